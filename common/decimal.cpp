@@ -1,0 +1,140 @@
+#include "common/decimal.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::int64_t divideRounded(__int128 numerator, __int128 denominator)
+{
+    if (denominator == 0)
+        return 0;
+    const bool negative = (numerator < 0) != (denominator < 0);
+    __int128 n = numerator < 0 ? -numerator : numerator;
+    const __int128 d = denominator < 0 ? -denominator : denominator;
+    __int128 q = n / d;
+    if ((n % d) * 2 >= d)
+        ++q;
+    return static_cast<std::int64_t>(negative ? -q : q);
+}
+
+QString groupThousands(const QString &digits)
+{
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += QLatin1Char('.');
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<Decimal> Decimal::parse(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
+        negative = text.front() == QLatin1Char('-');
+        text = text.mid(1).trimmed();
+    }
+    __int128 whole = 0;
+    __int128 fraction = 0;
+    int fractionDigits = 0;
+    bool seenComma = false;
+    bool seenDigit = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.')) {
+            if (seenComma)
+                return std::nullopt;
+            continue;
+        }
+        if (c == QLatin1Char(',')) {
+            if (seenComma)
+                return std::nullopt;
+            seenComma = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        seenDigit = true;
+        const int digit = c.unicode() - '0';
+        if (!seenComma) {
+            whole = whole * 10 + digit;
+            if (whole > (__int128(1) << 62) / Scale)
+                return std::nullopt;
+        } else if (fractionDigits < 18) {
+            fraction = fraction * 10 + digit;
+            ++fractionDigits;
+        }
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    __int128 pow = 1;
+    for (int i = 0; i < fractionDigits; ++i)
+        pow *= 10;
+    const std::int64_t frac = divideRounded(fraction * Scale, pow);
+    const std::int64_t raw = static_cast<std::int64_t>(whole * Scale) + frac;
+    return Decimal(negative ? -raw : raw);
+}
+
+Decimal Decimal::parseOrZero(QStringView text)
+{
+    return parse(text).value_or(Decimal());
+}
+
+Decimal Decimal::rounded(int decimals) const
+{
+    if (decimals >= Places)
+        return *this;
+    std::int64_t unit = 1;
+    for (int i = decimals; i < Places; ++i)
+        unit *= 10;
+    return Decimal(divideRounded(m_raw, unit) * unit);
+}
+
+QString Decimal::toFixedText(int decimals) const
+{
+    const Decimal r = rounded(decimals);
+    const std::int64_t absRaw = std::llabs(r.m_raw);
+    QString text = QString::number(absRaw / Scale);
+    if (decimals > 0) {
+        QString frac = QString::number(absRaw % Scale).rightJustified(Places, QLatin1Char('0'));
+        text += QLatin1Char(',') + frac.left(decimals);
+    }
+    return r.m_raw < 0 ? QLatin1Char('-') + text : text;
+}
+
+QString Decimal::toMoneyText() const
+{
+    const Decimal r = rounded(2);
+    const std::int64_t absRaw = std::llabs(r.m_raw);
+    const QString frac = QString::number(absRaw % Scale).rightJustified(Places, QLatin1Char('0')).left(2);
+    const QString text = groupThousands(QString::number(absRaw / Scale)) + QLatin1Char(',') + frac;
+    return r.m_raw < 0 ? QLatin1Char('-') + text : text;
+}
+
+QString Decimal::toPlainText() const
+{
+    const std::int64_t absRaw = std::llabs(m_raw);
+    QString text = QString::number(absRaw / Scale);
+    QString frac = QString::number(absRaw % Scale).rightJustified(Places, QLatin1Char('0'));
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    if (!frac.isEmpty())
+        text += QLatin1Char(',') + frac;
+    return m_raw < 0 ? QLatin1Char('-') + text : text;
+}
+
+Decimal Decimal::operator*(Decimal o) const
+{
+    return Decimal(divideRounded(__int128(m_raw) * o.m_raw, Scale));
+}
+
+Decimal Decimal::operator/(Decimal o) const
+{
+    return Decimal(divideRounded(__int128(m_raw) * Scale, o.m_raw));
+}

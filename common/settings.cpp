@@ -1,0 +1,99 @@
+#include "common/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+QString programFolder()
+{
+    const QString home = qEnvironmentVariable("VELOSTRA_HOME");
+    if (!home.isEmpty())
+        return QDir(home).absolutePath();
+    return QCoreApplication::applicationDirPath();
+}
+
+QString programPath(const QString &name)
+{
+    return QDir(programFolder()).filePath(name);
+}
+
+namespace settings {
+namespace {
+
+struct Key
+{
+    const char *name;
+    const char *defaultValue;
+};
+
+constexpr Key DatabasePassword{"Veritabani/Sifre", "5172046391"};
+constexpr Key SuperAdminPassword{"Kurulum/SuperAdminSifresi", "908172"};
+constexpr Key FirstUserName{"Kurulum/IlkKullanici", "TEST-1"};
+constexpr Key FirstUserPassword{"Kurulum/IlkKullaniciSifresi", "908172"};
+constexpr Key ReceiptPrinter{"Yazici/FisYazicisi", ""};
+constexpr Key TemplateDesigner{"Programlar/SablonTasarimcisi", ""};
+constexpr Key ExchangeRateUrl{"Ag/KurAdresi", "https://www.tcmb.gov.tr/kurlar/today.xml"};
+constexpr Key AnnouncementsUrl{"Ag/DuyuruAdresi", ""};
+
+constexpr Key AllKeys[] = {DatabasePassword, SuperAdminPassword, FirstUserName,   FirstUserPassword,
+                           ReceiptPrinter,   TemplateDesigner,   ExchangeRateUrl, AnnouncementsUrl};
+
+QString iniPath()
+{
+    return programPath(QStringLiteral("velostra.ini"));
+}
+
+QString read(const Key &key)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    const QVariant value = ini.value(QLatin1String(key.name));
+    if (!value.isValid())
+        return QString::fromUtf8(key.defaultValue);
+    return value.toString();
+}
+
+} // namespace
+
+QString databasePassword()
+{
+    return read(DatabasePassword);
+}
+QString defaultSuperAdminPassword()
+{
+    return read(SuperAdminPassword);
+}
+QString firstUserName()
+{
+    return read(FirstUserName);
+}
+QString firstUserPassword()
+{
+    return read(FirstUserPassword);
+}
+QString receiptPrinter()
+{
+    return read(ReceiptPrinter);
+}
+QString templateDesigner()
+{
+    return read(TemplateDesigner);
+}
+QString exchangeRateUrl()
+{
+    return read(ExchangeRateUrl);
+}
+QString announcementsUrl()
+{
+    return read(AnnouncementsUrl);
+}
+
+void writeDefaults()
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    for (const Key &key : AllKeys) {
+        if (!ini.contains(QLatin1String(key.name)))
+            ini.setValue(QLatin1String(key.name), QString::fromUtf8(key.defaultValue));
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,31 @@
+#pragma once
+
+// The program folder and the values of velostra.ini, each named once with its default.
+
+#include <QString>
+
+// The folder that holds the executables, unless VELOSTRA_HOME names another.
+QString programFolder();
+// A file or folder name inside the program folder.
+QString programPath(const QString &name);
+
+namespace settings {
+
+// Password of data.pvx.
+QString databasePassword();
+// Used only when a new database file is made: the super-administrator's password and the first user.
+QString defaultSuperAdminPassword();
+QString firstUserName();
+QString firstUserPassword();
+// Printer of the direct receipt print; empty: the default printer.
+QString receiptPrinter();
+// Program that edits report templates; empty: the desktop's handler for the file.
+QString templateDesigner();
+// Addresses of the exchange-rate feed and the announcements page.
+QString exchangeRateUrl();
+QString announcementsUrl();
+
+// Writes velostra.ini with every key at its default when the file lacks it.
+void writeDefaults();
+
+} // namespace settings

@@ -1,0 +1,26 @@
+#pragma once
+
+// The fixed Turkish text forms the program stores and shows, whatever the system's own
+// locale says: short date "dd.MM.yyyy", the moment "dd.MM.yyyy HH:mm:ss" (the date alone at
+// midnight sharp), decimal comma and thousands point.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Turkish upper case: i to İ, ı to I, then the ordinary capitals (ş, ö, ğ, ç, ü included).
+QString TurkceBuyukHarf(const QString &text);
+// Turkish lower case: I to ı, İ to i, then the ordinary small letters.
+QString turkishLower(const QString &text);
+// Case-folded form for comparisons that ignore Turkish letter case.
+QString turkishFold(const QString &text);
+
+QString dateText(const QDate &date);               // 25.12.2012
+QString momentText(const QDateTime &moment);       // 25.12.2012 14:03:09, or 25.12.2012 at midnight
+QString timeText(const QTime &time);               // 14:03:09
+
+// Reads "dd.MM.yyyy" with an optional time "HH:mm" or "HH:mm:ss"; single-digit days and months pass.
+std::optional<QDateTime> parseMoment(const QString &text);
+std::optional<QDate> parseDate(const QString &text);

@@ -1,0 +1,1 @@
+// The window toolkit grows here.

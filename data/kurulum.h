@@ -1,0 +1,22 @@
+#pragma once
+
+// Making a new program folder's database files. The program itself never creates a
+// table: this runs only from `velostra --kur` and from the tests' fixtures.
+
+#include <QString>
+
+namespace kurulum {
+
+// Creates data.pvx (keyed with the database password of the settings) with every table and
+// settings row, and FRData.mdb, in the folder. An existing data.pvx is left untouched and
+// reported as an error. Returns false with the reason in *error.
+bool veritabaniOlustur(const QString &folder, QString *error);
+// Creates FRData.mdb alone when it is missing.
+bool raporVeriDosyasiOlustur(const QString &folder, QString *error);
+// Adds a handful of sample products and groups, so a new shop can sell at once.
+bool ornekUrunleriEkle(const QString &folder, QString *error);
+
+// Opens a database file with a key; null on failure. For the setup and the tests only.
+struct sqlite3 *dosyaAc(const QString &path, const QString &key, bool create, QString *error);
+
+} // namespace kurulum

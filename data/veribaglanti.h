@@ -1,0 +1,186 @@
+#pragma once
+
+// VeriBaglanti: the data-access object every window embeds (one instance per window,
+// each with its own connection to data.pvx). A query result is read whole into memory
+// and walked row by row; rows are written through a pending row of (column, value)
+// entries. Values always travel as bound parameters, never inside the SQL text.
+//
+// Return conventions follow the windows' habits: the connect and record-set members
+// return 0 for success and 1 for failure; failures the windows are meant to handle
+// themselves show no box and leave hataVar() true with the reason in sonHata().
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+struct sqlite3;
+class QWidget;
+
+class VeriBaglanti
+{
+public:
+    // owner: the window the boxes belong to (may be null).
+    explicit VeriBaglanti(QWidget *owner = nullptr);
+    ~VeriBaglanti();
+    VeriBaglanti(const VeriBaglanti &) = delete;
+    VeriBaglanti &operator=(const VeriBaglanti &) = delete;
+
+    // --- settings ---------------------------------------------------------------------------
+    // Kinds: 0 database file (the only kind the windows use), 1 Firebird, 2 MySQL, 3 SQL Server.
+    // The server kinds keep their settings and connection texts, but no server driver is built
+    // in: connecting with them fails with the connect box.
+    int BaglantiSekli() const { return m_baglantiSekli; }
+    void setBaglantiSekli(int kind);
+    QString HedefBilgisayarIP() const { return m_host; }
+    void setHedefBilgisayarIP(const QString &host) { m_host = host; }
+    QString kullaniciadi() const { return m_user; }
+    void setKullaniciadi(const QString &user);
+    QString Sifre() const { return m_sifre; }
+    void setSifre(const QString &password) { m_sifre = password; }
+    QString Dosyaadi() const { return m_dosyaadi; }
+    void setDosyaadi(const QString &file);
+    QString VeriTabaniAdi() const { return m_veritabaniAdi; }
+    void setVeriTabaniAdi(const QString &name);
+    QString PortNumarasi() const { return m_port; }
+    void setPortNumarasi(const QString &port) { m_port = port; }
+    bool HataMesajiGoster() const { return m_hataMesajiGoster; }
+    void setHataMesajiGoster(bool show) { m_hataMesajiGoster = show; }
+    bool EnterChar_Gosterilsin() const { return m_enterChar; }
+    void setEnterChar_Gosterilsin(bool keep) { m_enterChar = keep; }
+
+    // The connection text of the current kind (the server password is never part of a box).
+    QString baglantiMetni() const;
+    // The database file the connection opens: Dosyaadi under the program folder unless absolute.
+    QString cozulmusYol() const;
+
+    // --- connection and record set ----------------------------------------------------------
+    // A window's usual set-up: data.pvx in the program folder with the password from the settings.
+    static std::unique_ptr<VeriBaglanti> programVeritabani(QWidget *owner = nullptr);
+    void programVeritabaniniKullan(); // sets Dosyaadi and Sifre as above
+
+    int VeriTabaninaBaglan();
+    int BaglantiyiKes();
+    bool bagli() const { return m_db != nullptr; }
+
+    // Opens the record set on a SELECT; "?" placeholders take the values of params in order.
+    int KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params = {});
+    // Number of rows of the record set opened last; 0 while none is open.
+    int Kayit_Sayisi() const { return m_rows.size(); }
+    QString VeriOku(const QString &field);
+    void SonrakiKayidiOku();
+    int KayitDizisiKAPAT();
+    bool kayitDizisiAcik() const { return m_recordSetOpen; }
+    // The current row as column -> text, and the column names, for loaders that take every column.
+    QStringList sutunlar() const { return m_columns; }
+    // Whole record set, each row's values in column order (after the line-break rule of VeriOku).
+    QVector<QStringList> tumSatirlar() const;
+
+    // Runs a statement that returns no rows; false on failure (hataVar()).
+    bool SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params = {});
+
+    // --- writes ----------------------------------------------------------------------------
+    // Pending row: yeniSatir true empties it first. More than 1000 entries are refused.
+    void VeriTablosunaEKLE(const QString &fieldAdi, const QString &icerik, int fieldinTuru = 0,
+                           bool yeniSatir = false);
+    int bekleyenAlanSayisi() const { return m_pending.size(); }
+    // Inserts the pending row. Result: the generated key when otoKodField is given, else empty;
+    // "-1" when not connected. A failed insert keeps the pending row and sets hataVar().
+    QString VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField = {});
+    // Assigns the pending entries to every row whose key column holds the key; returns false on failure.
+    bool VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
+                               const QString &degisecekOlanKod, int fieldinTuru = 0);
+    // The same for every row of the table.
+    bool VeriTablosununTumunuGuncelle(const QString &tabloAdi);
+    int VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &fieldAdi, const QString &arananBilgi);
+    bool VERI_SIL(const QString &tabloAdi, const QString &otoKodField, const QString &silinecekOlanKod,
+                  int fieldinTuru = 0);
+    bool VERI_TUMUNU_SIL(const QString &tabloAdi);
+    bool TABLO_VARMI(const QString &arananTablo);
+    bool TABLO_SIL(const QString &tabloAdi);
+    // Value of a column in the last row whose key column holds the key; empty when none.
+    QString TEK_DEGER_OKU(const QString &tabloAdi, const QString &gosterilecekField,
+                          const QString &otoKodField, const QString &uzunKod);
+
+    // --- pictures -----------------------------------------------------------------------------
+    void RESIM_EKLE(const QString &tabloAdi, const QString &otoKodField, const QString &uzunKodum,
+                    const QString &resimAlani, const QImage &resim);
+    // Null image when there is none.
+    QImage RESIM_GOSTER(const QString &tabloAdi, const QString &otoKodField, const QString &uzunKodum,
+                        const QString &resimFieldAdi);
+
+    // --- errors and transactions ---------------------------------------------------------------
+    // Whether the last member failed without a box of its own, and why (for the window's handler).
+    bool hataVar() const { return !m_hata.isEmpty(); }
+    QString sonHata() const { return m_hata; }
+
+    bool islemBaslat();
+    bool islemOnayla();
+    void islemGeriAl();
+    bool islemde() const { return m_transactionDepth > 0; }
+
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    bool fail(const QString &reason);
+    void clearError() { m_hata.clear(); }
+    bool execute(const QString &sql, const QVariantList &params);
+    bool query(const QString &sql, const QVariantList &params, QStringList *columns,
+               QVector<QVector<QVariant>> *rows);
+    bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
+    QString text(const QVariant &value) const;
+    void box(const QString &text, int icon);
+
+    QWidget *m_owner = nullptr;
+    int m_baglantiSekli = 0;
+    QString m_host, m_user, m_sifre, m_dosyaadi, m_veritabaniAdi, m_port;
+    bool m_hataMesajiGoster = true;
+    bool m_enterChar = false;
+
+    sqlite3 *m_db = nullptr;
+    bool m_recordSetOpen = false;
+    QStringList m_columns;
+    QVector<QVector<QVariant>> m_rows;
+    int m_position = 0;
+
+    struct Entry
+    {
+        QString field;
+        QString value;
+        int kind;
+    };
+    QVector<Entry> m_pending;
+
+    QString m_hata;
+    int m_transactionDepth = 0;
+};
+
+// One business event in one transaction: rolls back unless commit() is reached.
+class VeriIslemi
+{
+public:
+    explicit VeriIslemi(VeriBaglanti &vb) : m_vb(vb), m_started(vb.islemBaslat()) {}
+    ~VeriIslemi()
+    {
+        if (m_started && !m_committed)
+            m_vb.islemGeriAl();
+    }
+    VeriIslemi(const VeriIslemi &) = delete;
+    VeriIslemi &operator=(const VeriIslemi &) = delete;
+    bool basladi() const { return m_started; }
+    bool commit()
+    {
+        if (!m_started || m_committed)
+            return false;
+        m_committed = m_vb.islemOnayla();
+        return m_committed;
+    }
+
+private:
+    VeriBaglanti &m_vb;
+    bool m_started;
+    bool m_committed = false;
+};

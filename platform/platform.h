@@ -1,0 +1,81 @@
+#pragma once
+
+// Everything a window needs from the desktop goes through this one interface, so that
+// every window runs headless in tests: boxes, dialogs, other programs, printing,
+// sounds, modal windows, the clock and the end of the process.
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+enum class Icon { None, Critical, Information, Question, Warning };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// Title used by a box that has none of its own.
+inline const QString programTitle = QStringLiteral("VELOSTRA");
+
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // A modal box. With yesNo the box asks a question and answers Yes or No, otherwise Ok.
+    // An empty title shows the program's title.
+    virtual Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
+                              bool yesNo) = 0;
+
+    // Empty text when the user cancels.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                                 const QString &filter) = 0;
+    virtual QString folderName(QWidget *parent, const QString &caption, const QString &startFolder) = 0;
+    // Invalid colour / std::nullopt-like false when cancelled.
+    virtual bool chooseColor(QWidget *parent, QColor &color) = 0;
+    virtual bool chooseFont(QWidget *parent, QFont &font) = 0;
+
+    // Starts another program without waiting for it.
+    virtual bool startDetached(const QString &program, const QStringList &arguments,
+                               const QString &workingFolder) = 0;
+    // Opens a file with the desktop's handler for it.
+    virtual bool openWithDesktop(const QString &path) = 0;
+
+    virtual QDateTime now() = 0;
+
+    // The printer a print goes to: the named one, else the default one; null when there is none.
+    virtual std::unique_ptr<QPrinter> printer(const QString &name) = 0;
+    // The print dialog; false when cancelled.
+    virtual bool printDialog(QWidget *parent, QPrinter *printer) = 0;
+
+    // Plays a sound file; a new sound replaces the one playing, every failure is silent.
+    virtual void playSound(const QString &path) = 0;
+
+    // Shows a window modal and returns its result when it closes.
+    virtual int execModal(QDialog *dialog) = 0;
+
+    // Ends the program at once.
+    virtual void exitProgram(int code) = 0;
+};
+
+// The platform in use; the real desktop one unless a test installed another.
+Platform &current();
+// Installs a platform and returns the one it replaces (null for the built-in one).
+std::unique_ptr<Platform> install(std::unique_ptr<Platform> platform);
+
+// Short forms used by the windows.
+Answer box(QWidget *parent, const QString &text, const QString &title = {}, Icon icon = Icon::None);
+bool ask(QWidget *parent, const QString &text, const QString &title = {});
+QDateTime now();
+
+} // namespace platform

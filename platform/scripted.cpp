@@ -1,0 +1,140 @@
+#include "platform/scripted.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPrinter>
+
+namespace platform {
+
+Answer ScriptedPlatform::messageBox(QWidget *, const QString &text, const QString &title, Icon icon,
+                                    bool yesNo)
+{
+    boxes.append({text, title, icon, yesNo});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return yesNo ? Answer::Yes : Answer::Ok;
+}
+
+QString ScriptedPlatform::openFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPlatform::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPlatform::folderName(QWidget *, const QString &, const QString &)
+{
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+bool ScriptedPlatform::chooseColor(QWidget *, QColor &color)
+{
+    if (colors.isEmpty())
+        return false;
+    color = colors.dequeue();
+    return true;
+}
+
+bool ScriptedPlatform::chooseFont(QWidget *, QFont &font)
+{
+    if (fonts.isEmpty())
+        return false;
+    font = fonts.dequeue();
+    return true;
+}
+
+bool ScriptedPlatform::startDetached(const QString &program, const QStringList &arguments,
+                                     const QString &workingFolder)
+{
+    started.append({program, arguments, workingFolder});
+    return startSucceeds;
+}
+
+bool ScriptedPlatform::openWithDesktop(const QString &path)
+{
+    opened.append(path);
+    return startSucceeds;
+}
+
+QDateTime ScriptedPlatform::now()
+{
+    return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
+}
+
+std::unique_ptr<QPrinter> ScriptedPlatform::printer(const QString &)
+{
+    if (!hasPrinter)
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    const QString folder = printFolder.isEmpty() ? QDir::tempPath() : printFolder;
+    const QString file = QDir(folder).filePath(QStringLiteral("print%1.pdf").arg(printed.size() + 1));
+    printer->setOutputFileName(file);
+    printed.append(file);
+    return printer;
+}
+
+bool ScriptedPlatform::printDialog(QWidget *, QPrinter *)
+{
+    return printDialogAccepts;
+}
+
+void ScriptedPlatform::playSound(const QString &path)
+{
+    sounds.append(path);
+}
+
+int ScriptedPlatform::execModal(QDialog *dialog)
+{
+    ++modalCount;
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    if (onModal)
+        onModal(dialog);
+    else
+        dialog->reject();
+    if (dialog->isVisible())
+        dialog->hide();
+    return dialog->result();
+}
+
+void ScriptedPlatform::exitProgram(int code)
+{
+    exitCodes.append(code);
+}
+
+QStringList ScriptedPlatform::boxTexts() const
+{
+    QStringList texts;
+    for (const ShownBox &b : boxes)
+        texts.append(b.text);
+    return texts;
+}
+
+void ScriptedPlatform::clear()
+{
+    boxes.clear();
+    started.clear();
+    opened.clear();
+    sounds.clear();
+    printed.clear();
+    exitCodes.clear();
+    modalCount = 0;
+}
+
+ScriptedScope::ScriptedScope()
+{
+    auto platform = std::make_unique<ScriptedPlatform>();
+    m_platform = platform.get();
+    m_previous = install(std::move(platform));
+}
+
+ScriptedScope::~ScriptedScope()
+{
+    install(std::move(m_previous));
+}
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+
+// The platform tests install: it records every box, dialog, started program, sound and
+// print, answers from a script, and never blocks on a modal window.
+
+#include "platform/platform.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <functional>
+
+namespace platform {
+
+struct ShownBox
+{
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    bool yesNo = false;
+};
+
+struct StartedProgram
+{
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+};
+
+class ScriptedPlatform : public Platform
+{
+public:
+    // What boxes, dialogs and pickers answer, in order; when a queue is empty the default applies.
+    QQueue<Answer> answers;          // default: Yes for questions, Ok otherwise
+    QQueue<QString> fileNames;       // open / save / folder pickers; default: cancelled
+    QQueue<QColor> colors;           // default: cancelled
+    QQueue<QFont> fonts;             // default: cancelled
+    bool printDialogAccepts = true;
+
+    // Printing goes to PDF files in this folder (print1.pdf, print2.pdf …); empty: no printer.
+    QString printFolder;
+    bool hasPrinter = true;
+
+    // A fixed clock when valid, else the real one.
+    QDateTime fixedNow;
+
+    bool startSucceeds = true;
+
+    // Runs for every modal window in place of its event loop; the handler may
+    // click buttons and must close the dialog (accept/reject/done) to set its result.
+    // Without a handler the dialog is shown and rejected at once.
+    std::function<void(QDialog *)> onModal;
+
+    // What happened.
+    QList<ShownBox> boxes;
+    QList<StartedProgram> started;
+    QStringList opened;
+    QStringList sounds;
+    QStringList printed;
+    QList<int> exitCodes;
+    int modalCount = 0;
+
+    Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
+                      bool yesNo) override;
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString folderName(QWidget *, const QString &, const QString &) override;
+    bool chooseColor(QWidget *, QColor &color) override;
+    bool chooseFont(QWidget *, QFont &font) override;
+    bool startDetached(const QString &program, const QStringList &arguments,
+                       const QString &workingFolder) override;
+    bool openWithDesktop(const QString &path) override;
+    QDateTime now() override;
+    std::unique_ptr<QPrinter> printer(const QString &name) override;
+    bool printDialog(QWidget *, QPrinter *) override;
+    void playSound(const QString &path) override;
+    int execModal(QDialog *dialog) override;
+    void exitProgram(int code) override;
+
+    // Texts of all boxes shown so far; handy in QCOMPARE.
+    QStringList boxTexts() const;
+    QString lastBoxText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
+    void clear();
+};
+
+// Installs a fresh scripted platform for the lifetime of this object.
+class ScriptedScope
+{
+public:
+    ScriptedScope();
+    ~ScriptedScope();
+    ScriptedPlatform &operator*() { return *m_platform; }
+    ScriptedPlatform *operator->() { return m_platform; }
+
+private:
+    ScriptedPlatform *m_platform;
+    std::unique_ptr<Platform> m_previous;
+};
+
+} // namespace platform

@@ -1,0 +1,1 @@
+// The products windows grow here.

@@ -1,0 +1,1 @@
+// The report engine grows here.

@@ -1,0 +1,1 @@
+// The startup windows grow here.

@@ -1,0 +1,91 @@
+#include "tests/support/testfolder.h"
+
+#include "data/kurulum.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+TestFolder::TestFolder()
+{
+    m_previousHome = qgetenv("VELOSTRA_HOME");
+    if (!m_dir.isValid())
+        return;
+    qputenv("VELOSTRA_HOME", m_dir.path().toUtf8());
+    // Copy what the build laid out (templates, sounds, pictures), never the executables or databases.
+    const QString source = qEnvironmentVariable("VELOSTRA_PROGRAM_SOURCE");
+    if (!source.isEmpty()) {
+        QDir dir(source);
+        const QStringList patterns{QStringLiteral("*.fr3"), QStringLiteral("*.ses"), QStringLiteral("*.jpg"),
+                                   QStringLiteral("*.png")};
+        for (const QString &name : dir.entryList(patterns, QDir::Files))
+            QFile::copy(dir.filePath(name), m_dir.filePath(name));
+    }
+    QString error;
+    m_valid = kurulum::veritabaniOlustur(m_dir.path(), &error);
+    if (!m_valid)
+        qWarning("test folder: %s", qPrintable(error));
+}
+
+TestFolder::~TestFolder()
+{
+    if (m_previousHome.isEmpty())
+        qunsetenv("VELOSTRA_HOME");
+    else
+        qputenv("VELOSTRA_HOME", m_previousHome);
+}
+
+QString TestFolder::file(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
+
+std::unique_ptr<VeriBaglanti> TestFolder::connect() const
+{
+    auto vb = VeriBaglanti::programVeritabani();
+    vb->VeriTabaninaBaglan();
+    return vb;
+}
+
+bool TestFolder::exec(const QString &sql, const QVariantList &params) const
+{
+    auto vb = connect();
+    const bool ok = vb->SQL_KOMUT_ISLE(sql, params);
+    if (!ok)
+        qWarning("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(vb->sonHata()));
+    return ok;
+}
+
+QString TestFolder::value(const QString &sql, const QVariantList &params) const
+{
+    const QVector<QStringList> all = rows(sql, params);
+    return all.isEmpty() || all.first().isEmpty() ? QString() : all.first().first();
+}
+
+QVector<QStringList> TestFolder::rows(const QString &sql, const QVariantList &params) const
+{
+    auto vb = connect();
+    vb->setEnterChar_Gosterilsin(true);
+    if (vb->KayitDizisiOLUSTUR(sql, params) != 0)
+        return {};
+    return vb->tumSatirlar();
+}
+
+void TestFolder::addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
+                            const QString &stok, const QString &alfiyat, const QString &grupkodu,
+                            const QString &kritikstok, const QString &depomagaza) const
+{
+    exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                        "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+         {barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza});
+}
+
+QString testOutputPath(const QString &fileName)
+{
+    QString folder = qEnvironmentVariable("VELOSTRA_TEST_OUTPUT");
+    if (folder.isEmpty())
+        folder = QDir::temp().filePath(QStringLiteral("velostra-test-output"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// A fresh program folder for one test: a temporary folder holding data.pvx, FRData.mdb,
+// velostra.ini and the templates, sounds and pictures the build laid out. VELOSTRA_HOME
+// points at it while the object lives.
+
+#include "data/veribaglanti.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+
+class TestFolder
+{
+public:
+    TestFolder();
+    ~TestFolder();
+
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const;
+
+    // A connected VeriBaglanti on this folder's data.pvx.
+    std::unique_ptr<VeriBaglanti> connect() const;
+    // Runs one statement (fails the test when it fails).
+    bool exec(const QString &sql, const QVariantList &params = {}) const;
+    // First column of the first row, as text ("" when no row).
+    QString value(const QString &sql, const QVariantList &params = {}) const;
+    // Every row of a query, each as its column texts.
+    QVector<QStringList> rows(const QString &sql, const QVariantList &params = {}) const;
+
+    // Adds a product row; the values are stored as given.
+    void addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
+                    const QString &stok = QStringLiteral("10"), const QString &alfiyat = QStringLiteral("1,00"),
+                    const QString &grupkodu = QStringLiteral("GENEL"),
+                    const QString &kritikstok = QStringLiteral("0"),
+                    const QString &depomagaza = QStringLiteral("MAGAZA")) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previousHome;
+    bool m_valid = false;
+};
+
+// Where tests save pictures for a human to look at (screenshots, rendered receipts).
+QString testOutputPath(const QString &fileName);

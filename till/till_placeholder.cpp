@@ -1,0 +1,1 @@
+// The till windows grow here.
