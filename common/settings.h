@@ -8,6 +8,9 @@
 QString programFolder();
 // A file or folder name inside the program folder.
 QString programPath(const QString &name);
+// The picture file of a product: UrunResim/<barkod>.jpg in the program folder; "" for a barcode
+// that could name a file outside that folder (a separator, "." or "..", or empty).
+QString urunResmiYolu(const QString &barkod);
 
 namespace settings {
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -17,10 +18,17 @@ QString turkishLower(const QString &text);
 // Case-folded form for comparisons that ignore Turkish letter case.
 QString turkishFold(const QString &text);
 
-QString dateText(const QDate &date);               // 25.12.2012
-QString momentText(const QDateTime &moment);       // 25.12.2012 14:03:09, or 25.12.2012 at midnight
-QString timeText(const QTime &time);               // 14:03:09
+QString dateText(const QDate &date);         // 25.12.2012
+QString momentText(const QDateTime &moment); // 25.12.2012 14:03:09, or 25.12.2012 at midnight
+QString timeText(const QTime &time);         // 14:03:09
 
 // Reads "dd.MM.yyyy" with an optional time "HH:mm" or "HH:mm:ss"; single-digit days and months pass.
 std::optional<QDateTime> parseMoment(const QString &text);
 std::optional<QDate> parseDate(const QString &text);
+
+// The Turkish locale the program formats and parses with (decimal comma, thousands point,
+// "dd.MM.yyyy").
+QLocale turkishLocale();
+// Makes the Turkish formats the program's own default (QLocale::setDefault), whatever the
+// system's settings say; the system's and the user's settings are never touched.
+void BolgeselAyarlariYap();

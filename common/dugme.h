@@ -1,0 +1,29 @@
+#pragma once
+
+// The large button of the windows. Caption (with "&" for the access key), enabled, tool tip and
+// click are QPushButton's own; this adds the back colour and the picture. Which button Enter or
+// Esc presses is the window's business (Pencere::setDefaultButton / setCancelButton).
+
+#include <QColor>
+#include <QPixmap>
+#include <QPushButton>
+
+class Dugme : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit Dugme(QWidget *parent = nullptr);
+    explicit Dugme(const QString &caption, QWidget *parent = nullptr);
+
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
+
+    // Picture shown beside (or, without caption, instead of) the caption; null removes it.
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+
+private:
+    QColor m_backColor;
+    QPixmap m_picture;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// The list view of the windows, on QTreeWidget (one level of rows, report view).
+//  - rows: item text 0 is the row's own text, texts 1.. its sub-items; addRow() adds one;
+//  - tag(item) / setTag(item, v): the row's key (Qt::UserRole of column 0);
+//  - check boxes (setCheckBoxes), small icons (addRow's icon, 16 x 16);
+//  - per-row colours: setRowColor (text of every cell), setRowBackground;
+//  - rightClicked(item, globalPos): right button (or the menu key) at a point, item may be null;
+//  - rowDoubleClicked(item): double-click on a row;
+//  - checksChanged(): once for a user's tick and once for setAllChecked(), so a window
+//    recounts once, not per row;
+//  - column-click sort: setColumnKinds() gives each column its kind; a header click then runs
+//    SutunaGoreSirala with that column.
+//
+// SutunaGoreSirala and SutunlariSigdir work on any QTreeWidget.
+
+#include "common/siralama.h"
+
+#include <QList>
+#include <QTreeWidget>
+
+class ListeGorunumu : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListeGorunumu(QWidget *parent = nullptr);
+
+    void setCheckBoxes(bool on);
+    bool hasCheckBoxes() const { return m_checkBoxes; }
+
+    QTreeWidgetItem *addRow(const QStringList &texts, const QVariant &tag = {}, const QIcon &icon = {});
+    QList<QTreeWidgetItem *> rows() const;
+
+    static void setTag(QTreeWidgetItem *item, const QVariant &tag);
+    static QVariant tag(const QTreeWidgetItem *item);
+    static void setRowColor(QTreeWidgetItem *item, const QColor &color);
+    static void setRowBackground(QTreeWidgetItem *item, const QColor &color);
+
+    // Ticks or unticks every row, then emits checksChanged() once.
+    void setAllChecked(bool checked);
+    QList<QTreeWidgetItem *> checkedRows() const;
+    int checkedCount() const;
+
+    // Kinds per column (0-based); columns beyond the list sort as text. An empty list switches
+    // header-click sorting off.
+    void setColumnKinds(const QList<SiralamaTuru> &kinds);
+    SiralamaTuru columnKind(int column) const;
+
+Q_SIGNALS:
+    void rightClicked(QTreeWidgetItem *item, const QPoint &globalPos);
+    void rowDoubleClicked(QTreeWidgetItem *item);
+    void checksChanged();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_checkBoxes = false;
+    bool m_bulkChecking = false;
+    QList<SiralamaTuru> m_columnKinds;
+    QMetaObject::Connection m_headerSort;
+};
+
+// Sorts the rows of the list by a column: column is 1-based (1 the row's own text, 2 the first
+// sub-item ...), kind 1 number, 2 date, anything else text in natural order. Every call flips
+// the list's direction, whichever column is clicked; a list starts ascending, so the first click
+// sorts descending. Rows that compare equal keep their order; the list does not sort itself
+// afterwards. Selection, current row and check states stay with their rows.
+void SutunaGoreSirala(QTreeWidget *list, int column, int kind);
+// The direction and 1-based column of the list's last sort (ascending and 0 before any).
+Qt::SortOrder siralamaYonu(const QTreeWidget *list);
+int siralamaSutunu(const QTreeWidget *list);
+
+// Fits every column to the wider of its header text with two blanks and its widest cell.
+// Rows, their order and selection are unchanged; a list without columns is left alone.
+void SutunlariSigdir(QTreeWidget *list);

@@ -1,0 +1,96 @@
+#pragma once
+
+// The text box of the windows. Besides QLineEdit's own text, enabled, selection
+// (setSelection, selectionStart, selectionLength), setFocus and textChanged (the change event):
+// - a back colour while it has the focus (setFocusColor) and its normal one (setBackColor);
+// - select-on-focus: all text selected whenever it gets the focus, also by mouse;
+// - centred text, a password character ("*");
+// - a maximum length that limits what the user types or pastes only: text set by the
+//   program may be longer (setMaxTypedLength; 0 = no limit);
+// - a key filter that sees every typed character (Backspace as '\b', a paste as the
+//   control character 0x16) and returns it, another one, or a null QChar to drop it;
+// - gotFocus(), emitted when the box receives the focus.
+//
+// Ready filters for the number boxes are in namespace tusfiltresi below.
+
+#include <QColor>
+#include <QLineEdit>
+
+#include <functional>
+
+class MetinKutusu : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // Receives the typed character and the box's text before it; returns the character to
+    // use, or QChar() to drop the key.
+    using KeyFilter = std::function<QChar(QChar key, const QString &text)>;
+
+    static constexpr QChar Backspace = QChar(0x08);
+    static constexpr QChar Paste = QChar(0x16);
+
+    explicit MetinKutusu(QWidget *parent = nullptr);
+
+    void setFocusColor(const QColor &color);
+    QColor focusColor() const { return m_focusColor; }
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
+
+    void setSelectOnFocus(bool on) { m_selectOnFocus = on; }
+    bool selectOnFocus() const { return m_selectOnFocus; }
+
+    void setCentered(bool on);
+    bool isCentered() const;
+
+    // QChar() shows the text as typed.
+    void setPasswordChar(QChar c);
+    QChar passwordChar() const { return m_passwordChar; }
+
+    void setMaxTypedLength(int length);
+    int maxTypedLength() const { return m_maxTypedLength; }
+
+    void setKeyFilter(KeyFilter filter);
+    bool hasKeyFilter() const { return bool(m_keyFilter); }
+
+    // Inserts text at the cursor as if typed: every character through the key filter and the
+    // length limit (used by pastes and on-screen keypads). Returns the number of characters taken.
+    int typeText(const QString &text);
+
+Q_SIGNALS:
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QChar filtered(QChar key) const;
+    bool roomFor(int count) const;
+    void applyBackground(bool focused);
+    void pasteFiltered();
+
+    QColor m_focusColor;
+    QColor m_backColor;
+    QChar m_passwordChar;
+    bool m_selectOnFocus = false;
+    int m_maxTypedLength = 0;
+    KeyFilter m_keyFilter;
+};
+
+namespace tusfiltresi {
+
+// Backspace and the digits 0 to 9.
+MetinKutusu::KeyFilter sadeceRakam();
+// Backspace, the digits, and a comma only while the box holds no comma.
+MetinKutusu::KeyFilter rakamVeTekVirgul();
+// The shared filter of the numeric password boxes (same rule as rakamVeTekVirgul).
+MetinKutusu::KeyFilter sayisalSifre();
+
+} // namespace tusfiltresi
+
+// Makes a box a numeric password box: "*" for each character, centred, all text selected on
+// focus, yellow while focused, the numeric password filter.
+void sayisalSifreKutusuYap(MetinKutusu *box);

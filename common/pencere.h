@@ -1,0 +1,84 @@
+#pragma once
+
+// Base of every window of the program. It gives each window what the old forms had:
+//
+// Default and cancel buttons
+//   setDefaultButton(b): Enter and keypad Enter click b; setCancelButton(b): Esc clicks b.
+//   Either can be moved at any time (a window with a pop-up panel makes the panel's confirm
+//   button the default while the panel is open). Without a cancel button Esc does nothing (it
+//   never closes the window by itself); without a default button Enter goes to the focused
+//   control. A focused push button takes Enter itself, as on any desktop. A disabled button is
+//   not clicked.
+//
+// Key preview
+//   Override `bool keyPreview(QKeyEvent *event)`: it sees every key pressed in any control of
+//   the window before that control (F-keys, Enter, letters ...). Return true to drop the key,
+//   false to let it go on to the default/cancel buttons and then the focused control.
+//   setKeyPreview(false) switches it off (the till does so for a user without rights).
+//
+// Activation step
+//   Override `void Form_Activate()`. It runs when the window is first shown, whenever a modal
+//   window opened through modalAc() closes, and when the window becomes active again after
+//   another window of the program that was opened from it (modeless) is left. It never runs
+//   after a message box (those go through platform::box / platform::ask) and is never entered
+//   twice: a modal window opened from inside Form_Activate does not start it again.
+//
+//   Open every modal window of the program with modalAc, never with exec():
+//       UrunSeciniz chooser(this);
+//       modalAc(&chooser);   // shows it (headless in tests), then runs Form_Activate here
+//
+// Windows are QDialogs so that modalAc can run them; a main window is simply shown with show().
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+class QAbstractButton;
+class QKeyEvent;
+
+class Pencere : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Pencere(QWidget *parent = nullptr);
+    ~Pencere() override;
+
+    void setDefaultButton(QAbstractButton *button);
+    QAbstractButton *defaultButton() const { return m_defaultButton; }
+    void setCancelButton(QAbstractButton *button);
+    QAbstractButton *cancelButton() const { return m_cancelButton; }
+
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    bool isKeyPreview() const { return m_keyPreview; }
+
+    // Shows dialog modal through the platform (platform::current().execModal) and returns its
+    // result; afterwards this window's activation step runs.
+    int modalAc(QDialog *dialog);
+
+    // True while the activation step runs.
+    bool isActivating() const { return m_activating; }
+
+protected:
+    virtual bool keyPreview(QKeyEvent *event);
+    virtual void Form_Activate();
+
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    friend class PencereTusYonlendirici;
+    // Runs for a key pressed anywhere in this window, before the control gets it; true when
+    // the key is used up.
+    bool routeKey(QKeyEvent *event);
+    void runActivation();
+
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_cancelButton;
+    QList<QPointer<QDialog>> m_modalChildren;
+    bool m_keyPreview = true;
+    bool m_activating = false;
+    bool m_shown = false;
+    bool m_leftSinceActivation = false;
+};

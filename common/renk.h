@@ -1,0 +1,20 @@
+#pragma once
+
+// Colours as the database stores them: the 32-bit colour number of the old program, blue in
+// the high byte and red in the low one (0x00BBGGRR), written as decimal text ("8454016").
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// The colour of a stored number; invalid for text that is no number or a system-colour
+// number (negative or above 0xFFFFFF), so the caller keeps its own colour.
+QColor vbRengi(const QString &number);
+QColor vbRengi(qint64 number);
+// The stored number of a colour, as decimal text.
+QString vbRengiMetni(const QColor &color);
+qint64 vbRengiSayisi(const QColor &color);
+
+// Paints the background of a window or panel with the colour (invalid colours are ignored).
+void pencereyiBoya(QWidget *widget, const QColor &color);

@@ -1,0 +1,33 @@
+#pragma once
+
+// Small shared services that show or play something.
+
+#include "common/resimdugmesi.h"
+
+#include <QString>
+
+class QWidget;
+
+// A warning box (exclamation icon, OK, the program's title) with the message.
+void UyariGoster(const QString &message, QWidget *parent = nullptr);
+
+// Plays a sound file in the background and returns at once; a new sound replaces the one
+// playing. A relative name ("true.ses") is taken from the program folder. A missing file or any
+// failure of the player: no sound and no message.
+void SesCal(const QString &path);
+
+// Folder dialog titled "AKTARIM İÇİN HEDEF SEÇİN", opening on startFolder; "" on cancel.
+QString KlasorSec(const QString &startFolder, QWidget *parent = nullptr);
+
+// Folder dialog with the prompt as its title, no initial folder; "" on cancel.
+QString Browseforfolder(const QString &strPrompt, QWidget *parent = nullptr);
+
+// The folder-picker control a window embeds (a small picture); its one method opens the dialog.
+class KlasorSecici : public ResimDugmesi
+{
+    Q_OBJECT
+
+public:
+    explicit KlasorSecici(QWidget *parent = nullptr);
+    QString Browseforfolder(const QString &strPrompt);
+};
