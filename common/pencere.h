@@ -29,11 +29,11 @@
 //
 // Windows are QDialogs so that modalAc can run them; a main window is simply shown with show().
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 
-class QAbstractButton;
 class QKeyEvent;
 
 class Pencere : public QDialog

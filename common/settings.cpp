@@ -17,6 +17,14 @@ QString programPath(const QString &name)
     return QDir(programFolder()).filePath(name);
 }
 
+QString urunResmiYolu(const QString &barkod)
+{
+    if (barkod.isEmpty() || barkod == QLatin1String(".") || barkod == QLatin1String("..") ||
+        barkod.contains(QLatin1Char('/')) || barkod.contains(QLatin1Char('\\')) || barkod.contains(QChar()))
+        return {};
+    return QDir(programPath(QStringLiteral("UrunResim"))).filePath(barkod + QStringLiteral(".jpg"));
+}
+
 namespace settings {
 namespace {
 

@@ -68,3 +68,13 @@ std::optional<QDate> parseDate(const QString &text)
         return std::nullopt;
     return moment->date();
 }
+
+QLocale turkishLocale()
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey);
+}
+
+void BolgeselAyarlariYap()
+{
+    QLocale::setDefault(turkishLocale());
+}

@@ -1,0 +1,211 @@
+#include "common/listegorunumu.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+const char *const SortOrderProperty = "velostra_siralamaYonu";
+const char *const SortColumnProperty = "velostra_siralamaSutunu";
+
+} // namespace
+
+ListeGorunumu::ListeGorunumu(QWidget *parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSortingEnabled(false);
+    setIconSize(QSize(16, 16));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { Q_EMIT rightClicked(itemAt(pos), viewport()->mapToGlobal(pos)); });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
+        if (column == 0 && m_checkBoxes && !m_bulkChecking)
+            Q_EMIT checksChanged();
+    });
+}
+
+void ListeGorunumu::setCheckBoxes(bool on)
+{
+    m_checkBoxes = on;
+    m_bulkChecking = true;
+    for (QTreeWidgetItem *item : rows()) {
+        if (on) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            if (item->data(0, Qt::CheckStateRole).isNull())
+                item->setCheckState(0, Qt::Unchecked);
+        } else {
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            item->setData(0, Qt::CheckStateRole, QVariant());
+        }
+    }
+    m_bulkChecking = false;
+}
+
+QTreeWidgetItem *ListeGorunumu::addRow(const QStringList &texts, const QVariant &tag, const QIcon &icon)
+{
+    auto *item = new QTreeWidgetItem(texts);
+    if (tag.isValid())
+        setTag(item, tag);
+    if (!icon.isNull())
+        item->setIcon(0, icon);
+    if (m_checkBoxes) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    m_bulkChecking = true;
+    addTopLevelItem(item);
+    m_bulkChecking = false;
+    return item;
+}
+
+QList<QTreeWidgetItem *> ListeGorunumu::rows() const
+{
+    QList<QTreeWidgetItem *> list;
+    list.reserve(topLevelItemCount());
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        list.append(topLevelItem(i));
+    return list;
+}
+
+void ListeGorunumu::setTag(QTreeWidgetItem *item, const QVariant &tag)
+{
+    item->setData(0, Qt::UserRole, tag);
+}
+
+QVariant ListeGorunumu::tag(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, Qt::UserRole) : QVariant();
+}
+
+void ListeGorunumu::setRowColor(QTreeWidgetItem *item, const QColor &color)
+{
+    const int columns = qMax(item->columnCount(), item->treeWidget() ? item->treeWidget()->columnCount() : 0);
+    for (int c = 0; c < columns; ++c)
+        item->setForeground(c, color);
+}
+
+void ListeGorunumu::setRowBackground(QTreeWidgetItem *item, const QColor &color)
+{
+    const int columns = qMax(item->columnCount(), item->treeWidget() ? item->treeWidget()->columnCount() : 0);
+    for (int c = 0; c < columns; ++c)
+        item->setBackground(c, color);
+}
+
+void ListeGorunumu::setAllChecked(bool checked)
+{
+    if (!m_checkBoxes)
+        return;
+    m_bulkChecking = true;
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    for (QTreeWidgetItem *item : rows())
+        item->setCheckState(0, state);
+    m_bulkChecking = false;
+    Q_EMIT checksChanged();
+}
+
+QList<QTreeWidgetItem *> ListeGorunumu::checkedRows() const
+{
+    QList<QTreeWidgetItem *> list;
+    if (!m_checkBoxes)
+        return list;
+    for (QTreeWidgetItem *item : rows()) {
+        if (item->checkState(0) == Qt::Checked)
+            list.append(item);
+    }
+    return list;
+}
+
+int ListeGorunumu::checkedCount() const
+{
+    return int(checkedRows().size());
+}
+
+void ListeGorunumu::setColumnKinds(const QList<SiralamaTuru> &kinds)
+{
+    m_columnKinds = kinds;
+    disconnect(m_headerSort);
+    if (kinds.isEmpty())
+        return;
+    header()->setSectionsClickable(true);
+    m_headerSort = connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        SutunaGoreSirala(this, section + 1, int(columnKind(section)));
+    });
+}
+
+SiralamaTuru ListeGorunumu::columnKind(int column) const
+{
+    return column >= 0 && column < m_columnKinds.size() ? m_columnKinds[column] : SiralamaTuru::Metin;
+}
+
+void ListeGorunumu::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (QTreeWidgetItem *item = itemAt(event->position().toPoint()))
+        Q_EMIT rowDoubleClicked(item);
+}
+
+void SutunaGoreSirala(QTreeWidget *list, int column, int kind)
+{
+    if (!list)
+        return;
+    const Qt::SortOrder order =
+        siralamaYonu(list) == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    list->setProperty(SortOrderProperty, int(order));
+    list->setProperty(SortColumnProperty, column);
+    list->setSortingEnabled(false);
+
+    const int key = column - 1;
+    const SiralamaTuru type = siralamaTuru(kind);
+    const bool descending = order == Qt::DescendingOrder;
+
+    QTreeWidgetItem *current = list->currentItem();
+    const QList<QTreeWidgetItem *> selected = list->selectedItems();
+    const QSignalBlocker blocker(list);
+    QList<QTreeWidgetItem *> items = list->invisibleRootItem()->takeChildren();
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        const int result = HucreKarsilastir(a->text(key), b->text(key), type);
+        return descending ? result > 0 : result < 0;
+    });
+    list->invisibleRootItem()->addChildren(items);
+    if (current)
+        list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem *item : selected)
+        item->setSelected(true);
+}
+
+Qt::SortOrder siralamaYonu(const QTreeWidget *list)
+{
+    const QVariant v = list->property(SortOrderProperty);
+    return v.isValid() ? Qt::SortOrder(v.toInt()) : Qt::AscendingOrder;
+}
+
+int siralamaSutunu(const QTreeWidget *list)
+{
+    return list->property(SortColumnProperty).toInt();
+}
+
+void SutunlariSigdir(QTreeWidget *list)
+{
+    if (!list || list->columnCount() == 0)
+        return;
+    QTreeWidgetItem *headerItem = list->headerItem();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const QString caption = headerItem->text(c);
+        // The header counts with two blanks after its text.
+        headerItem->setText(c, caption + QStringLiteral("  "));
+        const int headerWidth = list->header()->isHidden()
+                                    ? list->fontMetrics().horizontalAdvance(headerItem->text(c)) + 8
+                                    : list->header()->sectionSizeHint(c);
+        headerItem->setText(c, caption);
+        list->header()->resizeSection(
+            c, qMax(headerWidth, static_cast<QAbstractItemView *>(list)->sizeHintForColumn(c)));
+    }
+}

@@ -1,0 +1,208 @@
+#include "common/metinkutusu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+MetinKutusu::MetinKutusu(QWidget *parent) : QLineEdit(parent) {}
+
+void MetinKutusu::setFocusColor(const QColor &color)
+{
+    m_focusColor = color;
+    applyBackground(hasFocus());
+}
+
+void MetinKutusu::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    applyBackground(hasFocus());
+}
+
+void MetinKutusu::applyBackground(bool focused)
+{
+    QPalette p = palette();
+    const QColor wanted = focused && m_focusColor.isValid() ? m_focusColor : m_backColor;
+    p.setColor(QPalette::Base, wanted.isValid() ? wanted : QPalette().color(QPalette::Base));
+    setPalette(p);
+}
+
+void MetinKutusu::setCentered(bool on)
+{
+    setAlignment(on ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+bool MetinKutusu::isCentered() const
+{
+    return alignment() & Qt::AlignHCenter;
+}
+
+void MetinKutusu::setPasswordChar(QChar c)
+{
+    m_passwordChar = c;
+    if (c.isNull()) {
+        setEchoMode(QLineEdit::Normal);
+        setStyleSheet(QString());
+        return;
+    }
+    setEchoMode(QLineEdit::Password);
+    setStyleSheet(QStringLiteral("lineedit-password-character: %1;").arg(c.unicode()));
+}
+
+void MetinKutusu::setMaxTypedLength(int length)
+{
+    m_maxTypedLength = qMax(0, length);
+}
+
+void MetinKutusu::setKeyFilter(KeyFilter filter)
+{
+    m_keyFilter = std::move(filter);
+    // A drop would put text into the box without passing the filter.
+    setAcceptDrops(!m_keyFilter);
+}
+
+QChar MetinKutusu::filtered(QChar key) const
+{
+    return m_keyFilter ? m_keyFilter(key, text()) : key;
+}
+
+bool MetinKutusu::roomFor(int count) const
+{
+    if (m_maxTypedLength <= 0)
+        return true;
+    return text().size() - selectedText().size() + count <= m_maxTypedLength;
+}
+
+int MetinKutusu::typeText(const QString &typed)
+{
+    int taken = 0;
+    for (QChar c : typed) {
+        const QChar key = filtered(c);
+        if (key.isNull() || key == Backspace || !key.isPrint() || !roomFor(1))
+            continue;
+        insert(QString(key));
+        ++taken;
+    }
+    return taken;
+}
+
+void MetinKutusu::pasteFiltered()
+{
+    if (isReadOnly())
+        return;
+    if (m_keyFilter && filtered(Paste).isNull())
+        return;
+    QString clip = QGuiApplication::clipboard()->text();
+    clip.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    clip.remove(QLatin1Char('\r'));
+    typeText(clip);
+}
+
+void MetinKutusu::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        if (!filtered(Backspace).isNull())
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const bool character = typed.size() == 1 && typed[0].isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (!character || isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QChar key = filtered(typed[0]);
+    if (key.isNull() || !roomFor(1))
+        return;
+    if (key == typed[0]) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == Backspace)
+        backspace();
+    else if (key.isPrint())
+        insert(QString(key));
+}
+
+void MetinKutusu::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's paste goes through the filter and the length limit like typed text.
+    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &MetinKutusu::pasteFiltered);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void MetinKutusu::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    applyBackground(true);
+    if (m_selectOnFocus) {
+        selectAll();
+        // A mouse click that brought the focus places the cursor after this; select again then.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+    }
+    Q_EMIT gotFocus();
+}
+
+void MetinKutusu::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    applyBackground(false);
+}
+
+namespace tusfiltresi {
+
+MetinKutusu::KeyFilter sadeceRakam()
+{
+    return [](QChar key, const QString &) -> QChar {
+        if (key == MetinKutusu::Backspace || (key >= QLatin1Char('0') && key <= QLatin1Char('9')))
+            return key;
+        return {};
+    };
+}
+
+MetinKutusu::KeyFilter rakamVeTekVirgul()
+{
+    return [](QChar key, const QString &text) -> QChar {
+        if (key == MetinKutusu::Backspace || (key >= QLatin1Char('0') && key <= QLatin1Char('9')))
+            return key;
+        if (key == QLatin1Char(',') && !text.contains(QLatin1Char(',')))
+            return key;
+        return {};
+    };
+}
+
+MetinKutusu::KeyFilter sayisalSifre()
+{
+    return rakamVeTekVirgul();
+}
+
+} // namespace tusfiltresi
+
+void sayisalSifreKutusuYap(MetinKutusu *box)
+{
+    box->setPasswordChar(QLatin1Char('*'));
+    box->setCentered(true);
+    box->setSelectOnFocus(true);
+    box->setFocusColor(QColor(255, 255, 0));
+    box->setKeyFilter(tusfiltresi::sayisalSifre());
+}

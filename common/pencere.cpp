@@ -1,0 +1,191 @@
+#include "common/pencere.h"
+
+#include "platform/platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// The window of the program that was left last; a message box or a file dialog is no Pencere
+// and so never counts.
+QPointer<Pencere> &lastLeftWindow()
+{
+    static QPointer<Pencere> window;
+    return window;
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+// Sees every key press of the program before the widget it is meant for. For a widget inside a
+// Pencere it lets the window look at the key first (key preview, default and cancel buttons)
+// and then hands the key on to the widget itself, so the key is routed exactly once however
+// far it later travels up to the parents.
+class PencereTusYonlendirici : public QObject
+{
+public:
+    static void install()
+    {
+        static PencereTusYonlendirici *filter = nullptr;
+        if (!filter && qApp) {
+            filter = new PencereTusYonlendirici(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || m_forwarding.contains(event))
+            return false;
+        QWidget *target = static_cast<QWidget *>(watched);
+        Pencere *window = qobject_cast<Pencere *>(target->window());
+        if (!window)
+            return false;
+        QPointer<QWidget> receiver = target;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (window->routeKey(key)) {
+            key->accept();
+            return true;
+        }
+        if (!receiver)
+            return true;
+        m_forwarding.append(event);
+        QCoreApplication::sendEvent(receiver, event);
+        m_forwarding.removeOne(event);
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+    QList<QEvent *> m_forwarding;
+};
+
+Pencere::Pencere(QWidget *parent) : QDialog(parent)
+{
+    PencereTusYonlendirici::install();
+}
+
+Pencere::~Pencere() = default;
+
+void Pencere::setDefaultButton(QAbstractButton *button)
+{
+    if (auto *old = qobject_cast<QPushButton *>(m_defaultButton.data()))
+        old->setDefault(false);
+    m_defaultButton = button;
+    if (auto *now = qobject_cast<QPushButton *>(button))
+        now->setDefault(true);
+}
+
+void Pencere::setCancelButton(QAbstractButton *button)
+{
+    m_cancelButton = button;
+}
+
+bool Pencere::keyPreview(QKeyEvent *)
+{
+    return false;
+}
+
+void Pencere::Form_Activate() {}
+
+bool Pencere::routeKey(QKeyEvent *event)
+{
+    QPointer<Pencere> self = this;
+    if (m_keyPreview && keyPreview(event))
+        return true;
+    if (!self)
+        return true;
+    if (isEnter(event)) {
+        // A focused push button takes Enter itself.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+            focused->click();
+            return true;
+        }
+        if (m_defaultButton && m_defaultButton->isEnabled()) {
+            m_defaultButton->click();
+            return true;
+        }
+        return false;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancelButton &&
+        m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
+        return true;
+    }
+    return false;
+}
+
+void Pencere::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Esc that no button took do nothing here: in particular Esc never closes a window
+    // behind the window's back.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+int Pencere::modalAc(QDialog *dialog)
+{
+    m_modalChildren.removeAll(nullptr);
+    m_modalChildren.append(dialog);
+    QPointer<Pencere> self = this;
+    const int result = platform::current().execModal(dialog);
+    if (self)
+        runActivation();
+    return result;
+}
+
+void Pencere::runActivation()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    QPointer<Pencere> self = this;
+    Form_Activate();
+    if (!self)
+        return;
+    m_activating = false;
+    m_leftSinceActivation = false;
+}
+
+void Pencere::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runActivation();
+}
+
+bool Pencere::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+        lastLeftWindow() = this;
+        m_leftSinceActivation = true;
+        break;
+    case QEvent::WindowActivate: {
+        // Back from another window of the program: a message box is no Pencere, and a modal
+        // window opened through modalAc has already run the step.
+        Pencere *previous = lastLeftWindow();
+        m_modalChildren.removeAll(nullptr);
+        if (m_leftSinceActivation && previous && previous != this && isVisible() &&
+            !m_modalChildren.contains(previous))
+            runActivation();
+        m_leftSinceActivation = false;
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}

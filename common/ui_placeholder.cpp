@@ -1,1 +1,0 @@
-// The window toolkit grows here.
