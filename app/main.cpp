@@ -1,9 +1,45 @@
+#include "common/settings.h"
+#include "data/kurulum.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTextStream>
+
+namespace {
+
+// `velostra --kur [--ornek]`: makes the database files of a new program folder.
+int kur(bool withSamples)
+{
+    QTextStream out(stdout);
+    const QString folder = programFolder();
+    QString error;
+    if (QFile::exists(programPath(QStringLiteral("data.pvx")))) {
+        out << "data.pvx zaten var, dokunulmadı: " << programPath(QStringLiteral("data.pvx")) << Qt::endl;
+        return kurulum::raporVeriDosyasiOlustur(folder, &error) ? 0 : 1;
+    }
+    if (!kurulum::veritabaniOlustur(folder, &error)) {
+        out << "Kurulum yapılamadı: " << error << Qt::endl;
+        return 1;
+    }
+    if (withSamples && !kurulum::ornekUrunleriEkle(folder, &error)) {
+        out << "Örnek ürünler eklenemedi: " << error << Qt::endl;
+        return 1;
+    }
+    out << "Veritabanı hazır: " << programPath(QStringLiteral("data.pvx")) << Qt::endl;
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velostra"));
+    const QStringList args = QApplication::arguments();
+    if (args.contains(QStringLiteral("--kur")))
+        return kur(args.contains(QStringLiteral("--ornek")));
+
     QLabel placeholder(QStringLiteral("VELOSTRA"));
     placeholder.show();
     return app.exec();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct sqlite3;
+
 namespace kurulum {
 
 // Creates data.pvx (keyed with the database password of the settings) with every table and
@@ -17,6 +19,6 @@ bool raporVeriDosyasiOlustur(const QString &folder, QString *error);
 bool ornekUrunleriEkle(const QString &folder, QString *error);
 
 // Opens a database file with a key; null on failure. For the setup and the tests only.
-struct sqlite3 *dosyaAc(const QString &path, const QString &key, bool create, QString *error);
+sqlite3 *dosyaAc(const QString &path, const QString &key, bool create, QString *error);
 
 } // namespace kurulum

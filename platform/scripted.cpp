@@ -15,18 +15,22 @@ Answer ScriptedPlatform::messageBox(QWidget *, const QString &text, const QStrin
     return yesNo ? Answer::Yes : Answer::Ok;
 }
 
-QString ScriptedPlatform::openFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPlatform::openFileName(QWidget *, const QString &caption, const QString &, const QString &)
 {
+    dialogCaptions.append(caption);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPlatform::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPlatform::saveFileName(QWidget *, const QString &caption, const QString &, const QString &)
 {
+    dialogCaptions.append(caption);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPlatform::folderName(QWidget *, const QString &, const QString &)
+QString ScriptedPlatform::folderName(QWidget *, const QString &caption, const QString &startFolder)
 {
+    dialogCaptions.append(caption);
+    folderStarts.append(startFolder);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
@@ -120,6 +124,8 @@ void ScriptedPlatform::clear()
     started.clear();
     opened.clear();
     sounds.clear();
+    dialogCaptions.clear();
+    folderStarts.clear();
     printed.clear();
     exitCodes.clear();
     modalCount = 0;

@@ -31,10 +31,10 @@ class ScriptedPlatform : public Platform
 {
 public:
     // What boxes, dialogs and pickers answer, in order; when a queue is empty the default applies.
-    QQueue<Answer> answers;          // default: Yes for questions, Ok otherwise
-    QQueue<QString> fileNames;       // open / save / folder pickers; default: cancelled
-    QQueue<QColor> colors;           // default: cancelled
-    QQueue<QFont> fonts;             // default: cancelled
+    QQueue<Answer> answers;    // default: Yes for questions, Ok otherwise
+    QQueue<QString> fileNames; // open / save / folder pickers; default: cancelled
+    QQueue<QColor> colors;     // default: cancelled
+    QQueue<QFont> fonts;       // default: cancelled
     bool printDialogAccepts = true;
 
     // Printing goes to PDF files in this folder (print1.pdf, print2.pdf …); empty: no printer.
@@ -56,15 +56,17 @@ public:
     QList<StartedProgram> started;
     QStringList opened;
     QStringList sounds;
+    QStringList dialogCaptions; // titles of the open / save / folder pickers shown
+    QStringList folderStarts;   // the folder each folder picker opened on
     QStringList printed;
     QList<int> exitCodes;
     int modalCount = 0;
 
     Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
                       bool yesNo) override;
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QString folderName(QWidget *, const QString &, const QString &) override;
+    QString openFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QString folderName(QWidget *, const QString &caption, const QString &startFolder) override;
     bool chooseColor(QWidget *, QColor &color) override;
     bool chooseFont(QWidget *, QFont &font) override;
     bool startDetached(const QString &program, const QStringList &arguments,

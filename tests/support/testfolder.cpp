@@ -30,6 +30,7 @@ TestFolder::TestFolder()
 
 TestFolder::~TestFolder()
 {
+    m_shared.reset();
     if (m_previousHome.isEmpty())
         qunsetenv("VELOSTRA_HOME");
     else
@@ -48,9 +49,17 @@ std::unique_ptr<VeriBaglanti> TestFolder::connect() const
     return vb;
 }
 
+VeriBaglanti &TestFolder::shared() const
+{
+    // Opening a keyed file is slow on purpose; the fixture keeps one connection.
+    if (!m_shared || !m_shared->bagli())
+        m_shared = connect();
+    return *m_shared;
+}
+
 bool TestFolder::exec(const QString &sql, const QVariantList &params) const
 {
-    auto vb = connect();
+    VeriBaglanti *vb = &shared();
     const bool ok = vb->SQL_KOMUT_ISLE(sql, params);
     if (!ok)
         qWarning("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(vb->sonHata()));
@@ -65,7 +74,7 @@ QString TestFolder::value(const QString &sql, const QVariantList &params) const
 
 QVector<QStringList> TestFolder::rows(const QString &sql, const QVariantList &params) const
 {
-    auto vb = connect();
+    VeriBaglanti *vb = &shared();
     vb->setEnterChar_Gosterilsin(true);
     if (vb->KayitDizisiOLUSTUR(sql, params) != 0)
         return {};

@@ -33,13 +33,17 @@ public:
 
     // Adds a product row; the values are stored as given.
     void addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
-                    const QString &stok = QStringLiteral("10"), const QString &alfiyat = QStringLiteral("1,00"),
+                    const QString &stok = QStringLiteral("10"),
+                    const QString &alfiyat = QStringLiteral("1,00"),
                     const QString &grupkodu = QStringLiteral("GENEL"),
                     const QString &kritikstok = QStringLiteral("0"),
                     const QString &depomagaza = QStringLiteral("MAGAZA")) const;
 
 private:
+    VeriBaglanti &shared() const;
+
     QTemporaryDir m_dir;
+    mutable std::unique_ptr<VeriBaglanti> m_shared;
     QByteArray m_previousHome;
     bool m_valid = false;
 };

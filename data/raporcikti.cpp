@@ -1,0 +1,469 @@
+#include "data/raporcikti.h"
+
+#include "common/settings.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "report/cizim.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+const QString VeriDosyasi = QStringLiteral("FRData.mdb");
+
+// Table and column names come from the program's callers; anything else is refused rather
+// than put into a statement.
+bool duzAd(const QString &ad)
+{
+    static const QRegularExpression kalip(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return kalip.match(ad).hasMatch();
+}
+
+QString koseli(const QString &ad)
+{
+    return QLatin1Char('[') + ad + QLatin1Char(']');
+}
+
+// Report files older than this are left by previews long closed.
+constexpr qint64 EskiRaporSaniyesi = 2 * 24 * 3600;
+
+void eskiRaporlariSil(const QString &klasor)
+{
+    const QDateTime sinir = QDateTime::currentDateTime().addSecs(-EskiRaporSaniyesi);
+    const QFileInfoList dosyalar =
+        QDir(klasor).entryInfoList({QStringLiteral("rapor-*.fr3")}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &f : dosyalar)
+        if (f.lastModified() < sinir)
+            QFile::remove(f.absoluteFilePath());
+}
+
+} // namespace
+
+// --- reading a report's rows -----------------------------------------------------------------------
+
+bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &sorgu,
+                           rapor::VeriKumesi *sonuc, QString *hata)
+{
+    const auto basarisiz = [&](const QString &neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    const QString sql = sorgu.sql.trimmed();
+    if (!sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
+        !sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
+        return basarisiz(QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad));
+    if (baglanti.dosya.isEmpty() || !QFileInfo(baglanti.dosya).isFile())
+        return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI BULUNAMADI: %1").arg(baglanti.dosya));
+    sqlite3 *db = nullptr;
+    const QByteArray yol = QFile::encodeName(baglanti.dosya);
+    if (sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const QString neden = QString::fromUtf8(db ? sqlite3_errmsg(db) : "");
+        sqlite3_close_v2(db);
+        return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray metin = sql.toUtf8();
+    bool ok = sqlite3_prepare_v2(db, metin.constData(), int(metin.size()), &st, nullptr) == SQLITE_OK && st &&
+              sqlite3_stmt_readonly(st);
+    rapor::VeriKumesi k;
+    if (ok) {
+        const int sutunSayisi = sqlite3_column_count(st);
+        for (int i = 0; i < sutunSayisi; ++i)
+            k.alanlar << QString::fromUtf8(sqlite3_column_name(st, i));
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList satir;
+            satir.reserve(sutunSayisi);
+            for (int i = 0; i < sutunSayisi; ++i) {
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+                satir << (t ? QString::fromUtf8(t, sqlite3_column_bytes(st, i)) : QString());
+            }
+            k.satirlar << satir;
+        }
+        ok = rc == SQLITE_DONE;
+    }
+    const QString neden = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    if (!ok)
+        return basarisiz(QStringLiteral("RAPOR VERİLERİ OKUNAMADI: %1").arg(neden));
+    *sonuc = k;
+    return true;
+}
+
+rapor::HazirRapor raporDosyasiniHazirla(const QString &yol, QString *hata)
+{
+    rapor::Rapor r;
+    if (!r.yukle(yol, hata))
+        return {};
+    RaporVeriOkuyucu okuyucu;
+    QStringList hatalar;
+    const rapor::VeriKumeleri veriler = rapor::verileriTopla(r, &okuyucu, &hatalar);
+    if (hata)
+        *hata = hatalar.join(QLatin1Char('\n'));
+    return rapor::diz(r, veriler);
+}
+
+// --- the module ----------------------------------------------------------------------------------------
+
+Fr_raport_module::Fr_raport_module() = default;
+Fr_raport_module::~Fr_raport_module() = default;
+
+Fr_raport_module &Fr_raport_module::program()
+{
+    static Fr_raport_module modul;
+    return modul;
+}
+
+bool Fr_raport_module::hata(const QString &neden)
+{
+    m_hata = neden;
+    return false;
+}
+
+bool Fr_raport_module::veriDosyasinaBaglan()
+{
+    if (!m_baglanti) {
+        m_baglanti = std::make_unique<VeriBaglanti>();
+        m_baglanti->setHataMesajiGoster(false);
+    }
+    if (m_baglanti->bagli())
+        return true;
+    // The report data file has no password; it always lies in the program folder.
+    m_baglanti->setDosyaadi(programPath(VeriDosyasi));
+    m_baglanti->setSifre(QString());
+    if (m_baglanti->VeriTabaninaBaglan() != 0)
+        return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: ") + m_baglanti->sonHata());
+    return true;
+}
+
+bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QString &alanlar)
+{
+    m_hata.clear();
+    m_tablolar = QStringList();
+    if (!veriDosyasinaBaglan())
+        return false;
+    QString tanim = alanlar.toUpper() + QStringLiteral("#/");
+    tanim.replace(QStringLiteral("#/#/"), QStringLiteral("#/"));
+    m_tablolar->append(tabloAdi);
+    QStringList sutunlar = tanim.split(QStringLiteral("#/"));
+    sutunlar.removeLast();
+    if (!duzAd(tabloAdi))
+        return hata(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
+    QStringList tanimlar;
+    for (const QString &s : std::as_const(sutunlar)) {
+        if (!duzAd(s))
+            return hata(QStringLiteral("GEÇERSİZ ALAN ADI: ") + s);
+        // Text columns: a value is kept exactly as written ("00012" stays "00012").
+        tanimlar << koseli(s) + QStringLiteral(" TEXT");
+    }
+    if (!RaporTablosuSil(tabloAdi))
+        return false;
+    if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")
+                                        .arg(koseli(tabloAdi.toUpper()), tanimlar.join(QLatin1Char(',')))))
+        return hata(QStringLiteral("RAPOR TABLOSU OLUŞTURULAMADI: ") + m_baglanti->sonHata());
+    return true;
+}
+
+void Fr_raport_module::RaporAlaniEkle(const QString &alanAdi, const QString &deger, bool ilkAlan)
+{
+    if (ilkAlan) {
+        m_bekleyenAlanlar.clear();
+        m_bekleyenDegerler.clear();
+    }
+    m_bekleyenAlanlar << alanAdi;
+    m_bekleyenDegerler << deger;
+}
+
+bool Fr_raport_module::RaporSatiriYaz(const QString &tabloAdi)
+{
+    m_hata.clear();
+    if (!m_baglanti || !m_baglanti->bagli())
+        return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇIK DEĞİL."));
+    if (!duzAd(tabloAdi))
+        return hata(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
+    if (m_bekleyenAlanlar.isEmpty())
+        return hata(QStringLiteral("YAZILACAK ALAN YOK."));
+    QStringList alanlar;
+    QVariantList degerler;
+    QStringList soruIsaretleri;
+    for (int i = 0; i < m_bekleyenAlanlar.size(); ++i) {
+        const QString alan = m_bekleyenAlanlar.at(i);
+        if (!duzAd(alan))
+            return hata(QStringLiteral("GEÇERSİZ ALAN ADI: ") + alan);
+        // A field given twice means a row was started without the first-field flag.
+        for (const QString &onceki : std::as_const(alanlar))
+            if (onceki.compare(koseli(alan), Qt::CaseInsensitive) == 0)
+                return hata(QStringLiteral("ALAN İKİ KEZ VERİLDİ: ") + alan);
+        alanlar << koseli(alan);
+        degerler << m_bekleyenDegerler.at(i);
+        soruIsaretleri << QStringLiteral("?");
+    }
+    if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO %1(%2) VALUES (%3)")
+                                        .arg(koseli(tabloAdi.toUpper()), alanlar.join(QLatin1Char(',')),
+                                             soruIsaretleri.join(QLatin1Char(','))),
+                                    degerler))
+        return hata(QStringLiteral("RAPOR SATIRI YAZILAMADI: ") + m_baglanti->sonHata());
+    return true;
+}
+
+bool Fr_raport_module::RaporSablonuYukle(const QString &sablonYolu, const QString &)
+{
+    m_hata.clear();
+    m_rapor.reset();
+    QString yol = sablonYolu;
+    yol.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    auto yeni = std::make_unique<rapor::Rapor>();
+    QString neden;
+    if (!yeni->yukle(yol, &neden))
+        return hata(neden);
+    m_rapor = std::move(yeni);
+    if (!m_tablolar)
+        return true; // a printout without rows keeps the template's own data untouched
+    if (!m_rapor->veriSayfasiVar())
+        m_rapor->veriSayfasi = QStringLiteral("Data");
+    rapor::Baglanti *baglanti = m_rapor->baglantiBul(QStringLiteral("Baglanti"));
+    if (!baglanti) {
+        m_rapor->baglantilar << rapor::Baglanti{};
+        baglanti = &m_rapor->baglantilar.last();
+    }
+    baglanti->dosya = programPath(VeriDosyasi);
+    for (const QString &tablo : std::as_const(*m_tablolar)) {
+        if (m_rapor->sorguBul(tablo))
+            continue; // a query the template holds is kept as designed
+        rapor::Sorgu sorgu;
+        sorgu.ad = tablo;
+        sorgu.baglanti = QStringLiteral("Baglanti");
+        sorgu.sql = QStringLiteral("Select * from ") + tablo.toUpper();
+        m_rapor->sorgular << sorgu;
+    }
+    return true;
+}
+
+namespace {
+
+rapor::Nesne *nesne(rapor::Rapor *r, const QString &ad, rapor::NesneTuru tur)
+{
+    if (!r)
+        return nullptr;
+    rapor::Nesne *n = r->nesneBul(ad);
+    return n && n->tur == tur ? n : nullptr;
+}
+
+QString bulunamadi(const QString &ad)
+{
+    return QStringLiteral("RAPOR NESNESİ BULUNAMADI: ") + ad;
+}
+
+} // namespace
+
+bool Fr_raport_module::RaporBandinaBagla(const QString &bandAdi, const QString &tabloAdi)
+{
+    m_hata.clear();
+    rapor::Band *band = m_rapor ? m_rapor->bandBul(bandAdi) : nullptr;
+    if (!band)
+        return hata(bulunamadi(bandAdi));
+    const rapor::Sorgu *sorgu = m_rapor->sorguBul(tabloAdi.toUpper());
+    band->veriKumesi = sorgu ? sorgu->ad.toUpper() : QString();
+    if (!sorgu)
+        return hata(bulunamadi(tabloAdi));
+    return true;
+}
+
+bool Fr_raport_module::MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi,
+                                       const QString &alanAdi)
+{
+    m_hata.clear();
+    rapor::Nesne *memo = nesne(m_rapor.get(), memoAdi, rapor::NesneTuru::Memo);
+    if (!memo)
+        return hata(bulunamadi(memoAdi));
+    memo->metin = rapor::memoAlanMetni(tabloAdi.toUpper(), alanAdi.toUpper());
+    return true;
+}
+
+bool Fr_raport_module::MemoyaYaz(const QString &memoAdi, const QString &metin)
+{
+    m_hata.clear();
+    rapor::Nesne *memo = nesne(m_rapor.get(), memoAdi, rapor::NesneTuru::Memo);
+    if (!memo)
+        return hata(bulunamadi(memoAdi));
+    memo->metin = metin;
+    return true;
+}
+
+bool Fr_raport_module::BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi,
+                                        const QString &alanAdi)
+{
+    m_hata.clear();
+    rapor::Nesne *barkod = nesne(m_rapor.get(), barkodAdi, rapor::NesneTuru::Barkod);
+    if (!barkod)
+        return hata(bulunamadi(barkodAdi));
+    barkod->barkodTuru = QStringLiteral("EAN13");
+    barkod->metin = rapor::barkodAlanMetni(tabloAdi, alanAdi);
+    return true;
+}
+
+bool Fr_raport_module::ResmeBagla(const QString &resimAdi, const QImage &resim)
+{
+    m_hata.clear();
+    rapor::Nesne *n = nesne(m_rapor.get(), resimAdi, rapor::NesneTuru::Resim);
+    if (!n)
+        return hata(bulunamadi(resimAdi));
+    n->resim = resim;
+    return true;
+}
+
+bool Fr_raport_module::RaporTablosuVarmi(const QString &tabloAdi)
+{
+    if (!veriDosyasinaBaglan())
+        return false;
+    return m_baglanti->TABLO_VARMI(tabloAdi);
+}
+
+bool Fr_raport_module::RaporTablosuSil(const QString &tabloAdi)
+{
+    if (!veriDosyasinaBaglan())
+        return false;
+    if (!m_baglanti->TABLO_VARMI(tabloAdi)) {
+        if (m_baglanti->hataVar())
+            return hata(QStringLiteral("RAPOR TABLOSU ARANAMADI: ") + m_baglanti->sonHata());
+        return true;
+    }
+    if (!m_baglanti->TABLO_SIL(tabloAdi))
+        return hata(QStringLiteral("RAPOR TABLOSU SİLİNEMEDİ: ") + m_baglanti->sonHata());
+    return true;
+}
+
+void Fr_raport_module::bitir()
+{
+    // The data file is closed before anyone else reads the rows.
+    if (m_baglanti)
+        m_baglanti->BaglantiyiKes();
+    m_baglanti.reset();
+    m_tablolar.reset();
+}
+
+std::optional<rapor::HazirRapor> Fr_raport_module::sonlandir()
+{
+    bitir();
+    if (!m_rapor) {
+        hata(m_hata.isEmpty() ? QStringLiteral("RAPOR ŞABLONU YÜKLENMEDİ.") : m_hata);
+        return std::nullopt;
+    }
+    // The rows travel with the report: a later printout refilling the table cannot change it.
+    RaporVeriOkuyucu okuyucu;
+    QStringList hatalar;
+    const rapor::VeriKumeleri veriler = rapor::verileriTopla(*m_rapor, &okuyucu, &hatalar);
+    for (rapor::Sorgu &s : m_rapor->sorgular) {
+        const auto it = veriler.constFind(s.ad.toUpper());
+        if (it != veriler.constEnd())
+            s.kayitlar = it.value();
+    }
+    if (!hatalar.isEmpty())
+        m_hata = hatalar.join(QLatin1Char('\n'));
+    return rapor::diz(*m_rapor, veriler, {platform::now()});
+}
+
+QString Fr_raport_module::raporKlasoru(QString *hata)
+{
+    QString kullanici = qEnvironmentVariable("USER");
+    if (kullanici.isEmpty() || !duzAd(kullanici.replace(QLatin1Char('-'), QLatin1Char('_'))))
+        kullanici = QString::number(getuid());
+    const QString klasor = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("velostra-") + kullanici);
+    QFileInfo bilgi(klasor);
+    if (!bilgi.exists() && !QDir().mkpath(klasor)) {
+        if (hata)
+            *hata = QStringLiteral("GEÇİCİ KLASÖR OLUŞTURULAMADI: ") + klasor;
+        return {};
+    }
+    bilgi.refresh();
+    // Someone else's folder, or a link planted under our name, is never written into.
+    if (bilgi.isSymLink() || !bilgi.isDir() || bilgi.ownerId() != getuid()) {
+        if (hata)
+            *hata = QStringLiteral("GEÇİCİ KLASÖR KULLANILAMIYOR: ") + klasor;
+        return {};
+    }
+    QFile::setPermissions(klasor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return klasor;
+}
+
+bool Fr_raport_module::RaporuOnizle(QWidget *)
+{
+    std::optional<rapor::HazirRapor> hazir = sonlandir();
+    if (!hazir)
+        return false;
+    QString neden;
+    const QString klasor = raporKlasoru(&neden);
+    if (klasor.isEmpty()) {
+        m_rapor.reset();
+        return hata(neden);
+    }
+    eskiRaporlariSil(klasor);
+    QTemporaryFile dosya(QDir(klasor).filePath(QStringLiteral("rapor-XXXXXX.fr3")));
+    dosya.setAutoRemove(false);
+    const QByteArray xml = m_rapor->xml();
+    m_rapor.reset();
+    if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush()) {
+        dosya.remove();
+        return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
+    }
+    m_sonRaporDosyasi = QFileInfo(dosya.fileName()).absoluteFilePath();
+    dosya.close();
+    if (!platform::current().startDetached(programPath(QStringLiteral("raporla")), {m_sonRaporDosyasi},
+                                           programFolder()))
+        return hata(QStringLiteral("RAPOR ÖNİZLEME PROGRAMI BAŞLATILAMADI."));
+    return true;
+}
+
+bool Fr_raport_module::RaporuYazdir(QWidget *parent)
+{
+    std::optional<rapor::HazirRapor> hazir = sonlandir();
+    m_rapor.reset();
+    if (!hazir)
+        return false;
+    if (hazir->sayfalar.isEmpty())
+        return hata(QStringLiteral("YAZDIRILACAK SAYFA YOK."));
+    std::unique_ptr<QPrinter> yazici = platform::current().printer(settings::receiptPrinter());
+    if (!yazici) {
+        platform::box(parent, QStringLiteral("YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI."),
+                      QStringLiteral("UYARI"), platform::Icon::Warning);
+        return hata(QStringLiteral("YAZICI BULUNAMADI."));
+    }
+    yazici->setDocName(hazir->ad.isEmpty() ? QStringLiteral("Velostra") : hazir->ad);
+    if (!rapor::yaziciyaGonder(*yazici, *hazir))
+        return hata(QStringLiteral("YAZDIRILAMADI."));
+    return true;
+}
+
+bool Fr_raport_module::RaporuPdfYap(const QString &yol)
+{
+    std::optional<rapor::HazirRapor> hazir = sonlandir();
+    m_rapor.reset();
+    if (!hazir)
+        return false;
+    if (!rapor::pdfYaz(*hazir, yol))
+        return hata(QStringLiteral("PDF YAZILAMADI: ") + yol);
+    return true;
+}
+
+std::optional<rapor::HazirRapor> Fr_raport_module::RaporuHazirla()
+{
+    std::optional<rapor::HazirRapor> hazir = sonlandir();
+    m_rapor.reset();
+    return hazir;
+}

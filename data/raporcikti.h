@@ -1,0 +1,105 @@
+#pragma once
+
+// Fr_raport_module: the one road of every printout. The calling window copies its rows into
+// a table of the report data file FRData.mdb, loads a template, binds its band, memos,
+// barcode and picture, and then either hands the wired report to the previewer raporla
+// (RaporuOnizle) or prints it at once without a dialog (RaporuYazdir).
+//
+// Calling order of one printout:
+//   RaporTablosuHazirla("tablo_glr", "S1#/S2#/S3#/")            when there are rows
+//   per row: RaporAlaniEkle("S1", v1, true), RaporAlaniEkle("S2", v2, false) …,
+//            RaporSatiriYaz("tablo_glr")
+//   RaporSablonuYukle(programPath("vel_satis.fr3"), "Page1")
+//   RaporBandinaBagla("MasterData1", "tablo_glr")                when there are rows
+//   MemoyaAlanBagla("Memo1", "tablo_glr", "s1") …  BarkodaAlanBagla("tablo_glr", "BarCode1", "s1")
+//   MemoyaYaz("Memo16", "12,50") …  ResmeBagla("Picture1", picture)
+//   RaporuOnizle() or RaporuYazdir()
+//
+// Values go into the report table as bound parameters and its columns are text, so any value
+// arrives exactly as given. Every step returns whether it worked; a failed step leaves the
+// printout as far as it got and the next steps carry on, as the callers expect. The reason of
+// the last failure is in sonHata(). Only RaporuYazdir shows a box (when there is no printer).
+
+#include "report/dizgi.h"
+#include "report/rapor.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class VeriBaglanti;
+class QWidget;
+
+// Reads a report's rows from its data file, read-only: only statements that change nothing run.
+class RaporVeriOkuyucu : public rapor::VeriKaynagi
+{
+public:
+    bool oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc,
+             QString *hata) override;
+};
+
+// Loads a report file and lays it out with its rows (the previewer's start). A missing or
+// unreadable file gives an empty report and the reason in *hata.
+rapor::HazirRapor raporDosyasiniHazirla(const QString &yol, QString *hata = nullptr);
+
+class Fr_raport_module
+{
+public:
+    Fr_raport_module();
+    ~Fr_raport_module();
+    Fr_raport_module(const Fr_raport_module &) = delete;
+    Fr_raport_module &operator=(const Fr_raport_module &) = delete;
+
+    // The program's one module (printouts do not nest). Tests make their own.
+    static Fr_raport_module &program();
+
+    bool RaporTablosuHazirla(const QString &tabloAdi, const QString &alanlar);
+    void RaporAlaniEkle(const QString &alanAdi, const QString &deger, bool ilkAlan);
+    bool RaporSatiriYaz(const QString &tabloAdi);
+    bool RaporSablonuYukle(const QString &sablonYolu, const QString &sayfaAdi = QStringLiteral("Page1"));
+    bool RaporBandinaBagla(const QString &bandAdi, const QString &tabloAdi);
+    bool MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi, const QString &alanAdi);
+    bool MemoyaYaz(const QString &memoAdi, const QString &metin);
+    bool BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi, const QString &alanAdi);
+    bool ResmeBagla(const QString &resimAdi, const QImage &resim);
+    // Saves the wired report in a private temporary file and starts raporla on it.
+    bool RaporuOnizle(QWidget *parent = nullptr);
+    // Prints at once, without a dialog, to the receipt printer of velostra.ini (else the
+    // default printer). With no printer it says so in a box and returns false.
+    bool RaporuYazdir(QWidget *parent = nullptr);
+    bool RaporTablosuVarmi(const QString &tabloAdi);
+    bool RaporTablosuSil(const QString &tabloAdi);
+
+    // Ends the printout like RaporuYazdir, but writes a PDF file instead of printing
+    // (the tests' way to read what a printout holds).
+    bool RaporuPdfYap(const QString &yol);
+    // Ends the printout and returns its laid-out pages (null when no template was loaded).
+    std::optional<rapor::HazirRapor> RaporuHazirla();
+
+    // The report file the last RaporuOnizle saved.
+    QString sonRaporDosyasi() const { return m_sonRaporDosyasi; }
+    QString sonHata() const { return m_hata; }
+    // The loaded template while a printout is open (null otherwise).
+    const rapor::Rapor *rapor() const { return m_rapor.get(); }
+
+    // The folder that holds this user's report files (made 0700 when missing); empty on failure.
+    static QString raporKlasoru(QString *hata = nullptr);
+
+private:
+    bool hata(const QString &neden);
+    bool veriDosyasinaBaglan();
+    void bitir();
+    // Closes the data file, saves the rows with the report and lays it out.
+    std::optional<rapor::HazirRapor> sonlandir();
+
+    std::unique_ptr<VeriBaglanti> m_baglanti;
+    std::optional<QStringList> m_tablolar;
+    QStringList m_bekleyenAlanlar;
+    QStringList m_bekleyenDegerler;
+    std::unique_ptr<rapor::Rapor> m_rapor;
+    QString m_sonRaporDosyasi;
+    QString m_hata;
+};

@@ -1,0 +1,224 @@
+#include "data/sqlfunctions.h"
+
+#include "common/decimal.h"
+#include "common/turkish.h"
+
+#include <QString>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cmath>
+
+namespace sqlfunctions {
+namespace {
+
+// Sort weight of one character after Turkish case folding: letters follow the Turkish
+// alphabet (C < Ç < D, G < Ğ < H, I < İ < J, O < Ö < P, S < Ş < T, U < Ü < V).
+char32_t weight(char16_t c)
+{
+    if (c < 128) {
+        if (c == u'i')
+            c = u'İ';
+        else if (c >= u'a' && c <= u'z')
+            c = char16_t(c - 32);
+    } else if (c == u'ı') {
+        c = u'I';
+    } else {
+        c = QChar(c).toUpper().unicode();
+    }
+    static constexpr char16_t alphabet[] = u"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ";
+    if ((c >= u'A' && c <= u'Z') || c == u'Ç' || c == u'Ğ' || c == u'İ' || c == u'Ö' || c == u'Ş' ||
+        c == u'Ü') {
+        for (int i = 0; alphabet[i]; ++i) {
+            if (alphabet[i] == c)
+                return 0x10000 + char32_t(i);
+        }
+    }
+    return c;
+}
+
+int collate(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    return compareTurkish(static_cast<const char16_t *>(a), lengthA / 2, static_cast<const char16_t *>(b),
+                          lengthB / 2);
+}
+
+QString argText(sqlite3_value *value)
+{
+    const void *data = sqlite3_value_text16(value);
+    if (!data)
+        return {};
+    return QString::fromUtf16(static_cast<const char16_t *>(data), sqlite3_value_bytes16(value) / 2);
+}
+
+// Matches a LIKE pattern ("%" any run, "_" one character) on Turkish-folded texts.
+bool likeMatch(const QString &pattern, const QString &text, QChar escape)
+{
+    const int np = pattern.size();
+    const int nt = text.size();
+    int p = 0, t = 0, starP = -1, starT = 0;
+    while (t < nt) {
+        if (p < np) {
+            QChar pc = pattern[p];
+            if (pc == QLatin1Char('%')) {
+                starP = p++;
+                starT = t;
+                continue;
+            }
+            bool literal = false;
+            if (!escape.isNull() && pc == escape && p + 1 < np) {
+                pc = pattern[p + 1];
+                literal = true;
+            }
+            if ((!literal && pc == QLatin1Char('_')) || weight(pc.unicode()) == weight(text[t].unicode())) {
+                p += literal ? 2 : 1;
+                ++t;
+                continue;
+            }
+        }
+        if (starP < 0)
+            return false;
+        p = starP + 1;
+        t = ++starT;
+    }
+    while (p < np && pattern[p] == QLatin1Char('%'))
+        ++p;
+    return p == np;
+}
+
+void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = argText(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e[0];
+    }
+    // like(pattern, text): SQLite passes the pattern first.
+    sqlite3_result_int(context, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+}
+
+std::optional<Decimal> numberOf(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return Decimal::fromInt(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return Decimal::fromRaw(std::llround(sqlite3_value_double(value) * Decimal::Scale));
+    case SQLITE_NULL:
+        return std::nullopt;
+    default: {
+        const QString text = argText(value);
+        if (text.trimmed().isEmpty())
+            return Decimal();
+        return Decimal::parse(text);
+    }
+    }
+}
+
+void cdblFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const std::optional<Decimal> number = numberOf(argv[0]);
+    if (!number) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_double(context, double(number->raw()) / Decimal::Scale);
+}
+
+void dateFunction(sqlite3_context *context, sqlite3_value *value, bool withTime)
+{
+    const std::optional<QDateTime> moment = parseMoment(argText(value));
+    if (!moment) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString iso = withTime ? moment->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                 : moment->date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QByteArray utf8 = iso.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+void datevalueFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    dateFunction(context, argv[0], false);
+}
+
+void cdateFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    dateFunction(context, argv[0], true);
+}
+
+struct SumState
+{
+    std::int64_t raw;
+    bool any;
+};
+
+void sumStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, sizeof(SumState)));
+    if (!state)
+        return;
+    const std::optional<Decimal> number = numberOf(argv[0]);
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    state->any = true;
+    if (number)
+        state->raw += number->raw();
+}
+
+void sumFinal(sqlite3_context *context)
+{
+    auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, 0));
+    if (!state || !state->any) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = Decimal::fromRaw(state->raw).toPlainText().toUtf8();
+    sqlite3_result_text(context, text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB)
+{
+    const int n = std::min(lengthA, lengthB);
+    for (int i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const char32_t wa = weight(a[i]);
+        const char32_t wb = weight(b[i]);
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+}
+
+bool registerAll(sqlite3 *db)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    bool ok = sqlite3_create_collation_v2(db, "TURKCE", SQLITE_UTF16_ALIGNED, nullptr, collate, nullptr) ==
+              SQLITE_OK;
+    ok = ok &&
+         sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK;
+    ok = ok &&
+         sqlite3_create_function(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK;
+    ok = ok &&
+         sqlite3_create_function(db, "cdbl", 1, flags, nullptr, cdblFunction, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "datevalue", 1, flags, nullptr, datevalueFunction, nullptr,
+                                       nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "cdate", 1, flags, nullptr, cdateFunction, nullptr, nullptr) ==
+                   SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "sum", 1, flags, nullptr, nullptr, sumStep, sumFinal) == SQLITE_OK;
+    return ok;
+}
+
+} // namespace sqlfunctions

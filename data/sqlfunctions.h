@@ -1,0 +1,17 @@
+#pragma once
+
+// What the program's SQL expects of the database engine besides plain SQLite, registered on
+// every connection: the Turkish case-insensitive collation TURKCE (named by every text
+// column of the schema), a Turkish case-insensitive LIKE, and the conversions the queries
+// use on stored Turkish texts: cdbl, datevalue, cdate and a sum over "1.234,50"-style texts.
+
+struct sqlite3;
+
+namespace sqlfunctions {
+
+bool registerAll(sqlite3 *db);
+
+// The TURKCE ordering of two texts (negative, zero, positive); exposed for sorting in lists.
+int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB);
+
+} // namespace sqlfunctions

@@ -1,0 +1,797 @@
+#include "data/veribaglanti.h"
+
+#include "common/decimal.h"
+#include "common/settings.h"
+#include "data/sqlfunctions.h"
+#include "platform/platform.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QHostInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int MaxPendingEntries = 1000;
+
+// Table and column names go into statement texts, so only plain names pass.
+bool isPlainName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+// Brackets, not double quotes: SQLite reads an unknown double-quoted name as a text.
+QString quoted(const QString &name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+QString sqliteError(sqlite3 *db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
+
+bool bindAll(sqlite3_stmt *stmt, const QVariantList &params)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt, i + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else {
+            const QByteArray text = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                          sqlite3_column_bytes(stmt, column));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                 sqlite3_column_bytes(stmt, column));
+    }
+}
+
+// A 20-digit upper-case hexadecimal key followed by "H".
+QString BenzersizKodUret()
+{
+    const QString hex = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex()).toUpper();
+    return hex.left(20) + QLatin1Char('H');
+}
+
+} // namespace
+
+VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner) {}
+
+VeriBaglanti::~VeriBaglanti()
+{
+    if (m_db) {
+        if (m_transactionDepth > 0)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(m_db);
+    }
+}
+
+void VeriBaglanti::setBaglantiSekli(int kind)
+{
+    m_baglantiSekli = kind;
+    switch (kind) {
+    case 0:
+        m_veritabaniAdi.clear();
+        m_user.clear();
+        m_port.clear();
+        break;
+    case 1:
+        // The server's administrator name; its password is never built in.
+        m_user = QStringLiteral("SYSDBA");
+        m_port = QStringLiteral("3050");
+        m_veritabaniAdi.clear();
+        break;
+    case 2:
+        m_port = QStringLiteral("3306");
+        m_dosyaadi.clear();
+        break;
+    case 3:
+        m_port = QStringLiteral("1433");
+        m_dosyaadi.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void VeriBaglanti::setKullaniciadi(const QString &user)
+{
+    m_user = m_baglantiSekli == 0 ? QString() : user;
+}
+
+void VeriBaglanti::setDosyaadi(const QString &file)
+{
+    m_dosyaadi = (m_baglantiSekli == 2 || m_baglantiSekli == 3) ? QString() : file;
+}
+
+void VeriBaglanti::setVeriTabaniAdi(const QString &name)
+{
+    m_veritabaniAdi = (m_baglantiSekli == 0 || m_baglantiSekli == 1) ? QString() : name;
+}
+
+QString VeriBaglanti::cozulmusYol() const
+{
+    QString file = m_dosyaadi;
+    if (file.startsWith(QLatin1String("\\\\")) || file.contains(QLatin1Char(':')))
+        return file;
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isAbsolutePath(file))
+        return file;
+    return QDir(programFolder()).filePath(file);
+}
+
+QString VeriBaglanti::baglantiMetni() const
+{
+    const bool blankHost = m_host.trimmed().isEmpty();
+    const QString path = cozulmusYol();
+    const QString pw = QStringLiteral("***"); // never part of a text that may be shown
+    switch (m_baglantiSekli) {
+    case 0:
+        return QStringLiteral("Data Source=") + path;
+    case 1:
+        return QStringLiteral("DRIVER={Firebird/Interbase(r) Driver};DBNAME=") +
+               (blankHost ? path : m_host + QLatin1Char('/') + m_port + QLatin1Char(':') + path) +
+               QStringLiteral("; UID=") + m_user + QStringLiteral("; PWD=") + pw;
+    case 2:
+        return QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};SERVER=") +
+               (blankHost ? QHostInfo::localHostName() : m_host + QStringLiteral(";PORT=") + m_port) +
+               QStringLiteral(";DATABASE=") + m_veritabaniAdi + QStringLiteral("; USER=") + m_user +
+               QStringLiteral(";PASSWORD=") + pw + QStringLiteral(";OPTION=3;");
+    case 3:
+        return QStringLiteral("Driver={SQL Server};Server=") +
+               (blankHost ? QHostInfo::localHostName()
+                          : m_host + QStringLiteral(";Address=") + m_host + QLatin1Char(',') + m_port) +
+               QStringLiteral(";Network=DBMSSOCN;Database=") + m_veritabaniAdi + QStringLiteral(";Uid=") +
+               m_user + QStringLiteral(";Pwd=") + pw + QLatin1Char(';');
+    default:
+        return {};
+    }
+}
+
+std::unique_ptr<VeriBaglanti> VeriBaglanti::programVeritabani(QWidget *owner)
+{
+    auto vb = std::make_unique<VeriBaglanti>(owner);
+    vb->programVeritabaniniKullan();
+    return vb;
+}
+
+void VeriBaglanti::programVeritabaniniKullan()
+{
+    setBaglantiSekli(0);
+    setDosyaadi(QStringLiteral("data.pvx"));
+    setSifre(settings::databasePassword());
+}
+
+void VeriBaglanti::box(const QString &text, int icon)
+{
+    platform::box(m_owner, text, QString(), static_cast<platform::Icon>(icon));
+}
+
+bool VeriBaglanti::fail(const QString &reason)
+{
+    m_hata = reason.isEmpty() ? QStringLiteral("HATA") : reason;
+    return false;
+}
+
+int VeriBaglanti::VeriTabaninaBaglan()
+{
+    clearError();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_transactionDepth = 0;
+    m_rows.clear();
+    m_columns.clear();
+    m_recordSetOpen = false;
+
+    QString error;
+    if (m_baglantiSekli != 0) {
+        error = QStringLiteral("Bu bağlantı türü için sürücü yok.");
+    } else {
+        const QByteArray path = QFile::encodeName(cozulmusYol());
+        sqlite3 *db = nullptr;
+        // Never creates a file: a missing data.pvx is a failed connection.
+        int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray key = m_sifre.toUtf8();
+            rc = sqlite3_key(db, key.constData(), key.size());
+        }
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
+            // A wrong password or a foreign file fails here, before anything is written.
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        }
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && !sqlfunctions::registerAll(db))
+            rc = SQLITE_ERROR;
+        if (rc == SQLITE_OK) {
+            m_db = db;
+            return 0;
+        }
+        error = sqliteError(db);
+        sqlite3_close_v2(db);
+    }
+    fail(error);
+    if (m_hataMesajiGoster)
+        box(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + m_dosyaadi + QLatin1Char('\n') + error,
+            int(platform::Icon::Critical));
+    return 1;
+}
+
+int VeriBaglanti::BaglantiyiKes()
+{
+    clearError();
+    m_recordSetOpen = false;
+    if (!m_db)
+        return 0;
+    if (m_transactionDepth > 0)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_transactionDepth = 0;
+    const int rc = sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    if (rc != SQLITE_OK) {
+        box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + QString::fromUtf8(sqlite3_errstr(rc)),
+            int(platform::Icon::Critical));
+        return 1;
+    }
+    return 0;
+}
+
+bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QStringList *columns,
+                         QVector<QVector<QVariant>> *rows)
+{
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
+        return fail(sqliteError(m_db));
+    if (!bindAll(stmt, params)) {
+        sqlite3_finalize(stmt);
+        return fail(sqliteError(m_db));
+    }
+    const int count = sqlite3_column_count(stmt);
+    if (columns) {
+        columns->clear();
+        for (int i = 0; i < count; ++i)
+            columns->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!rows)
+            continue;
+        QVector<QVariant> row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(columnValue(stmt, i));
+        rows->append(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return fail(sqliteError(m_db));
+    return true;
+}
+
+bool VeriBaglanti::execute(const QString &sql, const QVariantList &params)
+{
+    if (!query(sql, params, nullptr, nullptr))
+        return false;
+    clearError();
+    return true;
+}
+
+int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params)
+{
+    clearError();
+    m_rows.clear();
+    m_columns.clear();
+    m_position = 0;
+    m_recordSetOpen = false;
+    if (!m_db) {
+        fail(QStringLiteral("not connected"));
+        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
+            int(platform::Icon::Critical));
+        return 1;
+    }
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+    if (!query(sql, params, &columns, &rows)) {
+        // The statement itself is never shown to the user.
+        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
+            int(platform::Icon::Critical));
+        return 1;
+    }
+    m_columns = columns;
+    m_rows = std::move(rows);
+    m_recordSetOpen = true;
+    return 0;
+}
+
+QString VeriBaglanti::text(const QVariant &value) const
+{
+    QString out;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (std::abs(d) < 9e14)
+            out = Decimal::fromRaw(std::llround(d * Decimal::Scale)).toPlainText();
+        else
+            out = QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        break;
+    }
+    case QMetaType::QByteArray:
+        return {};
+    default:
+        out = value.toString();
+        break;
+    }
+    if (!m_enterChar) {
+        out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        out.remove(QLatin1Char('\n'));
+    }
+    return out;
+}
+
+QString VeriBaglanti::VeriOku(const QString &field)
+{
+    clearError();
+    if (!m_recordSetOpen) {
+        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN KAYIT OKUYAMAZSINIZ"),
+            int(platform::Icon::Information));
+        return {};
+    }
+    int column = -1;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(field, Qt::CaseInsensitive) == 0) {
+            column = i;
+            break;
+        }
+    }
+    if (column < 0) {
+        fail(QStringLiteral("Kayıt dizisinde bu alan yok: ") + field);
+        return {};
+    }
+    if (m_position >= m_rows.size()) {
+        fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
+        return {};
+    }
+    return text(m_rows[m_position][column]);
+}
+
+void VeriBaglanti::SonrakiKayidiOku()
+{
+    clearError();
+    if (!m_recordSetOpen) {
+        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN SONRAKİ KAYIDA GEÇEMEZSİNİZ"),
+            int(platform::Icon::Information));
+        return;
+    }
+    if (m_position >= m_rows.size()) {
+        fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
+        return;
+    }
+    ++m_position;
+}
+
+int VeriBaglanti::KayitDizisiKAPAT()
+{
+    m_recordSetOpen = false;
+    m_rows.clear();
+    m_columns.clear();
+    m_position = 0;
+    return 0;
+}
+
+QVector<QStringList> VeriBaglanti::tumSatirlar() const
+{
+    QVector<QStringList> all;
+    all.reserve(m_rows.size());
+    for (const QVector<QVariant> &row : m_rows) {
+        QStringList texts;
+        texts.reserve(row.size());
+        for (const QVariant &value : row)
+            texts.append(text(value));
+        all.append(texts);
+    }
+    return all;
+}
+
+bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("BAĞLANTI SAĞLANMADAN SQL KOMUT İŞLEYEMEZSİNİZ"),
+            int(platform::Icon::Information));
+        return fail(QStringLiteral("not connected"));
+    }
+    return execute(sql, params);
+}
+
+void VeriBaglanti::VeriTablosunaEKLE(const QString &fieldAdi, const QString &icerik, int fieldinTuru,
+                                     bool yeniSatir)
+{
+    clearError();
+    if (yeniSatir)
+        m_pending.clear();
+    if (m_pending.size() >= MaxPendingEntries) {
+        fail(QStringLiteral("Alan sayısı sınırı aşıldı."));
+        return;
+    }
+    m_pending.append({fieldAdi, icerik, fieldinTuru});
+}
+
+namespace {
+
+// Pending entries with each column once; a column named twice takes its later value.
+QVector<QPair<QString, QString>> collapsed(const QVector<QPair<QString, QString>> &entries)
+{
+    QVector<QPair<QString, QString>> out;
+    for (const auto &e : entries) {
+        bool replaced = false;
+        for (auto &o : out) {
+            if (o.first.compare(e.first, Qt::CaseInsensitive) == 0) {
+                o.second = e.second;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            out.append(e);
+    }
+    return out;
+}
+
+} // namespace
+
+QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField)
+{
+    clearError();
+    if (!m_db) {
+        m_pending.clear();
+        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"),
+            int(platform::Icon::Information));
+        fail(QStringLiteral("not connected"));
+        return QStringLiteral("-1");
+    }
+    QVector<QPair<QString, QString>> entries;
+    for (const Entry &e : m_pending)
+        entries.append({e.field, e.value});
+    QString key;
+    if (!otoKodField.trimmed().isEmpty()) {
+        do {
+            key = BenzersizKodUret();
+        } while (VERI_KAYIT_VARMI(tabloAdi, otoKodField, key) == 1);
+        if (hataVar())
+            return QStringLiteral("-1");
+        entries.append({otoKodField, key});
+    }
+    if (!isPlainName(tabloAdi)) {
+        fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
+        return QStringLiteral("-1");
+    }
+    entries = collapsed(entries);
+    QStringList names, marks;
+    QVariantList values;
+    for (const auto &e : entries) {
+        if (!isPlainName(e.first)) {
+            fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
+            return QStringLiteral("-1");
+        }
+        names.append(quoted(e.first));
+        marks.append(QStringLiteral("?"));
+        values.append(e.second);
+    }
+    const QString sql =
+        names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(tabloAdi))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(tabloAdi), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    if (!execute(sql, values))
+        return QStringLiteral("-1");
+    m_pending.clear();
+    return key;
+}
+
+bool VeriBaglanti::update(const QString &tabloAdi, const QString &condition,
+                          const QVariantList &conditionParams)
+{
+    if (!isPlainName(tabloAdi))
+        return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
+    QVector<QPair<QString, QString>> entries;
+    for (const Entry &e : m_pending)
+        entries.append({e.field, e.value});
+    entries = collapsed(entries);
+    if (entries.isEmpty())
+        return true;
+    QStringList sets;
+    QVariantList values;
+    for (const auto &e : entries) {
+        if (!isPlainName(e.first))
+            return fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
+        sets.append(quoted(e.first) + QStringLiteral(" = ?"));
+        values.append(e.second);
+    }
+    values.append(conditionParams);
+    return execute(QStringLiteral("UPDATE %1 SET %2%3")
+                       .arg(quoted(tabloAdi), sets.join(QStringLiteral(", ")), condition),
+                   values);
+}
+
+bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
+                                         const QString &degisecekOlanKod, int)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
+            int(platform::Icon::Information));
+        return fail(QStringLiteral("not connected"));
+    }
+    if (!isPlainName(otoKodField))
+        return fail(QStringLiteral("Geçersiz alan adı: ") + otoKodField);
+    return update(tabloAdi, QStringLiteral(" WHERE ") + quoted(otoKodField) + QStringLiteral(" = ?"),
+                  {degisecekOlanKod});
+}
+
+bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
+            int(platform::Icon::Information));
+        return fail(QStringLiteral("not connected"));
+    }
+    return update(tabloAdi, QString(), {});
+}
+
+int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &fieldAdi,
+                                   const QString &arananBilgi)
+{
+    clearError();
+    if (!m_db) {
+        fail(QStringLiteral("not connected"));
+        return 0;
+    }
+    if (!isPlainName(tabloAdi) || !isPlainName(fieldAdi)) {
+        fail(QStringLiteral("Geçersiz ad."));
+        return 0;
+    }
+    QVector<QVector<QVariant>> rows;
+    if (!query(
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(quoted(tabloAdi), quoted(fieldAdi)),
+            {arananBilgi}, nullptr, &rows))
+        return 0;
+    return rows.isEmpty() ? 0 : 1;
+}
+
+bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
+                            const QString &silinecekOlanKod, int)
+{
+    clearError();
+    if (!m_db)
+        return fail(QStringLiteral("not connected"));
+    if (!isPlainName(tabloAdi) || !isPlainName(otoKodField))
+        return fail(QStringLiteral("Geçersiz ad."));
+    return execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(tabloAdi), quoted(otoKodField)),
+                   {silinecekOlanKod});
+}
+
+bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)
+{
+    clearError();
+    if (!m_db)
+        return fail(QStringLiteral("not connected"));
+    if (!isPlainName(tabloAdi))
+        return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
+    return execute(QStringLiteral("DELETE FROM %1").arg(quoted(tabloAdi)), {});
+}
+
+bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("BAĞLANTI SAĞLANMADAN TABLO SORGULAYAMAZSINIZ"), int(platform::Icon::Critical));
+        fail(QStringLiteral("not connected"));
+        return false;
+    }
+    QVector<QVector<QVariant>> rows;
+    if (!query(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+            {arananTablo}, nullptr, &rows))
+        return false;
+    return !rows.isEmpty();
+}
+
+bool VeriBaglanti::TABLO_SIL(const QString &tabloAdi)
+{
+    if (!TABLO_VARMI(tabloAdi))
+        return !hataVar();
+    if (!isPlainName(tabloAdi))
+        return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
+    return execute(QStringLiteral("DROP TABLE %1").arg(quoted(tabloAdi)), {});
+}
+
+QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gosterilecekField,
+                                    const QString &otoKodField, const QString &uzunKod)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("BAĞLANTI SAĞLANMADAN DEĞER OKUMA YAPAMAZSINIZ!"),
+            int(platform::Icon::Information));
+        fail(QStringLiteral("not connected"));
+        return {};
+    }
+    if (!isPlainName(tabloAdi) || !isPlainName(gosterilecekField) || !isPlainName(otoKodField)) {
+        fail(QStringLiteral("Geçersiz ad."));
+        return {};
+    }
+    QVector<QVector<QVariant>> rows;
+    if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                   .arg(quoted(gosterilecekField), quoted(tabloAdi), quoted(otoKodField)),
+               {uzunKod}, nullptr, &rows))
+        return {};
+    return rows.isEmpty() ? QString() : text(rows.last().value(0));
+}
+
+void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodField, const QString &uzunKodum,
+                              const QString &resimAlani, const QImage &resim)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM EKLEME YAPAMAZSINIZ!"),
+            int(platform::Icon::Information));
+        fail(QStringLiteral("not connected"));
+        return;
+    }
+    QByteArray bytes;
+    QString error;
+    if (!ResmiJpegBaytlari(resim, 80, &bytes, &error)) {
+        fail(error);
+        return;
+    }
+    if (!isPlainName(tabloAdi) || !isPlainName(otoKodField) || !isPlainName(resimAlani)) {
+        fail(QStringLiteral("Geçersiz ad."));
+        return;
+    }
+    execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                .arg(quoted(tabloAdi), quoted(resimAlani), quoted(otoKodField)),
+            {bytes, uzunKodum});
+}
+
+QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKodField,
+                                  const QString &uzunKodum, const QString &resimFieldAdi)
+{
+    clearError();
+    if (!m_db) {
+        box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM GÖSTERİMİ YAPAMAZSINIZ!"),
+            int(platform::Icon::Information));
+        fail(QStringLiteral("not connected"));
+        return {};
+    }
+    if (!isPlainName(tabloAdi) || !isPlainName(otoKodField) || !isPlainName(resimFieldAdi)) {
+        fail(QStringLiteral("Geçersiz ad."));
+        return {};
+    }
+    QVector<QVector<QVariant>> rows;
+    if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                   .arg(quoted(resimFieldAdi), quoted(tabloAdi), quoted(otoKodField)),
+               {uzunKodum}, nullptr, &rows))
+        return {};
+    QByteArray current;
+    for (const auto &row : rows) {
+        if (row.value(0).isNull())
+            return {};
+        current = row.value(0).toByteArray();
+    }
+    if (current.isEmpty())
+        return {};
+    QImage image;
+    // Read by content, whatever the bytes claim to be.
+    if (!image.loadFromData(current))
+        fail(QStringLiteral("Resim okunamadı."));
+    return image;
+}
+
+bool VeriBaglanti::islemBaslat()
+{
+    clearError();
+    if (!m_db)
+        return fail(QStringLiteral("not connected"));
+    const QString sql = m_transactionDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                                                : QStringLiteral("SAVEPOINT s%1").arg(m_transactionDepth);
+    if (!execute(sql, {}))
+        return false;
+    ++m_transactionDepth;
+    return true;
+}
+
+bool VeriBaglanti::islemOnayla()
+{
+    clearError();
+    if (!m_db || m_transactionDepth == 0)
+        return fail(QStringLiteral("no transaction"));
+    const QString sql = m_transactionDepth == 1 ? QStringLiteral("COMMIT")
+                                                : QStringLiteral("RELEASE s%1").arg(m_transactionDepth - 1);
+    if (!execute(sql, {}))
+        return false;
+    --m_transactionDepth;
+    return true;
+}
+
+void VeriBaglanti::islemGeriAl()
+{
+    if (!m_db || m_transactionDepth == 0)
+        return;
+    const QString reason = m_hata;
+    --m_transactionDepth;
+    if (m_transactionDepth == 0) {
+        execute(QStringLiteral("ROLLBACK"), {});
+    } else {
+        execute(QStringLiteral("ROLLBACK TO s%1").arg(m_transactionDepth), {});
+        execute(QStringLiteral("RELEASE s%1").arg(m_transactionDepth), {});
+    }
+    m_hata = reason;
+}
+
+bool ResmiJpegBaytlari(const QImage &resim, int kalite, QByteArray *bytes, QString *error)
+{
+    if (resim.isNull()) {
+        if (error)
+            *error = QStringLiteral("Cannot save the image. GDI+ Error:2");
+        return false;
+    }
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!resim.save(&buffer, "JPEG", kalite)) {
+        if (error)
+            *error = QStringLiteral("Cannot save the image. GDI+ Error:7");
+        return false;
+    }
+    return true;
+}
+
+bool ResmiJpegKaydet(const QImage &resim, const QString &dosya, int kalite, QString *error)
+{
+    QByteArray bytes;
+    if (!ResmiJpegBaytlari(resim, kalite, &bytes, error))
+        return false;
+    QFile file(dosya);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = QStringLiteral("Cannot save the image. GDI+ Error:7");
+        return false;
+    }
+    return true;
+}

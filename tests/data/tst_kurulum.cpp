@@ -1,0 +1,129 @@
+#include "common/settings.h"
+#include "data/kurulum.h"
+#include "data/parola.h"
+#include "data/veribaglanti.h"
+#include "tests/support/testfolder.h"
+
+#include <QTest>
+
+#include <sqlcipher/sqlite3.h>
+
+class TestKurulum : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileNeedsItsPassword();
+    void settingsRowsExist_data();
+    void settingsRowsExist();
+    void noPasswordInClear();
+    void existingFileIsNotTouched();
+    void passwordDigests();
+    void sampleProducts();
+};
+
+void TestKurulum::fileNeedsItsPassword()
+{
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    QString error;
+    sqlite3 *plain = kurulum::dosyaAc(folder.file(QStringLiteral("data.pvx")), QString(), false, &error);
+    QVERIFY(!plain);
+    sqlite3 *wrong =
+        kurulum::dosyaAc(folder.file(QStringLiteral("data.pvx")), QStringLiteral("1234"), false, &error);
+    QVERIFY(!wrong);
+    sqlite3 *right = kurulum::dosyaAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                                      false, &error);
+    QVERIFY2(right, qPrintable(error));
+    sqlite3_close_v2(right);
+    // The report data file has no password.
+    sqlite3 *report = kurulum::dosyaAc(folder.file(QStringLiteral("FRData.mdb")), QString(), false, &error);
+    QVERIFY2(report, qPrintable(error));
+    sqlite3_close_v2(report);
+}
+
+void TestKurulum::settingsRowsExist_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("FISNO") << "SELECT fis_no FROM FISNO WHERE fis_id = 'FIS'"
+                           << "1";
+    QTest::newRow("STUNANA") << "SELECT count(*) FROM STUNANA WHERE id = 'STUN'"
+                             << "1";
+    QTest::newRow("SUPERADMIN") << "SELECT count(*) FROM SUPERADMIN WHERE id = 'ADMINSIFRE'"
+                                << "1";
+    QTest::newRow("PAROLA") << "SELECT count(*) FROM PAROLA WHERE pass_id = 'PASS'"
+                            << "1";
+    QTest::newRow("FIRMA_ADI") << "SELECT count(*) FROM FIRMA_ADI WHERE id = 'FIRMA'"
+                               << "1";
+    QTest::newRow("RENKLER") << "SELECT count(*) FROM RENKLER WHERE color_id = 'color'"
+                             << "1";
+    QTest::newRow("FONTS") << "SELECT count(*) FROM FONTS WHERE font_id = 'fontayar'"
+                           << "1";
+    QTest::newRow("Yedek_Adresi") << "SELECT count(*) FROM Yedek_Adresi"
+                                  << "1";
+    QTest::newRow("STUNLAR") << "SELECT count(*) FROM STUNLAR"
+                             << "1";
+    QTest::newRow("FAVORILER")
+        << "SELECT hizliurun30 || hizliurunkodu30 FROM FAVORILER WHERE favori_id = 'FAVORI'"
+        << "ÜRÜN YOK-";
+    QTest::newRow("GFAVORILER") << "SELECT hizliurun1 FROM GFAVORILER WHERE favori_id = 'GFAVORI'"
+                                << "ÜRÜN YOK";
+    QTest::newRow("RESFAVORILER") << "SELECT hizliurunkodu18 FROM RESFAVORILER WHERE favori_id = 'RESFAVORI'"
+                                  << "-";
+    QTest::newRow("first user") << "SELECT kullaniciadi || satisibitir || favorisil FROM KULLANICILAR"
+                                << "TEST-111";
+    QTest::newRow("empty BEKLET") << "SELECT count(otokod) as BeklemeSayisi FROM BEKLET"
+                                  << "0";
+}
+
+void TestKurulum::settingsRowsExist()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    TestFolder folder;
+    QCOMPARE(folder.value(sql), expected);
+}
+
+void TestKurulum::noPasswordInClear()
+{
+    TestFolder folder;
+    const QString admin = folder.value(QStringLiteral("SELECT sifresi FROM SUPERADMIN"));
+    QVERIFY(parolaOzetiMi(admin));
+    QVERIFY(parolaDogrula(QStringLiteral("908172"), admin));
+    const QString user = folder.value(QStringLiteral("SELECT sifresi FROM KULLANICILAR"));
+    QVERIFY(parolaOzetiMi(user));
+    QVERIFY(parolaDogrula(QStringLiteral("908172"), user));
+    QVERIFY(parolaOzetiMi(folder.value(QStringLiteral("SELECT password FROM PAROLA"))));
+}
+
+void TestKurulum::existingFileIsNotTouched()
+{
+    TestFolder folder;
+    QVERIFY(folder.exec(QStringLiteral("UPDATE FISNO SET fis_no = '42'")));
+    QString error;
+    QVERIFY(!kurulum::veritabaniOlustur(folder.path(), &error));
+    QCOMPARE(folder.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("42"));
+}
+
+void TestKurulum::passwordDigests()
+{
+    const QString digest = parolaOzeti(QStringLiteral("123456"));
+    QVERIFY(parolaDogrula(QStringLiteral("123456"), digest));
+    QVERIFY(!parolaDogrula(QStringLiteral("123457"), digest));
+    QVERIFY(!parolaDogrula(QString(), digest));
+    QVERIFY(!parolaDogrula(QString(), QString()));
+    QVERIFY(!parolaDogrula(QStringLiteral("123456"), QStringLiteral("123456")));
+    QVERIFY(parolaOzeti(QStringLiteral("123456")) != digest);
+}
+
+void TestKurulum::sampleProducts()
+{
+    TestFolder folder;
+    QString error;
+    QVERIFY2(kurulum::ornekUrunleriEkle(folder.path(), &error), qPrintable(error));
+    QVERIFY(folder.value(QStringLiteral("SELECT count(*) FROM URUNLER")).toInt() >= 5);
+}
+
+QTEST_GUILESS_MAIN(TestKurulum)
+#include "tst_kurulum.moc"

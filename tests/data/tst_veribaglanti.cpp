@@ -1,0 +1,707 @@
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <sqlcipher/sqlite3.h>
+
+class TestVeriBaglanti : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void connectsToProgramFolder();
+    void connectFailures_data();
+    void connectFailures();
+    void lockedFileMakesWritersWait();
+    void unconnectedMembersShowTheirBoxes_data();
+    void unconnectedMembersShowTheirBoxes();
+    void badQueryShowsBoxWithoutSql_data();
+    void badQueryShowsBoxWithoutSql();
+    void readIdiomWalksRows();
+    void readErrors();
+    void lineBreaksFlattenedUnlessAsked_data();
+    void lineBreaksFlattenedUnlessAsked();
+    void valuesAndKeysAreLiteral_data();
+    void valuesAndKeysAreLiteral();
+    void pendingRowRules();
+    void updateAndDeleteByKey();
+    void allRowsMembers();
+    void singleValueReadsLastRow();
+    void tableMembers();
+    void turkishCaseInsensitiveMatch_data();
+    void turkishCaseInsensitiveMatch();
+    void turkishOrdering();
+    void jetFunctions_data();
+    void jetFunctions();
+    void failedStepInTransactionWritesNothing();
+    void deletedKeyIsNeverReused();
+    void generatedKeyShape();
+    void serverKindSettings();
+    void pictures();
+    void jpegSaver();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+    std::unique_ptr<VeriBaglanti> connected();
+};
+
+std::unique_ptr<VeriBaglanti> TestVeriBaglanti::connected()
+{
+    auto vb = VeriBaglanti::programVeritabani();
+    if (vb->VeriTabaninaBaglan() != 0)
+        qWarning("connect failed: %s", qPrintable(vb->sonHata()));
+    return vb;
+}
+
+void TestVeriBaglanti::init()
+{
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(m_folder->exec(QStringLiteral("CREATE TABLE T (otokod INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                          "ad TEXT COLLATE TURKCE, deger TEXT COLLATE TURKCE, resim BLOB)")));
+}
+
+void TestVeriBaglanti::cleanup()
+{
+    m_folder.reset();
+    m_platform.reset();
+}
+
+void TestVeriBaglanti::connectsToProgramFolder()
+{
+    auto vb = connected();
+    QVERIFY(vb->bagli());
+    QCOMPARE(vb->cozulmusYol(), m_folder->file(QStringLiteral("data.pvx")));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QCOMPARE(vb->BaglantiyiKes(), 0);
+    QVERIFY(!vb->bagli());
+    QCOMPARE(vb->BaglantiyiKes(), 0);
+}
+
+void TestVeriBaglanti::connectFailures_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::addColumn<bool>("showBox");
+    QTest::newRow("missing file") << "missing" << true;
+    QTest::newRow("missing file, silent") << "missing" << false;
+    QTest::newRow("wrong password") << "password" << true;
+    QTest::newRow("foreign file") << "foreign" << true;
+    QTest::newRow("server kind") << "server" << true;
+}
+
+void TestVeriBaglanti::connectFailures()
+{
+    QFETCH(QString, case_);
+    QFETCH(bool, showBox);
+    VeriBaglanti vb;
+    vb.programVeritabaniniKullan();
+    vb.setHataMesajiGoster(showBox);
+    QByteArray before;
+    QString watched = m_folder->file(QStringLiteral("data.pvx"));
+    if (case_ == QLatin1String("missing")) {
+        vb.setDosyaadi(QStringLiteral("yok.pvx"));
+        watched = m_folder->file(QStringLiteral("yok.pvx"));
+    } else if (case_ == QLatin1String("password")) {
+        vb.setSifre(QStringLiteral("yanlis"));
+    } else if (case_ == QLatin1String("foreign")) {
+        watched = m_folder->file(QStringLiteral("yabanci.pvx"));
+        QFile f(watched);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Standard Jet DB, not ours at all, just some bytes\n");
+        f.close();
+        vb.setDosyaadi(QStringLiteral("yabanci.pvx"));
+    } else {
+        vb.setBaglantiSekli(2);
+        vb.setHedefBilgisayarIP(QStringLiteral("127.0.0.1"));
+    }
+    QFile watchedFile(watched);
+    if (watchedFile.open(QIODevice::ReadOnly))
+        before = watchedFile.readAll();
+    watchedFile.close();
+
+    QCOMPARE(vb.VeriTabaninaBaglan(), 1);
+    QVERIFY(!vb.bagli());
+    if (showBox) {
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+        QVERIFY((*m_platform)
+                    ->boxes[0]
+                    .text.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + vb.Dosyaadi()));
+        QCOMPARE((*m_platform)->boxes[0].icon, platform::Icon::Critical);
+    } else {
+        QVERIFY((*m_platform)->boxes.isEmpty());
+    }
+    // The file is left exactly as it was (and a missing one is not created).
+    QFile after(watched);
+    if (case_ == QLatin1String("missing") || case_ == QLatin1String("server")) {
+        QCOMPARE(QFile::exists(m_folder->file(QStringLiteral("yok.pvx"))), false);
+    } else {
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+    // Later queries say there is no connection and give no rows.
+    QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM FISNO")), 1);
+    QCOMPARE(vb.Kayit_Sayisi(), 0);
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"));
+}
+
+void TestVeriBaglanti::lockedFileMakesWritersWait()
+{
+    // Another connection holds the write lock: a second writer fails after the busy wait
+    // instead of hanging, and nothing committed is lost.
+    auto holder = connected();
+    QVERIFY(holder->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('kilit')")));
+    QVERIFY(holder->islemBaslat());
+    QVERIFY(holder->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('yazılıyor')")));
+
+    auto other = connected();
+    QVERIFY(other->bagli());
+    QVERIFY(!other->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('ikinci')")));
+    QVERIFY(other->hataVar());
+    QVERIFY(holder->islemOnayla());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("2"));
+    QVERIFY(other->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('ikinci')")));
+}
+
+void TestVeriBaglanti::unconnectedMembersShowTheirBoxes_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    const int info = int(platform::Icon::Information);
+    const int critical = int(platform::Icon::Critical);
+    QTest::newRow("KayitDizisiOLUSTUR")
+        << "KayitDizisiOLUSTUR"
+        << "DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ" << critical;
+    QTest::newRow("VeriOku") << "VeriOku"
+                             << "KAYIT DİZİSİ OLUŞTURULMADAN KAYIT OKUYAMAZSINIZ" << info;
+    QTest::newRow("SonrakiKayidiOku") << "SonrakiKayidiOku"
+                                      << "KAYIT DİZİSİ OLUŞTURULMADAN SONRAKİ KAYIDA GEÇEMEZSİNİZ" << info;
+    QTest::newRow("SQL_KOMUT_ISLE") << "SQL_KOMUT_ISLE"
+                                    << "BAĞLANTI SAĞLANMADAN SQL KOMUT İŞLEYEMEZSİNİZ" << info;
+    QTest::newRow("VeriTablosunuKAYDET") << "VeriTablosunuKAYDET"
+                                         << "DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"
+                                         << info;
+    QTest::newRow("VeriTablosunuGuncelle") << "VeriTablosunuGuncelle"
+                                           << "DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"
+                                           << info;
+    QTest::newRow("TABLO_VARMI") << "TABLO_VARMI"
+                                 << "BAĞLANTI SAĞLANMADAN TABLO SORGULAYAMAZSINIZ" << critical;
+    QTest::newRow("TEK_DEGER_OKU") << "TEK_DEGER_OKU"
+                                   << "BAĞLANTI SAĞLANMADAN DEĞER OKUMA YAPAMAZSINIZ!" << info;
+    QTest::newRow("RESIM_EKLE") << "RESIM_EKLE"
+                                << "BAĞLANTI SAĞLANMADAN RESİM EKLEME YAPAMAZSINIZ!" << info;
+    QTest::newRow("RESIM_GOSTER") << "RESIM_GOSTER"
+                                  << "BAĞLANTI SAĞLANMADAN RESİM GÖSTERİMİ YAPAMAZSINIZ!" << info;
+}
+
+void TestVeriBaglanti::unconnectedMembersShowTheirBoxes()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    VeriBaglanti vb;
+    vb.programVeritabaniniKullan();
+    if (member == QLatin1String("KayitDizisiOLUSTUR")) {
+        QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT 1")), 1);
+    } else if (member == QLatin1String("VeriOku")) {
+        QCOMPARE(vb.VeriOku(QStringLiteral("x")), QString());
+    } else if (member == QLatin1String("SonrakiKayidiOku")) {
+        vb.SonrakiKayidiOku();
+    } else if (member == QLatin1String("SQL_KOMUT_ISLE")) {
+        QVERIFY(!vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM T")));
+    } else if (member == QLatin1String("VeriTablosunuKAYDET")) {
+        vb.VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("x"), 0, true);
+        QCOMPARE(vb.VeriTablosunuKAYDET(QStringLiteral("T")), QStringLiteral("-1"));
+        QCOMPARE(vb.bekleyenAlanSayisi(), 0);
+    } else if (member == QLatin1String("VeriTablosunuGuncelle")) {
+        vb.VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("x"), 0, true);
+        QVERIFY(
+            !vb.VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1")));
+    } else if (member == QLatin1String("TABLO_VARMI")) {
+        QVERIFY(!vb.TABLO_VARMI(QStringLiteral("T")));
+    } else if (member == QLatin1String("TEK_DEGER_OKU")) {
+        QCOMPARE(vb.TEK_DEGER_OKU(QStringLiteral("T"), QStringLiteral("ad"), QStringLiteral("otokod"),
+                                  QStringLiteral("1")),
+                 QString());
+    } else if (member == QLatin1String("RESIM_EKLE")) {
+        vb.RESIM_EKLE(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1"),
+                      QStringLiteral("resim"), QImage(4, 4, QImage::Format_RGB32));
+    } else {
+        QVERIFY(vb.RESIM_GOSTER(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1"),
+                                QStringLiteral("resim"))
+                    .isNull());
+    }
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes[0].text, text);
+    QCOMPARE(int((*m_platform)->boxes[0].icon), icon);
+    QVERIFY((*m_platform)->boxes[0].title.isEmpty());
+    // Members without a box of their own fail quietly for the caller.
+    QVERIFY(!vb.VERI_SIL(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1")));
+    QVERIFY(vb.hataVar());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+}
+
+void TestVeriBaglanti::badQueryShowsBoxWithoutSql_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("syntax error") << "SELEC * FROM T";
+    QTest::newRow("missing table") << "SELECT * FROM YOKTABLO";
+    QTest::newRow("missing column") << "SELECT yokalan FROM T";
+}
+
+void TestVeriBaglanti::badQueryShowsBoxWithoutSql()
+{
+    QFETCH(QString, sql);
+    auto vb = connected();
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 1);
+    QCOMPARE(vb->Kayit_Sayisi(), 0);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    const platform::ShownBox shown = (*m_platform)->boxes[0];
+    QVERIFY(shown.text.startsWith(
+        QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.")));
+    QCOMPARE(shown.icon, platform::Icon::Critical);
+    QVERIFY(!shown.text.contains(sql));
+    // A read afterwards says no record set is open.
+    QCOMPARE(vb->VeriOku(QStringLiteral("ad")), QString());
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN KAYIT OKUYAMAZSINIZ"));
+}
+
+void TestVeriBaglanti::readIdiomWalksRows()
+{
+    auto vb = connected();
+    for (const char *name : {"bir", "iki", "üç"})
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES (?, ?)"),
+                                   {QString::fromUtf8(name), QString::fromUtf8(name).toUpper()}));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('boş')")));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod, ad, deger AS D FROM T ORDER BY otokod")),
+             0);
+    QCOMPARE(vb->Kayit_Sayisi(), 4);
+    QStringList names;
+    for (int i = 1; i <= vb->Kayit_Sayisi(); ++i) {
+        names << vb->VeriOku(QStringLiteral("AD")) + QLatin1Char('/') + vb->VeriOku(QStringLiteral("d"));
+        vb->SonrakiKayidiOku();
+    }
+    QCOMPARE(names, QStringList({"bir/BIR", "iki/IKI", "üç/ÜÇ", "boş/"}));
+    // A second record set replaces the first.
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM T WHERE otokod = ?"), {2}), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), 1);
+    QCOMPARE(vb->VeriOku(QStringLiteral("otokod")), QStringLiteral("2"));
+    QCOMPARE(vb->KayitDizisiKAPAT(), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), 0);
+    QCOMPARE(vb->KayitDizisiKAPAT(), 0);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglanti::readErrors()
+{
+    auto vb = connected();
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM T WHERE 0=1")), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), 0);
+    // No row: the read is an error for the caller, without a box.
+    QCOMPARE(vb->VeriOku(QStringLiteral("ad")), QString());
+    QVERIFY(vb->hataVar());
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('x')")));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM T")), 0);
+    QCOMPARE(vb->VeriOku(QStringLiteral("yok")), QString());
+    QVERIFY(vb->hataVar());
+    vb->SonrakiKayidiOku();
+    QVERIFY(!vb->hataVar());
+    vb->SonrakiKayidiOku();
+    QVERIFY(vb->hataVar());
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglanti::lineBreaksFlattenedUnlessAsked_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("CRLF") << "iki\r\nsatır" << false << "iki satır";
+    QTest::newRow("lone LF") << "iki\nsatır" << false << "ikisatır";
+    QTest::newRow("lone CR") << "iki\rsatır" << false << "iki satır";
+    QTest::newRow("kept") << "iki\r\nsatır" << true << "iki\r\nsatır";
+}
+
+void TestVeriBaglanti::lineBreaksFlattenedUnlessAsked()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, keep);
+    QFETCH(QString, read);
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES (?)"), {stored}));
+    vb->setEnterChar_Gosterilsin(keep);
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT ad FROM T")), 0);
+    QCOMPARE(vb->VeriOku(QStringLiteral("ad")), read);
+}
+
+void TestVeriBaglanti::valuesAndKeysAreLiteral_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("apostrophe") << "ÇİÇEK'İN SÜTÜ";
+    QTest::newRow("percent") << "%50 İNDİRİM";
+    QTest::newRow("injection") << "x'; DROP TABLE T; --";
+    QTest::newRow("quotes") << "\"çift\" ve 'tek'";
+}
+
+void TestVeriBaglanti::valuesAndKeysAreLiteral()
+{
+    QFETCH(QString, text);
+    auto vb = connected();
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), text, 0, true);
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("1"));
+    QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("T")), QString());
+    QVERIFY(!vb->hataVar());
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("başka"), 0, true);
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("2"));
+    vb->VeriTablosunuKAYDET(QStringLiteral("T"));
+
+    QCOMPARE(vb->VERI_KAYIT_VARMI(QStringLiteral("T"), QStringLiteral("ad"), text), 1);
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("T"), QStringLiteral("deger"), QStringLiteral("ad"), text),
+             QStringLiteral("1"));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT ad FROM T WHERE ad LIKE ?"),
+                                    {QString(QLatin1Char('%') + text.mid(1, 4) + QLatin1Char('%'))}),
+             0);
+    QCOMPARE(vb->Kayit_Sayisi(), 1);
+    QCOMPARE(vb->VeriOku(QStringLiteral("ad")), text);
+
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("3"), 0, true);
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("ad"), text));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT deger FROM T WHERE otokod = 1")), QStringLiteral("3"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT deger FROM T WHERE otokod = 2")), QStringLiteral("2"));
+    QVERIFY(vb->VERI_SIL(QStringLiteral("T"), QStringLiteral("ad"), text));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("1"));
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("T")));
+    // A name that is not a plain name never reaches a statement.
+    QVERIFY(!vb->VERI_SIL(QStringLiteral("T"), QStringLiteral("ad = ad OR 1"), QStringLiteral("x")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("1"));
+}
+
+void TestVeriBaglanti::pendingRowRules()
+{
+    auto vb = connected();
+    // A column named twice takes its later value; the new-row flag starts afresh.
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("ilk"), 0, true);
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("a"));
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("son"));
+    QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("T")), QString());
+    QCOMPARE(vb->bekleyenAlanSayisi(), 0);
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("ikinci"), 0, true);
+    vb->VeriTablosunuKAYDET(QStringLiteral("T"));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT ad, deger FROM T ORDER BY otokod")),
+             QVector<QStringList>({{"son", "a"}, {"ikinci", ""}}));
+
+    // An update keeps the pending row: a second update writes the earlier entries again.
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("b"), 0, true);
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1")));
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("yeni"));
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("2")));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT ad, deger FROM T ORDER BY otokod")),
+             QVector<QStringList>({{"son", "b"}, {"yeni", "b"}}));
+
+    // 1000 entries pass, the 1001st is refused.
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("0"), 0, true);
+    for (int i = 1; i < 1000; ++i)
+        vb->VeriTablosunaEKLE(QStringLiteral("ad"), QString::number(i));
+    QVERIFY(!vb->hataVar());
+    QCOMPARE(vb->bekleyenAlanSayisi(), 1000);
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("fazla"));
+    QVERIFY(vb->hataVar());
+    QCOMPARE(vb->bekleyenAlanSayisi(), 1000);
+
+    // A failed insert (unknown column) writes nothing and keeps the pending row.
+    vb->VeriTablosunaEKLE(QStringLiteral("yokalan"), QStringLiteral("x"), 0, true);
+    QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("T")), QStringLiteral("-1"));
+    QVERIFY(vb->hataVar());
+    QCOMPARE(vb->bekleyenAlanSayisi(), 1);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("2"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglanti::updateAndDeleteByKey()
+{
+    auto vb = connected();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES ('aynı', ?)"), {i}));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES ('farklı', 'x')")));
+    // Three rows match: all three change. The numeric key matches as quoted text.
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("ortak"), 0, true);
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("ad"), QStringLiteral("AYNI")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T WHERE deger = 'ortak'")),
+             QStringLiteral("3"));
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("dört"), 0, true);
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("4")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT deger FROM T WHERE otokod = 4")), QStringLiteral("dört"));
+    // No row matches: nothing changes, no box.
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("99")));
+    QVERIFY(vb->VERI_SIL(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("99")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("4"));
+    QVERIFY(vb->VERI_SIL(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("4")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("3"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglanti::allRowsMembers()
+{
+    auto vb = connected();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES (?)"), {QString::number(i)}));
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("0"), 0, true);
+    QVERIFY(vb->VeriTablosununTumunuGuncelle(QStringLiteral("T")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T WHERE deger = '0'")),
+             QStringLiteral("3"));
+    QVERIFY(vb->VERI_TUMUNU_SIL(QStringLiteral("T")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("0"));
+}
+
+void TestVeriBaglanti::singleValueReadsLastRow()
+{
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES ('k', 'önce')")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES ('k', 'sonra')")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES ('n', NULL)")));
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("T"), QStringLiteral("deger"), QStringLiteral("ad"),
+                               QStringLiteral("k")),
+             QStringLiteral("sonra"));
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("T"), QStringLiteral("deger"), QStringLiteral("ad"),
+                               QStringLiteral("n")),
+             QString());
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("T"), QStringLiteral("deger"), QStringLiteral("ad"),
+                               QStringLiteral("yok")),
+             QString());
+    QVERIFY(!vb->hataVar());
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("T"), QStringLiteral("yokalan"), QStringLiteral("ad"),
+                               QStringLiteral("k")),
+             QString());
+    QVERIFY(vb->hataVar());
+}
+
+void TestVeriBaglanti::tableMembers()
+{
+    auto vb = connected();
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("t")));
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("urunler")));
+    QVERIFY(!vb->TABLO_VARMI(QStringLiteral("YOK")));
+    QVERIFY(vb->TABLO_SIL(QStringLiteral("t")));
+    QVERIFY(!vb->TABLO_VARMI(QStringLiteral("T")));
+    QVERIFY(vb->TABLO_SIL(QStringLiteral("T")));
+}
+
+void TestVeriBaglanti::turkishCaseInsensitiveMatch_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("all letters") << "ığüşöç"
+                                 << "IĞÜŞÖÇ" << true;
+    QTest::newRow("dotted i") << "i"
+                              << "İ" << true;
+    QTest::newRow("dotless i") << "ı"
+                               << "I" << true;
+    QTest::newRow("i is not I") << "i"
+                                << "I" << false;
+    QTest::newRow("word") << "şeker"
+                          << "ŞEKER" << true;
+    QTest::newRow("different") << "çay"
+                               << "cay" << false;
+}
+
+void TestVeriBaglanti::turkishCaseInsensitiveMatch()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, searched);
+    QFETCH(bool, equal);
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES (?)"), {stored}));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM T WHERE ad = ?"), {searched}), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), equal ? 1 : 0);
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM T WHERE ad LIKE ?"),
+                                    {QString(QLatin1Char('%') + searched + QLatin1Char('%'))}),
+             0);
+    QCOMPARE(vb->Kayit_Sayisi(), equal ? 1 : 0);
+}
+
+void TestVeriBaglanti::turkishOrdering()
+{
+    auto vb = connected();
+    const QStringList names{"zeytin", "Çay", "cam", "İncir", "ılık", "dut", "şeker", "Su", "Ördek", "ot"};
+    for (const QString &n : names)
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES (?)"), {n}));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT ad FROM T ORDER BY ad ASC")), 0);
+    QStringList sorted;
+    for (const QStringList &row : vb->tumSatirlar())
+        sorted << row.first();
+    QCOMPARE(sorted,
+             QStringList({"cam", "Çay", "dut", "ılık", "İncir", "ot", "Ördek", "Su", "şeker", "zeytin"}));
+}
+
+void TestVeriBaglanti::jetFunctions_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("sum of Turkish texts") << "SELECT sum(deger) AS S FROM T"
+                                          << "1247,3";
+    QTest::newRow("cdbl compares numbers") << "SELECT count(*) FROM T WHERE cdbl(deger) < cdbl('100')"
+                                           << "2";
+    QTest::newRow("cdbl of thousands") << "SELECT ad FROM T WHERE cdbl(deger) > 1000"
+                                       << "a";
+    QTest::newRow("sum of cdbl") << "SELECT sum(cdbl(deger)) FROM T"
+                                 << "1247,3";
+    QTest::newRow("sum of nothing") << "SELECT sum(deger) FROM T WHERE 0=1"
+                                    << "";
+    QTest::newRow("datevalue between") << "SELECT count(*) FROM T WHERE datevalue(ad2) BETWEEN "
+                                          "datevalue('01.01.2012') AND datevalue('31.12.2012')"
+                                       << "2";
+    QTest::newRow("datevalue at midnight")
+        << "SELECT ad FROM T WHERE datevalue(ad2) = datevalue('25.12.2012')"
+        << "c";
+    QTest::newRow("cdate ordering") << "SELECT ad FROM T ORDER BY cdate(ad2) DESC LIMIT 1"
+                                    << "a";
+    QTest::newRow("count alias") << "SELECT count(otokod) as BeklemeSayisi FROM T WHERE 0=1"
+                                 << "0";
+}
+
+void TestVeriBaglanti::jetFunctions()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, result);
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("ALTER TABLE T ADD COLUMN ad2 TEXT")));
+    const QVector<QStringList> rows{{"a", "1.234,50", "03.01.2013 10:00:00"},
+                                    {"b", "7,8", "24.12.2012 23:59:59"},
+                                    {"c", "5", "25.12.2012"}};
+    for (const QStringList &r : rows)
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger, ad2) VALUES (?, ?, ?)"),
+                                   {r[0], r[1], r[2]}));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), 1);
+    QCOMPARE(vb->tumSatirlar().first().first(), result);
+}
+
+void TestVeriBaglanti::failedStepInTransactionWritesNothing()
+{
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('önceden')")));
+    {
+        VeriIslemi islem(*vb);
+        QVERIFY(islem.basladi());
+        vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("bir"), 0, true);
+        vb->VeriTablosunuKAYDET(QStringLiteral("T"));
+        QVERIFY(!vb->hataVar());
+        vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("değişti"), 0, true);
+        QVERIFY(
+            vb->VeriTablosunuGuncelle(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1")));
+        vb->VeriTablosunaEKLE(QStringLiteral("yokalan"), QStringLiteral("x"), 0, true);
+        vb->VeriTablosunuKAYDET(QStringLiteral("T"));
+        QVERIFY(vb->hataVar());
+        // Leaving the scope without commit rolls everything back.
+    }
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT ad, deger FROM T")),
+             QVector<QStringList>({{"önceden", ""}}));
+    {
+        VeriIslemi islem(*vb);
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('kalıcı')")));
+        QVERIFY(islem.commit());
+    }
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("2"));
+}
+
+void TestVeriBaglanti::deletedKeyIsNeverReused()
+{
+    auto vb = connected();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod) VALUES (?)"),
+                                   {QString::number(i)}));
+    QVERIFY(vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("otokod"), QStringLiteral("3")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod) VALUES ('yeni')")));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT otokod FROM URUNLER WHERE barkod = 'yeni'")),
+             QStringLiteral("4"));
+}
+
+void TestVeriBaglanti::generatedKeyShape()
+{
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE K (kod TEXT, ad TEXT)")));
+    vb->VeriTablosunaEKLE(QStringLiteral("ad"), QStringLiteral("x"), 0, true);
+    const QString key = vb->VeriTablosunuKAYDET(QStringLiteral("K"), QStringLiteral("kod"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9A-F]{20}H$")).match(key).hasMatch(), qPrintable(key));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT kod FROM K")), key);
+}
+
+void TestVeriBaglanti::serverKindSettings()
+{
+    VeriBaglanti vb;
+    vb.setSifre(QStringLiteral("gizli"));
+    vb.setBaglantiSekli(1);
+    QCOMPARE(vb.kullaniciadi(), QStringLiteral("SYSDBA"));
+    QCOMPARE(vb.PortNumarasi(), QStringLiteral("3050"));
+    QCOMPARE(vb.Sifre(), QStringLiteral("gizli")); // no built-in server password
+    vb.setBaglantiSekli(3);
+    QCOMPARE(vb.PortNumarasi(), QStringLiteral("1433"));
+    vb.setDosyaadi(QStringLiteral("x.pvx"));
+    QCOMPARE(vb.Dosyaadi(), QString());
+    vb.setVeriTabaniAdi(QStringLiteral("magaza"));
+    QVERIFY(vb.baglantiMetni().contains(QStringLiteral("Database=magaza")));
+    QVERIFY(!vb.baglantiMetni().contains(QStringLiteral("gizli")));
+    vb.setBaglantiSekli(0);
+    QCOMPARE(vb.kullaniciadi(), QString());
+    QCOMPARE(vb.PortNumarasi(), QString());
+    QCOMPARE(vb.VeriTabaniAdi(), QString());
+    QCOMPARE(vb.Sifre(), QStringLiteral("gizli"));
+    vb.setDosyaadi(QStringLiteral("C:\\veri\\data.pvx"));
+    QCOMPARE(vb.cozulmusYol(), QStringLiteral("C:\\veri\\data.pvx"));
+    vb.setDosyaadi(QStringLiteral("alt\\data.pvx"));
+    QCOMPARE(vb.cozulmusYol(), m_folder->file(QStringLiteral("alt/data.pvx")));
+}
+
+void TestVeriBaglanti::pictures()
+{
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('p')")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('p')")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('boş')")));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    vb->RESIM_EKLE(QStringLiteral("T"), QStringLiteral("ad"), QStringLiteral("p"), QStringLiteral("resim"),
+                   picture);
+    QVERIFY(!vb->hataVar());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T WHERE resim IS NOT NULL")),
+             QStringLiteral("2"));
+    const QImage back = vb->RESIM_GOSTER(QStringLiteral("T"), QStringLiteral("ad"), QStringLiteral("p"),
+                                         QStringLiteral("resim"));
+    QCOMPARE(back.size(), picture.size());
+    QVERIFY(vb->RESIM_GOSTER(QStringLiteral("T"), QStringLiteral("ad"), QStringLiteral("boş"),
+                             QStringLiteral("resim"))
+                .isNull());
+    QVERIFY(vb->RESIM_GOSTER(QStringLiteral("T"), QStringLiteral("ad"), QStringLiteral("yok"),
+                             QStringLiteral("resim"))
+                .isNull());
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("gecici.jpg"))));
+}
+
+void TestVeriBaglanti::jpegSaver()
+{
+    QImage picture(20, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const QString path = m_folder->file(QStringLiteral("Larkaplan.jpg"));
+    QString error;
+    QVERIFY(ResmiJpegKaydet(picture, path, 80, &error));
+    QImage read;
+    QVERIFY(read.load(path));
+    QCOMPARE(read.size(), picture.size());
+    QVERIFY(!ResmiJpegKaydet(picture, m_folder->file(QStringLiteral("yok/klasor/x.jpg")), 80, &error));
+    QVERIFY(error.startsWith(QStringLiteral("Cannot save the image. GDI+ Error:")));
+}
+
+QTEST_MAIN(TestVeriBaglanti)
+#include "tst_veribaglanti.moc"
