@@ -61,6 +61,8 @@ protected:
         m_forwarding.append(event);
         QCoreApplication::sendEvent(receiver, event);
         m_forwarding.removeOne(event);
+        // It has been through the widget and its parents already; stop it travelling up again.
+        key->accept();
         return true;
     }
 

@@ -1,1 +1,0 @@
-// The products windows grow here.

@@ -1,0 +1,554 @@
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+#include "common/resimdugmesi.h"
+#include "common/sifretustakimi.h"
+#include "platform/scripted.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+// A small window built from the toolkit the way the program's windows are.
+class TestWindow : public Pencere
+{
+public:
+    explicit TestWindow(QWidget *parent = nullptr) : Pencere(parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        Text1 = new MetinKutusu(this);
+        Text1->setObjectName(QStringLiteral("Text1"));
+        Text2 = new MetinKutusu(this);
+        Text2->setObjectName(QStringLiteral("Text2"));
+        Onayla = new Dugme(QStringLiteral("&Onayla"), this);
+        Kapat = new Dugme(QStringLiteral("&KAPAT"), this);
+        Panel = new Dugme(QStringLiteral("Panel"), this);
+        for (QWidget *w :
+             {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Onayla),
+              static_cast<QWidget *>(Kapat), static_cast<QWidget *>(Panel)})
+            layout->addWidget(w);
+        connect(Onayla, &QPushButton::clicked, this, [this] { ++okClicks; });
+        connect(Kapat, &QPushButton::clicked, this, [this] { ++cancelClicks; });
+        connect(Panel, &QPushButton::clicked, this, [this] { ++panelClicks; });
+        setDefaultButton(Onayla);
+        setCancelButton(Kapat);
+    }
+
+    MetinKutusu *Text1;
+    MetinKutusu *Text2;
+    Dugme *Onayla;
+    Dugme *Kapat;
+    Dugme *Panel;
+
+    int okClicks = 0;
+    int cancelClicks = 0;
+    int panelClicks = 0;
+    int activations = 0;
+    std::function<void()> onActivate;
+    QList<int> previewed;
+    QStringList textAtPreview;
+
+protected:
+    bool keyPreview(QKeyEvent *event) override
+    {
+        previewed.append(event->key());
+        textAtPreview.append(Text1->text());
+        return event->key() == Qt::Key_F5 || event->key() == Qt::Key_Q;
+    }
+
+    void Form_Activate() override
+    {
+        ++activations;
+        if (onActivate)
+            onActivate();
+    }
+};
+
+// Types text key by key; letters outside ASCII go in as text, as an input method sends them.
+void type(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void showActive(QWidget *w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+} // namespace
+
+class TestPencere : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enterClicksDefault_data();
+    void enterClicksDefault();
+    void escClicksCancel();
+    void defaultMovesAtRunTime();
+    void withoutButtons();
+    void focusedButtonTakesEnter();
+    void keyPreviewComesFirst();
+    void keyFilters_data();
+    void keyFilters();
+    void maxLengthLimitsTypingOnly();
+    void pasteGoesThroughFilterAndLimit();
+    void passwordFocusColourAndSelection();
+    void activationAfterModalChild();
+    void noActivationAfterMessageBox();
+    void activationNeverReentered();
+    void activationAfterModelessWindowLeft();
+    void numericKeypad();
+    void pictureButton();
+    void buttonLooks();
+};
+
+void TestPencere::enterClicksDefault_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestPencere::enterClicksDefault()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestWindow w;
+    showActive(&w);
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.okClicks, 1);
+    QCOMPARE(w.cancelClicks, 0);
+    // The key preview saw Enter before the button did.
+    QVERIFY(w.previewed.contains(key));
+}
+
+void TestPencere::escClicksCancel()
+{
+    TestWindow w;
+    showActive(&w);
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_Escape);
+    QCOMPARE(w.cancelClicks, 1);
+    QCOMPARE(w.okClicks, 0);
+    // The cancel button decides; Esc itself does not close the window.
+    QVERIFY(w.isVisible());
+}
+
+void TestPencere::defaultMovesAtRunTime()
+{
+    TestWindow w;
+    showActive(&w);
+    w.Text1->setFocus();
+    w.setDefaultButton(w.Panel);
+    QVERIFY(w.Panel->isDefault());
+    QVERIFY(!w.Onayla->isDefault());
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.panelClicks, 1);
+    QCOMPARE(w.okClicks, 0);
+    w.setDefaultButton(w.Onayla);
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.okClicks, 1);
+    QCOMPARE(w.panelClicks, 1);
+    // A disabled default button is not clicked.
+    w.Onayla->setEnabled(false);
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.okClicks, 1);
+}
+
+void TestPencere::withoutButtons()
+{
+    TestWindow w;
+    showActive(&w);
+    w.setDefaultButton(nullptr);
+    w.setCancelButton(nullptr);
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    QCOMPARE(w.okClicks + w.cancelClicks + w.panelClicks, 0);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.result(), 0);
+}
+
+void TestPencere::focusedButtonTakesEnter()
+{
+    TestWindow w;
+    showActive(&w);
+    w.Panel->setFocus();
+    QTest::keyClick(w.Panel, Qt::Key_Return);
+    QCOMPARE(w.panelClicks, 1);
+    QCOMPARE(w.okClicks, 0);
+}
+
+void TestPencere::keyPreviewComesFirst()
+{
+    TestWindow w;
+    showActive(&w);
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, QStringLiteral("ab"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("ab"));
+    // The window saw each letter while the box did not hold it yet.
+    QCOMPARE(w.textAtPreview, QStringList({QString(), QStringLiteral("a")}));
+    QCOMPARE(w.previewed, QList<int>({Qt::Key_A, Qt::Key_B}));
+
+    // Keys the window uses up never reach the box.
+    QTest::keyClick(w.Text1, Qt::Key_Q);
+    QTest::keyClick(w.Text1, Qt::Key_F5);
+    QCOMPARE(w.Text1->text(), QStringLiteral("ab"));
+    QCOMPARE(w.previewed.mid(2), QList<int>({Qt::Key_Q, Qt::Key_F5}));
+
+    // Each key is previewed once, also when the control passes it up to the window.
+    w.previewed.clear();
+    QTest::keyClick(w.Text1, Qt::Key_F9);
+    QCOMPARE(w.previewed, QList<int>({Qt::Key_F9}));
+
+    // Preview switched off: the window sees nothing, the box gets the letter.
+    w.setKeyPreview(false);
+    w.previewed.clear();
+    QTest::keyClick(w.Text1, Qt::Key_Q);
+    QVERIFY(w.previewed.isEmpty());
+    QCOMPARE(w.Text1->text(), QStringLiteral("abq"));
+    // Default and cancel buttons work without preview.
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.okClicks, 1);
+}
+
+void TestPencere::keyFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("digits only") << "digits"
+                                 << "1a2,3.4-"
+                                 << "1234";
+    QTest::newRow("digits and one comma") << "comma"
+                                          << "1a2,3,4"
+                                          << "12,34";
+    QTest::newRow("comma first") << "comma"
+                                 << ",5,"
+                                 << ",5";
+    QTest::newRow("no point or minus") << "comma"
+                                       << "-1.5"
+                                       << "15";
+    QTest::newRow("numeric password") << "password"
+                                      << "90x8,1,7"
+                                      << "908,17";
+    QTest::newRow("Turkish letters dropped") << "digits"
+                                             << "şİ9ı"
+                                             << "9";
+}
+
+void TestPencere::keyFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    TestWindow w;
+    showActive(&w);
+    if (filter == QLatin1String("digits"))
+        w.Text2->setKeyFilter(tusfiltresi::sadeceRakam());
+    else if (filter == QLatin1String("comma"))
+        w.Text2->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    else
+        sayisalSifreKutusuYap(w.Text2);
+    w.Text2->setFocus();
+    type(w.Text2, typed);
+    QCOMPARE(w.Text2->text(), result);
+    // Backspace passes every filter.
+    QTest::keyClick(w.Text2, Qt::Key_Backspace);
+    QCOMPARE(w.Text2->text(), result.chopped(1));
+}
+
+void TestPencere::maxLengthLimitsTypingOnly()
+{
+    TestWindow w;
+    showActive(&w);
+    w.Text2->setMaxTypedLength(3);
+    w.Text2->setFocus();
+    QTest::keyClicks(w.Text2, QStringLiteral("123456"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("123"));
+    // The program may put in more than the user may type.
+    w.Text2->setText(QStringLiteral("12345"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("12345"));
+    w.Text2->end(false);
+    QTest::keyClick(w.Text2, Qt::Key_7);
+    QCOMPARE(w.Text2->text(), QStringLiteral("12345"));
+    QTest::keyClick(w.Text2, Qt::Key_Backspace);
+    QCOMPARE(w.Text2->text(), QStringLiteral("1234"));
+    // Typing over a selection replaces it within the limit.
+    w.Text2->setText(QStringLiteral("abc"));
+    w.Text2->selectAll();
+    QTest::keyClick(w.Text2, Qt::Key_X);
+    QCOMPARE(w.Text2->text(), QStringLiteral("x"));
+}
+
+void TestPencere::pasteGoesThroughFilterAndLimit()
+{
+    TestWindow w;
+    showActive(&w);
+    QApplication::clipboard()->setText(QStringLiteral("12ab,3,4"));
+    w.Text2->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
+    // The number filters drop a paste as a whole, as they drop every other control key.
+    QCOMPARE(w.Text2->text(), QString());
+    // A filter that lets pastes through sees every pasted character.
+    w.Text2->setKeyFilter([](QChar key, const QString &) -> QChar {
+        return key == MetinKutusu::Paste || key.isDigit() ? key : QChar();
+    });
+    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Text2->text(), QStringLiteral("1234"));
+    // The length limit holds for pastes too.
+    w.Text1->setMaxTypedLength(5);
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Text1->text(), QStringLiteral("12ab,"));
+}
+
+void TestPencere::passwordFocusColourAndSelection()
+{
+    TestWindow w;
+    showActive(&w);
+    sayisalSifreKutusuYap(w.Text1);
+    w.Text1->setBackColor(Qt::white);
+    w.Text1->setText(QStringLiteral("908172"));
+    QCOMPARE(w.Text1->displayText(), QStringLiteral("******"));
+    QVERIFY(w.Text1->isCentered());
+
+    QSignalSpy gotFocus(w.Text1, &MetinKutusu::gotFocus);
+    w.Text2->setFocus();
+    QCOMPARE(w.Text1->palette().color(QPalette::Base), QColor(Qt::white));
+    w.Text1->setFocus();
+    QCOMPARE(gotFocus.count(), 1);
+    QCOMPARE(w.Text1->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QTRY_COMPARE(w.Text1->selectedText(), QStringLiteral("908172"));
+    w.Text2->setFocus();
+    QCOMPARE(w.Text1->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void TestPencere::activationAfterModalChild()
+{
+    platform::ScriptedScope scripted;
+    TestWindow w;
+    showActive(&w);
+    QCOMPARE(w.activations, 1);
+
+    TestWindow child(&w);
+    // The child is driven like a user would: type, then Enter presses its default button.
+    connect(child.Onayla, &QPushButton::clicked, &child, &QDialog::accept);
+    scripted->onModal = [&child](QDialog *dialog) {
+        QCOMPARE(dialog, &child);
+        QCOMPARE(child.activations, 1);
+        QTest::keyClicks(child.Text1, QStringLiteral("5"));
+        QTest::keyClick(child.Text1, Qt::Key_Return);
+    };
+    QCOMPARE(w.modalAc(&child), int(QDialog::Accepted));
+    QCOMPARE(child.Text1->text(), QStringLiteral("5"));
+    QCOMPARE(scripted->modalCount, 1);
+    QCOMPARE(w.activations, 2);
+    // Late activation events of the window system do not run it a second time.
+    QTest::qWait(50);
+    QCOMPARE(w.activations, 2);
+}
+
+void TestPencere::noActivationAfterMessageBox()
+{
+    platform::ScriptedScope scripted;
+    TestWindow w;
+    showActive(&w);
+    QCOMPARE(w.activations, 1);
+    platform::box(&w, QStringLiteral("KAYDEDİLDİ"), QStringLiteral("BİLGİ"), platform::Icon::Information);
+    QVERIFY(platform::ask(&w, QStringLiteral("ONAYLIYOR MUSUNUZ?")));
+    // Leaving for a box and coming back is no activation.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &deactivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    QTest::qWait(20);
+    QCOMPARE(w.activations, 1);
+    QCOMPARE(scripted->boxes.size(), 2);
+}
+
+void TestPencere::activationNeverReentered()
+{
+    platform::ScriptedScope scripted;
+    TestWindow w;
+    TestWindow child(&w);
+    int opened = 0;
+    // The activation step itself opens a modal window (as a held-basket notice could).
+    w.onActivate = [&] {
+        QVERIFY(w.isActivating());
+        if (opened++ == 0)
+            w.modalAc(&child);
+    };
+    showActive(&w);
+    QCOMPARE(w.activations, 1);
+    QCOMPARE(scripted->modalCount, 1);
+    QVERIFY(!w.isActivating());
+    // The next modal window runs it again, once.
+    w.modalAc(&child);
+    QCOMPARE(w.activations, 2);
+    QCOMPARE(scripted->modalCount, 2);
+}
+
+void TestPencere::activationAfterModelessWindowLeft()
+{
+    platform::ScriptedScope scripted;
+    TestWindow till;
+    showActive(&till);
+    TestWindow other(&till);
+    other.show();
+    QCOMPARE(other.activations, 1);
+    const int before = till.activations;
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    // The till is left for the other window, then the other window is left for the till.
+    QCoreApplication::sendEvent(&till, &deactivate);
+    QCoreApplication::sendEvent(&other, &activate);
+    QCoreApplication::sendEvent(&other, &deactivate);
+    QCoreApplication::sendEvent(&till, &activate);
+    QCOMPARE(till.activations, before + 1);
+    QCOMPARE(other.activations, 1);
+}
+
+void TestPencere::numericKeypad()
+{
+    TestWindow w;
+    sayisalSifreKutusuYap(w.Text1);
+    w.Text1->setMaxTypedLength(6);
+    auto *pad = new SifreTusTakimi(w.Text1, &w);
+    w.layout()->addWidget(pad);
+    showActive(&w);
+    w.Text2->setFocus();
+
+    const QStringList captions = {"2", "1", "3", "4", "5", "6", "7", "8", "9", "0"};
+    auto *grid = qobject_cast<QGridLayout *>(pad->layout());
+    QVERIFY(grid);
+    // Laid out 1 2 3 / 4 5 6 / 7 8 9 0, whatever the array order.
+    const QStringList rows[] = {
+        {"1", "2", "3", "&Temizle"}, {"4", "5", "6", "<- &Sil"}, {"7", "8", "9", "0"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            auto *button = qobject_cast<Dugme *>(grid->itemAtPosition(r, c)->widget());
+            QVERIFY(button);
+            QCOMPARE(button->text(), rows[r][c]);
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(pad->letter[i]->text(), captions[i]);
+        QCOMPARE(pad->findChild<Dugme *>(QStringLiteral("letter(%1)").arg(i)), pad->letter[i]);
+    }
+
+    QSignalSpy digits(pad, &SifreTusTakimi::digitClicked);
+    QTest::mouseClick(pad->letter[1], Qt::LeftButton); // "1"
+    QTest::mouseClick(pad->letter[0], Qt::LeftButton); // "2"
+    QTest::mouseClick(pad->letter[9], Qt::LeftButton); // "0"
+    QCOMPARE(w.Text1->text(), QStringLiteral("120"));
+    QCOMPARE(digits.count(), 3);
+    QCOMPARE(digits.at(2).at(0).toInt(), 9);
+    // Typing on the keypad leaves the focus where it was.
+    QVERIFY(w.Text2->hasFocus());
+    // The box's length limit holds for the keypad too.
+    for (int i = 0; i < 5; ++i)
+        pad->letter[2]->click();
+    QCOMPARE(w.Text1->text(), QStringLiteral("120333"));
+    pad->back->click();
+    QCOMPARE(w.Text1->text(), QStringLiteral("12033"));
+    pad->Button4->click();
+    QCOMPARE(w.Text1->text(), QString());
+    QVERIFY(w.Text1->hasFocus());
+    // Sil on an empty box does nothing.
+    pad->back->click();
+    QCOMPARE(w.Text1->text(), QString());
+}
+
+void TestPencere::pictureButton()
+{
+    QPixmap picture(40, 40);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.fillRect(10, 10, 20, 20, QColor(0, 0, 200));
+    }
+    QWidget host;
+    host.resize(100, 100);
+    host.setAutoFillBackground(true);
+    QPalette pal;
+    pal.setColor(QPalette::Window, Qt::black);
+    host.setPalette(pal);
+    auto *button = new ResimDugmesi(&host);
+    button->setGeometry(0, 0, 80, 80);
+    button->setPicture(picture);
+    button->setHoverEffect(50);
+    button->setPressOffset(3);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // Scaled to the control; transparent parts show what lies under it.
+    const QImage plain = button->grab().toImage();
+    QCOMPARE(plain.pixelColor(40, 40), QColor(0, 0, 200));
+    QCOMPARE(plain.pixelColor(5, 5), QColor(Qt::black));
+
+    QSignalSpy clicked(button, &ResimDugmesi::clicked);
+    QTest::mouseMove(button, QPoint(40, 40));
+    QCOMPARE(button->effectLevel(), 50);
+    const QImage lit = button->grab().toImage();
+    QVERIFY(lit.pixelColor(40, 40).lightness() > plain.pixelColor(40, 40).lightness());
+    QCOMPARE(lit.pixelColor(5, 5), QColor(Qt::black));
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(button->effectLevel(), 0);
+    QVERIFY(button->isDown());
+    // Pressed, the picture moves by the offset: its left edge is now at 23, not 20.
+    const QImage pressed = button->grab().toImage();
+    QCOMPARE(pressed.pixelColor(21, 40), QColor(Qt::black));
+    QCOMPARE(pressed.pixelColor(24, 40), QColor(0, 0, 200));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(clicked.count(), 1);
+
+    // Released outside: no click.
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(90, 90));
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::mouseMove(button, QPoint(30, 30));
+    QCOMPARE(button->effectLevel(), 50);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    QCOMPARE(button->effectLevel(), 0);
+}
+
+void TestPencere::buttonLooks()
+{
+    Dugme button(QStringLiteral("<- &Sil"));
+    button.setBackColor(QColor(0, 128, 128));
+    QCOMPARE(button.palette().color(QPalette::Button), QColor(0, 128, 128));
+    QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(Qt::white));
+    QCOMPARE(button.text(), QStringLiteral("<- &Sil"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    button.setPicture(picture);
+    QVERIFY(!button.icon().isNull());
+    button.setPicture(QPixmap());
+    QVERIFY(button.icon().isNull());
+}
+
+QTEST_MAIN(TestPencere)
+#include "tst_pencere.moc"
