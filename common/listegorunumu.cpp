@@ -9,6 +9,8 @@ namespace {
 
 const char *const SortOrderProperty = "velostra_siralamaYonu";
 const char *const SortColumnProperty = "velostra_siralamaSutunu";
+// The tick state last reported for a row.
+constexpr int SeenCheckRole = Qt::UserRole + 100;
 
 } // namespace
 
@@ -24,10 +26,25 @@ ListeGorunumu::ListeGorunumu(QWidget *parent) : QTreeWidget(parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { Q_EMIT rightClicked(itemAt(pos), viewport()->mapToGlobal(pos)); });
-    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
-        if (column == 0 && m_checkBoxes && !m_bulkChecking)
-            Q_EMIT checksChanged();
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        if (column != 0 || !m_checkBoxes || m_bulkChecking)
+            return;
+        // Only a change of the tick counts, not other edits of the row's text.
+        const int state = item->checkState(0);
+        const QVariant seen = item->data(0, SeenCheckRole);
+        if (seen.isValid() && seen.toInt() == state)
+            return;
+        rememberCheck(item);
+        Q_EMIT checksChanged();
     });
+}
+
+void ListeGorunumu::rememberCheck(QTreeWidgetItem *item)
+{
+    const bool bulk = m_bulkChecking;
+    m_bulkChecking = true;
+    item->setData(0, SeenCheckRole, int(item->checkState(0)));
+    m_bulkChecking = bulk;
 }
 
 void ListeGorunumu::setCheckBoxes(bool on)
@@ -39,6 +56,7 @@ void ListeGorunumu::setCheckBoxes(bool on)
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             if (item->data(0, Qt::CheckStateRole).isNull())
                 item->setCheckState(0, Qt::Unchecked);
+            rememberCheck(item);
         } else {
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             item->setData(0, Qt::CheckStateRole, QVariant());
@@ -57,9 +75,13 @@ QTreeWidgetItem *ListeGorunumu::addRow(const QStringList &texts, const QVariant 
     if (m_checkBoxes) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
+    } else {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     }
     m_bulkChecking = true;
     addTopLevelItem(item);
+    if (m_checkBoxes)
+        rememberCheck(item);
     m_bulkChecking = false;
     return item;
 }
@@ -103,8 +125,10 @@ void ListeGorunumu::setAllChecked(bool checked)
         return;
     m_bulkChecking = true;
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-    for (QTreeWidgetItem *item : rows())
+    for (QTreeWidgetItem *item : rows()) {
         item->setCheckState(0, state);
+        rememberCheck(item);
+    }
     m_bulkChecking = false;
     Q_EMIT checksChanged();
 }

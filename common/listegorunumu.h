@@ -56,6 +56,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void rememberCheck(QTreeWidgetItem *item);
+
     bool m_checkBoxes = false;
     bool m_bulkChecking = false;
     QList<SiralamaTuru> m_columnKinds;

@@ -1,0 +1,241 @@
+#include "common/listegorunumu.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList column(const QTreeWidget &list, int c)
+{
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        texts.append(list.topLevelItem(i)->text(c));
+    return texts;
+}
+
+} // namespace
+
+class TestListeGorunumu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sortKinds_data();
+    void sortKinds();
+    void directionFlipsOnEveryClick();
+    void rowsKeepTheirData();
+    void headerClickSortsByColumnKind();
+    void tickAllRecountsOnce();
+    void rightAndDoubleClick();
+    void fitColumns();
+};
+
+void TestListeGorunumu::sortKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("ascending");
+
+    QTest::newRow("text in natural order") << 0 << QStringList{"A10", "a2", "B1", "A2", "A100", ""}
+                                           << QStringList{"", "a2", "A2", "A10", "A100", "B1"};
+    QTest::newRow("text with extensions")
+        << 0 << QStringList{"b.txt", "a.txt", "c.doc", "z"} << QStringList{"z", "c.doc", "a.txt", "b.txt"};
+    QTest::newRow("amounts") << 1 << QStringList{"1.234,50", "999,00", "", "-5,00", "12,5", "YOK"}
+                             << QStringList{"", "YOK", "-5,00", "12,5", "999,00", "1.234,50"};
+    QTest::newRow("dates") << 2
+                           << QStringList{"02.01.2012", "31.12.2011", "", "02.01.2012 10:00:00",
+                                          "15.06.2011 23:59:59"}
+                           << QStringList{"", "15.06.2011 23:59:59", "31.12.2011", "02.01.2012",
+                                          "02.01.2012 10:00:00"};
+}
+
+void TestListeGorunumu::sortKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, ascending);
+    ListeGorunumu list;
+    list.setHeaderLabels({"Kod", "Değer"});
+    for (int i = 0; i < cells.size(); ++i)
+        list.addRow({QString::number(i), cells[i]});
+
+    SutunaGoreSirala(&list, 2, kind); // first click: descending
+    QCOMPARE(siralamaYonu(&list), Qt::DescendingOrder);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(column(list, 1), descending);
+
+    SutunaGoreSirala(&list, 2, kind);
+    QCOMPARE(siralamaYonu(&list), Qt::AscendingOrder);
+    QCOMPARE(column(list, 1), ascending);
+    QVERIFY(!list.isSortingEnabled());
+}
+
+void TestListeGorunumu::directionFlipsOnEveryClick()
+{
+    ListeGorunumu list;
+    list.setHeaderLabels({"Ürün", "Fiyat"});
+    list.addRow({"B", "2"});
+    list.addRow({"A", "3"});
+    list.addRow({"C", "1"});
+    SutunaGoreSirala(&list, 1, 0);
+    QCOMPARE(column(list, 0), QStringList({"C", "B", "A"}));
+    // Another column continues the alternation: ascending now.
+    SutunaGoreSirala(&list, 2, 1);
+    QCOMPARE(siralamaSutunu(&list), 2);
+    QCOMPARE(column(list, 1), QStringList({"1", "2", "3"}));
+    // Rows added afterwards are appended, the list does not sort itself.
+    list.addRow({"D", "0"});
+    QCOMPARE(column(list, 1).last(), QStringLiteral("0"));
+}
+
+void TestListeGorunumu::rowsKeepTheirData()
+{
+    ListeGorunumu list;
+    list.setCheckBoxes(true);
+    list.setHeaderLabels({"Barkod", "Miktar"});
+    // Equal cells keep their order (a stable sort); tags, checks, colours and selection move with the row.
+    QTreeWidgetItem *first = list.addRow({"869", "5"}, 11);
+    QTreeWidgetItem *second = list.addRow({"870", "5"}, 12);
+    QTreeWidgetItem *third = list.addRow({"871", "1"}, 13);
+    second->setCheckState(0, Qt::Checked);
+    ListeGorunumu::setRowColor(third, Qt::red);
+    list.setCurrentItem(second);
+    SutunaGoreSirala(&list, 2, 1); // descending
+    QCOMPARE(list.topLevelItem(0), first);
+    QCOMPARE(list.topLevelItem(1), second);
+    QCOMPARE(list.topLevelItem(2), third);
+    SutunaGoreSirala(&list, 2, 1); // ascending
+    QCOMPARE(list.topLevelItem(0), third);
+    QCOMPARE(list.topLevelItem(1), first);
+    QCOMPARE(list.topLevelItem(2), second);
+    QCOMPARE(ListeGorunumu::tag(list.topLevelItem(0)).toInt(), 13);
+    QCOMPARE(list.topLevelItem(0)->foreground(1).color(), QColor(Qt::red));
+    QCOMPARE(list.checkedRows(), QList<QTreeWidgetItem *>({second}));
+    QCOMPARE(list.currentItem(), second);
+    QVERIFY(second->isSelected());
+    QCOMPARE(list.topLevelItemCount(), 3);
+}
+
+void TestListeGorunumu::headerClickSortsByColumnKind()
+{
+    ListeGorunumu list;
+    list.setHeaderLabels({"Tarih", "Tutar", "Ürün"});
+    list.setColumnKinds({SiralamaTuru::Tarih, SiralamaTuru::Sayi});
+    QCOMPARE(list.columnKind(2), SiralamaTuru::Metin);
+    list.addRow({"31.12.2011", "999,00", "A10"});
+    list.addRow({"02.01.2012", "1.234,50", "A2"});
+    list.addRow({"01.06.2011", "5", "A1"});
+    Q_EMIT list.header()->sectionClicked(1); // amounts, descending
+    QCOMPARE(column(list, 1), QStringList({"1.234,50", "999,00", "5"}));
+    Q_EMIT list.header()->sectionClicked(0); // dates, ascending
+    QCOMPARE(column(list, 0), QStringList({"01.06.2011", "31.12.2011", "02.01.2012"}));
+    Q_EMIT list.header()->sectionClicked(2); // names, descending
+    QCOMPARE(column(list, 2), QStringList({"A10", "A2", "A1"}));
+    list.setColumnKinds({});
+    Q_EMIT list.header()->sectionClicked(2);
+    QCOMPARE(column(list, 2), QStringList({"A10", "A2", "A1"}));
+}
+
+void TestListeGorunumu::tickAllRecountsOnce()
+{
+    ListeGorunumu list;
+    list.setHeaderLabels({"Hareket"});
+    list.setCheckBoxes(true);
+    for (int i = 0; i < 50; ++i)
+        list.addRow({QString::number(i)});
+    QSignalSpy recount(&list, &ListeGorunumu::checksChanged);
+    list.setAllChecked(true);
+    QCOMPARE(recount.count(), 1);
+    QCOMPARE(list.checkedCount(), 50);
+    list.setAllChecked(false);
+    QCOMPARE(recount.count(), 2);
+    QCOMPARE(list.checkedCount(), 0);
+    // A single tick by the user recounts once too; other edits of the row do not.
+    list.topLevelItem(3)->setCheckState(0, Qt::Checked);
+    QCOMPARE(recount.count(), 3);
+    list.topLevelItem(3)->setText(0, QStringLiteral("x"));
+    QCOMPARE(recount.count(), 3);
+    QCOMPARE(list.checkedCount(), 1);
+    // Without check boxes rows have none and nothing is ticked.
+    ListeGorunumu plain;
+    QTreeWidgetItem *row = plain.addRow({"a"});
+    QVERIFY(!(row->flags() & Qt::ItemIsUserCheckable));
+    QVERIFY(row->data(0, Qt::CheckStateRole).isNull());
+}
+
+void TestListeGorunumu::rightAndDoubleClick()
+{
+    ListeGorunumu list;
+    list.setHeaderLabels({"Ürün", "Fiyat"});
+    list.resize(300, 200);
+    QTreeWidgetItem *row = list.addRow({"ELMA", "3,50"}, 7);
+    list.addRow({"ARMUT", "4,00"}, 8);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QPoint onRow = list.visualItemRect(row).center();
+
+    QSignalSpy right(&list, &ListeGorunumu::rightClicked);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, onRow, list.viewport()->mapToGlobal(onRow));
+    QCoreApplication::sendEvent(list.viewport(), &menu);
+    QCOMPARE(right.count(), 1);
+    QCOMPARE(right.at(0).at(0).value<QTreeWidgetItem *>(), row);
+    QCOMPARE(right.at(0).at(1).toPoint(), list.viewport()->mapToGlobal(onRow));
+    // Below the rows: the point, no row.
+    const QPoint empty(10, 190);
+    QContextMenuEvent menu2(QContextMenuEvent::Mouse, empty, list.viewport()->mapToGlobal(empty));
+    QCoreApplication::sendEvent(list.viewport(), &menu2);
+    QCOMPARE(right.count(), 2);
+    QCOMPARE(right.at(1).at(0).value<QTreeWidgetItem *>(), nullptr);
+
+    QSignalSpy doubled(&list, &ListeGorunumu::rowDoubleClicked);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onRow);
+    QCOMPARE(doubled.count(), 1);
+    QCOMPARE(ListeGorunumu::tag(doubled.at(0).at(0).value<QTreeWidgetItem *>()).toInt(), 7);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(doubled.count(), 1);
+}
+
+void TestListeGorunumu::fitColumns()
+{
+    ListeGorunumu list;
+    list.setHeaderLabels({"Kod", "ÜRÜN CİNSİ ÇOK UZUN BAŞLIK", "Fiyat"});
+    for (int c = 0; c < 3; ++c)
+        list.setColumnWidth(c, 5);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    // No rows: the headers with two blanks decide.
+    SutunlariSigdir(&list);
+    const QFontMetrics fm(list.header()->font());
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY2(list.columnWidth(c) >=
+                     fm.horizontalAdvance(list.headerItem()->text(c) + QStringLiteral("  ")),
+                 qPrintable(QString::number(c)));
+        QCOMPARE(list.headerItem()->text(c).endsWith(QLatin1Char(' ')), false);
+    }
+    const int headerOnly = list.columnWidth(0);
+
+    // A cell wider than its header decides its column.
+    const QString wide = QStringLiteral("ÇOK UZUN BİR ÜRÜN KODU 1234567890");
+    QTreeWidgetItem *row = list.addRow({wide, "x", "1,00"});
+    list.addRow({"1", "y", "2,00"});
+    list.setCurrentItem(row);
+    SutunlariSigdir(&list);
+    QVERIFY(list.columnWidth(0) > headerOnly);
+    QVERIFY(list.columnWidth(0) >= list.fontMetrics().horizontalAdvance(wide));
+    QCOMPARE(list.topLevelItemCount(), 2);
+    QCOMPARE(list.topLevelItem(0), row);
+    QCOMPARE(list.currentItem(), row);
+    QCOMPARE(list.headerItem()->text(2), QStringLiteral("Fiyat"));
+
+    // A list without columns is left alone.
+    QTreeWidget none;
+    none.setColumnCount(0);
+    SutunlariSigdir(&none);
+    QCOMPARE(none.topLevelItemCount(), 0);
+}
+
+QTEST_MAIN(TestListeGorunumu)
+#include "tst_listegorunumu.moc"
