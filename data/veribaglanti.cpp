@@ -224,7 +224,8 @@ int VeriBaglanti::VeriTabaninaBaglan()
         sqlite3 *db = nullptr;
         // Never creates a file: a missing data.pvx is a failed connection.
         int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc == SQLITE_OK) {
+        // A file without a password (FRData.mdb) takes no key: SQLCipher refuses an empty one.
+        if (rc == SQLITE_OK && !m_sifre.isEmpty()) {
             const QByteArray key = m_sifre.toUtf8();
             rc = sqlite3_key(db, key.constData(), key.size());
         }

@@ -1,0 +1,248 @@
+#include "report/cizim.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <zint.h>
+
+#include <cstring>
+#include <memory>
+
+namespace rapor {
+
+QFont yaziTipi(const Bicim &bicim)
+{
+    QFont f(bicim.yaziTipi);
+    f.setPointSizeF(bicim.punto);
+    f.setBold(bicim.kalin);
+    f.setItalic(bicim.italik);
+    // The same widths on every device, so that a layout measured once fits everywhere.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+namespace {
+
+struct SembolSilici
+{
+    void operator()(zint_symbol *s) const { ZBarcode_Delete(s); }
+};
+using Sembol = std::unique_ptr<zint_symbol, SembolSilici>;
+
+bool uzunlukUygun(const QString &tur, const QString &kod)
+{
+    for (const QChar c : kod)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    if (tur.compare(QLatin1String("EAN8"), Qt::CaseInsensitive) == 0)
+        return kod.size() == 7 || kod.size() == 8;
+    return kod.size() == 12 || kod.size() == 13;
+}
+
+// Encodes the code as an EAN symbol; null when the code is not valid for the kind.
+Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
+{
+    if (!uzunlukUygun(tur, kod))
+        return nullptr;
+    Sembol s(ZBarcode_Create());
+    if (!s)
+        return nullptr;
+    s->symbology = BARCODE_EANX;
+    s->show_hrt = metinGoster ? 1 : 0;
+    s->input_mode = DATA_MODE;
+    const QByteArray veri = kod.toLatin1();
+    const int sonuc =
+        ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(veri.constData()), int(veri.size()));
+    if (sonuc >= ZINT_ERROR)
+        return nullptr;
+    return s;
+}
+
+void metinCiz(QPainter &p, const QRectF &alan, const Bicim &b, const QString &metin, double pikselPerMm)
+{
+    const double bosluk = MetinBoslugu * pikselPerMm;
+    int bayraklar = int(b.hizalama);
+    if (b.sarma)
+        bayraklar |= Qt::TextWordWrap;
+    p.setFont(yaziTipi(b));
+    p.setPen(b.renk);
+    p.drawText(alan.adjusted(bosluk, bosluk, -bosluk, -bosluk), bayraklar, metin);
+}
+
+} // namespace
+
+bool barkodGecerliMi(const QString &tur, const QString &kod)
+{
+    return kodla(tur, kod, false) != nullptr;
+}
+
+void barkodCiz(QPainter &p, const QRectF &alan, const QString &tur, const QString &kod, bool metinGoster,
+               const Bicim &bicim)
+{
+    Sembol s = kodla(tur, kod, metinGoster);
+    if (!s || ZBarcode_Buffer_Vector(s.get(), 0) >= ZINT_ERROR || !s->vector || s->vector->width <= 0 ||
+        s->vector->height <= 0) {
+        // Not a code of this kind: the text itself, so the label still says what it is.
+        Bicim b = bicim;
+        b.hizalama = Qt::AlignCenter;
+        const double pikselPerMm = p.device() ? p.device()->logicalDpiX() / 25.4 : 4;
+        metinCiz(p, alan, b, kod, pikselPerMm);
+        return;
+    }
+    const zint_vector *v = s->vector;
+    const double sx = alan.width() / v->width;
+    const double sy = alan.height() / v->height;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(bicim.renk);
+    for (const zint_vector_rect *r = v->rectangles; r; r = r->next)
+        p.drawRect(QRectF(alan.left() + r->x * sx, alan.top() + r->y * sy, r->width * sx, r->height * sy));
+    p.setPen(bicim.renk);
+    for (const zint_vector_string *t = v->strings; t; t = t->next) {
+        QFont f(bicim.yaziTipi);
+        f.setPixelSize(qMax(1, qRound(t->fsize * sy * 0.85)));
+        p.setFont(f);
+        const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(t->text), t->length);
+        const double w = (t->width > 0 ? t->width : t->fsize * t->length) * sx;
+        const double x = alan.left() + t->x * sx;
+        const double y = alan.top() + t->y * sy;
+        QRectF kutu;
+        int hiza = Qt::AlignBottom;
+        if (t->halign == 1) {
+            kutu = QRectF(x, y - t->fsize * sy, w, t->fsize * sy);
+            hiza |= Qt::AlignLeft;
+        } else if (t->halign == 2) {
+            kutu = QRectF(x - w, y - t->fsize * sy, w, t->fsize * sy);
+            hiza |= Qt::AlignRight;
+        } else {
+            kutu = QRectF(x - w / 2, y - t->fsize * sy, w, t->fsize * sy);
+            hiza |= Qt::AlignHCenter;
+        }
+        p.drawText(kutu, hiza, metin);
+    }
+    p.restore();
+}
+
+void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm)
+{
+    const auto px = [pikselPerMm](const QRectF &r) {
+        return QRectF(r.left() * pikselPerMm, r.top() * pikselPerMm, r.width() * pikselPerMm,
+                      r.height() * pikselPerMm);
+    };
+    for (const HazirOge &o : sayfa.ogeler) {
+        const QRectF alan = px(o.alan);
+        if (o.bicim.zemin.isValid())
+            p.fillRect(alan, o.bicim.zemin);
+        switch (o.tur) {
+        case NesneTuru::Memo:
+            metinCiz(p, alan, o.bicim, o.metin, pikselPerMm);
+            break;
+        case NesneTuru::Barkod:
+            barkodCiz(p, alan, o.barkodTuru, o.metin, o.barkodMetni, o.bicim);
+            break;
+        case NesneTuru::Resim:
+            if (!o.resim.isNull()) {
+                QRectF hedef = alan;
+                if (o.oranKoru) {
+                    QSizeF boyut = QSizeF(o.resim.size()).scaled(alan.size(), Qt::KeepAspectRatio);
+                    hedef = QRectF(alan.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut);
+                }
+                p.drawImage(hedef, o.resim);
+            }
+            break;
+        }
+        if (o.bicim.cerceve) {
+            QPen kalem(o.bicim.renk);
+            kalem.setWidthF(o.bicim.cizgi * pikselPerMm);
+            kalem.setCapStyle(Qt::SquareCap);
+            p.setPen(kalem);
+            if (o.bicim.cerceve & KenarSol)
+                p.drawLine(alan.topLeft(), alan.bottomLeft());
+            if (o.bicim.cerceve & KenarUst)
+                p.drawLine(alan.topLeft(), alan.topRight());
+            if (o.bicim.cerceve & KenarSag)
+                p.drawLine(alan.topRight(), alan.bottomRight());
+            if (o.bicim.cerceve & KenarAlt)
+                p.drawLine(alan.bottomLeft(), alan.bottomRight());
+        }
+    }
+}
+
+namespace {
+
+void sayfaBoyutuVer(QPagedPaintDevice &aygit, const QSizeF &boyut)
+{
+    const QPageSize ps(boyut, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageLayout::Orientation yon =
+        boyut.width() > boyut.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    aygit.setPageLayout(QPageLayout(ps, yon, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+} // namespace
+
+bool sayfalariCiz(QPagedPaintDevice &aygit, const HazirRapor &rapor, int ilk, int son)
+{
+    if (rapor.sayfalar.isEmpty())
+        return false;
+    if (son < 0 || son >= rapor.sayfalar.size())
+        son = int(rapor.sayfalar.size()) - 1;
+    ilk = qBound(0, ilk, son);
+    sayfaBoyutuVer(aygit, rapor.sayfalar.at(ilk).boyut);
+    QPainter p;
+    if (!p.begin(&aygit))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i = ilk; i <= son; ++i) {
+        if (i > ilk) {
+            sayfaBoyutuVer(aygit, rapor.sayfalar.at(i).boyut);
+            aygit.newPage();
+        }
+        // The painter starts at the paper's corner: no margins were given to the device.
+        const double pikselPerMm = aygit.logicalDpiX() / 25.4;
+        sayfaCiz(p, rapor.sayfalar.at(i), pikselPerMm);
+    }
+    return p.end();
+}
+
+bool yaziciyaGonder(QPrinter &yazici, const HazirRapor &rapor, int ilk, int son)
+{
+    yazici.setFullPage(true);
+    return sayfalariCiz(yazici, rapor, ilk, son);
+}
+
+bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk, int son, const QString &baslik)
+{
+    QPdfWriter pdf(yol);
+    pdf.setResolution(300);
+    pdf.setCreator(QStringLiteral("Velostra"));
+    pdf.setTitle(baslik.isEmpty() ? rapor.ad : baslik);
+    if (rapor.sayfalar.isEmpty()) {
+        // An empty report still gives a readable file: one blank page.
+        QPainter p(&pdf);
+        return p.end();
+    }
+    return sayfalariCiz(pdf, rapor, ilk, son);
+}
+
+QImage sayfaResmi(const HazirSayfa &sayfa, double dpi)
+{
+    const double pikselPerMm = dpi / 25.4;
+    QImage resim(qMax(1, qRound(sayfa.boyut.width() * pikselPerMm)),
+                 qMax(1, qRound(sayfa.boyut.height() * pikselPerMm)), QImage::Format_RGB32);
+    resim.setDotsPerMeterX(qRound(dpi / 0.0254));
+    resim.setDotsPerMeterY(qRound(dpi / 0.0254));
+    resim.fill(Qt::white);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    sayfaCiz(p, sayfa, pikselPerMm);
+    p.end();
+    return resim;
+}
+
+} // namespace rapor

@@ -1,0 +1,65 @@
+#pragma once
+
+// Laying a report out into pages: the prepared document that every output (screen, printer,
+// PDF, pictures, exports) draws from.
+
+#include "report/rapor.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace rapor {
+
+struct HazirOge
+{
+    NesneTuru tur = NesneTuru::Memo;
+    QString ad; // the template object it came from
+    BandTuru band = BandTuru::AnaVeri;
+    QRectF alan; // on the page, mm
+    Bicim bicim;
+    QString metin; // shown text; for barcodes the code
+    QString barkodTuru;
+    bool barkodMetni = true;
+    bool barkodGecerli = false; // false: the code is printed as text
+    QImage resim;
+    bool oranKoru = true;
+};
+
+struct HazirSayfa
+{
+    QSizeF boyut; // mm
+    QVector<HazirOge> ogeler;
+};
+
+struct HazirRapor
+{
+    QString ad;
+    QVector<HazirSayfa> sayfalar;
+    // All the texts of one page, top to bottom and left to right (find, text exports).
+    QStringList sayfaMetinleri(int sayfa) const;
+};
+
+// Where the rows of a report's queries come from (the report data file, in the programs).
+class VeriKaynagi
+{
+public:
+    virtual ~VeriKaynagi() = default;
+    virtual bool oku(const Baglanti &baglanti, const Sorgu &sorgu, VeriKumesi *sonuc, QString *hata) = 0;
+};
+
+// Data sets by query name (upper-cased). Rows saved in the report come first; a query
+// without them is read through the source. Failures are collected in *hatalar.
+using VeriKumeleri = QHash<QString, VeriKumesi>;
+VeriKumeleri verileriTopla(const Rapor &rapor, VeriKaynagi *kaynak, QStringList *hatalar = nullptr);
+
+struct DizgiSecenekleri
+{
+    QDateTime an = QDateTime::currentDateTime(); // for memos showing the date and time
+};
+
+HazirRapor diz(const Rapor &rapor, const VeriKumeleri &veriler, const DizgiSecenekleri &secenekler = {});
+
+// Whether a code can be drawn as that kind of barcode (digits and a right check digit).
+bool barkodGecerliMi(const QString &tur, const QString &kod);
+
+} // namespace rapor

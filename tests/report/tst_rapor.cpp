@@ -1,0 +1,374 @@
+// The report engine on its own: file format, layout into pages, field references, barcodes.
+
+#include "report/cizim.h"
+#include "report/dizgi.h"
+#include "report/rapor.h"
+#include "tests/support/testfolder.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace rapor;
+
+namespace {
+
+Nesne memo(const QString &ad, const QRectF &alan, const QString &metin)
+{
+    Nesne n;
+    n.ad = ad;
+    n.alan = alan;
+    n.metin = metin;
+    return n;
+}
+
+Band band(BandTuru tur, const QString &ad, double yukseklik, QVector<Nesne> nesneler,
+          const QString &kume = {})
+{
+    Band b;
+    b.tur = tur;
+    b.ad = ad;
+    b.yukseklik = yukseklik;
+    b.veriKumesi = kume;
+    b.nesneler = std::move(nesneler);
+    return b;
+}
+
+// An A4 list: title 20 mm, page header 8, rows of 5, footer 8, summary 10; 277 mm inside the margins.
+Rapor listeSablonu()
+{
+    Rapor r;
+    r.ad = QStringLiteral("liste");
+    Sayfa s;
+    s.bandlar << band(BandTuru::RaporBasligi, QStringLiteral("ReportTitle1"), 20,
+                      {memo(QStringLiteral("Baslik"), {0, 0, 190, 10}, QStringLiteral("ÜRÜN LİSTESİ"))})
+              << band(BandTuru::SayfaBasligi, QStringLiteral("PageHeader1"), 8,
+                      {memo(QStringLiteral("Kolon1"), {0, 0, 40, 8}, QStringLiteral("BARKOD"))})
+              << band(BandTuru::AnaVeri, QStringLiteral("MasterData1"), 5,
+                      {memo(QStringLiteral("Memo1"), {0, 0, 40, 5}, QStringLiteral("[TABLO_GLR.\"S1\"]")),
+                       memo(QStringLiteral("Memo2"), {40, 0, 100, 5}, QStringLiteral("[TABLO_GLR.\"S2\"]"))},
+                      QStringLiteral("TABLO_GLR"))
+              << band(BandTuru::SayfaAltligi, QStringLiteral("PageFooter1"), 8, {})
+              << band(BandTuru::Ozet, QStringLiteral("ReportSummary1"), 10,
+                      {memo(QStringLiteral("Toplam"), {0, 0, 60, 10}, QStringLiteral("TOPLAM"))});
+    Nesne sayfaNo = memo(QStringLiteral("SayfaNo"), {150, 0, 40, 8}, QStringLiteral("Sayfa "));
+    sayfaNo.sistem = QStringLiteral("sayfaToplam");
+    s.bandlar[3].nesneler << sayfaNo;
+    r.sayfalar << s;
+    return r;
+}
+
+VeriKumeleri satirlar(int adet)
+{
+    VeriKumesi k;
+    k.alanlar = QStringList{QStringLiteral("S1"), QStringLiteral("S2")};
+    for (int i = 1; i <= adet; ++i)
+        k.satirlar << QStringList{QString::number(8690000000000LL + i), QStringLiteral("ÜRÜN %1").arg(i)};
+    return {{QStringLiteral("TABLO_GLR"), k}};
+}
+
+int sayi(const HazirSayfa &s, const QString &ad)
+{
+    return int(
+        std::count_if(s.ogeler.begin(), s.ogeler.end(), [&](const HazirOge &o) { return o.ad == ad; }));
+}
+
+QString ogeMetni(const HazirSayfa &s, const QString &ad)
+{
+    for (const HazirOge &o : s.ogeler)
+        if (o.ad == ad)
+            return o.metin;
+    return {};
+}
+
+// Dark/light changes along the middle row of a picture: many for bars, few for text.
+int gecisler(const QImage &resim)
+{
+    const int y = resim.height() / 3;
+    int sayac = 0;
+    bool onceki = false;
+    for (int x = 0; x < resim.width(); ++x) {
+        const bool koyu = qGray(resim.pixel(x, y)) < 128;
+        if (x > 0 && koyu != onceki)
+            ++sayac;
+        onceki = koyu;
+    }
+    return sayac;
+}
+
+QImage barkodResmi(const QString &tur, const QString &kod)
+{
+    QImage resim(600, 200, QImage::Format_RGB32);
+    resim.setDotsPerMeterX(qRound(300 / 0.0254));
+    resim.setDotsPerMeterY(qRound(300 / 0.0254));
+    resim.fill(Qt::white);
+    QPainter p(&resim);
+    barkodCiz(p, QRectF(0, 0, 600, 200), tur, kod, true, Bicim{});
+    p.end();
+    return resim;
+}
+
+} // namespace
+
+class TstRapor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kaydetVeYukle();
+    void bozukDosya();
+    void sayfalaraBolme_data();
+    void sayfalaraBolme();
+    void metinlerOlduguGibi_data();
+    void metinlerOlduguGibi();
+    void esnekMemoAltindakileriIter();
+    void barkod_data();
+    void barkod();
+    void barkodGecersizseMetinYazilir();
+};
+
+void TstRapor::kaydetVeYukle()
+{
+    Rapor r = listeSablonu();
+    r.baglantilar << Baglanti{QStringLiteral("Baglanti"), QStringLiteral("/tmp/a b/FRData.mdb")};
+    Sorgu q;
+    q.ad = QStringLiteral("tablo_glr");
+    q.sql = QStringLiteral("Select * from TABLO_GLR");
+    q.kayitlar = satirlar(2).value(QStringLiteral("TABLO_GLR"));
+    q.kayitlar->satirlar << QStringList{QStringLiteral("  "), QStringLiteral("<&>\"'\n")};
+    r.sorgular << q;
+    Nesne &baslik = r.sayfalar[0].bandlar[0].nesneler[0];
+    baslik.metin = QStringLiteral("İki satır\n[köşeli] \"tırnak\" <b>&amp;");
+    baslik.bicim.kalin = true;
+    baslik.bicim.hizalama = Qt::AlignRight | Qt::AlignBottom;
+    baslik.bicim.cerceve = KenarUst | KenarAlt;
+    baslik.bicim.zemin = QColor(QStringLiteral("#eeeeee"));
+    Nesne barkod;
+    barkod.tur = NesneTuru::Barkod;
+    barkod.ad = QStringLiteral("BarCode1");
+    barkod.alan = QRectF(10, 2, 40, 15.5);
+    barkod.barkodTuru = QStringLiteral("EAN8");
+    barkod.metin = barkodAlanMetni(QStringLiteral("tablo_glr"), QStringLiteral("s1"));
+    Nesne resim;
+    resim.tur = NesneTuru::Resim;
+    resim.ad = QStringLiteral("Picture1");
+    resim.alan = QRectF(100, 0, 30, 20);
+    resim.resim = QImage(4, 3, QImage::Format_ARGB32);
+    resim.resim.fill(QColor(10, 200, 30));
+    resim.resim.setPixelColor(1, 2, Qt::red);
+    r.sayfalar[0].bandlar[0].nesneler << barkod << resim;
+    r.sayfalar[0].sonsuz = true;
+    const Nesne baslikKopyasi = r.sayfalar[0].bandlar[0].nesneler[0];
+
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("sablon.fr3"));
+    QString hata;
+    QVERIFY2(r.kaydet(yol, &hata), qPrintable(hata));
+    Rapor geri;
+    QVERIFY2(geri.yukle(yol, &hata), qPrintable(hata));
+    QCOMPARE(geri.xml(), r.xml());
+    const Nesne *b = geri.nesneBul(QStringLiteral("baslik"));
+    QVERIFY(b);
+    QCOMPARE(b->metin, baslikKopyasi.metin);
+    QCOMPARE(b->bicim, baslikKopyasi.bicim);
+    QCOMPARE(geri.nesneBul(QStringLiteral("BARCODE1"))->barkodTuru, QStringLiteral("EAN8"));
+    QCOMPARE(geri.nesneBul(QStringLiteral("BARCODE1"))->alan, barkod.alan);
+    const QImage geriResim =
+        geri.nesneBul(QStringLiteral("Picture1"))->resim.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(geriResim, resim.resim);
+    QVERIFY(geri.sorguBul(QStringLiteral("TABLO_GLR")));
+    QCOMPARE(*geri.sorguBul(QStringLiteral("TABLO_GLR"))->kayitlar, *q.kayitlar);
+    QCOMPARE(geri.baglantiBul(QStringLiteral("baglanti"))->dosya, QStringLiteral("/tmp/a b/FRData.mdb"));
+    QVERIFY(geri.sayfalar.at(0).sonsuz);
+}
+
+void TstRapor::bozukDosya()
+{
+    QTemporaryDir dir;
+    Rapor r;
+    QString hata;
+    QVERIFY(!r.yukle(dir.filePath(QStringLiteral("yok.fr3")), &hata));
+    QVERIFY(!hata.isEmpty());
+    QVERIFY(!r.xmldenOku("<rapor><sayfa><band", &hata));
+    QVERIFY(!r.xmldenOku("düz metin", &hata));
+    // Nothing half-read is kept.
+    QVERIFY(r.sayfalar.isEmpty());
+}
+
+void TstRapor::sayfalaraBolme_data()
+{
+    QTest::addColumn<int>("satirSayisi");
+    QTest::addColumn<QList<int>>("sayfaBasinaSatir");
+    // First page: 277 - 8 header - 8 footer - 20 title = 241 mm → 48 rows; others 261 mm → 52.
+    QTest::newRow("3 satır") << 3 << QList<int>{3};
+    QTest::newRow("120 satır") << 120 << QList<int>{48, 52, 20};
+    QTest::newRow("tam dolan ilk sayfa") << 48 << QList<int>{48, 0};
+    QTest::newRow("satırsız") << 0 << QList<int>{0};
+}
+
+void TstRapor::sayfalaraBolme()
+{
+    QFETCH(int, satirSayisi);
+    QFETCH(QList<int>, sayfaBasinaSatir);
+    const HazirRapor h = diz(listeSablonu(), satirlar(satirSayisi));
+    QCOMPARE(h.sayfalar.size(), sayfaBasinaSatir.size());
+    int toplamOzet = 0;
+    for (int i = 0; i < h.sayfalar.size(); ++i) {
+        const HazirSayfa &s = h.sayfalar.at(i);
+        QCOMPARE(sayi(s, QStringLiteral("Memo1")), sayfaBasinaSatir.at(i));
+        QCOMPARE(sayi(s, QStringLiteral("Kolon1")), 1);
+        QCOMPARE(sayi(s, QStringLiteral("Baslik")), i == 0 ? 1 : 0);
+        QCOMPARE(ogeMetni(s, QStringLiteral("SayfaNo")),
+                 QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(h.sayfalar.size()));
+        toplamOzet += sayi(s, QStringLiteral("Toplam"));
+        // Nothing runs into the footer or off the page.
+        for (const HazirOge &o : s.ogeler)
+            QVERIFY2(o.alan.bottom() <= 297 - 10 + 0.001, qPrintable(o.ad));
+    }
+    QCOMPARE(toplamOzet, 1);
+    QCOMPARE(sayi(h.sayfalar.last(), QStringLiteral("Toplam")), 1);
+    // Rows come in order, each once.
+    QStringList barkodlar;
+    for (const HazirSayfa &s : h.sayfalar)
+        for (const HazirOge &o : s.ogeler)
+            if (o.ad == QLatin1String("Memo1"))
+                barkodlar << o.metin;
+    QCOMPARE(barkodlar.size(), satirSayisi);
+    if (satirSayisi > 0) {
+        QCOMPARE(barkodlar.first(), QStringLiteral("8690000000001"));
+        QCOMPARE(barkodlar.last(), QString::number(8690000000000LL + satirSayisi));
+    }
+}
+
+void TstRapor::metinlerOlduguGibi_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("gorunen");
+    const QString alan = QStringLiteral("[TABLO_GLR.\"S2\"]");
+    QTest::newRow("alan") << alan << QStringLiteral("ÜRÜN 1");
+    QTest::newRow("küçük harfle alan") << QStringLiteral("[tablo_glr.\"s2\"]") << QStringLiteral("ÜRÜN 1");
+    QTest::newRow("olmayan alan") << QStringLiteral("[TABLO_GLR.\"S9\"]") << QString();
+    QTest::newRow("alan ve metin") << alan + QStringLiteral(" adet") << alan + QStringLiteral(" adet");
+    QTest::newRow("tırnaksız alan") << QStringLiteral("[TABLO_GLR.S2]") << QStringLiteral("[TABLO_GLR.S2]");
+    QTest::newRow("hesap") << QStringLiteral("[1+2]") << QStringLiteral("[1+2]");
+    QTest::newRow("iç içe") << QStringLiteral("[[TABLO_GLR.\"S2\"]]")
+                            << QStringLiteral("[[TABLO_GLR.\"S2\"]]");
+    QTest::newRow("köşeli metin") << QStringLiteral("Fiyat [TL] ve <KDV>")
+                                  << QStringLiteral("Fiyat [TL] ve <KDV>");
+    QTest::newRow("açık köşeli") << QStringLiteral("[") << QStringLiteral("[");
+    QTest::newRow("sistem değişkeni") << QStringLiteral("[Date]") << QStringLiteral("[Date]");
+}
+
+void TstRapor::metinlerOlduguGibi()
+{
+    QFETCH(QString, metin);
+    QFETCH(QString, gorunen);
+    Rapor r = listeSablonu();
+    r.nesneBul(QStringLiteral("Memo2"))->metin = metin;
+    r.nesneBul(QStringLiteral("Baslik"))->metin = metin;
+    const HazirRapor h = diz(r, satirlar(1));
+    QCOMPARE(ogeMetni(h.sayfalar.at(0), QStringLiteral("Memo2")), gorunen);
+    // Outside the data band a field shows the data set's first row.
+    QCOMPARE(ogeMetni(h.sayfalar.at(0), QStringLiteral("Baslik")), gorunen);
+}
+
+void TstRapor::esnekMemoAltindakileriIter()
+{
+    Rapor r = listeSablonu();
+    Band &veri = r.sayfalar[0].bandlar[2];
+    veri.nesneler[1].esnek = true;
+    veri.nesneler[1].alan = QRectF(40, 0, 30, 5);
+    veri.nesneler << memo(QStringLiteral("Alt"), {40, 5, 30, 4}, QStringLiteral("alt"));
+    veri.yukseklik = 9;
+    VeriKumeleri v = satirlar(2);
+    v[QStringLiteral("TABLO_GLR")].satirlar[0][1] =
+        QStringLiteral("ÇOK UZUN BİR ÜRÜN ADI ÜÇ SATIRA SARILIR ÇÜNKÜ ALAN DAR");
+    const HazirRapor h = diz(r, v);
+    QVector<const HazirOge *> adlar, altlar;
+    for (const HazirOge &o : h.sayfalar.at(0).ogeler) {
+        if (o.ad == QLatin1String("Memo2"))
+            adlar << &o;
+        if (o.ad == QLatin1String("Alt"))
+            altlar << &o;
+    }
+    QCOMPARE(adlar.size(), 2);
+    QVERIFY(adlar[0]->alan.height() > 10);  // grew to hold three lines
+    QCOMPARE(adlar[1]->alan.height(), 5.0); // a short name keeps the designed height
+    QVERIFY(altlar[0]->alan.top() >= adlar[0]->alan.bottom() - 0.001); // pushed below, no overlap
+    QVERIFY(adlar[1]->alan.top() >= altlar[0]->alan.bottom() - 0.001); // next row after the taller band
+}
+
+void TstRapor::barkod_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("gecerli");
+    QTest::newRow("EAN-13") << "EAN13"
+                            << "8690000000012" << true;
+    QTest::newRow("EAN-13 hane eksik, denetim hanesi eklenir") << "EAN13"
+                                                               << "869000000001" << true;
+    QTest::newRow("EAN-13 yanlış denetim hanesi") << "EAN13"
+                                                  << "8690000000013" << false;
+    QTest::newRow("EAN-8") << "EAN8"
+                           << "96385074" << true;
+    QTest::newRow("EAN-8 türünde 13 hane") << "EAN8"
+                                           << "8690000000012" << false;
+    QTest::newRow("harf") << "EAN13"
+                          << "ABC" << false;
+    QTest::newRow("boş") << "EAN13"
+                         << "" << false;
+    QTest::newRow("artı ekli") << "EAN13"
+                               << "8690000000012+12" << false;
+}
+
+void TstRapor::barkod()
+{
+    QFETCH(QString, tur);
+    QFETCH(QString, kod);
+    QFETCH(bool, gecerli);
+    QCOMPARE(barkodGecerliMi(tur, kod), gecerli);
+    const QImage resim = barkodResmi(tur, kod);
+    if (gecerli) {
+        // EAN-13 has 30 bars, EAN-8 22: each is two changes along a line through the bars.
+        QVERIFY2(gecisler(resim) >= (tur == QLatin1String("EAN8") ? 40 : 58),
+                 qPrintable(QString::number(gecisler(resim))));
+    } else {
+        QVERIFY(gecisler(resim) < 40);
+    }
+}
+
+void TstRapor::barkodGecersizseMetinYazilir()
+{
+    Rapor r = listeSablonu();
+    Nesne b;
+    b.tur = NesneTuru::Barkod;
+    b.ad = QStringLiteral("BarCode1");
+    b.alan = QRectF(0, 10, 50, 10);
+    b.metin = QStringLiteral("ABC");
+    Nesne iyi = b;
+    iyi.ad = QStringLiteral("BarCode2");
+    iyi.alan = QRectF(60, 0, 50, 18);
+    iyi.metin = barkodAlanMetni(QStringLiteral("tablo_glr"), QStringLiteral("s1"));
+    r.sayfalar[0].bandlar[0].nesneler << b << iyi;
+    VeriKumeleri v = satirlar(1);
+    v[QStringLiteral("TABLO_GLR")].satirlar[0][0] = QStringLiteral("8690000000012");
+    const HazirRapor h = diz(r, v);
+    QCOMPARE(ogeMetni(h.sayfalar.at(0), QStringLiteral("BarCode2")), QStringLiteral("8690000000012"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("barkod.pdf"));
+    QVERIFY(pdfYaz(h, pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(p.waitForFinished(30000) && p.exitCode() == 0, "pdftotext is needed (poppler-utils)");
+    // pdftotext may write a dotted capital I as I and a combining dot.
+    const QString metin =
+        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+    QVERIFY2(metin.contains(QLatin1String("ABC")), qPrintable(metin));
+    QVERIFY2(metin.contains(QStringLiteral("ÜRÜN LİSTESİ")), qPrintable(metin));
+    const QImage sayfa = sayfaResmi(h.sayfalar.at(0), 150);
+    QVERIFY(sayfa.save(testOutputPath(QStringLiteral("rapor_barkod.png"))));
+}
+
+QTEST_MAIN(TstRapor)
+#include "tst_rapor.moc"

@@ -1,0 +1,497 @@
+// The report-output procedures: rows into FRData.mdb, a template wired, the report handed
+// to the previewer, printed, or rendered to PDF for reading back.
+
+#include "data/raporcikti.h"
+#include "platform/scripted.h"
+#include "report/cizim.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Rows of the report data file, read past the module.
+QVector<QStringList> frdata(const QString &folder, const QString &sql)
+{
+    QVector<QStringList> sonuc;
+    sqlite3 *db = nullptr;
+    const QByteArray yol = QFile::encodeName(folder + QStringLiteral("/FRData.mdb"));
+    if (sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return sonuc;
+    }
+    sqlite3_stmt *st = nullptr;
+    const QByteArray s = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, s.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList satir;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+                satir << (t ? QString::fromUtf8(t) : QString());
+            }
+            sonuc << satir;
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return sonuc;
+}
+
+QString pdfMetni(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
+    // pdftotext may write a dotted capital I as I and a combining dot.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+}
+
+struct Satir
+{
+    QString barkod, ad, miktar, fiyat, iskonto, tutar;
+};
+
+const QList<Satir> UcSatir = {
+    {QStringLiteral("8690000000012"), QStringLiteral("SÜT 1 LT"), QStringLiteral("2"),
+     QStringLiteral("12,50"), QStringLiteral("0,00"), QStringLiteral("25,00")},
+    {QStringLiteral("8690000000029"), QStringLiteral("EKMEK'İN ÜSTÜ, TAM BUĞDAY"), QStringLiteral("1"),
+     QStringLiteral("7,25"), QStringLiteral("0,00"), QStringLiteral("7,25")},
+    {QStringLiteral("00012"), QStringLiteral("PEYNİR [KG]"), QStringLiteral("0,455"),
+     QStringLiteral("180,00"), QStringLiteral("0,00"), QStringLiteral("81,90")},
+};
+
+// The till's receipt printout, step by step, up to the end the caller chooses.
+void fisiHazirla(Fr_raport_module &m, const QString &folder, const QList<Satir> &satirlar)
+{
+    m.RaporTablosuHazirla(QStringLiteral("tablo_glr"),
+                          QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
+    for (const Satir &s : satirlar) {
+        m.RaporAlaniEkle(QStringLiteral("S1"), s.barkod, true);
+        m.RaporAlaniEkle(QStringLiteral("S2"), s.ad, false);
+        m.RaporAlaniEkle(QStringLiteral("S3"), s.miktar, false);
+        m.RaporAlaniEkle(QStringLiteral("S4"), s.fiyat, false);
+        m.RaporAlaniEkle(QStringLiteral("S5"), s.iskonto, false);
+        m.RaporAlaniEkle(QStringLiteral("S6"), s.tutar, false);
+        m.RaporSatiriYaz(QStringLiteral("tablo_glr"));
+    }
+    m.RaporSablonuYukle(folder + QStringLiteral("\\vel_satis.fr3"), QStringLiteral("Page1"));
+    m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo1"), QStringLiteral("tablo_glr"), QStringLiteral("s1"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo2"), QStringLiteral("tablo_glr"), QStringLiteral("s2"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo3"), QStringLiteral("tablo_glr"), QStringLiteral("s3"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo21"), QStringLiteral("tablo_glr"), QStringLiteral("s4"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo20"), QStringLiteral("tablo_glr"), QStringLiteral("s6"));
+    const QList<QPair<QString, QString>> yazilar = {
+        {QStringLiteral("Memo12"), QStringLiteral("0,00")},
+        {QStringLiteral("Memo16"), QStringLiteral("114,15")},
+        {QStringLiteral("Memo17"), QString::number(satirlar.size())},
+        {QStringLiteral("Fisnomemo"), QStringLiteral("41")},
+        {QStringLiteral("MemoKullanici"), QStringLiteral("AYŞE")},
+        {QStringLiteral("Memo8"), QStringLiteral("ÇARŞI MARKET")},
+        {QStringLiteral("Memocep"), QStringLiteral("0532 000 00 00")},
+        {QStringLiteral("Memois"), QStringLiteral("0212 000 00 00")},
+        {QStringLiteral("Memofaks"), QStringLiteral("0212 000 00 01")},
+        {QStringLiteral("Memoweb"), QStringLiteral("www.carsimarket.com.tr")},
+        {QStringLiteral("Memomail"), QStringLiteral("bilgi@carsimarket.com.tr")},
+        {QStringLiteral("Memoadres"), QStringLiteral("Cumhuriyet Mah. Atatürk Cad. No:1 Kadıköy/İstanbul")},
+        {QStringLiteral("Memovd"), QStringLiteral("KADIKÖY")},
+        {QStringLiteral("Memovno"), QStringLiteral("1234567890")},
+        {QStringLiteral("Memoticno"), QStringLiteral("99999")},
+    };
+    for (const auto &[memo, metin] : yazilar)
+        m.MemoyaYaz(memo, metin);
+}
+
+const char *const SatirTanimi = "S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/";
+
+} // namespace
+
+class TstRaporCikti : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void tabloSutunlari_data();
+    void tabloSutunlari();
+    void degerlerOlduguGibi_data();
+    void degerlerOlduguGibi();
+    void ilkAlanBayragiUnutulanSatir();
+    void ikinciCiktiEskiSatirlariGetirmez();
+    void fisPdfMetinleri();
+    void fisResmi();
+    void buyukKucukHarfsizBaglama();
+    void sablonunSorgusuKorunur();
+    void satirsizCiktiBaglantiyaDokunmaz();
+    void onizlemeOzelDosyaVeRaporla();
+    void onizlemelerBirbiriniBozmaz();
+    void yaziciYoksaUyarir();
+    void yaziciyaBasar();
+    void eksikSablonVeVeriDosyasi();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TstRaporCikti::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(QFile::exists(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->printFolder = m_folder->path();
+}
+
+void TstRaporCikti::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TstRaporCikti::tabloSutunlari_data()
+{
+    QTest::addColumn<QString>("tanim");
+    QTest::addColumn<QStringList>("sutunlar");
+    QTest::newRow("sonda #/") << "S1#/S2#/S3#/" << QStringList{"S1", "S2", "S3"};
+    QTest::newRow("sonda #/ yok") << "S1#/S2#/S3" << QStringList{"S1", "S2", "S3"};
+    QTest::newRow("küçük harf") << "s1#/s2#/" << QStringList{"S1", "S2"};
+    QTest::newRow("fiş") << SatirTanimi
+                         << QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10"};
+}
+
+void TstRaporCikti::tabloSutunlari()
+{
+    QFETCH(QString, tanim);
+    QFETCH(QStringList, sutunlar);
+    Fr_raport_module m;
+    QVERIFY2(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), tanim), qPrintable(m.sonHata()));
+    QVERIFY(m.RaporTablosuVarmi(QStringLiteral("TABLO_GLR")));
+    QVERIFY(m.RaporTablosuVarmi(QStringLiteral("tablo_glr")));
+    QVERIFY(!m.RaporTablosuVarmi(QStringLiteral("tablo")));
+    m.RaporuHazirla(); // ends the printout, closing the file
+    const QVector<QStringList> tablo =
+        frdata(m_folder->path(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    QCOMPARE(tablo, QVector<QStringList>{{QStringLiteral("TABLO_GLR")}});
+    QStringList bulunan;
+    for (const QStringList &r : frdata(m_folder->path(), QStringLiteral("PRAGMA table_info(TABLO_GLR)"))) {
+        bulunan << r.at(1);
+        QCOMPARE(r.at(2), QStringLiteral("TEXT"));
+    }
+    QCOMPARE(bulunan, sutunlar);
+}
+
+void TstRaporCikti::degerlerOlduguGibi_data()
+{
+    QTest::addColumn<QString>("deger");
+    QTest::newRow("kesme işareti") << "CAFÉ'NİN KEKİ";
+    QTest::newRow("sıfırla başlayan") << "00012";
+    QTest::newRow("iki virgül") << "A,,B";
+    QTest::newRow("boş") << "";
+    QTest::newRow("SQL gibi") << "x'); DROP TABLE TABLO_GLR; --";
+    QTest::newRow("köşeli alan") << "[TABLO_GLR.\"S1\"]";
+}
+
+void TstRaporCikti::degerlerOlduguGibi()
+{
+    QFETCH(QString, deger);
+    Fr_raport_module m;
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), deger, true);
+    m.RaporAlaniEkle(QStringLiteral("S2"), QStringLiteral("ikinci"), false);
+    QVERIFY2(m.RaporSatiriYaz(QStringLiteral("tablo_glr")), qPrintable(m.sonHata()));
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr")));
+    QVERIFY(m.MemoyaAlanBagla(QStringLiteral("Memo2"), QStringLiteral("tablo_glr"), QStringLiteral("s1")));
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1, typeof(S1), S2 FROM TABLO_GLR")),
+             (QVector<QStringList>{{deger, QStringLiteral("text"), QStringLiteral("ikinci")}}));
+    // The value reaches the page as written, never read as an expression.
+    QStringList gorunen;
+    for (const rapor::HazirOge &o : hazir->sayfalar.at(0).ogeler)
+        if (o.ad == QLatin1String("Memo2"))
+            gorunen << o.metin;
+    QCOMPARE(gorunen, QStringList{deger});
+}
+
+void TstRaporCikti::ilkAlanBayragiUnutulanSatir()
+{
+    Fr_raport_module m;
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("a"), true);
+    m.RaporAlaniEkle(QStringLiteral("S2"), QStringLiteral("b"), false);
+    QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    // The next row forgets the flag: its fields add to the last row's, and the row is left out.
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("c"), false);
+    m.RaporAlaniEkle(QStringLiteral("S2"), QStringLiteral("d"), false);
+    QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    // A field that is not a column leaves its row out; the others go in.
+    m.RaporAlaniEkle(QStringLiteral("S9"), QStringLiteral("e"), true);
+    QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("f"), true);
+    QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    m.RaporuHazirla();
+    QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1, S2 FROM TABLO_GLR")),
+             (QVector<QStringList>{{"a", "b"}, {"f", ""}}));
+}
+
+void TstRaporCikti::ikinciCiktiEskiSatirlariGetirmez()
+{
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY(m.RaporuHazirla());
+    fisiHazirla(m, m_folder->path(), {UcSatir.at(1)});
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1 FROM TABLO_GLR")),
+             QVector<QStringList>{{UcSatir.at(1).barkod}});
+    const QStringList metinler = hazir->sayfaMetinleri(0);
+    QVERIFY(metinler.contains(UcSatir.at(1).ad));
+    QVERIFY(!metinler.contains(UcSatir.at(0).ad));
+}
+
+void TstRaporCikti::fisPdfMetinleri()
+{
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    const QString pdf = m_folder->file(QStringLiteral("fis.pdf"));
+    QVERIFY2(m.RaporuPdfYap(pdf), qPrintable(m.sonHata()));
+    const QString metin = pdfMetni(pdf);
+    for (const Satir &s : UcSatir)
+        for (const QString &parca : {s.barkod, s.ad, s.miktar, s.fiyat, s.tutar})
+            QVERIFY2(metin.contains(parca), qPrintable(parca + QStringLiteral(" yok:\n") + metin));
+    for (const char *parca : {"ÇARŞI MARKET", "114,15", "FİŞ NO:", "41", "AYŞE", "KADIKÖY", "1234567890",
+                              "99999", "bilgi@carsimarket.com.tr", "www.carsimarket.com.tr", "0532 000 00 00",
+                              "0212 000 00 01", "Kadıköy/İstanbul"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + QStringLiteral(" yok:\n") + metin));
+    // The module is free for the next printout: no template, no open file.
+    QVERIFY(!m.rapor());
+}
+
+void TstRaporCikti::fisResmi()
+{
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QCOMPARE(hazir->sayfalar.size(), 1);
+    const rapor::HazirSayfa &sayfa = hazir->sayfalar.at(0);
+    QCOMPARE(sayfa.boyut.width(), 80.0);
+    // A roll receipt is as long as its content, not a whole sheet.
+    QVERIFY2(sayfa.boyut.height() > 60 && sayfa.boyut.height() < 150,
+             qPrintable(QString::number(sayfa.boyut.height())));
+    for (const rapor::HazirOge &o : sayfa.ogeler)
+        QVERIFY2(o.alan.right() <= 80 - 3.999 && o.alan.bottom() <= sayfa.boyut.height(), qPrintable(o.ad));
+    // 203 dpi: a thermal printer's dots.
+    const QImage resim = rapor::sayfaResmi(sayfa, 203);
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("fis_3_satir.png"))));
+    int koyu = 0;
+    for (int y = 0; y < resim.height(); y += 2)
+        for (int x = 0; x < resim.width(); x += 2)
+            koyu += qGray(resim.pixel(x, y)) < 128;
+    QVERIFY(koyu > 500);
+}
+
+void TstRaporCikti::buyukKucukHarfsizBaglama()
+{
+    // A label template holding its own query under the upper-case name, and a barcode.
+    rapor::Rapor etiket;
+    etiket.ad = QStringLiteral("etiket");
+    rapor::Sorgu q;
+    q.ad = QStringLiteral("TABLO_GLR");
+    q.sql = QStringLiteral("Select * from TABLO_GLR");
+    etiket.sorgular << q;
+    rapor::Sayfa s;
+    s.boyut = QSizeF(60, 40);
+    s.kenar = QMarginsF(2, 2, 2, 2);
+    rapor::Band b;
+    b.ad = QStringLiteral("MasterData1");
+    b.yukseklik = 36;
+    rapor::Nesne barkod;
+    barkod.tur = rapor::NesneTuru::Barkod;
+    barkod.ad = QStringLiteral("BarCode1");
+    barkod.alan = QRectF(2, 10, 50, 20);
+    rapor::Nesne ad;
+    ad.ad = QStringLiteral("Memo1");
+    ad.alan = QRectF(0, 0, 56, 8);
+    b.nesneler << barkod << ad;
+    s.bandlar << b;
+    etiket.sayfalar << s;
+    QVERIFY(etiket.kaydet(m_folder->file(QStringLiteral("etiket_deneme.fr3"))));
+
+    Fr_raport_module m;
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/")));
+    for (const auto &[kod, urun] : {std::pair{"8690000000012", "SÜT"}, std::pair{"ABC", "YANLIŞ KOD"}}) {
+        m.RaporAlaniEkle(QStringLiteral("S1"), QString::fromUtf8(kod), true);
+        m.RaporAlaniEkle(QStringLiteral("S2"), QString::fromUtf8(urun), false);
+        QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    }
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("etiket_deneme.fr3"))));
+    QVERIFY(m.RaporBandinaBagla(QStringLiteral("masterdata1"), QStringLiteral("tablo_glr")));
+    QVERIFY(
+        m.BarkodaAlanBagla(QStringLiteral("tablo_glr"), QStringLiteral("barcode1"), QStringLiteral("s1")));
+    QVERIFY(m.MemoyaAlanBagla(QStringLiteral("MEMO1"), QStringLiteral("Tablo_Glr"), QStringLiteral("S2")));
+    QCOMPARE(m.rapor()->nesneBul(QStringLiteral("BarCode1"))->metin, QStringLiteral("<tablo_glr.\"s1\">"));
+    QCOMPARE(m.rapor()->nesneBul(QStringLiteral("Memo1"))->metin, QStringLiteral("[TABLO_GLR.\"S2\"]"));
+    // No second query was made beside the template's own.
+    QCOMPARE(m.rapor()->sorgular.size(), 1);
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QCOMPARE(hazir->sayfalar.size(), 2);
+    QList<QPair<QString, bool>> barkodlar;
+    for (const rapor::HazirSayfa &sayfa : hazir->sayfalar)
+        for (const rapor::HazirOge &o : sayfa.ogeler)
+            if (o.tur == rapor::NesneTuru::Barkod)
+                barkodlar << qMakePair(o.metin, o.barkodGecerli);
+    QCOMPARE(barkodlar, (QList<QPair<QString, bool>>{{"8690000000012", true}, {"ABC", false}}));
+    QCOMPARE(hazir->sayfaMetinleri(1), (QStringList{"YANLIŞ KOD", "ABC"}));
+}
+
+void TstRaporCikti::sablonunSorgusuKorunur()
+{
+    rapor::Rapor r;
+    QVERIFY(r.yukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    r.baglantiBul(QStringLiteral("Baglanti"))->dosya = QStringLiteral("/baska/yer/FRData.mdb");
+    rapor::Sorgu q;
+    q.ad = QStringLiteral("tablo_glr");
+    q.baglanti = QStringLiteral("Baglanti");
+    q.sql = QStringLiteral("Select * from TABLO_GLR where S1 <> ''");
+    r.sorgular << q;
+    QVERIFY(r.kaydet(m_folder->file(QStringLiteral("ozel.fr3"))));
+
+    Fr_raport_module m;
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("ozel.fr3"))));
+    QCOMPARE(m.rapor()->sorgular.size(), 1);
+    QCOMPARE(m.rapor()->sorguBul(QStringLiteral("tablo_glr"))->sql, q.sql);
+    // The connection always points at this program folder's data file for a printout with rows.
+    QCOMPARE(m.rapor()->baglantiBul(QStringLiteral("Baglanti"))->dosya,
+             m_folder->file(QStringLiteral("FRData.mdb")));
+}
+
+void TstRaporCikti::satirsizCiktiBaglantiyaDokunmaz()
+{
+    rapor::Rapor r;
+    QVERIFY(r.yukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    r.baglantiBul(QStringLiteral("Baglanti"))->dosya = QStringLiteral("/baska/yer/FRData.mdb");
+    QVERIFY(r.kaydet(m_folder->file(QStringLiteral("ozel.fr3"))));
+    Fr_raport_module m;
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("ozel.fr3"))));
+    QCOMPARE(m.rapor()->baglantiBul(QStringLiteral("Baglanti"))->dosya,
+             QStringLiteral("/baska/yer/FRData.mdb"));
+    QVERIFY(m.rapor()->sorgular.isEmpty());
+    QVERIFY(m.MemoyaYaz(QStringLiteral("Memo16"), QStringLiteral("1.234,50")));
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QVERIFY(hazir->sayfaMetinleri(0).contains(QStringLiteral("1.234,50")));
+}
+
+void TstRaporCikti::onizlemeOzelDosyaVeRaporla()
+{
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY2(m.RaporuOnizle(), qPrintable(m.sonHata()));
+    QCOMPARE((*m_platform)->started.size(), 1);
+    const platform::StartedProgram &p = (*m_platform)->started.at(0);
+    QCOMPARE(p.program, m_folder->file(QStringLiteral("raporla")));
+    QCOMPARE(p.arguments, QStringList{m.sonRaporDosyasi()});
+    QCOMPARE(p.workingFolder, m_folder->path());
+    const QFileInfo dosya(m.sonRaporDosyasi());
+    QVERIFY(dosya.isFile());
+    QCOMPARE(dosya.absolutePath(), Fr_raport_module::raporKlasoru());
+    QCOMPARE(QFileInfo(dosya.absolutePath()).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther |
+                  QFile::ExeGroup | QFile::ExeOther),
+             QFile::Permissions());
+    QCOMPARE(dosya.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // The previewer's start: the file alone gives the whole report.
+    QString hata;
+    const rapor::HazirRapor hazir = raporDosyasiniHazirla(dosya.absoluteFilePath(), &hata);
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    QVERIFY(hazir.sayfaMetinleri(0).contains(UcSatir.at(2).ad));
+    QVERIFY(hazir.sayfaMetinleri(0).contains(QStringLiteral("ÇARŞI MARKET")));
+    QFile::remove(dosya.absoluteFilePath());
+}
+
+void TstRaporCikti::onizlemelerBirbiriniBozmaz()
+{
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), {UcSatir.at(0)});
+    QVERIFY(m.RaporuOnizle());
+    const QString birinci = m.sonRaporDosyasi();
+    fisiHazirla(m, m_folder->path(), {UcSatir.at(1), UcSatir.at(2)});
+    QVERIFY(m.RaporuOnizle());
+    const QString ikinci = m.sonRaporDosyasi();
+    QVERIFY(birinci != ikinci);
+    // The first previewer starting late still shows its own rows.
+    const QStringList bir = raporDosyasiniHazirla(birinci).sayfaMetinleri(0);
+    const QStringList iki = raporDosyasiniHazirla(ikinci).sayfaMetinleri(0);
+    QVERIFY(bir.contains(UcSatir.at(0).ad));
+    QVERIFY(!bir.contains(UcSatir.at(1).ad));
+    QVERIFY(iki.contains(UcSatir.at(1).ad) && iki.contains(UcSatir.at(2).ad));
+    QVERIFY(!iki.contains(UcSatir.at(0).ad));
+    QFile::remove(birinci);
+    QFile::remove(ikinci);
+}
+
+void TstRaporCikti::yaziciYoksaUyarir()
+{
+    (*m_platform)->hasPrinter = false;
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY(!m.RaporuYazdir());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.at(0).text, QStringLiteral("YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI."));
+    QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("UYARI"));
+    QVERIFY(!m.rapor());
+}
+
+void TstRaporCikti::yaziciyaBasar()
+{
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY2(m.RaporuYazdir(), qPrintable(m.sonHata()));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QCOMPARE((*m_platform)->printed.size(), 1);
+    const QString metin = pdfMetni((*m_platform)->printed.at(0));
+    QVERIFY2(metin.contains(QStringLiteral("SÜT 1 LT")) && metin.contains(QStringLiteral("114,15")),
+             qPrintable(metin));
+    // No previewer for a receipt.
+    QVERIFY((*m_platform)->started.isEmpty());
+}
+
+void TstRaporCikti::eksikSablonVeVeriDosyasi()
+{
+    Fr_raport_module m;
+    QVERIFY(!m.RaporSablonuYukle(m_folder->file(QStringLiteral("yok.fr3"))));
+    QVERIFY(!m.MemoyaYaz(QStringLiteral("Memo1"), QStringLiteral("x")));
+    QVERIFY(!m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr")));
+    QVERIFY(!m.RaporuOnizle());
+    QVERIFY((*m_platform)->started.isEmpty());
+    QVERIFY(!m.RaporuYazdir());
+    QVERIFY((*m_platform)->printed.isEmpty());
+
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("FRData.mdb"))));
+    QVERIFY(!m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("x"), true);
+    QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    // The module never creates the data file.
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("FRData.mdb"))));
+    // The template still loads and shows its literal texts.
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(m.MemoyaYaz(QStringLiteral("Memo8"), QStringLiteral("ÇARŞI MARKET")));
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QVERIFY(hazir->sayfaMetinleri(0).contains(QStringLiteral("ÇARŞI MARKET")));
+}
+
+QTEST_MAIN(TstRaporCikti)
+#include "tst_raporcikti.moc"
