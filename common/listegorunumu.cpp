@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -117,6 +118,39 @@ void ListeGorunumu::setRowBackground(QTreeWidgetItem *item, const QColor &color)
     const int columns = qMax(item->columnCount(), item->treeWidget() ? item->treeWidget()->columnCount() : 0);
     for (int c = 0; c < columns; ++c)
         item->setBackground(c, color);
+}
+
+void ListeGorunumu::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    applyBackground();
+}
+
+void ListeGorunumu::setBackgroundPicture(const QPixmap &picture)
+{
+    m_backgroundPicture = picture;
+    applyBackground();
+}
+
+void ListeGorunumu::applyBackground()
+{
+    QPalette p = viewport()->palette();
+    QBrush brush(m_backColor.isValid() ? m_backColor : QPalette().color(QPalette::Base));
+    if (!m_backgroundPicture.isNull()) {
+        // The picture over the colour, so its transparent parts show the colour.
+        QPixmap composed(m_backgroundPicture.size());
+        composed.fill(brush.color());
+        QPainter painter(&composed);
+        painter.drawPixmap(0, 0, m_backgroundPicture);
+        painter.end();
+        brush = QBrush(composed);
+    }
+    p.setBrush(QPalette::Base, brush);
+    viewport()->setPalette(p);
+    viewport()->setAutoFillBackground(true);
+    p = palette();
+    p.setBrush(QPalette::Base, brush);
+    setPalette(p);
 }
 
 void ListeGorunumu::setAllChecked(bool checked)

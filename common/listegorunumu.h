@@ -4,7 +4,8 @@
 //  - rows: item text 0 is the row's own text, texts 1.. its sub-items; addRow() adds one;
 //  - tag(item) / setTag(item, v): the row's key (Qt::UserRole of column 0);
 //  - check boxes (setCheckBoxes), small icons (addRow's icon, 16 x 16);
-//  - per-row colours: setRowColor (text of every cell), setRowBackground;
+//  - per-row colours: setRowColor (text of every cell), setRowBackground; the list's own back
+//    colour and background picture (setBackColor, setBackgroundPicture);
 //  - rightClicked(item, globalPos): right button (or the menu key) at a point, item may be null;
 //  - rowDoubleClicked(item): double-click on a row;
 //  - checksChanged(): once for a user's tick and once for setAllChecked(), so a window
@@ -37,6 +38,13 @@ public:
     static void setRowColor(QTreeWidgetItem *item, const QColor &color);
     static void setRowBackground(QTreeWidgetItem *item, const QColor &color);
 
+    // Background of the rows area: a colour, and a picture drawn over it from the top-left
+    // corner (repeated when the area is larger); a null picture removes it.
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
+    void setBackgroundPicture(const QPixmap &picture);
+    QPixmap backgroundPicture() const { return m_backgroundPicture; }
+
     // Ticks or unticks every row, then emits checksChanged() once.
     void setAllChecked(bool checked);
     QList<QTreeWidgetItem *> checkedRows() const;
@@ -58,6 +66,10 @@ protected:
 private:
     void rememberCheck(QTreeWidgetItem *item);
 
+    void applyBackground();
+
+    QColor m_backColor;
+    QPixmap m_backgroundPicture;
     bool m_checkBoxes = false;
     bool m_bulkChecking = false;
     QList<SiralamaTuru> m_columnKinds;

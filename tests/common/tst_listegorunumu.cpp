@@ -1,6 +1,7 @@
 #include "common/listegorunumu.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void tickAllRecountsOnce();
     void rightAndDoubleClick();
     void fitColumns();
+    void background();
 };
 
 void TestListeGorunumu::sortKinds_data()
@@ -235,6 +237,26 @@ void TestListeGorunumu::fitColumns()
     none.setColumnCount(0);
     SutunlariSigdir(&none);
     QCOMPARE(none.topLevelItemCount(), 0);
+}
+
+void TestListeGorunumu::background()
+{
+    ListeGorunumu list;
+    list.setHeaderLabels({"Ürün"});
+    list.resize(200, 150);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setBackColor(QColor(255, 255, 192));
+    QCOMPARE(list.viewport()->grab().toImage().pixelColor(100, 100), QColor(255, 255, 192));
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(0, 0, 10, 10, Qt::blue);
+    list.setBackgroundPicture(picture);
+    const QImage shown = list.viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(shown.pixelColor(15, 15), QColor(255, 255, 192));
+    list.setBackgroundPicture(QPixmap());
+    QCOMPARE(list.viewport()->grab().toImage().pixelColor(5, 5), QColor(255, 255, 192));
 }
 
 QTEST_MAIN(TestListeGorunumu)

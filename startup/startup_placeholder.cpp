@@ -1,1 +1,0 @@
-// The startup windows grow here.
