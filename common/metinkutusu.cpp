@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -146,6 +147,18 @@ void MetinKutusu::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void MetinKutusu::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Composed characters (dead keys, input methods) are typed text too.
+    if ((m_keyFilter || m_maxTypedLength > 0) && !event->commitString().isEmpty() &&
+        event->preeditString().isEmpty() && event->replacementLength() == 0 && !isReadOnly()) {
+        typeText(event->commitString());
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void MetinKutusu::focusInEvent(QFocusEvent *event)

@@ -17,7 +17,7 @@
 //   setKeyPreview(false) switches it off (the till does so for a user without rights).
 //
 // Activation step
-//   Override `void Form_Activate()`. It runs when the window is first shown, whenever a modal
+//   Override `void Form_Activate()`. It runs each time the window is shown, whenever a modal
 //   window opened through modalAc() closes, and when the window becomes active again after
 //   another window of the program that was opened from it (modeless) is left. It never runs
 //   after a message box (those go through platform::box / platform::ask) and is never entered

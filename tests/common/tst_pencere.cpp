@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,6 +272,13 @@ void TestPencere::keyFilters()
     w.Text2->setFocus();
     type(w.Text2, typed);
     QCOMPARE(w.Text2->text(), result);
+    // Composed characters from an input method meet the same filter.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ş7"));
+    QCoreApplication::sendEvent(w.Text2, &composed);
+    QCOMPARE(w.Text2->text(), result + QStringLiteral("7"));
+    w.Text2->setText(result);
+    w.Text2->end(false);
     // Backspace passes every filter.
     QTest::keyClick(w.Text2, Qt::Key_Backspace);
     QCOMPARE(w.Text2->text(), result.chopped(1));
