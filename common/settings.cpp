@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
+
 QString programFolder()
 {
     const QString home = qEnvironmentVariable("VELOSTRA_HOME");
@@ -19,8 +21,9 @@ QString programPath(const QString &name)
 
 QString urunResmiYolu(const QString &barkod)
 {
-    if (barkod.isEmpty() || barkod == QLatin1String(".") || barkod == QLatin1String("..") ||
-        barkod.contains(QLatin1Char('/')) || barkod.contains(QLatin1Char('\\')) || barkod.contains(QChar()))
+    // Only letters and digits may name the file: nothing can lead out of the folder.
+    if (barkod.isEmpty() ||
+        !std::all_of(barkod.cbegin(), barkod.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
         return {};
     return QDir(programPath(QStringLiteral("UrunResim"))).filePath(barkod + QStringLiteral(".jpg"));
 }

@@ -9,7 +9,7 @@ QString programFolder();
 // A file or folder name inside the program folder.
 QString programPath(const QString &name);
 // The picture file of a product: UrunResim/<barkod>.jpg in the program folder; "" for a barcode
-// that could name a file outside that folder (a separator, "." or "..", or empty).
+// that is empty or holds anything but letters and digits (it cannot name a file there).
 QString urunResmiYolu(const QString &barkod);
 
 namespace settings {

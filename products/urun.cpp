@@ -1,0 +1,107 @@
+#include "products/urun.h"
+
+#include "common/turkish.h"
+#include "data/veribaglanti.h"
+
+namespace urun {
+
+QStringList stokYerleri()
+{
+    return {Depo, Magaza};
+}
+
+bool kritikMi(Decimal stok, Decimal kritikstok)
+{
+    return stok < kritikstok;
+}
+
+bool kritikMi(const QString &stok, const QString &kritikstok)
+{
+    return kritikMi(Decimal::parseOrZero(stok), Decimal::parseOrZero(kritikstok));
+}
+
+bool teraziBarkoduMu(const QString &kod)
+{
+    return kod.startsWith(QLatin1String("28")) || kod.startsWith(QLatin1String("29"));
+}
+
+QString teraziUrunAnahtari(const QString &kod)
+{
+    return kod.left(7);
+}
+
+QString saklanacakBarkod(const QString &yazilan)
+{
+    const QString barkod = yazilan.trimmed();
+    return teraziBarkoduMu(barkod) ? teraziUrunAnahtari(barkod) : barkod;
+}
+
+QString yeniUrunAdi(const QString &yazilan)
+{
+    return TurkceBuyukHarf(yazilan);
+}
+
+std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYeriMetni)
+{
+    if (Decimal::parseOrZero(k.satfiyat) < Decimal::parseOrZero(k.alfiyat))
+        return Hata{Alan::AlisFiyati, QStringLiteral("ALIŞ FİYATI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ!")};
+    if (k.barkod.isEmpty())
+        return Hata{Alan::Barkod, QStringLiteral("BARKODU GİRİNİZ.")};
+    if (k.uruncinsi.isEmpty())
+        return Hata{Alan::UrunCinsi, QStringLiteral("ÜRÜN CİNSİ YAZINIZ")};
+    if (k.stok.isEmpty())
+        return Hata{Alan::Stok, QStringLiteral("ÜRÜN STOK MİKTARI YAZINIZ")};
+    if (k.kritikstok.isEmpty())
+        return Hata{Alan::KritikStok, QStringLiteral("KRİTİK STOK YAZINIZ")};
+    if (k.grupkodu.isEmpty())
+        return Hata{Alan::GrupKodu, QStringLiteral("BİR ÜRÜN GRUP KODU SEÇİN")};
+    if (k.depomagaza.isEmpty())
+        return Hata{Alan::DepoMagaza, kayitYeriMetni};
+
+    const auto sayiDegil = [](const QString &text) { return !Decimal::parse(text).has_value(); };
+    if (!k.alfiyat.isEmpty() && sayiDegil(k.alfiyat))
+        return Hata{Alan::AlisFiyati, QStringLiteral("ALIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")};
+    if (!k.satfiyat.isEmpty() && sayiDegil(k.satfiyat))
+        return Hata{Alan::SatisFiyati, QStringLiteral("SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")};
+    if (sayiDegil(k.stok))
+        return Hata{Alan::Stok, QStringLiteral("STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL.")};
+    if (sayiDegil(k.kritikstok))
+        return Hata{Alan::KritikStok, QStringLiteral("KRİTİK STOK GEÇERLİ BİR SAYI DEĞİL.")};
+    return std::nullopt;
+}
+
+std::optional<QStringList> barkodluUrunler(VeriBaglanti &vb, const QString &barkod)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT barkod,uruncinsi from URUNLER where (barkod=?)"),
+                              {barkod}) != 0)
+        return std::nullopt;
+    QStringList adlar;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
+        adlar.append(vb.VeriOku(QStringLiteral("uruncinsi")));
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    return adlar;
+}
+
+bool barkodKullaniliyor(VeriBaglanti &vb, const QString &barkod)
+{
+    const auto adlar = barkodluUrunler(vb, barkod);
+    return !adlar || !adlar->isEmpty();
+}
+
+bool urunEkle(VeriBaglanti &vb, const UrunKaydi &k)
+{
+    vb.VeriTablosunaEKLE(QStringLiteral("barkod"), k.barkod, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("uruncinsi"), k.uruncinsi);
+    vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), k.alfiyat);
+    vb.VeriTablosunaEKLE(QStringLiteral("satfiyat"), k.satfiyat);
+    vb.VeriTablosunaEKLE(QStringLiteral("stok"), k.stok);
+    vb.VeriTablosunaEKLE(QStringLiteral("kritikstok"), k.kritikstok);
+    vb.VeriTablosunaEKLE(QStringLiteral("grupkodu"), k.grupkodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("depomagaza"), k.depomagaza);
+    vb.VeriTablosunuKAYDET(Tablo);
+    return !vb.hataVar();
+}
+
+} // namespace urun

@@ -1,0 +1,438 @@
+#include "common/pencere.h"
+#include "platform/scripted.h"
+#include "products/hizliuruneklefrm.h"
+#include "products/urunresmi.h"
+#include "tests/support/testfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// The quick product-add window the till opens for a code it did not find.
+class TestHizliUrunEkle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void openedByTheTill();
+    void checks_data();
+    void checks();
+    void emptyPrices_data();
+    void emptyPrices();
+    void productAdded();
+    void weighedCodeStoredByKey();
+    void duplicateBarcode();
+    void declined();
+    void chosenPicture();
+    void automaticBarcode();
+
+private:
+    // A window as the till leaves it, shown so that the focus can be followed.
+    std::unique_ptr<hizliuruneklefrm> open(const QString &code);
+    void fill(hizliuruneklefrm &f, const QString &name, const QString &alis, const QString &satis,
+              const QString &stok, const QString &kritik, int group, int place);
+    int productCount() const
+    {
+        return m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")).toInt();
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_scripted;
+};
+
+static QString focused(const QWidget &window)
+{
+    return window.focusWidget() ? window.focusWidget()->objectName() : QString();
+}
+
+void TestHizliUrunEkle::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_scripted = std::make_unique<platform::ScriptedScope>();
+    for (const char *group : {"TEMEL GIDA", "ÇAY KAHVE", "FIRIN"})
+        m_folder->exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"),
+                       {QString::fromUtf8(group)});
+}
+
+void TestHizliUrunEkle::cleanup()
+{
+    m_scripted.reset();
+    m_folder.reset();
+}
+
+std::unique_ptr<hizliuruneklefrm> TestHizliUrunEkle::open(const QString &code)
+{
+    auto f = std::make_unique<hizliuruneklefrm>();
+    f->barkodtxt->setText(code);
+    f->show();
+    if (!QTest::qWaitForWindowActive(f.get()))
+        qWarning("window not active");
+    return f;
+}
+
+void TestHizliUrunEkle::fill(hizliuruneklefrm &f, const QString &name, const QString &alis,
+                             const QString &satis, const QString &stok, const QString &kritik, int group,
+                             int place)
+{
+    f.uruntxt->setText(name);
+    f.alistxt->setText(alis);
+    f.satistxt->setText(satis);
+    f.stoktxt->setText(stok);
+    f.kritiktxt->setText(kritik);
+    f.grupcmb->setCurrentIndex(group);
+    f.depomagazacmb->setCurrentIndex(place);
+}
+
+void TestHizliUrunEkle::openedByTheTill()
+{
+    Pencere till;
+    QString code, selected, focus, prices, stocks, preview;
+    QStringList groups;
+    int group = 0, place = 0;
+    (*m_scripted)->onModal = [&](QDialog *dialog) {
+        auto *f = qobject_cast<hizliuruneklefrm *>(dialog);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        code = f->barkodtxt->text();
+        selected = f->barkodtxt->selectedText();
+        focus = focused(*f);
+        prices = f->alistxt->text() + QLatin1Char('/') + f->satistxt->text();
+        stocks = f->stoktxt->text() + QLatin1Char('/') + f->kritiktxt->text();
+        for (int i = 0; i < f->grupcmb->count(); ++i)
+            groups.append(f->grupcmb->itemText(i));
+        group = f->grupcmb->currentIndex();
+        place = f->depomagazacmb->currentIndex();
+        preview = f->onizleme() == yerTutucuResim() ? QStringLiteral("placeholder") : QStringLiteral("other");
+        // Esc closes it without writing anything.
+        f->uruntxt->setText(QStringLiteral("ÇAY"));
+        QTest::keyClick(f->uruntxt, Qt::Key_Escape);
+    };
+    {
+        hizliuruneklefrm f(&till);
+        f.barkodtxt->setText(QStringLiteral("8690000000012"));
+        QCOMPARE(till.modalAc(&f), int(QDialog::Rejected));
+        QCOMPARE(f.windowTitle(), QStringLiteral(" HIZLI ÜRÜN EKLE"));
+        QCOMPARE(f.Label16->text(), QStringLiteral(" BU ÜRÜN YOK! EKLEMEK İSTER MİSİNİZ?"));
+    }
+    QCOMPARE(code, QStringLiteral("8690000000012"));
+    QCOMPARE(selected, code);
+    QCOMPARE(focus, QStringLiteral("barkodtxt"));
+    QCOMPARE(prices, QStringLiteral("0,00/0,00"));
+    QCOMPARE(stocks, QStringLiteral("0/0"));
+    QCOMPARE(groups, QStringList({"ÇAY KAHVE", "FIRIN", "TEMEL GIDA"}));
+    QCOMPARE(group, -1);
+    QCOMPARE(place, -1);
+    QCOMPARE(preview, QStringLiteral("placeholder"));
+    QCOMPARE(productCount(), 0);
+    QVERIFY((*m_scripted)->boxes.isEmpty());
+}
+
+void TestHizliUrunEkle::checks_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // barcode, name, purchase, sale, stock, critical stock
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus");
+    const QStringList ok{"8690000000012", "çay", "4,00", "5,00", "10", "2"};
+    auto with = [&ok](int i, const QString &v) {
+        QStringList b = ok;
+        b[i] = v;
+        return b;
+    };
+    QTest::newRow("1 sale below purchase")
+        << with(3, "3,99") << 0 << 0 << "ALIŞ FİYATI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ!"
+        << "alistxt";
+    QTest::newRow("1 empty sale against a purchase price")
+        << with(3, "") << 0 << 0 << "ALIŞ FİYATI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ!"
+        << "alistxt";
+    QTest::newRow("1 comes first") << QStringList{"", "", "9", "1", "", ""} << -1 << -1
+                                   << "ALIŞ FİYATI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ!"
+                                   << "alistxt";
+    QTest::newRow("2 no barcode") << with(0, "") << 0 << 0 << "BARKODU GİRİNİZ."
+                                  << "barkodtxt";
+    QTest::newRow("2 before 3") << QStringList{"", "", "", "", "", ""} << -1 << -1 << "BARKODU GİRİNİZ."
+                                << "barkodtxt";
+    QTest::newRow("3 no name") << with(1, "") << 0 << 0 << "ÜRÜN CİNSİ YAZINIZ"
+                               << "uruntxt";
+    QTest::newRow("4 no stock") << with(4, "") << 0 << 0 << "ÜRÜN STOK MİKTARI YAZINIZ"
+                                << "stoktxt";
+    QTest::newRow("5 no critical stock") << with(5, "") << 0 << 0 << "KRİTİK STOK YAZINIZ"
+                                         << "kritiktxt";
+    QTest::newRow("6 no group") << ok << -1 << 0 << "BİR ÜRÜN GRUP KODU SEÇİN"
+                                << "grupcmb";
+    QTest::newRow("7 no storage place") << ok << 0 << -1 << "BİR KAYIT YERİ SEÇİN"
+                                        << "depomagazacmb";
+    // A box holding only a comma holds no number: never stored.
+    QTest::newRow("lone comma as stock") << with(4, ",") << 0 << 0 << "STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL."
+                                         << "stoktxt";
+    QTest::newRow("lone comma as critical stock")
+        << with(5, ",") << 0 << 0 << "KRİTİK STOK GEÇERLİ BİR SAYI DEĞİL."
+        << "kritiktxt";
+    QTest::newRow("lone comma as purchase price passes 1, then refused")
+        << with(2, ",") << 0 << 0 << "ALIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL."
+        << "alistxt";
+    QTest::newRow("lone comma as sale price") << QStringList{"8690000000012", "çay", "", ",", "1", "1"} << 0
+                                              << 0 << "SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL."
+                                              << "satistxt";
+}
+
+void TestHizliUrunEkle::checks()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(int, group);
+    QFETCH(int, place);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    auto f = open(boxes[0]);
+    fill(*f, boxes[1], boxes[2], boxes[3], boxes[4], boxes[5], group, place);
+    f->jcbutton12->setFocus();
+
+    f->jcbutton7->click();
+
+    QCOMPARE((*m_scripted)->boxes.size(), 1);
+    const platform::ShownBox shown = (*m_scripted)->boxes.first();
+    QCOMPARE(shown.text, text);
+    QCOMPARE(shown.title, QStringLiteral("UYARI"));
+    QCOMPARE(shown.icon, platform::Icon::Critical);
+    QCOMPARE(focused(*f), focus);
+    // Nothing written, every box as it was.
+    QCOMPARE(productCount(), 0);
+    QVERIFY(!QDir(m_folder->file(QStringLiteral("UrunResim"))).exists());
+    QCOMPARE(QStringList({f->barkodtxt->text(), f->uruntxt->text(), f->alistxt->text(), f->satistxt->text(),
+                          f->stoktxt->text(), f->kritiktxt->text()}),
+             boxes);
+    QCOMPARE(f->grupcmb->currentIndex(), group);
+    QCOMPARE(f->depomagazacmb->currentIndex(), place);
+}
+
+void TestHizliUrunEkle::emptyPrices_data()
+{
+    QTest::addColumn<QString>("alis");
+    QTest::addColumn<QString>("satis");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("storedAlis");
+    QTest::addColumn<QString>("storedSatis");
+    const QString alisMsg = QStringLiteral("ALIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK");
+    const QString satisMsg = QStringLiteral("SATIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK");
+    QTest::newRow("purchase empty") << ""
+                                    << "5" << QStringList{alisMsg} << "0,00"
+                                    << "5";
+    QTest::newRow("both empty, purchase first") << ""
+                                                << "" << QStringList{alisMsg, satisMsg} << "0,00"
+                                                << "0,00";
+    QTest::newRow("typed text kept") << "3"
+                                     << "4,5" << QStringList{} << "3"
+                                     << "4,5";
+    QTest::newRow("equal prices pass") << "4,50"
+                                       << "4,5" << QStringList{} << "4,50"
+                                       << "4,5";
+}
+
+void TestHizliUrunEkle::emptyPrices()
+{
+    QFETCH(QString, alis);
+    QFETCH(QString, satis);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, storedAlis);
+    QFETCH(QString, storedSatis);
+    auto f = open(QStringLiteral("8690000000012"));
+    fill(*f, QStringLiteral("SU"), alis, satis, QStringLiteral("1"), QStringLiteral("0"), 0, 0);
+
+    f->jcbutton7->click();
+
+    QStringList expected = messages;
+    expected.append(QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"));
+    QCOMPARE((*m_scripted)->boxTexts(), expected);
+    for (int i = 0; i < messages.size(); ++i) {
+        QCOMPARE((*m_scripted)->boxes[i].icon, platform::Icon::Information);
+        QCOMPARE((*m_scripted)->boxes[i].title, QString());
+    }
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT alfiyat, satfiyat FROM URUNLER")),
+             QVector<QStringList>({{storedAlis, storedSatis}}));
+}
+
+void TestHizliUrunEkle::productAdded()
+{
+    auto f = open(QStringLiteral("  8690000000012 "));
+    f->uruntxt->setText(QStringLiteral("çay iı 1kg "));
+    // The number boxes take digits and one comma only.
+    for (MetinKutusu *box : {f->alistxt, f->satistxt, f->stoktxt, f->kritiktxt})
+        box->clear();
+    QTest::keyClicks(f->alistxt, QStringLiteral("12,5"));
+    QTest::keyClicks(f->satistxt, QStringLiteral("1a5 -."));
+    QTest::keyClicks(f->stoktxt, QStringLiteral("2,5,0"));
+    QTest::keyClicks(f->kritiktxt, QStringLiteral("3"));
+    QCOMPARE(f->satistxt->text(), QStringLiteral("15"));
+    QCOMPARE(f->stoktxt->text(), QStringLiteral("2,50"));
+    f->grupcmb->setCurrentIndex(f->grupcmb->findText(QStringLiteral("FIRIN")));
+    f->depomagazacmb->setCurrentIndex(f->depomagazacmb->findText(QStringLiteral("DEPO")));
+
+    // Enter adds, wherever the focus is.
+    QTest::keyClick(f->uruntxt, Qt::Key_Return);
+
+    const platform::ShownBox question = (*m_scripted)->boxes.value(0);
+    QCOMPARE((*m_scripted)->boxes.size(), 1);
+    QCOMPARE(question.text, QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"));
+    QVERIFY(question.yesNo);
+    QCOMPARE(question.title, QString());
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                                      "grupkodu, depomagaza FROM URUNLER")),
+        QVector<QStringList>({{"8690000000012", "ÇAY İI 1KG ", "12,5", "15", "2,50", "3", "FIRIN", "DEPO"}}));
+    // No picture chosen: the placeholder is the product's picture.
+    QVERIFY(QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"))));
+    QCOMPARE(kayitliUrunResmi(QStringLiteral("8690000000012")).size(), yerTutucuResim().size());
+
+    // Ready for the next product: boxes reset, group and storage place kept.
+    QCOMPARE(QStringList({f->barkodtxt->text(), f->uruntxt->text(), f->alistxt->text(), f->satistxt->text(),
+                          f->stoktxt->text(), f->kritiktxt->text()}),
+             QStringList({"", "", "0,00", "0,00", "0", "0"}));
+    QCOMPARE(f->grupcmb->currentText(), QStringLiteral("FIRIN"));
+    QCOMPARE(f->depomagazacmb->currentText(), QStringLiteral("DEPO"));
+    QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
+    QVERIFY(f->isVisible());
+
+    // A second product in the same opening keeps them.
+    f->barkodtxt->setText(QStringLiteral("8690000000029"));
+    f->uruntxt->setText(QStringLiteral("SİMİT"));
+    f->jcbutton7->click();
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT grupkodu || '/' || depomagaza FROM URUNLER WHERE barkod = ?"),
+                        {QStringLiteral("8690000000029")}),
+        QStringLiteral("FIRIN/DEPO"));
+}
+
+void TestHizliUrunEkle::weighedCodeStoredByKey()
+{
+    auto f = open(QStringLiteral("2812345012504"));
+    fill(*f, QStringLiteral("PEYNİR"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("10"),
+         QStringLiteral("1"), 0, 1);
+    f->jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT barkod FROM URUNLER")), QStringLiteral("2812345"));
+    QVERIFY(QFile::exists(m_folder->file(QStringLiteral("UrunResim/2812345.jpg"))));
+
+    // The next weighed label of the same product is the same product.
+    f->barkodtxt->setText(QStringLiteral("2812345007500"));
+    fill(*f, QStringLiteral("PEYNİR"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("10"),
+         QStringLiteral("1"), 0, 1);
+    (*m_scripted)->clear();
+    f->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"Bu ürün kodu PEYNİR için tanımlanmıştır."}));
+    QCOMPARE(productCount(), 1);
+}
+
+void TestHizliUrunEkle::duplicateBarcode()
+{
+    m_folder->addProduct(QStringLiteral("111"), QStringLiteral("SÜT"), QStringLiteral("2,00"));
+    m_folder->addProduct(QStringLiteral("111"), QStringLiteral("SÜT YAĞLI"), QStringLiteral("2,50"));
+    QImage old(8, 8, QImage::Format_RGB32);
+    old.fill(Qt::blue);
+    QVERIFY(urunResmiKaydet(QStringLiteral("111"), old));
+    const QByteArray before = [this] {
+        QFile file(m_folder->file(QStringLiteral("UrunResim/111.jpg")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    auto f = open(QStringLiteral(" 111"));
+    fill(*f, QStringLiteral("AYRAN"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), 0, 0);
+    f->jcbutton7->click();
+
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"Bu ürün kodu SÜT için tanımlanmıştır.",
+                                                     "Bu ürün kodu SÜT YAĞLI için tanımlanmıştır."}));
+    for (const platform::ShownBox &b : (*m_scripted)->boxes) {
+        QCOMPARE(b.title, QStringLiteral("BİLGİ"));
+        QCOMPARE(b.icon, platform::Icon::Information);
+    }
+    QCOMPARE(productCount(), 2);
+    QFile file(m_folder->file(QStringLiteral("UrunResim/111.jpg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(f->barkodtxt->text(), QString());
+    QCOMPARE(f->uruntxt->text(), QString());
+    QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
+}
+
+void TestHizliUrunEkle::declined()
+{
+    (*m_scripted)->answers.enqueue(platform::Answer::No);
+    auto f = open(QStringLiteral("8690000000012"));
+    fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), 1, 0);
+    f->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"EKLEMEK İSTİYOR MUSUNUZ?"}));
+    QCOMPARE(productCount(), 0);
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"))));
+    QCOMPARE(f->barkodtxt->text(), QString());
+    QCOMPARE(f->alistxt->text(), QStringLiteral("0,00"));
+    QCOMPARE(f->grupcmb->currentIndex(), 1);
+}
+
+void TestHizliUrunEkle::chosenPicture()
+{
+    QImage chosen(40, 30, QImage::Format_RGB32);
+    chosen.fill(QColor(10, 160, 40));
+    const QString pictureFile = m_folder->file(QStringLiteral("elma.gif.bmp"));
+    QVERIFY(chosen.save(pictureFile, "BMP"));
+    const QString notAPicture = m_folder->file(QStringLiteral("not.jpg"));
+    QFile text(notAPicture);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("no picture here");
+    text.close();
+
+    auto f = open(QStringLiteral("8690000000012"));
+    (*m_scripted)->fileNames.enqueue(pictureFile);
+    f->Button4->click();
+    QCOMPARE(f->onizleme().size(), QSize(40, 30));
+    // A file that is no picture leaves the preview as it is, silently.
+    (*m_scripted)->fileNames.enqueue(notAPicture);
+    f->Button4->click();
+    QCOMPARE(f->onizleme().size(), QSize(40, 30));
+    QVERIFY((*m_scripted)->boxes.isEmpty());
+
+    fill(*f, QStringLiteral("ELMA"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), 0, 0);
+    f->jcbutton7->click();
+    const QImage stored = kayitliUrunResmi(QStringLiteral("8690000000012"));
+    QCOMPARE(stored.size(), QSize(40, 30));
+    const QColor c = stored.pixelColor(20, 15);
+    QVERIFY(qAbs(c.red() - 10) < 20 && qAbs(c.green() - 160) < 20 && qAbs(c.blue() - 40) < 20);
+    // After the add the preview shows the placeholder again.
+    QCOMPARE(f->onizleme(), yerTutucuResim());
+
+    // Cancelling the picker puts the placeholder back.
+    (*m_scripted)->fileNames.enqueue(pictureFile);
+    f->Button4->click();
+    QCOMPARE(f->onizleme().size(), QSize(40, 30));
+    f->Button4->click();
+    QCOMPARE(f->onizleme(), yerTutucuResim());
+}
+
+void TestHizliUrunEkle::automaticBarcode()
+{
+    m_folder->addProduct(QStringLiteral("8627182818289"), QStringLiteral("ÇAY"), QStringLiteral("10,00"));
+    auto f = open(QStringLiteral("ABC"));
+    const QList<qint64> draws{27182818284, 27182818284, 1414213562};
+    int drawn = 0;
+    f->setBarkodKaynagi([&] { return draws.at(drawn++); });
+    f->jcbutton12->click();
+    // The till's code is replaced by a code no product has yet.
+    QCOMPARE(f->barkodtxt->text(), QStringLiteral("8614142135623"));
+    QCOMPARE(focused(*f), QStringLiteral("uruntxt"));
+    QVERIFY((*m_scripted)->boxes.isEmpty());
+
+    // Completing a short text warns and leaves it.
+    f->barkodtxt->setText(QStringLiteral("86001"));
+    f->BARKODOLUSTUR();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"BARKOD NUMARASI EN AZ 7 HANELİ OLMALIDIR!"}));
+    QCOMPARE((*m_scripted)->boxes.first().icon, platform::Icon::Warning);
+    QCOMPARE(f->barkodtxt->text(), QStringLiteral("86001"));
+    QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
+}
+
+QTEST_MAIN(TestHizliUrunEkle)
+#include "tst_hizliuruneklefrm.moc"

@@ -1,1 +1,0 @@
-// The till windows grow here.
