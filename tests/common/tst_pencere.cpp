@@ -4,6 +4,7 @@
 #include "common/resimdugmesi.h"
 #include "common/sifretustakimi.h"
 #include "platform/scripted.h"
+#include "tests/support/testfolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -485,6 +486,7 @@ void TestPencere::numericKeypad()
     // Sil on an empty box does nothing.
     pad->back->click();
     QCOMPARE(w.Text1->text(), QString());
+    QVERIFY(w.grab().save(testOutputPath(QStringLiteral("sifretustakimi.png"))));
 }
 
 void TestPencere::pictureButton()
