@@ -1,4 +1,5 @@
 #include "common/pencere.h"
+#include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/urunresmi.h"
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void declined();
     void chosenPicture();
     void automaticBarcode();
+    void noGroups();
 
 private:
     // A window as the till leaves it, shown so that the focus can be followed.
@@ -96,6 +98,7 @@ void TestHizliUrunEkle::openedByTheTill()
         auto *f = qobject_cast<hizliuruneklefrm *>(dialog);
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowActive(f));
+        f->grab().save(testOutputPath(QStringLiteral("hizliuruneklefrm.png")));
         code = f->barkodtxt->text();
         selected = f->barkodtxt->selectedText();
         focus = focused(*f);
@@ -394,6 +397,17 @@ void TestHizliUrunEkle::chosenPicture()
     QCOMPARE(f->onizleme().size(), QSize(40, 30));
     QVERIFY((*m_scripted)->boxes.isEmpty());
 
+    // A click on the preview shows it full size.
+    QSize shown;
+    (*m_scripted)->onModal = [&shown](QDialog *dialog) {
+        if (auto *full = qobject_cast<TamEkran *>(dialog))
+            shown = full->Image1->pixmap().size();
+        dialog->reject();
+    };
+    QTest::mouseClick(f->Image3, Qt::LeftButton);
+    QCOMPARE((*m_scripted)->modalCount, 1);
+    QCOMPARE(shown, QSize(40, 30));
+
     fill(*f, QStringLiteral("ELMA"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 0, 0);
     f->jcbutton7->click();
@@ -432,6 +446,18 @@ void TestHizliUrunEkle::automaticBarcode()
     QCOMPARE((*m_scripted)->boxes.first().icon, platform::Icon::Warning);
     QCOMPARE(f->barkodtxt->text(), QStringLiteral("86001"));
     QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
+}
+
+void TestHizliUrunEkle::noGroups()
+{
+    m_folder->exec(QStringLiteral("DELETE FROM URUN_GRUPKODU"));
+    auto f = open(QStringLiteral("8690000000012"));
+    QCOMPARE(f->grupcmb->count(), 0);
+    fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), -1, 0);
+    f->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"BİR ÜRÜN GRUP KODU SEÇİN"}));
+    QCOMPARE(productCount(), 0);
 }
 
 QTEST_MAIN(TestHizliUrunEkle)
