@@ -94,12 +94,16 @@ hizliuruneklefrm::hizliuruneklefrm(QWidget *parent)
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setWordWrap(true);
 
-    Image3 = new ResimDugmesi(panel);
+    auto *cerceve = new QFrame(panel);
+    cerceve->setFrameShape(QFrame::Box);
+    auto *cerceveDuzeni = new QVBoxLayout(cerceve);
+    cerceveDuzeni->setContentsMargins(1, 1, 1, 1);
+    Image3 = new ResimDugmesi(cerceve);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setKeepAspect(false);
     Image3->setCursor(Qt::PointingHandCursor);
-    Image3->setMinimumSize(180, 180);
-    Image3->setStyleSheet(QStringLiteral("border: 1px solid black;"));
+    Image3->setMinimumSize(170, 170);
+    cerceveDuzeni->addWidget(Image3);
     Image4 = new ResimDugmesi(panel);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setPicture(QPixmap::fromImage(yerTutucuResim()));
@@ -132,7 +136,7 @@ hizliuruneklefrm::hizliuruneklefrm(QWidget *parent)
     buttons->addWidget(jcbutton7);
     buttons->addWidget(jcbutton8);
     grid->addLayout(buttons, 7, 0, 1, 4);
-    grid->addWidget(Image3, 1, 4, 6, 2);
+    grid->addWidget(cerceve, 1, 4, 6, 2);
     grid->addWidget(Button4, 7, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -227,7 +231,7 @@ void hizliuruneklefrm::jcbutton12_Click()
 void hizliuruneklefrm::Button4_Click()
 {
     const QString dosya = platform::current().openFileName(
-        this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.Bmp *.Gif)"));
+        this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.bmp *.gif)"));
     if (dosya.isEmpty()) {
         onizlemeyeKoy(yerTutucuResim());
         return;
