@@ -1,0 +1,37 @@
+#pragma once
+
+// What the windows of this folder share: the refusal a check gives back (message, box title,
+// icon and the control that gets the focus), showing it, and the report of a failed write.
+
+#include "platform/platform.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+class VeriBaglanti;
+
+struct Uyari
+{
+    QString mesaj;
+    QString baslik;
+    platform::Icon ikon = platform::Icon::Critical;
+    // objectName of the control that gets the focus; empty leaves the focus where it is.
+    QString odak;
+};
+
+// Nothing to refuse, or the first refusal.
+using Denetim = std::optional<Uyari>;
+
+// Shows the box and moves the focus to the named control of the window.
+void uyariGoster(QWidget *pencere, const Uyari &uyari);
+
+// Box shown for every write that did not happen, with the reason when there is one.
+void kayitHatasiGoster(QWidget *pencere, const QString &neden);
+
+// Updates, with the pending row of vb, the rows whose column holds the key. Fails (with the
+// reason in *neden) when the statement fails or when no row was there to update: a settings row
+// that is missing must not pass for a saved value.
+bool satirGuncelle(VeriBaglanti &vb, const QString &tablo, const QString &alan, const QString &anahtar,
+                   QString *neden);

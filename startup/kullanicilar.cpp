@@ -1,0 +1,177 @@
+#include "startup/kullanicilar.h"
+
+#include "common/turkish.h"
+#include "data/parola.h"
+#include "data/veribaglanti.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace kullanicilar {
+
+namespace {
+
+const QString Tablo = QStringLiteral("KULLANICILAR");
+
+QString hakMetni(bool var)
+{
+    return var ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The pending row of a user: name, optionally the password digest, then the rights.
+void bekleyenSatir(VeriBaglanti &vb, const QString &ad, const QString &sifre, const Haklar &h)
+{
+    vb.VeriTablosunaEKLE(QStringLiteral("kullaniciadi"), TurkceBuyukHarf(ad), 0, true);
+    if (!sifre.isEmpty())
+        vb.VeriTablosunaEKLE(QStringLiteral("sifresi"), parolaOzeti(TurkceBuyukHarf(sifre)));
+    const bool degerler[] = {h.satisibitir, h.satirsil,      h.temizle,  h.degistir,
+                             h.secenekler,  h.favoritanimla, h.favorisil};
+    for (int i = 0; i < 7; ++i)
+        vb.VeriTablosunaEKLE(hakSutunlari()[i], hakMetni(degerler[i]));
+}
+
+bool bagliMi(VeriBaglanti &vb, QString *neden)
+{
+    if (vb.bagli())
+        return true;
+    if (neden)
+        *neden = QStringLiteral("Veritabanına bağlantı yok.");
+    return false;
+}
+
+} // namespace
+
+const QStringList &hakSutunlari()
+{
+    static const QStringList sutunlar{QStringLiteral("satisibitir"), QStringLiteral("satirsil"),
+                                      QStringLiteral("temizle"),     QStringLiteral("degistir"),
+                                      QStringLiteral("secenekler"),  QStringLiteral("favoritanimla"),
+                                      QStringLiteral("favorisil")};
+    return sutunlar;
+}
+
+Haklar satirHaklari(VeriBaglanti &vb)
+{
+    auto hak = [&vb](int i) { return Haklar::granted(vb.VeriOku(hakSutunlari()[i])); };
+    Haklar h;
+    h.satisibitir = hak(0);
+    h.satirsil = hak(1);
+    h.temizle = hak(2);
+    h.degistir = hak(3);
+    h.secenekler = hak(4);
+    h.favoritanimla = hak(5);
+    h.favorisil = hak(6);
+    return h;
+}
+
+std::optional<Haklar> KullaniciHaklariOku(VeriBaglanti &vb, qint64 otokod)
+{
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR WHERE otokod = ?"), {otokod}) != 0)
+        return std::nullopt;
+    std::optional<Haklar> haklar;
+    if (vb.Kayit_Sayisi() > 0)
+        haklar = satirHaklari(vb);
+    vb.KayitDizisiKAPAT();
+    return haklar;
+}
+
+std::optional<GirisSonucu> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre)
+{
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR ORDER BY otokod")) != 0)
+        return std::nullopt;
+    std::optional<GirisSonucu> sonuc;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
+        // The cheap exact name test first; only a row of that name costs a digest.
+        if (vb.VeriOku(QStringLiteral("kullaniciadi")) != ad)
+            continue;
+        if (!parolaDogrula(sifre, vb.VeriOku(QStringLiteral("sifresi"))))
+            continue;
+        sonuc = GirisSonucu{vb.VeriOku(QStringLiteral("otokod")).toLongLong(), ad, satirHaklari(vb)};
+        break;
+    }
+    vb.KayitDizisiKAPAT();
+    return sonuc;
+}
+
+int KullaniciVArmi(VeriBaglanti &vb, const QString &ad, qint64 haric)
+{
+    // The column's Turkish collation makes the comparison ignore letter case (i/İ, ı/I).
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM KULLANICILAR WHERE (kullaniciadi = ?) "
+                                             "AND otokod <> ?"),
+                              {TurkceBuyukHarf(ad), haric}) != 0)
+        return 0;
+    const int var = vb.Kayit_Sayisi() > 0 ? 1 : 0;
+    vb.KayitDizisiKAPAT();
+    return var;
+}
+
+Denetim KullaniciDenetimi(VeriBaglanti &vb, const QString &ad, const QString &sifre, const QString &tekrar,
+                          qint64 duzenlenen)
+{
+    const QString uyari = QStringLiteral("UYARI");
+    const auto kritik = platform::Icon::Critical;
+    const QString adKutusu = QStringLiteral("xpText1");
+    const QString sifreKutusu = QStringLiteral("xpText2");
+    // When editing, both password boxes left empty keep the stored password.
+    const bool sifreKalir = duzenlenen != 0 && sifre.isEmpty() && tekrar.isEmpty();
+    if (ad.isEmpty())
+        return Uyari{QStringLiteral("KULLANICI ADI GİRMEDİNİZ"), uyari, kritik, adKutusu};
+    if (sifre.isEmpty() && !sifreKalir)
+        return Uyari{QStringLiteral("KULLANICI ŞİFRESİ GİRMEDİNİZ"), uyari, kritik, sifreKutusu};
+    if (ad.size() < 5)
+        return Uyari{QStringLiteral("KULLANICI EN AZ 5 KARAKTER OLMALIDIR"), uyari, kritik, adKutusu};
+    if (sifre.size() < 6 && !sifreKalir)
+        return Uyari{QStringLiteral("KULLANICI ŞİFRESİ EN AZ 6 KARAKTER OLMALIDIR"), uyari, kritik,
+                     sifreKutusu};
+    if (KullaniciVArmi(vb, ad, duzenlenen) == 1)
+        return Uyari{QStringLiteral("GİRİLEN KULLANICI ZATEN KAYITLI."), QString(),
+                     platform::Icon::Information, adKutusu};
+    if (sifre != tekrar)
+        return Uyari{QStringLiteral("ŞİFRELER UYUŞMUYOR"), uyari, kritik, {}};
+    return std::nullopt;
+}
+
+bool KullaniciEkle(VeriBaglanti &vb, const QString &ad, const QString &sifre, const Haklar &haklar,
+                   QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    bekleyenSatir(vb, ad, sifre, haklar);
+    vb.VeriTablosunuKAYDET(Tablo);
+    if (vb.hataVar()) {
+        if (neden)
+            *neden = vb.sonHata();
+        return false;
+    }
+    return true;
+}
+
+bool KullaniciDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &ad, const QString &sifre,
+                      const Haklar &haklar, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    bekleyenSatir(vb, ad, sifre, haklar);
+    return satirGuncelle(vb, Tablo, QStringLiteral("otokod"), QString::number(otokod), neden);
+}
+
+bool KullaniciSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    if (!vb.VERI_SIL(Tablo, QStringLiteral("otokod"), QString::number(otokod))) {
+        if (neden)
+            *neden = vb.sonHata();
+        return false;
+    }
+    if (sqlite3_changes(vb.handle()) < 1) {
+        if (neden)
+            *neden = QStringLiteral("Silinecek kayıt bulunamadı.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace kullanicilar

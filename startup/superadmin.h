@@ -1,0 +1,42 @@
+#pragma once
+
+// The super-administrator password: one check for every window that guards something with it
+// (the gate window and each window's own SistemeGir), the hint of the gate, and the change of
+// the password. SUPERADMIN holds one row, id 'ADMINSIFRE', whose sifresi is a password digest
+// (data/parola.h); the password itself is never stored.
+
+#include "startup/denetim.h"
+
+#include <QString>
+
+class MetinKutusu;
+class QWidget;
+class VeriBaglanti;
+
+// The stored digest; empty when the row is missing or cannot be read.
+QString SuperAdminOzeti(VeriBaglanti &vb);
+
+// Whether the typed text is the super-administrator password: whole text, exact. A missing
+// row, an empty or malformed stored value, or a failed read never lets anything in, an empty
+// box included.
+bool SuperAdminSifresiDogru(VeriBaglanti &vb, const QString &typed);
+
+// Whether the password is still the one a new database is made with (the gate's hint shows it
+// only then).
+bool SuperAdminVarsayilanSifrede(VeriBaglanti &vb);
+
+// The gate check as the guarding windows run it: true when the box holds the password. Otherwise
+// "SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!" (critical, "UYARI!"), the focus back to the box with its
+// text selected, and false: the caller then does nothing else.
+bool SuperAdminKapisi(QWidget *pencere, VeriBaglanti &vb, MetinKutusu *adminsifretxt);
+
+// The change of the password, checks in this order: current password given, new one and its
+// repetition at least 6 characters, the two equal as numbers, the current one right. The
+// focus names are those of the user window's password panel (xpText4, xpText5, xpText6).
+Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QString &yeni,
+                                const QString &tekrar);
+// Stores the digest of the new password; false (reason in *neden) when nothing was stored.
+bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr);
+
+// Two texts of digits with at most one comma as numbers: "012345" equals "12345" and "12345,0".
+bool sayiOlarakEsit(const QString &a, const QString &b);

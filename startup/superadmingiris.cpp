@@ -1,0 +1,108 @@
+#include "startup/superadmingiris.h"
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "common/sifretustakimi.h"
+#include "data/veribaglanti.h"
+#include "startup/programdancik.h"
+#include "startup/superadmin.h"
+#include "startup/superadminayar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *beyazEtiket(const QString &text, int punto, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    if (punto > 0)
+        f.setPointSize(punto);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
+{
+    setObjectName(QStringLiteral("SuperAdminGiris"));
+    setWindowTitle(QStringLiteral("Süper Admin Girişi"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    pencereyiBoya(this, QColor(255, 0, 0));
+
+    Label1 = beyazEtiket(QStringLiteral("SÜPER ADMİN ŞİFRESİ"), 14, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    xpText1 = new MetinKutusu(this);
+    xpText1->setObjectName(QStringLiteral("xpText1"));
+    sayisalSifreKutusuYap(xpText1);
+    xpText1->setMaxTypedLength(16);
+    QFont f = xpText1->font();
+    f.setPointSize(24);
+    xpText1->setFont(f);
+
+    Button1 = new Dugme(QStringLiteral("&GİRİŞ YAP"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new Dugme(QStringLiteral("&KAPAT"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    Label3 =
+        beyazEtiket(QStringLiteral("Süper Admin Şifre: ") + settings::defaultSuperAdminPassword(), 0, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    auto *bant = new QFrame(this);
+    pencereyiBoya(bant, Qt::white);
+    tusTakimi = new SifreTusTakimi(xpText1, bant);
+    letter = tusTakimi->letter;
+    Button4 = tusTakimi->Button4;
+    back = tusTakimi->back;
+    auto *bantDuzen = new QHBoxLayout(bant);
+    bantDuzen->setContentsMargins(6, 6, 6, 6);
+    bantDuzen->addWidget(tusTakimi);
+
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(Button1);
+    dugmeler->addWidget(Button2);
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(Label1);
+    duzen->addWidget(xpText1);
+    duzen->addLayout(dugmeler);
+    duzen->addWidget(Label3);
+    duzen->addWidget(bant);
+
+    setDefaultButton(Button1);
+    setCancelButton(Button2);
+    connect(Button1, &QAbstractButton::clicked, this, &SuperAdminGiris::SuperAdminGirisYap);
+    connect(Button2, &QAbstractButton::clicked, this, [] { ProgramdanCik(); });
+
+    // 4740 x 4440 twips.
+    resize(QSize(316, 296).expandedTo(sizeHint()));
+    setFixedSize(size());
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    Label3->setVisible(SuperAdminVarsayilanSifrede(*VeriBaglanti1));
+    xpText1->setFocus();
+}
+
+SuperAdminGiris::~SuperAdminGiris() = default;
+
+void SuperAdminGiris::SuperAdminGirisYap()
+{
+    if (!SuperAdminKapisi(this, *VeriBaglanti1, xpText1))
+        return;
+    hide();
+    superadminayar yonetim(this);
+    modalAc(&yonetim);
+}
