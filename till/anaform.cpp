@@ -1,0 +1,1757 @@
+#include "till/anaform.h"
+
+#include "common/renk.h"
+#include "common/settings.h"
+#include "common/tamekran.h"
+#include "common/turkish.h"
+#include "common/yardimcilar.h"
+#include "data/raporcikti.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "products/hizliuruneklefrm.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kUyari = QStringLiteral("UYARI");
+const QString kBilgi = QStringLiteral("BİLGİ");
+const QString kKart = QStringLiteral("KREDI KARTI");
+const QString kNakit = QStringLiteral("NAKIT");
+const QString kParcali = QStringLiteral("PARCALI");
+constexpr int kTwip = 15; // twips per pixel at 96 dpi
+constexpr int kSeriRolu = Qt::UserRole + 1;
+
+template <typename T> T *adli(T *w, const QString &ad)
+{
+    w->setObjectName(ad);
+    return w;
+}
+
+Dugme *dugme(QWidget *parent, const QString &ad, const QString &yazi, const QString &ipucu = {})
+{
+    auto *d = adli(new Dugme(yazi, parent), ad);
+    if (!ipucu.isEmpty())
+        d->setToolTip(ipucu);
+    d->setFocusPolicy(Qt::NoFocus);
+    return d;
+}
+
+QLabel *etiket(QWidget *parent, const QString &ad, const QString &yazi)
+{
+    return adli(new QLabel(yazi, parent), ad);
+}
+
+QFrame *panel(QWidget *parent, const QString &ad)
+{
+    auto *p = adli(new QFrame(parent), ad);
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+void doldur(QFrame *shape, const QColor &renk)
+{
+    if (!renk.isValid())
+        return;
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, renk);
+    shape->setPalette(p);
+}
+
+QPixmap daire(const QColor &renk)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(renk);
+    p.setPen(renk.darker());
+    p.drawEllipse(2, 2, 20, 20);
+    return pm;
+}
+
+QPixmap banknot(int deger)
+{
+    QPixmap pm(96, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    static const QColor renkler[] = {QColor(150, 110, 160), QColor(200, 80, 80),  QColor(100, 160, 90),
+                                     QColor(220, 150, 60),  QColor(80, 140, 200), QColor(120, 100, 180)};
+    const int i = deger == 5 ? 0 : deger == 10 ? 1 : deger == 20 ? 2 : deger == 50 ? 3 : deger == 100 ? 4 : 5;
+    p.setBrush(renkler[i]);
+    p.setPen(renkler[i].darker());
+    p.drawRoundedRect(QRectF(1, 1, 94, 46), 6, 6);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPointSize(14);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pm.rect(), Qt::AlignCenter, QString::number(deger) + QStringLiteral(" ₺"));
+    return pm;
+}
+
+QPixmap yerTutucuResim()
+{
+    QPixmap pm(240, 190);
+    pm.fill(QColor(245, 240, 230));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 110, 60), 3));
+    p.setBrush(QColor(210, 170, 110));
+    p.drawRect(60, 80, 120, 80);
+    p.drawPolygon(QPolygon({QPoint(60, 80), QPoint(90, 45), QPoint(150, 45), QPoint(180, 80)}));
+    return pm;
+}
+
+bool bayrak(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    return t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1");
+}
+
+} // namespace
+
+anaform::anaform(QWidget *parent) : Pencere(parent)
+{
+    // Initialise: the program's own Turkish formats.
+    BolgeselAyarlariYap();
+    setObjectName(QStringLiteral("anaform"));
+    m_baslik = QStringLiteral("VELOSTRA SATIŞ EKRANI ");
+    setWindowTitle(m_baslik);
+    setMinimumSize(18000 / kTwip, 10590 / kTwip);
+    tempimage = yerTutucuResim();
+    kur();
+    baglantilariKur();
+    haklariKontrollereUygula();
+
+    // Load.
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    KritikStokSayisi();
+    StunAnaOku();
+}
+
+anaform::~anaform() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void anaform::kur()
+{
+    auto *ana = new QVBoxLayout(this);
+    ana->setContentsMargins(4, 4, 4, 4);
+    ana->setSpacing(4);
+
+    ustCubukKur();
+    ana->addWidget(Picture1);
+
+    auto *orta = new QHBoxLayout;
+    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
+    ListView1->setColumnCount(12);
+    ListView1->setHeaderLabels(
+        {QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar"),
+         QStringLiteral("Fiyat"), QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
+         QStringLiteral("Satış Tipi"), QStringLiteral("Alış Fiyatı"), QStringLiteral("Kullanıcı Adı"),
+         QStringLiteral("Grup Kodu"), QStringLiteral("Fiş No")});
+    const int genislik[12] = {3528, 5292, 1411, 1411, 2540, 1411, 2540, 0, 0, 2540, 2540, 2540};
+    for (int i = 0; i < 12; ++i)
+        ListView1->setColumnWidth(i, genislik[i] / kTwip);
+    for (int i : {2, 3, 4, 5, 6, 11})
+        ListView1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setFocusPolicy(Qt::NoFocus);
+    ListView1->setColumnKinds(QList<SiralamaTuru>(12, SiralamaTuru::Metin));
+    orta->addWidget(ListView1, 1);
+
+    Picture3 = panel(this, QStringLiteral("Picture3"));
+    Picture3->setFixedWidth(5000 / kTwip);
+    auto *fav = new QGridLayout(Picture3);
+    fav->setSpacing(2);
+    for (int i = 0; i < 30; ++i) {
+        h[i] = dugme(Picture3, QStringLiteral("h%1").arg(i + 1), QStringLiteral("ÜRÜN YOK"));
+        h[i]->setMinimumHeight(36);
+        fav->addWidget(h[i], i / 3, i % 3);
+    }
+    orta->addWidget(Picture3);
+    Picture6 = panel(this, QStringLiteral("Picture6"));
+    Picture6->setFixedWidth(5000 / kTwip);
+    Picture6->hide();
+    orta->addWidget(Picture6);
+    Picture10 = panel(this, QStringLiteral("Picture10"));
+    Picture10->setFixedWidth(5000 / kTwip);
+    Picture10->hide();
+    orta->addWidget(Picture10);
+    ana->addLayout(orta, 1);
+
+    altCubukKur();
+    ana->addWidget(Picture2);
+
+    kayitislem = adli(new QMenu(QStringLiteral("Satış İşlemleri"), this), QStringLiteral("kayitislem"));
+    auto menuItem = [this](const QString &ad, const QString &yazi) {
+        QAction *a = kayitislem->addAction(yazi);
+        a->setObjectName(ad);
+        return a;
+    };
+    satisibitir = menuItem(QStringLiteral("satisibitir"), QStringLiteral("SATIŞI BİTİR"));
+    satirsil = menuItem(QStringLiteral("satirsil"), QStringLiteral("SATIR SİL"));
+    temizle = menuItem(QStringLiteral("temizle"), QStringLiteral("LİSTEYİ TEMİZLE"));
+    fisbastir = menuItem(QStringLiteral("fisbastir"), QStringLiteral("FİŞ BASTIR"));
+    fiyatdegistir = menuItem(QStringLiteral("fiyatdegistir"), QStringLiteral("MİKTAR/FİYAT/TUTAR DEĞİŞTİR"));
+    urungorseli = menuItem(QStringLiteral("urungorseli"), QStringLiteral("ÜRÜN GÖRSELİ"));
+    urunfiyatgorfull =
+        menuItem(QStringLiteral("urunfiyatgorfull"), QStringLiteral("ÜRÜN FİYAT GÖR TAM EKRAN"));
+
+    duzenlemePaneliKur();
+    odemePaneliKur();
+    klavyeKur();
+
+    Picture4 = panel(this, QStringLiteral("Picture4"));
+    Picture4->resize(420, 80);
+    auto *bekle = new QVBoxLayout(Picture4);
+    Label34 = etiket(Picture4, QStringLiteral("Label34"),
+                     QStringLiteral("İşleminiz gerçekleştiriliyor. Lütfen Bekleyiniz..."));
+    Label34->setAlignment(Qt::AlignCenter);
+    bekle->addWidget(Label34);
+    Picture4->hide();
+
+    Timer1 = adli(new QTimer(this), QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer2 = adli(new QTimer(this), QStringLiteral("Timer2"));
+    Timer2->setInterval(1);
+    Timer3 = adli(new QTimer(this), QStringLiteral("Timer3"));
+    Timer3->setInterval(1500);
+    Timer4 = adli(new QTimer(this), QStringLiteral("Timer4"));
+    Timer4->setInterval(1000);
+    Timer5 = adli(new QTimer(this), QStringLiteral("Timer5"));
+    Timer5->setInterval(400);
+
+    setDefaultButton(aktar);
+    setCancelButton(vazgec);
+}
+
+void anaform::ustCubukKur()
+{
+    Picture1 = panel(this, QStringLiteral("Picture1"));
+    auto *ust = new QHBoxLayout(Picture1);
+    auto *sol = new QVBoxLayout;
+    auto *giris = new QHBoxLayout;
+
+    QFont buyuk = font();
+    buyuk.setPointSize(16);
+    buyuk.setBold(true);
+
+    Text1 = adli(new MetinKutusu(Picture1), QStringLiteral("Text1"));
+    Text1->setFont(buyuk);
+    Text1->setFocusColor(QColor(255, 255, 192));
+    Text1->setMinimumWidth(260);
+    giris->addWidget(etiket(Picture1, QStringLiteral("Label1"), QStringLiteral("Barkod:")));
+    giris->addWidget(Text1, 2);
+    aktar = dugme(Picture1, QStringLiteral("aktar"), QStringLiteral("Aktar -Enter-"));
+    giris->addWidget(aktar);
+    urunsec = dugme(Picture1, QStringLiteral("urunsec"), QStringLiteral("..."),
+                    QStringLiteral("KAYITLI ÜRÜNLERDEN SEÇ"));
+    urunsec->setFixedWidth(32);
+    giris->addWidget(urunsec);
+    Button4 =
+        dugme(Picture1, QStringLiteral("Button4"), QStringLiteral("🔍"), QStringLiteral("HIZLI ÜRÜN AKTAR"));
+    Button4->setFixedWidth(40);
+    giris->addWidget(Button4);
+
+    miktartxt = adli(new MetinKutusu(Picture1), QStringLiteral("miktartxt"));
+    miktartxt->setText(QStringLiteral("1"));
+    miktartxt->setToolTip(QStringLiteral("[ÜRÜN SATIŞ MİKTARI] - [SANAL KLAVYE]"));
+    miktartxt->setKeyFilter(tusfiltresi::sadeceRakam());
+    miktartxt->setSelectOnFocus(true);
+    miktartxt->setCentered(true);
+    miktartxt->setFixedWidth(60);
+    miktartxt->installEventFilter(this);
+    down = dugme(Picture1, QStringLiteral("down"), QStringLiteral("−"), QStringLiteral("-F2- AZALT"));
+    up = dugme(Picture1, QStringLiteral("up"), QStringLiteral("+"), QStringLiteral("-F3- ARTTIR"));
+    down->setFixedWidth(28);
+    up->setFixedWidth(28);
+    giris->addWidget(etiket(Picture1, QStringLiteral("Label5"), QStringLiteral("Miktar:")));
+    giris->addWidget(down);
+    giris->addWidget(miktartxt);
+    giris->addWidget(up);
+
+    iskontotxt = adli(new MetinKutusu(Picture1), QStringLiteral("iskontotxt"));
+    iskontotxt->setText(QStringLiteral("0"));
+    iskontotxt->setToolTip(QStringLiteral("İSKONTO (Ürün fiyatından yazılan tutar kadar indirim uygular)"));
+    iskontotxt->setKeyFilter(tusfiltresi::sadeceRakam());
+    iskontotxt->setSelectOnFocus(true);
+    iskontotxt->setCentered(true);
+    iskontotxt->setFixedWidth(60);
+    iskontotxt->installEventFilter(this);
+    giris->addWidget(etiket(Picture1, QStringLiteral("Label7"), QStringLiteral("İskonto:")));
+    giris->addWidget(iskontotxt);
+    sol->addLayout(giris);
+
+    auto *bilgi = new QHBoxLayout;
+    bilgi->addWidget(etiket(Picture1, QStringLiteral("Label9"), QStringLiteral("Kullanıcı:")));
+    kasamizlbl = etiket(Picture1, QStringLiteral("kasamizlbl"), QStringLiteral("kullanıcı adı"));
+    QFont kalin = font();
+    kalin.setBold(true);
+    kasamizlbl->setFont(kalin);
+    bilgi->addWidget(kasamizlbl);
+    bilgi->addSpacing(16);
+    bilgi->addWidget(etiket(Picture1, QStringLiteral("Label12"), QStringLiteral("Ürün:")));
+    urunlbl = etiket(Picture1, QStringLiteral("urunlbl"), QStringLiteral("BARKOD OKUTUN"));
+    urunlbl->setFont(kalin);
+    bilgi->addWidget(urunlbl, 1);
+    bilgi->addWidget(etiket(Picture1, QStringLiteral("Label13"), QStringLiteral("Fiyat:")));
+    fiyatlbl = etiket(Picture1, QStringLiteral("fiyatlbl"), QStringLiteral("0,00"));
+    fiyatlbl->setFont(kalin);
+    bilgi->addWidget(fiyatlbl);
+    kir_gri = etiket(Picture1, QStringLiteral("kir_gri"), QString());
+    kir_gri->setPixmap(daire(QColor(160, 160, 160)));
+    kirmizi = etiket(Picture1, QStringLiteral("kirmizi"), QString());
+    kirmizi->setPixmap(daire(QColor(220, 0, 0)));
+    for (QLabel *l : {kir_gri, kirmizi}) {
+        l->setToolTip(QStringLiteral("STOKLARINIZ AZALDIĞINDA SİZİ BİLGİLENDİRİR."));
+        l->setFixedSize(24, 24);
+        l->installEventFilter(this);
+    }
+    // Both at one place: the red one blinks over the grey one.
+    auto *gosterge = new QWidget(Picture1);
+    gosterge->setFixedSize(24, 24);
+    kir_gri->setParent(gosterge);
+    kirmizi->setParent(gosterge);
+    kirmizi->hide();
+    bilgi->addWidget(gosterge);
+    fiyatgor = dugme(Picture1, QStringLiteral("fiyatgor"), QStringLiteral("Fiyat Gör"));
+    bilgi->addWidget(fiyatgor);
+    Button7 = dugme(Picture1, QStringLiteral("Button7"), QStringLiteral("Barkodsuz Satış -F10-"));
+    bilgi->addWidget(Button7);
+    sol->addLayout(bilgi);
+    ust->addLayout(sol, 1);
+
+    Picture8 = panel(Picture1, QStringLiteral("Picture8"));
+    auto *top = new QGridLayout(Picture8);
+    QFont toplamYazi = font();
+    toplamYazi.setPointSize(24);
+    toplamYazi.setBold(true);
+    toptutar = etiket(Picture8, QStringLiteral("toptutar"), QStringLiteral("0,00"));
+    toptutar->setFont(toplamYazi);
+    toptutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    toptutar->setMinimumWidth(220);
+    sayi = etiket(Picture8, QStringLiteral("sayi"), QStringLiteral("0"));
+    sayi->setToolTip(QStringLiteral("İşlem sayısı"));
+    sayi->setFont(kalin);
+    sayi->installEventFilter(this);
+    isktoplbl = etiket(Picture8, QStringLiteral("isktoplbl"), QStringLiteral("0"));
+    isktoplbl->setToolTip(QStringLiteral("İskonto toplamı"));
+    isktoplbl->installEventFilter(this);
+    Shape1 = adli(new QFrame(Picture8), QStringLiteral("Shape1"));
+    Shape1->setFixedSize(18, 56);
+    Shape1->setAutoFillBackground(true);
+    m_doluluk.renk = QColor(0, 192, 0);
+    doldur(Shape1, m_doluluk.renk);
+    top->addWidget(Shape1, 0, 0, 2, 1);
+    top->addWidget(toptutar, 0, 1, 1, 3);
+    top->addWidget(etiket(Picture8, QStringLiteral("Label14"), QStringLiteral("İşlem:")), 1, 1);
+    top->addWidget(sayi, 1, 2);
+    top->addWidget(isktoplbl, 1, 3, Qt::AlignRight);
+    ust->addWidget(Picture8);
+
+    Picture7 = panel(Picture1, QStringLiteral("Picture7"));
+    Picture7->setFixedWidth(120);
+    ust->addWidget(Picture7);
+}
+
+void anaform::altCubukKur()
+{
+    Picture2 = panel(this, QStringLiteral("Picture2"));
+    auto *alt = new QHBoxLayout(Picture2);
+    jcbutton1 = dugme(Picture2, QStringLiteral("jcbutton1"), QStringLiteral("SATIŞI BİTİR -F5-"),
+                      QStringLiteral("SATIŞI BİTİR VE KASAYA EKLER"));
+    jcbutton2 = dugme(Picture2, QStringLiteral("jcbutton2"), QStringLiteral("SATIR SİL -F6-"),
+                      QStringLiteral("SEÇİLEN SATIRI SİLER"));
+    jcbutton3 = dugme(Picture2, QStringLiteral("jcbutton3"), QStringLiteral("TEMİZLE  -F7-"),
+                      QStringLiteral("EKRANI TEMİZLER"));
+    jcbutton4 =
+        dugme(Picture2, QStringLiteral("jcbutton4"), QStringLiteral("DEĞİŞTİR -F8-"),
+              QStringLiteral("EKRANDA BULUNAN ÜRÜNÜN MİKTAR, FİYAT, TUTAR BİLGİLERİNİ DEĞİŞTİREBİLİRSİNİZ"));
+    Button5 = dugme(Picture2, QStringLiteral("Button5"), QStringLiteral("SATIŞI BEKLET"),
+                    QStringLiteral("SATIŞI BEKLETEREK YENİ BİR SATIŞA GEÇEBİLİRSİNİZ. DAHA SONRA KALDIĞINIZ "
+                                   "YEREDEN DEVAM EDEBİLİRSİNİZ"));
+    Button6 = dugme(Picture2, QStringLiteral("Button6"), QStringLiteral("BEKLEYEN SATIŞLAR"),
+                    QStringLiteral("BEKLEYEN SATIŞLARINIZA KALDIĞINIZ YERDEN DEVAM EDEBİLİRSİNİZ"));
+    Button6->setBackColor(vbRengi(16777215));
+    Button6->hide();
+    jcbutton12 = dugme(Picture2, QStringLiteral("jcbutton12"), QStringLiteral("FAVORİ ÜRÜN TANIMLAMA"));
+    Button3 = dugme(Picture2, QStringLiteral("Button3"), QStringLiteral("Favori Ürün Listesini Sıfırla"));
+    jcbutton5 = dugme(Picture2, QStringLiteral("jcbutton5"), QStringLiteral("SEÇENEKLER -F9-"));
+    jcbutton9 = dugme(Picture2, QStringLiteral("jcbutton9"), QStringLiteral("GÜVENLİ ÇIKIŞ"));
+    for (Dugme *d : {jcbutton1, jcbutton2, jcbutton3, jcbutton4, Button5, Button6, jcbutton12, Button3,
+                     jcbutton5, jcbutton9}) {
+        d->setMinimumHeight(48);
+        alt->addWidget(d);
+    }
+}
+
+void anaform::duzenlemePaneliKur()
+{
+    Picture9 = panel(this, QStringLiteral("Picture9"));
+    Picture9->resize(700, 300);
+    auto *kutu = new QHBoxLayout(Picture9);
+    auto *secenek = new QVBoxLayout;
+    auto *grup = new QButtonGroup(Picture9);
+    ToplamdanDus = adli(new QRadioButton(QStringLiteral("Toplam Tutardan Düş"), Picture9),
+                        QStringLiteral("ToplamdanDus"));
+    Option1 = adli(new QRadioButton(QStringLiteral("Fiyat Değiştir"), Picture9), QStringLiteral("Option1"));
+    Option4 = adli(new QRadioButton(QStringLiteral("Tutar Değiştir"), Picture9), QStringLiteral("Option4"));
+    Option3 = adli(new QRadioButton(QStringLiteral("Miktar Değiştir"), Picture9), QStringLiteral("Option3"));
+    Option5 =
+        adli(new QRadioButton(QStringLiteral("İskonto Uygula (TL)"), Picture9), QStringLiteral("Option5"));
+    for (QRadioButton *r : {ToplamdanDus, Option1, Option4, Option3, Option5}) {
+        grup->addButton(r);
+        r->setFocusPolicy(Qt::NoFocus);
+        secenek->addWidget(r);
+    }
+    ToplamdanDus->setChecked(true);
+    kutu->addLayout(secenek);
+
+    auto *orta = new QVBoxLayout;
+    yenitutar = adli(new MetinKutusu(Picture9), QStringLiteral("yenitutar"));
+    yenitutar->setMaxTypedLength(7);
+    yenitutar->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    QFont buyuk = font();
+    buyuk.setPointSize(16);
+    yenitutar->setFont(buyuk);
+    orta->addWidget(yenitutar);
+    auto *tuslar = new QGridLayout;
+    const QString yazilar[10] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                                 QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                                 QStringLiteral("0")};
+    // Laid out 1 2 3 / 4 5 6 / 7 8 9 / 0 ,
+    const int yer[10][2] = {{0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}};
+    for (int i = 0; i < 10; ++i) {
+        numpad[i] = dugme(Picture9, QStringLiteral("numpad%1").arg(i + 10), yazilar[i]);
+        tuslar->addWidget(numpad[i], yer[i][0], yer[i][1]);
+    }
+    virgul = dugme(Picture9, QStringLiteral("virgul"), QStringLiteral(","));
+    tuslar->addWidget(virgul, 3, 1);
+    Button1 = dugme(Picture9, QStringLiteral("Button1"), QStringLiteral("&Temizle"));
+    tuslar->addWidget(Button1, 3, 2);
+    orta->addLayout(tuslar);
+    auto *alt = new QHBoxLayout;
+    Button2 = dugme(Picture9, QStringLiteral("Button2"), QStringLiteral("&Kapat"));
+    Button72 = dugme(Picture9, QStringLiteral("Button72"), QStringLiteral("UYGULA"));
+    alt->addWidget(Button2);
+    alt->addWidget(Button72);
+    orta->addLayout(alt);
+    kutu->addLayout(orta);
+
+    gorsel = etiket(Picture9, QStringLiteral("gorsel"), QString());
+    gorsel->setFixedSize(240, 190);
+    gorsel->setScaledContents(true);
+    gorsel->setPixmap(tempimage);
+    gorsel->installEventFilter(this);
+    kutu->addWidget(gorsel);
+    Picture9->hide();
+}
+
+void anaform::odemePaneliKur()
+{
+    odemepanel = panel(this, QStringLiteral("odemepanel"));
+    odemepanel->resize(5955 / kTwip, 6495 / kTwip);
+    auto *k = new QVBoxLayout(odemepanel);
+    auto *grup = new QButtonGroup(odemepanel);
+    auto secenek = [&](const QString &ad, const QString &yazi) {
+        auto *r = adli(new QRadioButton(yazi, odemepanel), ad);
+        r->setFocusPolicy(Qt::NoFocus);
+        grup->addButton(r);
+        k->addWidget(r);
+        return r;
+    };
+    kkart = secenek(QStringLiteral("kkart"), QStringLiteral("Kredi Kartı    -F11-"));
+    nakit = secenek(QStringLiteral("nakit"), QStringLiteral("Nakit Ödeme -F12-"));
+    parcali = secenek(QStringLiteral("parcali"), QStringLiteral("Parçalı Ödeme"));
+    kkart->setChecked(true);
+
+    auto *tutarlar = new QGridLayout;
+    auto kutu = [this](const QString &ad, const QString &yazi) {
+        auto *m = adli(new MetinKutusu(odemepanel), ad);
+        m->setText(yazi);
+        m->setCentered(true);
+        m->setSelectOnFocus(true);
+        m->setMaxTypedLength(6);
+        m->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+        return m;
+    };
+    karttxt = kutu(QStringLiteral("karttxt"), QStringLiteral("0"));
+    nakittxt = kutu(QStringLiteral("nakittxt"), QStringLiteral("0"));
+    iskontotxtt = kutu(QStringLiteral("iskontotxtt"), QStringLiteral("0"));
+    for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
+        m->setEnabled(false);
+    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label4"), QStringLiteral("K.Kart:")), 0, 0);
+    tutarlar->addWidget(karttxt, 0, 1);
+    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label8"), QStringLiteral("Nakit:")), 1, 0);
+    tutarlar->addWidget(nakittxt, 1, 1);
+    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label10"), QStringLiteral("İsk.")), 2, 0);
+    tutarlar->addWidget(iskontotxtt, 2, 1);
+    DokumAl = adli(new QCheckBox(QStringLiteral("Fiş Bastır"), odemepanel), QStringLiteral("DokumAl"));
+    DokumAl->setFocusPolicy(Qt::NoFocus);
+    fisnotxt = kutu(QStringLiteral("fisnotxt"), QStringLiteral("Fis No"));
+    fisnotxt->setEnabled(false);
+    tutarlar->addWidget(DokumAl, 3, 0);
+    tutarlar->addWidget(fisnotxt, 3, 1);
+    paratxt = kutu(QStringLiteral("paratxt"), QString());
+    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label15"), QStringLiteral("Alınan:")), 4, 0);
+    tutarlar->addWidget(paratxt, 4, 1);
+    jcbutton8 = dugme(odemepanel, QStringLiteral("jcbutton8"), QStringLiteral("?"));
+    jcbutton8->setFixedWidth(28);
+    tutarlar->addWidget(jcbutton8, 4, 2);
+    k->addLayout(tutarlar);
+
+    auto *paralar = new QGridLayout;
+    const int degerler[6] = {5, 10, 20, 50, 100, 200};
+    for (int i = 0; i < 6; ++i) {
+        aicAlphaImage[i] = adli(new ResimDugmesi(odemepanel), QStringLiteral("aicAlphaImage%1").arg(i + 1));
+        aicAlphaImage[i]->setPicture(banknot(degerler[i]));
+        aicAlphaImage[i]->setHoverEffect(15);
+        aicAlphaImage[i]->setFixedSize(96, 40);
+        paralar->addWidget(aicAlphaImage[i], i / 3, i % 3);
+    }
+    k->addLayout(paralar);
+
+    auto *sonuc = new QGridLayout;
+    QFont buyuk = font();
+    buyuk.setPointSize(16);
+    buyuk.setBold(true);
+    Label2 = etiket(odemepanel, QStringLiteral("Label2"), QStringLiteral("0,00"));
+    Label6 = etiket(odemepanel, QStringLiteral("Label6"), QStringLiteral("0,00"));
+    for (QLabel *l : {Label2, Label6}) {
+        l->setFont(buyuk);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    Shape4 = adli(new QFrame(odemepanel), QStringLiteral("Shape4"));
+    Shape4->setFixedSize(14, 30);
+    Shape4->setAutoFillBackground(true);
+    doldur(Shape4, m_doluluk.renk);
+    sonuc->addWidget(Shape4, 0, 0);
+    sonuc->addWidget(etiket(odemepanel, QStringLiteral("Label16"), QStringLiteral("Toplam:")), 0, 1);
+    sonuc->addWidget(Label2, 0, 2);
+    sonuc->addWidget(etiket(odemepanel, QStringLiteral("Label17"), QStringLiteral("Para Üstü:")), 1, 1);
+    sonuc->addWidget(Label6, 1, 2);
+    k->addLayout(sonuc);
+
+    auto *dugmeler = new QHBoxLayout;
+    satisonayla = dugme(odemepanel, QStringLiteral("satisonayla"), QStringLiteral("SATIŞI ONAYLA -F4-"));
+    vazgec = dugme(odemepanel, QStringLiteral("vazgec"), QStringLiteral("VAZGEÇ -ESC-"));
+    dugmeler->addWidget(satisonayla);
+    dugmeler->addWidget(vazgec);
+    k->addLayout(dugmeler);
+    odemepanel->move(-6000 / kTwip, 0);
+    odemepanel->hide();
+}
+
+void anaform::klavyeKur()
+{
+    sanalklavye = panel(this, QStringLiteral("sanalklavye"));
+    sanalklavye->resize(220, 200);
+    auto *g = new QGridLayout(sanalklavye);
+    const QString yazilar[10] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                                 QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                                 QStringLiteral("0")};
+    const int yer[10][2] = {{0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 1}};
+    for (int i = 0; i < 10; ++i) {
+        letter[i] = dugme(sanalklavye, QStringLiteral("letter%1").arg(i), yazilar[i]);
+        g->addWidget(letter[i], yer[i][0], yer[i][1]);
+    }
+    jcbutton7 = dugme(sanalklavye, QStringLiteral("jcbutton7"), QStringLiteral("Temizle"));
+    jcbutton6 = dugme(sanalklavye, QStringLiteral("jcbutton6"), QStringLiteral("Kapat"));
+    g->addWidget(jcbutton7, 3, 0);
+    g->addWidget(jcbutton6, 3, 2);
+    sanalklavye->hide();
+}
+
+void anaform::baglantilariKur()
+{
+    connect(aktar, &QPushButton::clicked, this, &anaform::aktar_Click);
+    connect(Text1, &MetinKutusu::gotFocus, this, [this] {
+        // A scan's Enter confirms the sale only through the payment panel's own Enter handling.
+        setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(satisonayla) : aktar);
+    });
+    connect(up, &QPushButton::clicked, this, [this] { miktarAdim(1, true); });
+    connect(down, &QPushButton::clicked, this, [this] { miktarAdim(-1, true); });
+    for (Dugme *d : letter) {
+        connect(d, &QPushButton::clicked, this, [this, d] {
+            SesCal(QStringLiteral("tus.ses"));
+            miktartxt->setText(miktartxt->text() + d->text());
+            Text1->setFocus();
+        });
+    }
+    connect(jcbutton7, &QPushButton::clicked, this, [this] { miktartxt->clear(); });
+    connect(jcbutton6, &QPushButton::clicked, this, [this] {
+        if (Decimal::parseOrZero(miktartxt->text()).isZero())
+            miktartxt->setText(QStringLiteral("1"));
+        sanalklavye->hide();
+        Text1->setFocus();
+    });
+
+    connect(ListView1, &ListeGorunumu::rightClicked, this, &anaform::sagTik);
+    connect(ListView1, &ListeGorunumu::rowDoubleClicked, this, [this](QTreeWidgetItem *) {
+        if (!hakVar(&Haklar::degistir)) {
+            platform::box(this, QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), kUyari,
+                          platform::Icon::Critical);
+            return;
+        }
+        fiyatdegistir_Click();
+    });
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this] { siralamaSonrasi(); });
+
+    connect(jcbutton1, &QPushButton::clicked, this, &anaform::OdemePaneliniAc);
+    connect(satisibitir, &QAction::triggered, this, &anaform::OdemePaneliniAc);
+    connect(jcbutton2, &QPushButton::clicked, this, &anaform::SatirSil);
+    connect(satirsil, &QAction::triggered, this, &anaform::SatirSil);
+    connect(jcbutton3, &QPushButton::clicked, this, &anaform::ListeyiTemizle);
+    connect(temizle, &QAction::triggered, this, &anaform::ListeyiTemizle);
+    connect(jcbutton4, &QPushButton::clicked, this, &anaform::fiyatdegistir_Click);
+    connect(fiyatdegistir, &QAction::triggered, this, &anaform::fiyatdegistir_Click);
+    connect(fisbastir, &QAction::triggered, this, [this] { Fis_Dokumal(); });
+    connect(urungorseli, &QAction::triggered, this, &anaform::urunGorseliGoster);
+    connect(urunfiyatgorfull, &QAction::triggered, this, &anaform::FiyatGorAc);
+    connect(jcbutton5, &QPushButton::clicked, this, &anaform::SecenekleriAc);
+    connect(jcbutton9, &QPushButton::clicked, this, &anaform::GuvenliCikis);
+    connect(Button5, &QPushButton::clicked, this, &anaform::Satisi_Beklet);
+    connect(Button6, &QPushButton::clicked, this, &anaform::BekletiYukle);
+    connect(jcbutton12, &QPushButton::clicked, this, &anaform::FavoriTanimla);
+    connect(Button3, &QPushButton::clicked, this, &anaform::FavorileriSifirla);
+    connect(Button7, &QPushButton::clicked, this, &anaform::StoksuzSatisAc);
+    connect(Button4, &QPushButton::clicked, this, &anaform::AramaPaneliniAc);
+    connect(fiyatgor, &QPushButton::clicked, this, &anaform::FiyatGorAc);
+    connect(urunsec, &QPushButton::clicked, this, &anaform::UrunSecAc);
+
+    // Line-edit panel.
+    for (QRadioButton *r : {Option1, Option4, Option3, Option5}) {
+        connect(r, &QRadioButton::clicked, this, [this] {
+            yenitutar->clear();
+            yenitutar->setFocus();
+        });
+    }
+    for (Dugme *d : numpad)
+        connect(d, &QPushButton::clicked, this,
+                [this, d] { yenitutar->setText(yenitutar->text() + d->text()); });
+    connect(virgul, &QPushButton::clicked, this, [this] {
+        if (!yenitutar->text().contains(u','))
+            yenitutar->setText(yenitutar->text() + QLatin1Char(','));
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        yenitutar->clear();
+        yenitutar->setFocus();
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        Picture9->hide();
+        Text1->setFocus();
+        setDefaultButton(aktar);
+    });
+    connect(Button72, &QPushButton::clicked, this, &anaform::UygulaTikla);
+
+    // Payment panel.
+    for (QRadioButton *r : {kkart, nakit, parcali})
+        connect(r, &QRadioButton::clicked, this, [this, r] { OdemeTipiSecildi(r); });
+    connect(paratxt, &QLineEdit::textChanged, this, &anaform::paraUstu);
+    const int degerler[6] = {5, 10, 20, 50, 100, 200};
+    for (int i = 0; i < 6; ++i) {
+        const int deger = degerler[i];
+        connect(aicAlphaImage[i], &ResimDugmesi::clicked, this, [this, deger] { banknotEkle(deger); });
+    }
+    connect(jcbutton8, &QPushButton::clicked, this, [this] {
+        platform::box(this, QStringLiteral("PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR."),
+                      kBilgi, platform::Icon::Information);
+        setDefaultButton(satisonayla);
+    });
+    connect(DokumAl, &QCheckBox::toggled, this, [this](bool isaretli) {
+        fisnotxt->setEnabled(isaretli);
+        FisNoOku();
+    });
+    connect(fisnotxt, &QLineEdit::textChanged, this, [this](const QString &fisno) {
+        m_sepet.fisNoYaz(fisno);
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+            ListView1->topLevelItem(i)->setText(11, fisno);
+    });
+    connect(satisonayla, &QPushButton::clicked, this, &anaform::SatisiOnayla);
+    connect(vazgec, &QPushButton::clicked, this, &anaform::OdemeVazgec);
+
+    connect(Timer1, &QTimer::timeout, this, &anaform::slaytIceri);
+    connect(Timer2, &QTimer::timeout, this, &anaform::slaytDisari);
+    connect(Timer3, &QTimer::timeout, this, [this] { kirmizi->setVisible(!kirmizi->isVisible()); });
+    connect(Timer4, &QTimer::timeout, this, [this] {
+        const qint64 n = qRound64(QRandomGenerator::global()->generateDouble() * 1677216);
+        doldur(Shape1, vbRengi(n));
+        doldur(Shape4, vbRengi(n));
+    });
+    connect(Timer5, &QTimer::timeout, this, [this] {
+        Button6->setBackColor(vbRengi(qRound64(QRandomGenerator::global()->generateDouble() * 896541)));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rights, firm, activation, settings
+
+void anaform::HaklariUygula(const Haklar &haklar)
+{
+    m_haklar = haklar;
+    haklariKontrollereUygula();
+}
+
+void anaform::haklariKontrollereUygula()
+{
+    jcbutton1->setEnabled(m_haklar.satisibitir);
+    satisibitir->setEnabled(m_haklar.satisibitir);
+    jcbutton2->setEnabled(m_haklar.satirsil);
+    satirsil->setEnabled(m_haklar.satirsil);
+    jcbutton3->setEnabled(m_haklar.temizle);
+    temizle->setEnabled(m_haklar.temizle);
+    jcbutton4->setEnabled(m_haklar.degistir);
+    fiyatdegistir->setEnabled(m_haklar.degistir);
+    jcbutton5->setEnabled(m_haklar.secenekler);
+    jcbutton12->setEnabled(m_haklar.favoritanimla);
+    Button3->setEnabled(m_haklar.favorisil);
+    m_fonksiyonTuslari = m_haklar.satisibitir && m_haklar.satirsil && m_haklar.temizle && m_haklar.degistir &&
+                         m_haklar.secenekler;
+}
+
+void anaform::setFirma(const FirmaKaydi &firma)
+{
+    m_firma = firma;
+    setWindowTitle(m_baslik + QStringLiteral("- ") + firma.firma_adimiz);
+}
+
+void anaform::Form_Activate()
+{
+    Text1->setFocus();
+    RenkOku();
+    FontOku();
+    FavorileriYukle();
+    ArkaPlanDegistir();
+    BekletismisSatisVarmi();
+    setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(satisonayla) : aktar);
+}
+
+void anaform::RenkOku()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
+        return;
+    if (vb.Kayit_Sayisi() > 0) {
+        const QColor pencere = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
+        pencereyiBoya(this, pencere);
+        for (QWidget *p :
+             std::initializer_list<QWidget *>{Picture1, Picture2, Picture3, Picture4, Picture6, Picture7,
+                                              Picture8, Picture9, Picture10, odemepanel, sanalklavye})
+            pencereyiBoya(p, pencere);
+        const QColor liste = vbRengi(vb.VeriOku(QStringLiteral("listviewcolor")));
+        if (liste.isValid()) {
+            QPalette p = ListView1->palette();
+            p.setColor(QPalette::Base, liste);
+            ListView1->setPalette(p);
+        }
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void anaform::FontOku()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FONTS")) != 0)
+        return;
+    if (vb.Kayit_Sayisi() > 0) {
+        QFont f = ListView1->font();
+        const QString ad = vb.VeriOku(QStringLiteral("FontName"));
+        if (!ad.isEmpty())
+            f.setFamily(ad);
+        const Decimal boy = Decimal::parseOrZero(vb.VeriOku(QStringLiteral("FontSize")));
+        if (!boy.isZero() && !boy.isNegative())
+            f.setPointSizeF(double(boy.raw()) / Decimal::Scale);
+        f.setBold(bayrak(vb.VeriOku(QStringLiteral("FontBold"))));
+        f.setItalic(bayrak(vb.VeriOku(QStringLiteral("FontItalic"))));
+        f.setUnderline(bayrak(vb.VeriOku(QStringLiteral("FontUnderline"))));
+        f.setStrikeOut(bayrak(vb.VeriOku(QStringLiteral("FontStrikethru"))));
+        ListView1->setFont(f);
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void anaform::FavorileriYukle()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FAVORILER")) != 0)
+        return;
+    if (vb.Kayit_Sayisi() > 0) {
+        for (int i = 0; i < 30; ++i)
+            h[i]->setText(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void anaform::ArkaPlanDegistir()
+{
+    const QString yol = programPath(QStringLiteral("Larkaplan.jpg"));
+    if (!QFile::exists(yol))
+        return;
+    QPixmap resim;
+    if (!resim.load(yol))
+        return;
+    QPalette p = ListView1->viewport()->palette();
+    p.setBrush(QPalette::Base, QBrush(resim));
+    ListView1->viewport()->setPalette(p);
+}
+
+void anaform::StunAnaOku()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from STUNANA")) != 0)
+        return;
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        for (int i = 0; i < 9; ++i) {
+            const std::optional<Decimal> w = Decimal::parse(vb.VeriOku(QStringLiteral("st%1").arg(i + 1)));
+            if (w && !w->isNegative())
+                ListView1->setColumnWidth(i, int(w->truncated() / kTwip));
+        }
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void anaform::StunAnaKaydet()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    for (int i = 0; i < 9; ++i)
+        vb.VeriTablosunaEKLE(QStringLiteral("st%1").arg(i + 1),
+                             QString::number(ListView1->columnWidth(i) * kTwip), 0, i == 0);
+    vb.VeriTablosunuGuncelle(QStringLiteral("STUNANA"), QStringLiteral("id"), QStringLiteral("STUN"));
+}
+
+void anaform::KritikStokSayisi()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    const int sonuc = vb.KayitDizisiOLUSTUR(QStringLiteral(
+        "SELECT count(*) as KritikStokSayisiKac FROM URUNLER where cdbl(stok) < cdbl(kritikstok)"));
+    if (sonuc != 0 ||
+        (vb.Kayit_Sayisi() > 0 && vb.VeriOku(QStringLiteral("KritikStokSayisiKac")).toInt() > 0))
+        Timer3->start();
+    if (sonuc == 0)
+        vb.KayitDizisiKAPAT();
+}
+
+void anaform::Form_Resize()
+{
+    const int w = width();
+    const int hh = height();
+    Picture4->move((w - Picture4->width()) / 2, (hh - Picture4->height()) / 2);
+    Picture9->move(qMax(0, w - 14300 / kTwip), qMax(0, hh - 5200 / kTwip));
+    odemepanel->move(m_panelX / kTwip, qMax(0, hh - 8300 / kTwip));
+    sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
+    for (QWidget *p : std::initializer_list<QWidget *>{Picture4, Picture9, odemepanel, sanalklavye})
+        p->raise();
+}
+
+void anaform::resizeEvent(QResizeEvent *event)
+{
+    Pencere::resizeEvent(event);
+    Form_Resize();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys, mouse, closing
+
+bool anaform::keyPreview(QKeyEvent *event)
+{
+    // A scan while the payment panel is open sells the code; Enter with an empty box confirms.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == Text1 &&
+        !Text1->text().isEmpty()) {
+        aktar_Click();
+        return true;
+    }
+    if (!m_fonksiyonTuslari)
+        return false;
+    const int key = event->key();
+    if (key < Qt::Key_F2 || key > Qt::Key_F12 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (miktartxt->text().isEmpty())
+        miktartxt->setText(QStringLiteral("1"));
+    switch (key) {
+    case Qt::Key_F2:
+        miktarAdim(-1, false);
+        break;
+    case Qt::Key_F3:
+        miktarAdim(1, false);
+        break;
+    case Qt::Key_F4:
+        SatisiOnayla();
+        break;
+    case Qt::Key_F5:
+        OdemePaneliniAc();
+        break;
+    case Qt::Key_F6:
+        SatirSil();
+        break;
+    case Qt::Key_F7:
+        ListeyiTemizle();
+        break;
+    case Qt::Key_F8:
+        fiyatdegistir_Click();
+        break;
+    case Qt::Key_F9:
+        SecenekleriAc();
+        break;
+    case Qt::Key_F10:
+        StoksuzSatisAc();
+        break;
+    case Qt::Key_F11:
+        kkart->setChecked(true);
+        OdemeTipiSecildi(kkart);
+        break;
+    case Qt::Key_F12:
+        nakit->setChecked(true);
+        OdemeTipiSecildi(nakit);
+        break;
+    default:
+        break;
+    }
+    if (Decimal::parseOrZero(miktartxt->text()) < Decimal::fromInt(1))
+        miktartxt->setText(QStringLiteral("1"));
+    return true;
+}
+
+bool anaform::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (watched == miktartxt || watched == iskontotxt) {
+        auto *kutu = static_cast<MetinKutusu *>(watched);
+        if (t == QEvent::MouseButtonPress) {
+            kutu->setBackColor(QColor(0, 192, 0));
+            if (watched == miktartxt) {
+                sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
+                sanalklavye->show();
+                sanalklavye->raise();
+                miktartxt->clear();
+            }
+        } else if (t == QEvent::MouseButtonRelease) {
+            kutu->setBackColor(Qt::white);
+        }
+    } else if (t == QEvent::MouseButtonRelease && watched == sayi) {
+        platform::box(this, QStringLiteral("EKRANDAKİ İŞLEM SAYISIDIR."), kBilgi,
+                      platform::Icon::Information);
+        Text1->setFocus();
+    } else if (t == QEvent::MouseButtonRelease && watched == isktoplbl) {
+        platform::box(this, QStringLiteral("İSKONTO TOPLAMIDIR."), kBilgi, platform::Icon::Information);
+    } else if (t == QEvent::MouseButtonRelease && (watched == kir_gri || watched == kirmizi)) {
+        kritikStokListesiniAc();
+    } else if (t == QEvent::MouseButtonDblClick && watched == gorsel) {
+        TamEkran tam(this);
+        tam.Image1->setPicture(gorsel->pixmap());
+        modalAc(&tam);
+    }
+    return Pencere::eventFilter(watched, event);
+}
+
+void anaform::closeEvent(QCloseEvent *event)
+{
+    platform::box(this, QStringLiteral("LÜTFEN GÜVENLİ ÇIKIŞI KULLANIN!"), kUyari,
+                  platform::Icon::Information);
+    event->ignore();
+}
+
+void anaform::reject()
+{
+    // The till is left only through the safe exit.
+}
+
+void anaform::GuvenliCikis()
+{
+    Picture9->hide();
+    if (!m_sepet.bos()) {
+        platform::box(this, QStringLiteral("SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN."), kUyari,
+                      platform::Icon::Critical);
+        return;
+    }
+    SesCal(QStringLiteral("close.ses"));
+    StunAnaKaydet();
+    if (QFile::exists(programPath(QStringLiteral("yedek.oto"))) && m_yedekIslemi) {
+        Picture4->show();
+        Picture4->raise();
+        Label34->setText(QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz..."));
+        setEnabled(false);
+        m_yedekIslemi();
+        return;
+    }
+    platform::current().exitProgram(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry
+
+GirisBilgisi anaform::girisBilgisi() const
+{
+    GirisBilgisi g;
+    g.miktar = miktartxt->text();
+    g.iskonto = iskontotxt->text();
+    g.odemeTipi = kkart->isChecked() ? kKart : nakit->isChecked() ? kNakit : QString();
+    g.kasaAdi = kasamizlbl->text();
+    g.tarih = momentText(platform::now());
+    g.fisno = fisnotxt->text();
+    return g;
+}
+
+void anaform::aktar_Click()
+{
+    if (Sepet::teraziKodu(Text1->text()))
+        KGSATISYAP();
+    else
+        DUZSATISYAP();
+}
+
+void anaform::DUZSATISYAP()
+{
+    if (Text1->text().isEmpty()) {
+        platform::box(this, QStringLiteral("LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN"), kUyari,
+                      platform::Icon::Critical);
+        Text1->setFocus();
+        return;
+    }
+    if (Decimal::parseOrZero(miktartxt->text()).isZero())
+        miktartxt->setText(QStringLiteral("1"));
+    if (iskontotxt->text().isEmpty())
+        iskontotxt->setText(QStringLiteral("0"));
+    const QString kod = Text1->text();
+    const GirisSonucu sonuc = m_sepet.duzSatisEkle(sepetkayit::urunBul(*VeriBaglanti1, kod), girisBilgisi());
+    girisSonucunuGoster(sonuc, false);
+}
+
+void anaform::KGSATISYAP()
+{
+    if (Decimal::parseOrZero(miktartxt->text()).isZero())
+        miktartxt->setText(QStringLiteral("1"));
+    if (iskontotxt->text().isEmpty())
+        iskontotxt->setText(QStringLiteral("0"));
+    const QString kod = Text1->text();
+    const GirisSonucu sonuc = m_sepet.teraziSatisEkle(
+        kod, sepetkayit::teraziUrunBul(*VeriBaglanti1, Sepet::urunAnahtari(kod)), girisBilgisi());
+    girisSonucunuGoster(sonuc, true);
+}
+
+void anaform::girisSonucunuGoster(const GirisSonucu &sonuc, bool terazi)
+{
+    if (!sonuc.urunAdi.isEmpty()) {
+        urunlbl->setText(sonuc.urunAdi);
+        fiyatlbl->setText(sonuc.fiyat);
+    }
+    if (!terazi && sonuc.bulunanUrun == 1 && sonuc.uyari.bos())
+        SesCal(QStringLiteral("true.ses"));
+    listeyiYenile();
+    if (sonuc.secilecekSeri) {
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = ListView1->topLevelItem(i);
+            if (it->data(0, kSeriRolu).toInt() == sonuc.secilecekSeri) {
+                ListView1->setCurrentItem(it);
+                ListView1->scrollToItem(it);
+            }
+        }
+    }
+    if (!sonuc.uyari.bos())
+        platform::box(this, sonuc.uyari.metin, sonuc.uyari.baslik, platform::Icon::Critical);
+    if (!sonuc.reddedildi) {
+        FisNoOku();
+        ListeyiTopla();
+        iskontoTopla();
+        SesKontrolYap(sonuc);
+    }
+    girisiSifirla();
+}
+
+void anaform::SesKontrolYap(const GirisSonucu &sonuc)
+{
+    // Found means the line step found a product: a lower-case code or a longer stored weighed code
+    // that gave a line is no unknown code.
+    if (sonuc.bulunanUrun > 0) {
+        SesCal(QStringLiteral("true.ses"));
+        return;
+    }
+    SesCal(QStringLiteral("false.ses"));
+    hizliUrunEkleAc(Text1->text());
+}
+
+void anaform::hizliUrunEkleAc(const QString &kod)
+{
+    hizliuruneklefrm f(this);
+    f.barkodtxt->setText(kod);
+    modalAc(&f);
+}
+
+void anaform::girisiSifirla()
+{
+    Text1->setFocus();
+    Text1->clear();
+    miktartxt->setText(QStringLiteral("1"));
+    iskontotxt->setText(QStringLiteral("0"));
+    Picture9->hide();
+}
+
+void anaform::miktarAdim(int fark, bool sesli)
+{
+    if (sesli)
+        SesCal(QStringLiteral("tik.ses"));
+    Decimal m = Decimal::parseOrZero(miktartxt->text()) + Decimal::fromInt(fark);
+    if (m < Decimal::fromInt(1))
+        m = Decimal::fromInt(1);
+    miktartxt->setText(m.toPlainText());
+    Text1->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list
+
+QTreeWidgetItem *anaform::satirOgesi(int index) const
+{
+    return ListView1->topLevelItem(index);
+}
+
+void anaform::listeyiYenile()
+{
+    const int seciliSeri = [this] {
+        QTreeWidgetItem *it = ListView1->currentItem();
+        return it ? it->data(0, kSeriRolu).toInt() : 0;
+    }();
+    ListView1->setUpdatesEnabled(false);
+    ListView1->clear();
+    static const QIcon tik = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 150, 0), 2.5));
+        p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(7, 12), QPoint(13, 4)}));
+        return QIcon(pm);
+    }();
+    QTreeWidgetItem *secili = nullptr;
+    QList<QTreeWidgetItem *> ogeler;
+    ogeler.reserve(m_sepet.sayi());
+    for (const SepetSatiri &s : m_sepet.satirlar()) {
+        auto *it = new QTreeWidgetItem(s.metinler());
+        ListeGorunumu::setTag(it, s.otokod);
+        it->setData(0, kSeriRolu, s.seri);
+        it->setIcon(0, tik);
+        for (int c : {2, 3, 4, 5, 6, 11})
+            it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        if (s.seri == seciliSeri)
+            secili = it;
+        ogeler.append(it);
+    }
+    ListView1->addTopLevelItems(ogeler);
+    if (secili)
+        ListView1->setCurrentItem(secili);
+    ListView1->setUpdatesEnabled(true);
+}
+
+void anaform::siralamaSonrasi()
+{
+    QVector<int> seriler;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        seriler.append(ListView1->topLevelItem(i)->data(0, kSeriRolu).toInt());
+    m_sepet.siraUygula(seriler);
+}
+
+int anaform::seciliSatir() const
+{
+    const QList<QTreeWidgetItem *> secilen = ListView1->selectedItems();
+    QTreeWidgetItem *it = secilen.isEmpty() ? nullptr : secilen.first();
+    return it ? m_sepet.sirasi(it->data(0, kSeriRolu).toInt()) : -1;
+}
+
+bool anaform::seciliSatirKontrol()
+{
+    if (seciliSatir() >= 0)
+        return true;
+    platform::box(this, QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."), kUyari, platform::Icon::Critical);
+    return false;
+}
+
+void anaform::ListeyiTopla()
+{
+    toptutar->setText(m_sepet.toplam().toMoneyText());
+    Label2->setText(toptutar->text());
+    sayi->setText(QString::number(m_sepet.sayi()));
+    m_doluluk = Sepet::doluluk(m_sepet.sayi(), m_doluluk);
+    doldur(Shape1, m_doluluk.renk);
+    doldur(Shape4, m_doluluk.renk);
+    if (m_doluluk.rastgele && !Timer4->isActive())
+        Timer4->start();
+    else if (!m_doluluk.rastgele)
+        Timer4->stop();
+    // While the panel is open the box of the chosen kind follows the total.
+    if (m_odemeAcik)
+        odemeKutulariniDoldur();
+}
+
+void anaform::iskontoTopla()
+{
+    isktoplbl->setText(m_sepet.iskontoToplami().toMoneyText());
+}
+
+void anaform::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
+{
+    if (!item)
+        return;
+    ListView1->setCurrentItem(item);
+    ListView1->scrollToItem(item);
+    kayitislem->popup(globalPos);
+}
+
+void anaform::urunGorseliGoster()
+{
+    const int i = seciliSatir();
+    if (i < 0)
+        return;
+    QPixmap resim;
+    const QString yol = urunResmiYolu(m_sepet.satir(i).barkod);
+    if (yol.isEmpty() || !resim.load(yol))
+        resim = tempimage;
+    TamEkran tam(this);
+    tam.Image1->setPicture(resim);
+    modalAc(&tam);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Held basket
+
+void anaform::Satisi_Beklet()
+{
+    if (m_sepet.bos()) {
+        platform::box(this, QStringLiteral("BEKLETİLECEK İŞLEM YOK"), kUyari, platform::Icon::Critical);
+        Text1->setFocus();
+        return;
+    }
+    if (sepetkayit::bekleyenSayisi(*VeriBaglanti1) > 0) {
+        platform::box(this, QStringLiteral("BEKLEYEN BİR SATIŞ ZATEN VAR. ÖNCE ONU GERİ ALIN."), kUyari,
+                      platform::Icon::Critical);
+        return;
+    }
+    QString hata;
+    if (!sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("BEKLET"), QStringLiteral("BEKLET"),
+                                  m_sepet.satirlar(), &hata)) {
+        kayitHatasi(hata);
+        return;
+    }
+    Button6->show();
+    Button5->hide();
+    Timer5->start();
+    m_sepet.temizle();
+    listeyiYenile();
+    yeniSatisIcinSifirla();
+}
+
+void anaform::BekletiYukle()
+{
+    if (!m_sepet.bos()) {
+        platform::box(
+            this,
+            QStringLiteral("EKRANDA SATIŞ VAR. BEKLEYEN SATIŞ İÇİN ÖNCE SATIŞI BİTİRİN YADA LİSTEYİ "
+                           "TEMİZLEYİN."),
+            kUyari, platform::Icon::Critical);
+        return;
+    }
+    QString hata;
+    const std::optional<QVector<SepetSatiri>> satirlar = sepetkayit::bekletiAl(*VeriBaglanti1, &hata);
+    if (!satirlar) {
+        kayitHatasi(hata);
+        return;
+    }
+    for (const SepetSatiri &s : *satirlar)
+        m_sepet.ekle(s);
+    listeyiYenile();
+    ListeyiTopla();
+    iskontoTopla();
+    Button6->hide();
+    Button5->show();
+    Timer5->stop();
+    Button6->setBackColor(vbRengi(16777215));
+    Text1->clear();
+    Text1->setFocus();
+    miktartxt->setText(QStringLiteral("1"));
+    iskontotxt->setText(QStringLiteral("0"));
+    Picture9->hide();
+}
+
+void anaform::BekletismisSatisVarmi()
+{
+    const int n = sepetkayit::bekleyenSayisi(*VeriBaglanti1);
+    if (n <= 0) {
+        Button6->hide();
+        Button5->show();
+        Timer5->stop();
+        return;
+    }
+    if (!m_sepet.bos()) {
+        // Never over a basket on the screen: the blinking button waits for it.
+        Button6->show();
+        Button5->hide();
+        Timer5->start();
+        return;
+    }
+    platform::box(this, QStringLiteral("BEKLEYEN SATIŞLARINIZ VAR"), kUyari, platform::Icon::Information);
+    BekletiYukle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line edits, voiding, clearing
+
+void anaform::fiyatdegistir_Click()
+{
+    if (!hakVar(&Haklar::degistir))
+        return;
+    setDefaultButton(Button72);
+    if (m_sepet.bos()) {
+        platform::box(this, QStringLiteral("LİSTEDE İŞLEM YOK."), QStringLiteral("İşlem Yok"),
+                      platform::Icon::Critical);
+        Text1->setFocus();
+        setDefaultButton(aktar);
+        return;
+    }
+    sanalklavye->hide();
+    QPixmap resim;
+    const int i = seciliSatir();
+    const QString yol = i >= 0 ? urunResmiYolu(m_sepet.satir(i).barkod) : QString();
+    if (yol.isEmpty() || !QFile::exists(yol) || !resim.load(yol))
+        resim = tempimage;
+    gorsel->setPixmap(resim);
+    Picture9->show();
+    Picture9->raise();
+    yenitutar->setFocus();
+}
+
+void anaform::UygulaTikla()
+{
+    if (!hakVar(&Haklar::degistir))
+        return;
+    if (m_sepet.bos()) {
+        platform::box(this, QStringLiteral("LİSTENİZDE İŞLEM YOK!"), QStringLiteral("İşlem Yok."),
+                      platform::Icon::Critical);
+        return;
+    }
+    const QString deger = yenitutar->text();
+    Uyari uyari;
+    if (ToplamdanDus->isChecked()) {
+        uyari = Sepet::dusulecekTutarKontrol(deger);
+        if (uyari.bos()) {
+            if (!platform::ask(this,
+                               QStringLiteral("YAZILAN TUTAR TOPLAM TUTARDAN DÜŞÜLECEK\rONAYLIYOR MUSUNUZ?"),
+                               QStringLiteral("UYARI!")))
+                return;
+            m_sepet.toplamTutardanDus(deger);
+        }
+    } else {
+        if (!seciliSatirKontrol())
+            return;
+        const int i = seciliSatir();
+        if (Option1->isChecked())
+            uyari = m_sepet.fiyatDegistir(i, deger);
+        else if (Option4->isChecked())
+            uyari = m_sepet.tutariDegistir(i, deger);
+        else if (Option3->isChecked())
+            uyari = m_sepet.miktariDegistir(i, deger);
+        else if (Option5->isChecked())
+            uyari = m_sepet.iskontoUygula(i, deger);
+    }
+    if (!uyari.bos()) {
+        platform::box(this, uyari.metin, uyari.baslik, platform::Icon::Critical);
+        if (uyari.baslik != kUyari)
+            yenitutar->setFocus();
+        return;
+    }
+    listeyiYenile();
+    duzenlemeSonu();
+}
+
+void anaform::duzenlemeSonu()
+{
+    ListeyiTopla();
+    iskontoTopla();
+    Picture9->hide();
+    yenitutar->clear();
+    Text1->setFocus();
+    setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(satisonayla) : aktar);
+}
+
+void anaform::SatirSil()
+{
+    if (!hakVar(&Haklar::satirsil))
+        return;
+    Picture9->hide();
+    if (m_sepet.bos()) {
+        platform::box(this, QStringLiteral("SİLİNECEK ÜRÜN İŞLEM YOK!"), QStringLiteral("UYARI!"),
+                      platform::Icon::Information);
+        Text1->setFocus();
+        return;
+    }
+    if (!seciliSatirKontrol())
+        return;
+    const int i = seciliSatir();
+    QString hata;
+    if (!sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("KAYITDISI"),
+                                  QStringLiteral("KAYITDISISATIS"), {m_sepet.satir(i)}, &hata)) {
+        kayitHatasi(hata);
+        return;
+    }
+    m_sepet.sil(i);
+    listeyiYenile();
+    Text1->setFocus();
+    iskontoTopla();
+    ListeyiTopla();
+}
+
+void anaform::ListeyiTemizle()
+{
+    if (!hakVar(&Haklar::temizle))
+        return;
+    if (!m_sepet.bos()) {
+        QString hata;
+        if (!sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("KAYITDISI"),
+                                      QStringLiteral("KAYITDISISATIS"), m_sepet.satirlar(), &hata)) {
+            kayitHatasi(hata);
+            return;
+        }
+    }
+    m_sepet.temizle();
+    listeyiYenile();
+    yeniSatisIcinSifirla();
+}
+
+void anaform::yeniSatisIcinSifirla()
+{
+    urunlbl->setText(QStringLiteral("BARKOD OKUTUN"));
+    fiyatlbl->setText(QStringLiteral("0,00"));
+    isktoplbl->setText(QStringLiteral("0"));
+    Text1->clear();
+    Text1->setFocus();
+    miktartxt->setText(QStringLiteral("1"));
+    Picture9->hide();
+    ListeyiTopla();
+}
+
+void anaform::kayitHatasi(const QString &neden)
+{
+    QString metin = QStringLiteral("İŞLEM KAYDEDİLEMEDİ. LİSTE OLDUĞU GİBİ DURUYOR.");
+    if (!neden.isEmpty())
+        metin += QStringLiteral("\r") + neden;
+    platform::box(this, metin, QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Payment panel
+
+void anaform::FisNoOku()
+{
+    fisnotxt->setText(QString());
+    fisnotxt->setText(sepetkayit::fisNoOku(*VeriBaglanti1));
+}
+
+void anaform::OdemePaneliniAc()
+{
+    if (!hakVar(&Haklar::satisibitir))
+        return;
+    if (m_sepet.bos()) {
+        platform::box(this, QStringLiteral("SATIŞ EKRANINDA ÜRÜN YOK."), kBilgi, platform::Icon::Critical);
+        Text1->setFocus();
+        return;
+    }
+    if (m_odemeAcik)
+        return;
+    FisNoOku();
+    Picture9->hide();
+    sanalklavye->hide();
+    Button4->setEnabled(true);
+    Label2->setText(toptutar->text());
+    m_odemeAcik = true;
+    odemeKutulariniDoldur();
+    Timer2->stop();
+    odemepanel->show();
+    odemepanel->raise();
+    setDefaultButton(satisonayla);
+    Timer1->start();
+}
+
+void anaform::odemeKutulariniDoldur()
+{
+    // The box of the chosen kind holds the total; split keeps what the cashier typed.
+    if (kkart->isChecked()) {
+        karttxt->setText(toptutar->text());
+        nakittxt->setText(QStringLiteral("0"));
+        iskontotxtt->setText(QStringLiteral("0"));
+    } else if (nakit->isChecked()) {
+        nakittxt->setText(toptutar->text());
+        karttxt->setText(QStringLiteral("0"));
+        iskontotxtt->setText(QStringLiteral("0"));
+    }
+}
+
+void anaform::OdemeTipiSecildi(QRadioButton *secilen)
+{
+    if (secilen == parcali) {
+        m_sepet.odemeTipiYaz(kParcali);
+        for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
+            m->setEnabled(true);
+        listeyiYenile();
+        karttxt->setFocus();
+        return;
+    }
+    m_sepet.odemeTipiYaz(secilen == kkart ? kKart : kNakit);
+    for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
+        m->setEnabled(false);
+    odemeKutulariniDoldur();
+    listeyiYenile();
+    Text1->setFocus();
+}
+
+void anaform::paraUstu()
+{
+    const QString t = paratxt->text();
+    if (t == QLatin1String(","))
+        return;
+    if (t.isEmpty()) {
+        Label6->setText(QStringLiteral("0,00"));
+        return;
+    }
+    const std::optional<Decimal> para = Decimal::parse(t);
+    const std::optional<Decimal> toplam = Decimal::parse(Label2->text());
+    if (para && toplam)
+        Label6->setText((*para - *toplam).toMoneyText());
+}
+
+void anaform::banknotEkle(int deger)
+{
+    if (paratxt->text().isEmpty())
+        paratxt->setText(QStringLiteral("0"));
+    const std::optional<Decimal> para = Decimal::parse(paratxt->text());
+    if (para)
+        paratxt->setText((*para + Decimal::fromInt(deger)).toPlainText());
+    SesCal(QStringLiteral("tus.ses"));
+}
+
+void anaform::slaytIceri()
+{
+    m_panelX += 500;
+    if (m_panelX >= 200)
+        Timer1->stop();
+    Form_Resize();
+}
+
+void anaform::slaytDisari()
+{
+    Timer1->stop();
+    m_panelX -= 500;
+    if (m_panelX <= -5955) {
+        m_panelX = -6000;
+        Timer2->stop();
+        odemepanel->hide();
+    }
+    Form_Resize();
+}
+
+void anaform::OdemeVazgec()
+{
+    if (!m_odemeAcik)
+        return;
+    m_odemeAcik = false;
+    Timer1->stop();
+    Timer2->start();
+    DokumAl->setChecked(false);
+    for (MetinKutusu *m : {paratxt, karttxt, nakittxt, iskontotxtt})
+        m->setText(QStringLiteral("0"));
+    Text1->setFocus();
+    setDefaultButton(aktar);
+    haklariKontrollereUygula();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sale completion
+
+bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
+{
+    auto dur = [this](const QString &metin, const QString &baslik, QWidget *odak) {
+        platform::box(this, metin, baslik, platform::Icon::Critical);
+        if (odak)
+            odak->setFocus();
+        return false;
+    };
+    if (m_sepet.bos())
+        return dur(QStringLiteral("SATIŞ EKRANI BOŞ"), kBilgi, nullptr);
+    odeme->toplam = m_sepet.toplam();
+    if (parcali->isChecked()) {
+        for (MetinKutusu *m : {nakittxt, karttxt, iskontotxtt}) {
+            if (!Decimal::parse(m->text()))
+                return dur(QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"), kUyari, m);
+        }
+        odeme->nakit = Decimal::parseOrZero(nakittxt->text());
+        odeme->kart = Decimal::parseOrZero(karttxt->text());
+        odeme->iskonto = Decimal::parseOrZero(iskontotxtt->text());
+    } else {
+        odemeKutulariniDoldur();
+        odeme->kart = kkart->isChecked() ? odeme->toplam : Decimal();
+        odeme->nakit = nakit->isChecked() ? odeme->toplam : Decimal();
+        odeme->iskonto = Decimal();
+    }
+    if (odeme->nakit + odeme->kart + odeme->iskonto != odeme->toplam)
+        return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"), kUyari, nullptr);
+    if (fisnotxt->text().trimmed().isEmpty())
+        return dur(QStringLiteral("FİŞ NO BOŞ OLAMAZ"), kUyari, DokumAl->isChecked() ? fisnotxt : nullptr);
+    const std::optional<qint64> no = sepetkayit::fisNoSayisi(fisnotxt->text());
+    if (!no)
+        return dur(QStringLiteral("FİŞ NO TAM SAYI OLMALIDIR."), kUyari,
+                   DokumAl->isChecked() ? fisnotxt : nullptr);
+    *fisno = *no;
+    return true;
+}
+
+void anaform::SatisiOnayla()
+{
+    if (!hakVar(&Haklar::satisibitir))
+        return;
+    if (!m_odemeAcik) {
+        // With the panel closed the amounts are not the cashier's: open it first.
+        OdemePaneliniAc();
+        return;
+    }
+    sepetkayit::Odeme odeme;
+    qint64 fisno = 0;
+    if (!satisKontrolleri(&odeme, &fisno))
+        return;
+    const QString tip = kkart->isChecked() ? kKart : nakit->isChecked() ? kNakit : kParcali;
+    m_sepet.odemeTipiYaz(tip);
+    m_sepet.fisNoYaz(fisnotxt->text().trimmed());
+    listeyiYenile();
+    QString hata;
+    if (!sepetkayit::satisiKaydet(*VeriBaglanti1, m_sepet.satirlar(), fisno, odeme, kasamizlbl->text(),
+                                  momentText(platform::now()), &hata)) {
+        kayitHatasi(hata);
+        return;
+    }
+    if (DokumAl->isChecked() && !Fis_Dokumal())
+        platform::box(this, QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI."), kUyari,
+                      platform::Icon::Warning);
+    SesCal(QStringLiteral("kasa.ses"));
+    m_sepet.temizle();
+    listeyiYenile();
+    yeniSatisIcinSifirla();
+    iskontotxt->setText(QStringLiteral("0"));
+    for (MetinKutusu *m : {paratxt, karttxt, nakittxt, iskontotxtt})
+        m->setText(QStringLiteral("0"));
+    Picture9->hide();
+    Picture4->hide();
+    Text1->setFocus();
+    setDefaultButton(aktar);
+    m_odemeAcik = false;
+    Timer1->stop();
+    Timer2->start();
+    haklariKontrollereUygula();
+}
+
+bool anaform::Fis_Dokumal()
+{
+    Fr_raport_module &r = Fr_raport_module::program();
+    const QString tablo = QStringLiteral("tablo_glr");
+    r.RaporTablosuHazirla(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
+    for (const SepetSatiri &s : m_sepet.satirlar()) {
+        r.RaporAlaniEkle(QStringLiteral("S1"), s.barkod, true);
+        r.RaporAlaniEkle(QStringLiteral("S2"), s.uruncinsi, false);
+        r.RaporAlaniEkle(QStringLiteral("S3"), s.miktar, false);
+        r.RaporAlaniEkle(QStringLiteral("S4"), s.satfiyat, false);
+        r.RaporAlaniEkle(QStringLiteral("S5"), s.iskonto, false);
+        r.RaporAlaniEkle(QStringLiteral("S6"), s.tutar, false);
+        r.RaporSatiriYaz(tablo);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("vel_satis.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), tablo);
+    r.MemoyaAlanBagla(QStringLiteral("Memo1"), tablo, QStringLiteral("s1"));
+    r.MemoyaAlanBagla(QStringLiteral("Memo2"), tablo, QStringLiteral("s2"));
+    r.MemoyaAlanBagla(QStringLiteral("Memo3"), tablo, QStringLiteral("s3"));
+    r.MemoyaAlanBagla(QStringLiteral("Memo21"), tablo, QStringLiteral("s4"));
+    r.MemoyaAlanBagla(QStringLiteral("Memo20"), tablo, QStringLiteral("s6"));
+    r.MemoyaYaz(QStringLiteral("Memo12"), isktoplbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo16"), toptutar->text());
+    r.MemoyaYaz(QStringLiteral("Memo17"), sayi->text());
+    r.MemoyaYaz(QStringLiteral("Fisnomemo"), fisnotxt->text());
+    r.MemoyaYaz(QStringLiteral("MemoKullanici"), kasamizlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo8"), m_firma.firma_adimiz);
+    r.MemoyaYaz(QStringLiteral("Memocep"), m_firma.firmaceptel);
+    r.MemoyaYaz(QStringLiteral("Memois"), m_firma.firmaistel);
+    r.MemoyaYaz(QStringLiteral("Memofaks"), m_firma.firmafaks);
+    r.MemoyaYaz(QStringLiteral("Memoweb"), m_firma.firmawebsite);
+    r.MemoyaYaz(QStringLiteral("Memomail"), m_firma.firmaemail);
+    r.MemoyaYaz(QStringLiteral("Memoadres"), m_firma.firmaadres);
+    r.MemoyaYaz(QStringLiteral("Memovd"), m_firma.firmavd);
+    r.MemoyaYaz(QStringLiteral("Memovno"), m_firma.firmavno);
+    r.MemoyaYaz(QStringLiteral("Memoticno"), m_firma.firmaticno);
+    return r.RaporuYazdir(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windows of other features
+
+void anaform::SecenekleriAc()
+{
+    if (!hakVar(&Haklar::secenekler))
+        return;
+    // The options hub opens here once it is part of the program.
+}
+
+void anaform::StoksuzSatisAc()
+{
+    // The stockless-sale window opens here once it is part of the program.
+}
+
+void anaform::FiyatGorAc()
+{
+    // The price checker opens here once it is part of the program.
+}
+
+void anaform::AramaPaneliniAc()
+{
+    // The product search panel opens here once it is part of the program.
+}
+
+void anaform::UrunSecAc()
+{
+    // The product chooser opens here once it is part of the program.
+}
+
+void anaform::kritikStokListesiniAc()
+{
+    // The critical-stock list opens here (modeless) once it is part of the program.
+}
+
+void anaform::FavoriTanimla()
+{
+    if (!hakVar(&Haklar::favoritanimla))
+        return;
+    platform::box(
+        this,
+        QStringLiteral("FAVORİ ÜRÜNLERİ TANIMLAMAK İÇİN KAYITLI ÜRÜNE SAĞ TIKLATIN VE ATAMAK İSTEDİĞİNİZ "
+                       "BUTONU SEÇİN"),
+        kBilgi, platform::Icon::Information);
+    UrunSecAc();
+}
+
+void anaform::FavorileriSifirla()
+{
+    if (!hakVar(&Haklar::favorisil))
+        return;
+    // Resetting the favourites belongs to the favourite panels and is wired here with them.
+}

@@ -1,0 +1,263 @@
+#pragma once
+
+// The till window: barcode entry, the basket, the held basket, line editing and voiding, the
+// payment panel and the completed sale with its receipt. The basket rules live in Sepet
+// (till/sepet.h); this window shows them and wires the controls.
+//
+// What other windows use:
+//   HaklariUygula(rights)   the sign-in applies the user's rights; until then every right is
+//                           missing (the controls of the rights are off and so are the F-keys)
+//   kasamizlbl              the sign-in writes the user's name into it
+//   setFirma(record)        the firm record for the caption and the receipt
+//   Text1 + aktar_Click()   write a code and sell it (chooser, favourites, search panel)
+//   StunAnaKaydet()         the exit routine saves the basket's column widths
+//   RenkOku(), ArkaPlanDegistir(), Form_Resize()  appearance settings and favourite groups
+
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/oturum.h"
+#include "common/pencere.h"
+#include "common/resimdugmesi.h"
+#include "till/sepet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class VeriBaglanti;
+
+class anaform : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit anaform(QWidget *parent = nullptr);
+    ~anaform() override;
+
+    // --- what the sign-in hands over ---------------------------------------------------------
+    void HaklariUygula(const Haklar &haklar);
+    const Haklar &haklar() const { return m_haklar; }
+    // False while one of the first five rights is missing: no function key works.
+    bool fonksiyonTuslariAcik() const { return m_fonksiyonTuslari; }
+    void setFirma(const FirmaKaydi &firma);
+    const FirmaKaydi &firma() const { return m_firma; }
+
+    // --- procedures other windows call --------------------------------------------------------
+    void aktar_Click(); // sells the code in Text1 with the quantity and discount boxes
+    void ListeyiTopla();
+    void iskontoTopla();
+    void FisNoOku();
+    void RenkOku();
+    void FontOku();
+    void ArkaPlanDegistir();
+    void FavorileriYukle();
+    void Form_Resize();
+    void StunAnaOku();
+    void StunAnaKaydet();
+    void SutunlariKaydet() { StunAnaKaydet(); }
+    void KritikStokSayisi();
+    void BekletismisSatisVarmi();
+
+    // Held basket, line edits, voiding (the buttons' and menu items' handlers).
+    void Satisi_Beklet();
+    void BekletiYukle();
+    void fiyatdegistir_Click();
+    void UygulaTikla();
+    void SatirSil();
+    void ListeyiTemizle();
+    void GuvenliCikis();
+
+    // Payment and completion.
+    void OdemePaneliniAc();
+    void OdemeTipiSecildi(QRadioButton *secilen);
+    void OdemeVazgec();
+    void SatisiOnayla();
+    // Prints the basket as a receipt; false when it did not print.
+    bool Fis_Dokumal();
+    bool odemePaneliAcik() const { return m_odemeAcik; }
+
+    // The backup run by the safe exit when yedek.oto exists; it ends the program itself.
+    void setYedekIslemi(std::function<void()> islem) { m_yedekIslemi = std::move(islem); }
+
+    const Sepet &sepet() const { return m_sepet; }
+    // The list row of a basket line.
+    QTreeWidgetItem *satirOgesi(int index) const;
+    VeriBaglanti &veriBaglanti() const { return *VeriBaglanti1; }
+
+    // --- controls, by their names ------------------------------------------------------------
+    QFrame *Picture1;  // top bar
+    QFrame *Picture2;  // button strip
+    QFrame *Picture3;  // first grid of favourites
+    QFrame *Picture4;  // wait panel
+    QFrame *Picture6;  // second grid of favourites
+    QFrame *Picture7;  // favourite-group options
+    QFrame *Picture8;  // totals
+    QFrame *Picture9;  // line-edit panel
+    QFrame *Picture10; // picture favourites
+    QFrame *odemepanel;
+    QFrame *sanalklavye;
+
+    MetinKutusu *Text1;
+    Dugme *aktar;
+    MetinKutusu *miktartxt;
+    MetinKutusu *iskontotxt;
+    Dugme *up;
+    Dugme *down;
+    std::array<Dugme *, 10> letter{};
+    Dugme *jcbutton7; // keypad "Temizle"
+    Dugme *jcbutton6; // keypad "Kapat"
+
+    QLabel *urunlbl;
+    QLabel *fiyatlbl;
+    QLabel *kasamizlbl;
+    QLabel *toptutar;
+    QLabel *sayi;
+    QLabel *isktoplbl;
+    QFrame *Shape1;
+    QLabel *kir_gri;
+    QLabel *kirmizi;
+    QLabel *Label34;
+
+    ListeGorunumu *ListView1;
+    QMenu *kayitislem;
+    QAction *satisibitir;
+    QAction *satirsil;
+    QAction *temizle;
+    QAction *fisbastir;
+    QAction *fiyatdegistir;
+    QAction *urungorseli;
+    QAction *urunfiyatgorfull;
+
+    Dugme *jcbutton1;
+    Dugme *jcbutton2;
+    Dugme *jcbutton3;
+    Dugme *jcbutton4;
+    Dugme *jcbutton5;
+    Dugme *jcbutton9;
+    Dugme *jcbutton12;
+    Dugme *Button3;
+    Dugme *Button4;
+    Dugme *Button5;
+    Dugme *Button6;
+    Dugme *Button7;
+    Dugme *fiyatgor;
+    Dugme *urunsec;
+    std::array<Dugme *, 30> h{}; // h[0] is h1
+
+    // Line-edit panel.
+    QRadioButton *ToplamdanDus;
+    QRadioButton *Option1;
+    QRadioButton *Option4;
+    QRadioButton *Option3;
+    QRadioButton *Option5;
+    MetinKutusu *yenitutar;
+    std::array<Dugme *, 10> numpad{}; // numpad[0] is index 10
+    Dugme *virgul;
+    Dugme *Button1;
+    Dugme *Button2;
+    Dugme *Button72;
+    QLabel *gorsel;
+    QPixmap tempimage;
+
+    // Payment panel.
+    QRadioButton *kkart;
+    QRadioButton *nakit;
+    QRadioButton *parcali;
+    MetinKutusu *karttxt;
+    MetinKutusu *nakittxt;
+    MetinKutusu *iskontotxtt;
+    QCheckBox *DokumAl;
+    MetinKutusu *fisnotxt;
+    MetinKutusu *paratxt;
+    std::array<ResimDugmesi *, 6> aicAlphaImage{}; // aicAlphaImage[0] is aicAlphaImage1
+    Dugme *jcbutton8;
+    QLabel *Label2;
+    QLabel *Label6;
+    Dugme *satisonayla;
+    Dugme *vazgec;
+    QFrame *Shape4;
+
+    QTimer *Timer1;
+    QTimer *Timer2;
+    QTimer *Timer3;
+    QTimer *Timer4;
+    QTimer *Timer5;
+
+protected:
+    bool keyPreview(QKeyEvent *event) override;
+    void Form_Activate() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void kur();
+    void ustCubukKur();
+    void altCubukKur();
+    void duzenlemePaneliKur();
+    void odemePaneliKur();
+    void klavyeKur();
+    void baglantilariKur();
+
+    // Rights at every entry point: false (and nothing happens) when the right is missing.
+    bool hakVar(bool Haklar::*hak) const { return m_haklar.*hak; }
+    void haklariKontrollereUygula();
+
+    void DUZSATISYAP();
+    void KGSATISYAP();
+    void girisSonucunuGoster(const GirisSonucu &sonuc, bool terazi);
+    void SesKontrolYap(const GirisSonucu &sonuc);
+    void hizliUrunEkleAc(const QString &kod);
+    GirisBilgisi girisBilgisi() const;
+    void girisiSifirla();
+    void yeniSatisIcinSifirla();
+
+    void listeyiYenile();
+    void siralamaSonrasi();
+    int seciliSatir() const;
+    bool seciliSatirKontrol();
+    void duzenlemeSonu();
+    void miktarAdim(int fark, bool sesli);
+    void sagTik(QTreeWidgetItem *item, const QPoint &globalPos);
+    void urunGorseliGoster();
+    void kritikStokListesiniAc();
+
+    void odemeKutulariniDoldur();
+    void paraUstu();
+    void banknotEkle(int deger);
+    void slaytIceri();
+    void slaytDisari();
+    bool satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno);
+    void kayitHatasi(const QString &neden);
+
+    // Windows of other features; each is opened in one place.
+    void SecenekleriAc();
+    void StoksuzSatisAc();
+    void FiyatGorAc();
+    void AramaPaneliniAc();
+    void UrunSecAc();
+    void FavoriTanimla();
+    void FavorileriSifirla();
+
+    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+    Sepet m_sepet;
+    Haklar m_haklar;
+    FirmaKaydi m_firma;
+    QString m_baslik;
+    bool m_fonksiyonTuslari = false;
+    bool m_odemeAcik = false;
+    DolulukDurumu m_doluluk;
+    int m_panelX = -6000; // payment panel's left edge in twips while it slides
+    std::function<void()> m_yedekIslemi;
+};

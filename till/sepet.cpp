@@ -1,0 +1,609 @@
+#include "till/sepet.h"
+
+#include "data/veribaglanti.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace {
+
+const QString kUyari = QStringLiteral("UYARI");
+
+Decimal sayiOku(const QString &text)
+{
+    return Decimal::parseOrZero(text);
+}
+
+// The quantity box: empty or 0 sells one.
+Decimal miktarKutusu(const QString &text)
+{
+    const Decimal d = sayiOku(text);
+    return d.isZero() || d.isNegative() ? Decimal::fromInt(1) : d;
+}
+
+QString miktarMetni(const QString &text)
+{
+    const Decimal d = sayiOku(text);
+    return d.isZero() || d.isNegative() ? QStringLiteral("1") : text.trimmed();
+}
+
+QString iskontoMetni(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
+}
+
+Uyari degerHatasi(const QString &mesaj)
+{
+    return {mesaj, QStringLiteral("Uyarı")};
+}
+
+// A typed new value: a number above 0, else none.
+std::optional<Decimal> yeniDeger(const QString &text)
+{
+    const std::optional<Decimal> d = Decimal::parse(text);
+    if (!d || d->isZero() || d->isNegative())
+        return std::nullopt;
+    return d;
+}
+
+Urun urunSatiri(VeriBaglanti &vb)
+{
+    return {vb.VeriOku(QStringLiteral("otokod")),    vb.VeriOku(QStringLiteral("barkod")),
+            vb.VeriOku(QStringLiteral("uruncinsi")), vb.VeriOku(QStringLiteral("alfiyat")),
+            vb.VeriOku(QStringLiteral("satfiyat")),  vb.VeriOku(QStringLiteral("grupkodu"))};
+}
+
+QVector<Urun> urunleriOku(VeriBaglanti &vb, const QString &sql, const QVariantList &params)
+{
+    QVector<Urun> urunler;
+    if (vb.KayitDizisiOLUSTUR(sql, params) != 0)
+        return urunler;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
+        urunler.append(urunSatiri(vb));
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    return urunler;
+}
+
+bool hataVer(QString *hata, const QString &neden)
+{
+    if (hata)
+        *hata = neden;
+    return false;
+}
+
+} // namespace
+
+QStringList SepetSatiri::metinler() const
+{
+    return {barkod, uruncinsi, miktar,  satfiyat, iskonto,  tutar,
+            tarih,  satistipi, alfiyat, kasa_adi, grupkodu, fisno};
+}
+
+SepetSatiri SepetSatiri::metinlerden(const QStringList &t, const QString &otokod)
+{
+    SepetSatiri s;
+    auto at = [&t](int i) { return i < t.size() ? t.at(i) : QString(); };
+    s.otokod = otokod;
+    s.barkod = at(0);
+    s.uruncinsi = at(1);
+    s.miktar = at(2);
+    s.satfiyat = at(3);
+    s.iskonto = at(4);
+    s.tutar = at(5);
+    s.tarih = at(6);
+    s.satistipi = at(7);
+    s.alfiyat = at(8);
+    s.kasa_adi = at(9);
+    s.grupkodu = at(10);
+    s.fisno = at(11);
+    return s;
+}
+
+int Sepet::sirasi(int seri) const
+{
+    for (int i = 0; i < m_satirlar.size(); ++i) {
+        if (m_satirlar.at(i).seri == seri)
+            return i;
+    }
+    return -1;
+}
+
+bool Sepet::teraziKodu(const QString &kod)
+{
+    return kod.startsWith(QLatin1String("28")) || kod.startsWith(QLatin1String("29"));
+}
+
+QString Sepet::urunAnahtari(const QString &kod)
+{
+    return kod.left(7);
+}
+
+std::optional<Decimal> Sepet::teraziAgirligi(const QString &kod)
+{
+    if (kod.size() < 12)
+        return std::nullopt;
+    const QString gram = kod.mid(7, 5);
+    for (QChar c : gram) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const Decimal kg = Decimal::fromInt(gram.toLongLong()) / Decimal::fromInt(1000);
+    if (kg.isZero())
+        return std::nullopt;
+    return kg;
+}
+
+GirisSonucu Sepet::duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi &giris)
+{
+    GirisSonucu sonuc;
+    sonuc.bulunanUrun = urunler.size();
+    const Decimal kutu = miktarKutusu(giris.miktar);
+    const Decimal iskonto = sayiOku(giris.iskonto);
+    for (const Urun &u : urunler) {
+        const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
+        const Decimal alis = sayiOku(u.alfiyat);
+        // The last line in list order with this barcode takes the quantity.
+        int eslesen = -1;
+        for (int i = 0; i < m_satirlar.size(); ++i) {
+            if (m_satirlar.at(i).barkod == u.barkod)
+                eslesen = i;
+        }
+        if (eslesen >= 0) {
+            SepetSatiri &s = m_satirlar[eslesen];
+            const Decimal yeniMiktar = sayiOku(s.miktar) + kutu;
+            s.miktar = yeniMiktar.toPlainText();
+            s.tutar = (sayiOku(s.tutar) + sayiOku(s.satfiyat) * kutu).toMoneyText();
+            s.alfiyat = (yeniMiktar * alis).toMoneyText();
+        }
+        if (!fiyat) {
+            sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."), kUyari};
+            break;
+        }
+        if (*fiyat < iskonto) {
+            sonuc.uyari = {QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."), kUyari};
+            break;
+        }
+        sonuc.urunAdi = u.uruncinsi;
+        sonuc.fiyat = fiyat->toMoneyText();
+        if (eslesen >= 0)
+            continue;
+        SepetSatiri s;
+        s.otokod = u.otokod;
+        s.barkod = u.barkod;
+        s.uruncinsi = u.uruncinsi;
+        s.miktar = miktarMetni(giris.miktar);
+        const Decimal net = *fiyat - iskonto;
+        s.satfiyat = net.toMoneyText();
+        s.iskonto = iskontoMetni(giris.iskonto);
+        s.tutar = (kutu * net).toMoneyText();
+        s.tarih = giris.tarih;
+        s.satistipi = giris.odemeTipi;
+        s.alfiyat = (kutu * alis).toMoneyText();
+        s.kasa_adi = giris.kasaAdi;
+        s.grupkodu = u.grupkodu;
+        s.fisno = giris.fisno;
+        s.seri = sonrakiSeri();
+        sonuc.secilecekSeri = s.seri;
+        m_satirlar.append(s);
+    }
+    return sonuc;
+}
+
+GirisSonucu Sepet::teraziSatisEkle(const QString &kod, const QVector<Urun> &urunler,
+                                   const GirisBilgisi &giris)
+{
+    GirisSonucu sonuc;
+    sonuc.bulunanUrun = urunler.size();
+    if (urunler.isEmpty())
+        return sonuc;
+    const std::optional<Decimal> agirlik = teraziAgirligi(kod);
+    if (!agirlik) {
+        sonuc.uyari = {QStringLiteral("TERAZİ BARKODUNDAN AĞIRLIK OKUNAMADI."), kUyari};
+        sonuc.reddedildi = true;
+        return sonuc;
+    }
+    const Decimal kutu = miktarKutusu(giris.miktar);
+    const Decimal iskonto = sayiOku(giris.iskonto);
+    const Decimal miktar = *agirlik * kutu;
+    // A refused row stops the step; the rows before it keep their lines, as with a plain code.
+    for (const Urun &u : urunler) {
+        const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
+        if (!fiyat || fiyat->isZero() || fiyat->isNegative()) {
+            sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."), kUyari};
+            sonuc.reddedildi = true;
+            break;
+        }
+        if (*fiyat < iskonto) {
+            sonuc.uyari = {QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."), kUyari};
+            break;
+        }
+        sonuc.urunAdi = u.uruncinsi;
+        sonuc.fiyat = fiyat->toMoneyText();
+        const Decimal net = *fiyat - iskonto;
+        SepetSatiri s;
+        s.otokod = u.otokod;
+        s.barkod = u.barkod;
+        s.uruncinsi = u.uruncinsi;
+        s.miktar = miktar.toPlainText();
+        s.satfiyat = net.toMoneyText();
+        s.iskonto = iskontoMetni(giris.iskonto);
+        s.tutar = (miktar * net).toMoneyText();
+        s.tarih = giris.tarih;
+        s.satistipi = giris.odemeTipi;
+        s.alfiyat = (miktar * sayiOku(u.alfiyat)).toPlainText();
+        s.kasa_adi = giris.kasaAdi;
+        s.grupkodu = u.grupkodu;
+        s.fisno = giris.fisno;
+        s.seri = sonrakiSeri();
+        m_satirlar.append(s);
+    }
+    return sonuc;
+}
+
+void Sepet::ekle(SepetSatiri satir)
+{
+    satir.seri = sonrakiSeri();
+    m_satirlar.append(satir);
+}
+
+void Sepet::sil(int index)
+{
+    if (index >= 0 && index < m_satirlar.size())
+        m_satirlar.removeAt(index);
+}
+
+void Sepet::siraUygula(const QVector<int> &seriler)
+{
+    QVector<SepetSatiri> yeni;
+    yeni.reserve(m_satirlar.size());
+    for (int seri : seriler) {
+        const int i = sirasi(seri);
+        if (i >= 0)
+            yeni.append(m_satirlar.at(i));
+    }
+    if (yeni.size() == m_satirlar.size())
+        m_satirlar = yeni;
+}
+
+Decimal Sepet::toplam() const
+{
+    Decimal t;
+    for (const SepetSatiri &s : m_satirlar)
+        t += sayiOku(s.tutar);
+    return t;
+}
+
+Decimal Sepet::iskontoToplami() const
+{
+    Decimal t;
+    for (const SepetSatiri &s : m_satirlar)
+        t += sayiOku(s.iskonto);
+    return t;
+}
+
+DolulukDurumu Sepet::doluluk(int n, const DolulukDurumu &simdiki)
+{
+    DolulukDurumu d = simdiki;
+    if (n > 4)
+        d.renk = QColor(192, 192, 0);
+    if (n > 8)
+        d.renk = QColor(255, 128, 0);
+    if (n > 12)
+        d.renk = QColor(255, 0, 0);
+    if (n > 16)
+        d.renk = QColor(192, 0, 0);
+    if (n < 4) {
+        d.renk = QColor(0, 192, 0);
+        d.rastgele = false;
+    }
+    if (n > 18)
+        d.rastgele = true;
+    return d;
+}
+
+void Sepet::odemeTipiYaz(const QString &tip)
+{
+    for (SepetSatiri &s : m_satirlar)
+        s.satistipi = tip;
+}
+
+void Sepet::fisNoYaz(const QString &fisno)
+{
+    for (SepetSatiri &s : m_satirlar)
+        s.fisno = fisno;
+}
+
+Uyari Sepet::fiyatDegistir(int index, const QString &deger)
+{
+    const std::optional<Decimal> v = yeniDeger(deger);
+    if (!v)
+        return degerHatasi(QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."));
+    SepetSatiri &s = m_satirlar[index];
+    s.satfiyat = v->toMoneyText();
+    s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
+    return {};
+}
+
+Uyari Sepet::tutariDegistir(int index, const QString &deger)
+{
+    const std::optional<Decimal> v = yeniDeger(deger);
+    if (!v)
+        return degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
+    SepetSatiri &s = m_satirlar[index];
+    const Decimal miktar = sayiOku(s.miktar);
+    if (miktar.isZero())
+        return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
+    s.tutar = v->toMoneyText();
+    s.satfiyat = (sayiOku(s.tutar) / miktar).toMoneyText();
+    return {};
+}
+
+Uyari Sepet::miktariDegistir(int index, const QString &deger)
+{
+    const std::optional<Decimal> v = yeniDeger(deger);
+    if (!v)
+        return degerHatasi(QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."));
+    SepetSatiri &s = m_satirlar[index];
+    const Decimal eskiMiktar = sayiOku(s.miktar);
+    const Decimal birimMaliyet = eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
+    s.miktar = v->toMoneyText();
+    s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
+    s.alfiyat = (birimMaliyet * sayiOku(s.miktar)).toMoneyText();
+    return {};
+}
+
+Uyari Sepet::iskontoUygula(int index, const QString &deger)
+{
+    const std::optional<Decimal> v = yeniDeger(deger);
+    if (!v)
+        return degerHatasi(QStringLiteral("İSKONTO TUTARI YAZINIZ."));
+    SepetSatiri &s = m_satirlar[index];
+    const Decimal brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
+    if (brut < *v)
+        return {QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ."), kUyari};
+    s.iskonto = v->toMoneyText();
+    s.tutar = (brut - *v).toMoneyText();
+    return {};
+}
+
+Uyari Sepet::dusulecekTutarKontrol(const QString &deger)
+{
+    if (!yeniDeger(deger))
+        return degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
+    return {};
+}
+
+void Sepet::toplamTutardanDus(const QString &deger)
+{
+    const std::optional<Decimal> v = yeniDeger(deger);
+    if (!v || m_satirlar.isEmpty())
+        return;
+    const Decimal pay = *v / Decimal::fromInt(m_satirlar.size());
+    for (SepetSatiri &s : m_satirlar) {
+        s.iskonto = QStringLiteral("0");
+        s.tutar = (sayiOku(s.tutar) - pay).toMoneyText();
+        const Decimal miktar = sayiOku(s.miktar);
+        if (!miktar.isZero())
+            s.satfiyat = (sayiOku(s.tutar) / miktar).toMoneyText();
+    }
+}
+
+namespace sepetkayit {
+
+QVector<Urun> urunBul(VeriBaglanti &vb, const QString &kod)
+{
+    return urunleriOku(
+        vb,
+        QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM URUNLER "
+                       "WHERE barkod = ? ORDER BY otokod"),
+        {kod});
+}
+
+QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar)
+{
+    if (anahtar.isEmpty())
+        return {};
+    // A key of digits is a range on the barcode index: every text that starts with 2812345 lies
+    // between 2812345 and 2812346. Other keys fall back to a pattern.
+    bool rakam = true;
+    for (QChar c : anahtar)
+        rakam = rakam && c >= u'0' && c <= u'9';
+    QVector<Urun> bulunan;
+    if (rakam) {
+        QString ust = anahtar;
+        int i = ust.size() - 1;
+        while (i >= 0 && ust.at(i) == u'9')
+            ust[i--] = u'0';
+        if (i >= 0) {
+            ust[i] = QChar(ust.at(i).unicode() + 1);
+            bulunan =
+                urunleriOku(vb,
+                            QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu "
+                                           "FROM URUNLER WHERE barkod >= ? AND barkod < ? ORDER BY otokod"),
+                            {anahtar, ust});
+        } else {
+            bulunan =
+                urunleriOku(vb,
+                            QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu "
+                                           "FROM URUNLER WHERE barkod >= ? ORDER BY otokod"),
+                            {anahtar});
+        }
+    } else {
+        QString desen = anahtar;
+        desen.replace(u'\\', QLatin1String("\\\\"))
+            .replace(u'%', QLatin1String("\\%"))
+            .replace(u'_', QLatin1String("\\_"));
+        bulunan =
+            urunleriOku(vb,
+                        QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM "
+                                       "URUNLER WHERE barkod LIKE ? ESCAPE '\\' ORDER BY otokod"),
+                        {QVariant(desen + QLatin1Char('%'))});
+    }
+    QVector<Urun> sonuc;
+    for (const Urun &u : bulunan) {
+        if (u.barkod.startsWith(anahtar, Qt::CaseInsensitive))
+            sonuc.append(u);
+    }
+    return sonuc;
+}
+
+bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
+                  const QVector<SepetSatiri> &satirlar, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    for (const SepetSatiri &s : satirlar) {
+        const QStringList degerler = s.metinler();
+        for (int i = 0; i < satirSutunlari.size(); ++i)
+            vb.VeriTablosunaEKLE(satirSutunlari.at(i), degerler.at(i), 0, i == 0);
+        vb.VeriTablosunaEKLE(QStringLiteral("id"), id);
+        vb.VeriTablosunuKAYDET(tablo);
+        if (vb.hataVar())
+            return hataVer(hata, vb.sonHata());
+    }
+    if (!islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+int bekleyenSayisi(VeriBaglanti &vb)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT count(otokod) as BeklemeSayisi FROM BEKLET")) != 0)
+        return 0;
+    const int n = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("BeklemeSayisi")).toInt() : 0;
+    vb.KayitDizisiKAPAT();
+    return n;
+}
+
+std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi()) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM BEKLET ORDER BY cdate(tarih) ASC, otokod ASC")) !=
+        0) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
+    QVector<SepetSatiri> satirlar;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
+        QStringList t;
+        for (const QString &sutun : satirSutunlari)
+            t.append(vb.VeriOku(sutun));
+        satirlar.append(SepetSatiri::metinlerden(t));
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    if (!vb.VERI_TUMUNU_SIL(QStringLiteral("BEKLET")) || !islem.commit()) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
+    return satirlar;
+}
+
+QString fisNoOku(VeriBaglanti &vb)
+{
+    QString fisno;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FISNO")) != 0)
+        return fisno;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
+        fisno = vb.VeriOku(QStringLiteral("fis_no"));
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    return fisno;
+}
+
+std::optional<qint64> fisNoSayisi(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 15)
+        return std::nullopt;
+    for (QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const qint64 n = t.toLongLong();
+    if (n < 1)
+        return std::nullopt;
+    return n;
+}
+
+bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
+                  const QString &kullanici, const QString &islemTarihi, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+
+    // The counter: the next number after this one, or the stored one when that is already further.
+    qint64 sonraki = fisno + 1;
+    if (const std::optional<Decimal> kayitli = Decimal::parse(fisNoOku(vb)))
+        sonraki = std::max<qint64>(sonraki, kayitli->truncated());
+    if (vb.hataVar())
+        return hataVer(hata, vb.sonHata());
+    vb.VeriTablosunaEKLE(QStringLiteral("fis_no"), QString::number(sonraki), 0, true);
+    if (!vb.VeriTablosunuGuncelle(QStringLiteral("FISNO"), QStringLiteral("fis_id"), QStringLiteral("FIS")))
+        return hataVer(hata, vb.sonHata());
+
+    // Stock: each product row lowered once by the sum of its lines, from its own stock.
+    QMap<QString, Decimal> satilan;
+    QStringList sira;
+    for (const SepetSatiri &s : satirlar) {
+        if (!satilan.contains(s.barkod))
+            sira.append(s.barkod);
+        satilan[s.barkod] += sayiOku(s.miktar);
+    }
+    for (const QString &barkod : sira) {
+        if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod, stok FROM URUNLER WHERE barkod = ?"),
+                                  {barkod}) != 0)
+            return hataVer(hata, vb.sonHata());
+        QVector<QPair<QString, Decimal>> stoklar;
+        for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
+            stoklar.append(
+                {vb.VeriOku(QStringLiteral("otokod")), sayiOku(vb.VeriOku(QStringLiteral("stok")))});
+            vb.SonrakiKayidiOku();
+        }
+        vb.KayitDizisiKAPAT();
+        for (const auto &[otokod, stok] : stoklar) {
+            vb.VeriTablosunaEKLE(QStringLiteral("stok"), (stok - satilan.value(barkod)).toPlainText(), 0,
+                                 true);
+            if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), otokod))
+                return hataVer(hata, vb.sonHata());
+        }
+    }
+
+    for (const SepetSatiri &s : satirlar) {
+        const QStringList degerler = s.metinler();
+        for (int i = 0; i < satirSutunlari.size(); ++i)
+            vb.VeriTablosunaEKLE(satirSutunlari.at(i), degerler.at(i), 0, i == 0);
+        vb.VeriTablosunaEKLE(QStringLiteral("id"), QStringLiteral("SATIS"));
+        vb.VeriTablosunuKAYDET(QStringLiteral("KAYITLAR"));
+        if (vb.hataVar())
+            return hataVer(hata, vb.sonHata());
+    }
+
+    vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), odeme.toplam.toPlainText(), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), islemTarihi);
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), odeme.nakit.toPlainText());
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), odeme.kart.toPlainText());
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), odeme.iskonto.toPlainText());
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), QStringLiteral("NAKIT"));
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), QStringLiteral("KREDI KARTI"));
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), QStringLiteral("ISKONTO"));
+    vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
+    vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
+    if (vb.hataVar())
+        return hataVer(hata, vb.sonHata());
+
+    if (!islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+} // namespace sepetkayit

@@ -1,0 +1,188 @@
+#pragma once
+
+// The till's basket without a window: the lines as the list shows them (every value a text in
+// the stored forms), the entry of plain and weighed codes, merging, totals, the line edits, and
+// the writes of a held, voided or completed basket. anaform shows a Sepet; tests drive it
+// directly.
+
+#include "common/decimal.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class VeriBaglanti;
+
+// One basket line: the sale line that KAYITLAR, KAYITDISI and BEKLET store column for column.
+struct SepetSatiri
+{
+    QString otokod; // the product's key (list tag), not stored
+    QString barkod;
+    QString uruncinsi;
+    QString miktar;
+    QString satfiyat;
+    QString iskonto;
+    QString tutar;
+    QString tarih;
+    QString satistipi;
+    QString alfiyat;
+    QString kasa_adi;
+    QString grupkodu;
+    QString fisno;
+    // Stays with the line through sorting; the window finds its list row by it.
+    int seri = 0;
+
+    // The twelve texts of the list row (barcode first) and back.
+    QStringList metinler() const;
+    static SepetSatiri metinlerden(const QStringList &texts, const QString &otokod = {});
+    bool operator==(const SepetSatiri &) const = default;
+};
+
+// The columns of a stored sale line, in writing order (the thirteenth, id, is added per table).
+inline const QStringList satirSutunlari = {
+    QStringLiteral("barkod"),   QStringLiteral("uruncinsi"), QStringLiteral("miktar"),
+    QStringLiteral("satfiyat"), QStringLiteral("iskonto"),   QStringLiteral("tutar"),
+    QStringLiteral("tarih"),    QStringLiteral("satistipi"), QStringLiteral("alfiyat"),
+    QStringLiteral("kasa_adi"), QStringLiteral("grupkodu"),  QStringLiteral("fisno")};
+
+// The product columns the till reads.
+struct Urun
+{
+    QString otokod;
+    QString barkod;
+    QString uruncinsi;
+    QString alfiyat;
+    QString satfiyat;
+    QString grupkodu;
+};
+
+// What an entry takes from the boxes and the window.
+struct GirisBilgisi
+{
+    QString miktar = QStringLiteral("1");  // quantity box, digits
+    QString iskonto = QStringLiteral("0"); // discount box, digits
+    QString odemeTipi;                     // "KREDI KARTI", "NAKIT" or empty
+    QString kasaAdi;                       // the signed-in user
+    QString tarih;                         // the moment of the entry
+    QString fisno;                         // the receipt-number box
+};
+
+// A box to show; empty text: none.
+struct Uyari
+{
+    QString metin;
+    QString baslik;
+    bool bos() const { return metin.isEmpty(); }
+};
+
+struct GirisSonucu
+{
+    int bulunanUrun = 0;   // product rows the code matched
+    int secilecekSeri = 0; // a new plain line becomes the selected one (0: selection stays)
+    QString urunAdi;       // for urunlbl / fiyatlbl; empty when no product row was taken
+    QString fiyat;
+    Uyari uyari;             // the entry was refused, or stopped by the discount check
+    bool reddedildi = false; // refused before any product was looked at as found
+};
+
+// Fill colour of the fullness indicator and whether the random blink runs.
+struct DolulukDurumu
+{
+    QColor renk;
+    bool rastgele = false;
+};
+
+class Sepet
+{
+public:
+    const QVector<SepetSatiri> &satirlar() const { return m_satirlar; }
+    int sayi() const { return m_satirlar.size(); }
+    bool bos() const { return m_satirlar.isEmpty(); }
+    const SepetSatiri &satir(int index) const { return m_satirlar.at(index); }
+    // Index of the line with the serial number; -1 when none.
+    int sirasi(int seri) const;
+
+    // --- entry -------------------------------------------------------------------------------
+    // A code starting with the digits 28 or 29 is a weighed-product code.
+    static bool teraziKodu(const QString &kod);
+    // The product key of a weighed code: its first seven characters.
+    static QString urunAnahtari(const QString &kod);
+    // Characters 8 to 12 of a weighed code in grams, as kilograms; none when the code is too
+    // short, those five are not all digits, or the weight is 0.
+    static std::optional<Decimal> teraziAgirligi(const QString &kod);
+
+    // The plain line step over the product rows found for the code.
+    GirisSonucu duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi &giris);
+    // The weighed line step: one new line per product row.
+    GirisSonucu teraziSatisEkle(const QString &kod, const QVector<Urun> &urunler, const GirisBilgisi &giris);
+
+    void ekle(SepetSatiri satir);
+    void sil(int index);
+    void temizle() { m_satirlar.clear(); }
+    // Puts the lines in the order of the serial numbers (after a column sort in the list).
+    void siraUygula(const QVector<int> &seriler);
+
+    // --- totals ---------------------------------------------------------------------------
+    Decimal toplam() const;
+    Decimal iskontoToplami() const;
+    // The fullness colour for a line count; exactly four lines keep the current colour.
+    static DolulukDurumu doluluk(int satirSayisi, const DolulukDurumu &simdiki);
+
+    // Rewrites a column of every line.
+    void odemeTipiYaz(const QString &tip);
+    void fisNoYaz(const QString &fisno);
+
+    // --- line edits (the value is the typed new value) --------------------------------------
+    Uyari fiyatDegistir(int index, const QString &deger);
+    Uyari tutariDegistir(int index, const QString &deger);
+    Uyari miktariDegistir(int index, const QString &deger);
+    Uyari iskontoUygula(int index, const QString &deger);
+    // Checks the value of a spread deduction (before the question is asked).
+    static Uyari dusulecekTutarKontrol(const QString &deger);
+    void toplamTutardanDus(const QString &deger);
+
+private:
+    int sonrakiSeri() { return ++m_seri; }
+    QVector<SepetSatiri> m_satirlar;
+    int m_seri = 0;
+};
+
+// The database side of the basket. Every function that writes runs in one transaction and
+// returns false with the reason in *hata when nothing was written.
+namespace sepetkayit {
+
+// Product rows whose barcode equals the code (letter case ignored, as the database compares).
+QVector<Urun> urunBul(VeriBaglanti &vb, const QString &kod);
+// Product rows whose barcode starts with the weighed key.
+QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar);
+
+// Inserts the lines into KAYITDISI ("KAYITDISISATIS") or BEKLET ("BEKLET").
+bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
+                  const QVector<SepetSatiri> &satirlar, QString *hata);
+int bekleyenSayisi(VeriBaglanti &vb);
+// Reads the held basket in tarih order and empties BEKLET; none when that failed.
+std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
+
+// The stored number of the next receipt; empty when there is no FISNO row.
+QString fisNoOku(VeriBaglanti &vb);
+// A receipt number as the box holds it: a whole number, at least 1.
+std::optional<qint64> fisNoSayisi(const QString &text);
+
+struct Odeme
+{
+    Decimal toplam;
+    Decimal nakit;
+    Decimal kart;
+    Decimal iskonto;
+};
+
+// The completed sale: the receipt counter (never backwards), the stock of every product row,
+// one KAYITLAR row per line and the ODEMELER row.
+bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
+                  const QString &kullanici, const QString &islemTarihi, QString *hata);
+
+} // namespace sepetkayit

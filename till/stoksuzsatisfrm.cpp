@@ -1,0 +1,403 @@
+#include "till/stoksuzsatisfrm.h"
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/renk.h"
+#include "common/resimdugmesi.h"
+#include "common/turkish.h"
+#include "common/yardimcilar.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Kart = QStringLiteral("KREDI KARTI");
+const QString Nakit = QStringLiteral("NAKIT");
+const QString VarsayilanBarkod = QStringLiteral("0000000000000");
+const QString VarsayilanUrun = QStringLiteral("BARKODSUZ URUN");
+const QString Uyari = QStringLiteral("UYARI");
+
+// The arrow of the quantity step buttons.
+QPixmap okResmi(bool yukari)
+{
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 204, 0));
+    painter.drawEllipse(1, 1, 38, 38);
+    QPainterPath arrow;
+    if (yukari) {
+        arrow.moveTo(20, 9);
+        arrow.lineTo(32, 26);
+        arrow.lineTo(8, 26);
+    } else {
+        arrow.moveTo(8, 14);
+        arrow.lineTo(32, 14);
+        arrow.lineTo(20, 31);
+    }
+    arrow.closeSubpath();
+    painter.setBrush(QColor(40, 40, 40));
+    painter.drawPath(arrow);
+    return pixmap;
+}
+
+QLabel *etiket(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace
+
+// --- the rules ------------------------------------------------------------------------------
+
+std::optional<Decimal> StoksuzSatis::sayi(const QString &text)
+{
+    return Decimal::parse(text);
+}
+
+std::optional<QString> StoksuzSatis::HESAPLA(const QString &miktar, const QString &fiyat)
+{
+    const std::optional<Decimal> m = sayi(miktar);
+    const std::optional<Decimal> f = sayi(fiyat);
+    if (!m || !f)
+        return std::nullopt;
+    return (*f * *m).toPlainText();
+}
+
+std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
+{
+    if (satistipi.isEmpty())
+        return Ret{QStringLiteral("ÖDEME KART MI? NAKİT Mİ?"), Kutu::Yok};
+    if (barkod.trimmed().isEmpty())
+        return Ret{QStringLiteral("LÜTFEN BARKODU YAZINIZ."), Kutu::Barkod};
+    if (uruncinsi.trimmed().isEmpty())
+        return Ret{QStringLiteral("LÜTFEN ÜRÜN CİNSİ YAZINIZ."), Kutu::Urun};
+    // A quantity or price that is no number, or below zero (the down button can take a
+    // quantity there), is refused like an empty one: such a sale would book a negative amount.
+    const std::optional<Decimal> m = sayi(miktar);
+    if (miktar.isEmpty() || miktar == QLatin1String("0") || !m || m->isNegative())
+        return Ret{QStringLiteral("LÜTFEN MİKTAR YAZINIZ."), Kutu::Miktar};
+    const std::optional<Decimal> f = sayi(fiyat);
+    if (fiyat.isEmpty() || fiyat == QLatin1String("0") || !f || f->isNegative())
+        return Ret{QStringLiteral("LÜTFEN FİYAT YAZINIZ."), Kutu::Fiyat};
+    if ((*f * *m).isZero())
+        return Ret{QStringLiteral("TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."), Kutu::Fiyat};
+    return std::nullopt;
+}
+
+bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
+{
+    const QString tutar = HESAPLA(miktar, fiyat).value_or(QStringLiteral("0"));
+    const QString zaman = momentText(an);
+    const bool kart = satistipi == Kart;
+
+    VeriIslemi islem(vb);
+    if (!islem.basladi()) {
+        if (hata)
+            *hata = vb.sonHata();
+        return false;
+    }
+    vb.VeriTablosunaEKLE(QStringLiteral("barkod"), barkod.trimmed(), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("uruncinsi"), uruncinsi.trimmed());
+    vb.VeriTablosunaEKLE(QStringLiteral("miktar"), miktar);
+    vb.VeriTablosunaEKLE(QStringLiteral("satfiyat"), fiyat);
+    vb.VeriTablosunaEKLE(QStringLiteral("iskonto"), QStringLiteral("0"));
+    vb.VeriTablosunaEKLE(QStringLiteral("tutar"), tutar);
+    vb.VeriTablosunaEKLE(QStringLiteral("tarih"), zaman);
+    vb.VeriTablosunaEKLE(QStringLiteral("satistipi"), satistipi);
+    vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), QStringLiteral("0"));
+    vb.VeriTablosunaEKLE(QStringLiteral("kasa_adi"), kullanici);
+    vb.VeriTablosunaEKLE(QStringLiteral("grupkodu"), QStringLiteral("BARKODSUZ"));
+    vb.VeriTablosunaEKLE(QStringLiteral("fisno"), QStringLiteral("00000"));
+    vb.VeriTablosunaEKLE(QStringLiteral("id"), QStringLiteral("SATIS"));
+    vb.VeriTablosunuKAYDET(QStringLiteral("KAYITLAR"));
+    if (!vb.hataVar()) {
+        vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), tutar, 0, true);
+        vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), zaman);
+        vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), kart ? QStringLiteral("0") : tutar);
+        vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart ? tutar : QStringLiteral("0"));
+        vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), QStringLiteral("0"));
+        vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), Nakit);
+        vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), Kart);
+        vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), QStringLiteral("ISKONTO"));
+        vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
+        vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
+    }
+    if (vb.hataVar() || !islem.commit()) {
+        if (hata)
+            *hata = vb.sonHata();
+        return false;
+    }
+    return true;
+}
+
+// --- the window -----------------------------------------------------------------------------
+
+stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
+    : Pencere(parent), VeriBaglanti1(VeriBaglanti::programVeritabani(this)), m_kullanici(kullanici)
+{
+    setObjectName(QStringLiteral("stoksuzsatisfrm"));
+    setWindowTitle(QStringLiteral("STOKSUZ SATIŞ"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    pencereyiBoya(this, vbRengi(14384196));
+
+    auto *baslik = new QLabel(QStringLiteral("BARKODSUZ ÜRÜN SATIŞ BİLGİLERİNİ GİRİN"), this);
+    baslik->setObjectName(QStringLiteral("baslik"));
+    baslik->setAlignment(Qt::AlignCenter);
+    baslik->setAutoFillBackground(true);
+    QPalette bp = baslik->palette();
+    bp.setColor(QPalette::Window, QColor(255, 255, 0));
+    bp.setColor(QPalette::WindowText, Qt::black);
+    baslik->setPalette(bp);
+    QFont bf = baslik->font();
+    bf.setBold(true);
+    bf.setPointSize(bf.pointSize() + 3);
+    baslik->setFont(bf);
+    baslik->setMinimumHeight(40);
+
+    auto kutuYap = [this](const char *name, const QString &text) {
+        auto *box = new MetinKutusu(this);
+        box->setObjectName(QLatin1String(name));
+        box->setText(text);
+        box->setSelectOnFocus(true);
+        box->setFocusColor(QColor(255, 255, 192));
+        QFont f = box->font();
+        f.setPointSize(f.pointSize() + 3);
+        box->setFont(f);
+        return box;
+    };
+
+    fiyattxt = kutuYap("fiyattxt", QStringLiteral("0,00"));
+    fiyattxt->setMaxTypedLength(7);
+    fiyattxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    barkodtxt = kutuYap("barkodtxt", VarsayilanBarkod);
+    barkodtxt->setMaxTypedLength(20);
+    uruntxt = kutuYap("uruntxt", VarsayilanUrun);
+    miktartxt = kutuYap("miktartxt", QStringLiteral("1"));
+    miktartxt->setMaxTypedLength(7);
+    miktartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    tutartxt = kutuYap("tutartxt", QStringLiteral("0,00"));
+    tutartxt->setReadOnly(true);
+
+    down = new ResimDugmesi(this);
+    down->setObjectName(QStringLiteral("down"));
+    down->setPicture(okResmi(false));
+    down->setToolTip(QStringLiteral("-F2- AZALT"));
+    down->setHoverEffect(30);
+    down->setFixedSize(40, 40);
+    up = new ResimDugmesi(this);
+    up->setObjectName(QStringLiteral("up"));
+    up->setPicture(okResmi(true));
+    up->setToolTip(QStringLiteral("-F3- ARTTIR"));
+    up->setHoverEffect(30);
+    up->setFixedSize(40, 40);
+
+    kkart = new Dugme(QStringLiteral("KREDİ KARTI"), this);
+    kkart->setObjectName(QStringLiteral("kkart"));
+    nakit = new Dugme(QStringLiteral("NAKİT ÖDEME"), this);
+    nakit->setObjectName(QStringLiteral("nakit"));
+    for (Dugme *option : {kkart, nakit}) {
+        option->setCheckable(true);
+        option->setAutoExclusive(true);
+        option->setMinimumHeight(44);
+    }
+    jcbutton7 = new Dugme(QStringLiteral("&Satışı Bitir"), this);
+    jcbutton7->setObjectName(QStringLiteral("jcbutton7"));
+    jcbutton7->setMinimumHeight(44);
+    jcbutton8 = new Dugme(QStringLiteral("&Vazgeç"), this);
+    jcbutton8->setObjectName(QStringLiteral("jcbutton8"));
+    jcbutton8->setMinimumHeight(44);
+
+    karttxt = new MetinKutusu(this);
+    karttxt->setObjectName(QStringLiteral("karttxt"));
+    karttxt->setText(QStringLiteral("0"));
+    karttxt->hide();
+    nakittxt = new MetinKutusu(this);
+    nakittxt->setObjectName(QStringLiteral("nakittxt"));
+    nakittxt->setText(QStringLiteral("0"));
+    nakittxt->hide();
+    kartnakitlbl = new QLabel(Kart, this);
+    kartnakitlbl->setObjectName(QStringLiteral("kartnakitlbl"));
+    kartnakitlbl->hide();
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(etiket(QStringLiteral("Ürün Barkodu"), this), 0, 0);
+    grid->addWidget(barkodtxt, 0, 1, 1, 3);
+    grid->addWidget(etiket(QStringLiteral("Ürün Cinsi"), this), 1, 0);
+    grid->addWidget(uruntxt, 1, 1, 1, 3);
+    grid->addWidget(etiket(QStringLiteral("Miktar"), this), 2, 0);
+    grid->addWidget(miktartxt, 2, 1);
+    auto *adimlar = new QHBoxLayout;
+    auto *f2 = new QVBoxLayout;
+    f2->addWidget(down, 0, Qt::AlignHCenter);
+    f2->addWidget(etiket(QStringLiteral("F2"), this), 0, Qt::AlignHCenter);
+    auto *f3 = new QVBoxLayout;
+    f3->addWidget(up, 0, Qt::AlignHCenter);
+    f3->addWidget(etiket(QStringLiteral("F3"), this), 0, Qt::AlignHCenter);
+    adimlar->addLayout(f2);
+    adimlar->addLayout(f3);
+    adimlar->addStretch();
+    grid->addLayout(adimlar, 2, 2, 1, 2);
+    grid->addWidget(etiket(QStringLiteral("Fiyat"), this), 3, 0);
+    grid->addWidget(fiyattxt, 3, 1);
+    grid->addWidget(etiket(QStringLiteral("Tutar"), this), 3, 2);
+    grid->addWidget(tutartxt, 3, 3);
+    grid->addWidget(kkart, 4, 0, 1, 2);
+    grid->addWidget(nakit, 4, 2, 1, 2);
+    grid->addWidget(jcbutton7, 5, 0, 1, 2);
+    grid->addWidget(jcbutton8, 5, 2, 1, 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(baslik);
+    layout->addLayout(grid);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(fiyattxt, barkodtxt);
+    setTabOrder(barkodtxt, uruntxt);
+    setTabOrder(uruntxt, miktartxt);
+    setTabOrder(miktartxt, kkart);
+    setTabOrder(kkart, nakit);
+    setTabOrder(nakit, jcbutton7);
+    setTabOrder(jcbutton7, jcbutton8);
+    fiyattxt->setFocus();
+
+    setCancelButton(jcbutton8);
+    connect(miktartxt, &QLineEdit::textChanged, this, &stoksuzsatisfrm::HESAPLA);
+    connect(fiyattxt, &QLineEdit::textChanged, this, &stoksuzsatisfrm::HESAPLA);
+    connect(kkart, &QAbstractButton::clicked, this, [this] { odemeSec(true); });
+    connect(nakit, &QAbstractButton::clicked, this, [this] { odemeSec(false); });
+    connect(down, &ResimDugmesi::clicked, this, [this] { miktarAdimi(-1); });
+    connect(up, &ResimDugmesi::clicked, this, [this] { miktarAdimi(1); });
+    connect(jcbutton7, &QAbstractButton::clicked, this, &stoksuzsatisfrm::Satisi_Bitir);
+    connect(jcbutton8, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    VeriBaglanti1->VeriTabaninaBaglan();
+}
+
+stoksuzsatisfrm::~stoksuzsatisfrm() = default;
+
+void stoksuzsatisfrm::HESAPLA()
+{
+    if (miktartxt->text().isEmpty() || fiyattxt->text().isEmpty())
+        return;
+    const std::optional<QString> tutar = StoksuzSatis::HESAPLA(miktartxt->text(), fiyattxt->text());
+    if (!tutar)
+        return;
+    tutartxt->setText(*tutar);
+    if (kkart->isChecked()) {
+        karttxt->setText(*tutar);
+        nakittxt->setText(QStringLiteral("0"));
+    } else if (nakit->isChecked()) {
+        nakittxt->setText(*tutar);
+        karttxt->setText(QStringLiteral("0"));
+    }
+}
+
+void stoksuzsatisfrm::odemeSec(bool kart)
+{
+    kartnakitlbl->setText(kart ? Kart : Nakit);
+    (kart ? karttxt : nakittxt)->setText(tutartxt->text());
+    (kart ? nakittxt : karttxt)->setText(QStringLiteral("0"));
+    fiyattxt->setFocus();
+}
+
+void stoksuzsatisfrm::miktarAdimi(int adim)
+{
+    SesCal(QStringLiteral("tik.ses"));
+    if (const std::optional<Decimal> m = StoksuzSatis::sayi(miktartxt->text())) {
+        const Decimal yeni = *m + Decimal::fromInt(adim);
+        miktartxt->setText(yeni.isZero() ? QStringLiteral("1") : yeni.toPlainText());
+    }
+    fiyattxt->setFocus();
+}
+
+bool stoksuzsatisfrm::keyPreview(QKeyEvent *event)
+{
+    if (miktartxt->text().isEmpty())
+        miktartxt->setText(QStringLiteral("1"));
+    bool kullanildi = false;
+    if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_F3) {
+        if (const std::optional<Decimal> m = StoksuzSatis::sayi(miktartxt->text()))
+            miktartxt->setText((*m + Decimal::fromInt(event->key() == Qt::Key_F2 ? -1 : 1)).toPlainText());
+        fiyattxt->setFocus();
+        kullanildi = true;
+    }
+    // A lone comma is left alone here (it may be the start of ",5"); the finish refuses it.
+    if (const std::optional<Decimal> m = StoksuzSatis::sayi(miktartxt->text()); m && *m < Decimal::fromInt(1))
+        miktartxt->setText(QStringLiteral("1"));
+    return kullanildi;
+}
+
+MetinKutusu *stoksuzsatisfrm::kutu(StoksuzSatis::Kutu k) const
+{
+    switch (k) {
+    case StoksuzSatis::Kutu::Barkod:
+        return barkodtxt;
+    case StoksuzSatis::Kutu::Urun:
+        return uruntxt;
+    case StoksuzSatis::Kutu::Miktar:
+        return miktartxt;
+    case StoksuzSatis::Kutu::Fiyat:
+        return fiyattxt;
+    case StoksuzSatis::Kutu::Yok:
+        break;
+    }
+    return nullptr;
+}
+
+void stoksuzsatisfrm::Satisi_Bitir()
+{
+    StoksuzSatis satis;
+    satis.barkod = barkodtxt->text();
+    satis.uruncinsi = uruntxt->text();
+    satis.miktar = miktartxt->text();
+    satis.fiyat = fiyattxt->text();
+    if (kkart->isChecked() || nakit->isChecked())
+        satis.satistipi = kartnakitlbl->text();
+    satis.kullanici = m_kullanici;
+    satis.an = platform::now();
+
+    if (const std::optional<StoksuzSatis::Ret> ret = satis.denetle()) {
+        platform::box(this, ret->mesaj, Uyari, platform::Icon::Critical);
+        if (MetinKutusu *box = kutu(ret->odak))
+            box->setFocus();
+        return;
+    }
+    QString hata;
+    if (!satis.kaydet(*VeriBaglanti1, &hata)) {
+        // Nothing was written; the entries stay for another try.
+        platform::box(this, QStringLiteral("SATIŞ KAYDEDİLEMEDİ.\n") + hata, Uyari, platform::Icon::Critical);
+        return;
+    }
+    SesCal(QStringLiteral("kasa.ses"));
+    kutulariSifirla();
+    platform::box(this, QStringLiteral("İŞLEM TAMAMLANDI."), QStringLiteral("BİLGİ"),
+                  platform::Icon::Information);
+}
+
+void stoksuzsatisfrm::kutulariSifirla()
+{
+    barkodtxt->setText(VarsayilanBarkod);
+    uruntxt->setText(VarsayilanUrun);
+    miktartxt->setText(QStringLiteral("1"));
+    fiyattxt->setText(QStringLiteral("0,00"));
+    fiyattxt->setFocus();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The till's quick product search (Picture12): a panel inside the till window that lists the
+// products of one storage place ("DEPO" or "MAĞAZA") or those matching a search text, and hands
+// a double-clicked product's barcode to the till for selling.
+//
+// What the till does with it:
+//     Picture12 = new UrunAramaPaneli(this);            // hidden until Ac()
+//     connect(Picture12, &UrunAramaPaneli::urunSecildi, this, [this](const QString &barkod) {
+//         Text1->setText(barkod);
+//         aktar();                                      // exactly as "Aktar -Enter-"
+//     });
+//     connect(Picture12, &UrunAramaPaneli::acikDegisti, Button4,
+//             [this](bool acik) { Button4->setEnabled(!acik); });
+//     connect(Picture12, &UrunAramaPaneli::barkodKutusunaDon, Text1, qOverload<>(&QWidget::setFocus));
+//     Button4 click -> Picture12->Ac();  payment panel / "..." -> Picture12->Kapat();
+//
+// The storage place chosen last is remembered in the empty flag files magaza.oto / depo.oto of
+// the program folder: the panel opens on "MAĞAZA" when magaza.oto exists, else on "DEPO".
+
+#include <QFrame>
+#include <QPixmap>
+
+#include <memory>
+
+class ListeGorunumu;
+class MetinKutusu;
+class Pencere;
+class QLabel;
+class QRadioButton;
+class ResimDugmesi;
+class VeriBaglanti;
+
+class UrunAramaPaneli : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // Reads through its own connection to data.pvx, opened at the first load, unless
+    // setVeriBaglanti hands it the till's.
+    explicit UrunAramaPaneli(QWidget *parent = nullptr);
+    ~UrunAramaPaneli() override;
+
+    // Share the till window's data-access control (not owned; must outlive the panel).
+    void setVeriBaglanti(VeriBaglanti *vb);
+
+    QRadioButton *Tumubtn;
+    QRadioButton *Depobtn;
+    QRadioButton *Magazabtn;
+    MetinKutusu *urunbul;
+    ListeGorunumu *ListView2;
+    QLabel *Label11;
+    QLabel *urunsayisilbl;
+    ResimDugmesi *Image5; // closes the panel
+    ResimDugmesi *Image6; // decoration
+
+    // Shows the panel on the remembered storage place and lists its products.
+    void Ac();
+    // Hides the panel (payment panel, product chooser); the list and the search stay as they are.
+    void Kapat();
+    bool acik() const { return !isHidden(); }
+
+    // The products of the selected storage place, by name.
+    void DepoMagazaUrunleriYukle();
+    // The products whose barcode, name or storage place contain the search text, by name.
+    void UrunleriYukle();
+    // A double-click on the list: the selected product goes to urunSecildi.
+    void ListView2_DblClick();
+
+Q_SIGNALS:
+    // A product to sell: the till writes it into its barcode box and runs its sale step.
+    void urunSecildi(const QString &barkod);
+    // The panel was opened (true) or closed (false): the till's Button4 is disabled while open.
+    void acikDegisti(bool acik);
+    // The panel's own close picture was clicked: the focus goes back to the barcode box.
+    void barkodKutusunaDon();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    VeriBaglanti *baglanti();
+    void yerSecildi(bool magaza);
+    void listeyiDoldur(const QString &sql, const QVariantList &params);
+
+    std::unique_ptr<VeriBaglanti> m_kendi;
+    VeriBaglanti *m_vb = nullptr;
+};
+
+// Product pictures as the till's windows show them: UrunResim/<barkod>.jpg in the program folder.
+namespace urungorseli {
+
+// The placeholder of a product without a picture: an open cardboard box, 240 x 190.
+QPixmap yerTutucu();
+// The product's picture; the placeholder when there is no file, the file is no picture, or the
+// code could name a file outside UrunResim ("../x", "a/b").
+QPixmap resim(const QString &barkod);
+// "ÜRÜN GÖRSELİ": the product's picture (or the placeholder) full size in TamEkran, modal over opener.
+void UrunGorseliGoster(Pencere *opener, const QString &barkod);
+
+} // namespace urungorseli

@@ -1,0 +1,235 @@
+#include "till/urunsorgufrm.h"
+
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/resimdugmesi.h"
+#include "common/turkish.h"
+#include "data/parola.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Uyari = QStringLiteral("UYARI");
+
+// The super-administrator password: SUPERADMIN keeps only its digest. A missing row or a failed
+// read lets nothing in.
+bool superAdminSifresiDogru(VeriBaglanti &vb, const QString &typed)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sifresi FROM SUPERADMIN")) != 0)
+        return false;
+    const QString ozet = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("sifresi")) : QString();
+    vb.KayitDizisiKAPAT();
+    return parolaDogrula(typed, ozet);
+}
+
+QPixmap gizleResmi()
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(5, 5, 15, 15);
+    p.drawLine(15, 5, 5, 15);
+    return pixmap;
+}
+
+} // namespace
+
+urunsorgufrm::urunsorgufrm(QWidget *parent)
+    : Pencere(parent), VeriBaglanti1(VeriBaglanti::programVeritabani(this))
+{
+    setObjectName(QStringLiteral("urunsorgufrm"));
+    setWindowTitle(QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    Label8 = new QLabel(QStringLiteral("En Çok Sorgulanan Ürünlerin Listesi"), this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setAutoFillBackground(true);
+    QPalette lp = Label8->palette();
+    lp.setColor(QPalette::Window, QColor(0, 64, 128));
+    lp.setColor(QPalette::WindowText, Qt::white);
+    Label8->setPalette(lp);
+    QFont lf = Label8->font();
+    lf.setPointSize(lf.pointSize() + 4);
+    lf.setBold(true);
+    Label8->setFont(lf);
+    Label8->setMinimumHeight(36);
+
+    ListView3 = new ListeGorunumu(this);
+    ListView3->setObjectName(QStringLiteral("ListView3"));
+    ListView3->setHeaderLabels(
+        {QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar")});
+    ListView3->setMinimumSize(520, 300);
+
+    const QDate bugun = platform::now().date();
+    auto tarihKutusu = [this, &bugun](const char *name) {
+        auto *edit = new QDateEdit(bugun, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setCalendarPopup(true);
+        return edit;
+    };
+    tarih1 = tarihKutusu("tarih1");
+    tarih2 = tarihKutusu("tarih2");
+    csayi = new QLabel(QStringLiteral("00"), this);
+    csayi->setObjectName(QStringLiteral("csayi"));
+
+    Button10 = new Dugme(QStringLiteral("&Listele"), this);
+    Button10->setObjectName(QStringLiteral("Button10"));
+    Button2 = new Dugme(QStringLiteral("Tümünü &Sıfırla"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = new Dugme(QStringLiteral("&Kapat"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->setAutoFillBackground(true);
+    Label1 = new QLabel(QStringLiteral("Süper Admin Şifresi"), Picture2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    adminsifretxt = new MetinKutusu(Picture2);
+    adminsifretxt->setObjectName(QStringLiteral("adminsifretxt"));
+    adminsifretxt->setPasswordChar(QLatin1Char('*'));
+    adminsifretxt->setCentered(true);
+    adminsifretxt->setFocusColor(QColor(255, 255, 0));
+    Button9 = new Dugme(QStringLiteral("&Onayla"), Picture2);
+    Button9->setObjectName(QStringLiteral("Button9"));
+    Image2 = new ResimDugmesi(Picture2);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image2->setPicture(gizleResmi());
+    Image2->setHoverEffect(30);
+    Image2->setFixedSize(20, 20);
+    auto *panelDuzeni = new QHBoxLayout(Picture2);
+    panelDuzeni->addWidget(Label1);
+    panelDuzeni->addWidget(adminsifretxt, 1);
+    panelDuzeni->addWidget(Button9);
+    panelDuzeni->addWidget(Image2, 0, Qt::AlignTop);
+    Picture2->hide();
+
+    auto *tarihler = new QHBoxLayout;
+    tarihler->addWidget(tarih1);
+    tarihler->addWidget(new QLabel(QStringLiteral("-"), this));
+    tarihler->addWidget(tarih2);
+    tarihler->addStretch();
+    tarihler->addWidget(new QLabel(QStringLiteral("Kayıt:"), this));
+    tarihler->addWidget(csayi);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(Button10);
+    dugmeler->addWidget(Button2);
+    dugmeler->addStretch();
+    dugmeler->addWidget(Button3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label8);
+    layout->addWidget(ListView3, 1);
+    layout->addLayout(tarihler);
+    layout->addWidget(Picture2);
+    layout->addLayout(dugmeler);
+
+    setDefaultButton(Button10);
+    setCancelButton(Button3);
+    connect(Button10, &QAbstractButton::clicked, this, &urunsorgufrm::EnCokSorgulananUrunler);
+    connect(Button2, &QAbstractButton::clicked, this, &urunsorgufrm::sifirlamaPaneliniAc);
+    connect(Button9, &QAbstractButton::clicked, this, &urunsorgufrm::onayla);
+    connect(Image2, &ResimDugmesi::clicked, this, &urunsorgufrm::paneliKapat);
+    connect(Button3, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    VeriBaglanti1->VeriTabaninaBaglan();
+}
+
+urunsorgufrm::~urunsorgufrm() = default;
+
+void urunsorgufrm::EnCokSorgulananUrunler()
+{
+    ListView3->clear();
+    csayi->setText(QStringLiteral("0"));
+    m_listeBas = tarih1->date();
+    m_listeSon = tarih2->date();
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral(
+                "SELECT barkod, uruncinsi, sum(sorgusayisi) as TOPMIKTAR FROM ENCOKSORGULANAN WHERE "
+                "datevalue(tarih) between datevalue(?) And datevalue(?)  and id='SORGU' GROUP BY "
+                "barkod, uruncinsi order by count(sorgusayisi) desc"),
+            {dateText(m_listeBas), dateText(m_listeSon)}) != 0)
+        return;
+    for (int i = vb.Kayit_Sayisi(); i > 0; --i) {
+        ListView3->addRow({vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
+                           vb.VeriOku(QStringLiteral("TOPMIKTAR"))});
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    csayi->setText(QString::number(ListView3->topLevelItemCount()));
+    SutunlariSigdir(ListView3);
+}
+
+void urunsorgufrm::sifirlamaPaneliniAc()
+{
+    if (ListView3->topLevelItemCount() == 0) {
+        platform::box(this, QStringLiteral("SIFIRLANACAK İŞLEM YOK!"), Uyari, platform::Icon::Critical);
+        return;
+    }
+    Picture2->show();
+    setDefaultButton(Button9);
+    adminsifretxt->setFocus();
+}
+
+void urunsorgufrm::onayla()
+{
+    if (adminsifretxt->text().isEmpty()) {
+        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), Uyari, platform::Icon::Critical);
+        adminsifretxt->setFocus();
+        return;
+    }
+    SistemeGir();
+}
+
+void urunsorgufrm::SistemeGir()
+{
+    if (!superAdminSifresiDogru(*VeriBaglanti1, adminsifretxt->text())) {
+        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!"),
+                      QStringLiteral("UYARI!"), platform::Icon::Critical);
+        adminsifretxt->setFocus();
+        adminsifretxt->selectAll();
+        return;
+    }
+    Sifirla();
+}
+
+void urunsorgufrm::Sifirla()
+{
+    if (!platform::ask(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), Uyari))
+        return;
+    // Only the days the list shows go: the log of other days is kept.
+    if (!VeriBaglanti1->SQL_KOMUT_ISLE(
+            QStringLiteral("DELETE FROM ENCOKSORGULANAN WHERE id='SORGU' AND datevalue(tarih) BETWEEN "
+                           "datevalue(?) AND datevalue(?)"),
+            {dateText(m_listeBas), dateText(m_listeSon)})) {
+        platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(), Uyari,
+                      platform::Icon::Critical);
+        return;
+    }
+    EnCokSorgulananUrunler();
+    paneliKapat();
+}
+
+void urunsorgufrm::paneliKapat()
+{
+    setDefaultButton(Button10);
+    Picture2->hide();
+    // The password never waits in a hidden box.
+    adminsifretxt->clear();
+}
