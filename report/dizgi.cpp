@@ -216,10 +216,16 @@ private:
         return h;
     }
 
-    void yeniSayfa()
+    // The report title stands above the first page's header.
+    void yeniSayfa(bool ilk = false)
     {
         m_sonuc->sayfalar << HazirSayfa{m_sayfa->boyut, {}};
         m_y = m_sayfa->kenar.top();
+        m_icerikBasi = m_y;
+        if (ilk)
+            for (const Band &b : m_sayfa->bandlar)
+                if (b.tur == BandTuru::RaporBasligi)
+                    koy(b, false);
         for (const Band &b : m_sayfa->bandlar)
             if (b.tur == BandTuru::SayfaBasligi)
                 koy(b, false);
@@ -265,10 +271,7 @@ private:
         m_sayfa = &s;
         m_sonuc = sonuc;
         m_satirlar.clear();
-        yeniSayfa();
-        for (const Band &b : s.bandlar)
-            if (b.tur == BandTuru::RaporBasligi)
-                koy(b);
+        yeniSayfa(true);
         for (const Band &b : s.bandlar) {
             if (b.tur != BandTuru::AnaVeri)
                 continue;

@@ -228,6 +228,15 @@ void TstRapor::sayfalaraBolme()
     }
     QCOMPARE(toplamOzet, 1);
     QCOMPARE(sayi(h.sayfalar.last(), QStringLiteral("Toplam")), 1);
+    // The title stands above the first page's column headings.
+    const auto ust = [&](const QString &ad) {
+        for (const HazirOge &o : h.sayfalar.at(0).ogeler)
+            if (o.ad == ad)
+                return o.alan.top();
+        return -1.0;
+    };
+    QCOMPARE(ust(QStringLiteral("Baslik")), 10.0);
+    QCOMPARE(ust(QStringLiteral("Kolon1")), 30.0);
     // Rows come in order, each once.
     QStringList barkodlar;
     for (const HazirSayfa &s : h.sayfalar)

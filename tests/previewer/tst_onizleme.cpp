@@ -1,0 +1,528 @@
+// The previewer raporla: its start, and its window on a report made by the report-output
+// procedures (paging, zoom, find, page setup, print and every export).
+
+#include "data/raporcikti.h"
+#include "platform/scripted.h"
+#include "previewer/disaaktarmapenceresi.h"
+#include "previewer/onizleme.h"
+#include "previewer/sayfagorunumu.h"
+#include "tests/support/testfolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// An A4 product list: title, page header, one band per row, footer with the page number, summary.
+void listeSablonuYaz(const QString &yol)
+{
+    using namespace rapor;
+    Rapor r;
+    r.ad = QStringLiteral("urunler");
+    Sayfa s;
+    const auto memo = [](const QString &ad, const QRectF &alan, const QString &metin) {
+        Nesne n;
+        n.ad = ad;
+        n.alan = alan;
+        n.metin = metin;
+        return n;
+    };
+    Band baslik{BandTuru::RaporBasligi, QStringLiteral("ReportTitle1"), 15, {}, {}};
+    baslik.nesneler << memo(QStringLiteral("Memo10"), {0, 0, 190, 10}, QStringLiteral("ÜRÜN LİSTESİ"));
+    Band ust{BandTuru::SayfaBasligi, QStringLiteral("PageHeader1"), 7, {}, {}};
+    ust.nesneler << memo(QStringLiteral("Baslik1"), {0, 0, 40, 7}, QStringLiteral("BARKOD"))
+                 << memo(QStringLiteral("Baslik2"), {40, 0, 110, 7}, QStringLiteral("ÜRÜN ADI"))
+                 << memo(QStringLiteral("Baslik3"), {150, 0, 40, 7}, QStringLiteral("FİYAT"));
+    Band veri{BandTuru::AnaVeri, QStringLiteral("MasterData1"), 6, {}, {}};
+    veri.nesneler << memo(QStringLiteral("Memo1"), {0, 0, 40, 6}, {})
+                  << memo(QStringLiteral("Memo2"), {40, 0, 110, 6}, {})
+                  << memo(QStringLiteral("Memo3"), {150, 0, 40, 6}, {});
+    veri.nesneler[2].bicim.hizalama = Qt::AlignRight | Qt::AlignTop;
+    Band alt{BandTuru::SayfaAltligi, QStringLiteral("PageFooter1"), 7, {}, {}};
+    Nesne no = memo(QStringLiteral("SayfaNo"), {130, 0, 60, 7}, QStringLiteral("Sayfa "));
+    no.sistem = QStringLiteral("sayfaToplam");
+    alt.nesneler << no;
+    Band ozet{BandTuru::Ozet, QStringLiteral("ReportSummary1"), 10, {}, {}};
+    ozet.nesneler << memo(QStringLiteral("Memo11"), {0, 0, 190, 8}, {});
+    s.bandlar << baslik << ust << veri << alt << ozet;
+    r.sayfalar << s;
+    QVERIFY(r.kaydet(yol));
+}
+
+// The list printout of a caller: rows in, template wired, handed to the previewer.
+QString listeRaporu(const TestFolder &folder, int satirSayisi, const QString &onEk = QStringLiteral("ÜRÜN"))
+{
+    Fr_raport_module m;
+    m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/S3#/"));
+    for (int i = 1; i <= satirSayisi; ++i) {
+        m.RaporAlaniEkle(QStringLiteral("S1"), QString::number(8690000000000LL + i), true);
+        m.RaporAlaniEkle(QStringLiteral("S2"), QStringLiteral("%1 %2").arg(onEk).arg(i), false);
+        m.RaporAlaniEkle(QStringLiteral("S3"), QStringLiteral("%1,50").arg(i), false);
+        m.RaporSatiriYaz(QStringLiteral("tablo_glr"));
+    }
+    m.RaporSablonuYukle(folder.file(QStringLiteral("liste_deneme.fr3")));
+    m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo1"), QStringLiteral("tablo_glr"), QStringLiteral("s1"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo2"), QStringLiteral("tablo_glr"), QStringLiteral("s2"));
+    m.MemoyaAlanBagla(QStringLiteral("Memo3"), QStringLiteral("tablo_glr"), QStringLiteral("s3"));
+    m.MemoyaYaz(QStringLiteral("Memo11"), QStringLiteral("TOPLAM %1 ÜRÜN").arg(satirSayisi));
+    if (!m.RaporuOnizle())
+        return {};
+    return m.sonRaporDosyasi();
+}
+
+QString calistir(const QString &program, const QStringList &args, int *cikis = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        if (cikis)
+            *cikis = -1;
+        return {};
+    }
+    if (cikis)
+        *cikis = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+class TstOnizleme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void argumansizHemenBiter_data();
+    void argumansizHemenBiter();
+    void sayfalarVeGezinme();
+    void yakinlik();
+    void metinBulma();
+    void disaAktarma_data();
+    void disaAktarma();
+    void disaAktarmaIptal();
+    void hizliPdf();
+    void yazdirma();
+    void sayfaAyarlari();
+    void olmayanDosyaBosOnizleme();
+    void bozukDosyaSoylenir();
+    void ikiOnizlemeBirbiriniBozmaz();
+    void ekranGoruntusu();
+    void escKapatir();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+    QString m_rapor; // a three-page list
+};
+
+void TstOnizleme::initTestCase()
+{
+    // Settings the window remembers go to a test location, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TstOnizleme::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    // Every case starts from the built-in export settings.
+    QSettings(QStringLiteral("Velostra"), QStringLiteral("raporla")).clear();
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->printFolder = m_folder->path();
+    (*m_platform)->onModal = [](QDialog *d) { d->accept(); };
+    listeSablonuYaz(m_folder->file(QStringLiteral("liste_deneme.fr3")));
+    m_rapor = listeRaporu(*m_folder, 100);
+    QVERIFY(QFileInfo::exists(m_rapor));
+}
+
+void TstOnizleme::cleanup()
+{
+    QFile::remove(m_rapor);
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TstOnizleme::argumansizHemenBiter_data()
+{
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::newRow("argümansız") << QStringList();
+    QTest::newRow("boş argüman") << QStringList{QString()};
+}
+
+void TstOnizleme::argumansizHemenBiter()
+{
+    QFETCH(QStringList, argumanlar);
+    const QString program = QStringLiteral(RAPORLA_PROGRAMI);
+    QVERIFY(QFileInfo::exists(program));
+    QElapsedTimer sure;
+    sure.start();
+    int cikis = -2;
+    calistir(program, argumanlar, &cikis);
+    QCOMPARE(cikis, 0);
+    QVERIFY(sure.elapsed() < 20000);
+}
+
+void TstOnizleme::sayfalarVeGezinme()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    // 100 rows of 6 mm: 41 on the first page (under the title), 43 on the next, 16 on the last.
+    QCOMPARE(w.sayfaSayisi(), 3);
+    QCOMPARE(w.gecerliSayfa(), 0);
+    QCOMPARE(w.sayfaNoKutusu->text(), QStringLiteral("1"));
+    QCOMPARE(w.sayfaSayisiEtiketi->text().trimmed(), QStringLiteral("/ 3"));
+    QVERIFY(!w.oncekiSayfaEylemi->isEnabled());
+    QVERIFY(w.hazirRapor().sayfaMetinleri(0).contains(QStringLiteral("ÜRÜN 1")));
+    QVERIFY(w.hazirRapor().sayfaMetinleri(2).contains(QStringLiteral("TOPLAM 100 ÜRÜN")));
+    QVERIFY(w.hazirRapor().sayfaMetinleri(1).contains(QStringLiteral("Sayfa 2 / 3")));
+
+    w.sonrakiSayfaEylemi->trigger();
+    QCOMPARE(w.gecerliSayfa(), 1);
+    QCOMPARE(w.sayfaNoKutusu->text(), QStringLiteral("2"));
+    w.sonSayfaEylemi->trigger();
+    QCOMPARE(w.gecerliSayfa(), 2);
+    QVERIFY(!w.sonrakiSayfaEylemi->isEnabled());
+    w.sonrakiSayfaEylemi->trigger(); // disabled: stays
+    QCOMPARE(w.gecerliSayfa(), 2);
+    w.oncekiSayfaEylemi->trigger();
+    QCOMPARE(w.gecerliSayfa(), 1);
+    w.ilkSayfaEylemi->trigger();
+    QCOMPARE(w.gecerliSayfa(), 0);
+    w.sayfaNoKutusu->setText(QStringLiteral("3"));
+    QTest::keyClick(w.sayfaNoKutusu, Qt::Key_Return);
+    QCOMPARE(w.gecerliSayfa(), 2);
+    w.sayfaNoKutusu->setText(QStringLiteral("99"));
+    QTest::keyClick(w.sayfaNoKutusu, Qt::Key_Return);
+    QCOMPARE(w.gecerliSayfa(), 2);
+
+    // The outline lists the pages and goes to the one clicked.
+    w.anahatEylemi->setChecked(true);
+    QTreeWidgetItem *kok = w.anahatAgaci->topLevelItem(0);
+    QVERIFY(kok);
+    QCOMPARE(kok->childCount(), 3);
+    Q_EMIT w.anahatAgaci->itemClicked(kok->child(1), 0);
+    QCOMPARE(w.gecerliSayfa(), 1);
+    w.kucukResimlerEylemi->setChecked(true);
+    QVERIFY(!w.anahatEylemi->isChecked());
+    QCOMPARE(w.kucukResimListesi->count(), 3);
+    w.kucukResimListesi->setCurrentRow(2);
+    QCOMPARE(w.gecerliSayfa(), 2);
+}
+
+void TstOnizleme::yakinlik()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    QCOMPARE(w.yakinlik(), 1.0);
+    QCOMPARE(w.yakinlikKutusu->currentText(), QStringLiteral("%100"));
+    const int genislik = w.sayfaGorunumu->width();
+    w.yakinlastirEylemi->trigger();
+    QCOMPARE(w.yakinlik(), 1.25);
+    QCOMPARE(w.yakinlikKutusu->currentText(), QStringLiteral("%125"));
+    QVERIFY(w.sayfaGorunumu->width() > genislik * 1.2);
+    w.uzaklastirEylemi->trigger();
+    w.uzaklastirEylemi->trigger();
+    QCOMPARE(w.yakinlik(), 0.75);
+    QVERIFY(w.sayfaGorunumu->width() < genislik);
+    w.yakinlikKutusu->lineEdit()->setText(QStringLiteral("%200"));
+    QTest::keyClick(w.yakinlikKutusu->lineEdit(), Qt::Key_Return);
+    QCOMPARE(w.yakinlik(), 2.0);
+}
+
+void TstOnizleme::metinBulma()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    w.bulEylemi->trigger();
+    QVERIFY(!w.bulmaCubugu->isHidden());
+    w.bulunacakMetin->setText(QStringLiteral("ürün 95")); // typed: keyClicks takes only ASCII
+    QTest::keyClick(w.bulunacakMetin, Qt::Key_Return);
+    QCOMPARE(w.gecerliSayfa(), 2);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    // The next find goes on from there (ÜRÜN 100), then round to the start.
+    QVERIFY(w.bul(QStringLiteral("ÜRÜN 1")));
+    QCOMPARE(w.gecerliSayfa(), 2);
+    QVERIFY(w.bul(QStringLiteral("ÜRÜN 1")));
+    QCOMPARE(w.gecerliSayfa(), 0);
+    QVERIFY(w.bul(QStringLiteral("ÜRÜN 5")));
+    QCOMPARE(w.gecerliSayfa(), 0);
+    QVERIFY(w.bul(QStringLiteral("ÜRÜN 5"))); // ÜRÜN 50
+    QCOMPARE(w.gecerliSayfa(), 1);
+    QVERIFY(!w.bul(QStringLiteral("ürün 1"), true));
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("ARANAN METİN BULUNAMADI."));
+    QVERIFY(!w.bul(QStringLiteral("YOK BÖYLE BİR ŞEY")));
+}
+
+void TstOnizleme::disaAktarma_data()
+{
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("uzanti");
+    QTest::newRow("PDF") << int(Onizleme::DisaAktarma::Pdf) << "pdf";
+    QTest::newRow("HTML") << int(Onizleme::DisaAktarma::Html) << "html";
+    QTest::newRow("Excel") << int(Onizleme::DisaAktarma::Excel) << "xlsx";
+    QTest::newRow("RTF") << int(Onizleme::DisaAktarma::Rtf) << "rtf";
+    QTest::newRow("JPEG") << int(Onizleme::DisaAktarma::Jpeg) << "jpg";
+    QTest::newRow("Metin") << int(Onizleme::DisaAktarma::Metin) << "txt";
+}
+
+void TstOnizleme::disaAktarma()
+{
+    QFETCH(int, tur);
+    QFETCH(QString, uzanti);
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    // The menu lists the six formats in order.
+    QCOMPARE(w.disaAktarmaEylemleri.size(), 6);
+    const QString yol = m_folder->file(QStringLiteral("cikti.") + uzanti);
+    QFile eski(yol);
+    QVERIFY(eski.open(QIODevice::WriteOnly) && eski.write("eski") == 4);
+    eski.close();
+    (*m_platform)->fileNames.enqueue(yol);
+    w.disaAktarmaEylemleri.at(tur)->trigger();
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
+    QCOMPARE((*m_platform)->modalCount, 1); // its options dialog came first
+
+    QFile dosya(yol);
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    const QByteArray icerik = dosya.readAll();
+    const QStringList beklenen{QStringLiteral("ÜRÜN 1"), QStringLiteral("8690000000042"),
+                               QStringLiteral("ÜRÜN 100"), QStringLiteral("TOPLAM 100 ÜRÜN")};
+    switch (Onizleme::DisaAktarma(tur)) {
+    case Onizleme::DisaAktarma::Pdf: {
+        const QString metin = calistir(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
+        for (const QString &b : beklenen)
+            QVERIFY2(metin.contains(b), qPrintable(b));
+        QCOMPARE(calistir(QStringLiteral("pdfinfo"), {yol})
+                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))),
+                 true);
+        break;
+    }
+    case Onizleme::DisaAktarma::Html: {
+        const QString metin = QString::fromUtf8(icerik);
+        QVERIFY(metin.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        for (const QString &b : beklenen)
+            QVERIFY2(metin.contains(b), qPrintable(b));
+        QCOMPARE(metin.count(QStringLiteral("class=\"sayfa\"")), 3);
+        break;
+    }
+    case Onizleme::DisaAktarma::Excel: {
+        QVERIFY(icerik.startsWith("PK"));
+        int cikis = -1;
+        const QString paylasilan =
+            calistir(QStringLiteral("unzip"),
+                     {QStringLiteral("-p"), yol, QStringLiteral("xl/sharedStrings.xml")}, &cikis);
+        QCOMPARE(cikis, 0);
+        for (const QString &b :
+             {QStringLiteral("ÜRÜN 1"), QStringLiteral("ÜRÜN 100"), QStringLiteral("TOPLAM 100 ÜRÜN")})
+            QVERIFY2(paylasilan.contains(b), qPrintable(b));
+        // Prices are numbers, barcodes too long to be one stay text or exact numbers.
+        const QString sayfa = calistir(
+            QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY(sayfa.contains(QStringLiteral("<v>42.5</v>")));
+        QVERIFY(sayfa.contains(QStringLiteral("rowBreaks")));
+        break;
+    }
+    case Onizleme::DisaAktarma::Rtf: {
+        QVERIFY(icerik.startsWith("{\\rtf1"));
+        QVERIFY(icerik.contains("8690000000042"));
+        QVERIFY(icerik.contains("\\u220?R\\u220?N 100")); // ÜRÜN 100
+        QCOMPARE(icerik.count("\\page"), 2);
+        break;
+    }
+    case Onizleme::DisaAktarma::Jpeg: {
+        QVERIFY(icerik.startsWith("\xFF\xD8"));
+        const QStringList dosyalar =
+            QDir(m_folder->path()).entryList({QStringLiteral("cikti*.jpg")}, QDir::Files, QDir::Name);
+        QCOMPARE(dosyalar, (QStringList{"cikti.jpg", "cikti_2.jpg", "cikti_3.jpg"}));
+        for (const QString &d : dosyalar) {
+            const QImage resim(m_folder->file(d));
+            QVERIFY(!resim.isNull());
+            QCOMPARE(resim.width(), qRound(210 * 96 / 25.4));
+        }
+        break;
+    }
+    case Onizleme::DisaAktarma::Metin: {
+        const QString metin = QString::fromUtf8(icerik);
+        for (const QString &b : beklenen)
+            QVERIFY2(metin.contains(b), qPrintable(b));
+        QCOMPARE(metin.count(QLatin1Char('\f')), 2);
+        QVERIFY(!metin.contains(QStringLiteral("\n\n"))); // empty lines left out
+        break;
+    }
+    }
+}
+
+void TstOnizleme::disaAktarmaIptal()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    // Cancelled options: no save dialog, no file.
+    (*m_platform)->onModal = [](QDialog *d) { d->reject(); };
+    (*m_platform)->fileNames.enqueue(m_folder->file(QStringLiteral("iptal.pdf")));
+    QVERIFY(!w.disaAktar(Onizleme::DisaAktarma::Pdf));
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("iptal.pdf"))));
+    QCOMPARE((*m_platform)->fileNames.size(), 1); // the save dialog was never asked
+    (*m_platform)->fileNames.clear();
+    // Only the current page, with a setting remembered for the next export.
+    (*m_platform)->onModal = [](QDialog *d) {
+        auto *p = qobject_cast<DisaAktarmaPenceresi *>(d);
+        QVERIFY(p);
+        p->gecerliSayfa->setChecked(true);
+        p->bosSatirlar->setChecked(true);
+        d->accept();
+    };
+    w.sayfayaGit(1);
+    const QString yol = m_folder->file(QStringLiteral("sayfa2.txt"));
+    (*m_platform)->fileNames.enqueue(yol);
+    QVERIFY(w.disaAktar(Onizleme::DisaAktarma::Metin));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString metin = QString::fromUtf8(f.readAll());
+    QVERIFY(metin.contains(QStringLiteral("ÜRÜN 50")));
+    QVERIFY(!metin.contains(QStringLiteral("ÜRÜN 1 ")));
+    QVERIFY(!metin.contains(QLatin1Char('\f')));
+    DisaAktarmaPenceresi sonraki(QStringLiteral("Metin"), 3, 0);
+    QVERIFY(sonraki.bosSatirlar->isChecked());
+    // A range that is not in the report is refused with a box.
+    (*m_platform)->onModal = [](QDialog *d) {
+        auto *p = qobject_cast<DisaAktarmaPenceresi *>(d);
+        p->sayfalar->setText(QStringLiteral("2-9"));
+        p->sayfaAraligi->setChecked(true);
+        d->accept();
+    };
+    QVERIFY(!w.disaAktar(Onizleme::DisaAktarma::Html));
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("SAYFA ARALIĞI GEÇERSİZ."));
+}
+
+void TstOnizleme::hizliPdf()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    const QString yol = m_folder->file(QStringLiteral("hizli"));
+    (*m_platform)->fileNames.enqueue(yol);
+    w.hizliPdfEylemi->trigger();
+    QCOMPARE((*m_platform)->modalCount, 0); // no options dialog
+    QVERIFY(calistir(QStringLiteral("pdftotext"), {yol + QStringLiteral(".pdf"), QStringLiteral("-")})
+                .contains(QStringLiteral("ÜRÜN 77")));
+}
+
+void TstOnizleme::yazdirma()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    w.yazdirEylemi->trigger();
+    QCOMPARE((*m_platform)->printed.size(), 1);
+    QVERIFY(calistir(QStringLiteral("pdftotext"), {(*m_platform)->printed.at(0), QStringLiteral("-")})
+                .contains(QStringLiteral("ÜRÜN 100")));
+    (*m_platform)->printDialogAccepts = false;
+    QVERIFY(!w.yazdir());
+    (*m_platform)->hasPrinter = false;
+    QVERIFY(!w.yazdir());
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("YAZICI BULUNAMADI."));
+}
+
+void TstOnizleme::sayfaAyarlari()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    QCOMPARE(w.sayfaSayisi(), 3);
+    (*m_platform)->onModal = [](QDialog *d) {
+        auto *p = d->findChild<QRadioButton *>(QStringLiteral("yatay"));
+        QVERIFY(p);
+        p->setChecked(true);
+        d->accept();
+    };
+    w.sayfaAyarlariEylemi->trigger();
+    QCOMPARE(w.hazirRapor().sayfalar.at(0).boyut, QSizeF(297, 210));
+    // Landscape pages hold fewer rows: more pages.
+    QVERIFY(w.sayfaSayisi() > 3);
+    QVERIFY(w.hazirRapor().sayfaMetinleri(w.sayfaSayisi() - 1).contains(QStringLiteral("ÜRÜN 100")));
+}
+
+void TstOnizleme::olmayanDosyaBosOnizleme()
+{
+    Onizleme w;
+    w.raporuAc(m_folder->file(QStringLiteral("yok.fr3")));
+    QCOMPARE(w.sayfaSayisi(), 0);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QVERIFY(!w.yazdirEylemi->isEnabled());
+    w.sonrakiSayfaEylemi->trigger();
+    QVERIFY(!w.bul(QStringLiteral("x")));
+    QVERIFY(!w.disaAktar(Onizleme::DisaAktarma::Pdf));
+}
+
+void TstOnizleme::bozukDosyaSoylenir()
+{
+    QFile f(m_rapor);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<rapor><sayfa>");
+    f.close();
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    QCOMPARE(w.sayfaSayisi(), 0);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY((*m_platform)->boxes.at(0).text.startsWith(QStringLiteral("RAPOR DOSYASI OKUNAMADI")));
+}
+
+void TstOnizleme::ikiOnizlemeBirbiriniBozmaz()
+{
+    const QString ikinci = listeRaporu(*m_folder, 5, QStringLiteral("MEYVE"));
+    // The first previewer opens after the second printout refilled the report table.
+    Onizleme bir, iki;
+    bir.raporuAc(m_rapor);
+    iki.raporuAc(ikinci);
+    QCOMPARE(bir.sayfaSayisi(), 3);
+    QCOMPARE(iki.sayfaSayisi(), 1);
+    QVERIFY(bir.hazirRapor().sayfaMetinleri(0).contains(QStringLiteral("ÜRÜN 1")));
+    QVERIFY(!bir.hazirRapor().sayfaMetinleri(0).contains(QStringLiteral("MEYVE 1")));
+    QVERIFY(iki.hazirRapor().sayfaMetinleri(0).contains(QStringLiteral("MEYVE 5")));
+    QVERIFY(!iki.hazirRapor().sayfaMetinleri(0).contains(QStringLiteral("ÜRÜN 1")));
+    QFile::remove(ikinci);
+}
+
+void TstOnizleme::ekranGoruntusu()
+{
+    const QString ikiSayfa = listeRaporu(*m_folder, 60);
+    Onizleme w;
+    w.raporuAc(ikiSayfa);
+    QCOMPARE(w.sayfaSayisi(), 2);
+    w.resize(1100, 900);
+    w.anahatEylemi->setChecked(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.yakinlikVer(0.75);
+    const QImage resim = w.grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("onizleme_iki_sayfa.png"))));
+    QCOMPARE(w.windowTitle(), QStringLiteral("ÖNİZLEME"));
+    QFile::remove(ikiSayfa);
+}
+
+void TstOnizleme::escKapatir()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TstOnizleme)
+#include "tst_onizleme.moc"
