@@ -1,0 +1,639 @@
+// The basket rules without a window: entry, merge, weighed codes, totals, line edits, and the
+// writes of held, voided and completed baskets.
+
+#include "data/veribaglanti.h"
+#include "tests/support/testfolder.h"
+#include "till/sepet.h"
+
+#include <QTest>
+
+namespace {
+
+Urun urun(const QString &barkod, const QString &fiyat, const QString &alis = QStringLiteral("1,00"),
+          const QString &otokod = QStringLiteral("1"))
+{
+    return {otokod, barkod, QStringLiteral("ÜRÜN ") + barkod, alis, fiyat, QStringLiteral("GENEL")};
+}
+
+GirisBilgisi giris(const QString &miktar = QStringLiteral("1"), const QString &iskonto = QStringLiteral("0"))
+{
+    GirisBilgisi g;
+    g.miktar = miktar;
+    g.iskonto = iskonto;
+    g.odemeTipi = QStringLiteral("KREDI KARTI");
+    g.kasaAdi = QStringLiteral("TEST-1");
+    g.tarih = QStringLiteral("01.03.2024 10:00:00");
+    g.fisno = QStringLiteral("41");
+    return g;
+}
+
+SepetSatiri satir(const QString &miktar, const QString &fiyat, const QString &iskonto, const QString &tutar,
+                  const QString &alis)
+{
+    SepetSatiri s;
+    s.barkod = QStringLiteral("111");
+    s.miktar = miktar;
+    s.satfiyat = fiyat;
+    s.iskonto = iskonto;
+    s.tutar = tutar;
+    s.alfiyat = alis;
+    return s;
+}
+
+} // namespace
+
+class tst_sepet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void duzSatis_data();
+    void duzSatis();
+    void iskontoBuyukBirlesmeyiKorur();
+    void ciftBarkodTekSatir();
+    void teraziAgirligi_data();
+    void teraziAgirligi();
+    void teraziSatis_data();
+    void teraziSatis();
+    void toplamKurusunaEsit();
+    void doluluk_data();
+    void doluluk();
+    void satirDegisiklikleri_data();
+    void satirDegisiklikleri();
+    void degerHatalari_data();
+    void degerHatalari();
+    void toplamdanDus();
+
+    void teraziUrunBul_data();
+    void teraziUrunBul();
+    void urunBulHarfBuyuklugu();
+    void bekletGidisDonus();
+    void kayitDisiSutunlari();
+    void satisKaydi_data();
+    void satisKaydi();
+    void satisYarimKalmaz();
+    void fisNoSayisi_data();
+    void fisNoSayisi();
+};
+
+void tst_sepet::duzSatis_data()
+{
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QStringList>("girisler"); // quantity box per entry of the same code
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("birim");
+    QTest::addColumn<QString>("tutar");
+    QTest::addColumn<QString>("alis");
+
+    QTest::newRow("one") << "10,00" << QStringList{"1"} << "0"
+                         << "1"
+                         << "10,00"
+                         << "10,00"
+                         << "1,00";
+    QTest::newRow("merge twice") << "10,00" << QStringList{"1", "1"} << "0"
+                                 << "2"
+                                 << "10,00"
+                                 << "20,00"
+                                 << "2,00";
+    QTest::newRow("quantity 3 discount 2") << "10,00" << QStringList{"3"} << "2"
+                                           << "3"
+                                           << "8,00"
+                                           << "24,00"
+                                           << "3,00";
+    QTest::newRow("merge adds 3 to 1") << "2,50" << QStringList{"1", "3"} << "0"
+                                       << "4"
+                                       << "2,50"
+                                       << "10,00"
+                                       << "4,00";
+    QTest::newRow("quantity 0 sells one") << "7,00" << QStringList{"0"} << "0"
+                                          << "1"
+                                          << "7,00"
+                                          << "7,00"
+                                          << "1,00";
+    QTest::newRow("thousands") << "1.234,50" << QStringList{"2"} << "0"
+                               << "2"
+                               << "1.234,50"
+                               << "2.469,00"
+                               << "2,00";
+}
+
+void tst_sepet::duzSatis()
+{
+    QFETCH(QString, fiyat);
+    QFETCH(QStringList, girisler);
+    QFETCH(QString, iskonto);
+    Sepet sepet;
+    for (const QString &m : girisler) {
+        const GirisSonucu s = sepet.duzSatisEkle({urun(QStringLiteral("869001"), fiyat)}, giris(m, iskonto));
+        QVERIFY(s.uyari.bos());
+        QCOMPARE(s.bulunanUrun, 1);
+    }
+    QCOMPARE(sepet.sayi(), 1);
+    const SepetSatiri &s = sepet.satir(0);
+    QTEST(s.miktar, "miktar");
+    QTEST(s.satfiyat, "birim");
+    QTEST(s.tutar, "tutar");
+    QTEST(s.alfiyat, "alis");
+    QCOMPARE(s.iskonto, iskonto);
+    QCOMPARE(s.tarih, QStringLiteral("01.03.2024 10:00:00"));
+    QCOMPARE(s.satistipi, QStringLiteral("KREDI KARTI"));
+    QCOMPARE(s.kasa_adi, QStringLiteral("TEST-1"));
+    QCOMPARE(s.fisno, QStringLiteral("41"));
+}
+
+void tst_sepet::iskontoBuyukBirlesmeyiKorur()
+{
+    Sepet sepet;
+    sepet.duzSatisEkle({urun(QStringLiteral("869001"), QStringLiteral("10,00"))}, giris());
+    // Discount 12 on a product of 10,00: refused, but the line in the basket still gains the quantity.
+    const GirisSonucu s = sepet.duzSatisEkle({urun(QStringLiteral("869001"), QStringLiteral("10,00"))},
+                                             giris(QStringLiteral("1"), QStringLiteral("12")));
+    QCOMPARE(s.uyari.metin, QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."));
+    QCOMPARE(sepet.sayi(), 1);
+    QCOMPARE(sepet.satir(0).miktar, QStringLiteral("2"));
+
+    // A product not yet in the basket gets no line.
+    const GirisSonucu y = sepet.duzSatisEkle({urun(QStringLiteral("869002"), QStringLiteral("10,00"))},
+                                             giris(QStringLiteral("1"), QStringLiteral("12")));
+    QVERIFY(!y.uyari.bos());
+    QCOMPARE(sepet.sayi(), 1);
+}
+
+void tst_sepet::ciftBarkodTekSatir()
+{
+    Sepet sepet;
+    sepet.duzSatisEkle(
+        {urun(QStringLiteral("5"), QStringLiteral("3,00"), QStringLiteral("1,00"), QStringLiteral("1")),
+         urun(QStringLiteral("5"), QStringLiteral("3,00"), QStringLiteral("1,00"), QStringLiteral("2"))},
+        giris());
+    QCOMPARE(sepet.sayi(), 1);
+    QCOMPARE(sepet.satir(0).miktar, QStringLiteral("2"));
+    QCOMPARE(sepet.satir(0).tutar, QStringLiteral("6,00"));
+}
+
+void tst_sepet::teraziAgirligi_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("agirlik"); // empty: refused
+    QTest::newRow("1,25 kg") << "2812345012504"
+                             << "1,25";
+    QTest::newRow("523 g") << "2912345005231"
+                           << "0,523";
+    QTest::newRow("twelve characters") << "281234500100"
+                                       << "0,1";
+    QTest::newRow("key only") << "2812345"
+                              << "";
+    QTest::newRow("too short") << "28123450125"
+                               << "";
+    QTest::newRow("letters in weight") << "28123450A2504"
+                                       << "";
+    QTest::newRow("zero weight") << "2812345000004"
+                                 << "";
+}
+
+void tst_sepet::teraziAgirligi()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, agirlik);
+    const std::optional<Decimal> a = Sepet::teraziAgirligi(kod);
+    QCOMPARE(a.has_value(), !agirlik.isEmpty());
+    if (a)
+        QCOMPARE(a->toPlainText(), agirlik);
+}
+
+void tst_sepet::teraziSatis_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("tutar");
+    QTest::addColumn<QString>("alis");
+    QTest::addColumn<QString>("uyari");
+
+    QTest::newRow("1,25 at 20,00") << "2812345012504"
+                                   << "20,00"
+                                   << "1"
+                                   << "1,25"
+                                   << "25,00"
+                                   << "1,875"
+                                   << "";
+    QTest::newRow("quantity box 2") << "2812345012504"
+                                    << "20,00"
+                                    << "2"
+                                    << "2,5"
+                                    << "50,00"
+                                    << "3,75"
+                                    << "";
+    QTest::newRow("short code") << "28123450"
+                                << "20,00"
+                                << "1"
+                                << ""
+                                << ""
+                                << ""
+                                << "TERAZİ BARKODUNDAN AĞIRLIK OKUNAMADI.";
+    QTest::newRow("price 0") << "2812345012504"
+                             << "0"
+                             << "1"
+                             << ""
+                             << ""
+                             << ""
+                             << "ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL.";
+    QTest::newRow("price not a number") << "2812345012504"
+                                        << ""
+                                        << "1"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL.";
+}
+
+void tst_sepet::teraziSatis()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, fiyat);
+    QFETCH(QString, kutu);
+    QFETCH(QString, uyari);
+    Sepet sepet;
+    const GirisSonucu s = sepet.teraziSatisEkle(
+        kod, {urun(QStringLiteral("2812345"), fiyat, QStringLiteral("1,50"))}, giris(kutu));
+    QCOMPARE(s.uyari.metin, uyari);
+    if (!uyari.isEmpty()) {
+        QVERIFY(sepet.bos());
+        return;
+    }
+    QCOMPARE(sepet.sayi(), 1);
+    QTEST(sepet.satir(0).miktar, "miktar");
+    QTEST(sepet.satir(0).tutar, "tutar");
+    QTEST(sepet.satir(0).alfiyat, "alis");
+    QCOMPARE(sepet.satir(0).satfiyat, QStringLiteral("20,00"));
+    // A weighed code entered again is a second line.
+    sepet.teraziSatisEkle(kod, {urun(QStringLiteral("2812345"), fiyat)}, giris(kutu));
+    QCOMPARE(sepet.sayi(), 2);
+}
+
+void tst_sepet::toplamKurusunaEsit()
+{
+    // Thirty lines at 0,10 and 0,20 add up exactly; the total is the sum of the shown amounts.
+    Sepet sepet;
+    for (int i = 0; i < 30; ++i)
+        sepet.duzSatisEkle(
+            {urun(QString::number(1000 + i), i % 2 ? QStringLiteral("0,10") : QStringLiteral("0,20"))},
+            giris());
+    QCOMPARE(sepet.toplam().toMoneyText(), QStringLiteral("4,50"));
+    // Weighed lines are rounded to the kuruş when they are shown; the total adds what is shown.
+    Sepet terazi;
+    terazi.teraziSatisEkle(QStringLiteral("2812345003331"),
+                           {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
+    terazi.teraziSatisEkle(QStringLiteral("2812345003331"),
+                           {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
+    QCOMPARE(terazi.satir(0).tutar, QStringLiteral("1,11")); // 0,333 x 3,33 = 1,10889
+    QCOMPARE(terazi.toplam().toMoneyText(), QStringLiteral("2,22"));
+}
+
+void tst_sepet::doluluk_data()
+{
+    QTest::addColumn<int>("satir");
+    QTest::addColumn<QColor>("onceki");
+    QTest::addColumn<QColor>("renk");
+    QTest::addColumn<bool>("rastgele");
+    const QColor yesil(0, 192, 0), sari(192, 192, 0), turuncu(255, 128, 0), kirmizi(255, 0, 0),
+        koyu(192, 0, 0);
+    QTest::newRow("0") << 0 << sari << yesil << false;
+    QTest::newRow("3") << 3 << sari << yesil << false;
+    QTest::newRow("4 from fewer") << 4 << yesil << yesil << false;
+    QTest::newRow("4 from more") << 4 << sari << sari << false;
+    QTest::newRow("5") << 5 << yesil << sari << false;
+    QTest::newRow("8") << 8 << yesil << sari << false;
+    QTest::newRow("9") << 9 << yesil << turuncu << false;
+    QTest::newRow("12") << 12 << yesil << turuncu << false;
+    QTest::newRow("13") << 13 << yesil << kirmizi << false;
+    QTest::newRow("16") << 16 << yesil << kirmizi << false;
+    QTest::newRow("17") << 17 << yesil << koyu << false;
+    QTest::newRow("18") << 18 << yesil << koyu << false;
+    QTest::newRow("19") << 19 << yesil << koyu << true;
+}
+
+void tst_sepet::doluluk()
+{
+    QFETCH(int, satir);
+    QFETCH(QColor, onceki);
+    const DolulukDurumu d = Sepet::doluluk(satir, {onceki, false});
+    QTEST(d.renk, "renk");
+    QTEST(d.rastgele, "rastgele");
+    // Blinking stops only below four lines.
+    QCOMPARE(Sepet::doluluk(satir, {onceki, true}).rastgele, satir >= 4);
+}
+
+void tst_sepet::satirDegisiklikleri_data()
+{
+    QTest::addColumn<int>("secenek"); // 1 price, 2 amount, 3 quantity, 4 discount
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QStringList>("once");  // miktar, satfiyat, iskonto, tutar, alfiyat
+    QTest::addColumn<QStringList>("sonra"); // the same after the change
+
+    QTest::newRow("price") << 1 << "12,5" << QStringList{"2", "10,00", "0", "20,00", "4,00"}
+                           << QStringList{"2", "12,50", "0", "25,00", "4,00"};
+    QTest::newRow("price with line discount")
+        << 1 << "10" << QStringList{"2", "8,00", "5,00", "11,00", "2,00"}
+        << QStringList{"2", "10,00", "5,00", "15,00", "2,00"};
+    QTest::newRow("amount") << 2 << "30" << QStringList{"4", "10,00", "0", "40,00", "4,00"}
+                            << QStringList{"4", "7,50", "0", "30,00", "4,00"};
+    QTest::newRow("quantity 2 to 3") << 3 << "3" << QStringList{"2", "10,00", "0", "20,00", "20,00"}
+                                     << QStringList{"3,00", "10,00", "0", "30,00", "30,00"};
+    QTest::newRow("quantity decimal") << 3 << "1,5" << QStringList{"1", "4,00", "0", "4,00", "2,00"}
+                                      << QStringList{"1,50", "4,00", "0", "6,00", "3,00"};
+    QTest::newRow("discount 5") << 4 << "5" << QStringList{"2", "10,00", "0", "20,00", "2,00"}
+                                << QStringList{"2", "10,00", "5,00", "15,00", "2,00"};
+    QTest::newRow("discount equal") << 4 << "20" << QStringList{"2", "10,00", "0", "20,00", "2,00"}
+                                    << QStringList{"2", "10,00", "20,00", "0,00", "2,00"};
+}
+
+void tst_sepet::satirDegisiklikleri()
+{
+    QFETCH(int, secenek);
+    QFETCH(QString, deger);
+    QFETCH(QStringList, once);
+    QFETCH(QStringList, sonra);
+    Sepet sepet;
+    sepet.ekle(satir(once[0], once[1], once[2], once[3], once[4]));
+    Uyari u;
+    switch (secenek) {
+    case 1:
+        u = sepet.fiyatDegistir(0, deger);
+        break;
+    case 2:
+        u = sepet.tutariDegistir(0, deger);
+        break;
+    case 3:
+        u = sepet.miktariDegistir(0, deger);
+        break;
+    default:
+        u = sepet.iskontoUygula(0, deger);
+        break;
+    }
+    QVERIFY2(u.bos(), qPrintable(u.metin));
+    const SepetSatiri &s = sepet.satir(0);
+    QCOMPARE((QStringList{s.miktar, s.satfiyat, s.iskonto, s.tutar, s.alfiyat}), sonra);
+}
+
+void tst_sepet::degerHatalari_data()
+{
+    QTest::addColumn<int>("secenek");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("mesaj");
+    const QStringList bozuk{"", "0", ",", "0,00"};
+    const QStringList mesajlar{"YENİ FİYATI KONTROL EDİNİZ.", "YENİ TUTARI KONTROL EDİNİZ.",
+                               "YENİ MİKTARI KONTROL EDİNİZ.", "İSKONTO TUTARI YAZINIZ."};
+    for (int secenek = 1; secenek <= 4; ++secenek) {
+        for (const QString &d : bozuk)
+            QTest::addRow("%d '%s'", secenek, qPrintable(d)) << secenek << d << mesajlar[secenek - 1];
+    }
+    QTest::newRow("discount 25 over 20") << 4 << "25"
+                                         << "İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.";
+}
+
+void tst_sepet::degerHatalari()
+{
+    QFETCH(int, secenek);
+    QFETCH(QString, deger);
+    Sepet sepet;
+    const SepetSatiri once = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
+                                   QStringLiteral("20,00"), QStringLiteral("2,00"));
+    sepet.ekle(once);
+    const Uyari u = secenek == 1   ? sepet.fiyatDegistir(0, deger)
+                    : secenek == 2 ? sepet.tutariDegistir(0, deger)
+                    : secenek == 3 ? sepet.miktariDegistir(0, deger)
+                                   : sepet.iskontoUygula(0, deger);
+    QTEST(u.metin, "mesaj");
+    SepetSatiri simdi = sepet.satir(0);
+    simdi.seri = once.seri;
+    QCOMPARE(simdi, once);
+}
+
+void tst_sepet::toplamdanDus()
+{
+    Sepet sepet;
+    for (int i = 0; i < 3; ++i)
+        sepet.ekle(satir(QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("2"),
+                         QStringLiteral("100,00"), QStringLiteral("1,00")));
+    QVERIFY(!Sepet::dusulecekTutarKontrol(QStringLiteral(",")).bos());
+    sepet.toplamTutardanDus(QStringLiteral("10"));
+    for (const SepetSatiri &s : sepet.satirlar()) {
+        QCOMPARE(s.tutar, QStringLiteral("96,67"));
+        QCOMPARE(s.satfiyat, QStringLiteral("96,67"));
+        QCOMPARE(s.iskonto, QStringLiteral("0"));
+    }
+    QCOMPARE(sepet.toplam().toMoneyText(), QStringLiteral("290,01"));
+    QCOMPARE(sepet.iskontoToplami().toMoneyText(), QStringLiteral("0,00"));
+    // Larger than a line: the line goes below zero.
+    sepet.toplamTutardanDus(QStringLiteral("600"));
+    QCOMPARE(sepet.satir(0).tutar, QStringLiteral("-103,33"));
+}
+
+void tst_sepet::teraziUrunBul_data()
+{
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<QStringList>("bulunan");
+    QTest::newRow("exact and longer") << "2812345" << QStringList{"2812345", "28123459"};
+    QTest::newRow("inside another is no match") << "2912345" << QStringList{};
+    QTest::newRow("carry in range") << "2899999" << QStringList{"2899999"};
+    QTest::newRow("letters") << "28A_%CD" << QStringList{"28A_%CDX"};
+}
+
+void tst_sepet::teraziUrunBul()
+{
+    QFETCH(QString, anahtar);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    for (const char *b : {"2812345", "28123459", "9928123450", "112912345", "2812346", "2899999", "2900000",
+                          "28A_%CDX", "28AB"})
+        tf.addProduct(QString::fromLatin1(b), QStringLiteral("TARTILI"), QStringLiteral("20,00"));
+    auto vb = tf.connect();
+    QStringList bulunan;
+    for (const Urun &u : sepetkayit::teraziUrunBul(*vb, anahtar))
+        bulunan.append(u.barkod);
+    QTEST(bulunan, "bulunan");
+}
+
+void tst_sepet::urunBulHarfBuyuklugu()
+{
+    TestFolder tf;
+    tf.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    auto vb = tf.connect();
+    const QVector<Urun> u = sepetkayit::urunBul(*vb, QStringLiteral("abc123"));
+    QCOMPARE(u.size(), 1);
+    // The line carries the stored barcode, not the typed one.
+    QCOMPARE(u.first().barkod, QStringLiteral("ABC123"));
+    QVERIFY(sepetkayit::urunBul(*vb, QStringLiteral("x' OR '1'='1")).isEmpty());
+}
+
+void tst_sepet::bekletGidisDonus()
+{
+    TestFolder tf;
+    auto vb = tf.connect();
+    QVector<SepetSatiri> satirlar;
+    const QStringList tarihler{"01.03.2024 10:00:05", "01.03.2024 09:59:59", "29.02.2024 23:00:00"};
+    for (int i = 0; i < 3; ++i) {
+        SepetSatiri s = satir(i == 0 ? QStringLiteral("0,523") : QStringLiteral("1"), QStringLiteral("12,50"),
+                              QStringLiteral("2"), QStringLiteral("6,54"), QStringLiteral("0,7845"));
+        s.barkod = QStringLiteral("B%1").arg(i);
+        s.uruncinsi = QStringLiteral("ÜRÜN %1").arg(i);
+        s.tarih = tarihler[i];
+        s.satistipi = i == 1 ? QString() : QStringLiteral("NAKIT");
+        s.kasa_adi = QStringLiteral("AYŞE");
+        s.grupkodu = QStringLiteral("GIDA");
+        s.fisno = QStringLiteral("7");
+        satirlar.append(s);
+    }
+    QString hata;
+    QVERIFY(
+        sepetkayit::satirlariYaz(*vb, QStringLiteral("BEKLET"), QStringLiteral("BEKLET"), satirlar, &hata));
+    QCOMPARE(sepetkayit::bekleyenSayisi(*vb), 3);
+    QCOMPARE(tf.rows(QStringLiteral("SELECT DISTINCT id FROM BEKLET")), (QVector<QStringList>{{"BEKLET"}}));
+
+    const std::optional<QVector<SepetSatiri>> geri = sepetkayit::bekletiAl(*vb, &hata);
+    QVERIFY(geri);
+    QCOMPARE(sepetkayit::bekleyenSayisi(*vb), 0);
+    // Oldest first (the day before comes first), every text as stored.
+    QCOMPARE(geri->size(), 3);
+    QCOMPARE(geri->at(0).metinler(), satirlar[2].metinler());
+    QCOMPARE(geri->at(1).metinler(), satirlar[1].metinler());
+    QCOMPARE(geri->at(2).metinler(), satirlar[0].metinler());
+    QCOMPARE(geri->at(2).miktar, QStringLiteral("0,523"));
+}
+
+void tst_sepet::kayitDisiSutunlari()
+{
+    TestFolder tf;
+    auto vb = tf.connect();
+    SepetSatiri s = satir(QStringLiteral("2,00"), QStringLiteral("10,00"), QStringLiteral("0"),
+                          QStringLiteral("20,00"), QStringLiteral("4,00"));
+    s.uruncinsi = QStringLiteral("ÇAY");
+    s.tarih = QStringLiteral("01.03.2024 10:00:00");
+    s.satistipi = QStringLiteral("KREDI KARTI");
+    s.kasa_adi = QStringLiteral("TEST-1");
+    s.grupkodu = QStringLiteral("GIDA");
+    s.fisno = QStringLiteral("12");
+    QString hata;
+    QVERIFY(sepetkayit::satirlariYaz(*vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"), {s},
+                                     &hata));
+    const QVector<QStringList> r =
+        tf.rows(QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                               "satistipi, alfiyat, kasa_adi, grupkodu, "
+                               "fisno, id FROM KAYITDISI"));
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first(), s.metinler() << QStringLiteral("KAYITDISISATIS"));
+
+    // A failing insert in the middle writes nothing.
+    tf.exec(
+        QStringLiteral("CREATE TRIGGER dur BEFORE INSERT ON KAYITDISI WHEN NEW.barkod = 'KOT' BEGIN SELECT "
+                       "RAISE(ABORT, 'test'); END"));
+    SepetSatiri kot = s;
+    kot.barkod = QStringLiteral("KOT");
+    QVERIFY(!sepetkayit::satirlariYaz(*vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"),
+                                      {s, kot}, &hata));
+    QVERIFY(!hata.isEmpty());
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("1"));
+}
+
+void tst_sepet::satisKaydi_data()
+{
+    QTest::addColumn<QString>("kayitliFisNo");
+    QTest::addColumn<qint64>("fisno");
+    QTest::addColumn<QString>("sonrakiFisNo");
+    QTest::newRow("counter 41") << "41" << qint64(41) << "42";
+    QTest::newRow("typed ahead") << "41" << qint64(60) << "61";
+    QTest::newRow("typed behind never goes back") << "41" << qint64(12) << "41";
+}
+
+void tst_sepet::satisKaydi()
+{
+    QFETCH(QString, kayitliFisNo);
+    QFETCH(qint64, fisno);
+    TestFolder tf;
+    tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {kayitliFisNo});
+    tf.addProduct(QStringLiteral("A"), QStringLiteral("ELMA"), QStringLiteral("10,00"), QStringLiteral("10"));
+    tf.addProduct(QStringLiteral("B"), QStringLiteral("ARMUT"), QStringLiteral("5,00"), QStringLiteral("3"));
+    tf.addProduct(QStringLiteral("B"), QStringLiteral("ARMUT 2"), QStringLiteral("5,00"),
+                  QStringLiteral("8"));
+    auto vb = tf.connect();
+    QVector<SepetSatiri> satirlar;
+    for (const auto &[barkod, miktar] :
+         QList<QPair<QString, QString>>{{"A", "1"}, {"B", "5"}, {"A", "2,5"}}) {
+        SepetSatiri s = satir(miktar, QStringLiteral("10,00"), QStringLiteral("0"), QStringLiteral("10,00"),
+                              QStringLiteral("1,00"));
+        s.barkod = barkod;
+        s.satistipi = QStringLiteral("PARCALI");
+        s.fisno = QString::number(fisno);
+        satirlar.append(s);
+    }
+    QString hata;
+    const sepetkayit::Odeme odeme{
+        Decimal::fromCents(3000), Decimal::fromCents(1010), Decimal::fromCents(1990), {}};
+    QVERIFY2(sepetkayit::satisiKaydet(*vb, satirlar, fisno, odeme, QStringLiteral("TEST-1"),
+                                      QStringLiteral("01.03.2024 10:05:00"), &hata),
+             qPrintable(hata));
+    QTEST(tf.value(QStringLiteral("SELECT fis_no FROM FISNO WHERE fis_id = 'FIS'")), "sonrakiFisNo");
+    // Two lines of A lower it by their sum; each row of B from its own stock.
+    QCOMPARE(tf.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY otokod")),
+             (QVector<QStringList>{{"A", "6,5"}, {"B", "-2"}, {"B", "3"}}));
+    const QVector<QStringList> kayitlar =
+        tf.rows(QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                               "satistipi, alfiyat, kasa_adi, grupkodu, "
+                               "fisno, id FROM KAYITLAR ORDER BY otokod"));
+    QCOMPARE(kayitlar.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(kayitlar[i], satirlar[i].metinler() << QStringLiteral("SATIS"));
+    QCOMPARE(tf.rows(QStringLiteral(
+                 "SELECT toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
+                 "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici FROM ODEMELER")),
+             (QVector<QStringList>{{"30", "01.03.2024 10:05:00", "10,1", "19,9", "0", "NAKIT", "KREDI KARTI",
+                                    "ISKONTO", "TEST-1"}}));
+}
+
+void tst_sepet::satisYarimKalmaz()
+{
+    TestFolder tf;
+    tf.addProduct(QStringLiteral("A"), QStringLiteral("ELMA"), QStringLiteral("10,00"), QStringLiteral("10"));
+    tf.exec(QStringLiteral(
+        "CREATE TRIGGER dur BEFORE INSERT ON ODEMELER BEGIN SELECT RAISE(ABORT, 'test'); END"));
+    const QString onceStok = tf.value(QStringLiteral("SELECT stok FROM URUNLER"));
+    const QString onceFis = tf.value(QStringLiteral("SELECT fis_no FROM FISNO"));
+    auto vb = tf.connect();
+    SepetSatiri s = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
+                          QStringLiteral("20,00"), QStringLiteral("2"));
+    s.barkod = QStringLiteral("A");
+    QString hata;
+    QVERIFY(!sepetkayit::satisiKaydet(*vb, {s}, 1, {Decimal::fromInt(20), {}, Decimal::fromInt(20), {}},
+                                      QStringLiteral("TEST-1"), QStringLiteral("01.03.2024"), &hata));
+    QVERIFY(!hata.isEmpty());
+    QCOMPARE(tf.value(QStringLiteral("SELECT stok FROM URUNLER")), onceStok);
+    QCOMPARE(tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), onceFis);
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
+}
+
+void tst_sepet::fisNoSayisi_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<qint64>("sayi"); // 0: refused
+    QTest::newRow("41") << "41" << qint64(41);
+    QTest::newRow("blank around") << " 7 " << qint64(7);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("comma") << "," << qint64(0);
+    QTest::newRow("fraction") << "12,5" << qint64(0);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("letters") << "Fis No" << qint64(0);
+}
+
+void tst_sepet::fisNoSayisi()
+{
+    QFETCH(QString, metin);
+    QFETCH(qint64, sayi);
+    QCOMPARE(sepetkayit::fisNoSayisi(metin).value_or(0), sayi);
+}
+
+QTEST_GUILESS_MAIN(tst_sepet)
+#include "tst_sepet.moc"

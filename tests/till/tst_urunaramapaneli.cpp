@@ -1,0 +1,342 @@
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+#include "common/resimdugmesi.h"
+#include "common/tamekran.h"
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+#include "till/urunaramapaneli.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using platform::Icon;
+
+namespace {
+
+// The till as far as the panel sees it: a window with a barcode box and the panel.
+class Kasa : public Pencere
+{
+public:
+    Kasa()
+    {
+        auto *layout = new QVBoxLayout(this);
+        Text1 = new MetinKutusu(this);
+        Text1->setObjectName(QStringLiteral("Text1"));
+        Picture12 = new UrunAramaPaneli(this);
+        layout->addWidget(Text1);
+        layout->addWidget(Picture12);
+        resize(700, 500);
+    }
+    MetinKutusu *Text1;
+    UrunAramaPaneli *Picture12;
+};
+
+QStringList barkodlar(const ListeGorunumu *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out.append(list->topLevelItem(i)->text(0));
+    return out;
+}
+
+QImage resimOf(const QPixmap &p)
+{
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestUrunAramaPaneli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void ilkAcilisDepo();
+    void yerSecimiHatirlanir();
+    void metinleArama_data();
+    void metinleArama();
+    void tumuDugmesi();
+    void ciftTiklamaSatar();
+    void bosListedeCiftTiklama();
+    void kapatma();
+    void urunResmi_data();
+    void urunResmi();
+    void urunGorseliTamEkranda();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+    std::unique_ptr<Kasa> m_kasa;
+};
+
+void TestUrunAramaPaneli::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    const auto urun = [this](const char *barkod, const char *ad, const char *fiyat, const char *yer) {
+        m_folder->addProduct(QString::fromUtf8(barkod), QString::fromUtf8(ad), QString::fromUtf8(fiyat),
+                             QStringLiteral("10"), QStringLiteral("1,00"), QStringLiteral("GENEL"),
+                             QStringLiteral("0"), QString::fromUtf8(yer));
+    };
+    urun("8690001", "İNCİR KURUSU", "1234,5", "MAGAZA");
+    urun("8690002", "ŞEKER TOZU", "30", "DEPO");
+    urun("8690003", "ıhlamur çayı", "45,75", "DEPO");
+    urun("5000004", "ÇİKOLATA", "12,5", "MAGAZA");
+    urun("5000005", "DEPOLU SU", "7", "MAGAZA");
+    urun("7770006", "O'NEIL KALEM", "3", "");
+    urun("7770007", "ARMUT", "9", "DEPO");
+    m_kasa = std::make_unique<Kasa>();
+    m_kasa->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_kasa.get()));
+}
+
+void TestUrunAramaPaneli::cleanup()
+{
+    m_kasa.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestUrunAramaPaneli::ilkAcilisDepo()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    QVERIFY(panel->isHidden());
+    QSignalSpy acik(panel, &UrunAramaPaneli::acikDegisti);
+    panel->Ac();
+
+    QVERIFY(panel->isVisible());
+    QCOMPARE(acik.size(), 1);
+    QCOMPARE(acik.first().first().toBool(), true);
+    QVERIFY(panel->Depobtn->isChecked());
+    QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
+    QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("magaza.oto"))));
+    QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("depo.oto"))).size(), 0);
+    // Warehouse products by name (Turkish order: A, I, Ş); the product without a place is not listed.
+    QCOMPARE(barkodlar(panel->ListView2), (QStringList{"7770007", "8690003", "8690002"}));
+    QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
+    const QTreeWidgetItem *seker = panel->ListView2->topLevelItem(2);
+    QCOMPARE(seker->text(1), QStringLiteral("ŞEKER TOZU"));
+    QCOMPARE(seker->text(2), QStringLiteral("30,00"));
+    QCOMPARE(seker->text(3), QStringLiteral("DEPO"));
+    QVERIFY(!seker->icon(0).isNull());
+}
+
+void TestUrunAramaPaneli::yerSecimiHatirlanir()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    panel->Ac();
+    panel->Magazabtn->click();
+    QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("magaza.oto"))));
+    QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
+    QCOMPARE(barkodlar(panel->ListView2), (QStringList{"5000004", "5000005", "8690001"}));
+    QCOMPARE(panel->ListView2->topLevelItem(2)->text(2), QStringLiteral("1.234,50"));
+    QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
+
+    // The next run opens on "MAĞAZA".
+    m_kasa = std::make_unique<Kasa>();
+    m_kasa->show();
+    m_kasa->Picture12->Ac();
+    QVERIFY(m_kasa->Picture12->Magazabtn->isChecked());
+    QCOMPARE(m_kasa->Picture12->urunsayisilbl->text(), QStringLiteral("3"));
+
+    // "DEPO" brings the flag files back the other way.
+    m_kasa->Picture12->Depobtn->click();
+    QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
+    QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("magaza.oto"))));
+}
+
+void TestUrunAramaPaneli::metinleArama_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("beklenen");
+
+    QTest::newRow("name part, lower case i is İ") << "incir" << QStringList{"8690001"};
+    QTest::newRow("lower ş and ı") << "şeker" << QStringList{"8690002"};
+    QTest::newRow("stored lower, typed upper") << "IHLAMUR" << QStringList{"8690003"};
+    QTest::newRow("dotless ı typed") << "ıhla" << QStringList{"8690003"};
+    QTest::newRow("ç in the middle") << "ÇAY" << QStringList{"8690003"};
+    QTest::newRow("barcode part") << "869000" << QStringList{"8690003", "8690001", "8690002"};
+    QTest::newRow("storage place and name") << "depo" << QStringList{"7770007", "5000005", "8690003", "8690002"};
+    QTest::newRow("apostrophe") << "o'n" << QStringList{"7770006"};
+    QTest::newRow("nothing matches") << "zzz" << QStringList{};
+}
+
+void TestUrunAramaPaneli::metinleArama()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, beklenen);
+
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    panel->Ac();
+    panel->urunbul->setFocus();
+    // Every keystroke lists again; the box keeps what was typed.
+    for (QChar c : yazilan)
+        QTest::sendKeyEvent(QTest::Click, panel->urunbul, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(panel->urunbul->text(), yazilan);
+    QCOMPARE(barkodlar(panel->ListView2), beklenen);
+    QCOMPARE(panel->urunsayisilbl->text(), QString::number(beklenen.size()));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    // The place option stays as it was.
+    QVERIFY(panel->Depobtn->isChecked());
+}
+
+void TestUrunAramaPaneli::tumuDugmesi()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    panel->Ac();
+    panel->Tumubtn->click();
+    QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("7"));
+    QCOMPARE(panel->ListView2->topLevelItem(0)->text(1), QStringLiteral("ARMUT"));
+    QCOMPARE(panel->ListView2->topLevelItem(6)->text(1), QStringLiteral("ŞEKER TOZU"));
+    // Deleting the last character lists again too.
+    panel->urunbul->setFocus();
+    QTest::keyClicks(panel->urunbul, QStringLiteral("x"));
+    QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("0"));
+    QTest::keyClick(panel->urunbul, Qt::Key_Backspace);
+    QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("7"));
+    QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
+}
+
+void TestUrunAramaPaneli::ciftTiklamaSatar()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    QStringList satilan;
+    connect(panel, &UrunAramaPaneli::urunSecildi, this, [&](const QString &barkod) {
+        m_kasa->Text1->setText(barkod);
+        satilan.append(barkod);
+    });
+    panel->Ac();
+    QTreeWidgetItem *item = panel->ListView2->topLevelItem(1);
+    const QRect rect = panel->ListView2->visualItemRect(item);
+    QTest::mouseClick(panel->ListView2->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(panel->ListView2->viewport(), Qt::LeftButton, {}, rect.center());
+
+    QCOMPARE(satilan, QStringList{"8690003"});
+    QCOMPARE(m_kasa->Text1->text(), QStringLiteral("8690003"));
+    QVERIFY(panel->isVisible());
+    QCOMPARE(m_kasa->focusWidget(), panel->ListView2);
+
+    // Another one at once.
+    panel->ListView2->setCurrentItem(panel->ListView2->topLevelItem(2));
+    panel->ListView2_DblClick();
+    QCOMPARE(satilan, (QStringList{"8690003", "8690002"}));
+}
+
+void TestUrunAramaPaneli::bosListedeCiftTiklama()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    QSignalSpy secilen(panel, &UrunAramaPaneli::urunSecildi);
+    panel->Ac();
+    panel->urunbul->setText(QStringLiteral("yok böyle"));
+    QCOMPARE(panel->ListView2->topLevelItemCount(), 0);
+    panel->ListView2->setFocus();
+    QTest::mouseDClick(panel->ListView2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+
+    QCOMPARE(secilen.size(), 0);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.first().text, QStringLiteral("ÜRÜN SEÇİNİZ."));
+    QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("BİLGİ"));
+    QCOMPARE((*m_platform)->boxes.first().icon, Icon::Critical);
+    QCOMPARE(m_kasa->focusWidget(), panel->urunbul);
+}
+
+void TestUrunAramaPaneli::kapatma()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    QSignalSpy acik(panel, &UrunAramaPaneli::acikDegisti);
+    QSignalSpy donus(panel, &UrunAramaPaneli::barkodKutusunaDon);
+    panel->Ac();
+    panel->urunbul->setText(QStringLiteral("şek"));
+    QTest::mouseClick(panel->Image5, Qt::LeftButton);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(acik.size(), 2);
+    QCOMPARE(acik.last().first().toBool(), false);
+    QCOMPARE(donus.size(), 1);
+    // The search stays while the panel is hidden.
+    QCOMPARE(panel->urunbul->text(), QStringLiteral("şek"));
+
+    // The panel box itself loses the focus: closed, the focus stays where it went.
+    panel->Ac();
+    panel->setFocus();
+    QVERIFY(panel->hasFocus());
+    panel->urunbul->setFocus(); // into its own control: stays open
+    QVERIFY(panel->isVisible());
+    panel->setFocus();
+    m_kasa->Text1->setFocus();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(acik.last().first().toBool(), false);
+    QCOMPARE(donus.size(), 1);
+
+    // Closed from outside (payment panel, product chooser).
+    panel->Ac();
+    panel->Kapat();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(acik.last().first().toBool(), false);
+}
+
+void TestUrunAramaPaneli::urunResmi_data()
+{
+    QTest::addColumn<QString>("barkod");
+    QTest::addColumn<bool>("kendiResmi");
+
+    QTest::newRow("own picture") << "8690001" << true;
+    QTest::newRow("no file") << "8690002" << false;
+    QTest::newRow("not a picture") << "8690003" << false;
+    QTest::newRow("parent folder") << "../disari" << false;
+    QTest::newRow("sub folder") << "alt/8690001" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestUrunAramaPaneli::urunResmi()
+{
+    QFETCH(QString, barkod);
+    QFETCH(bool, kendiResmi);
+
+    QDir folder(m_folder->path());
+    folder.mkpath(QStringLiteral("UrunResim/alt"));
+    QImage red(32, 24, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder.filePath(QStringLiteral("UrunResim/8690001.jpg")), "JPG"));
+    QVERIFY(red.save(folder.filePath(QStringLiteral("UrunResim/alt/8690001.jpg")), "JPG"));
+    // A picture beside the folder that a code like "../disari" would reach.
+    QVERIFY(red.save(folder.filePath(QStringLiteral("disari.jpg")), "JPG"));
+    QFile bozuk(folder.filePath(QStringLiteral("UrunResim/8690003.jpg")));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("no picture here");
+    bozuk.close();
+
+    const QPixmap resim = urungorseli::resim(barkod);
+    if (kendiResmi) {
+        QCOMPARE(resim.size(), QSize(32, 24));
+    } else {
+        QCOMPARE(resim.size(), QSize(240, 190));
+        QCOMPARE(resimOf(resim), resimOf(urungorseli::yerTutucu()));
+    }
+}
+
+void TestUrunAramaPaneli::urunGorseliTamEkranda()
+{
+    QSize gosterilen;
+    (*m_platform)->onModal = [&](QDialog *dialog) {
+        auto *tam = qobject_cast<TamEkran *>(dialog);
+        QVERIFY(tam);
+        gosterilen = tam->Image1->pixmap().size();
+        dialog->accept();
+    };
+    urungorseli::UrunGorseliGoster(m_kasa.get(), QStringLiteral("8690002"));
+    QCOMPARE((*m_platform)->modalCount, 1);
+    QCOMPARE(gosterilen, QSize(240, 190));
+}
+
+QTEST_MAIN(TestUrunAramaPaneli)
+#include "tst_urunaramapaneli.moc"
