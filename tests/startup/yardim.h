@@ -1,0 +1,64 @@
+#pragma once
+
+// Small helpers shared by the start-up tests.
+
+#include "common/oturum.h"
+#include "data/parola.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QStringList>
+
+// The names of the granted rights, in their order, for readable comparisons.
+inline QStringList verilenHaklar(const Haklar &h)
+{
+    QStringList names;
+    const std::pair<const char *, bool> all[] = {
+        {"satisibitir", h.satisibitir}, {"satirsil", h.satirsil},     {"temizle", h.temizle},
+        {"degistir", h.degistir},       {"secenekler", h.secenekler}, {"favoritanimla", h.favoritanimla},
+        {"favorisil", h.favorisil}};
+    for (const auto &[name, granted] : all)
+        if (granted)
+            names.append(QString::fromLatin1(name));
+    return names;
+}
+
+inline const QStringList &tumHaklar()
+{
+    static const QStringList all{QStringLiteral("satisibitir"), QStringLiteral("satirsil"),
+                                 QStringLiteral("temizle"),     QStringLiteral("degistir"),
+                                 QStringLiteral("secenekler"),  QStringLiteral("favoritanimla"),
+                                 QStringLiteral("favorisil")};
+    return all;
+}
+
+// Adds a user with the password stored as the program stores it; rights "1" unless named in
+// `haklar` with another value.
+inline void kullaniciEkle(const TestFolder &folder, const QString &ad, const QString &sifre,
+                          const QMap<QString, QVariant> &haklar = {})
+{
+    QVariantList values{ad, parolaOzeti(sifre)};
+    for (const QString &hak : tumHaklar())
+        values.append(haklar.value(hak, QStringLiteral("1")));
+    folder.exec(
+        QStringLiteral("INSERT INTO KULLANICILAR (kullaniciadi, sifresi, satisibitir, satirsil, temizle, "
+                       "degistir, secenekler, favoritanimla, favorisil) VALUES (?,?,?,?,?,?,?,?,?)"),
+        values);
+}
+
+// A closing sound the exit paths can find.
+inline void kapanisSesiKoy(const TestFolder &folder)
+{
+    QFile ses(folder.file(QStringLiteral("close.ses")));
+    if (ses.open(QIODevice::WriteOnly))
+        ses.write("RIFF");
+}
+
+// Makes every write to the table fail, as a locked or damaged database would.
+inline void yazmayiEngelle(const TestFolder &folder, const QString &tablo)
+{
+    for (const char *olay : {"INSERT", "UPDATE", "DELETE"})
+        folder.exec(QStringLiteral("CREATE TRIGGER engel_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
+                                   "'yazma engellendi'); END")
+                        .arg(tablo, QString::fromLatin1(olay)));
+}
