@@ -171,11 +171,17 @@ bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QStrin
         // Text columns: a value is kept exactly as written ("00012" stays "00012").
         tanimlar << koseli(s) + QStringLiteral(" TEXT");
     }
+    // Rows of an earlier printout that never ended are kept, as they would have been row by row.
+    while (m_baglanti->islemde())
+        m_baglanti->islemOnayla();
     if (!RaporTablosuSil(tabloAdi))
         return false;
     if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")
                                         .arg(koseli(tabloAdi.toUpper()), tanimlar.join(QLatin1Char(',')))))
         return hata(QStringLiteral("RAPOR TABLOSU OLUŞTURULAMADI: ") + m_baglanti->sonHata());
+    // The rows go in as one write, committed when the printout ends: thousands of rows in
+    // well under a second. A row that fails is still left out on its own.
+    m_baglanti->islemBaslat();
     return true;
 }
 
@@ -350,9 +356,13 @@ bool Fr_raport_module::RaporTablosuSil(const QString &tabloAdi)
 
 void Fr_raport_module::bitir()
 {
-    // The data file is closed before anyone else reads the rows.
-    if (m_baglanti)
+    // The rows are committed and the data file closed before anyone else reads them.
+    if (m_baglanti) {
+        while (m_baglanti->islemde())
+            if (!m_baglanti->islemOnayla())
+                break;
         m_baglanti->BaglantiyiKes();
+    }
     m_baglanti.reset();
     m_tablolar.reset();
 }
