@@ -1,0 +1,278 @@
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "startup/programdancik.h"
+#include "startup/superadmin.h"
+#include "startup/superadmingiris.h"
+#include "tests/startup/yardim.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TestSuperAdmin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sharedCheck_data();
+    void sharedCheck();
+    void guardOfOtherWindows_data();
+    void guardOfOtherWindows();
+    void gate_data();
+    void gate();
+    void gateBoxTakesAtMost16();
+    void gateHintOnlyWhileDefault();
+    void gateCloseEndsProgram_data();
+    void gateCloseEndsProgram();
+    void exitRoutine_data();
+    void exitRoutine();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TestSuperAdmin::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+}
+
+void TestSuperAdmin::cleanup()
+{
+    StunAnaKaydetAyarla({});
+    m_platform.reset();
+    m_folder.reset();
+}
+
+namespace {
+
+// How the SUPERADMIN table is prepared for a case.
+enum Saklanan { Ozet, SatirYok, BosOzet, NullOzet, AcikMetin, BaskaId };
+
+void hazirla(const TestFolder &folder, int saklanan, const QString &sifre)
+{
+    switch (saklanan) {
+    case Ozet:
+        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=?"), {parolaOzeti(sifre)});
+        break;
+    case SatirYok:
+        folder.exec(QStringLiteral("DELETE FROM SUPERADMIN"));
+        break;
+    case BosOzet:
+        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=''"));
+        break;
+    case NullOzet:
+        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=NULL"));
+        break;
+    case AcikMetin:
+        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=?"), {sifre});
+        break;
+    case BaskaId:
+        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET id='BASKA', sifresi=?"), {parolaOzeti(sifre)});
+        break;
+    }
+}
+
+} // namespace
+
+void TestSuperAdmin::sharedCheck_data()
+{
+    QTest::addColumn<int>("saklanan");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<bool>("girer");
+
+    QTest::newRow("right") << int(Ozet) << "908172" << true;
+    QTest::newRow("wrong") << int(Ozet) << "908173" << false;
+    QTest::newRow("empty box") << int(Ozet) << "" << false;
+    QTest::newRow("zero before") << int(Ozet) << "0908172" << false;
+    QTest::newRow("character after") << int(Ozet) << "908172," << false;
+    QTest::newRow("missing row, empty box") << int(SatirYok) << "" << false;
+    QTest::newRow("missing row, old password") << int(SatirYok) << "908172" << false;
+    QTest::newRow("empty stored, empty box") << int(BosOzet) << "" << false;
+    QTest::newRow("NULL stored, empty box") << int(NullOzet) << "" << false;
+    // A value in clear is no digest: it lets nobody in, not even with its own text.
+    QTest::newRow("clear text stored") << int(AcikMetin) << "908172" << false;
+    QTest::newRow("row of another id") << int(BaskaId) << "908172" << false;
+}
+
+void TestSuperAdmin::sharedCheck()
+{
+    QFETCH(int, saklanan);
+    QFETCH(QString, yazilan);
+    QFETCH(bool, girer);
+    hazirla(*m_folder, saklanan, QStringLiteral("908172"));
+    auto vb = m_folder->connect();
+    QCOMPARE(SuperAdminSifresiDogru(*vb, yazilan), girer);
+}
+
+void TestSuperAdmin::guardOfOtherWindows_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<bool>("girer");
+    QTest::newRow("right") << "908172" << true;
+    QTest::newRow("wrong") << "111111" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSuperAdmin::guardOfOtherWindows()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(bool, girer);
+    auto vb = m_folder->connect();
+    QWidget window;
+    auto *adminsifretxt = new MetinKutusu(&window);
+    adminsifretxt->setObjectName(QStringLiteral("adminsifretxt"));
+    auto *other = new MetinKutusu(&window);
+    window.show();
+    adminsifretxt->setText(yazilan);
+    other->setFocus();
+    QCOMPARE(SuperAdminKapisi(&window, *vb, adminsifretxt), girer);
+    if (girer) {
+        QVERIFY((*m_platform)->boxes.isEmpty());
+    } else {
+        QCOMPARE((*m_platform)->boxTexts(),
+                 QStringList{QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!")});
+        QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("UYARI!"));
+        QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
+        QCOMPARE(window.focusWidget(), adminsifretxt);
+        QCOMPARE(adminsifretxt->text(), yazilan);
+        QCOMPARE(adminsifretxt->selectedText(), yazilan);
+    }
+}
+
+void TestSuperAdmin::gate_data()
+{
+    QTest::addColumn<int>("saklanan");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<bool>("girer");
+    QTest::newRow("right") << int(Ozet) << "908172" << true;
+    QTest::newRow("wrong") << int(Ozet) << "111111" << false;
+    QTest::newRow("empty") << int(Ozet) << "" << false;
+    QTest::newRow("missing row, empty box") << int(SatirYok) << "" << false;
+    QTest::newRow("empty stored, empty box") << int(BosOzet) << "" << false;
+}
+
+void TestSuperAdmin::gate()
+{
+    QFETCH(int, saklanan);
+    QFETCH(QString, yazilan);
+    QFETCH(bool, girer);
+    hazirla(*m_folder, saklanan, QStringLiteral("908172"));
+    QStringList acilan;
+    bool kapiGizliydi = false;
+    SuperAdminGiris kapi;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        acilan.append(d->objectName());
+        kapiGizliydi = !kapi.isVisible();
+        d->reject();
+    };
+    kapi.show();
+    QCOMPARE(kapi.windowTitle(), QStringLiteral("Süper Admin Girişi"));
+    QTest::keyClicks(kapi.xpText1, yazilan);
+    QTest::keyClick(kapi.xpText1, Qt::Key_Return);
+    if (girer) {
+        QCOMPARE(acilan, QStringList{QStringLiteral("superadminayar")});
+        QVERIFY(kapiGizliydi);
+        QVERIFY((*m_platform)->boxes.isEmpty());
+    } else {
+        QVERIFY(acilan.isEmpty());
+        QVERIFY(kapi.isVisible());
+        QCOMPARE((*m_platform)->boxTexts(),
+                 QStringList{QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!")});
+        QCOMPARE(kapi.focusWidget(), kapi.xpText1);
+        QCOMPARE(kapi.xpText1->text(), yazilan);
+    }
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+}
+
+void TestSuperAdmin::gateBoxTakesAtMost16()
+{
+    SuperAdminGiris kapi;
+    kapi.show();
+    QTest::keyClicks(kapi.xpText1, QStringLiteral("12345678901234567"));
+    QCOMPARE(kapi.xpText1->text(), QStringLiteral("1234567890123456"));
+    // The keypad appends after typed digits, within the same limit.
+    kapi.Button4->click();
+    QTest::keyClicks(kapi.xpText1, QStringLiteral("12"));
+    kapi.letter[9]->click(); // "0"
+    kapi.letter[0]->click(); // "2"
+    QCOMPARE(kapi.xpText1->text(), QStringLiteral("1202"));
+    kapi.back->click();
+    QCOMPARE(kapi.xpText1->text(), QStringLiteral("120"));
+}
+
+void TestSuperAdmin::gateHintOnlyWhileDefault()
+{
+    {
+        SuperAdminGiris kapi;
+        kapi.show();
+        QVERIFY(kapi.Label3->isVisible());
+        QCOMPARE(kapi.Label3->text(), QStringLiteral("Süper Admin Şifre: 908172"));
+    }
+    hazirla(*m_folder, Ozet, QStringLiteral("271828"));
+    SuperAdminGiris kapi;
+    kapi.show();
+    QVERIFY(!kapi.Label3->isVisible());
+}
+
+void TestSuperAdmin::gateCloseEndsProgram_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("KAPAT") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestSuperAdmin::gateCloseEndsProgram()
+{
+    QFETCH(bool, esc);
+    kapanisSesiKoy(*m_folder);
+    int kaydedilen = 0;
+    StunAnaKaydetAyarla([&] { ++kaydedilen; });
+    SuperAdminGiris kapi;
+    kapi.show();
+    if (esc)
+        QTest::keyClick(kapi.xpText1, Qt::Key_Escape);
+    else
+        kapi.Button2->click();
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE(kaydedilen, 1);
+    QCOMPARE((*m_platform)->sounds, QStringList{m_folder->file(QStringLiteral("close.ses"))});
+}
+
+void TestSuperAdmin::exitRoutine_data()
+{
+    QTest::addColumn<bool>("sesVar");
+    QTest::addColumn<bool>("kaydediciVar");
+    QTest::newRow("sound and widths") << true << true;
+    QTest::newRow("no sound file") << false << true;
+    QTest::newRow("no till registered") << true << false;
+}
+
+void TestSuperAdmin::exitRoutine()
+{
+    QFETCH(bool, sesVar);
+    QFETCH(bool, kaydediciVar);
+    if (sesVar)
+        kapanisSesiKoy(*m_folder);
+    QStringList sira;
+    if (kaydediciVar)
+        StunAnaKaydetAyarla([&] {
+            // The widths are saved before the process ends, after the sound started.
+            sira.append(QStringLiteral("genislikler"));
+            QVERIFY((*m_platform)->exitCodes.isEmpty());
+            QCOMPARE((*m_platform)->sounds.size(), sesVar ? 1 : 0);
+        });
+    ProgramdanCik();
+    QCOMPARE(sira, kaydediciVar ? QStringList{QStringLiteral("genislikler")} : QStringList{});
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE((*m_platform)->sounds.size(), sesVar ? 1 : 0);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+QTEST_MAIN(TestSuperAdmin)
+#include "tst_superadmin.moc"
