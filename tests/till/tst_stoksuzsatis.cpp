@@ -5,6 +5,7 @@
 #include "tests/support/testfolder.h"
 #include "till/stoksuzsatisfrm.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -16,9 +17,9 @@ const QDateTime Saat(QDate(2024, 3, 15), QTime(14, 3, 9));
 
 QStringList kayitlar(const TestFolder &folder)
 {
-    const QVector<QStringList> rows =
-        folder.rows(QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, satistipi, "
-                                   "alfiyat, kasa_adi, grupkodu, fisno, id FROM KAYITLAR"));
+    const QVector<QStringList> rows = folder.rows(
+        QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, satistipi, "
+                       "alfiyat, kasa_adi, grupkodu, fisno, id FROM KAYITLAR"));
     return rows.size() == 1 ? rows.first() : QStringList{QStringLiteral("rows: %1").arg(rows.size())};
 }
 
@@ -67,6 +68,11 @@ void TestStoksuzSatis::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
+    // The sounds are only played when their files exist.
+    for (const char *ses : {"tik.ses", "kasa.ses"}) {
+        QFile f(m_folder->file(QLatin1String(ses)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
     m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->fixedNow = Saat;
     m_folder->addProduct(QStringLiteral("8690000000011"), QStringLiteral("ÇAY"), QStringLiteral("12,50"));
@@ -88,13 +94,27 @@ void TestStoksuzSatis::tutar_data()
     QTest::addColumn<QString>("fiyat");
     QTest::addColumn<QString>("tutar"); // "-" for no value
 
-    QTest::newRow("2 x 2,50") << "2" << "2,50" << "5";
-    QTest::newRow("3 x 1,25") << "3" << "1,25" << "3,75";
-    QTest::newRow("zero price") << "1" << "0,00" << "0";
-    QTest::newRow("comma being typed") << "1," << "2" << "2";
-    QTest::newRow("decimal quantity") << "0,5" << "3,33" << "1,665";
-    QTest::newRow("lone comma") << "," << "2" << "-";
-    QTest::newRow("empty price") << "2" << "" << "-";
+    QTest::newRow("2 x 2,50") << "2"
+                              << "2,50"
+                              << "5";
+    QTest::newRow("3 x 1,25") << "3"
+                              << "1,25"
+                              << "3,75";
+    QTest::newRow("zero price") << "1"
+                                << "0,00"
+                                << "0";
+    QTest::newRow("comma being typed") << "1,"
+                                       << "2"
+                                       << "2";
+    QTest::newRow("decimal quantity") << "0,5"
+                                      << "3,33"
+                                      << "1,665";
+    QTest::newRow("lone comma") << ","
+                                << "2"
+                                << "-";
+    QTest::newRow("empty price") << "2"
+                                 << ""
+                                 << "-";
 }
 
 void TestStoksuzSatis::tutar()
@@ -112,8 +132,12 @@ void TestStoksuzSatis::satisSatirlari_data()
     QTest::addColumn<QString>("nakitTutari");
     QTest::addColumn<QString>("kartTutari");
 
-    QTest::newRow("cash") << false << "NAKIT" << "5" << "0";
-    QTest::newRow("card") << true << "KREDI KARTI" << "0" << "5";
+    QTest::newRow("cash") << false << "NAKIT"
+                          << "5"
+                          << "0";
+    QTest::newRow("card") << true << "KREDI KARTI"
+                          << "0"
+                          << "5";
 }
 
 void TestStoksuzSatis::satisSatirlari()
@@ -137,10 +161,10 @@ void TestStoksuzSatis::satisSatirlari()
     m_frm->jcbutton7->click();
 
     QCOMPARE(kayitlar(*m_folder),
-             (QStringList{"123", "KAĞIT POŞET", "2", "2,50", "0", "5", "15.03.2024 14:03:09", satistipi, "0", "AYŞE",
-                          "BARKODSUZ", "00000", "SATIS"}));
-    QCOMPARE(odemeler(*m_folder), (QStringList{"5", "15.03.2024 14:03:09", nakitTutari, kartTutari, "0", "NAKIT",
-                                               "KREDI KARTI", "ISKONTO", "AYŞE"}));
+             (QStringList{"123", "KAĞIT POŞET", "2", "2,50", "0", "5", "15.03.2024 14:03:09", satistipi, "0",
+                          "AYŞE", "BARKODSUZ", "00000", "SATIS"}));
+    QCOMPARE(odemeler(*m_folder), (QStringList{"5", "15.03.2024 14:03:09", nakitTutari, kartTutari, "0",
+                                               "NAKIT", "KREDI KARTI", "ISKONTO", "AYŞE"}));
     // No stock, no receipt number.
     QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), stokOnce);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), fisOnce);
@@ -175,30 +199,61 @@ void TestStoksuzSatis::reddedilir_data()
 
     const QString bar = QStringLiteral("0000000000000");
     const QString urun = QStringLiteral("BARKODSUZ URUN");
-    QTest::newRow("all defaults, no kind") << "" << bar << urun << "1" << "0,00" << "ÖDEME KART MI? NAKİT Mİ?"
+    QTest::newRow("all defaults, no kind") << "" << bar << urun << "1"
+                                           << "0,00"
+                                           << "ÖDEME KART MI? NAKİT Mİ?"
                                            << "fiyattxt";
-    QTest::newRow("all defaults, cash") << "nakit" << bar << urun << "1" << "0,00"
-                                        << "TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ." << "fiyattxt";
-    QTest::newRow("empty barcode") << "kart" << "" << urun << "1" << "5" << "LÜTFEN BARKODU YAZINIZ."
+    QTest::newRow("all defaults, cash") << "nakit" << bar << urun << "1"
+                                        << "0,00"
+                                        << "TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."
+                                        << "fiyattxt";
+    QTest::newRow("empty barcode") << "kart"
+                                   << "" << urun << "1"
+                                   << "5"
+                                   << "LÜTFEN BARKODU YAZINIZ."
                                    << "barkodtxt";
-    QTest::newRow("blank barcode") << "kart" << "   " << urun << "1" << "5" << "LÜTFEN BARKODU YAZINIZ."
+    QTest::newRow("blank barcode") << "kart"
+                                   << "   " << urun << "1"
+                                   << "5"
+                                   << "LÜTFEN BARKODU YAZINIZ."
                                    << "barkodtxt";
-    QTest::newRow("empty name") << "kart" << bar << "" << "1" << "5" << "LÜTFEN ÜRÜN CİNSİ YAZINIZ."
+    QTest::newRow("empty name") << "kart" << bar << ""
+                                << "1"
+                                << "5"
+                                << "LÜTFEN ÜRÜN CİNSİ YAZINIZ."
                                 << "uruntxt";
-    QTest::newRow("zero quantity") << "nakit" << bar << urun << "0" << "5" << "LÜTFEN MİKTAR YAZINIZ."
+    QTest::newRow("zero quantity") << "nakit" << bar << urun << "0"
+                                   << "5"
+                                   << "LÜTFEN MİKTAR YAZINIZ."
                                    << "miktartxt";
-    QTest::newRow("lone comma quantity") << "nakit" << bar << urun << "," << "5" << "LÜTFEN MİKTAR YAZINIZ."
+    QTest::newRow("lone comma quantity") << "nakit" << bar << urun << ","
+                                         << "5"
+                                         << "LÜTFEN MİKTAR YAZINIZ."
                                          << "miktartxt";
-    QTest::newRow("negative quantity") << "nakit" << bar << urun << "-0,5" << "5" << "LÜTFEN MİKTAR YAZINIZ."
+    QTest::newRow("negative quantity") << "nakit" << bar << urun << "-0,5"
+                                       << "5"
+                                       << "LÜTFEN MİKTAR YAZINIZ."
                                        << "miktartxt";
-    QTest::newRow("empty price") << "nakit" << bar << urun << "1" << "" << "LÜTFEN FİYAT YAZINIZ." << "fiyattxt";
-    QTest::newRow("zero price") << "nakit" << bar << urun << "1" << "0" << "LÜTFEN FİYAT YAZINIZ." << "fiyattxt";
-    QTest::newRow("lone comma price") << "nakit" << bar << urun << "1" << "," << "LÜTFEN FİYAT YAZINIZ."
+    QTest::newRow("empty price") << "nakit" << bar << urun << "1"
+                                 << ""
+                                 << "LÜTFEN FİYAT YAZINIZ."
+                                 << "fiyattxt";
+    QTest::newRow("zero price") << "nakit" << bar << urun << "1"
+                                << "0"
+                                << "LÜTFEN FİYAT YAZINIZ."
+                                << "fiyattxt";
+    QTest::newRow("lone comma price") << "nakit" << bar << urun << "1"
+                                      << ","
+                                      << "LÜTFEN FİYAT YAZINIZ."
                                       << "fiyattxt";
-    QTest::newRow("negative price") << "nakit" << bar << urun << "1" << "-5" << "LÜTFEN FİYAT YAZINIZ."
+    QTest::newRow("negative price") << "nakit" << bar << urun << "1"
+                                    << "-5"
+                                    << "LÜTFEN FİYAT YAZINIZ."
                                     << "fiyattxt";
-    QTest::newRow("zero amount") << "kart" << bar << urun << "0,0" << "5"
-                                 << "TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ." << "fiyattxt";
+    QTest::newRow("zero amount") << "kart" << bar << urun << "0,0"
+                                 << "5"
+                                 << "TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."
+                                 << "fiyattxt";
 }
 
 void TestStoksuzSatis::reddedilir()

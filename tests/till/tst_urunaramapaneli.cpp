@@ -166,7 +166,8 @@ void TestUrunAramaPaneli::metinleArama_data()
     QTest::newRow("dotless ı typed") << "ıhla" << QStringList{"8690003"};
     QTest::newRow("ç in the middle") << "ÇAY" << QStringList{"8690003"};
     QTest::newRow("barcode part") << "869000" << QStringList{"8690003", "8690001", "8690002"};
-    QTest::newRow("storage place and name") << "depo" << QStringList{"7770007", "5000005", "8690003", "8690002"};
+    QTest::newRow("storage place and name")
+        << "depo" << QStringList{"7770007", "5000005", "8690003", "8690002"};
     QTest::newRow("apostrophe") << "o'n" << QStringList{"7770006"};
     QTest::newRow("nothing matches") << "zzz" << QStringList{};
 }
