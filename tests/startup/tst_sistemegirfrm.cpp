@@ -49,6 +49,7 @@ class TestSistemeGir : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { offscreenUyarilariniAtla(); }
     void init();
     void cleanup();
     void loadsUsersAndFirm();

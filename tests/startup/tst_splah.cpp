@@ -2,7 +2,7 @@
 #include "startup/fade.h"
 #include "startup/modtransparant.h"
 #include "startup/splah.h"
-#include "tests/support/testfolder.h"
+#include "tests/startup/yardim.h"
 
 #include <QEvent>
 #include <QTest>
@@ -25,17 +25,6 @@ protected:
     }
 };
 
-QtMessageHandler oncekiYazici = nullptr;
-
-// The offscreen platform has neither window opacity nor window masks and says so on every step.
-void opaklikUyarisiniAtla(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support setting window opacity")) ||
-        message.contains(QLatin1String("does not support setting window masks")))
-        return;
-    oncekiYazici(type, context, message);
-}
-
 } // namespace
 
 class TestSplah : public QObject
@@ -43,7 +32,7 @@ class TestSplah : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { oncekiYazici = qInstallMessageHandler(opaklikUyarisiniAtla); }
+    void initTestCase() { offscreenUyarilariniAtla(); }
     void fadeInSteps_data();
     void fadeInSteps();
     void fadeInEndsOpaqueAndNotLayered();

@@ -15,6 +15,7 @@ class TestSuperAdmin : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { offscreenUyarilariniAtla(); }
     void init();
     void cleanup();
     void sharedCheck_data();

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QtGlobal>
 
 // The names of the granted rights, in their order, for readable comparisons.
 inline QStringList verilenHaklar(const Haklar &h)
@@ -61,4 +62,25 @@ inline void yazmayiEngelle(const TestFolder &folder, const QString &tablo)
         folder.exec(QStringLiteral("CREATE TRIGGER engel_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
                                    "'yazma engellendi'); END")
                         .arg(tablo, QString::fromLatin1(olay)));
+}
+
+// The offscreen platform lacks window opacity, masks and size hints and says so every time;
+// tests install this in initTestCase to keep their output readable.
+inline QtMessageHandler &oncekiYazici()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void offscreenUyarilariniAtla()
+{
+    oncekiYazici() =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            for (const char *known :
+                 {"does not support setting window opacity", "does not support setting window masks",
+                  "does not support propagateSizeHints"})
+                if (message.contains(QLatin1String(known)))
+                    return;
+            oncekiYazici()(type, context, message);
+        });
 }
