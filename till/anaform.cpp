@@ -82,6 +82,18 @@ QPixmap daire(const QColor &renk)
     return pm;
 }
 
+QPixmap buyutec()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 2.5));
+    p.drawEllipse(QRectF(2, 2, 11, 11));
+    p.drawLine(QPointF(12, 12), QPointF(18, 18));
+    return pm;
+}
+
 QPixmap banknot(int deger)
 {
     QPixmap pm(96, 48);
@@ -265,8 +277,8 @@ void anaform::ustCubukKur()
                     QStringLiteral("KAYITLI ÜRÜNLERDEN SEÇ"));
     urunsec->setFixedWidth(32);
     giris->addWidget(urunsec);
-    Button4 =
-        dugme(Picture1, QStringLiteral("Button4"), QStringLiteral("🔍"), QStringLiteral("HIZLI ÜRÜN AKTAR"));
+    Button4 = dugme(Picture1, QStringLiteral("Button4"), QString(), QStringLiteral("HIZLI ÜRÜN AKTAR"));
+    Button4->setPicture(buyutec());
     Button4->setFixedWidth(40);
     giris->addWidget(Button4);
 
@@ -1575,6 +1587,7 @@ void anaform::OdemeVazgec()
     DokumAl->setChecked(false);
     for (MetinKutusu *m : {paratxt, karttxt, nakittxt, iskontotxtt})
         m->setText(QStringLiteral("0"));
+    paraUstu();
     Text1->setFocus();
     setDefaultButton(aktar);
     haklariKontrollereUygula();
@@ -1653,6 +1666,7 @@ void anaform::SatisiOnayla()
     iskontotxt->setText(QStringLiteral("0"));
     for (MetinKutusu *m : {paratxt, karttxt, nakittxt, iskontotxtt})
         m->setText(QStringLiteral("0"));
+    paraUstu();
     Picture9->hide();
     Picture4->hide();
     Text1->setFocus();

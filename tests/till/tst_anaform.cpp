@@ -1,0 +1,868 @@
+// The till window driven through its controls and keys: entry, totals, rights, the held
+// basket, voiding, the payment panel, the completed sale and its receipt.
+
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+#include "till/anaform.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::ScriptedScope;
+
+class tst_anaform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void girisVeToplamlar_data();
+    void girisVeToplamlar();
+    void bilinmeyenKodHizliEkleme();
+    void miktarTuslari();
+    void fonksiyonTuslariHaklar_data();
+    void fonksiyonTuslariHaklar();
+    void ciftTiklamaDegistirHakki();
+    void duzenlemePaneli();
+    void secimYokKutu();
+    void satirSilVeTemizle();
+    void bekletVeGeriAl();
+    void bekleyenSepetEkraniEzmez();
+    void kapatmaVeGuvenliCikis();
+    void satis_data();
+    void satis();
+    void satisReddi_data();
+    void satisReddi();
+    void panelAcikkenOkutma();
+    void yazmaHatasiSepetiKorur();
+    void fisPdf();
+    void ekranGoruntusu();
+
+private:
+    void okut(const QString &kod);
+    void baslat(const Haklar &haklar = Haklar::tumu());
+    QStringList satirMetinleri(int i) const { return f->sepet().satir(i).metinler(); }
+
+    std::unique_ptr<TestFolder> tf;
+    std::unique_ptr<ScriptedScope> sp;
+    std::unique_ptr<anaform> f;
+    QTemporaryDir yazdirma;
+};
+
+void tst_anaform::init()
+{
+    tf = std::make_unique<TestFolder>();
+    QVERIFY(tf->isValid());
+    sp = std::make_unique<ScriptedScope>();
+    (*sp)->fixedNow = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+    (*sp)->printFolder = yazdirma.path();
+    // The sounds the till plays, so that each one is heard (and recorded).
+    for (const char *ses : {"true.ses", "false.ses", "tik.ses", "tus.ses", "kasa.ses", "close.ses"}) {
+        QFile dosya(tf->file(QString::fromLatin1(ses)));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+    }
+    tf->addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("10,00"),
+                   QStringLiteral("10"), QStringLiteral("6,00"), QStringLiteral("GIDA"));
+    tf->addProduct(QStringLiteral("8690002"), QStringLiteral("ŞEKER 1 KG"), QStringLiteral("0,10"),
+                   QStringLiteral("5"), QStringLiteral("0,05"));
+    tf->addProduct(QStringLiteral("8690003"), QStringLiteral("TUZ"), QStringLiteral("0,20"),
+                   QStringLiteral("5"));
+    tf->addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    tf->addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"),
+                   QStringLiteral("10"), QStringLiteral("12,00"));
+    tf->addProduct(QStringLiteral("9928123450"), QStringLiteral("İÇİNDE ANAHTAR"), QStringLiteral("3,00"));
+}
+
+void tst_anaform::cleanup()
+{
+    f.reset();
+    sp.reset();
+    tf.reset();
+}
+
+void tst_anaform::baslat(const Haklar &haklar)
+{
+    f = std::make_unique<anaform>();
+    f->HaklariUygula(haklar);
+    f->kasamizlbl->setText(QStringLiteral("TEST-1"));
+    FirmaKaydi firma;
+    firma.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
+    firma.firmaceptel = QStringLiteral("0555 111 22 33");
+    firma.firmaadres = QStringLiteral("ÇARŞI CAD. 5");
+    firma.firmavd = QStringLiteral("MERKEZ");
+    firma.firmavno = QStringLiteral("1234567890");
+    f->setFirma(firma);
+    f->resize(1280, 760);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->Text1->setFocus();
+}
+
+void tst_anaform::okut(const QString &kod)
+{
+    f->Text1->setFocus();
+    QTest::keyClicks(f->Text1, kod);
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+}
+
+void tst_anaform::girisVeToplamlar_data()
+{
+    QTest::addColumn<QStringList>("kodlar");
+    QTest::addColumn<QString>("miktarKutusu");
+    QTest::addColumn<QString>("iskontoKutusu");
+    QTest::addColumn<QStringList>("miktarlar");
+    QTest::addColumn<QString>("toplam");
+    QTest::addColumn<QString>("iskontoToplami");
+    QTest::addColumn<QStringList>("sesler");
+    QTest::addColumn<QStringList>("kutular");
+
+    const QString dogru = QStringLiteral("true.ses");
+    QTest::newRow("plain") << QStringList{"8690001"} << "1"
+                           << "0" << QStringList{"1"} << "10,00"
+                           << "0,00" << QStringList{dogru, dogru} << QStringList{};
+    QTest::newRow("merge") << QStringList{"8690001", "8690001"} << "1"
+                           << "0" << QStringList{"2"} << "20,00"
+                           << "0,00" << QStringList{dogru, dogru, dogru, dogru} << QStringList{};
+    QTest::newRow("quantity 3 discount 2") << QStringList{"8690001"} << "3"
+                                           << "2" << QStringList{"3"} << "24,00"
+                                           << "2,00" << QStringList{dogru, dogru} << QStringList{};
+    QTest::newRow("discount refused")
+        << QStringList{"8690001"} << "1"
+        << "12" << QStringList{} << "0,00"
+        << "0,00" << QStringList{dogru} << QStringList{"İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."};
+    QTest::newRow("weighed") << QStringList{"2812345012504"} << "1"
+                             << "0" << QStringList{"1,25"} << "25,00"
+                             << "0,00" << QStringList{dogru} << QStringList{};
+    QTest::newRow("weighed twice") << QStringList{"2812345012504", "2812345012504"} << "1"
+                                   << "0" << QStringList{"1,25", "1,25"} << "50,00"
+                                   << "0,00" << QStringList{dogru, dogru} << QStringList{};
+    QTest::newRow("weighed short") << QStringList{"28123450"} << "1"
+                                   << "0" << QStringList{} << "0,00"
+                                   << "0" << QStringList{}
+                                   << QStringList{"TERAZİ BARKODUNDAN AĞIRLIK OKUNAMADI."};
+    QTest::newRow("lower case") << QStringList{"abc123"} << "1"
+                                << "0" << QStringList{"1"} << "5,00"
+                                << "0,00" << QStringList{dogru, dogru} << QStringList{};
+    QTest::newRow("0,10 + 0,20") << QStringList{"8690002", "8690003"} << "1"
+                                 << "0" << QStringList{"1", "1"} << "0,30"
+                                 << "0,00" << QStringList{dogru, dogru, dogru, dogru} << QStringList{};
+    QTest::newRow("empty box") << QStringList{""} << "1"
+                               << "0" << QStringList{} << "0,00"
+                               << "0" << QStringList{}
+                               << QStringList{"LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN"};
+}
+
+void tst_anaform::girisVeToplamlar()
+{
+    QFETCH(QStringList, kodlar);
+    QFETCH(QString, miktarKutusu);
+    QFETCH(QString, iskontoKutusu);
+    QFETCH(QStringList, miktarlar);
+    baslat();
+    for (const QString &kod : kodlar) {
+        f->miktartxt->setText(miktarKutusu);
+        f->iskontotxt->setText(iskontoKutusu);
+        if (kod.isEmpty()) {
+            f->Text1->setFocus();
+            QTest::keyClick(f->Text1, Qt::Key_Return);
+        } else {
+            okut(kod);
+        }
+    }
+    QStringList gorulen;
+    for (const SepetSatiri &s : f->sepet().satirlar())
+        gorulen.append(s.miktar);
+    QCOMPARE(gorulen, miktarlar);
+    QCOMPARE(f->ListView1->topLevelItemCount(), miktarlar.size());
+    QTEST(f->toptutar->text(), "toplam");
+    QCOMPARE(f->Label2->text(), f->toptutar->text());
+    QCOMPARE(f->sayi->text(), QString::number(miktarlar.size()));
+    QTEST(f->isktoplbl->text(), "iskontoToplami");
+    QTEST((*sp)->sounds.replaceInStrings(QRegularExpression(QStringLiteral("^.*/")), QString()), "sesler");
+    QTEST((*sp)->boxTexts(), "kutular");
+    QCOMPARE((*sp)->modalCount, 0);
+    // The boxes are ready for the next code.
+    QCOMPARE(f->Text1->text(), QString());
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
+    QCOMPARE(f->iskontotxt->text(), QStringLiteral("0"));
+    // Every line carries the receipt number and the user; the total is the sum of the shown amounts.
+    Decimal toplam;
+    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) {
+        QCOMPARE(f->satirOgesi(i)->text(9), QStringLiteral("TEST-1"));
+        QCOMPARE(f->satirOgesi(i)->text(11), QStringLiteral("1"));
+        QCOMPARE(f->satirOgesi(i)->text(6), QStringLiteral("01.03.2024 10:00:00"));
+        toplam += Decimal::parseOrZero(f->satirOgesi(i)->text(5));
+    }
+    QCOMPARE(toplam.toMoneyText(), f->toptutar->text());
+}
+
+void tst_anaform::bilinmeyenKodHizliEkleme()
+{
+    baslat();
+    QString yazilan;
+    (*sp)->onModal = [&yazilan](QDialog *d) {
+        QCOMPARE(QString::fromLatin1(d->metaObject()->className()), QStringLiteral("hizliuruneklefrm"));
+        yazilan = d->findChild<QLineEdit *>(QStringLiteral("barkodtxt"))->text();
+        d->reject();
+    };
+    okut(QStringLiteral("X-404"));
+    QCOMPARE((*sp)->modalCount, 1);
+    QCOMPARE(yazilan, QStringLiteral("X-404"));
+    QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("false.ses")));
+    QVERIFY(f->sepet().bos());
+    // A stored code that only contains the weighed key is not sold under it: unknown code.
+    okut(QStringLiteral("2912345012504"));
+    QCOMPARE((*sp)->modalCount, 2);
+    QVERIFY(f->sepet().bos());
+}
+
+void tst_anaform::miktarTuslari()
+{
+    baslat();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->Text1, Qt::Key_F3);
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("4"));
+    f->miktartxt->setText(QStringLiteral("1"));
+    QTest::keyClick(f->Text1, Qt::Key_F2);
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
+    QVERIFY((*sp)->sounds.isEmpty());
+    f->up->click();
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("2"));
+    QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("tik.ses")));
+}
+
+void tst_anaform::fonksiyonTuslariHaklar_data()
+{
+    QTest::addColumn<QString>("eksik");
+    QTest::addColumn<QStringList>("kapali");
+    QTest::addColumn<bool>("tuslar");
+    QTest::newRow("all rights") << "" << QStringList{} << true;
+    QTest::newRow("satisibitir") << "satisibitir" << QStringList{"jcbutton1", "satisibitir"} << false;
+    QTest::newRow("satirsil") << "satirsil" << QStringList{"jcbutton2", "satirsil"} << false;
+    QTest::newRow("temizle") << "temizle" << QStringList{"jcbutton3", "temizle"} << false;
+    QTest::newRow("degistir") << "degistir" << QStringList{"jcbutton4", "fiyatdegistir"} << false;
+    QTest::newRow("secenekler") << "secenekler" << QStringList{"jcbutton5"} << false;
+    QTest::newRow("favoritanimla") << "favoritanimla" << QStringList{"jcbutton12"} << true;
+    QTest::newRow("favorisil") << "favorisil" << QStringList{"Button3"} << true;
+}
+
+void tst_anaform::fonksiyonTuslariHaklar()
+{
+    QFETCH(QString, eksik);
+    QFETCH(QStringList, kapali);
+    QFETCH(bool, tuslar);
+    Haklar h = Haklar::tumu();
+    if (eksik == QLatin1String("satisibitir"))
+        h.satisibitir = false;
+    else if (eksik == QLatin1String("satirsil"))
+        h.satirsil = false;
+    else if (eksik == QLatin1String("temizle"))
+        h.temizle = false;
+    else if (eksik == QLatin1String("degistir"))
+        h.degistir = false;
+    else if (eksik == QLatin1String("secenekler"))
+        h.secenekler = false;
+    else if (eksik == QLatin1String("favoritanimla"))
+        h.favoritanimla = false;
+    else if (eksik == QLatin1String("favorisil"))
+        h.favorisil = false;
+    baslat(h);
+    const QStringList hepsi{"jcbutton1", "jcbutton2",  "jcbutton3", "jcbutton4",
+                            "jcbutton5", "jcbutton12", "Button3"};
+    for (const QString &ad : hepsi)
+        QCOMPARE(f->findChild<QPushButton *>(ad)->isEnabled(), !kapali.contains(ad));
+    for (QAction *a : f->kayitislem->actions()) {
+        if (a->objectName() == QLatin1String("satisibitir") || a->objectName() == QLatin1String("satirsil") ||
+            a->objectName() == QLatin1String("temizle") || a->objectName() == QLatin1String("fiyatdegistir"))
+            QCOMPARE(a->isEnabled(), !kapali.contains(a->objectName()));
+    }
+    QCOMPARE(f->fonksiyonTuslariAcik(), tuslar);
+
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690002"));
+    // F3 steps the quantity, F8 opens the edit panel, F6 voids, F5 opens the payment panel, F7 clears.
+    QTest::keyClick(f->Text1, Qt::Key_F3);
+    QCOMPARE(f->miktartxt->text(), tuslar ? QStringLiteral("2") : QStringLiteral("1"));
+    f->miktartxt->setText(QStringLiteral("1"));
+    QTest::keyClick(f->Text1, Qt::Key_F8);
+    QCOMPARE(f->Picture9->isVisible(), tuslar);
+    f->Picture9->hide();
+    f->Text1->setFocus();
+    f->ListView1->setCurrentItem(f->satirOgesi(0));
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE(f->sepet().sayi(), tuslar ? 1 : 2);
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QCOMPARE(f->odemePaneliAcik(), tuslar);
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+    QVERIFY(!f->odemePaneliAcik());
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    QCOMPARE(f->sepet().bos(), tuslar);
+    // The buttons of a missing right stay off after a cancelled payment.
+    for (const QString &ad : hepsi)
+        QCOMPARE(f->findChild<QPushButton *>(ad)->isEnabled(), !kapali.contains(ad));
+    // Every handler checks the right itself, whatever calls it.
+    if (!eksik.isEmpty() && eksik != QLatin1String("favoritanimla") && eksik != QLatin1String("favorisil")) {
+        const int once = f->sepet().sayi();
+        if (once == 0)
+            okut(QStringLiteral("8690001"));
+        const int n = f->sepet().sayi();
+        if (eksik == QLatin1String("satirsil")) {
+            f->ListView1->setCurrentItem(f->satirOgesi(0));
+            f->SatirSil();
+            QCOMPARE(f->sepet().sayi(), n);
+        } else if (eksik == QLatin1String("temizle")) {
+            f->ListeyiTemizle();
+            QCOMPARE(f->sepet().sayi(), n);
+        } else if (eksik == QLatin1String("satisibitir")) {
+            f->OdemePaneliniAc();
+            QVERIFY(!f->odemePaneliAcik());
+        } else if (eksik == QLatin1String("degistir")) {
+            f->fiyatdegistir_Click();
+            QVERIFY(!f->Picture9->isVisible());
+        }
+    }
+}
+
+void tst_anaform::ciftTiklamaDegistirHakki()
+{
+    Haklar h = Haklar::tumu();
+    h.degistir = false;
+    baslat(h);
+    okut(QStringLiteral("8690001"));
+    QTreeWidgetItem *it = f->satirOgesi(0);
+    const QRect r = f->ListView1->visualItemRect(it);
+    QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {}, r.center());
+    QVERIFY(!f->Picture9->isVisible());
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."));
+
+    f.reset();
+    baslat();
+    okut(QStringLiteral("8690001"));
+    const QRect r2 = f->ListView1->visualItemRect(f->satirOgesi(0));
+    QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {}, r2.center());
+    QVERIFY(f->Picture9->isVisible());
+}
+
+void tst_anaform::duzenlemePaneli()
+{
+    baslat();
+    f->miktartxt->setText(QStringLiteral("2"));
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F8);
+    QVERIFY(f->Picture9->isVisible());
+    f->Option5->click();
+    // The typed value: digits and one comma.
+    QTest::keyClicks(f->yenitutar, QStringLiteral("5a,-,"));
+    QCOMPARE(f->yenitutar->text(), QStringLiteral("5,"));
+    f->virgul->click();
+    QCOMPARE(f->yenitutar->text(), QStringLiteral("5,"));
+    f->Button72->click();
+    QCOMPARE(satirMetinleri(0).mid(2, 4), (QStringList{"2", "10,00", "5,00", "15,00"}));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("15,00"));
+    QCOMPARE(f->isktoplbl->text(), QStringLiteral("5,00"));
+    QVERIFY(!f->Picture9->isVisible());
+
+    // A lone comma is refused with the option's box; the panel stays open.
+    QTest::keyClick(f->Text1, Qt::Key_F8);
+    f->Option3->click();
+    f->virgul->click();
+    f->Button72->click();
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."));
+    QVERIFY(f->Picture9->isVisible());
+
+    // Spread deduction asks first; No changes nothing.
+    f->ToplamdanDus->click();
+    f->Button1->click();
+    f->numpad[1]->click(); // "1"
+    f->numpad[9]->click(); // "0"
+    (*sp)->answers.enqueue(platform::Answer::No);
+    f->Button72->click();
+    QCOMPARE(f->toptutar->text(), QStringLiteral("15,00"));
+    f->Button72->click();
+    QCOMPARE(f->toptutar->text(), QStringLiteral("5,00"));
+    QCOMPARE(f->isktoplbl->text(), QStringLiteral("0,00"));
+}
+
+void tst_anaform::secimYokKutu()
+{
+    baslat();
+    okut(QStringLiteral("8690001"));
+    f->ListView1->clearSelection();
+    f->ListView1->setCurrentItem(nullptr);
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."));
+    QCOMPARE(f->sepet().sayi(), 1);
+    QTest::keyClick(f->Text1, Qt::Key_F8);
+    f->Option1->click();
+    f->numpad[0]->click();
+    f->Button72->click();
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
+}
+
+void tst_anaform::satirSilVeTemizle()
+{
+    baslat();
+    for (const char *k : {"8690001", "8690002", "8690003"})
+        okut(QString::fromLatin1(k));
+    const QStringList ikinci = satirMetinleri(1);
+    f->ListView1->setCurrentItem(f->satirOgesi(1));
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE(f->sepet().sayi(), 2);
+    const QString sql = QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                                       "satistipi, alfiyat, kasa_adi, grupkodu, "
+                                       "fisno, id FROM KAYITDISI ORDER BY otokod");
+    QCOMPARE(tf->rows(sql), (QVector<QStringList>{ikinci + QStringList{"KAYITDISISATIS"}}));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("10,20"));
+
+    const QStringList a = satirMetinleri(0), b = satirMetinleri(1);
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    QVERIFY(f->sepet().bos());
+    QCOMPARE(tf->rows(sql),
+             (QVector<QStringList>{ikinci + QStringList{"KAYITDISISATIS"}, a + QStringList{"KAYITDISISATIS"},
+                                   b + QStringList{"KAYITDISISATIS"}}));
+    QCOMPARE(f->urunlbl->text(), QStringLiteral("BARKOD OKUTUN"));
+    QCOMPARE(f->fiyatlbl->text(), QStringLiteral("0,00"));
+    QCOMPARE(f->isktoplbl->text(), QStringLiteral("0"));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("0,00"));
+    // Clearing an empty basket writes and says nothing.
+    const int kutular = (*sp)->boxes.size();
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    QCOMPARE((*sp)->boxes.size(), kutular);
+    QCOMPARE(tf->rows(sql).size(), 3);
+    // Deleting from an empty basket says so.
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SİLİNECEK ÜRÜN İŞLEM YOK!"));
+}
+
+void tst_anaform::bekletVeGeriAl()
+{
+    baslat();
+    f->Button5->click();
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("BEKLETİLECEK İŞLEM YOK"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM BEKLET")), QStringLiteral("0"));
+
+    okut(QStringLiteral("8690001"));
+    (*sp)->fixedNow = (*sp)->fixedNow.addSecs(5);
+    okut(QStringLiteral("2912345005231")); // unknown weighed code: no line
+    okut(QStringLiteral("2812345005231"));
+    (*sp)->fixedNow = (*sp)->fixedNow.addSecs(5);
+    okut(QStringLiteral("8690002"));
+    QCOMPARE(f->sepet().sayi(), 3);
+    QVector<QStringList> once;
+    for (int i = 0; i < 3; ++i)
+        once.append(satirMetinleri(i));
+    f->Button5->click();
+    QVERIFY(f->sepet().bos());
+    QVERIFY(!f->Button5->isVisible());
+    QVERIFY(f->Button6->isVisible());
+    QVERIFY(f->Timer5->isActive());
+    QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar, tarih, id FROM BEKLET ORDER BY otokod")),
+             (QVector<QStringList>{{"8690001", "1", "01.03.2024 10:00:00", "BEKLET"},
+                                   {"2812345", "0,523", "01.03.2024 10:00:05", "BEKLET"},
+                                   {"8690002", "1", "01.03.2024 10:00:10", "BEKLET"}}));
+
+    f->Button6->click();
+    QCOMPARE(f->sepet().sayi(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(satirMetinleri(i), once[i]);
+    QCOMPARE(f->sepet().satir(1).miktar, QStringLiteral("0,523"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM BEKLET")), QStringLiteral("0"));
+    QVERIFY(f->Button5->isVisible());
+    QVERIFY(!f->Button6->isVisible());
+    QVERIFY(!f->Timer5->isActive());
+    QCOMPARE(f->toptutar->text(), QStringLiteral("20,56"));
+}
+
+void tst_anaform::bekleyenSepetEkraniEzmez()
+{
+    baslat();
+    okut(QStringLiteral("8690001"));
+    f->Button5->click();
+    // A new basket on the screen; a modal window opens and closes: the held basket waits.
+    okut(QStringLiteral("8690003"));
+    okut(QStringLiteral("NOPE")); // the quick-add window opens and closes
+    QCOMPARE((*sp)->modalCount, 1);
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(f->sepet().satir(0).barkod, QStringLiteral("8690003"));
+    QVERIFY(!(*sp)->boxTexts().contains(QStringLiteral("BEKLEYEN SATIŞLARINIZ VAR")));
+    QVERIFY(f->Button6->isVisible());
+    f->Button6->click();
+    QCOMPARE(f->sepet().satir(0).barkod, QStringLiteral("8690003"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM BEKLET")), QStringLiteral("1"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
+
+    // Once the screen is empty, the next activation announces and brings it back.
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    okut(QStringLiteral("NOPE"));
+    QVERIFY((*sp)->boxTexts().contains(QStringLiteral("BEKLEYEN SATIŞLARINIZ VAR")));
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(f->sepet().satir(0).barkod, QStringLiteral("8690001"));
+
+    // A new start finds the basket an earlier run held.
+    f->Button5->click();
+    f.reset();
+    (*sp)->boxes.clear();
+    baslat();
+    QCOMPARE((*sp)->boxTexts(), QStringList{QStringLiteral("BEKLEYEN SATIŞLARINIZ VAR")});
+    QCOMPARE(f->sepet().sayi(), 1);
+}
+
+void tst_anaform::kapatmaVeGuvenliCikis()
+{
+    baslat();
+    f->close();
+    QVERIFY(f->isVisible());
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN GÜVENLİ ÇIKIŞI KULLANIN!"));
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690002"));
+    f->jcbutton9->click();
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN."));
+    QVERIFY((*sp)->exitCodes.isEmpty());
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    f->ListView1->setColumnWidth(1, 400);
+    f->jcbutton9->click();
+    QCOMPARE((*sp)->exitCodes, QList<int>{0});
+    QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("close.ses")));
+    QCOMPARE(tf->value(QStringLiteral("SELECT st2 FROM STUNANA WHERE id = 'STUN'")), QStringLiteral("6000"));
+    // The next start reads the width back.
+    f.reset();
+    baslat();
+    QCOMPARE(f->ListView1->columnWidth(1), 400);
+}
+
+void tst_anaform::satis_data()
+{
+    QTest::addColumn<QString>("tur");          // kart, nakit, parcali
+    QTest::addColumn<QStringList>("parcalar"); // card, cash, discount typed for split
+    QTest::addColumn<QStringList>("odeme");    // toplamtutar, nakit, kart, iskonto
+    QTest::newRow("card") << "kart" << QStringList{} << QStringList{"45,9", "0", "45,9", "0"};
+    QTest::newRow("cash") << "nakit" << QStringList{} << QStringList{"45,9", "45,9", "0", "0"};
+    QTest::newRow("split") << "parcali" << QStringList{"20", "20,9", "5"}
+                           << QStringList{"45,9", "20,9", "20", "5"};
+}
+
+void tst_anaform::satis()
+{
+    QFETCH(QString, tur);
+    QFETCH(QStringList, parcalar);
+    QFETCH(QStringList, odeme);
+    tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '41'"));
+    baslat();
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690001"));
+    f->iskontotxt->setText(QStringLiteral("0"));
+    okut(QStringLiteral("2812345012504"));
+    okut(QStringLiteral("8690002"));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("45,10"));
+    f->miktartxt->setText(QStringLiteral("8"));
+    okut(QStringLiteral("8690002")); // 9 x 0,10
+    QCOMPARE(f->toptutar->text(), QStringLiteral("45,90"));
+
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QVERIFY(f->odemePaneliAcik());
+    QCOMPARE(f->fisnotxt->text(), QStringLiteral("41"));
+    if (tur == QLatin1String("nakit")) {
+        QTest::keyClick(f->Text1, Qt::Key_F12);
+        QCOMPARE(f->nakittxt->text(), QStringLiteral("45,90"));
+        QCOMPARE(f->karttxt->text(), QStringLiteral("0"));
+    } else if (tur == QLatin1String("parcali")) {
+        f->parcali->click();
+        QVERIFY(f->karttxt->isEnabled());
+        f->karttxt->setText(parcalar[0]);
+        f->nakittxt->setText(parcalar[1]);
+        f->iskontotxtt->setText(parcalar[2]);
+    } else {
+        QTest::keyClick(f->Text1, Qt::Key_F11);
+        QCOMPARE(f->karttxt->text(), QStringLiteral("45,90"));
+    }
+    const QVector<SepetSatiri> satirlar = f->sepet().satirlar();
+    QVERIFY(!(*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+
+    const QString kelime = tur == QLatin1String("kart")    ? QStringLiteral("KREDI KARTI")
+                           : tur == QLatin1String("nakit") ? QStringLiteral("NAKIT")
+                                                           : QStringLiteral("PARCALI");
+    const QVector<QStringList> kayitlar =
+        tf->rows(QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                                "satistipi, alfiyat, kasa_adi, grupkodu, "
+                                "fisno, id FROM KAYITLAR ORDER BY otokod"));
+    QCOMPARE(kayitlar.size(), satirlar.size());
+    for (int i = 0; i < satirlar.size(); ++i) {
+        QStringList beklenen = satirlar[i].metinler();
+        beklenen[7] = kelime;
+        beklenen[11] = QStringLiteral("41");
+        QCOMPARE(kayitlar[i], beklenen << QStringLiteral("SATIS"));
+    }
+    QCOMPARE(
+        tf->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari, "
+                                "islemtarihi, nakitodeme, kartodeme, iskontoodeme, kullanici FROM ODEMELER")),
+        (QVector<QStringList>{
+            odeme + QStringList{"01.03.2024 10:00:00", "NAKIT", "KREDI KARTI", "ISKONTO", "TEST-1"}}));
+    QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("42"));
+    QCOMPARE(
+        tf->rows(QStringLiteral("SELECT barkod, stok FROM URUNLER WHERE barkod IN ('8690001', '8690002', "
+                                "'2812345') ORDER BY otokod")),
+        (QVector<QStringList>{{"8690001", "8"}, {"8690002", "-4"}, {"2812345", "8,75"}}));
+    // Ready for the next basket.
+    QVERIFY(f->sepet().bos());
+    QCOMPARE(f->toptutar->text(), QStringLiteral("0,00"));
+    QCOMPARE(f->Label2->text(), QStringLiteral("0,00"));
+    for (MetinKutusu *m : {f->paratxt, f->karttxt, f->nakittxt, f->iskontotxtt})
+        QCOMPARE(m->text(), QStringLiteral("0"));
+    QCOMPARE(f->Label6->text(), QStringLiteral("0,00"));
+    QVERIFY(!f->odemePaneliAcik());
+    QTRY_VERIFY(!f->odemepanel->isVisible());
+    QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
+    QVERIFY((*sp)->printed.isEmpty());
+}
+
+void tst_anaform::satisReddi_data()
+{
+    QTest::addColumn<QString>("kart");
+    QTest::addColumn<QString>("nakit");
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<bool>("fis");
+    QTest::addColumn<QString>("fisno");
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<QString>("odak");
+    QTest::newRow("cash empty") << "60"
+                                << ""
+                                << "0" << false << "41"
+                                << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"
+                                << "nakittxt";
+    QTest::newRow("card empty") << ""
+                                << "40"
+                                << "0" << false << "41"
+                                << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"
+                                << "karttxt";
+    QTest::newRow("discount empty") << "60"
+                                    << "40"
+                                    << "" << false << "41"
+                                    << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"
+                                    << "iskontotxtt";
+    QTest::newRow("lone comma") << "60"
+                                << ","
+                                << "0" << false << "41"
+                                << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"
+                                << "nakittxt";
+    QTest::newRow("more than total") << "60"
+                                     << "50"
+                                     << "0" << false << "41"
+                                     << "PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"
+                                     << "";
+    QTest::newRow("less than total") << "60"
+                                     << "30"
+                                     << "0" << false << "41"
+                                     << "PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"
+                                     << "";
+    QTest::newRow("receipt number empty") << "60"
+                                          << "40"
+                                          << "0" << true << ""
+                                          << "FİŞ NO BOŞ OLAMAZ"
+                                          << "fisnotxt";
+    QTest::newRow("receipt number fraction") << "60"
+                                             << "40"
+                                             << "0" << true << "12,5"
+                                             << "FİŞ NO TAM SAYI OLMALIDIR."
+                                             << "fisnotxt";
+}
+
+void tst_anaform::satisReddi()
+{
+    QFETCH(QString, kart);
+    QFETCH(QString, nakit);
+    QFETCH(QString, iskonto);
+    QFETCH(bool, fis);
+    QFETCH(QString, fisno);
+    QFETCH(QString, odak);
+    tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '41'"));
+    baslat();
+    f->miktartxt->setText(QStringLiteral("10"));
+    okut(QStringLiteral("8690001")); // 100,00
+    // F4 with the panel closed opens it and confirms nothing.
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY(f->odemePaneliAcik());
+    QVERIFY((*sp)->boxes.isEmpty());
+    f->parcali->click();
+    f->DokumAl->setChecked(fis);
+    f->karttxt->setText(kart);
+    f->nakittxt->setText(nakit);
+    f->iskontotxtt->setText(iskonto);
+    f->fisnotxt->setText(fisno);
+    f->satisonayla->click();
+    QCOMPARE((*sp)->boxes.size(), 1);
+    QTEST((*sp)->lastBoxText(), "mesaj");
+    QCOMPARE((*sp)->boxes.first().icon, platform::Icon::Critical);
+    if (!odak.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), odak);
+    // Nothing written, the basket and the panel as they were.
+    QVERIFY(f->odemePaneliAcik());
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("41"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")),
+             QStringLiteral("10"));
+}
+
+void tst_anaform::panelAcikkenOkutma()
+{
+    baslat();
+    // F5 and F4 on an empty basket.
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE((*sp)->boxTexts(), QStringList{QStringLiteral("SATIŞ EKRANINDA ÜRÜN YOK.")});
+    QVERIFY(!f->odemePaneliAcik());
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QVERIFY(f->odemePaneliAcik());
+    QCOMPARE(f->Label2->text(), QStringLiteral("10,00"));
+    // A scan's Enter adds the line and the card box follows the total; it confirms nothing.
+    okut(QStringLiteral("8690003"));
+    QCOMPARE(f->sepet().sayi(), 2);
+    QCOMPARE(f->Label2->text(), QStringLiteral("10,20"));
+    QCOMPARE(f->karttxt->text(), QStringLiteral("10,20"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+    // Banknotes and change.
+    f->paratxt->clear();
+    f->aicAlphaImage[3]->clicked();
+    f->aicAlphaImage[2]->clicked();
+    QCOMPARE(f->paratxt->text(), QStringLiteral("70"));
+    QCOMPARE(f->Label6->text(), QStringLiteral("59,80"));
+    f->paratxt->setText(QStringLiteral(","));
+    QCOMPARE(f->Label6->text(), QStringLiteral("59,80"));
+    f->paratxt->clear();
+    QCOMPARE(f->Label6->text(), QStringLiteral("0,00"));
+    // The basket emptied under the open panel: F4 refuses.
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SATIŞ EKRANI BOŞ"));
+    // Enter with an empty barcode box confirms through the panel.
+    okut(QStringLiteral("8690003"));
+    f->Text1->setFocus();
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("1"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT kartodemetutari FROM ODEMELER")), QStringLiteral("0,2"));
+    // Cancel keeps the basket and shows the negative total as change.
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+    QVERIFY(!f->odemePaneliAcik());
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(f->Label6->text(), QStringLiteral("-10,00"));
+}
+
+void tst_anaform::yazmaHatasiSepetiKorur()
+{
+    baslat();
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690002"));
+    tf->exec(QStringLiteral(
+        "CREATE TRIGGER dur BEFORE INSERT ON KAYITLAR WHEN NEW.barkod = '8690002' BEGIN SELECT "
+        "RAISE(ABORT, 'test'); END"));
+    tf->exec(
+        QStringLiteral("CREATE TRIGGER dur2 BEFORE INSERT ON BEKLET BEGIN SELECT RAISE(ABORT, 'test'); END"));
+    tf->exec(QStringLiteral(
+        "CREATE TRIGGER dur3 BEFORE INSERT ON KAYITDISI BEGIN SELECT RAISE(ABORT, 'test'); END"));
+    const QVector<QStringList> urunler = tf->rows(QStringLiteral("SELECT * FROM URUNLER ORDER BY otokod"));
+    const QString fisno = tf->value(QStringLiteral("SELECT fis_no FROM FISNO"));
+
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    f->DokumAl->setChecked(true);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY2((*sp)->lastBoxText().startsWith(QStringLiteral("İŞLEM KAYDEDİLEMEDİ.")),
+             qPrintable((*sp)->boxTexts().join(u'|')));
+    QCOMPARE(f->sepet().sayi(), 2);
+    QVERIFY(f->odemePaneliAcik());
+    QVERIFY((*sp)->printed.isEmpty());
+    QVERIFY(!(*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT * FROM URUNLER ORDER BY otokod")), urunler);
+    QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), fisno);
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+
+    // Hold, void and clear keep the basket when their write fails.
+    f->Button5->click();
+    QCOMPARE(f->sepet().sayi(), 2);
+    QVERIFY(f->Button5->isVisible());
+    f->ListView1->setCurrentItem(f->satirOgesi(0));
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE(f->sepet().sayi(), 2);
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    QCOMPARE(f->sepet().sayi(), 2);
+    QCOMPARE((*sp)->boxTexts().filter(QStringLiteral("İŞLEM KAYDEDİLEMEDİ.")).size(), 4);
+}
+
+void tst_anaform::fisPdf()
+{
+    tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '77'"));
+    baslat();
+    f->iskontotxt->setText(QStringLiteral("2"));
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690003"));
+    okut(QStringLiteral("2812345012504"));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("33,20"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    f->DokumAl->setChecked(true);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE((*sp)->printed.size(), 1);
+    QVERIFY(f->sepet().bos());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), (*sp)->printed.first(), QStringLiteral("-")});
+    QVERIFY(p.waitForFinished());
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char *beklenen :
+         {"KÖŞE BAKKAL", "ÇARŞI CAD. 5", "0555 111 22 33", "MERKEZ", "1234567890", "77", "TEST-1",
+          "ÇAY 500 G", "8690001", "8,00", "TUZ", "BEYAZ PEYNİR", "1,25", "25,00", "33,20", "2,00"})
+        QVERIFY2(metin.contains(QString::fromUtf8(beklenen)), beklenen);
+    QFile::copy((*sp)->printed.first(), testOutputPath(QStringLiteral("till_receipt.pdf")));
+    QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("78"));
+
+    // The menu item prints the basket and changes nothing stored.
+    okut(QStringLiteral("8690001"));
+    f->fisbastir->trigger();
+    QCOMPARE((*sp)->printed.size(), 2);
+    QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("78"));
+    QCOMPARE(f->sepet().sayi(), 1);
+
+    // No printer: the sale stays recorded and the cashier hears the receipt did not print.
+    (*sp)->hasPrinter = false;
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY(f->sepet().bos());
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI."));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("2"));
+}
+
+void tst_anaform::ekranGoruntusu()
+{
+    baslat();
+    okut(QStringLiteral("8690001"));
+    f->miktartxt->setText(QStringLiteral("3"));
+    okut(QStringLiteral("8690002"));
+    okut(QStringLiteral("2812345012504"));
+    f->iskontotxt->setText(QStringLiteral("1"));
+    okut(QStringLiteral("ABC123"));
+    okut(QStringLiteral("8690003"));
+    QCOMPARE(f->sepet().sayi(), 5);
+    QCOMPARE(f->sayi->text(), QStringLiteral("5"));
+    QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(192, 192, 0));
+    f->ListView1->setColumnWidth(1, 180);
+    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_five_lines.png"))));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTRY_VERIFY(!f->Timer1->isActive());
+    QCOMPARE(f->odemepanel->x(), 500 / 15);
+    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_payment_panel.png"))));
+}
+
+QTEST_MAIN(tst_anaform)
+#include "tst_anaform.moc"
