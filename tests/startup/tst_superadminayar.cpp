@@ -3,6 +3,7 @@
 #include "common/metinkutusu.h"
 #include "common/turkish.h"
 #include "platform/scripted.h"
+#include "startup/kullanicilar.h"
 #include "startup/programdancik.h"
 #include "startup/superadminayar.h"
 #include "tests/startup/yardim.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void failedWritesSayso();
     void noPasswordInClear();
     void contactWindowAndExit();
+    void rightsReadByKey_data();
+    void rightsReadByKey();
 
 private:
     // Types into the editor and presses the button.
@@ -657,6 +660,35 @@ void TestSuperAdminAyar::contactWindowAndExit()
     QCOMPARE(kaydedilen, 1);
     w.Button2->click();
     QCOMPARE((*m_platform)->exitCodes, (QList<int>{0, 0}));
+}
+
+void TestSuperAdminAyar::rightsReadByKey_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("var");
+    QTest::addColumn<QStringList>("verilen");
+    QStringList satirsiz = tumHaklar();
+    satirsiz.removeAll(QStringLiteral("satirsil"));
+    QTest::newRow("all") << "TEST-1" << true << tumHaklar();
+    QTest::newRow("one missing") << "KASA-2" << true << satirsiz;
+    QTest::newRow("no such user") << "" << false << QStringList();
+}
+
+void TestSuperAdminAyar::rightsReadByKey()
+{
+    QFETCH(QString, ad);
+    QFETCH(bool, var);
+    QFETCH(QStringList, verilen);
+    const qint64 otokod =
+        ad.isEmpty()
+            ? 9999
+            : m_folder->value(QStringLiteral("SELECT otokod FROM KULLANICILAR WHERE kullaniciadi=?"), {ad})
+                  .toLongLong();
+    auto vb = m_folder->connect();
+    const std::optional<Haklar> haklar = kullanicilar::KullaniciHaklariOku(*vb, otokod);
+    QCOMPARE(haklar.has_value(), var);
+    if (haklar)
+        QCOMPARE(verilenHaklar(*haklar), verilen);
 }
 
 QTEST_MAIN(TestSuperAdminAyar)
