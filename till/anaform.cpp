@@ -9,6 +9,8 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
+#include "till/stoksuzsatisfrm.h"
+#include "till/urunfiyatgorfrm.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -1728,12 +1730,14 @@ void anaform::SecenekleriAc()
 
 void anaform::StoksuzSatisAc()
 {
-    // The stockless-sale window opens here once it is part of the program.
+    stoksuzsatisfrm frm(kasamizlbl->text(), this);
+    modalAc(&frm);
 }
 
 void anaform::FiyatGorAc()
 {
-    // The price checker opens here once it is part of the program.
+    urunfiyatgorfrm frm(this);
+    modalAc(&frm);
 }
 
 void anaform::AramaPaneliniAc()
