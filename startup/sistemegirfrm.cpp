@@ -13,6 +13,7 @@
 #include "startup/kullanicilar.h"
 #include "startup/superadmingiris.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -247,4 +248,10 @@ void sistemegirfrm::bilgi()
             QChar(13) +
             QStringLiteral("KULLANICILAR SÜPER ADMİN GİRİŞİNDEN TANIMLANIR VE İSTENİLEN YETKİLER VERİLİR."),
         QStringLiteral("BİLGİ"), platform::Icon::Information);
+}
+
+void sistemegirfrm::closeEvent(QCloseEvent *event)
+{
+    // No close box: the window is left only through its own buttons.
+    event->ignore();
 }

@@ -65,6 +65,7 @@ public:
 
 protected:
     bool keyPreview(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void guvenliCikis();

@@ -10,6 +10,7 @@
 #include "startup/superadmin.h"
 #include "startup/superadminayar.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,4 +106,10 @@ void SuperAdminGiris::SuperAdminGirisYap()
     hide();
     superadminayar yonetim(this);
     modalAc(&yonetim);
+}
+
+void SuperAdminGiris::closeEvent(QCloseEvent *event)
+{
+    // No close box: the window is left only through its own buttons.
+    event->ignore();
 }

@@ -38,4 +38,7 @@ public:
 
     // The gate check (the window's own procedure, Button1 / Enter).
     void SuperAdminGirisYap();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };

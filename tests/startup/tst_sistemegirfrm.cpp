@@ -318,6 +318,10 @@ void TestSistemeGir::exitEndsProgramWithSound()
     GirisPenceresi p(kayit);
     p.sec(QStringLiteral("TEST-1"));
     p.yaz(QStringLiteral("908172"));
+    // No close box: closing does nothing, only the exit button or Esc ends the program.
+    p.w.close();
+    QVERIFY(p.w.isVisible());
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
     QTest::keyClick(p.w.xpText1, Qt::Key_Escape);
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
     QCOMPARE((*m_platform)->sounds, QStringList{m_folder->file(QStringLiteral("close.ses"))});
