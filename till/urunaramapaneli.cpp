@@ -1,16 +1,17 @@
 #include "till/urunaramapaneli.h"
 
 #include "common/decimal.h"
-#include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
 #include "common/resimdugmesi.h"
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/turkish.h"
+#include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -77,6 +82,102 @@ void bayrakYaz(const QString &name)
 
 } // namespace
 
+// The rows of ListView2: a selection of the panel's product rows, shown as they are.
+class UrunListesiModeli : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void ayarla(const QVector<UrunAramaPaneli::Urun> *kaynak, QVector<int> satirlar)
+    {
+        beginResetModel();
+        m_kaynak = kaynak;
+        m_satirlar = std::move(satirlar);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !m_kaynak ? 0 : int(m_satirlar.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || !m_kaynak || index.row() >= m_satirlar.size())
+            return {};
+        const UrunAramaPaneli::Urun &u = (*m_kaynak)[m_satirlar[index.row()]];
+        if (role == Qt::DecorationRole && index.column() == 0)
+            return aramaSimgesi();
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case 0:
+            return u.barkod;
+        case 1:
+            return u.uruncinsi;
+        case 2: {
+            // "#,##0.00"; a stored text that is no number shows as it is.
+            const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
+            return fiyat ? fiyat->toMoneyText() : u.satfiyat;
+        }
+        case 3:
+            return u.depomagaza;
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QStringList basliklar{QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
+                                           QStringLiteral("Satış Fiyatı"), QStringLiteral("Stok Yeri")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return basliklar[section];
+        return {};
+    }
+
+private:
+    const QVector<UrunAramaPaneli::Urun> *m_kaynak = nullptr;
+    QVector<int> m_satirlar;
+};
+
+namespace {
+
+// A text folded the way the database's Turkish LIKE and "=" compare: i and İ alike, ı and I
+// alike, then the ordinary capitals; two texts match exactly when their folded forms do.
+QString katla(const QString &text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        if (c < 128)
+            o[i] = c == u'i' ? u'İ' : (c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+        else if (c == u'ı')
+            o[i] = u'I';
+        else
+            o[i] = QChar(c).toUpper().unicode();
+    }
+    return out;
+}
+
+UrunAramaPaneli::Urun urunSatiri(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
+                                 const QString &depomagaza)
+{
+    UrunAramaPaneli::Urun u;
+    u.barkod = barkod;
+    u.uruncinsi = uruncinsi;
+    u.satfiyat = satfiyat;
+    u.depomagaza = depomagaza;
+    u.aramaBarkod = katla(barkod);
+    u.aramaCins = katla(uruncinsi);
+    u.aramaYer = katla(depomagaza);
+    return u;
+}
+
+} // namespace
+
 UrunAramaPaneli::UrunAramaPaneli(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Picture12"));
@@ -96,11 +197,18 @@ UrunAramaPaneli::UrunAramaPaneli(QWidget *parent) : QFrame(parent)
     urunbul->setObjectName(QStringLiteral("urunbul"));
     urunbul->setFocusColor(QColor(255, 255, 192));
 
-    ListView2 = new ListeGorunumu(this);
+    m_model = new UrunListesiModeli(this);
+    ListView2 = new QTreeView(this);
     ListView2->setObjectName(QStringLiteral("ListView2"));
-    ListView2->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
-                                QStringLiteral("Satış Fiyatı"), QStringLiteral("Stok Yeri")});
-    ListView2->setColumnKinds({});
+    ListView2->setModel(m_model);
+    ListView2->setRootIsDecorated(false);
+    ListView2->setUniformRowHeights(true);
+    ListView2->setAllColumnsShowFocus(true);
+    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView2->setSortingEnabled(false);
+    ListView2->setIconSize(QSize(16, 16));
     ListView2->header()->setSectionsClickable(false);
     ListView2->setColumnWidth(0, 130);
     ListView2->setColumnWidth(1, 260);
@@ -156,20 +264,60 @@ UrunAramaPaneli::UrunAramaPaneli(QWidget *parent) : QFrame(parent)
 
 UrunAramaPaneli::~UrunAramaPaneli() = default;
 
-void UrunAramaPaneli::setVeriBaglanti(VeriBaglanti *vb)
-{
-    m_vb = vb;
-}
-
 VeriBaglanti *UrunAramaPaneli::baglanti()
 {
-    if (m_vb)
-        return m_vb;
-    if (!m_kendi) {
-        m_kendi = VeriBaglanti::programVeritabani(window());
-        m_kendi->VeriTabaninaBaglan();
+    if (!m_vb) {
+        m_vb = VeriBaglanti::programVeritabani(window());
+        m_vb->VeriTabaninaBaglan();
     }
-    return m_kendi.get();
+    return m_vb.get();
+}
+
+bool UrunAramaPaneli::urunleriTazele()
+{
+    VeriBaglanti *vb = baglanti();
+    // Changes from any other connection (the till's, the product cards', another till's) move
+    // this connection's data version; the panel's own connection never writes.
+    if (vb->KayitDizisiOLUSTUR(QStringLiteral("PRAGMA data_version")) != 0)
+        return false;
+    const QString surum = vb->Kayit_Sayisi() > 0 ? vb->VeriOku(QStringLiteral("data_version")) : QString();
+    vb->KayitDizisiKAPAT();
+    if (!surum.isEmpty() && surum == m_surum)
+        return true;
+
+    m_surum.clear();
+    goster(nullptr, {});
+    m_urunler.clear();
+    if (vb->KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND "
+                           "uruncinsi IS NULL AND depomagaza IS NULL) AS bos FROM URUNLER "
+                           "ORDER BY otokod")) != 0)
+        return false;
+    const QVector<QStringList> satirlar = vb->tumSatirlar();
+    vb->KayitDizisiKAPAT();
+    QVector<Urun> okunan;
+    okunan.reserve(satirlar.size());
+    for (const QStringList &s : satirlar) {
+        if (s.size() < 5)
+            continue;
+        okunan.append(urunSatiri(s[0], s[1], s[2], s[3]));
+        okunan.last().hepsiBos = s[4] == QLatin1String("1");
+    }
+    // By name in the database's Turkish order; equal names keep the order they were added in.
+    QVector<int> sira(okunan.size());
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(), [&okunan](int a, int b) {
+        const QString &x = okunan[a].uruncinsi;
+        const QString &y = okunan[b].uruncinsi;
+        return sqlfunctions::compareTurkish(reinterpret_cast<const char16_t *>(x.constData()), int(x.size()),
+                                            reinterpret_cast<const char16_t *>(y.constData()),
+                                            int(y.size())) < 0;
+    });
+    m_urunler.reserve(okunan.size());
+    for (int i : sira)
+        m_urunler.append(std::move(okunan[i]));
+    m_surum = surum;
+    return true;
 }
 
 void UrunAramaPaneli::Ac()
@@ -203,66 +351,82 @@ void UrunAramaPaneli::yerSecildi(bool magaza)
 
 void UrunAramaPaneli::DepoMagazaUrunleriYukle()
 {
-    if (!Magazabtn->isChecked() && !Depobtn->isChecked()) {
-        urunsayisilbl->setText(QStringLiteral("0"));
-        ListView2->clear();
+    goster(nullptr, {});
+    if ((!Magazabtn->isChecked() && !Depobtn->isChecked()) || !urunleriTazele())
         return;
+    // The stored word has no "Ğ".
+    const QString yer = katla(Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO"));
+    QVector<int> satirlar;
+    for (int i = 0; i < m_urunler.size(); ++i) {
+        if (m_urunler[i].aramaYer == yer)
+            satirlar.append(i);
     }
-    const QString yer = Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
-    listeyiDoldur(
-        QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where depomagaza=? "
-                       "order by uruncinsi ASC"),
-        {yer});
+    goster(&m_urunler, std::move(satirlar));
 }
 
 void UrunAramaPaneli::UrunleriYukle()
 {
-    const QString desen = QLatin1Char('%') + TurkceBuyukHarf(urunbul->text()) + QLatin1Char('%');
-    listeyiDoldur(
-        QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod like ? "
-                       "or uruncinsi like ? or depomagaza like ? order by uruncinsi ASC"),
-        {desen, desen, desen});
+    goster(nullptr, {});
+    const QString metin = TurkceBuyukHarf(urunbul->text());
+    // "%" and "_" keep their meaning of the database's LIKE: such a text goes to the database.
+    if (metin.contains(QLatin1Char('%')) || metin.contains(QLatin1Char('_'))) {
+        sqlIleAra(metin);
+        return;
+    }
+    if (!urunleriTazele())
+        return;
+    const QString aranan = katla(metin);
+    QVector<int> satirlar;
+    for (int i = 0; i < m_urunler.size(); ++i) {
+        const Urun &u = m_urunler[i];
+        if (aranan.isEmpty() ? !u.hepsiBos
+                             : u.aramaBarkod.contains(aranan) || u.aramaCins.contains(aranan) ||
+                                   u.aramaYer.contains(aranan))
+            satirlar.append(i);
+    }
+    goster(&m_urunler, std::move(satirlar));
 }
 
-void UrunAramaPaneli::listeyiDoldur(const QString &sql, const QVariantList &params)
+void UrunAramaPaneli::sqlIleAra(const QString &metin)
 {
-    urunsayisilbl->setText(QStringLiteral("0"));
-    ListView2->clear();
+    m_sqlSonuc.clear();
     VeriBaglanti *vb = baglanti();
-    if (vb->KayitDizisiOLUSTUR(sql, params) != 0)
+    const QString desen = QLatin1Char('%') + metin + QLatin1Char('%');
+    if (vb->KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod "
+                           "like ? or uruncinsi like ? or depomagaza like ? order by uruncinsi ASC"),
+            {desen, desen, desen}) != 0)
         return;
-    const QVector<QStringList> satirlar = vb->tumSatirlar();
-    vb->KayitDizisiKAPAT();
-
-    const QIcon icon = aramaSimgesi();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(satirlar.size());
-    for (const QStringList &satir : satirlar) {
-        if (satir.size() < 4)
-            continue;
-        const std::optional<Decimal> fiyat = Decimal::parse(satir[2]);
-        auto *item = new QTreeWidgetItem(
-            QStringList{satir[0], satir[1], fiyat ? fiyat->toMoneyText() : satir[2], satir[3]});
-        item->setIcon(0, icon);
-        items.append(item);
+    for (const QStringList &s : vb->tumSatirlar()) {
+        if (s.size() >= 4)
+            m_sqlSonuc.append(urunSatiri(s[0], s[1], s[2], s[3]));
     }
-    ListView2->addTopLevelItems(items);
-    urunsayisilbl->setText(QString::number(items.size()));
+    vb->KayitDizisiKAPAT();
+    QVector<int> satirlar(m_sqlSonuc.size());
+    std::iota(satirlar.begin(), satirlar.end(), 0);
+    goster(&m_sqlSonuc, std::move(satirlar));
+}
+
+void UrunAramaPaneli::goster(const QVector<Urun> *kaynak, QVector<int> satirlar)
+{
+    const int sayi = kaynak ? int(satirlar.size()) : 0;
+    m_model->ayarla(kaynak, std::move(satirlar));
+    urunsayisilbl->setText(QString::number(sayi));
 }
 
 void UrunAramaPaneli::ListView2_DblClick()
 {
-    if (ListView2->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         platform::box(window(), QStringLiteral("ÜRÜN SEÇİNİZ."), QStringLiteral("BİLGİ"),
                       platform::Icon::Critical);
         urunbul->setFocus();
         return;
     }
-    QTreeWidgetItem *item = ListView2->currentItem();
-    if (!item)
-        item = ListView2->topLevelItem(0);
-    ListView2->setCurrentItem(item);
-    Q_EMIT urunSecildi(item->text(0));
+    QModelIndex current = ListView2->currentIndex();
+    if (!current.isValid())
+        current = m_model->index(0, 0);
+    ListView2->setCurrentIndex(current);
+    Q_EMIT urunSecildi(m_model->index(current.row(), 0).data().toString());
     ListView2->setFocus();
 }
 
@@ -271,8 +435,9 @@ bool UrunAramaPaneli::eventFilter(QObject *watched, QEvent *event)
     if (watched == ListView2->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            if (QTreeWidgetItem *item = ListView2->itemAt(mouse->position().toPoint()))
-                ListView2->setCurrentItem(item);
+            const QModelIndex at = ListView2->indexAt(mouse->position().toPoint());
+            if (at.isValid())
+                ListView2->setCurrentIndex(at);
             ListView2_DblClick();
             return true;
         }

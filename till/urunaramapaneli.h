@@ -17,18 +17,25 @@
 //
 // The storage place chosen last is remembered in the empty flag files magaza.oto / depo.oto of
 // the program folder: the panel opens on "MAĞAZA" when magaza.oto exists, else on "DEPO".
+//
+// Every change of the search text lists again from the database. So that a keystroke stays
+// quick with a large product file, the panel keeps the product rows it read last (in name order)
+// and asks the database at each list whether anything was written since (SQLite's data version
+// of its own connection); only then does it read the products again.
 
 #include <QFrame>
 #include <QPixmap>
+#include <QVector>
 
 #include <memory>
 
-class ListeGorunumu;
 class MetinKutusu;
 class Pencere;
 class QLabel;
 class QRadioButton;
+class QTreeView;
 class ResimDugmesi;
+class UrunListesiModeli;
 class VeriBaglanti;
 
 class UrunAramaPaneli : public QFrame
@@ -36,19 +43,29 @@ class UrunAramaPaneli : public QFrame
     Q_OBJECT
 
 public:
-    // Reads through its own connection to data.pvx, opened at the first load, unless
-    // setVeriBaglanti hands it the till's.
+    // One product as the list shows it, with the texts folded for Turkish case-insensitive search.
+    struct Urun
+    {
+        QString barkod;
+        QString uruncinsi;
+        QString satfiyat;
+        QString depomagaza;
+        QString aramaBarkod;
+        QString aramaCins;
+        QString aramaYer;
+        bool hepsiBos = false; // barcode, name and place all missing
+    };
+
+    // Reads through its own connection to data.pvx, opened at the first list.
     explicit UrunAramaPaneli(QWidget *parent = nullptr);
     ~UrunAramaPaneli() override;
-
-    // Share the till window's data-access control (not owned; must outlive the panel).
-    void setVeriBaglanti(VeriBaglanti *vb);
 
     QRadioButton *Tumubtn;
     QRadioButton *Depobtn;
     QRadioButton *Magazabtn;
     MetinKutusu *urunbul;
-    ListeGorunumu *ListView2;
+    // Columns "Barkod", "Ürün Cinsi", "Satış Fiyatı", "Stok Yeri"; a row's barcode is column 0.
+    QTreeView *ListView2;
     QLabel *Label11;
     QLabel *urunsayisilbl;
     ResimDugmesi *Image5; // closes the panel
@@ -81,11 +98,17 @@ protected:
 
 private:
     VeriBaglanti *baglanti();
+    // Brings the kept product rows up to date; false when the database cannot be read.
+    bool urunleriTazele();
     void yerSecildi(bool magaza);
-    void listeyiDoldur(const QString &sql, const QVariantList &params);
+    void goster(const QVector<Urun> *kaynak, QVector<int> satirlar);
+    void sqlIleAra(const QString &metin);
 
-    std::unique_ptr<VeriBaglanti> m_kendi;
-    VeriBaglanti *m_vb = nullptr;
+    std::unique_ptr<VeriBaglanti> m_vb;
+    QVector<Urun> m_urunler;  // in name order
+    QVector<Urun> m_sqlSonuc; // a search with LIKE wildcards in it, answered by the database itself
+    QString m_surum;          // data version the rows were read at; empty: not read
+    UrunListesiModeli *m_model;
 };
 
 // Product pictures as the till's windows show them: UrunResim/<barkod>.jpg in the program folder.

@@ -1,4 +1,3 @@
-#include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
 #include "common/resimdugmesi.h"
@@ -13,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using platform::Icon;
@@ -37,11 +37,21 @@ public:
     UrunAramaPaneli *Picture12;
 };
 
-QStringList barkodlar(const ListeGorunumu *list)
+QString hucre(const QTreeView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
+}
+
+int satirSayisi(const QTreeView *list)
+{
+    return list->model()->rowCount();
+}
+
+QStringList barkodlar(const QTreeView *list)
 {
     QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        out.append(list->topLevelItem(i)->text(0));
+    for (int i = 0; i < satirSayisi(list); ++i)
+        out.append(hucre(list, i, 0));
     return out;
 }
 
@@ -65,6 +75,7 @@ private Q_SLOTS:
     void metinleArama_data();
     void metinleArama();
     void tumuDugmesi();
+    void veritabaniDegisinceYenidenOkunur();
     void ciftTiklamaSatar();
     void bosListedeCiftTiklama();
     void kapatma();
@@ -124,11 +135,12 @@ void TestUrunAramaPaneli::ilkAcilisDepo()
     // Warehouse products by name (Turkish order: A, I, Ş); the product without a place is not listed.
     QCOMPARE(barkodlar(panel->ListView2), (QStringList{"7770007", "8690003", "8690002"}));
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
-    const QTreeWidgetItem *seker = panel->ListView2->topLevelItem(2);
-    QCOMPARE(seker->text(1), QStringLiteral("ŞEKER TOZU"));
-    QCOMPARE(seker->text(2), QStringLiteral("30,00"));
-    QCOMPARE(seker->text(3), QStringLiteral("DEPO"));
-    QVERIFY(!seker->icon(0).isNull());
+    QCOMPARE(hucre(panel->ListView2, 2, 1), QStringLiteral("ŞEKER TOZU"));
+    QCOMPARE(hucre(panel->ListView2, 2, 2), QStringLiteral("30,00"));
+    QCOMPARE(hucre(panel->ListView2, 2, 3), QStringLiteral("DEPO"));
+    QVERIFY(!panel->ListView2->model()->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(panel->ListView2->model()->headerData(2, Qt::Horizontal).toString(),
+             QStringLiteral("Satış Fiyatı"));
 }
 
 void TestUrunAramaPaneli::yerSecimiHatirlanir()
@@ -139,7 +151,7 @@ void TestUrunAramaPaneli::yerSecimiHatirlanir()
     QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("magaza.oto"))));
     QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
     QCOMPARE(barkodlar(panel->ListView2), (QStringList{"5000004", "5000005", "8690001"}));
-    QCOMPARE(panel->ListView2->topLevelItem(2)->text(2), QStringLiteral("1.234,50"));
+    QCOMPARE(hucre(panel->ListView2, 2, 2), QStringLiteral("1.234,50"));
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
 
     // The next run opens on "MAĞAZA".
@@ -170,6 +182,8 @@ void TestUrunAramaPaneli::metinleArama_data()
         << "depo" << QStringList{"7770007", "5000005", "8690003", "8690002"};
     QTest::newRow("apostrophe") << "o'n" << QStringList{"7770006"};
     QTest::newRow("nothing matches") << "zzz" << QStringList{};
+    QTest::newRow("percent keeps its LIKE meaning") << "şek%toz" << QStringList{"8690002"};
+    QTest::newRow("underscore keeps its LIKE meaning") << "a_mut" << QStringList{"7770007"};
 }
 
 void TestUrunAramaPaneli::metinleArama()
@@ -197,8 +211,8 @@ void TestUrunAramaPaneli::tumuDugmesi()
     panel->Ac();
     panel->Tumubtn->click();
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("7"));
-    QCOMPARE(panel->ListView2->topLevelItem(0)->text(1), QStringLiteral("ARMUT"));
-    QCOMPARE(panel->ListView2->topLevelItem(6)->text(1), QStringLiteral("ŞEKER TOZU"));
+    QCOMPARE(hucre(panel->ListView2, 0, 1), QStringLiteral("ARMUT"));
+    QCOMPARE(hucre(panel->ListView2, 6, 1), QStringLiteral("ŞEKER TOZU"));
     // Deleting the last character lists again too.
     panel->urunbul->setFocus();
     QTest::keyClicks(panel->urunbul, QStringLiteral("x"));
@@ -206,6 +220,32 @@ void TestUrunAramaPaneli::tumuDugmesi()
     QTest::keyClick(panel->urunbul, Qt::Key_Backspace);
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("7"));
     QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
+}
+
+void TestUrunAramaPaneli::veritabaniDegisinceYenidenOkunur()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    panel->Ac();
+    panel->urunbul->setFocus();
+    QTest::keyClicks(panel->urunbul, QStringLiteral("kiraz"));
+    QCOMPARE(satirSayisi(panel->ListView2), 0);
+
+    // Written by another window while the panel is open: the next keystroke lists it.
+    m_folder->addProduct(QStringLiteral("9990009"), QStringLiteral("KİRAZ"), QStringLiteral("80"),
+                         QStringLiteral("1"), QStringLiteral("1,00"), QStringLiteral("GENEL"),
+                         QStringLiteral("0"), QStringLiteral("DEPO"));
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE URUNLER SET satfiyat='95' WHERE barkod='7770007'")));
+    QTest::keyClick(panel->urunbul, Qt::Key_Backspace);
+    QCOMPARE(barkodlar(panel->ListView2), QStringList{"9990009"});
+    QCOMPARE(hucre(panel->ListView2, 0, 2), QStringLiteral("80,00"));
+
+    panel->Depobtn->click();
+    QCOMPARE(barkodlar(panel->ListView2), (QStringList{"7770007", "8690003", "9990009", "8690002"}));
+    QCOMPARE(hucre(panel->ListView2, 0, 2), QStringLiteral("95,00"));
+
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod='9990009'")));
+    panel->Depobtn->click();
+    QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
 }
 
 void TestUrunAramaPaneli::ciftTiklamaSatar()
@@ -217,8 +257,7 @@ void TestUrunAramaPaneli::ciftTiklamaSatar()
         satilan.append(barkod);
     });
     panel->Ac();
-    QTreeWidgetItem *item = panel->ListView2->topLevelItem(1);
-    const QRect rect = panel->ListView2->visualItemRect(item);
+    const QRect rect = panel->ListView2->visualRect(panel->ListView2->model()->index(1, 0));
     QTest::mouseClick(panel->ListView2->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(panel->ListView2->viewport(), Qt::LeftButton, {}, rect.center());
 
@@ -228,7 +267,7 @@ void TestUrunAramaPaneli::ciftTiklamaSatar()
     QCOMPARE(m_kasa->focusWidget(), panel->ListView2);
 
     // Another one at once.
-    panel->ListView2->setCurrentItem(panel->ListView2->topLevelItem(2));
+    panel->ListView2->setCurrentIndex(panel->ListView2->model()->index(2, 0));
     panel->ListView2_DblClick();
     QCOMPARE(satilan, (QStringList{"8690003", "8690002"}));
 }
@@ -239,7 +278,7 @@ void TestUrunAramaPaneli::bosListedeCiftTiklama()
     QSignalSpy secilen(panel, &UrunAramaPaneli::urunSecildi);
     panel->Ac();
     panel->urunbul->setText(QStringLiteral("yok böyle"));
-    QCOMPARE(panel->ListView2->topLevelItemCount(), 0);
+    QCOMPARE(satirSayisi(panel->ListView2), 0);
     panel->ListView2->setFocus();
     QTest::mouseDClick(panel->ListView2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
 
