@@ -10,6 +10,7 @@
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/urunresmi.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadioButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -461,45 +461,12 @@ namespace urungorseli {
 
 QPixmap yerTutucu()
 {
-    static const QPixmap picture = [] {
-        QPixmap pixmap(240, 190);
-        pixmap.fill(Qt::white);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor kenar(110, 70, 30);
-        p.setPen(QPen(kenar, 2));
-        // Inside of the box, seen through the open top.
-        p.setBrush(QColor(150, 100, 50));
-        p.drawPolygon(QPolygonF({QPointF(50, 70), QPointF(170, 70), QPointF(200, 50), QPointF(80, 50)}));
-        // Front and side.
-        p.setBrush(QColor(205, 150, 90));
-        p.drawRect(QRectF(50, 70, 120, 95));
-        p.setBrush(QColor(180, 125, 70));
-        p.drawPolygon(QPolygonF({QPointF(170, 70), QPointF(200, 50), QPointF(200, 140), QPointF(170, 165)}));
-        // The open flaps.
-        p.setBrush(QColor(220, 170, 110));
-        p.drawPolygon(QPolygonF({QPointF(50, 70), QPointF(170, 70), QPointF(150, 100), QPointF(25, 100)}));
-        p.drawPolygon(QPolygonF({QPointF(80, 50), QPointF(200, 50), QPointF(215, 25), QPointF(95, 25)}));
-        p.drawPolygon(QPolygonF({QPointF(170, 70), QPointF(200, 50), QPointF(230, 80), QPointF(200, 100)}));
-        p.drawPolygon(QPolygonF({QPointF(50, 70), QPointF(80, 50), QPointF(45, 30), QPointF(15, 50)}));
-        // Tape across the front.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(235, 215, 160));
-        p.drawRect(QRectF(100, 70, 20, 95));
-        return pixmap;
-    }();
-    return picture;
+    return QPixmap::fromImage(yerTutucuResim());
 }
 
 QPixmap resim(const QString &barkod)
 {
-    const QString path = urunResmiYolu(barkod);
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        QPixmap picture(path);
-        if (!picture.isNull())
-            return picture;
-    }
-    return yerTutucu();
+    return QPixmap::fromImage(urunResmi(barkod));
 }
 
 void UrunGorseliGoster(Pencere *opener, const QString &barkod)

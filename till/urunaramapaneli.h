@@ -111,10 +111,11 @@ private:
     UrunListesiModeli *m_model;
 };
 
-// Product pictures as the till's windows show them: UrunResim/<barkod>.jpg in the program folder.
+// Product pictures as the till's windows show them (products/urunresmi.h): UrunResim/<barkod>.jpg
+// in the program folder.
 namespace urungorseli {
 
-// The placeholder of a product without a picture: an open cardboard box, 240 x 190.
+// The placeholder of a product without a picture.
 QPixmap yerTutucu();
 // The product's picture; the placeholder when there is no file, the file is no picture, or the
 // code could name a file outside UrunResim ("../x", "a/b").

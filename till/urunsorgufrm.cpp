@@ -5,9 +5,9 @@
 #include "common/metinkutusu.h"
 #include "common/resimdugmesi.h"
 #include "common/turkish.h"
-#include "data/parola.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "startup/superadmin.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -19,18 +19,7 @@
 
 namespace {
 
-const QString Uyari = QStringLiteral("UYARI");
-
-// The super-administrator password: SUPERADMIN keeps only its digest. A missing row or a failed
-// read lets nothing in.
-bool superAdminSifresiDogru(VeriBaglanti &vb, const QString &typed)
-{
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sifresi FROM SUPERADMIN")) != 0)
-        return false;
-    const QString ozet = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("sifresi")) : QString();
-    vb.KayitDizisiKAPAT();
-    return parolaDogrula(typed, ozet);
-}
+const QString UyariBasligi = QStringLiteral("UYARI");
 
 QPixmap gizleResmi()
 {
@@ -179,7 +168,8 @@ void urunsorgufrm::EnCokSorgulananUrunler()
 void urunsorgufrm::sifirlamaPaneliniAc()
 {
     if (ListView3->topLevelItemCount() == 0) {
-        platform::box(this, QStringLiteral("SIFIRLANACAK İŞLEM YOK!"), Uyari, platform::Icon::Critical);
+        platform::box(this, QStringLiteral("SIFIRLANACAK İŞLEM YOK!"), UyariBasligi,
+                      platform::Icon::Critical);
         return;
     }
     Picture2->show();
@@ -190,7 +180,8 @@ void urunsorgufrm::sifirlamaPaneliniAc()
 void urunsorgufrm::onayla()
 {
     if (adminsifretxt->text().isEmpty()) {
-        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), Uyari, platform::Icon::Critical);
+        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), UyariBasligi,
+                      platform::Icon::Critical);
         adminsifretxt->setFocus();
         return;
     }
@@ -199,7 +190,7 @@ void urunsorgufrm::onayla()
 
 void urunsorgufrm::SistemeGir()
 {
-    if (!superAdminSifresiDogru(*VeriBaglanti1, adminsifretxt->text())) {
+    if (!SuperAdminSifresiDogru(*VeriBaglanti1, adminsifretxt->text())) {
         platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!"),
                       QStringLiteral("UYARI!"), platform::Icon::Critical);
         adminsifretxt->setFocus();
@@ -211,15 +202,15 @@ void urunsorgufrm::SistemeGir()
 
 void urunsorgufrm::Sifirla()
 {
-    if (!platform::ask(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), Uyari))
+    if (!platform::ask(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), UyariBasligi))
         return;
     // Only the days the list shows go: the log of other days is kept.
     if (!VeriBaglanti1->SQL_KOMUT_ISLE(
             QStringLiteral("DELETE FROM ENCOKSORGULANAN WHERE id='SORGU' AND datevalue(tarih) BETWEEN "
                            "datevalue(?) AND datevalue(?)"),
             {dateText(m_listeBas), dateText(m_listeSon)})) {
-        platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(), Uyari,
-                      platform::Icon::Critical);
+        platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(),
+                      UyariBasligi, platform::Icon::Critical);
         return;
     }
     EnCokSorgulananUrunler();

@@ -359,23 +359,23 @@ void TestUrunAramaPaneli::urunResmi()
     if (kendiResmi) {
         QCOMPARE(resim.size(), QSize(32, 24));
     } else {
-        QCOMPARE(resim.size(), QSize(240, 190));
+        QVERIFY(!urungorseli::yerTutucu().isNull());
         QCOMPARE(resimOf(resim), resimOf(urungorseli::yerTutucu()));
     }
 }
 
 void TestUrunAramaPaneli::urunGorseliTamEkranda()
 {
-    QSize gosterilen;
+    QImage gosterilen;
     (*m_platform)->onModal = [&](QDialog *dialog) {
         auto *tam = qobject_cast<TamEkran *>(dialog);
         QVERIFY(tam);
-        gosterilen = tam->Image1->pixmap().size();
+        gosterilen = resimOf(tam->Image1->pixmap());
         dialog->accept();
     };
     urungorseli::UrunGorseliGoster(m_kasa.get(), QStringLiteral("8690002"));
     QCOMPARE((*m_platform)->modalCount, 1);
-    QCOMPARE(gosterilen, QSize(240, 190));
+    QCOMPARE(gosterilen, resimOf(urungorseli::yerTutucu()));
 }
 
 QTEST_MAIN(TestUrunAramaPaneli)
