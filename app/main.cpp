@@ -1,13 +1,13 @@
 #include "common/oturum.h"
 #include "common/settings.h"
 #include "data/kurulum.h"
+#include "startup/programdancik.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/splah.h"
+#include "till/anaform.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QPointer>
 #include <QTextStream>
 
 namespace {
@@ -34,25 +34,25 @@ int kur(bool withSamples)
     return 0;
 }
 
-// Where the sign-in meets the sales screen. The sales screen is created here on the first
-// sign-in (its load runs before the rights are applied), takes the rights, the user and the
-// firm record, and registers its column widths with StunAnaKaydetAyarla (startup/programdancik.h)
-// so that the exit routine saves them. Until the sales screen is connected, a plain main window
-// shows the signed-in user in its kasamizlbl.
+// The sales screen lives for the whole run. Its first use loads it, so its load step runs
+// before the sign-in applies the rights; the exit routine may load it too, to save its widths.
+anaform &anaformuYukle()
+{
+    static anaform *kasa = new anaform;
+    return *kasa;
+}
+
+// Where the sign-in meets the sales screen: the rights, the user and the firm record go to
+// the till, which then shows; the exit routine saves the till's column widths.
 void satisEkraniniBagla(sistemegirfrm &giris)
 {
-    giris.girisBasarili = [](const QString &kullanici, const Haklar &, const FirmaKaydi &firma) {
-        static QPointer<QLabel> kasamizlbl;
-        if (!kasamizlbl) {
-            kasamizlbl = new QLabel;
-            kasamizlbl->setObjectName(QStringLiteral("kasamizlbl"));
-            kasamizlbl->setAttribute(Qt::WA_DeleteOnClose);
-            kasamizlbl->setAlignment(Qt::AlignCenter);
-            kasamizlbl->resize(480, 200);
-        }
-        kasamizlbl->setWindowTitle(QStringLiteral("VELOSTRA - ") + firma.firma_adimiz);
-        kasamizlbl->setText(kullanici);
-        kasamizlbl->show();
+    StunAnaKaydetAyarla([] { anaformuYukle().StunAnaKaydet(); });
+    giris.girisBasarili = [](const QString &kullanici, const Haklar &haklar, const FirmaKaydi &firma) {
+        anaform &kasa = anaformuYukle();
+        kasa.setFirma(firma);
+        kasa.HaklariUygula(haklar);
+        kasa.kasamizlbl->setText(kullanici);
+        kasa.show();
     };
 }
 

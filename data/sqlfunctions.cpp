@@ -7,6 +7,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <array>
 #include <cmath>
 
 namespace sqlfunctions {
@@ -14,27 +15,32 @@ namespace {
 
 // Sort weight of one character after Turkish case folding: letters follow the Turkish
 // alphabet (C < Ç < D, G < Ğ < H, I < İ < J, O < Ö < P, S < Ş < T, U < Ü < V).
-char32_t weight(char16_t c)
+char32_t foldedWeight(char16_t c)
 {
-    if (c < 128) {
-        if (c == u'i')
-            c = u'İ';
-        else if (c >= u'a' && c <= u'z')
-            c = char16_t(c - 32);
-    } else if (c == u'ı') {
+    if (c == u'i')
+        c = u'İ';
+    else if (c == u'ı')
         c = u'I';
-    } else {
+    else
         c = QChar(c).toUpper().unicode();
-    }
     static constexpr char16_t alphabet[] = u"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ";
-    if ((c >= u'A' && c <= u'Z') || c == u'Ç' || c == u'Ğ' || c == u'İ' || c == u'Ö' || c == u'Ş' ||
-        c == u'Ü') {
-        for (int i = 0; alphabet[i]; ++i) {
-            if (alphabet[i] == c)
-                return 0x10000 + char32_t(i);
-        }
+    for (int i = 0; alphabet[i]; ++i) {
+        if (alphabet[i] == c)
+            return 0x10000 + char32_t(i);
     }
     return c;
+}
+
+// Latin letters, Turkish ones included, come from a table; comparisons run per character.
+char32_t weight(char16_t c)
+{
+    static const auto table = [] {
+        std::array<char32_t, 0x180> t{};
+        for (char16_t i = 0; i < t.size(); ++i)
+            t[i] = foldedWeight(i);
+        return t;
+    }();
+    return c < table.size() ? table[c] : foldedWeight(c);
 }
 
 int collate(void *, int lengthA, const void *a, int lengthB, const void *b)

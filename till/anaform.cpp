@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
 #include "till/stoksuzsatisfrm.h"
+#include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
 
 #include <QApplication>
@@ -477,6 +478,10 @@ void anaform::duzenlemePaneliKur()
     gorsel->installEventFilter(this);
     kutu->addWidget(gorsel);
     Picture9->hide();
+
+    // Product search panel: hidden until Button4 opens it.
+    Picture12 = new UrunAramaPaneli(this);
+    Picture12->resize(760, 420);
 }
 
 void anaform::odemePaneliKur()
@@ -677,6 +682,15 @@ void anaform::baglantilariKur()
     });
     connect(Button72, &QPushButton::clicked, this, &anaform::UygulaTikla);
 
+    // Search panel: a double-clicked product is sold exactly as "Aktar -Enter-" sells it.
+    connect(Picture12, &UrunAramaPaneli::urunSecildi, this, [this](const QString &barkod) {
+        Text1->setText(barkod);
+        aktar_Click();
+    });
+    connect(Picture12, &UrunAramaPaneli::acikDegisti, Button4,
+            [this](bool acik) { Button4->setEnabled(!acik); });
+    connect(Picture12, &UrunAramaPaneli::barkodKutusunaDon, Text1, [this] { Text1->setFocus(); });
+
     // Payment panel.
     for (QRadioButton *r : {kkart, nakit, parcali})
         connect(r, &QRadioButton::clicked, this, [this, r] { OdemeTipiSecildi(r); });
@@ -767,9 +781,9 @@ void anaform::RenkOku()
     if (vb.Kayit_Sayisi() > 0) {
         const QColor pencere = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
         pencereyiBoya(this, pencere);
-        for (QWidget *p :
-             std::initializer_list<QWidget *>{Picture1, Picture2, Picture3, Picture4, Picture6, Picture7,
-                                              Picture8, Picture9, Picture10, odemepanel, sanalklavye})
+        for (QWidget *p : std::initializer_list<QWidget *>{Picture1, Picture2, Picture3, Picture4, Picture6,
+                                                           Picture7, Picture8, Picture9, Picture10, Picture12,
+                                                           odemepanel, sanalklavye})
             pencereyiBoya(p, pencere);
         const QColor liste = vbRengi(vb.VeriOku(QStringLiteral("listviewcolor")));
         if (liste.isValid()) {
@@ -871,9 +885,13 @@ void anaform::Form_Resize()
     const int hh = height();
     Picture4->move((w - Picture4->width()) / 2, (hh - Picture4->height()) / 2);
     Picture9->move(qMax(0, w - 14300 / kTwip), qMax(0, hh - 5200 / kTwip));
+    // The search panel covers the basket list while it is open.
+    Picture12->setGeometry(
+        ListView1->geometry().translated(ListView1->parentWidget()->mapTo(this, QPoint())));
     odemepanel->move(m_panelX / kTwip, qMax(0, hh - 8300 / kTwip));
     sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
-    for (QWidget *p : std::initializer_list<QWidget *>{Picture4, Picture9, odemepanel, sanalklavye})
+    for (QWidget *p :
+         std::initializer_list<QWidget *>{Picture12, Picture4, Picture9, odemepanel, sanalklavye})
         p->raise();
 }
 
@@ -1490,6 +1508,7 @@ void anaform::OdemePaneliniAc()
         return;
     FisNoOku();
     Picture9->hide();
+    Picture12->Kapat();
     sanalklavye->hide();
     Button4->setEnabled(true);
     Label2->setText(toptutar->text());
@@ -1742,11 +1761,15 @@ void anaform::FiyatGorAc()
 
 void anaform::AramaPaneliniAc()
 {
-    // The product search panel opens here once it is part of the program.
+    Form_Resize();
+    Picture12->Ac();
+    Picture12->raise();
 }
 
 void anaform::UrunSecAc()
 {
+    Picture9->hide();
+    Picture12->Kapat();
     // The product chooser opens here once it is part of the program.
 }
 

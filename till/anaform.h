@@ -36,6 +36,8 @@
 
 class VeriBaglanti;
 
+class UrunAramaPaneli;
+
 class anaform : public Pencere
 {
     Q_OBJECT
@@ -95,15 +97,16 @@ public:
     VeriBaglanti &veriBaglanti() const { return *VeriBaglanti1; }
 
     // --- controls, by their names ------------------------------------------------------------
-    QFrame *Picture1;  // top bar
-    QFrame *Picture2;  // button strip
-    QFrame *Picture3;  // first grid of favourites
-    QFrame *Picture4;  // wait panel
-    QFrame *Picture6;  // second grid of favourites
-    QFrame *Picture7;  // favourite-group options
-    QFrame *Picture8;  // totals
-    QFrame *Picture9;  // line-edit panel
-    QFrame *Picture10; // picture favourites
+    QFrame *Picture1;           // top bar
+    QFrame *Picture2;           // button strip
+    QFrame *Picture3;           // first grid of favourites
+    QFrame *Picture4;           // wait panel
+    QFrame *Picture6;           // second grid of favourites
+    QFrame *Picture7;           // favourite-group options
+    QFrame *Picture8;           // totals
+    QFrame *Picture9;           // line-edit panel
+    UrunAramaPaneli *Picture12; // product search panel
+    QFrame *Picture10;          // picture favourites
     QFrame *odemepanel;
     QFrame *sanalklavye;
 

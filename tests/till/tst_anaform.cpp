@@ -4,11 +4,13 @@
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
+#include "till/urunaramapaneli.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using platform::ScriptedScope;
 
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void panelAcikkenOkutma();
     void yazmaHatasiSepetiKorur();
     void fisPdf();
+    void aramaPanelindenSatis();
     void ekranGoruntusu();
 
 private:
@@ -841,6 +844,31 @@ void tst_anaform::fisPdf()
     QVERIFY(f->sepet().bos());
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI."));
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("2"));
+}
+
+void tst_anaform::aramaPanelindenSatis()
+{
+    baslat();
+    QVERIFY(f->Picture12->isHidden());
+    f->Button4->click();
+    QVERIFY(f->Picture12->acik());
+    QVERIFY(!f->Button4->isEnabled());
+    // A part of the name in small letters finds the product; each double-click sells it once.
+    QTest::keyClicks(f->Picture12->urunbul, QStringLiteral("eker"));
+    QTreeView *liste = f->Picture12->ListView2;
+    QCOMPARE(liste->model()->rowCount(), 1);
+    liste->setCurrentIndex(liste->model()->index(0, 0));
+    f->Picture12->ListView2_DblClick();
+    f->Picture12->ListView2_DblClick();
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(satirMetinleri(0).at(0), QStringLiteral("8690002"));
+    QCOMPARE(satirMetinleri(0).at(2), QStringLiteral("2"));
+    QVERIFY(f->Picture12->acik());
+    // Opening the payment panel closes the search panel and frees its button.
+    QTest::keyClick(f.get(), Qt::Key_F5);
+    QVERIFY(f->odemePaneliAcik());
+    QVERIFY(f->Picture12->isHidden());
+    QVERIFY(f->Button4->isEnabled());
 }
 
 void tst_anaform::ekranGoruntusu()
