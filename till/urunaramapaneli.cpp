@@ -37,39 +37,8 @@ const QString DepoDosyasi = QStringLiteral("depo.oto");
 // Picture 1 of the panel's image list: a magnifier.
 QIcon aramaSimgesi()
 {
-    static const QIcon icon = [] {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(30, 60, 140), 2));
-        painter.setBrush(QColor(200, 225, 255));
-        painter.drawEllipse(QRectF(2, 2, 8, 8));
-        painter.setPen(QPen(QColor(30, 60, 140), 3, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(10, 10), QPointF(14, 14));
-        return QIcon(pixmap);
-    }();
+    static const QIcon icon(kasaresimleri::buyutec(16));
     return icon;
-}
-
-QPixmap kapatResmi()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(200, 30, 30));
-    painter.drawEllipse(1, 1, 22, 22);
-    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(8, 8, 16, 16);
-    painter.drawLine(16, 8, 8, 16);
-    return pixmap;
-}
-
-QPixmap aramaResmi()
-{
-    return aramaSimgesi().pixmap(24, 24);
 }
 
 // An empty flag file: created (or emptied) by opening it for writing; every error is ignored.
@@ -222,12 +191,12 @@ UrunAramaPaneli::UrunAramaPaneli(QWidget *parent) : QFrame(parent)
 
     Image5 = new ResimDugmesi(this);
     Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setPicture(kapatResmi());
+    Image5->setPicture(kasaresimleri::kapat(24));
     Image5->setHoverEffect(30);
     Image5->setFixedSize(24, 24);
     Image6 = new ResimDugmesi(this);
     Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setPicture(aramaResmi());
+    Image6->setPicture(kasaresimleri::buyutec(24));
     Image6->setFixedSize(24, 24);
 
     auto *ust = new QHBoxLayout;
@@ -480,3 +449,45 @@ void UrunGorseliGoster(Pencere *opener, const QString &barkod)
 }
 
 } // namespace urungorseli
+
+namespace kasaresimleri {
+namespace {
+
+// A pixmap of boyut x boyut pixels whose painter draws on a 16 x 16 grid.
+template <typename Ciz> QPixmap ciz(int boyut, Ciz &&cizim)
+{
+    QPixmap pixmap(boyut, boyut);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(boyut / 16.0, boyut / 16.0);
+    cizim(painter);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap buyutec(int boyut)
+{
+    return ciz(boyut, [](QPainter &p) {
+        p.setPen(QPen(QColor(30, 60, 140), 2));
+        p.setBrush(QColor(200, 225, 255));
+        p.drawEllipse(QRectF(2, 2, 8, 8));
+        p.setPen(QPen(QColor(30, 60, 140), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(14, 14));
+    });
+}
+
+QPixmap kapat(int boyut)
+{
+    return ciz(boyut, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30));
+        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+        p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+    });
+}
+
+} // namespace kasaresimleri

@@ -124,3 +124,13 @@ QPixmap resim(const QString &barkod);
 void UrunGorseliGoster(Pencere *opener, const QString &barkod);
 
 } // namespace urungorseli
+
+// Small pictures the till's side windows draw for themselves, at any size in pixels.
+namespace kasaresimleri {
+
+// A magnifier: the search panel's row icon and the search buttons.
+QPixmap buyutec(int boyut);
+// A white cross on a red disc: closes a panel.
+QPixmap kapat(int boyut);
+
+} // namespace kasaresimleri

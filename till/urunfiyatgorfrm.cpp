@@ -42,19 +42,6 @@ QPixmap afis()
     return pixmap;
 }
 
-QPixmap aramaDugmesiResmi()
-{
-    QPixmap pixmap(28, 28);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 30, 30), 3));
-    p.drawEllipse(QRectF(4, 4, 14, 14));
-    p.setPen(QPen(QColor(30, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(16, 16), QPointF(24, 24));
-    return pixmap;
-}
-
 QLabel *yazi(const QString &text, int size, bool bold, QWidget *parent, const char *name)
 {
     auto *label = new QLabel(text, parent);
@@ -106,7 +93,7 @@ urunfiyatgorfrm::urunfiyatgorfrm(QWidget *parent)
     urunsec = new Dugme(Picture2);
     urunsec->setObjectName(QStringLiteral("urunsec"));
     urunsec->setToolTip(QStringLiteral("ARA BUL LİSTELE"));
-    urunsec->setPicture(aramaDugmesiResmi());
+    urunsec->setPicture(kasaresimleri::buyutec(28));
     urunsec->setFixedSize(52, 52);
 
     tusTakimi = new SifreTusTakimi(barkodtxt, Picture2);

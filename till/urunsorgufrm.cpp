@@ -8,30 +8,18 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/superadmin.h"
+#include "till/urunaramapaneli.h"
 
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString UyariBasligi = QStringLiteral("UYARI");
-
-QPixmap gizleResmi()
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(5, 5, 15, 15);
-    p.drawLine(15, 5, 5, 15);
-    return pixmap;
-}
 
 } // namespace
 
@@ -99,7 +87,7 @@ urunsorgufrm::urunsorgufrm(QWidget *parent)
     Image2 = new ResimDugmesi(Picture2);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image2->setPicture(gizleResmi());
+    Image2->setPicture(kasaresimleri::kapat(20));
     Image2->setHoverEffect(30);
     Image2->setFixedSize(20, 20);
     auto *panelDuzeni = new QHBoxLayout(Picture2);
@@ -190,14 +178,8 @@ void urunsorgufrm::onayla()
 
 void urunsorgufrm::SistemeGir()
 {
-    if (!SuperAdminSifresiDogru(*VeriBaglanti1, adminsifretxt->text())) {
-        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!"),
-                      QStringLiteral("UYARI!"), platform::Icon::Critical);
-        adminsifretxt->setFocus();
-        adminsifretxt->selectAll();
-        return;
-    }
-    Sifirla();
+    if (SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
+        Sifirla();
 }
 
 void urunsorgufrm::Sifirla()
@@ -213,6 +195,9 @@ void urunsorgufrm::Sifirla()
                       UyariBasligi, platform::Icon::Critical);
         return;
     }
+    // Listed again for the days just emptied, even when the pickers were moved since.
+    tarih1->setDate(m_listeBas);
+    tarih2->setDate(m_listeSon);
     EnCokSorgulananUrunler();
     paneliKapat();
 }

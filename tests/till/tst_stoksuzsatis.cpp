@@ -46,6 +46,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void acilis();
     void tutar_data();
     void tutar();
     void satisSatirlari_data();
@@ -86,6 +87,35 @@ void TestStoksuzSatis::cleanup()
     m_frm.reset();
     m_platform.reset();
     m_folder.reset();
+}
+
+void TestStoksuzSatis::acilis()
+{
+    // Defaults, the price box focused, no payment kind chosen.
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("STOKSUZ SATIŞ"));
+    QCOMPARE(m_frm->focusWidget(), m_frm->fiyattxt);
+    QCOMPARE(m_frm->barkodtxt->text(), QStringLiteral("0000000000000"));
+    QCOMPARE(m_frm->uruntxt->text(), QStringLiteral("BARKODSUZ URUN"));
+    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1"));
+    QCOMPARE(m_frm->fiyattxt->text(), QStringLiteral("0,00"));
+    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("0,00"));
+    QVERIFY(m_frm->tutartxt->isReadOnly());
+    QVERIFY(!m_frm->kkart->isChecked());
+    QVERIFY(!m_frm->nakit->isChecked());
+    QCOMPARE(m_frm->karttxt->text(), QStringLiteral("0"));
+    QCOMPARE(m_frm->nakittxt->text(), QStringLiteral("0"));
+    QCOMPARE(m_frm->kartnakitlbl->text(), QStringLiteral("KREDI KARTI"));
+    QVERIFY(m_frm->karttxt->isHidden() && m_frm->nakittxt->isHidden() && m_frm->kartnakitlbl->isHidden());
+
+    // A box selects its text when it gets the focus; the barcode takes at most 20 characters.
+    m_frm->barkodtxt->setFocus();
+    QCOMPARE(m_frm->barkodtxt->selectedText(), QStringLiteral("0000000000000"));
+    QTest::keyClicks(m_frm->barkodtxt, QStringLiteral("1234567890ABCDEFGHIJKLMN"));
+    QCOMPARE(m_frm->barkodtxt->text(), QStringLiteral("1234567890ABCDEFGHIJ"));
+    // Quantity and price take at most 7 characters.
+    m_frm->miktartxt->setFocus();
+    QTest::keyClicks(m_frm->miktartxt, QStringLiteral("123456789"));
+    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1234567"));
 }
 
 void TestStoksuzSatis::tutar_data()

@@ -7,6 +7,7 @@
 #include "till/urunaramapaneli.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -154,11 +155,18 @@ void TestUrunAramaPaneli::yerSecimiHatirlanir()
     QCOMPARE(hucre(panel->ListView2, 2, 2), QStringLiteral("1.234,50"));
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
 
-    // The next run opens on "MAĞAZA".
+    // The next run opens on "MAĞAZA"; only the flag's presence counts, and opening empties it.
+    {
+        QFile bayrak(m_folder->file(QStringLiteral("magaza.oto")));
+        QVERIFY(bayrak.open(QIODevice::Append));
+        bayrak.write("x");
+    }
     m_kasa = std::make_unique<Kasa>();
     m_kasa->show();
     m_kasa->Picture12->Ac();
     QVERIFY(m_kasa->Picture12->Magazabtn->isChecked());
+    QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("magaza.oto"))).size(), 0);
+    QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
     QCOMPARE(m_kasa->Picture12->urunsayisilbl->text(), QStringLiteral("3"));
 
     // "DEPO" brings the flag files back the other way.
@@ -211,6 +219,7 @@ void TestUrunAramaPaneli::tumuDugmesi()
     panel->Ac();
     panel->Tumubtn->click();
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("7"));
+    QCOMPARE(m_kasa->focusWidget(), panel->urunbul);
     QCOMPARE(hucre(panel->ListView2, 0, 1), QStringLiteral("ARMUT"));
     QCOMPARE(hucre(panel->ListView2, 6, 1), QStringLiteral("ŞEKER TOZU"));
     // Deleting the last character lists again too.
@@ -219,7 +228,9 @@ void TestUrunAramaPaneli::tumuDugmesi()
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("0"));
     QTest::keyClick(panel->urunbul, Qt::Key_Backspace);
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("7"));
+    // "TÜMÜ" leaves the flag files alone.
     QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("depo.oto"))));
+    QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("magaza.oto"))));
 }
 
 void TestUrunAramaPaneli::veritabaniDegisinceYenidenOkunur()

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void herSorguBirKayit();
     void ikiUrunluBarkodKaydedilmez();
     void bulunmayanBarkodOncekiniBirakir();
+    void kayitYazilamazsaUrunGorunur();
+    void pencereRengi();
     void tusTakimi();
     void bosKutu();
     void resimVeTamEkran();
@@ -91,6 +93,9 @@ void TestUrunFiyatGor::bulunanUrunGosterilirVeKaydedilir()
 {
     QCOMPARE(m_frm->barkodlbl2->text(), QStringLiteral("BARKOD"));
     QCOMPARE(m_frm->urunlbl2->text(), QStringLiteral("ÜRÜNÜ OKUTUN"));
+    QCOMPARE(m_frm->fiyatlbl2->text(), QStringLiteral("0,00"));
+    QCOMPARE(m_frm->stokdurumu->text(), QStringLiteral("0"));
+    QVERIFY(m_frm->gorselgor->pixmap().isNull());
     QCOMPARE(m_frm->focusWidget(), m_frm->barkodtxt);
 
     okut(QStringLiteral("8690001"));
@@ -135,6 +140,8 @@ void TestUrunFiyatGor::bulunmayanBarkodOncekiniBirakir()
 {
     okut(QStringLiteral("8690001"));
     okut(QStringLiteral("1111"));
+    // A weighed-product code is looked up as typed, not by the product code inside it.
+    okut(QStringLiteral("2869000012345"));
     // A quote in the code is just a character of an unknown barcode.
     okut(QStringLiteral("86'90"));
     QCOMPARE(m_frm->urunlbl2->text(), QStringLiteral("İNCİR KURUSU"));
@@ -142,6 +149,34 @@ void TestUrunFiyatGor::bulunmayanBarkodOncekiniBirakir()
     QCOMPARE((*m_platform)->sounds.size(), 1);
     QVERIFY((*m_platform)->boxes.isEmpty());
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ENCOKSORGULANAN")), QStringLiteral("1"));
+}
+
+void TestUrunFiyatGor::kayitYazilamazsaUrunGorunur()
+{
+    QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER logYok BEFORE INSERT ON ENCOKSORGULANAN "
+                                          "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")));
+    okut(QStringLiteral("8690001"));
+    QCOMPARE(m_frm->urunlbl2->text(), QStringLiteral("İNCİR KURUSU"));
+    QCOMPARE(m_frm->fiyatlbl2->text(), QStringLiteral("1.234,50"));
+    QCOMPARE((*m_platform)->sounds.size(), 1);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ENCOKSORGULANAN")), QStringLiteral("0"));
+    QCOMPARE(m_frm->focusWidget(), m_frm->barkodtxt);
+
+    // The next lookup writes again.
+    QVERIFY(m_folder->exec(QStringLiteral("DROP TRIGGER logYok")));
+    okut(QStringLiteral("8690001"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ENCOKSORGULANAN")), QStringLiteral("1"));
+}
+
+void TestUrunFiyatGor::pencereRengi()
+{
+    // The window takes the till's colour (a number with red in its low byte); the panels keep theirs.
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor='32768'")));
+    urunfiyatgorfrm frm;
+    QCOMPARE(frm.palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(frm.urunpanel->palette().color(QPalette::Window),
+             m_frm->urunpanel->palette().color(QPalette::Window));
+    QVERIFY(frm.urunpanel->palette().color(QPalette::Window) != QColor(0, 128, 0));
 }
 
 void TestUrunFiyatGor::tusTakimi()

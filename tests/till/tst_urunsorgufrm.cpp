@@ -48,6 +48,7 @@ private Q_SLOTS:
     void sifirlama_data();
     void sifirlama();
     void paneliKapatmaSifreyiSiler();
+    void sifirlamaListelenenGunleriSiler();
     void enterPaneleGore();
 
 private:
@@ -239,6 +240,23 @@ void TestUrunSorgu::paneliKapatmaSifreyiSiler()
     QCOMPARE(m_frm->defaultButton(), m_frm->Button10);
     QCOMPARE(m_frm->adminsifretxt->text(), QString());
     QCOMPARE(logSatiri(), 6);
+}
+
+void TestUrunSorgu::sifirlamaListelenenGunleriSiler()
+{
+    m_frm->Button10->click();
+    // The pickers are moved after the listing: the reset still takes the days the list shows.
+    m_frm->tarih1->setDate(QDate(2024, 3, 1));
+    m_frm->Button2->click();
+    (*m_platform)->answers.enqueue(Answer::Yes);
+    m_frm->adminsifretxt->setText(settings::defaultSuperAdminPassword());
+    m_frm->Button9->click();
+
+    QCOMPARE(logSatiri(), 2);
+    QCOMPARE(m_frm->tarih1->date(), Bugun);
+    QCOMPARE(m_frm->tarih2->date(), Bugun);
+    QCOMPARE(m_frm->ListView3->topLevelItemCount(), 0);
+    QCOMPARE(m_frm->csayi->text(), QStringLiteral("0"));
 }
 
 void TestUrunSorgu::enterPaneleGore()
