@@ -197,18 +197,17 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     tutartxt = kutuYap("tutartxt", QStringLiteral("0,00"));
     tutartxt->setReadOnly(true);
 
-    down = new ResimDugmesi(this);
-    down->setObjectName(QStringLiteral("down"));
-    down->setPicture(okResmi(false));
-    down->setToolTip(QStringLiteral("-F2- AZALT"));
-    down->setHoverEffect(30);
-    down->setFixedSize(40, 40);
-    up = new ResimDugmesi(this);
-    up->setObjectName(QStringLiteral("up"));
-    up->setPicture(okResmi(true));
-    up->setToolTip(QStringLiteral("-F3- ARTTIR"));
-    up->setHoverEffect(30);
-    up->setFixedSize(40, 40);
+    auto adimDugmesi = [this](const char *name, bool yukari, const QString &ipucu) {
+        auto *button = new ResimDugmesi(this);
+        button->setObjectName(QLatin1String(name));
+        button->setPicture(okResmi(yukari));
+        button->setToolTip(ipucu);
+        button->setHoverEffect(30);
+        button->setFixedSize(40, 40);
+        return button;
+    };
+    down = adimDugmesi("down", false, QStringLiteral("-F2- AZALT"));
+    up = adimDugmesi("up", true, QStringLiteral("-F3- ARTTIR"));
 
     kkart = new Dugme(QStringLiteral("KREDİ KARTI"), this);
     kkart->setObjectName(QStringLiteral("kkart"));
@@ -226,14 +225,15 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     jcbutton8->setObjectName(QStringLiteral("jcbutton8"));
     jcbutton8->setMinimumHeight(44);
 
-    karttxt = new MetinKutusu(this);
-    karttxt->setObjectName(QStringLiteral("karttxt"));
-    karttxt->setText(QStringLiteral("0"));
-    karttxt->hide();
-    nakittxt = new MetinKutusu(this);
-    nakittxt->setObjectName(QStringLiteral("nakittxt"));
-    nakittxt->setText(QStringLiteral("0"));
-    nakittxt->hide();
+    auto gizliKutu = [this](const char *name) {
+        auto *box = new MetinKutusu(this);
+        box->setObjectName(QLatin1String(name));
+        box->setText(QStringLiteral("0"));
+        box->hide();
+        return box;
+    };
+    karttxt = gizliKutu("karttxt");
+    nakittxt = gizliKutu("nakittxt");
     kartnakitlbl = new QLabel(Kart, this);
     kartnakitlbl->setObjectName(QStringLiteral("kartnakitlbl"));
     kartnakitlbl->hide();

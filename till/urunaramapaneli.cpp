@@ -438,14 +438,19 @@ QPixmap resim(const QString &barkod)
     return QPixmap::fromImage(urunResmi(barkod));
 }
 
-void UrunGorseliGoster(Pencere *opener, const QString &barkod)
+void TamEkrandaGoster(Pencere *opener, const QPixmap &resim)
 {
     TamEkran tam(opener);
-    tam.Image1->setPicture(resim(barkod));
+    tam.Image1->setPicture(resim);
     if (opener)
         opener->modalAc(&tam);
     else
         platform::current().execModal(&tam);
+}
+
+void UrunGorseliGoster(Pencere *opener, const QString &barkod)
+{
+    TamEkrandaGoster(opener, resim(barkod));
 }
 
 } // namespace urungorseli

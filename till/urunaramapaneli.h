@@ -120,6 +120,8 @@ QPixmap yerTutucu();
 // The product's picture; the placeholder when there is no file, the file is no picture, or the
 // code could name a file outside UrunResim ("../x", "a/b").
 QPixmap resim(const QString &barkod);
+// A picture full size in the picture window TamEkran, modal over opener.
+void TamEkrandaGoster(Pencere *opener, const QPixmap &resim);
 // "ÜRÜN GÖRSELİ": the product's picture (or the placeholder) full size in TamEkran, modal over opener.
 void UrunGorseliGoster(Pencere *opener, const QString &barkod);
 

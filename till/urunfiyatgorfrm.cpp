@@ -180,11 +180,8 @@ urunfiyatgorfrm::urunfiyatgorfrm(QWidget *parent)
         if (m_silBosKutuda)
             barkodtxt->setFocus();
     });
-    connect(gorselgor, &ResimKutusu::doubleClicked, this, [this] {
-        TamEkran tam(this);
-        tam.Image1->setPicture(gorselgor->pixmap());
-        modalAc(&tam);
-    });
+    connect(gorselgor, &ResimKutusu::doubleClicked, this,
+            [this] { urungorseli::TamEkrandaGoster(this, gorselgor->pixmap()); });
     connect(Button1, &QAbstractButton::clicked, this, [this] {
         urunsorgufrm sorgu(this);
         modalAc(&sorgu);
