@@ -46,7 +46,9 @@ bool urunResmiKaydet(const QString &barkod, const QImage &resim)
     if (!QFileInfo(klasor).isDir() && !QDir().mkdir(klasor))
         return false;
 
-    // JPEG has no transparency: transparent parts go on white, not on black.
+    // The file holds bitmap data whatever its ".jpg" says (readers go by content, and other
+    // programs reading the folder expect a bitmap). The bitmap has no transparency: transparent
+    // parts go on white, not on black.
     QImage duz(resim.size(), QImage::Format_RGB32);
     duz.fill(Qt::white);
     {
@@ -57,8 +59,7 @@ bool urunResmiKaydet(const QString &barkod, const QImage &resim)
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&dosya, "jpg");
-    writer.setQuality(90);
+    QImageWriter writer(&dosya, "bmp");
     if (!writer.write(duz)) {
         dosya.cancelWriting();
         return false;

@@ -18,12 +18,17 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void openedByTheTill();
+    void tabOrder();
     void checks_data();
     void checks();
     void emptyPrices_data();
     void emptyPrices();
     void productAdded();
     void weighedCodeStoredByKey();
+    void pictureFileName_data();
+    void pictureFileName();
+    void insertRefused();
+    void noConnection();
     void duplicateBarcode();
     void declined();
     void chosenPicture();
@@ -131,6 +136,21 @@ void TestHizliUrunEkle::openedByTheTill()
     QCOMPARE(preview, QStringLiteral("placeholder"));
     QCOMPARE(productCount(), 0);
     QVERIFY((*m_scripted)->boxes.isEmpty());
+}
+
+void TestHizliUrunEkle::tabOrder()
+{
+    auto f = open(QStringLiteral("8690000000012"));
+    QStringList order;
+    QWidget *w = f->barkodtxt;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(f.get()))
+            order.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w && w != f->barkodtxt && order.size() < 20);
+    QCOMPARE(order,
+             QStringList({"barkodtxt", "jcbutton12", "uruntxt", "alistxt", "satistxt", "stoktxt", "kritiktxt",
+                          "grupcmb", "depomagazacmb", "jcbutton7", "jcbutton8", "Button4"}));
 }
 
 void TestHizliUrunEkle::checks_data()
@@ -288,7 +308,8 @@ void TestHizliUrunEkle::productAdded()
         QVector<QStringList>({{"8690000000012", "ÇAY İI 1KG ", "12,5", "15", "2,50", "3", "FIRIN", "DEPO"}}));
     // No picture chosen: the placeholder is the product's picture.
     QVERIFY(QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"))));
-    QCOMPARE(kayitliUrunResmi(QStringLiteral("8690000000012")).size(), yerTutucuResim().size());
+    QCOMPARE(kayitliUrunResmi(QStringLiteral("8690000000012")).convertToFormat(QImage::Format_RGB32),
+             yerTutucuResim().convertToFormat(QImage::Format_RGB32));
 
     // Ready for the next product: boxes reset, group and storage place kept.
     QCOMPARE(QStringList({f->barkodtxt->text(), f->uruntxt->text(), f->alistxt->text(), f->satistxt->text(),
@@ -326,6 +347,98 @@ void TestHizliUrunEkle::weighedCodeStoredByKey()
     f->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"Bu ürün kodu PEYNİR için tanımlanmıştır."}));
     QCOMPARE(productCount(), 1);
+}
+
+void TestHizliUrunEkle::pictureFileName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("files"); // in UrunResim after the add
+    QTest::newRow("blanks around: trimmed name") << "  8690000000012 "
+                                                 << "8690000000012" << QStringList{"8690000000012.jpg"};
+    QTest::newRow("letters and digits") << "ÇAY1"
+                                        << "ÇAY1" << QStringList{"ÇAY1.jpg"};
+    // The row is stored; only the picture is left out, so nothing lands outside the folder.
+    QTest::newRow("apostrophe") << "O'NEIL"
+                                << "O'NEIL" << QStringList{};
+    QTest::newRow("climbing out of the folder") << "../8690"
+                                                << "../8690" << QStringList{};
+    QTest::newRow("blank inside") << "AB 12"
+                                  << "AB 12" << QStringList{};
+}
+
+void TestHizliUrunEkle::pictureFileName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, files);
+    auto f = open(typed);
+    fill(*f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), 0, 0);
+    f->jcbutton7->click();
+
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"EKLEMEK İSTİYOR MUSUNUZ?"}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT barkod FROM URUNLER")), stored);
+    QCOMPARE(QDir(m_folder->file(QStringLiteral("UrunResim"))).entryList(QDir::Files), files);
+    QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("*.jpg")}, QDir::Files), QStringList());
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("../8690.jpg"))));
+}
+
+void TestHizliUrunEkle::insertRefused()
+{
+    // The database refuses the row: the cashier is told, no picture is left behind, and the
+    // window stays usable for the next product.
+    m_folder->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON URUNLER "
+                                  "BEGIN SELECT RAISE(ABORT, 'too long'); END"));
+    auto f = open(QStringLiteral("8690000000012"));
+    fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), 0, 0);
+    f->jcbutton7->click();
+
+    QCOMPARE((*m_scripted)->boxes.size(), 2);
+    const platform::ShownBox refused = (*m_scripted)->boxes.at(1);
+    QVERIFY2(refused.text.startsWith(QStringLiteral("ÜRÜN KAYDEDİLEMEDİ.")), qPrintable(refused.text));
+    QCOMPARE(refused.title, QStringLiteral("UYARI"));
+    QCOMPARE(refused.icon, platform::Icon::Critical);
+    QCOMPARE(productCount(), 0);
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"))));
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->barkodtxt->text(), QString());
+    QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
+
+    // The refused row does not linger: the next add stores its own values only.
+    m_folder->exec(QStringLiteral("DROP TRIGGER refuse"));
+    f->barkodtxt->setText(QStringLiteral("8690000000029"));
+    fill(*f, QStringLiteral("AYRAN"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"),
+         QStringLiteral("2"), 1, 1);
+    f->jcbutton7->click();
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                                           "grupkodu, depomagaza FROM URUNLER")),
+             QVector<QStringList>({{"8690000000029", "AYRAN", "3", "4", "6", "2", "FIRIN", "MAGAZA"}}));
+    QVERIFY(QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690000000029.jpg"))));
+}
+
+void TestHizliUrunEkle::noConnection()
+{
+    // Without its database the window still opens; the group list stays empty, so every add
+    // stops at the group check, and no automatic code is offered that could not be checked.
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("data.pvx"))));
+    auto f = open(QStringLiteral("8690000000012"));
+    QVERIFY(!f->VeriBaglanti1->bagli());
+    QCOMPARE(f->grupcmb->count(), 0);
+    fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), -1, 0);
+    (*m_scripted)->clear();
+    f->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList({"BİR ÜRÜN GRUP KODU SEÇİN"}));
+    QCOMPARE(focused(*f), QStringLiteral("grupcmb"));
+
+    (*m_scripted)->clear();
+    f->setBarkodKaynagi([] { return qint64(27182818284); });
+    f->jcbutton12->click();
+    QCOMPARE(f->barkodtxt->text(), QStringLiteral("8690000000012"));
+    QVERIFY(!(*m_scripted)->boxes.isEmpty());
+    QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
 }
 
 void TestHizliUrunEkle::duplicateBarcode()
@@ -411,10 +524,7 @@ void TestHizliUrunEkle::chosenPicture()
     fill(*f, QStringLiteral("ELMA"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 0, 0);
     f->jcbutton7->click();
-    const QImage stored = kayitliUrunResmi(QStringLiteral("8690000000012"));
-    QCOMPARE(stored.size(), QSize(40, 30));
-    const QColor c = stored.pixelColor(20, 15);
-    QVERIFY(qAbs(c.red() - 10) < 20 && qAbs(c.green() - 160) < 20 && qAbs(c.blue() - 40) < 20);
+    QCOMPARE(kayitliUrunResmi(QStringLiteral("8690000000012")).convertToFormat(QImage::Format_RGB32), chosen);
     // After the add the preview shows the placeholder again.
     QCOMPARE(f->onizleme(), yerTutucuResim());
 

@@ -37,10 +37,17 @@ static QImage testPicture(QSize size = QSize(64, 48))
     return image;
 }
 
-// Pictures are compared by colour at a few points; JPEG keeps colours close, not exact.
+// Pictures are compared by colour at a few points; a JPEG put there by hand keeps colours
+// close, not exact.
 static bool sameColour(QRgb a, QRgb b)
 {
     return qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24 && qAbs(qBlue(a) - qBlue(b)) < 24;
+}
+
+static QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TestUrunResmi::init()
@@ -73,14 +80,18 @@ void TestUrunResmi::writtenAndReadBack()
 
     const QString path = m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"));
     QVERIFY(QFile::exists(path));
+    // Bitmap data under the ".jpg" name: "BM", then 24 bits per pixel in the header.
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(bytes.startsWith("BM"));
+    QVERIFY(bytes.size() > 30);
+    QCOMPARE(int(quint8(bytes.at(28))) | int(quint8(bytes.at(29))) << 8, 24);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.format(), QByteArray("bmp"));
 
+    // The picture comes back as it was written.
     const QImage back = urunResmi(barkod);
-    QCOMPARE(back.size(), QSize(64, 48));
-    QVERIFY(sameColour(back.pixel(10, 5), qRgb(20, 40, 220)));
-    QVERIFY(sameColour(back.pixel(10, 40), qRgb(200, 30, 30)));
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), testPicture());
 
     // A later product under the same barcode replaces the file.
     QImage green(20, 20, QImage::Format_RGB32);
@@ -93,7 +104,7 @@ void TestUrunResmi::writtenAndReadBack()
     QImage clear(10, 10, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
     QVERIFY(urunResmiKaydet(barkod, clear));
-    QVERIFY(sameColour(urunResmi(barkod).pixel(5, 5), qRgb(255, 255, 255)));
+    QCOMPARE(urunResmi(barkod).pixel(5, 5), qRgb(255, 255, 255));
 }
 
 void TestUrunResmi::readByContent_data()
