@@ -1,7 +1,7 @@
 #include "common/oturum.h"
 #include "common/settings.h"
 #include "data/kurulum.h"
-#include "startup/programdancik.h"
+#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/splah.h"
 #include "till/anaform.h"
@@ -42,20 +42,6 @@ anaform &anaformuYukle()
     return *kasa;
 }
 
-// Where the sign-in meets the sales screen: the rights, the user and the firm record go to
-// the till, which then shows; the exit routine saves the till's column widths.
-void satisEkraniniBagla(sistemegirfrm &giris)
-{
-    StunAnaKaydetAyarla([] { anaformuYukle().StunAnaKaydet(); });
-    giris.girisBasarili = [](const QString &kullanici, const Haklar &haklar, const FirmaKaydi &firma) {
-        anaform &kasa = anaformuYukle();
-        kasa.setFirma(firma);
-        kasa.HaklariUygula(haklar);
-        kasa.kasamizlbl->setText(kullanici);
-        kasa.show();
-    };
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -68,7 +54,7 @@ int main(int argc, char *argv[])
 
     // The splash and the sign-in stay loaded, hidden, for the whole run.
     sistemegirfrm giris;
-    satisEkraniniBagla(giris);
+    satisEkraniniBagla<anaform>(giris, anaformuYukle);
     splah acilis(&giris);
     acilis.show();
     return app.exec();

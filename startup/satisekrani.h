@@ -1,0 +1,32 @@
+#pragma once
+
+// Where the sign-in meets the sales screen. The till lives for the whole run and is loaded on
+// its first use, so its own load step has run before the sign-in applies the rights. A right
+// sign-in gives the till the firm record, the user's rights and the user's name, then shows it;
+// the exit routine saves the till's column widths, loading the till first when nobody has
+// signed in yet (the till is then loaded but never shown).
+//
+// The till is a template parameter so that this folder does not link the till: the program
+// and the tests pass the real till and how it is loaded.
+
+#include "common/oturum.h"
+#include "startup/programdancik.h"
+#include "startup/sistemegirfrm.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+
+template <class Kasa> void satisEkraniniBagla(sistemegirfrm &giris, std::function<Kasa &()> kasayiYukle)
+{
+    StunAnaKaydetAyarla([kasayiYukle] { kasayiYukle().StunAnaKaydet(); });
+    giris.girisBasarili = [kasayiYukle](const QString &kullanici, const Haklar &haklar,
+                                        const FirmaKaydi &firma) {
+        Kasa &kasa = kasayiYukle();
+        kasa.setFirma(firma);
+        kasa.HaklariUygula(haklar);
+        kasa.kasamizlbl->setText(kullanici);
+        kasa.show();
+    };
+}
