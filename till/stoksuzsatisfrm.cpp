@@ -8,6 +8,7 @@
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "till/sepet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ const QString Kart = QStringLiteral("KREDI KARTI");
 const QString Nakit = QStringLiteral("NAKIT");
 const QString VarsayilanBarkod = QStringLiteral("0000000000000");
 const QString VarsayilanUrun = QStringLiteral("BARKODSUZ URUN");
-const QString Uyari = QStringLiteral("UYARI");
+const QString UyariBasligi = QStringLiteral("UYARI");
 
 // The arrow of the quantity step buttons.
 QPixmap okResmi(bool yukari)
@@ -114,32 +115,32 @@ bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
             *hata = vb.sonHata();
         return false;
     }
-    vb.VeriTablosunaEKLE(QStringLiteral("barkod"), barkod.trimmed(), 0, true);
-    vb.VeriTablosunaEKLE(QStringLiteral("uruncinsi"), uruncinsi.trimmed());
-    vb.VeriTablosunaEKLE(QStringLiteral("miktar"), miktar);
-    vb.VeriTablosunaEKLE(QStringLiteral("satfiyat"), fiyat);
-    vb.VeriTablosunaEKLE(QStringLiteral("iskonto"), QStringLiteral("0"));
-    vb.VeriTablosunaEKLE(QStringLiteral("tutar"), tutar);
-    vb.VeriTablosunaEKLE(QStringLiteral("tarih"), zaman);
-    vb.VeriTablosunaEKLE(QStringLiteral("satistipi"), satistipi);
-    vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), QStringLiteral("0"));
-    vb.VeriTablosunaEKLE(QStringLiteral("kasa_adi"), kullanici);
-    vb.VeriTablosunaEKLE(QStringLiteral("grupkodu"), QStringLiteral("BARKODSUZ"));
-    vb.VeriTablosunaEKLE(QStringLiteral("fisno"), QStringLiteral("00000"));
-    vb.VeriTablosunaEKLE(QStringLiteral("id"), QStringLiteral("SATIS"));
-    vb.VeriTablosunuKAYDET(QStringLiteral("KAYITLAR"));
-    if (!vb.hataVar()) {
-        vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), tutar, 0, true);
-        vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), zaman);
-        vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), kart ? QStringLiteral("0") : tutar);
-        vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart ? tutar : QStringLiteral("0"));
-        vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), QStringLiteral("0"));
-        vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), Nakit);
-        vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), Kart);
-        vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), QStringLiteral("ISKONTO"));
-        vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
-        vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
-    }
+    // The sale line of a till sale, with the marks of an item without a product card.
+    SepetSatiri satir;
+    satir.barkod = barkod.trimmed();
+    satir.uruncinsi = uruncinsi.trimmed();
+    satir.miktar = miktar;
+    satir.satfiyat = fiyat;
+    satir.iskonto = QStringLiteral("0");
+    satir.tutar = tutar;
+    satir.tarih = zaman;
+    satir.satistipi = satistipi;
+    satir.alfiyat = QStringLiteral("0");
+    satir.kasa_adi = kullanici;
+    satir.grupkodu = QStringLiteral("BARKODSUZ");
+    satir.fisno = QStringLiteral("00000");
+    if (!sepetkayit::satirlariYaz(vb, QStringLiteral("KAYITLAR"), QStringLiteral("SATIS"), {satir}, hata))
+        return false;
+    vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), tutar, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), zaman);
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), kart ? QStringLiteral("0") : tutar);
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart ? tutar : QStringLiteral("0"));
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), QStringLiteral("0"));
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), Nakit);
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), Kart);
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), QStringLiteral("ISKONTO"));
+    vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
+    vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
     if (vb.hataVar() || !islem.commit()) {
         if (hata)
             *hata = vb.sonHata();
@@ -376,7 +377,7 @@ void stoksuzsatisfrm::Satisi_Bitir()
     satis.an = platform::now();
 
     if (const std::optional<StoksuzSatis::Ret> ret = satis.denetle()) {
-        platform::box(this, ret->mesaj, Uyari, platform::Icon::Critical);
+        platform::box(this, ret->mesaj, UyariBasligi, platform::Icon::Critical);
         if (MetinKutusu *box = kutu(ret->odak))
             box->setFocus();
         return;
@@ -384,7 +385,8 @@ void stoksuzsatisfrm::Satisi_Bitir()
     QString hata;
     if (!satis.kaydet(*VeriBaglanti1, &hata)) {
         // Nothing was written; the entries stay for another try.
-        platform::box(this, QStringLiteral("SATIŞ KAYDEDİLEMEDİ.\n") + hata, Uyari, platform::Icon::Critical);
+        platform::box(this, QStringLiteral("SATIŞ KAYDEDİLEMEDİ.\n") + hata, UyariBasligi,
+                      platform::Icon::Critical);
         return;
     }
     SesCal(QStringLiteral("kasa.ses"));

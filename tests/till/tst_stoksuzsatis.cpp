@@ -56,7 +56,8 @@ private Q_SLOTS:
     void odemeTuruTutaraUyar();
     void miktarAdimlari();
     void asagiDugmesiyleEksiMiktarKaydedilmez();
-    void ikinciSatirYazilamazsaHicbiriYazilmaz();
+    void satirYazilamazsaHicbiriYazilmaz_data();
+    void satirYazilamazsaHicbiriYazilmaz();
     void vazgecYazmadanKapatir();
 
 private:
@@ -397,10 +398,18 @@ void TestStoksuzSatis::asagiDugmesiyleEksiMiktarKaydedilmez()
     QCOMPARE(satirSayisi(*m_folder, QStringLiteral("ODEMELER")), 0);
 }
 
-void TestStoksuzSatis::ikinciSatirYazilamazsaHicbiriYazilmaz()
+void TestStoksuzSatis::satirYazilamazsaHicbiriYazilmaz_data()
 {
-    QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER odemeYok BEFORE INSERT ON ODEMELER "
-                                          "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")));
+    QTest::addColumn<QString>("tablo");
+    QTest::newRow("sale line refused") << "KAYITLAR";
+    QTest::newRow("payment row refused") << "ODEMELER";
+}
+
+void TestStoksuzSatis::satirYazilamazsaHicbiriYazilmaz()
+{
+    QFETCH(QString, tablo);
+    QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER yazilamaz BEFORE INSERT ON ") + tablo +
+                           QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")));
     m_frm->nakit->click();
     m_frm->fiyattxt->setText(QStringLiteral("4"));
     m_frm->jcbutton7->click();
@@ -414,7 +423,7 @@ void TestStoksuzSatis::ikinciSatirYazilamazsaHicbiriYazilmaz()
     // The entries stay for another try.
     QCOMPARE(m_frm->fiyattxt->text(), QStringLiteral("4"));
 
-    QVERIFY(m_folder->exec(QStringLiteral("DROP TRIGGER odemeYok")));
+    QVERIFY(m_folder->exec(QStringLiteral("DROP TRIGGER yazilamaz")));
     m_frm->jcbutton7->click();
     QCOMPARE(satirSayisi(*m_folder, QStringLiteral("KAYITLAR")), 1);
     QCOMPARE(satirSayisi(*m_folder, QStringLiteral("ODEMELER")), 1);
