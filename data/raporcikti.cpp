@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -298,6 +299,7 @@ bool Fr_raport_module::MemoyaAlanBagla(const QString &memoAdi, const QString &ta
     if (!memo)
         return hata(bulunamadi(memoAdi));
     memo->metin = rapor::memoAlanMetni(tabloAdi.toUpper(), alanAdi.toUpper());
+    memo->duz = false;
     return true;
 }
 
@@ -308,6 +310,7 @@ bool Fr_raport_module::MemoyaYaz(const QString &memoAdi, const QString &metin)
     if (!memo)
         return hata(bulunamadi(memoAdi));
     memo->metin = metin;
+    memo->duz = true; // a total, a name or an address is never read as a field
     return true;
 }
 
@@ -412,28 +415,43 @@ QString Fr_raport_module::raporKlasoru(QString *hata)
     return klasor;
 }
 
-bool Fr_raport_module::RaporuOnizle(QWidget *)
+bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
 {
-    std::optional<rapor::HazirRapor> hazir = sonlandir();
-    if (!hazir)
-        return false;
     QString neden;
     const QString klasor = raporKlasoru(&neden);
-    if (klasor.isEmpty()) {
-        m_rapor.reset();
+    if (klasor.isEmpty())
         return hata(neden);
+    const QByteArray xml = m_rapor->xml();
+    if (!onizleme) {
+        // A direct print replaces the one file of the last print.
+        const QString yol = QDir(klasor).filePath(QStringLiteral("yazdirilan.fr3"));
+        QSaveFile dosya(yol);
+        if (!dosya.open(QIODevice::WriteOnly) || dosya.write(xml) != xml.size() || !dosya.commit())
+            return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
+        m_sonRaporDosyasi = yol;
+        return true;
     }
+    // Each preview gets a file of its own: an open previewer's file is never overwritten.
     eskiRaporlariSil(klasor);
     QTemporaryFile dosya(QDir(klasor).filePath(QStringLiteral("rapor-XXXXXX.fr3")));
     dosya.setAutoRemove(false);
-    const QByteArray xml = m_rapor->xml();
-    m_rapor.reset();
     if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush()) {
         dosya.remove();
         return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
     }
     m_sonRaporDosyasi = QFileInfo(dosya.fileName()).absoluteFilePath();
-    dosya.close();
+    return true;
+}
+
+bool Fr_raport_module::RaporuOnizle(QWidget *)
+{
+    const std::optional<rapor::HazirRapor> hazir = sonlandir();
+    if (!hazir)
+        return false;
+    const bool kaydedildi = raporDosyasiniKaydet(true);
+    m_rapor.reset();
+    if (!kaydedildi)
+        return false;
     if (!platform::current().startDetached(programPath(QStringLiteral("raporla")), {m_sonRaporDosyasi},
                                            programFolder()))
         return hata(QStringLiteral("RAPOR ÖNİZLEME PROGRAMI BAŞLATILAMADI."));
@@ -443,6 +461,9 @@ bool Fr_raport_module::RaporuOnizle(QWidget *)
 bool Fr_raport_module::RaporuYazdir(QWidget *parent)
 {
     std::optional<rapor::HazirRapor> hazir = sonlandir();
+    // The wired report is kept as a file here too; a receipt is printed even when it cannot be.
+    if (hazir)
+        raporDosyasiniKaydet(false);
     m_rapor.reset();
     if (!hazir)
         return false;

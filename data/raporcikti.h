@@ -67,8 +67,9 @@ public:
     bool ResmeBagla(const QString &resimAdi, const QImage &resim);
     // Saves the wired report in a private temporary file and starts raporla on it.
     bool RaporuOnizle(QWidget *parent = nullptr);
-    // Prints at once, without a dialog, to the receipt printer of velostra.ini (else the
-    // default printer). With no printer it says so in a box and returns false.
+    // Saves the wired report like RaporuOnizle, then prints at once, without a dialog, to the
+    // receipt printer of velostra.ini (else the default printer). With no printer it says so
+    // in a box and returns false.
     bool RaporuYazdir(QWidget *parent = nullptr);
     bool RaporTablosuVarmi(const QString &tabloAdi);
     bool RaporTablosuSil(const QString &tabloAdi);
@@ -79,7 +80,7 @@ public:
     // Ends the printout and returns its laid-out pages (null when no template was loaded).
     std::optional<rapor::HazirRapor> RaporuHazirla();
 
-    // The report file the last RaporuOnizle saved.
+    // The report file the last RaporuOnizle or RaporuYazdir saved.
     QString sonRaporDosyasi() const { return m_sonRaporDosyasi; }
     QString sonHata() const { return m_hata; }
     // The loaded template while a printout is open (null otherwise).
@@ -92,6 +93,9 @@ private:
     bool hata(const QString &neden);
     bool veriDosyasinaBaglan();
     void bitir();
+    // Saves the loaded report in this user's report folder: a new file for each preview, one
+    // file overwritten by each direct print.
+    bool raporDosyasiniKaydet(bool onizleme);
     // Closes the data file, saves the rows with the report and lays it out.
     std::optional<rapor::HazirRapor> sonlandir();
 

@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     // Only the first argument counts; Qt has taken out its own options by now.
     const QStringList argumanlar = QApplication::arguments();
     const QString dosya = argumanlar.size() > 1 ? argumanlar.at(1) : QString();
+    // Qt's own options (-platform …) alone name no report either.
+    if (dosya.isEmpty())
+        return 0;
     Onizleme onizleme;
     onizleme.raporuAc(dosya);
     onizleme.showMaximized();

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -49,18 +48,10 @@ bool bosRapor(QString *hata)
 // A barcode or picture as a small PNG, for formats that carry pictures.
 QByteArray ogeResmi(const HazirOge &o, double dpi, QSize *boyut = nullptr)
 {
-    const double pikselPerMm = dpi / 25.4;
-    QImage resim(qMax(1, qRound(o.alan.width() * pikselPerMm)),
-                 qMax(1, qRound(o.alan.height() * pikselPerMm)), QImage::Format_RGB32);
-    resim.setDotsPerMeterX(qRound(dpi / 0.0254));
-    resim.setDotsPerMeterY(qRound(dpi / 0.0254));
-    resim.fill(Qt::white);
     HazirSayfa tek{o.alan.size(), {o}};
     tek.ogeler[0].alan.moveTopLeft(QPointF(0, 0));
     tek.ogeler[0].bicim.cerceve = 0;
-    QPainter p(&resim);
-    sayfaCiz(p, tek, pikselPerMm);
-    p.end();
+    const QImage resim = sayfaResmi(tek, dpi);
     if (boyut)
         *boyut = resim.size();
     QByteArray png;

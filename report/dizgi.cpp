@@ -143,7 +143,7 @@ private:
         bool esnekVar = false;
         for (int i = 0; i < n; ++i) {
             const Nesne &o = b.nesneler.at(i);
-            (*metinler)[i] = o.tur == NesneTuru::Resim ? QString() : deger(o.metin);
+            (*metinler)[i] = o.tur == NesneTuru::Resim ? QString() : o.duz ? o.metin : deger(o.metin);
             (*alanlar)[i] = o.alan;
             esnekVar = esnekVar || (o.tur == NesneTuru::Memo && o.esnek);
         }

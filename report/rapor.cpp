@@ -221,6 +221,8 @@ void nesneYaz(QXmlStreamWriter &w, const Nesne &n)
         bicimYaz(w, n.bicim);
         if (n.esnek)
             w.writeAttribute(QStringLiteral("esnek"), QStringLiteral("1"));
+        if (n.duz)
+            w.writeAttribute(QStringLiteral("duz"), QStringLiteral("1"));
         if (!n.sistem.isEmpty())
             w.writeAttribute(QStringLiteral("sistem"), n.sistem);
         w.writeEndElement();
@@ -264,6 +266,7 @@ bool nesneOku(QXmlStreamReader &r, Nesne *n)
         n->tur = NesneTuru::Memo;
         n->metin = metinOku(a, "metin");
         n->esnek = evetMi(a, "esnek", false);
+        n->duz = evetMi(a, "duz", false);
         n->sistem = metinOku(a, "sistem");
         r.skipCurrentElement();
     } else if (r.name() == u"barkod") {

@@ -19,7 +19,7 @@
 //       <band ad="MasterData1" tur="anaVeri" yukseklik="5" veriKumesi="TABLO_GLR">
 //         <memo ad="Memo2" x="0" y="0" genislik="40" yukseklik="5" metin="[TABLO_GLR.&quot;S2&quot;]"
 //               yaziTipi="DejaVu Sans" punto="8" kalin="1" italik="0" yatay="sol|orta|sag"
-//               dikey="ust|orta|alt" sarma="1" esnek="0" cerceve="sol ust sag alt"
+//               dikey="ust|orta|alt" sarma="1" esnek="0" duz="0" cerceve="sol ust sag alt"
 //               cizgi="0.2" renk="#000000" zemin="#ffffff" sistem=""/>
 //         <barkod ad="BarCode1" x y genislik yukseklik tur="EAN13|EAN8"
 //         ifade="&lt;tablo_glr.&quot;s1&quot;&gt;"
@@ -33,7 +33,8 @@
 // of its data set), sayfaAltligi (bottom of every page), ozet (once, after the last row).
 // A memo's text is shown as written, unless the whole text is one field reference of the form
 // [TABLE."FIELD"]; then it shows that field of the current row (names matched without regard
-// to case). Nothing else in a text is ever evaluated. A memo with `sistem` shows its text
+// to case). Nothing else in a text is ever evaluated, and a memo marked duz="1" (a literal text
+// the program wrote into it) is never read as a reference at all. A memo with `sistem` shows its text
 // followed by the page number ("sayfa"), the page count ("sayfaSayisi"), both as "N / M"
 // ("sayfaToplam"), or the print date ("tarih") or time ("saat").
 
@@ -77,6 +78,7 @@ struct Nesne
     Bicim bicim;
     QString metin;      // memo text, or the barcode's expression
     bool esnek = false; // memo grows downwards to fit its text
+    bool duz = false;   // memo: a literal text, shown as it is even when it looks like [T."F"]
     QString sistem;     // memo: page number, page count, date (see above)
     QString barkodTuru = QStringLiteral("EAN13");
     bool barkodMetni = true;

@@ -125,6 +125,9 @@ private Q_SLOTS:
     void ikiOnizlemeBirbiriniBozmaz();
     void ekranGoruntusu();
     void escKapatir();
+    void tamEkran();
+    void gorunumHatirlanir();
+    void programlarAyniAnda();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -164,6 +167,8 @@ void TstOnizleme::argumansizHemenBiter_data()
     QTest::addColumn<QStringList>("argumanlar");
     QTest::newRow("argümansız") << QStringList();
     QTest::newRow("boş argüman") << QStringList{QString()};
+    QTest::newRow("yalnız Qt seçeneği")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
 }
 
 void TstOnizleme::argumansizHemenBiter()
@@ -522,6 +527,89 @@ void TstOnizleme::escKapatir()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
+    // Also while the page-number box or the zoom box has the focus.
+    for (QWidget *kutu :
+         {static_cast<QWidget *>(w.sayfaNoKutusu), static_cast<QWidget *>(w.yakinlikKutusu)}) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        kutu->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY2(!w.isVisible(), qPrintable(kutu->objectName()));
+    }
+    // The find bar open with the focus in it: Esc closes the bar first.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.bulEylemi->trigger();
+    QTest::keyClick(w.bulunacakMetin, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.bulmaCubugu->isHidden());
+}
+
+void TstOnizleme::tamEkran()
+{
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    w.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.tamEkranEylemi->shortcut(), QKeySequence(Qt::Key_F11));
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.isFullScreen());
+    QVERIFY(w.isMaximized());
+}
+
+void TstOnizleme::gorunumHatirlanir()
+{
+    {
+        Onizleme w;
+        QVERIFY(!w.anahatEylemi->isChecked());
+        w.raporuAc(m_rapor);
+        w.anahatEylemi->setChecked(true);
+    }
+    // The next run opens with the outline shown.
+    Onizleme sonraki;
+    QVERIFY(sonraki.anahatEylemi->isChecked());
+    sonraki.raporuAc(m_rapor);
+    sonraki.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sonraki));
+    QVERIFY(sonraki.anahatAgaci->isVisible());
+    sonraki.anahatEylemi->setChecked(false);
+    QVERIFY(!Onizleme().anahatEylemi->isChecked());
+}
+
+void TstOnizleme::programlarAyniAnda()
+{
+    // Two previewers started as Velostra starts them, each on its own report file: both come
+    // up and stay up, and neither writes to its file.
+    const QString ikinci = listeRaporu(*m_folder, 5, QStringLiteral("MEYVE"));
+    QVERIFY(!ikinci.isEmpty());
+    const auto icerik = [](const QString &yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray birinciIcerik = icerik(m_rapor), ikinciIcerik = icerik(ikinci);
+    QProcess bir, iki;
+    for (auto [p, dosya] : {std::pair{&bir, m_rapor}, std::pair{&iki, ikinci}}) {
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(RAPORLA_PROGRAMI), {dosya});
+        QVERIFY(p->waitForStarted(10000));
+    }
+    // Time to load, lay out and show the report; a crash would end a program here.
+    QTest::qWait(2500);
+    QCOMPARE(bir.state(), QProcess::Running);
+    QCOMPARE(iki.state(), QProcess::Running);
+    for (QProcess *p : {&bir, &iki}) {
+        p->terminate();
+        if (!p->waitForFinished(10000)) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+    QCOMPARE(icerik(m_rapor), birinciIcerik);
+    QCOMPARE(icerik(ikinci), ikinciIcerik);
+    QFile::remove(ikinci);
 }
 
 QTEST_MAIN(TstOnizleme)

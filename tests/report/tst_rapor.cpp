@@ -141,6 +141,7 @@ void TstRapor::kaydetVeYukle()
     Nesne &baslik = r.sayfalar[0].bandlar[0].nesneler[0];
     baslik.metin = QStringLiteral("İki satır\n[köşeli] \"tırnak\" <b>&amp;");
     baslik.bicim.kalin = true;
+    baslik.duz = true;
     baslik.bicim.hizalama = Qt::AlignRight | Qt::AlignBottom;
     baslik.bicim.cerceve = KenarUst | KenarAlt;
     baslik.bicim.zemin = QColor(QStringLiteral("#eeeeee"));
@@ -172,6 +173,8 @@ void TstRapor::kaydetVeYukle()
     QVERIFY(b);
     QCOMPARE(b->metin, baslikKopyasi.metin);
     QCOMPARE(b->bicim, baslikKopyasi.bicim);
+    QVERIFY(b->duz);
+    QVERIFY(!geri.nesneBul(QStringLiteral("Memo1"))->duz);
     QCOMPARE(geri.nesneBul(QStringLiteral("BARCODE1"))->barkodTuru, QStringLiteral("EAN8"));
     QCOMPARE(geri.nesneBul(QStringLiteral("BARCODE1"))->alan, barkod.alan);
     const QImage geriResim =

@@ -127,7 +127,12 @@ private Q_SLOTS:
     void fisPdfMetinleri();
     void fisResmi();
     void buyukKucukHarfsizBaglama();
+    void yazilanMetinAlanSayilmaz_data();
+    void yazilanMetinAlanSayilmaz();
     void sablonunSorgusuKorunur();
+    void resimRaporDosyasindaGider();
+    void sablonSorgusuYalnizOkur_data();
+    void sablonSorgusuYalnizOkur();
     void satirsizCiktiBaglantiyaDokunmaz();
     void onizlemeOzelDosyaVeRaporla();
     void onizlemelerBirbiriniBozmaz();
@@ -355,6 +360,125 @@ void TstRaporCikti::buyukKucukHarfsizBaglama()
     QCOMPARE(hazir->sayfaMetinleri(1), (QStringList{"YANLIŞ KOD", "ABC"}));
 }
 
+void TstRaporCikti::yazilanMetinAlanSayilmaz_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("alan biçiminde") << "[TABLO_GLR.\"S2\"]";
+    QTest::newRow("küçük harfle alan") << "[tablo_glr.\"s1\"]";
+    QTest::newRow("barkod biçiminde") << "<tablo_glr.\"s1\">";
+    QTest::newRow("köşeli metin") << "FİYAT [TL] <KDV DAHİL>";
+}
+
+void TstRaporCikti::yazilanMetinAlanSayilmaz()
+{
+    // A text the program writes into a memo (a firm name, a total) is shown as written, even
+    // when it looks like a field, and stays so in the report file the previewer reads.
+    QFETCH(QString, metin);
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY(m.MemoyaYaz(QStringLiteral("Memo8"), metin));
+    QVERIFY2(m.RaporuOnizle(), qPrintable(m.sonHata()));
+    QString hata;
+    const rapor::HazirRapor hazir = raporDosyasiniHazirla(m.sonRaporDosyasi(), &hata);
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    QStringList gorunen;
+    for (const rapor::HazirOge &o : hazir.sayfalar.at(0).ogeler)
+        if (o.ad == QLatin1String("Memo8") || o.ad == QLatin1String("Memo2"))
+            gorunen << o.metin;
+    // Bound memos still show their field.
+    QCOMPARE(gorunen, (QStringList{metin, UcSatir.at(0).ad, UcSatir.at(1).ad, UcSatir.at(2).ad}));
+    QFile::remove(m.sonRaporDosyasi());
+}
+
+void TstRaporCikti::resimRaporDosyasindaGider()
+{
+    // The chart's printout: no rows, a title and a picture, handed to the previewer.
+    rapor::Rapor grafik;
+    grafik.ad = QStringLiteral("grafik");
+    rapor::Sayfa s;
+    rapor::Band b;
+    b.tur = rapor::BandTuru::RaporBasligi;
+    b.ad = QStringLiteral("ReportTitle1");
+    b.yukseklik = 120;
+    rapor::Nesne baslik;
+    baslik.ad = QStringLiteral("Memo1");
+    baslik.alan = QRectF(0, 0, 190, 10);
+    rapor::Nesne resim;
+    resim.tur = rapor::NesneTuru::Resim;
+    resim.ad = QStringLiteral("Picture1");
+    resim.alan = QRectF(0, 20, 100, 50);
+    resim.oranKoru = false;
+    b.nesneler << baslik << resim;
+    s.bandlar << b;
+    grafik.sayfalar << s;
+    QVERIFY(grafik.kaydet(m_folder->file(QStringLiteral("grafik_deneme.fr3"))));
+
+    QImage cizelge(200, 100, QImage::Format_RGB32);
+    cizelge.fill(QColor(200, 0, 0));
+    Fr_raport_module m;
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("grafik_deneme.fr3"))));
+    QVERIFY(m.MemoyaYaz(QStringLiteral("Memo1"), QStringLiteral("AYLIK SATIŞLAR")));
+    QVERIFY(!m.ResmeBagla(QStringLiteral("Memo1"), cizelge)); // not a picture object
+    QVERIFY(m.ResmeBagla(QStringLiteral("picture1"), cizelge));
+    QVERIFY2(m.RaporuOnizle(), qPrintable(m.sonHata()));
+    const rapor::HazirRapor hazir = raporDosyasiniHazirla(m.sonRaporDosyasi());
+    QFile::remove(m.sonRaporDosyasi());
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    QCOMPARE(hazir.sayfaMetinleri(0), QStringList{QStringLiteral("AYLIK SATIŞLAR")});
+    // The picture travelled inside the report file and fills its frame on the page.
+    const QImage sayfa = rapor::sayfaResmi(hazir.sayfalar.at(0), 50);
+    const double k = 50 / 25.4;
+    const QPoint ic(qRound((10 + 50) * k), qRound((10 + 20 + 25) * k)); // page margins 10 mm
+    const QPoint dis(qRound((10 + 150) * k), qRound((10 + 45) * k));
+    QCOMPARE(sayfa.pixelColor(ic), QColor(200, 0, 0));
+    QCOMPARE(sayfa.pixelColor(dis), QColor(Qt::white));
+}
+
+void TstRaporCikti::sablonSorgusuYalnizOkur_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("gorunen"); // product names on the receipt
+    QTest::addColumn<bool>("hataVar");
+    const QStringList hepsi{UcSatir.at(0).ad, UcSatir.at(1).ad, UcSatir.at(2).ad};
+    QTest::newRow("süzen sorgu") << "Select * from TABLO_GLR where S3 = '1'" << QStringList{UcSatir.at(1).ad}
+                                 << false;
+    QTest::newRow("silme") << "DELETE FROM TABLO_GLR" << QStringList() << true;
+    QTest::newRow("arkasından silme") << "Select * from TABLO_GLR; DROP TABLE TABLO_GLR" << hepsi << false;
+    QTest::newRow("olmayan tablo") << "Select * from YOK" << QStringList() << true;
+}
+
+void TstRaporCikti::sablonSorgusuYalnizOkur()
+{
+    // A hand-edited template's own query is run as it stands, but only to read: the report
+    // data file keeps its rows whatever the query says.
+    QFETCH(QString, sql);
+    QFETCH(QStringList, gorunen);
+    QFETCH(bool, hataVar);
+    rapor::Rapor r;
+    QVERIFY(r.yukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    rapor::Sorgu q;
+    q.ad = QStringLiteral("tablo_glr");
+    q.sql = sql;
+    r.sorgular << q;
+    QVERIFY(r.kaydet(m_folder->file(QStringLiteral("ozel_satis.fr3"))));
+
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("ozel_satis.fr3"))));
+    QVERIFY(m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr")));
+    QVERIFY(m.MemoyaAlanBagla(QStringLiteral("Memo2"), QStringLiteral("tablo_glr"), QStringLiteral("s2")));
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    QCOMPARE(!m.sonHata().isEmpty(), hataVar);
+    QStringList adlar;
+    for (const rapor::HazirOge &o : hazir->sayfalar.at(0).ogeler)
+        if (o.ad == QLatin1String("Memo2"))
+            adlar << o.metin;
+    QCOMPARE(adlar, gorunen);
+    QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT count(*) FROM TABLO_GLR")),
+             QVector<QStringList>{{QStringLiteral("3")}});
+}
+
 void TstRaporCikti::sablonunSorgusuKorunur()
 {
     rapor::Rapor r;
@@ -464,8 +588,17 @@ void TstRaporCikti::yaziciyaBasar()
     const QString metin = pdfMetni((*m_platform)->printed.at(0));
     QVERIFY2(metin.contains(QStringLiteral("SÜT 1 LT")) && metin.contains(QStringLiteral("114,15")),
              qPrintable(metin));
-    // No previewer for a receipt.
+    // No previewer for a receipt, but the wired report is kept in the private folder, one file
+    // replaced by each print.
     QVERIFY((*m_platform)->started.isEmpty());
+    const QString dosya = m.sonRaporDosyasi();
+    QCOMPARE(QFileInfo(dosya).absolutePath(), Fr_raport_module::raporKlasoru());
+    QVERIFY(raporDosyasiniHazirla(dosya).sayfaMetinleri(0).contains(QStringLiteral("SÜT 1 LT")));
+    fisiHazirla(m, m_folder->path(), {UcSatir.at(2)});
+    QVERIFY(m.RaporuYazdir());
+    QCOMPARE(m.sonRaporDosyasi(), dosya);
+    const QStringList ikinci = raporDosyasiniHazirla(dosya).sayfaMetinleri(0);
+    QVERIFY(ikinci.contains(UcSatir.at(2).ad) && !ikinci.contains(QStringLiteral("SÜT 1 LT")));
 }
 
 void TstRaporCikti::eksikSablonVeVeriDosyasi()
