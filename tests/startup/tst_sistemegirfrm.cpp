@@ -38,6 +38,16 @@ struct GirisPenceresi
     void sec(const QString &ad) { w.Combo1->setCurrentIndex(w.Combo1->findText(ad)); }
     void yaz(const QString &text) { QTest::keyClicks(w.xpText1, text); }
     void enter() { QTest::keyClick(w.xpText1, Qt::Key_Return); }
+    // Presses the keypad's digit buttons.
+    void tuslar(const QString &rakamlar)
+    {
+        const auto &c = SifreTusTakimi::Captions;
+        for (QChar digit : rakamlar) {
+            const auto at = std::find(c.begin(), c.end(), QString(digit));
+            if (at != c.end())
+                w.letter[at - c.begin()]->click();
+        }
+    }
 
     sistemegirfrm w;
 };
@@ -62,6 +72,7 @@ private Q_SLOTS:
     void firmNameDoorIsF2WithDatabasePassword_data();
     void firmNameDoorIsF2WithDatabasePassword();
     void exitEndsProgramWithSound();
+    void infoButtonExplainsUsers();
     void superAdminButtonOpensGate();
     void hintOnlyWhileDeliveredPasswordHolds();
     void screenshot();
@@ -256,14 +267,7 @@ void TestSistemeGir::keypad()
     Giris kayit;
     GirisPenceresi p(kayit);
     p.sec(QStringLiteral("TEST-1"));
-    auto tus = [&p](QChar digit) {
-        const auto &c = SifreTusTakimi::Captions;
-        const auto at = std::find(c.begin(), c.end(), QString(digit));
-        QVERIFY(at != c.end());
-        p.w.letter[at - c.begin()]->click();
-    };
-    for (QChar c : QStringLiteral("9081725"))
-        tus(c);
+    p.tuslar(QStringLiteral("9081725"));
     QCOMPARE(p.w.xpText1->text(), QStringLiteral("9081725"));
     p.w.back->click();
     QCOMPARE(p.w.xpText1->text(), QStringLiteral("908172"));
@@ -273,8 +277,7 @@ void TestSistemeGir::keypad()
     p.w.back->click(); // nothing to remove
     QCOMPARE(p.w.xpText1->text(), QString());
     p.yaz(QStringLiteral("90"));
-    for (QChar c : QStringLiteral("8172"))
-        tus(c);
+    p.tuslar(QStringLiteral("8172"));
     QCOMPARE(p.w.xpText1->text(), QStringLiteral("908172"));
     p.enter();
     QCOMPARE(kayit.cagri, 1);
@@ -285,18 +288,21 @@ void TestSistemeGir::firmNameDoorIsF2WithDatabasePassword_data()
 {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("tusTakimiyla");
     QTest::addColumn<bool>("acilir");
-    QTest::newRow("database password") << "5172046391" << int(Qt::NoModifier) << true;
-    QTest::newRow("with shift") << "5172046391" << int(Qt::ShiftModifier) << true;
-    QTest::newRow("one digit more") << "51720463910" << int(Qt::NoModifier) << false;
-    QTest::newRow("user password") << "908172" << int(Qt::NoModifier) << false;
-    QTest::newRow("empty") << "" << int(Qt::NoModifier) << false;
+    QTest::newRow("database password") << "5172046391" << int(Qt::NoModifier) << false << true;
+    QTest::newRow("with shift") << "5172046391" << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("entered with the keypad") << "5172046391" << int(Qt::NoModifier) << true << true;
+    QTest::newRow("one digit more") << "51720463910" << int(Qt::NoModifier) << false << false;
+    QTest::newRow("user password") << "908172" << int(Qt::NoModifier) << false << false;
+    QTest::newRow("empty") << "" << int(Qt::NoModifier) << false << false;
 }
 
 void TestSistemeGir::firmNameDoorIsF2WithDatabasePassword()
 {
     QFETCH(QString, yazilan);
     QFETCH(int, modifiers);
+    QFETCH(bool, tusTakimiyla);
     QFETCH(bool, acilir);
     QStringList acilan;
     (*m_platform)->onModal = [&acilan](QDialog *d) {
@@ -305,7 +311,11 @@ void TestSistemeGir::firmNameDoorIsF2WithDatabasePassword()
     };
     Giris kayit;
     GirisPenceresi p(kayit);
-    p.yaz(yazilan);
+    if (tusTakimiyla)
+        p.tuslar(yazilan);
+    else
+        p.yaz(yazilan);
+    QCOMPARE(p.w.xpText1->text(), yazilan);
     QTest::keyClick(p.w.Combo1, Qt::Key_F2, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(acilan, acilir ? QStringList{QStringLiteral("firma_adi")} : QStringList{});
     QCOMPARE(kayit.cagri, 0);
@@ -326,6 +336,21 @@ void TestSistemeGir::exitEndsProgramWithSound()
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
     QCOMPARE((*m_platform)->sounds, QStringList{m_folder->file(QStringLiteral("close.ses"))});
     QCOMPARE(kayit.cagri, 0);
+}
+
+void TestSistemeGir::infoButtonExplainsUsers()
+{
+    Giris kayit;
+    GirisPenceresi p(kayit);
+    p.w.Button13->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("İŞLETME İÇİNDE VEYA SAHADA ÇALIŞAN PERSONELLERİN TANIMLANDIĞI "
+                                        "KULLANICI ADLARIDIR.\rKULLANICILAR SÜPER ADMİN GİRİŞİNDEN "
+                                        "TANIMLANIR VE İSTENİLEN YETKİLER VERİLİR.")});
+    QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("BİLGİ"));
+    QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Information);
+    QVERIFY(p.w.isVisible());
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
 }
 
 void TestSistemeGir::superAdminButtonOpensGate()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void listMasksPasswords();
+    void editorBoxes_data();
+    void editorBoxes();
     void add_data();
     void add();
     void edit_data();
@@ -107,6 +109,34 @@ void TestSuperAdminAyar::listMasksPasswords()
     QCOMPARE(w.ListView1->headerItem()->text(1), QStringLiteral("KULLANICI ŞİFRESİ"));
     QVERIFY(w.Frame1->isHidden());
     QVERIFY(w.Frame2->isHidden());
+}
+
+void TestSuperAdminAyar::editorBoxes_data()
+{
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("kalan");
+    // The password boxes take digits and one comma, at most 6 characters; the name box anything.
+    const QString karisik = QStringLiteral("12a,3,4 5678");
+    for (const char *ad : {"xpText2", "xpText3", "xpText4", "xpText5", "xpText6"})
+        QTest::newRow(ad) << ad << karisik << "12,345";
+    QTest::newRow("xpText1") << "xpText1" << karisik << karisik;
+}
+
+void TestSuperAdminAyar::editorBoxes()
+{
+    QFETCH(QString, kutu);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, kalan);
+    superadminayar w;
+    w.show();
+    w.Button1->click();
+    w.Button5->click();
+    auto *box = w.findChild<MetinKutusu *>(kutu);
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClicks(box, yazilan);
+    QCOMPARE(box->text(), kalan);
 }
 
 void TestSuperAdminAyar::add_data()
