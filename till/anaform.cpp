@@ -30,9 +30,6 @@ namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
 const QString kBilgi = QStringLiteral("BİLGİ");
-const QString kKart = QStringLiteral("KREDI KARTI");
-const QString kNakit = QStringLiteral("NAKIT");
-const QString kParcali = QStringLiteral("PARCALI");
 constexpr int kTwip = 15; // twips per pixel at 96 dpi
 constexpr int kSeriRolu = Qt::UserRole + 1;
 
@@ -183,7 +180,7 @@ void anaform::kur()
          QStringLiteral("Grup Kodu"), QStringLiteral("Fiş No")});
     const int genislik[12] = {3528, 5292, 1411, 1411, 2540, 1411, 2540, 0, 0, 2540, 2540, 2540};
     for (int i = 0; i < 12; ++i)
-        ListView1->setColumnWidth(i, genislik[i] / kTwip);
+        sutunGenisligi(i, genislik[i]);
     for (int i : {2, 3, 4, 5, 6, 11})
         ListView1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -851,11 +848,19 @@ void anaform::StunAnaOku()
         for (int i = 0; i < 9; ++i) {
             const std::optional<Decimal> w = Decimal::parse(vb.VeriOku(QStringLiteral("st%1").arg(i + 1)));
             if (w && !w->isNegative())
-                ListView1->setColumnWidth(i, int(w->truncated() / kTwip));
+                sutunGenisligi(i, w->truncated());
         }
         vb.SonrakiKayidiOku();
     }
     vb.KayitDizisiKAPAT();
+}
+
+void anaform::sutunGenisligi(int sutun, qint64 twip)
+{
+    // A width of 0 hides the column (payment kind and cost by design); its saved width stays 0.
+    ListView1->setColumnHidden(sutun, twip <= 0);
+    if (twip > 0)
+        ListView1->setColumnWidth(sutun, int(twip / kTwip));
 }
 
 void anaform::StunAnaKaydet()
@@ -1036,7 +1041,7 @@ GirisBilgisi anaform::girisBilgisi() const
     GirisBilgisi g;
     g.miktar = miktartxt->text();
     g.iskonto = iskontotxt->text();
-    g.odemeTipi = kkart->isChecked() ? kKart : nakit->isChecked() ? kNakit : QString();
+    g.odemeTipi = kkart->isChecked() ? odemetipi::kart : nakit->isChecked() ? odemetipi::nakit : QString();
     g.kasaAdi = kasamizlbl->text();
     g.tarih = momentText(platform::now());
     g.fisno = fisnotxt->text();
@@ -1210,9 +1215,10 @@ int anaform::seciliSatir() const
 
 bool anaform::seciliSatirKontrol()
 {
-    if (seciliSatir() >= 0)
+    const Uyari secim = m_sepet.satirSecimi(seciliSatir());
+    if (secim.bos())
         return true;
-    platform::box(this, QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."), kUyari, platform::Icon::Critical);
+    platform::box(this, secim.metin, secim.baslik, platform::Icon::Critical);
     return false;
 }
 
@@ -1390,8 +1396,7 @@ void anaform::UygulaTikla()
             m_sepet.toplamTutardanDus(deger);
         }
     } else {
-        if (!seciliSatirKontrol())
-            return;
+        // The value is checked before the line, as the panel's own checks go.
         const int i = seciliSatir();
         if (Option1->isChecked())
             uyari = m_sepet.fiyatDegistir(i, deger);
@@ -1513,6 +1518,9 @@ void anaform::OdemePaneliniAc()
     Button4->setEnabled(true);
     Label2->setText(toptutar->text());
     m_odemeAcik = true;
+    // Split has no box of its own: the card box takes the total and the cashier splits it.
+    if (parcali->isChecked())
+        karttxt->setText(toptutar->text());
     odemeKutulariniDoldur();
     Timer2->stop();
     odemepanel->show();
@@ -1538,14 +1546,14 @@ void anaform::odemeKutulariniDoldur()
 void anaform::OdemeTipiSecildi(QRadioButton *secilen)
 {
     if (secilen == parcali) {
-        m_sepet.odemeTipiYaz(kParcali);
+        m_sepet.odemeTipiYaz(odemetipi::parcali);
         for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
             m->setEnabled(true);
         listeyiYenile();
         karttxt->setFocus();
         return;
     }
-    m_sepet.odemeTipiYaz(secilen == kkart ? kKart : kNakit);
+    m_sepet.odemeTipiYaz(secilen == kkart ? odemetipi::kart : odemetipi::nakit);
     for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
         m->setEnabled(false);
     odemeKutulariniDoldur();
@@ -1625,8 +1633,6 @@ bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
             odak->setFocus();
         return false;
     };
-    if (m_sepet.bos())
-        return dur(QStringLiteral("SATIŞ EKRANI BOŞ"), kBilgi, nullptr);
     odeme->toplam = m_sepet.toplam();
     if (parcali->isChecked()) {
         for (MetinKutusu *m : {nakittxt, karttxt, iskontotxtt}) {
@@ -1658,6 +1664,10 @@ void anaform::SatisiOnayla()
 {
     if (!hakVar(&Haklar::satisibitir))
         return;
+    if (m_sepet.bos()) {
+        platform::box(this, QStringLiteral("SATIŞ EKRANI BOŞ"), kBilgi, platform::Icon::Critical);
+        return;
+    }
     if (!m_odemeAcik) {
         // With the panel closed the amounts are not the cashier's: open it first.
         OdemePaneliniAc();
@@ -1667,7 +1677,9 @@ void anaform::SatisiOnayla()
     qint64 fisno = 0;
     if (!satisKontrolleri(&odeme, &fisno))
         return;
-    const QString tip = kkart->isChecked() ? kKart : nakit->isChecked() ? kNakit : kParcali;
+    const QString tip = kkart->isChecked()   ? odemetipi::kart
+                        : nakit->isChecked() ? odemetipi::nakit
+                                             : odemetipi::parcali;
     m_sepet.odemeTipiYaz(tip);
     m_sepet.fisNoYaz(fisnotxt->text().trimmed());
     listeyiYenile();

@@ -226,6 +226,7 @@ private:
     void girisiSifirla();
     void yeniSatisIcinSifirla();
 
+    void sutunGenisligi(int sutun, qint64 twip);
     void listeyiYenile();
     void siralamaSonrasi();
     int seciliSatir() const;

@@ -66,6 +66,36 @@ QVector<Urun> urunleriOku(VeriBaglanti &vb, const QString &sql, const QVariantLi
     return urunler;
 }
 
+// A new basket line of a product; the amounts are the caller's.
+SepetSatiri yeniSatir(const Urun &u, const GirisBilgisi &giris)
+{
+    SepetSatiri s;
+    s.otokod = u.otokod;
+    s.barkod = u.barkod;
+    s.uruncinsi = u.uruncinsi;
+    s.iskonto = iskontoMetni(giris.iskonto);
+    s.tarih = giris.tarih;
+    s.satistipi = giris.odemeTipi;
+    s.kasa_adi = giris.kasaAdi;
+    s.grupkodu = u.grupkodu;
+    s.fisno = giris.fisno;
+    return s;
+}
+
+// Adds one stored sale line to the pending row and inserts it; false when that failed.
+bool satirEkle(VeriBaglanti &vb, const QString &tablo, const QString &id, const SepetSatiri &s)
+{
+    const QStringList degerler = s.metinler();
+    for (int i = 0; i < satirSutunlari.size(); ++i)
+        vb.VeriTablosunaEKLE(satirSutunlari.at(i), degerler.at(i), 0, i == 0);
+    vb.VeriTablosunaEKLE(QStringLiteral("id"), id);
+    vb.VeriTablosunuKAYDET(tablo);
+    return !vb.hataVar();
+}
+
+const QString kUrunSorgusu =
+    QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM URUNLER WHERE ");
+
 bool hataVer(QString *hata, const QString &neden)
 {
     if (hata)
@@ -108,6 +138,13 @@ int Sepet::sirasi(int seri) const
             return i;
     }
     return -1;
+}
+
+Uyari Sepet::satirSecimi(int index) const
+{
+    if (index >= 0 && index < m_satirlar.size())
+        return {};
+    return {QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."), kUyari};
 }
 
 bool Sepet::teraziKodu(const QString &kod)
@@ -169,21 +206,12 @@ GirisSonucu Sepet::duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi
         sonuc.fiyat = fiyat->toMoneyText();
         if (eslesen >= 0)
             continue;
-        SepetSatiri s;
-        s.otokod = u.otokod;
-        s.barkod = u.barkod;
-        s.uruncinsi = u.uruncinsi;
-        s.miktar = miktarMetni(giris.miktar);
+        SepetSatiri s = yeniSatir(u, giris);
         const Decimal net = *fiyat - iskonto;
+        s.miktar = miktarMetni(giris.miktar);
         s.satfiyat = net.toMoneyText();
-        s.iskonto = iskontoMetni(giris.iskonto);
         s.tutar = (kutu * net).toMoneyText();
-        s.tarih = giris.tarih;
-        s.satistipi = giris.odemeTipi;
         s.alfiyat = (kutu * alis).toMoneyText();
-        s.kasa_adi = giris.kasaAdi;
-        s.grupkodu = u.grupkodu;
-        s.fisno = giris.fisno;
         s.seri = sonrakiSeri();
         sonuc.secilecekSeri = s.seri;
         m_satirlar.append(s);
@@ -222,20 +250,11 @@ GirisSonucu Sepet::teraziSatisEkle(const QString &kod, const QVector<Urun> &urun
         sonuc.urunAdi = u.uruncinsi;
         sonuc.fiyat = fiyat->toMoneyText();
         const Decimal net = *fiyat - iskonto;
-        SepetSatiri s;
-        s.otokod = u.otokod;
-        s.barkod = u.barkod;
-        s.uruncinsi = u.uruncinsi;
+        SepetSatiri s = yeniSatir(u, giris);
         s.miktar = miktar.toPlainText();
         s.satfiyat = net.toMoneyText();
-        s.iskonto = iskontoMetni(giris.iskonto);
         s.tutar = (miktar * net).toMoneyText();
-        s.tarih = giris.tarih;
-        s.satistipi = giris.odemeTipi;
         s.alfiyat = (miktar * sayiOku(u.alfiyat)).toPlainText();
-        s.kasa_adi = giris.kasaAdi;
-        s.grupkodu = u.grupkodu;
-        s.fisno = giris.fisno;
         s.seri = sonrakiSeri();
         m_satirlar.append(s);
     }
@@ -320,6 +339,8 @@ Uyari Sepet::fiyatDegistir(int index, const QString &deger)
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v)
         return degerHatasi(QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."));
+    if (const Uyari secim = satirSecimi(index); !secim.bos())
+        return secim;
     SepetSatiri &s = m_satirlar[index];
     s.satfiyat = v->toMoneyText();
     s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
@@ -331,6 +352,8 @@ Uyari Sepet::tutariDegistir(int index, const QString &deger)
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v)
         return degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
+    if (const Uyari secim = satirSecimi(index); !secim.bos())
+        return secim;
     SepetSatiri &s = m_satirlar[index];
     const Decimal miktar = sayiOku(s.miktar);
     if (miktar.isZero())
@@ -345,6 +368,8 @@ Uyari Sepet::miktariDegistir(int index, const QString &deger)
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v)
         return degerHatasi(QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."));
+    if (const Uyari secim = satirSecimi(index); !secim.bos())
+        return secim;
     SepetSatiri &s = m_satirlar[index];
     const Decimal eskiMiktar = sayiOku(s.miktar);
     const Decimal birimMaliyet = eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
@@ -359,6 +384,8 @@ Uyari Sepet::iskontoUygula(int index, const QString &deger)
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v)
         return degerHatasi(QStringLiteral("İSKONTO TUTARI YAZINIZ."));
+    if (const Uyari secim = satirSecimi(index); !secim.bos())
+        return secim;
     SepetSatiri &s = m_satirlar[index];
     const Decimal brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
     if (brut < *v)
@@ -394,11 +421,7 @@ namespace sepetkayit {
 
 QVector<Urun> urunBul(VeriBaglanti &vb, const QString &kod)
 {
-    return urunleriOku(
-        vb,
-        QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM URUNLER "
-                       "WHERE barkod = ? ORDER BY otokod"),
-        {kod});
+    return urunleriOku(vb, kUrunSorgusu + QStringLiteral("barkod = ? ORDER BY otokod"), {kod});
 }
 
 QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar)
@@ -410,7 +433,8 @@ QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar)
     bool rakam = true;
     for (QChar c : anahtar)
         rakam = rakam && c >= u'0' && c <= u'9';
-    QVector<Urun> bulunan;
+    QString kosul;
+    QVariantList degerler;
     if (rakam) {
         QString ust = anahtar;
         int i = ust.size() - 1;
@@ -418,29 +442,22 @@ QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar)
             ust[i--] = u'0';
         if (i >= 0) {
             ust[i] = QChar(ust.at(i).unicode() + 1);
-            bulunan =
-                urunleriOku(vb,
-                            QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu "
-                                           "FROM URUNLER WHERE barkod >= ? AND barkod < ? ORDER BY otokod"),
-                            {anahtar, ust});
+            kosul = QStringLiteral("barkod >= ? AND barkod < ?");
+            degerler = {anahtar, ust};
         } else {
-            bulunan =
-                urunleriOku(vb,
-                            QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu "
-                                           "FROM URUNLER WHERE barkod >= ? ORDER BY otokod"),
-                            {anahtar});
+            kosul = QStringLiteral("barkod >= ?");
+            degerler = {anahtar};
         }
     } else {
         QString desen = anahtar;
         desen.replace(u'\\', QLatin1String("\\\\"))
             .replace(u'%', QLatin1String("\\%"))
             .replace(u'_', QLatin1String("\\_"));
-        bulunan =
-            urunleriOku(vb,
-                        QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM "
-                                       "URUNLER WHERE barkod LIKE ? ESCAPE '\\' ORDER BY otokod"),
-                        {QVariant(desen + QLatin1Char('%'))});
+        kosul = QStringLiteral("barkod LIKE ? ESCAPE '\\'");
+        degerler = {QVariant(desen + QLatin1Char('%'))};
     }
+    const QVector<Urun> bulunan =
+        urunleriOku(vb, kUrunSorgusu + kosul + QStringLiteral(" ORDER BY otokod"), degerler);
     QVector<Urun> sonuc;
     for (const Urun &u : bulunan) {
         if (u.barkod.startsWith(anahtar, Qt::CaseInsensitive))
@@ -456,12 +473,7 @@ bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
     if (!islem.basladi())
         return hataVer(hata, vb.sonHata());
     for (const SepetSatiri &s : satirlar) {
-        const QStringList degerler = s.metinler();
-        for (int i = 0; i < satirSutunlari.size(); ++i)
-            vb.VeriTablosunaEKLE(satirSutunlari.at(i), degerler.at(i), 0, i == 0);
-        vb.VeriTablosunaEKLE(QStringLiteral("id"), id);
-        vb.VeriTablosunuKAYDET(tablo);
-        if (vb.hataVar())
+        if (!satirEkle(vb, tablo, id, s))
             return hataVer(hata, vb.sonHata());
     }
     if (!islem.commit())
@@ -579,12 +591,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
     }
 
     for (const SepetSatiri &s : satirlar) {
-        const QStringList degerler = s.metinler();
-        for (int i = 0; i < satirSutunlari.size(); ++i)
-            vb.VeriTablosunaEKLE(satirSutunlari.at(i), degerler.at(i), 0, i == 0);
-        vb.VeriTablosunaEKLE(QStringLiteral("id"), QStringLiteral("SATIS"));
-        vb.VeriTablosunuKAYDET(QStringLiteral("KAYITLAR"));
-        if (vb.hataVar())
+        if (!satirEkle(vb, QStringLiteral("KAYITLAR"), QStringLiteral("SATIS"), s))
             return hataVer(hata, vb.sonHata());
     }
 
@@ -593,9 +600,9 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
     vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), odeme.nakit.toPlainText());
     vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), odeme.kart.toPlainText());
     vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), odeme.iskonto.toPlainText());
-    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), QStringLiteral("NAKIT"));
-    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), QStringLiteral("KREDI KARTI"));
-    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), QStringLiteral("ISKONTO"));
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), odemetipi::nakit);
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), odemetipi::kart);
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), odemetipi::iskonto);
     vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
     vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
     if (vb.hataVar())

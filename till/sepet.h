@@ -49,6 +49,15 @@ inline const QStringList satirSutunlari = {
     QStringLiteral("tarih"),    QStringLiteral("satistipi"), QStringLiteral("alfiyat"),
     QStringLiteral("kasa_adi"), QStringLiteral("grupkodu"),  QStringLiteral("fisno")};
 
+// The payment kinds a sale line carries, and the words every payment row carries beside its
+// amounts.
+namespace odemetipi {
+inline const QString kart = QStringLiteral("KREDI KARTI");
+inline const QString nakit = QStringLiteral("NAKIT");
+inline const QString parcali = QStringLiteral("PARCALI");
+inline const QString iskonto = QStringLiteral("ISKONTO");
+} // namespace odemetipi
+
 // The product columns the till reads.
 struct Urun
 {
@@ -105,6 +114,8 @@ public:
     const SepetSatiri &satir(int index) const { return m_satirlar.at(index); }
     // Index of the line with the serial number; -1 when none.
     int sirasi(int seri) const;
+    // The box for an index that names no line (nothing selected); empty when it names one.
+    Uyari satirSecimi(int index) const;
 
     // --- entry -------------------------------------------------------------------------------
     // A code starting with the digits 28 or 29 is a weighed-product code.
@@ -136,7 +147,7 @@ public:
     void odemeTipiYaz(const QString &tip);
     void fisNoYaz(const QString &fisno);
 
-    // --- line edits (the value is the typed new value) --------------------------------------
+    // --- line edits (the value is the typed new value; the value is checked before the line) --
     Uyari fiyatDegistir(int index, const QString &deger);
     Uyari tutariDegistir(int index, const QString &deger);
     Uyari miktariDegistir(int index, const QString &deger);

@@ -1,6 +1,7 @@
 // The till window driven through its controls and keys: entry, totals, rights, the held
 // basket, voiding, the payment panel, the completed sale and its receipt.
 
+#include "common/renk.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
@@ -26,6 +27,12 @@ private Q_SLOTS:
     void girisVeToplamlar();
     void bilinmeyenKodHizliEkleme();
     void miktarTuslari();
+    void bilgiKutulari_data();
+    void bilgiKutulari();
+    void gorunumAyarlari();
+    void kritikStok_data();
+    void kritikStok();
+    void dolulukZamanlayici();
     void fonksiyonTuslariHaklar_data();
     void fonksiyonTuslariHaklar();
     void ciftTiklamaDegistirHakki();
@@ -35,11 +42,13 @@ private Q_SLOTS:
     void bekletVeGeriAl();
     void bekleyenSepetEkraniEzmez();
     void kapatmaVeGuvenliCikis();
+    void guvenliCikisYedek();
     void satis_data();
     void satis();
     void satisReddi_data();
     void satisReddi();
     void panelAcikkenOkutma();
+    void odemePaneli();
     void yazmaHatasiSepetiKorur();
     void fisPdf();
     void aramaPanelindenSatis();
@@ -95,6 +104,11 @@ void tst_anaform::baslat(const Haklar &haklar)
     FirmaKaydi firma;
     firma.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
     firma.firmaceptel = QStringLiteral("0555 111 22 33");
+    firma.firmaistel = QStringLiteral("0212 444 55 66");
+    firma.firmafaks = QStringLiteral("0212 444 55 67");
+    firma.firmawebsite = QStringLiteral("www.kosebakkal.example");
+    firma.firmaemail = QStringLiteral("bilgi@kosebakkal.example");
+    firma.firmaticno = QStringLiteral("TS-98765");
     firma.firmaadres = QStringLiteral("ÇARŞI CAD. 5");
     firma.firmavd = QStringLiteral("MERKEZ");
     firma.firmavno = QStringLiteral("1234567890");
@@ -237,6 +251,174 @@ void tst_anaform::miktarTuslari()
     f->up->click();
     QCOMPARE(f->miktartxt->text(), QStringLiteral("2"));
     QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("tik.ses")));
+    f->down->click();
+    f->down->click();
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
+
+    // The keypad: a click into the box shows it and empties the box; digits append.
+    QTest::mouseClick(f->miktartxt, Qt::LeftButton);
+    QVERIFY(f->sanalklavye->isVisible());
+    QCOMPARE(f->miktartxt->text(), QString());
+    f->letter[0]->click(); // "2"
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("2"));
+    QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("tus.ses")));
+    QCOMPARE(QApplication::focusWidget(), f->Text1);
+    f->miktartxt->setText(QStringLiteral("1"));
+    f->letter[0]->click();
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("12"));
+    f->jcbutton7->click();
+    QCOMPARE(f->miktartxt->text(), QString());
+    f->jcbutton6->click();
+    QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
+    QVERIFY(!f->sanalklavye->isVisible());
+
+    // Quantity and discount take digits only.
+    for (MetinKutusu *kutu : {f->miktartxt, f->iskontotxt}) {
+        kutu->clear();
+        QTest::keyClicks(kutu, QStringLiteral("1,5a-"));
+        QCOMPARE(kutu->text(), QStringLiteral("15"));
+    }
+}
+
+void tst_anaform::bilgiKutulari_data()
+{
+    QTest::addColumn<QString>("kontrol");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("line count") << "sayi"
+                                << "EKRANDAKİ İŞLEM SAYISIDIR.";
+    QTest::newRow("discount total") << "isktoplbl"
+                                    << "İSKONTO TOPLAMIDIR.";
+    QTest::newRow("money box help") << "jcbutton8"
+                                    << "PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR.";
+}
+
+void tst_anaform::bilgiKutulari()
+{
+    QFETCH(QString, kontrol);
+    baslat();
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    if (auto *dugme = f->findChild<QPushButton *>(kontrol))
+        dugme->click();
+    else
+        QTest::mouseClick(f->findChild<QLabel *>(kontrol), Qt::LeftButton);
+    QCOMPARE((*sp)->boxes.size(), 1);
+    QTEST((*sp)->lastBoxText(), "mesaj");
+    QCOMPARE((*sp)->boxes.first().title, QStringLiteral("BİLGİ"));
+    QCOMPARE((*sp)->boxes.first().icon, platform::Icon::Information);
+    // Enter still confirms through the open payment panel.
+    QCOMPARE(f->defaultButton(), f->satisonayla);
+}
+
+void tst_anaform::gorunumAyarlari()
+{
+    tf->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '8454016', listviewcolor = '16777088'"));
+    tf->exec(QStringLiteral("UPDATE FONTS SET FontName = 'DejaVu Serif', FontSize = '14', FontBold = 'True', "
+                            "FontItalic = 'False', FontUnderline = 'True', FontStrikethru = 'False'"));
+    tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ÇAY 500 G', hizliurun30 = 'TUZ'"));
+    tf->exec(QStringLiteral("UPDATE STUNANA SET st1 = '1500', st3 = '3000', st8 = '0'"));
+    QImage resim(32, 32, QImage::Format_RGB32);
+    resim.fill(Qt::red);
+    QVERIFY(resim.save(tf->file(QStringLiteral("Larkaplan.jpg"))));
+    baslat();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{f.get(), f->Picture1, f->Picture2, f->Picture3,
+                                                       f->Picture9, f->odemepanel, f->sanalklavye})
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(128, 255, 128));
+    QCOMPARE(f->ListView1->palette().color(QPalette::Base), QColor(128, 255, 255));
+    const QFont yazi = f->ListView1->font();
+    QCOMPARE(yazi.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(yazi.pointSize(), 14);
+    QVERIFY(yazi.bold());
+    QVERIFY(yazi.underline());
+    QVERIFY(!yazi.italic());
+    QVERIFY(!yazi.strikeOut());
+    QCOMPARE(f->h[0]->text(), QStringLiteral("ÇAY 500 G"));
+    QCOMPARE(f->h[29]->text(), QStringLiteral("TUZ"));
+    QCOMPARE(f->h[1]->text(), QStringLiteral("ÜRÜN YOK"));
+    const QBrush arka = f->ListView1->viewport()->palette().brush(QPalette::Base);
+    QVERIFY(!arka.texture().isNull());
+    QCOMPARE(arka.texture().toImage().pixelColor(5, 5).red() > 200, true);
+    // Widths of columns 1 to 9 come from STUNANA; column 10 on keeps its own.
+    QCOMPARE(f->ListView1->columnWidth(0), 100);
+    QCOMPARE(f->ListView1->columnWidth(2), 200);
+    // Payment kind and cost are hidden (width 0).
+    QCOMPARE(f->ListView1->columnWidth(7), 0);
+    QVERIFY(f->ListView1->isColumnHidden(7));
+    QVERIFY(f->ListView1->isColumnHidden(8));
+    QCOMPARE(f->ListView1->columnWidth(9), 2540 / 15);
+
+    // Settings changed while another window is open apply when the till is active again.
+    tf->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '255'"));
+    tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ŞEKER 1 KG'"));
+    okut(QStringLiteral("NOPE")); // the quick-add window opens and closes
+    QCOMPARE((*sp)->modalCount, 1);
+    QCOMPARE(f->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(f->Picture12->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(f->h[0]->text(), QStringLiteral("ŞEKER 1 KG"));
+}
+
+void tst_anaform::kritikStok_data()
+{
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<QString>("kritik");
+    QTest::addColumn<bool>("yanip");
+    QTest::newRow("below") << "2"
+                           << "5" << true;
+    QTest::newRow("equal") << "5"
+                           << "5" << false;
+    QTest::newRow("decimal below") << "4,5"
+                                   << "5" << true;
+    QTest::newRow("above") << "9"
+                           << "5" << false;
+}
+
+void tst_anaform::kritikStok()
+{
+    QFETCH(QString, stok);
+    QFETCH(QString, kritik);
+    QFETCH(bool, yanip);
+    tf->addProduct(QStringLiteral("KRT1"), QStringLiteral("AZALAN"), QStringLiteral("1,00"), stok,
+                   QStringLiteral("1,00"), QStringLiteral("GENEL"), kritik);
+    baslat();
+    QCOMPARE(f->Timer3->interval(), 1500);
+    QCOMPARE(f->Timer3->isActive(), yanip);
+    QVERIFY(f->kir_gri->isVisible());
+    QVERIFY(!f->kirmizi->isVisible());
+    QCOMPARE(f->kir_gri->toolTip(), QStringLiteral("STOKLARINIZ AZALDIĞINDA SİZİ BİLGİLENDİRİR."));
+    if (yanip) {
+        // The red picture blinks at the grey one's place, also after the product is restocked.
+        tf->exec(QStringLiteral("UPDATE URUNLER SET stok = '50' WHERE barkod = 'KRT1'"));
+        QTRY_VERIFY_WITH_TIMEOUT(f->kirmizi->isVisible(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->kirmizi->isVisible(), 4000);
+        QVERIFY(f->Timer3->isActive());
+    }
+}
+
+void tst_anaform::dolulukZamanlayici()
+{
+    for (int i = 0; i < 19; ++i)
+        tf->addProduct(QStringLiteral("77%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("DOLU"),
+                       QStringLiteral("1,00"));
+    baslat();
+    QCOMPARE(f->Timer4->interval(), 1000);
+    for (int i = 0; i < 18; ++i)
+        okut(QStringLiteral("77%1").arg(i, 2, 10, QLatin1Char('0')));
+    QVERIFY(!f->Timer4->isActive());
+    QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(192, 0, 0));
+    okut(QStringLiteral("7718"));
+    QVERIFY(f->Timer4->isActive());
+    // The random colour goes on until fewer than four lines are left; Shape4 repeats Shape1.
+    QTRY_VERIFY_WITH_TIMEOUT(f->Shape1->palette().color(QPalette::Window) != QColor(192, 0, 0), 4000);
+    QCOMPARE(f->Shape4->palette().color(QPalette::Window), f->Shape1->palette().color(QPalette::Window));
+    f->ListView1->setCurrentItem(f->satirOgesi(0));
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE(f->sepet().sayi(), 18);
+    QVERIFY(f->Timer4->isActive());
+    QTest::keyClick(f->Text1, Qt::Key_F7);
+    QVERIFY(!f->Timer4->isActive());
+    QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(0, 192, 0));
+    QCOMPARE(f->Shape4->palette().color(QPalette::Window), QColor(0, 192, 0));
 }
 
 void tst_anaform::fonksiyonTuslariHaklar_data()
@@ -291,7 +473,31 @@ void tst_anaform::fonksiyonTuslariHaklar()
     // F3 steps the quantity, F8 opens the edit panel, F6 voids, F5 opens the payment panel, F7 clears.
     QTest::keyClick(f->Text1, Qt::Key_F3);
     QCOMPARE(f->miktartxt->text(), tuslar ? QStringLiteral("2") : QStringLiteral("1"));
+    f->miktartxt->setText(QStringLiteral("3"));
+    QTest::keyClick(f->Text1, Qt::Key_F2);
+    QCOMPARE(f->miktartxt->text(), tuslar ? QStringLiteral("2") : QStringLiteral("3"));
     f->miktartxt->setText(QStringLiteral("1"));
+    // F12 and F11 choose cash and card and rewrite the lines' payment kind.
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QCOMPARE(f->nakit->isChecked(), tuslar);
+    QCOMPARE(f->sepet().satir(0).satistipi, tuslar ? QStringLiteral("NAKIT") : QStringLiteral("KREDI KARTI"));
+    QTest::keyClick(f->Text1, Qt::Key_F11);
+    QVERIFY(f->kkart->isChecked());
+    QCOMPARE(f->sepet().satir(0).satistipi, QStringLiteral("KREDI KARTI"));
+    // F10 opens the stockless sale.
+    QStringList acilan;
+    (*sp)->onModal = [&acilan](QDialog *d) {
+        acilan.append(QString::fromLatin1(d->metaObject()->className()));
+        d->reject();
+    };
+    QTest::keyClick(f->Text1, Qt::Key_F10);
+    QCOMPARE(acilan, tuslar ? QStringList{QStringLiteral("stoksuzsatisfrm")} : QStringList{});
+    // F4 with the panel closed opens it; it confirms nothing.
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE(f->odemePaneliAcik(), tuslar);
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+    QVERIFY(!f->odemePaneliAcik());
     QTest::keyClick(f->Text1, Qt::Key_F8);
     QCOMPARE(f->Picture9->isVisible(), tuslar);
     f->Picture9->hide();
@@ -402,9 +608,14 @@ void tst_anaform::secimYokKutu()
     QCOMPARE(f->sepet().sayi(), 1);
     QTest::keyClick(f->Text1, Qt::Key_F8);
     f->Option1->click();
+    // The value is checked first, then the line.
+    f->Button72->click();
+    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."));
+    QCOMPARE(QApplication::focusWidget(), f->yenitutar);
     f->numpad[0]->click();
     f->Button72->click();
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."));
+    QCOMPARE(f->sepet().satir(0).satfiyat, QStringLiteral("10,00"));
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
 }
 
@@ -465,6 +676,8 @@ void tst_anaform::bekletVeGeriAl()
     QVERIFY(!f->Button5->isVisible());
     QVERIFY(f->Button6->isVisible());
     QVERIFY(f->Timer5->isActive());
+    QCOMPARE(f->Timer5->interval(), 400);
+    QTRY_VERIFY_WITH_TIMEOUT(f->Button6->backColor() != vbRengi(16777215), 3000);
     QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar, tarih, id FROM BEKLET ORDER BY otokod")),
              (QVector<QStringList>{{"8690001", "1", "01.03.2024 10:00:00", "BEKLET"},
                                    {"2812345", "0,523", "01.03.2024 10:00:05", "BEKLET"},
@@ -479,6 +692,7 @@ void tst_anaform::bekletVeGeriAl()
     QVERIFY(f->Button5->isVisible());
     QVERIFY(!f->Button6->isVisible());
     QVERIFY(!f->Timer5->isActive());
+    QCOMPARE(f->Button6->backColor(), vbRengi(16777215));
     QCOMPARE(f->toptutar->text(), QStringLiteral("20,56"));
 }
 
@@ -537,6 +751,27 @@ void tst_anaform::kapatmaVeGuvenliCikis()
     f.reset();
     baslat();
     QCOMPARE(f->ListView1->columnWidth(1), 400);
+}
+
+void tst_anaform::guvenliCikisYedek()
+{
+    QFile bayrak(tf->file(QStringLiteral("yedek.oto")));
+    QVERIFY(bayrak.open(QIODevice::WriteOnly));
+    bayrak.close();
+    baslat();
+    int yedekler = 0;
+    f->setYedekIslemi([&yedekler] { ++yedekler; });
+    f->ListView1->setColumnWidth(0, 300);
+    f->jcbutton9->click();
+    // The backup ends the program itself: the wait panel shows and the window is disabled.
+    QCOMPARE(yedekler, 1);
+    QVERIFY((*sp)->exitCodes.isEmpty());
+    QVERIFY(f->Picture4->isVisible());
+    QCOMPARE(f->Label34->text(), QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz..."));
+    QVERIFY(!f->isEnabled());
+    QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("close.ses")));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT st1, st8, st9 FROM STUNANA WHERE id = 'STUN'")),
+             (QVector<QStringList>{{"4500", "0", "0"}}));
 }
 
 void tst_anaform::satis_data()
@@ -718,9 +953,11 @@ void tst_anaform::satisReddi()
 void tst_anaform::panelAcikkenOkutma()
 {
     baslat();
-    // F5 and F4 on an empty basket.
+    // F4 and F5 on an empty basket.
     QTest::keyClick(f->Text1, Qt::Key_F4);
-    QCOMPARE((*sp)->boxTexts(), QStringList{QStringLiteral("SATIŞ EKRANINDA ÜRÜN YOK.")});
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QCOMPARE((*sp)->boxTexts(),
+             (QStringList{QStringLiteral("SATIŞ EKRANI BOŞ"), QStringLiteral("SATIŞ EKRANINDA ÜRÜN YOK.")}));
     QVERIFY(!f->odemePaneliAcik());
     okut(QStringLiteral("8690001"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
@@ -742,6 +979,12 @@ void tst_anaform::panelAcikkenOkutma()
     QCOMPARE(f->Label6->text(), QStringLiteral("59,80"));
     f->paratxt->clear();
     QCOMPARE(f->Label6->text(), QStringLiteral("0,00"));
+    // Every banknote adds its value: 5 + 10 + 20 + 50 + 100 + 200.
+    for (ResimDugmesi *para : f->aicAlphaImage)
+        para->clicked();
+    QCOMPARE(f->paratxt->text(), QStringLiteral("385"));
+    QCOMPARE(f->Label6->text(), QStringLiteral("374,80"));
+    f->paratxt->clear();
     // The basket emptied under the open panel: F4 refuses.
     QTest::keyClick(f->Text1, Qt::Key_F7);
     QTest::keyClick(f->Text1, Qt::Key_F4);
@@ -759,6 +1002,89 @@ void tst_anaform::panelAcikkenOkutma()
     QVERIFY(!f->odemePaneliAcik());
     QCOMPARE(f->sepet().sayi(), 1);
     QCOMPARE(f->Label6->text(), QStringLiteral("-10,00"));
+}
+
+void tst_anaform::odemePaneli()
+{
+    baslat();
+    f->miktartxt->setText(QStringLiteral("123"));
+    okut(QStringLiteral("8690001")); // 1.230,00
+    f->miktartxt->setText(QStringLiteral("45"));
+    okut(QStringLiteral("8690002")); // 4,50
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QCOMPARE(f->Timer1->interval(), 1);
+    QCOMPARE(f->Timer2->interval(), 1);
+    QCOMPARE(f->Label2->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->karttxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->nakittxt->text(), QStringLiteral("0"));
+    QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
+    QCOMPARE(f->defaultButton(), f->satisonayla);
+    // A second F5 while the panel is open changes nothing.
+    f->karttxt->setText(QStringLiteral("7"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QCOMPARE(f->karttxt->text(), QStringLiteral("7"));
+
+    // Cash: its box takes the total, the others "0", every line "NAKIT".
+    f->nakit->click();
+    QCOMPARE(f->nakittxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->karttxt->text(), QStringLiteral("0"));
+    QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
+    for (const SepetSatiri &s : f->sepet().satirlar())
+        QCOMPARE(s.satistipi, QStringLiteral("NAKIT"));
+    QCOMPARE(f->satirOgesi(1)->text(7), QStringLiteral("NAKIT"));
+    QVERIFY(!f->nakittxt->isEnabled());
+
+    // Split after card keeps the card box at the total, opens the three boxes, focus in the card box.
+    f->kkart->click();
+    f->parcali->click();
+    QCOMPARE(f->karttxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->nakittxt->text(), QStringLiteral("0"));
+    QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
+    for (MetinKutusu *m : {f->karttxt, f->nakittxt, f->iskontotxtt})
+        QVERIFY(m->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f->karttxt);
+    for (const SepetSatiri &s : f->sepet().satirlar())
+        QCOMPARE(s.satistipi, QStringLiteral("PARCALI"));
+
+    // The five boxes: digits, one comma, at most six typed characters.
+    f->DokumAl->setChecked(true);
+    for (MetinKutusu *m : {f->karttxt, f->nakittxt, f->iskontotxtt, f->paratxt, f->fisnotxt}) {
+        m->clear();
+        QTest::keyClicks(m, QStringLiteral("1a2,3,-45678"));
+        QCOMPARE(m->text(), QStringLiteral("12,345"));
+    }
+
+    // "Fiş Bastır" opens the receipt-number box; either way the box shows the stored number again.
+    f->fisnotxt->setText(QStringLiteral("99"));
+    QCOMPARE(f->satirOgesi(0)->text(11), QStringLiteral("99"));
+    QCOMPARE(f->sepet().satir(1).fisno, QStringLiteral("99"));
+    f->DokumAl->setChecked(false);
+    QVERIFY(!f->fisnotxt->isEnabled());
+    QCOMPARE(f->fisnotxt->text(), QStringLiteral("1"));
+    QCOMPARE(f->sepet().satir(1).fisno, QStringLiteral("1"));
+
+    // Cancel unticks the receipt, zeroes the boxes and shows the negative total as change.
+    f->DokumAl->setChecked(true);
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+    QVERIFY(!f->DokumAl->isChecked());
+    for (MetinKutusu *m : {f->paratxt, f->karttxt, f->nakittxt, f->iskontotxtt})
+        QCOMPARE(m->text(), QStringLiteral("0"));
+    QCOMPARE(f->Label6->text(), QStringLiteral("-1.234,50"));
+    QCOMPARE(f->defaultButton(), f->aktar);
+    QCOMPARE(f->sepet().sayi(), 2);
+    QVERIFY(f->parcali->isChecked());
+    QTRY_VERIFY(!f->odemepanel->isVisible());
+    QCOMPARE(f->odemepanel->x(), -6000 / 15);
+
+    // Opening again with split still chosen: the card box holds the total for the cashier to split.
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QCOMPARE(f->karttxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->nakittxt->text(), QStringLiteral("0"));
+    f->satisonayla->click();
+    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
+                                     "FROM ODEMELER")),
+             (QVector<QStringList>{{"1234,5", "0", "1234,5", "0"}}));
 }
 
 void tst_anaform::yazmaHatasiSepetiKorur()
@@ -823,9 +1149,27 @@ void tst_anaform::fisPdf()
             {QStringLiteral("-layout"), (*sp)->printed.first(), QStringLiteral("-")});
     QVERIFY(p.waitForFinished());
     const QString metin = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char *beklenen :
-         {"KÖŞE BAKKAL", "ÇARŞI CAD. 5", "0555 111 22 33", "MERKEZ", "1234567890", "77", "TEST-1",
-          "ÇAY 500 G", "8690001", "8,00", "TUZ", "BEYAZ PEYNİR", "1,25", "25,00", "33,20", "2,00"})
+    for (const char *beklenen : {"KÖŞE BAKKAL",
+                                 "ÇARŞI CAD. 5",
+                                 "0555 111 22 33",
+                                 "0212 444 55 66",
+                                 "0212 444 55 67",
+                                 "www.kosebakkal.example",
+                                 "bilgi@kosebakkal.example",
+                                 "TS-98765",
+                                 "MERKEZ",
+                                 "1234567890",
+                                 "77",
+                                 "TEST-1",
+                                 "ÇAY 500 G",
+                                 "8690001",
+                                 "8,00",
+                                 "TUZ",
+                                 "BEYAZ PEYNİR",
+                                 "1,25",
+                                 "25,00",
+                                 "33,20",
+                                 "2,00"})
         QVERIFY2(metin.contains(QString::fromUtf8(beklenen)), beklenen);
     QFile::copy((*sp)->printed.first(), testOutputPath(QStringLiteral("till_receipt.pdf")));
     QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("78"));

@@ -382,30 +382,37 @@ void tst_sepet::degerHatalari_data()
 {
     QTest::addColumn<int>("secenek");
     QTest::addColumn<QString>("deger");
+    QTest::addColumn<int>("index"); // the selected line; -1: none, 1: past the end
     QTest::addColumn<QString>("mesaj");
     const QStringList bozuk{"", "0", ",", "0,00"};
     const QStringList mesajlar{"YENİ FİYATI KONTROL EDİNİZ.", "YENİ TUTARI KONTROL EDİNİZ.",
                                "YENİ MİKTARI KONTROL EDİNİZ.", "İSKONTO TUTARI YAZINIZ."};
     for (int secenek = 1; secenek <= 4; ++secenek) {
         for (const QString &d : bozuk)
-            QTest::addRow("%d '%s'", secenek, qPrintable(d)) << secenek << d << mesajlar[secenek - 1];
+            QTest::addRow("%d '%s'", secenek, qPrintable(d)) << secenek << d << 0 << mesajlar[secenek - 1];
+        // The value is checked first; a good value without a line asks for one, never crashes.
+        QTest::addRow("%d empty, no line", secenek) << secenek << "" << -1 << mesajlar[secenek - 1];
+        QTest::addRow("%d no line", secenek) << secenek << "5" << -1 << "LÜTFEN LİSTEDEN BİR SATIR SEÇİN.";
+        QTest::addRow("%d past the end", secenek)
+            << secenek << "5" << 1 << "LÜTFEN LİSTEDEN BİR SATIR SEÇİN.";
     }
-    QTest::newRow("discount 25 over 20") << 4 << "25"
-                                         << "İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.";
+    QTest::newRow("discount 25 over 20")
+        << 4 << "25" << 0 << "İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.";
 }
 
 void tst_sepet::degerHatalari()
 {
     QFETCH(int, secenek);
     QFETCH(QString, deger);
+    QFETCH(int, index);
     Sepet sepet;
     const SepetSatiri once = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
                                    QStringLiteral("20,00"), QStringLiteral("2,00"));
     sepet.ekle(once);
-    const Uyari u = secenek == 1   ? sepet.fiyatDegistir(0, deger)
-                    : secenek == 2 ? sepet.tutariDegistir(0, deger)
-                    : secenek == 3 ? sepet.miktariDegistir(0, deger)
-                                   : sepet.iskontoUygula(0, deger);
+    const Uyari u = secenek == 1   ? sepet.fiyatDegistir(index, deger)
+                    : secenek == 2 ? sepet.tutariDegistir(index, deger)
+                    : secenek == 3 ? sepet.miktariDegistir(index, deger)
+                                   : sepet.iskontoUygula(index, deger);
     QTEST(u.metin, "mesaj");
     SepetSatiri simdi = sepet.satir(0);
     simdi.seri = once.seri;
