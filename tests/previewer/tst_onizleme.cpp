@@ -5,6 +5,7 @@
 #include "platform/scripted.h"
 #include "previewer/disaaktarmapenceresi.h"
 #include "previewer/onizleme.h"
+#include "previewer/sayfaayarlaripenceresi.h"
 #include "previewer/sayfagorunumu.h"
 #include "tests/support/testfolder.h"
 
@@ -12,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -119,6 +122,7 @@ private Q_SLOTS:
     void disaAktarmaIptal();
     void hizliPdf();
     void yazdirma();
+    void sayfaAyarlari_data();
     void sayfaAyarlari();
     void olmayanDosyaBosOnizleme();
     void bozukDosyaSoylenir();
@@ -249,6 +253,17 @@ void TstOnizleme::yakinlik()
     w.yakinlikKutusu->lineEdit()->setText(QStringLiteral("%200"));
     QTest::keyClick(w.yakinlikKutusu->lineEdit(), Qt::Key_Return);
     QCOMPARE(w.yakinlik(), 2.0);
+    // "Page width" and "whole page" fit the page to the shown area.
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize alan = w.kaydirmaAlani->viewport()->size();
+    Q_EMIT w.yakinlikKutusu->activated(w.yakinlikKutusu->findText(QStringLiteral("Sayfa genişliği")));
+    QVERIFY2(w.sayfaGorunumu->width() <= alan.width() && w.sayfaGorunumu->width() > alan.width() - 60,
+             qPrintable(QString::number(w.sayfaGorunumu->width())));
+    Q_EMIT w.yakinlikKutusu->activated(w.yakinlikKutusu->findText(QStringLiteral("Tüm sayfa")));
+    QVERIFY(w.sayfaGorunumu->height() <= alan.height());
+    QVERIFY(w.yakinlik() < 1.0);
 }
 
 void TstOnizleme::metinBulma()
@@ -443,21 +458,50 @@ void TstOnizleme::yazdirma()
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("YAZICI BULUNAMADI."));
 }
 
+void TstOnizleme::sayfaAyarlari_data()
+{
+    QTest::addColumn<QString>("kagit");
+    QTest::addColumn<bool>("yatay");
+    QTest::addColumn<double>("sol");
+    QTest::addColumn<QSizeF>("boyut");
+    QTest::newRow("yatay A4") << "A4" << true << 10.0 << QSizeF(297, 210);
+    QTest::newRow("A5") << "A5" << false << 10.0 << QSizeF(148, 210);
+    QTest::newRow("geniş sol kenar") << "A4" << false << 40.0 << QSizeF(210, 297);
+}
+
 void TstOnizleme::sayfaAyarlari()
 {
+    QFETCH(QString, kagit);
+    QFETCH(bool, yatay);
+    QFETCH(double, sol);
+    QFETCH(QSizeF, boyut);
     Onizleme w;
     w.raporuAc(m_rapor);
     QCOMPARE(w.sayfaSayisi(), 3);
-    (*m_platform)->onModal = [](QDialog *d) {
-        auto *p = d->findChild<QRadioButton *>(QStringLiteral("yatay"));
+    (*m_platform)->onModal = [&](QDialog *d) {
+        auto *p = qobject_cast<SayfaAyarlariPenceresi *>(d);
         QVERIFY(p);
-        p->setChecked(true);
+        // It opens on the report's own settings.
+        QCOMPARE(p->kagit->currentText(), QStringLiteral("A4"));
+        QVERIFY(p->dikey->isChecked());
+        QCOMPARE(p->sol->value(), 10.0);
+        p->kagit->setCurrentText(kagit);
+        (yatay ? p->yatay : p->dikey)->setChecked(true);
+        p->sol->setValue(sol);
         d->accept();
     };
     w.sayfaAyarlariEylemi->trigger();
-    QCOMPARE(w.hazirRapor().sayfalar.at(0).boyut, QSizeF(297, 210));
-    // Landscape pages hold fewer rows: more pages.
-    QVERIFY(w.sayfaSayisi() > 3);
+    QCOMPARE((*m_platform)->modalCount, 1);
+    QCOMPARE(w.hazirRapor().sayfalar.at(0).boyut, boyut);
+    const auto ilkBarkod = std::find_if(
+        w.hazirRapor().sayfalar.at(0).ogeler.cbegin(), w.hazirRapor().sayfalar.at(0).ogeler.cend(),
+        [](const rapor::HazirOge &o) { return o.ad == QLatin1String("Memo1"); });
+    QVERIFY(ilkBarkod != w.hazirRapor().sayfalar.at(0).ogeler.cend());
+    QCOMPARE(ilkBarkod->alan.left(), sol);
+    // Shorter pages hold fewer rows; every row is still there, the summary on the last page.
+    if (boyut.height() < 297)
+        QVERIFY(w.sayfaSayisi() > 3);
+    QVERIFY(w.hazirRapor().sayfaMetinleri(w.sayfaSayisi() - 1).contains(QStringLiteral("TOPLAM 100 ÜRÜN")));
     QVERIFY(w.hazirRapor().sayfaMetinleri(w.sayfaSayisi() - 1).contains(QStringLiteral("ÜRÜN 100")));
 }
 
