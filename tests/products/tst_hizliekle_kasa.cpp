@@ -4,6 +4,7 @@
 #include "till/anaform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 // A code the till does not know: quick add, then the next scan of it sells the new product.
@@ -87,6 +88,7 @@ void TestHizliEkleKasa::scanQuickAddScanAgain()
     QVERIFY(till.sepet().bos());
     QCOMPARE(folder.rows(QStringLiteral("SELECT barkod, uruncinsi FROM URUNLER")),
              QVector<QStringList>({{stored, QStringLiteral("YENİ ÜRÜN")}}));
+    QVERIFY(QFile::exists(folder.file(QStringLiteral("UrunResim/") + stored + QStringLiteral(".jpg"))));
 
     scan(scanned);
     QCOMPARE(scripted->modalCount, 1);

@@ -301,6 +301,7 @@ void TestHizliUrunEkle::productAdded()
     QCOMPARE((*m_scripted)->boxes.size(), 1);
     QCOMPARE(question.text, QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"));
     QVERIFY(question.yesNo);
+    QCOMPARE(question.icon, platform::Icon::Question);
     QCOMPARE(question.title, QString());
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
