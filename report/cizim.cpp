@@ -40,7 +40,8 @@ bool uzunlukUygun(const QString &tur, const QString &kod)
             return false;
     if (tur.compare(QLatin1String("EAN8"), Qt::CaseInsensitive) == 0)
         return kod.size() == 7 || kod.size() == 8;
-    return kod.size() == 12 || kod.size() == 13;
+    // A product's full EAN-8 code on an EAN-13 object is drawn as the EAN-8 it is.
+    return kod.size() == 8 || kod.size() == 12 || kod.size() == 13;
 }
 
 // Encodes the code as an EAN symbol; null when the code is not valid for the kind.
@@ -51,7 +52,9 @@ Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
     Sembol s(ZBarcode_Create());
     if (!s)
         return nullptr;
-    s->symbology = BARCODE_EANX;
+    // A whole code (8 or 13 digits) must carry its right check digit; a code without one gets
+    // it added. zint's plain EAN would take 8 digits for an EAN-13 padded with zeros.
+    s->symbology = kod.size() == 8 || kod.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX;
     s->show_hrt = metinGoster ? 1 : 0;
     s->input_mode = DATA_MODE;
     const QByteArray veri = kod.toLatin1();

@@ -23,7 +23,7 @@ QFont yaziTipi(const Bicim &bicim);
 void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm);
 
 // Draws a barcode (EAN-13 / EAN-8) into the rectangle; a code that is not valid for the
-// kind is written as plain text instead.
+// kind is written as plain text instead. An EAN-13 object also draws a whole EAN-8 code.
 void barkodCiz(QPainter &p, const QRectF &alan, const QString &tur, const QString &kod, bool metinGoster,
                const Bicim &bicim);
 

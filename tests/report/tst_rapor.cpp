@@ -324,6 +324,16 @@ void TstRapor::barkod_data()
                                                   << "8690000000013" << false;
     QTest::newRow("EAN-8") << "EAN8"
                            << "96385074" << true;
+    QTest::newRow("EAN-8 denetim hanesi eklenir") << "EAN8"
+                                                  << "9638507" << true;
+    QTest::newRow("EAN-8 yanlış denetim hanesi") << "EAN8"
+                                                 << "96385075" << false;
+    QTest::newRow("EAN-13 türünde EAN-8") << "EAN13"
+                                          << "96385074" << true;
+    QTest::newRow("EAN-13 türünde 7 hane") << "EAN13"
+                                           << "9638507" << false;
+    QTest::newRow("EAN-13 türünde yanlış EAN-8") << "EAN13"
+                                                 << "96385075" << false;
     QTest::newRow("EAN-8 türünde 13 hane") << "EAN8"
                                            << "8690000000012" << false;
     QTest::newRow("harf") << "EAN13"
@@ -343,8 +353,8 @@ void TstRapor::barkod()
     const QImage resim = barkodResmi(tur, kod);
     if (gecerli) {
         // EAN-13 has 30 bars, EAN-8 22: each is two changes along a line through the bars.
-        QVERIFY2(gecisler(resim) >= (tur == QLatin1String("EAN8") ? 40 : 58),
-                 qPrintable(QString::number(gecisler(resim))));
+        const int beklenen = kod.size() <= 8 ? 44 : 60;
+        QVERIFY2(qAbs(gecisler(resim) - beklenen) <= 2, qPrintable(QString::number(gecisler(resim))));
     } else {
         QVERIFY(gecisler(resim) < 40);
     }
