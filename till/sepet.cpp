@@ -93,6 +93,29 @@ bool satirEkle(VeriBaglanti &vb, const QString &tablo, const QString &id, const 
     return !vb.hataVar();
 }
 
+// The checks of a product row before it is sold: a price that is a number (above 0 for a weighed
+// line, whose quantity is worked out from it) and a discount not above it. An accepted row names
+// the product and its price for the labels.
+std::optional<Decimal> satilabilirFiyat(const Urun &u, const Decimal &iskonto, bool sifirFiyatRed,
+                                        GirisSonucu &sonuc, bool *fiyatYok = nullptr)
+{
+    const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
+    const bool yok = !fiyat || (sifirFiyatRed && (fiyat->isZero() || fiyat->isNegative()));
+    if (fiyatYok)
+        *fiyatYok = yok;
+    if (yok) {
+        sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."), kUyari};
+        return std::nullopt;
+    }
+    if (*fiyat < iskonto) {
+        sonuc.uyari = {QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."), kUyari};
+        return std::nullopt;
+    }
+    sonuc.urunAdi = u.uruncinsi;
+    sonuc.fiyat = fiyat->toMoneyText();
+    return fiyat;
+}
+
 const QString kUrunSorgusu =
     QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM URUNLER WHERE ");
 
@@ -179,7 +202,6 @@ GirisSonucu Sepet::duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi
     const Decimal kutu = miktarKutusu(giris.miktar);
     const Decimal iskonto = sayiOku(giris.iskonto);
     for (const Urun &u : urunler) {
-        const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
         const Decimal alis = sayiOku(u.alfiyat);
         // The last line in list order with this barcode takes the quantity.
         int eslesen = -1;
@@ -194,16 +216,9 @@ GirisSonucu Sepet::duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi
             s.tutar = (sayiOku(s.tutar) + sayiOku(s.satfiyat) * kutu).toMoneyText();
             s.alfiyat = (yeniMiktar * alis).toMoneyText();
         }
-        if (!fiyat) {
-            sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."), kUyari};
+        const std::optional<Decimal> fiyat = satilabilirFiyat(u, iskonto, false, sonuc);
+        if (!fiyat)
             break;
-        }
-        if (*fiyat < iskonto) {
-            sonuc.uyari = {QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."), kUyari};
-            break;
-        }
-        sonuc.urunAdi = u.uruncinsi;
-        sonuc.fiyat = fiyat->toMoneyText();
         if (eslesen >= 0)
             continue;
         SepetSatiri s = yeniSatir(u, giris);
@@ -235,20 +250,16 @@ GirisSonucu Sepet::teraziSatisEkle(const QString &kod, const QVector<Urun> &urun
     const Decimal kutu = miktarKutusu(giris.miktar);
     const Decimal iskonto = sayiOku(giris.iskonto);
     const Decimal miktar = *agirlik * kutu;
-    // A refused row stops the step; the rows before it keep their lines, as with a plain code.
+    // A refused row stops the step; the rows before it keep their lines, as with a plain code. A
+    // price that is no price refuses the entry when no line came of it.
+    const int once = m_satirlar.size();
     for (const Urun &u : urunler) {
-        const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
-        if (!fiyat || fiyat->isZero() || fiyat->isNegative()) {
-            sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."), kUyari};
-            sonuc.reddedildi = true;
+        bool fiyatYok = false;
+        const std::optional<Decimal> fiyat = satilabilirFiyat(u, iskonto, true, sonuc, &fiyatYok);
+        if (!fiyat) {
+            sonuc.reddedildi = fiyatYok && m_satirlar.size() == once;
             break;
         }
-        if (*fiyat < iskonto) {
-            sonuc.uyari = {QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."), kUyari};
-            break;
-        }
-        sonuc.urunAdi = u.uruncinsi;
-        sonuc.fiyat = fiyat->toMoneyText();
         const Decimal net = *fiyat - iskonto;
         SepetSatiri s = yeniSatir(u, giris);
         s.miktar = miktar.toPlainText();
@@ -334,65 +345,65 @@ void Sepet::fisNoYaz(const QString &fisno)
         s.fisno = fisno;
 }
 
-Uyari Sepet::fiyatDegistir(int index, const QString &deger)
+Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
+                          const std::function<Uyari(SepetSatiri &, const Decimal &)> &degisiklik)
 {
+    // The value first, then the line, as the panel checks them.
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v)
-        return degerHatasi(QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."));
+        return degerHatasi(mesaj);
     if (const Uyari secim = satirSecimi(index); !secim.bos())
         return secim;
-    SepetSatiri &s = m_satirlar[index];
-    s.satfiyat = v->toMoneyText();
-    s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
-    return {};
+    return degisiklik(m_satirlar[index], *v);
+}
+
+Uyari Sepet::fiyatDegistir(int index, const QString &deger)
+{
+    return satirDuzenle(
+        index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+            s.satfiyat = v.toMoneyText();
+            s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::tutariDegistir(int index, const QString &deger)
 {
-    const std::optional<Decimal> v = yeniDeger(deger);
-    if (!v)
-        return degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
-    if (const Uyari secim = satirSecimi(index); !secim.bos())
-        return secim;
-    SepetSatiri &s = m_satirlar[index];
-    const Decimal miktar = sayiOku(s.miktar);
-    if (miktar.isZero())
-        return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
-    s.tutar = v->toMoneyText();
-    s.satfiyat = (sayiOku(s.tutar) / miktar).toMoneyText();
-    return {};
+    return satirDuzenle(
+        index, deger, QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+            const Decimal miktar = sayiOku(s.miktar);
+            if (miktar.isZero())
+                return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
+            s.tutar = v.toMoneyText();
+            s.satfiyat = (sayiOku(s.tutar) / miktar).toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::miktariDegistir(int index, const QString &deger)
 {
-    const std::optional<Decimal> v = yeniDeger(deger);
-    if (!v)
-        return degerHatasi(QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."));
-    if (const Uyari secim = satirSecimi(index); !secim.bos())
-        return secim;
-    SepetSatiri &s = m_satirlar[index];
-    const Decimal eskiMiktar = sayiOku(s.miktar);
-    const Decimal birimMaliyet = eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
-    s.miktar = v->toMoneyText();
-    s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
-    s.alfiyat = (birimMaliyet * sayiOku(s.miktar)).toMoneyText();
-    return {};
+    return satirDuzenle(
+        index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+            const Decimal eskiMiktar = sayiOku(s.miktar);
+            const Decimal birimMaliyet = eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
+            s.miktar = v.toMoneyText();
+            s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
+            s.alfiyat = (birimMaliyet * sayiOku(s.miktar)).toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::iskontoUygula(int index, const QString &deger)
 {
-    const std::optional<Decimal> v = yeniDeger(deger);
-    if (!v)
-        return degerHatasi(QStringLiteral("İSKONTO TUTARI YAZINIZ."));
-    if (const Uyari secim = satirSecimi(index); !secim.bos())
-        return secim;
-    SepetSatiri &s = m_satirlar[index];
-    const Decimal brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
-    if (brut < *v)
-        return {QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ."), kUyari};
-    s.iskonto = v->toMoneyText();
-    s.tutar = (brut - *v).toMoneyText();
-    return {};
+    return satirDuzenle(
+        index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."), [](SepetSatiri &s, const Decimal &v) {
+            const Decimal brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
+            if (brut < v)
+                return Uyari{QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ."), kUyari};
+            s.iskonto = v.toMoneyText();
+            s.tutar = (brut - v).toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::dusulecekTutarKontrol(const QString &deger)

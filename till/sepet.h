@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class VeriBaglanti;
@@ -158,6 +159,8 @@ public:
 
 private:
     int sonrakiSeri() { return ++m_seri; }
+    Uyari satirDuzenle(int index, const QString &deger, const QString &mesaj,
+                       const std::function<Uyari(SepetSatiri &, const Decimal &)> &degisiklik);
     QVector<SepetSatiri> m_satirlar;
     int m_seri = 0;
 };

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void teraziAgirligi();
     void teraziSatis_data();
     void teraziSatis();
+    void teraziIkinciUrunFiyatsiz();
     void toplamKurusunaEsit();
     void doluluk_data();
     void doluluk();
@@ -271,6 +272,26 @@ void tst_sepet::teraziSatis()
     // A weighed code entered again is a second line.
     sepet.teraziSatisEkle(kod, {urun(QStringLiteral("2812345"), fiyat)}, giris(kutu));
     QCOMPARE(sepet.sayi(), 2);
+}
+
+void tst_sepet::teraziIkinciUrunFiyatsiz()
+{
+    // The key matches two products and the second has no price: the first keeps its line, and
+    // the entry is not refused as a whole, so the window still totals and sounds it.
+    Sepet sepet;
+    const GirisSonucu s = sepet.teraziSatisEkle(QStringLiteral("2812345012504"),
+                                                {urun(QStringLiteral("2812345"), QStringLiteral("20,00")),
+                                                 urun(QStringLiteral("28123459"), QStringLiteral("0"))},
+                                                giris());
+    QCOMPARE(sepet.sayi(), 1);
+    QCOMPARE(s.uyari.metin, QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."));
+    QVERIFY(!s.reddedildi);
+    // The same product alone is refused whole.
+    Sepet bos;
+    QVERIFY(bos.teraziSatisEkle(QStringLiteral("2812345012504"),
+                                {urun(QStringLiteral("28123459"), QStringLiteral("0"))}, giris())
+                .reddedildi);
+    QVERIFY(bos.bos());
 }
 
 void tst_sepet::toplamKurusunaEsit()
