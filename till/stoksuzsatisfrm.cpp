@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString Kart = QStringLiteral("KREDI KARTI");
-const QString Nakit = QStringLiteral("NAKIT");
 const QString VarsayilanBarkod = QStringLiteral("0000000000000");
 const QString VarsayilanUrun = QStringLiteral("BARKODSUZ URUN");
 const QString UyariBasligi = QStringLiteral("UYARI");
@@ -107,7 +105,7 @@ bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
 {
     const QString tutar = HESAPLA(miktar, fiyat).value_or(QStringLiteral("0"));
     const QString zaman = momentText(an);
-    const bool kart = satistipi == Kart;
+    const bool kart = satistipi == odemetipi::kart;
 
     VeriIslemi islem(vb);
     if (!islem.basladi()) {
@@ -136,9 +134,9 @@ bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
     vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), kart ? QStringLiteral("0") : tutar);
     vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart ? tutar : QStringLiteral("0"));
     vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), QStringLiteral("0"));
-    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), Nakit);
-    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), Kart);
-    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), QStringLiteral("ISKONTO"));
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), odemetipi::nakit);
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), odemetipi::kart);
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), odemetipi::iskonto);
     vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
     vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
     if (vb.hataVar() || !islem.commit()) {
@@ -235,7 +233,7 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     };
     karttxt = gizliKutu("karttxt");
     nakittxt = gizliKutu("nakittxt");
-    kartnakitlbl = new QLabel(Kart, this);
+    kartnakitlbl = new QLabel(odemetipi::kart, this);
     kartnakitlbl->setObjectName(QStringLiteral("kartnakitlbl"));
     kartnakitlbl->hide();
 
@@ -314,7 +312,7 @@ void stoksuzsatisfrm::HESAPLA()
 
 void stoksuzsatisfrm::odemeSec(bool kart)
 {
-    kartnakitlbl->setText(kart ? Kart : Nakit);
+    kartnakitlbl->setText(kart ? odemetipi::kart : odemetipi::nakit);
     (kart ? karttxt : nakittxt)->setText(tutartxt->text());
     (kart ? nakittxt : karttxt)->setText(QStringLiteral("0"));
     fiyattxt->setFocus();
