@@ -129,14 +129,30 @@ std::optional<Decimal> numberOf(sqlite3_value *value)
     }
 }
 
+// A number handed back to SQL: whole values as integers (exact), others as a double.
+void resultNumber(sqlite3_context *context, Decimal number)
+{
+    if (number.isWhole())
+        sqlite3_result_int64(context, number.truncated());
+    else
+        sqlite3_result_double(context, double(number.raw()) / Decimal::Scale);
+}
+
+// A cell never written (NULL) counts as a blank one: 0, so "cdbl(stok) < cdbl(kritikstok)"
+// treats a product without a stock value like one with an empty stock. Text that is no
+// number gives NULL, which no comparison matches.
 void cdblFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int64(context, 0);
+        return;
+    }
     const std::optional<Decimal> number = numberOf(argv[0]);
     if (!number) {
         sqlite3_result_null(context);
         return;
     }
-    sqlite3_result_double(context, double(number->raw()) / Decimal::Scale);
+    resultNumber(context, *number);
 }
 
 void dateFunction(sqlite3_context *context, sqlite3_value *value, bool withTime)
@@ -188,8 +204,8 @@ void sumFinal(sqlite3_context *context)
         sqlite3_result_null(context);
         return;
     }
-    const QByteArray text = Decimal::fromRaw(state->raw).toPlainText().toUtf8();
-    sqlite3_result_text(context, text.constData(), text.size(), SQLITE_TRANSIENT);
+    // A number, not a text: ORDER BY and comparisons on a sum go by value ("10" after "9").
+    resultNumber(context, Decimal::fromRaw(state->raw));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHostInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QUuid>
 
 #include <sqlcipher/sqlite3.h>
@@ -100,6 +101,7 @@ VeriBaglanti::~VeriBaglanti()
 void VeriBaglanti::setBaglantiSekli(int kind)
 {
     m_baglantiSekli = kind;
+    m_ayarlarDegisti = true;
     switch (kind) {
     case 0:
         m_veritabaniAdi.clear();
@@ -128,16 +130,92 @@ void VeriBaglanti::setBaglantiSekli(int kind)
 void VeriBaglanti::setKullaniciadi(const QString &user)
 {
     m_user = m_baglantiSekli == 0 ? QString() : user;
+    m_ayarlarDegisti = true;
 }
 
 void VeriBaglanti::setDosyaadi(const QString &file)
 {
     m_dosyaadi = (m_baglantiSekli == 2 || m_baglantiSekli == 3) ? QString() : file;
+    m_ayarlarDegisti = true;
 }
 
 void VeriBaglanti::setVeriTabaniAdi(const QString &name)
 {
     m_veritabaniAdi = (m_baglantiSekli == 0 || m_baglantiSekli == 1) ? QString() : name;
+    m_ayarlarDegisti = true;
+}
+
+namespace {
+
+const QString KeyBaglantiSekli = QStringLiteral("BaglantiSekli");
+const QString KeyHedefBilgisayarIP = QStringLiteral("HedefBilgisayarIP");
+const QString KeyKullaniciAdi = QStringLiteral("KullaniciAdi");
+const QString KeyDosyaAdi = QStringLiteral("DosyaAdi");
+const QString KeyVeriTabaniAdi = QStringLiteral("VeriTabaniAdi");
+const QString KeyHataMesajiGoster = QStringLiteral("HataMesajiGoster");
+const QString KeyEnterChar = QStringLiteral("EnterChar_Gosterilsin");
+const QString KeyPortNumarasi = QStringLiteral("PortNumarasi");
+
+} // namespace
+
+void VeriBaglanti::ayarlariKaydet(QSettings &ayarlar, const QString &grup)
+{
+    ayarlar.remove(grup);
+    ayarlar.beginGroup(grup);
+    auto text = [&ayarlar](const QString &key, const QString &value) {
+        if (!value.isEmpty())
+            ayarlar.setValue(key, value);
+    };
+    if (m_baglantiSekli != 0)
+        ayarlar.setValue(KeyBaglantiSekli, m_baglantiSekli);
+    text(KeyHedefBilgisayarIP, m_host);
+    text(KeyKullaniciAdi, m_user);
+    text(KeyDosyaAdi, m_dosyaadi);
+    text(KeyVeriTabaniAdi, m_veritabaniAdi);
+    if (!m_hataMesajiGoster)
+        ayarlar.setValue(KeyHataMesajiGoster, false);
+    if (m_enterChar)
+        ayarlar.setValue(KeyEnterChar, true);
+    text(KeyPortNumarasi, m_port);
+    ayarlar.endGroup();
+    ayarlar.sync();
+    m_ayarlarDegisti = false;
+}
+
+void VeriBaglanti::ayarlariOku(QSettings &ayarlar, const QString &grup)
+{
+    ayarlar.beginGroup(grup);
+    const QStringList keys = ayarlar.childKeys();
+    auto find = [&](const QString &key) -> QVariant {
+        for (const QString &k : keys) {
+            if (k.compare(key, Qt::CaseInsensitive) == 0)
+                return ayarlar.value(k);
+        }
+        return {};
+    };
+    auto readText = [&](const QString &key, QString &member) {
+        const QVariant v = find(key);
+        if (v.isValid())
+            member = v.toString();
+    };
+    auto readBool = [&](const QString &key, bool &member) {
+        const QVariant v = find(key);
+        if (v.isValid())
+            member = v.toBool();
+    };
+    const QVariant kind = find(KeyBaglantiSekli);
+    bool ok = false;
+    const int k = kind.toInt(&ok);
+    if (kind.isValid() && ok)
+        m_baglantiSekli = k;
+    readText(KeyHedefBilgisayarIP, m_host);
+    readText(KeyKullaniciAdi, m_user);
+    readText(KeyDosyaAdi, m_dosyaadi);
+    readText(KeyVeriTabaniAdi, m_veritabaniAdi);
+    readBool(KeyHataMesajiGoster, m_hataMesajiGoster);
+    readBool(KeyEnterChar, m_enterChar);
+    readText(KeyPortNumarasi, m_port);
+    ayarlar.endGroup();
 }
 
 QString VeriBaglanti::cozulmusYol() const
@@ -629,7 +707,8 @@ bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
     }
     QVector<QVector<QVariant>> rows;
     if (!query(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
+                           "AND substr(name, 1, 7) <> 'sqlite_'"),
             {arananTablo}, nullptr, &rows))
         return false;
     return !rows.isEmpty();

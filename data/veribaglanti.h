@@ -18,6 +18,7 @@
 #include <memory>
 
 struct sqlite3;
+class QSettings;
 class QWidget;
 
 class VeriBaglanti
@@ -36,21 +37,52 @@ public:
     int BaglantiSekli() const { return m_baglantiSekli; }
     void setBaglantiSekli(int kind);
     QString HedefBilgisayarIP() const { return m_host; }
-    void setHedefBilgisayarIP(const QString &host) { m_host = host; }
+    void setHedefBilgisayarIP(const QString &host)
+    {
+        m_host = host;
+        m_ayarlarDegisti = true;
+    }
     QString kullaniciadi() const { return m_user; }
     void setKullaniciadi(const QString &user);
     QString Sifre() const { return m_sifre; }
-    void setSifre(const QString &password) { m_sifre = password; }
+    void setSifre(const QString &password)
+    {
+        m_sifre = password;
+        m_ayarlarDegisti = true;
+    }
     QString Dosyaadi() const { return m_dosyaadi; }
     void setDosyaadi(const QString &file);
     QString VeriTabaniAdi() const { return m_veritabaniAdi; }
     void setVeriTabaniAdi(const QString &name);
     QString PortNumarasi() const { return m_port; }
-    void setPortNumarasi(const QString &port) { m_port = port; }
+    void setPortNumarasi(const QString &port)
+    {
+        m_port = port;
+        m_ayarlarDegisti = true;
+    }
     bool HataMesajiGoster() const { return m_hataMesajiGoster; }
-    void setHataMesajiGoster(bool show) { m_hataMesajiGoster = show; }
+    void setHataMesajiGoster(bool show)
+    {
+        m_hataMesajiGoster = show;
+        m_ayarlarDegisti = true;
+    }
     bool EnterChar_Gosterilsin() const { return m_enterChar; }
-    void setEnterChar_Gosterilsin(bool keep) { m_enterChar = keep; }
+    void setEnterChar_Gosterilsin(bool keep)
+    {
+        m_enterChar = keep;
+        m_ayarlarDegisti = true;
+    }
+
+    // The settings kept with the window that embeds the object, in a group of a settings file:
+    // the keys BaglantiSekli, HedefBilgisayarIP, KullaniciAdi, DosyaAdi, VeriTabaniAdi,
+    // HataMesajiGoster, EnterChar_Gosterilsin and PortNumarasi, each written only when it differs
+    // from its default (the group is rewritten as a whole). The password is never written: it
+    // comes from velostra.ini. Reading matches keys without regard to case, assigns the values
+    // without the setters' side effects and leaves a setting whose key is missing as it is.
+    void ayarlariKaydet(QSettings &ayarlar, const QString &grup);
+    void ayarlariOku(QSettings &ayarlar, const QString &grup);
+    // Whether a setter ran since the settings were last saved.
+    bool ayarlarDegisti() const { return m_ayarlarDegisti; }
 
     // The connection text of the current kind (the server password is never part of a box).
     QString baglantiMetni() const;
@@ -139,6 +171,7 @@ private:
     QString m_host, m_user, m_sifre, m_dosyaadi, m_veritabaniAdi, m_port;
     bool m_hataMesajiGoster = true;
     bool m_enterChar = false;
+    bool m_ayarlarDegisti = false;
 
     sqlite3 *m_db = nullptr;
     bool m_recordSetOpen = false;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
+#include <QSettings>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -39,12 +41,17 @@ private Q_SLOTS:
     void turkishCaseInsensitiveMatch_data();
     void turkishCaseInsensitiveMatch();
     void turkishOrdering();
+    void turkishLike_data();
+    void turkishLike();
+    void namesAreNeverSqlText_data();
+    void namesAreNeverSqlText();
     void jetFunctions_data();
     void jetFunctions();
     void failedStepInTransactionWritesNothing();
     void deletedKeyIsNeverReused();
     void generatedKeyShape();
     void serverKindSettings();
+    void persistedSettings();
     void pictures();
     void jpegSaver();
 
@@ -492,6 +499,12 @@ void TestVeriBaglanti::tableMembers()
     QVERIFY(vb->TABLO_VARMI(QStringLiteral("t")));
     QVERIFY(vb->TABLO_VARMI(QStringLiteral("urunler")));
     QVERIFY(!vb->TABLO_VARMI(QStringLiteral("YOK")));
+    // The engine's own bookkeeping table is no table of the program.
+    QVERIFY(!vb->TABLO_VARMI(QStringLiteral("sqlite_sequence")));
+    QVERIFY(vb->TABLO_SIL(QStringLiteral("sqlite_sequence")));
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'")),
+        QStringLiteral("1"));
     QVERIFY(vb->TABLO_SIL(QStringLiteral("t")));
     QVERIFY(!vb->TABLO_VARMI(QStringLiteral("T")));
     QVERIFY(vb->TABLO_SIL(QStringLiteral("T")));
@@ -545,6 +558,128 @@ void TestVeriBaglanti::turkishOrdering()
              QStringList({"cam", "Çay", "dut", "ılık", "İncir", "ot", "Ördek", "Su", "şeker", "zeytin"}));
 }
 
+void TestVeriBaglanti::turkishLike_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("escape");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("_ stands for a Turkish letter") << "ŞEKER"
+                                                   << "ş_ker"
+                                                   << "" << true;
+    QTest::newRow("_ at the start") << "şeker"
+                                    << "_EKER"
+                                    << "" << true;
+    QTest::newRow("_ is exactly one letter") << "şeker"
+                                             << "ş_er"
+                                             << "" << false;
+    QTest::newRow("% on both sides") << "TOZ ŞEKER 1 KG"
+                                     << "%şeker%"
+                                     << "" << true;
+    QTest::newRow("% for nothing") << "çay"
+                                   << "%ÇAY%"
+                                   << "" << true;
+    QTest::newRow("% between runs") << "aXbYbc"
+                                    << "a%b%c"
+                                    << "" << true;
+    QTest::newRow("no wildcard matches whole text") << "ışık"
+                                                    << "IŞIK"
+                                                    << "" << true;
+    QTest::newRow("no wildcard, longer text") << "ışıklar"
+                                              << "IŞIK"
+                                              << "" << false;
+    QTest::newRow("dotted and dotless stay apart") << "ışık"
+                                                   << "%İŞİK%"
+                                                   << "" << false;
+    QTest::newRow("empty pattern") << "çay"
+                                   << ""
+                                   << "" << false;
+    QTest::newRow("% alone matches empty text") << ""
+                                                << "%"
+                                                << "" << true;
+    QTest::newRow("typed % is a wildcard") << "50 TL İNDİRİM"
+                                           << "%50%%"
+                                           << "" << true;
+    QTest::newRow("escaped % is literal") << "%50 İNDİRİM"
+                                          << "!%50%"
+                                          << "!" << true;
+    QTest::newRow("escaped % needs the sign") << "150 İNDİRİM"
+                                              << "%!%50%"
+                                              << "!" << false;
+    QTest::newRow("escaped _ is literal") << "A_B"
+                                          << "a!_b"
+                                          << "!" << true;
+    QTest::newRow("escaped _ needs the sign") << "AXB"
+                                              << "a!_b"
+                                              << "!" << false;
+}
+
+void TestVeriBaglanti::turkishLike()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, pattern);
+    QFETCH(QString, escape);
+    QFETCH(bool, matches);
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES (?)"), {stored}));
+    const QString sql = escape.isEmpty() ? QStringLiteral("SELECT ad FROM T WHERE ad LIKE ?")
+                                         : QStringLiteral("SELECT ad FROM T WHERE ad LIKE ? ESCAPE ?");
+    const QVariantList params = escape.isEmpty() ? QVariantList{pattern} : QVariantList{pattern, escape};
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql, params), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), matches ? 1 : 0);
+    // NOT LIKE is the exact opposite.
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QString(sql).replace(QStringLiteral("LIKE"), QStringLiteral("NOT LIKE")),
+                                    params),
+             0);
+    QCOMPARE(vb->Kayit_Sayisi(), matches ? 0 : 1);
+}
+
+void TestVeriBaglanti::namesAreNeverSqlText_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    // The old all-rows trick is refused: the explicit all-rows members replace it.
+    QTest::newRow("all-rows trick") << "T"
+                                    << "'A'";
+    QTest::newRow("condition as column") << "T"
+                                         << "ad = ad OR 1";
+    QTest::newRow("statement in table name") << "T; DELETE FROM T; --"
+                                             << "ad";
+    QTest::newRow("bracket in table name") << "T]"
+                                           << "ad";
+    QTest::newRow("quoted column") << "T"
+                                   << "\"ad\"";
+}
+
+void TestVeriBaglanti::namesAreNeverSqlText()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    auto vb = connected();
+    for (const char *name : {"bir", "iki"})
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES (?, 'eski')"),
+                                   {QString::fromUtf8(name)}));
+    const QVector<QStringList> before = m_folder->rows(QStringLiteral("SELECT * FROM T ORDER BY otokod"));
+
+    QVERIFY(!vb->VERI_SIL(table, column, QStringLiteral("A")));
+    QVERIFY(vb->hataVar());
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("yeni"), 0, true);
+    QVERIFY(!vb->VeriTablosunuGuncelle(table, column, QStringLiteral("A")));
+    QVERIFY(vb->hataVar());
+    QCOMPARE(vb->TEK_DEGER_OKU(table, QStringLiteral("deger"), column, QStringLiteral("bir")), QString());
+    QVERIFY(vb->hataVar());
+    QCOMPARE(vb->TEK_DEGER_OKU(table, column, QStringLiteral("ad"), QStringLiteral("bir")), QString());
+    QVERIFY(vb->hataVar());
+    QCOMPARE(vb->VERI_KAYIT_VARMI(table, column, QStringLiteral("bir")), 0);
+    QVERIFY(vb->hataVar());
+    vb->VeriTablosunaEKLE(column, QStringLiteral("x"), 0, true);
+    QCOMPARE(vb->VeriTablosunuKAYDET(table), QStringLiteral("-1"));
+    QVERIFY(vb->hataVar());
+
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT * FROM T ORDER BY otokod")), before);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
 void TestVeriBaglanti::jetFunctions_data()
 {
     QTest::addColumn<QString>("sql");
@@ -552,7 +687,21 @@ void TestVeriBaglanti::jetFunctions_data()
     QTest::newRow("sum of Turkish texts") << "SELECT sum(deger) AS S FROM T"
                                           << "1247,3";
     QTest::newRow("cdbl compares numbers") << "SELECT count(*) FROM T WHERE cdbl(deger) < cdbl('100')"
-                                           << "2";
+                                           << "3";
+    QTest::newRow("cdbl of NULL is 0, as a blank cell")
+        << "SELECT group_concat(ad) FROM T WHERE cdbl(deger) < cdbl('1') AND cdbl(deger) = cdbl('')"
+        << "d";
+    QTest::newRow("cdbl of a non-number matches nothing") << "SELECT count(*) FROM T WHERE cdbl(ad) IS NULL"
+                                                          << "4";
+    QTest::newRow("cdbl orders by value") << "SELECT ad FROM T ORDER BY cdbl(deger) DESC LIMIT 1"
+                                          << "a";
+    QTest::newRow("sum orders by value") << "SELECT ad FROM T GROUP BY ad ORDER BY sum(deger) DESC LIMIT 1"
+                                         << "a";
+    QTest::newRow("sum compares as a number")
+        << "SELECT count(*) FROM (SELECT sum(deger) AS s FROM T GROUP BY ad) WHERE s > 6"
+        << "2";
+    QTest::newRow("sum of whole numbers") << "SELECT sum(deger) FROM T WHERE ad = 'c'"
+                                          << "5";
     QTest::newRow("cdbl of thousands") << "SELECT ad FROM T WHERE cdbl(deger) > 1000"
                                        << "a";
     QTest::newRow("sum of cdbl") << "SELECT sum(cdbl(deger)) FROM T"
@@ -562,6 +711,10 @@ void TestVeriBaglanti::jetFunctions_data()
     QTest::newRow("datevalue between") << "SELECT count(*) FROM T WHERE datevalue(ad2) BETWEEN "
                                           "datevalue('01.01.2012') AND datevalue('31.12.2012')"
                                        << "2";
+    QTest::newRow("datevalue of a NULL moment matches no range")
+        << "SELECT count(*) FROM T WHERE datevalue(ad2) BETWEEN datevalue('01.01.1900') AND "
+           "datevalue('31.12.2999')"
+        << "3";
     QTest::newRow("datevalue at midnight")
         << "SELECT ad FROM T WHERE datevalue(ad2) = datevalue('25.12.2012')"
         << "c";
@@ -583,6 +736,8 @@ void TestVeriBaglanti::jetFunctions()
     for (const QStringList &r : rows)
         QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger, ad2) VALUES (?, ?, ?)"),
                                    {r[0], r[1], r[2]}));
+    // A row whose number and moment were never written.
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('d')")));
     QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 0);
     QCOMPARE(vb->Kayit_Sayisi(), 1);
     QCOMPARE(vb->tumSatirlar().first().first(), result);
@@ -662,6 +817,78 @@ void TestVeriBaglanti::serverKindSettings()
     QCOMPARE(vb.cozulmusYol(), QStringLiteral("C:\\veri\\data.pvx"));
     vb.setDosyaadi(QStringLiteral("alt\\data.pvx"));
     QCOMPARE(vb.cozulmusYol(), m_folder->file(QStringLiteral("alt/data.pvx")));
+}
+
+void TestVeriBaglanti::persistedSettings()
+{
+    QSettings ini(m_folder->file(QStringLiteral("pencere.ini")), QSettings::IniFormat);
+    const QString group = QStringLiteral("urunler/VeriBaglanti1");
+
+    // Defaults write no key at all; the password is never written.
+    VeriBaglanti window;
+    QVERIFY(!window.ayarlarDegisti());
+    window.programVeritabaniniKullan();
+    QVERIFY(window.ayarlarDegisti());
+    window.ayarlariKaydet(ini, group);
+    QVERIFY(!window.ayarlarDegisti());
+    ini.beginGroup(group);
+    QCOMPARE(ini.childKeys(), QStringList({QStringLiteral("DosyaAdi")}));
+    ini.endGroup();
+
+    // Every setting away from its default is written, and read back as it was.
+    VeriBaglanti server;
+    server.setBaglantiSekli(2);
+    server.setHedefBilgisayarIP(QStringLiteral("10.0.0.5"));
+    server.setKullaniciadi(QStringLiteral("kasa"));
+    server.setVeriTabaniAdi(QStringLiteral("magaza"));
+    server.setSifre(QStringLiteral("gizli"));
+    server.setHataMesajiGoster(false);
+    server.setEnterChar_Gosterilsin(true);
+    server.setPortNumarasi(QStringLiteral("3307"));
+    server.ayarlariKaydet(ini, group);
+    ini.sync();
+    QFile file(m_folder->file(QStringLiteral("pencere.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("gizli"));
+    ini.beginGroup(group);
+    const QStringList keys = ini.childKeys();
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()),
+             QSet<QString>({"BaglantiSekli", "HedefBilgisayarIP", "KullaniciAdi", "VeriTabaniAdi",
+                            "HataMesajiGoster", "EnterChar_Gosterilsin", "PortNumarasi"}));
+    ini.endGroup();
+
+    VeriBaglanti read;
+    read.setSifre(QStringLiteral("ayardan"));
+    read.ayarlariOku(ini, group);
+    QCOMPARE(read.BaglantiSekli(), 2);
+    QCOMPARE(read.HedefBilgisayarIP(), QStringLiteral("10.0.0.5"));
+    QCOMPARE(read.kullaniciadi(), QStringLiteral("kasa"));
+    QCOMPARE(read.VeriTabaniAdi(), QStringLiteral("magaza"));
+    QCOMPARE(read.Sifre(), QStringLiteral("ayardan"));
+    QVERIFY(!read.HataMesajiGoster());
+    QVERIFY(read.EnterChar_Gosterilsin());
+    QCOMPARE(read.PortNumarasi(), QStringLiteral("3307"));
+
+    // Keys in other letter case are found; values go in without the setters' side effects
+    // (kind 1 would set its own port and user); a missing key leaves the value as it was.
+    QSettings other(m_folder->file(QStringLiteral("eski.ini")), QSettings::IniFormat);
+    other.setValue(QStringLiteral("VB/baglantisekli"), 1);
+    other.setValue(QStringLiteral("VB/DOSYAADI"), QStringLiteral("kasa.pvx"));
+    other.setValue(QStringLiteral("VB/hatamesajigoster"), QStringLiteral("false"));
+    VeriBaglanti lower;
+    lower.setPortNumarasi(QStringLiteral("1"));
+    lower.ayarlariOku(other, QStringLiteral("VB"));
+    QCOMPARE(lower.BaglantiSekli(), 1);
+    QCOMPARE(lower.Dosyaadi(), QStringLiteral("kasa.pvx"));
+    QVERIFY(!lower.HataMesajiGoster());
+    QCOMPARE(lower.PortNumarasi(), QStringLiteral("1"));
+    QCOMPARE(lower.kullaniciadi(), QString());
+
+    // Saving the defaults again drops the keys written before.
+    window.ayarlariKaydet(ini, group);
+    ini.beginGroup(group);
+    QCOMPARE(ini.childKeys(), QStringList({QStringLiteral("DosyaAdi")}));
+    ini.endGroup();
 }
 
 void TestVeriBaglanti::pictures()
