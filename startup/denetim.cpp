@@ -23,23 +23,33 @@ void kayitHatasiGoster(QWidget *pencere, const QString &neden)
     platform::box(pencere, mesaj, QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 
-bool satirGuncelle(VeriBaglanti &vb, const QString &tablo, const QString &alan, const QString &anahtar,
-                   QString *neden)
+bool bagliMi(VeriBaglanti &vb, QString *neden)
 {
-    if (!vb.bagli()) {
-        if (neden)
-            *neden = QStringLiteral("Veritabanına bağlantı yok.");
-        return false;
-    }
-    if (!vb.VeriTablosunuGuncelle(tablo, alan, anahtar)) {
+    if (vb.bagli())
+        return true;
+    if (neden)
+        *neden = QStringLiteral("Veritabanına bağlantı yok.");
+    return false;
+}
+
+bool satirYazildi(VeriBaglanti &vb, bool calisti, const QString &satirYok, QString *neden)
+{
+    if (!calisti) {
         if (neden)
             *neden = vb.sonHata();
         return false;
     }
     if (sqlite3_changes(vb.handle()) < 1) {
         if (neden)
-            *neden = QStringLiteral("Güncellenecek kayıt bulunamadı.");
+            *neden = satirYok;
         return false;
     }
     return true;
+}
+
+bool satirGuncelle(VeriBaglanti &vb, const QString &tablo, const QString &alan, const QString &anahtar,
+                   QString *neden)
+{
+    return bagliMi(vb, neden) && satirYazildi(vb, vb.VeriTablosunuGuncelle(tablo, alan, anahtar),
+                                              QStringLiteral("Güncellenecek kayıt bulunamadı."), neden);
 }

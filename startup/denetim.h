@@ -30,6 +30,13 @@ void uyariGoster(QWidget *pencere, const Uyari &uyari);
 // Box shown for every write that did not happen, with the reason when there is one.
 void kayitHatasiGoster(QWidget *pencere, const QString &neden);
 
+// False (with the reason in *neden) when vb has no open connection.
+bool bagliMi(VeriBaglanti &vb, QString *neden);
+
+// The outcome of a statement of vb that should have touched a row: false with the reason in
+// *neden when it did not run (calisti false) or touched no row (the reason is then satirYok).
+bool satirYazildi(VeriBaglanti &vb, bool calisti, const QString &satirYok, QString *neden);
+
 // Updates, with the pending row of vb, the rows whose column holds the key. Fails (with the
 // reason in *neden) when the statement fails or when no row was there to update: a settings row
 // that is missing must not pass for a saved value.

@@ -4,8 +4,6 @@
 #include "data/parola.h"
 #include "data/veribaglanti.h"
 
-#include <sqlcipher/sqlite3.h>
-
 namespace kullanicilar {
 
 namespace {
@@ -23,19 +21,9 @@ void bekleyenSatir(VeriBaglanti &vb, const QString &ad, const QString &sifre, co
     vb.VeriTablosunaEKLE(QStringLiteral("kullaniciadi"), TurkceBuyukHarf(ad), 0, true);
     if (!sifre.isEmpty())
         vb.VeriTablosunaEKLE(QStringLiteral("sifresi"), parolaOzeti(TurkceBuyukHarf(sifre)));
-    const bool degerler[] = {h.satisibitir, h.satirsil,      h.temizle,  h.degistir,
-                             h.secenekler,  h.favoritanimla, h.favorisil};
+    const std::array<bool, 7> degerler = hakDizisi(h);
     for (int i = 0; i < 7; ++i)
         vb.VeriTablosunaEKLE(hakSutunlari()[i], hakMetni(degerler[i]));
-}
-
-bool bagliMi(VeriBaglanti &vb, QString *neden)
-{
-    if (vb.bagli())
-        return true;
-    if (neden)
-        *neden = QStringLiteral("Veritabanına bağlantı yok.");
-    return false;
 }
 
 } // namespace
@@ -49,18 +37,22 @@ const QStringList &hakSutunlari()
     return sutunlar;
 }
 
+std::array<bool, 7> hakDizisi(const Haklar &h)
+{
+    return {h.satisibitir, h.satirsil, h.temizle, h.degistir, h.secenekler, h.favoritanimla, h.favorisil};
+}
+
+Haklar dizidenHaklar(const std::array<bool, 7> &d)
+{
+    return {d[0], d[1], d[2], d[3], d[4], d[5], d[6]};
+}
+
 Haklar satirHaklari(VeriBaglanti &vb)
 {
-    auto hak = [&vb](int i) { return Haklar::granted(vb.VeriOku(hakSutunlari()[i])); };
-    Haklar h;
-    h.satisibitir = hak(0);
-    h.satirsil = hak(1);
-    h.temizle = hak(2);
-    h.degistir = hak(3);
-    h.secenekler = hak(4);
-    h.favoritanimla = hak(5);
-    h.favorisil = hak(6);
-    return h;
+    std::array<bool, 7> d{};
+    for (int i = 0; i < 7; ++i)
+        d[i] = Haklar::granted(vb.VeriOku(hakSutunlari()[i]));
+    return dizidenHaklar(d);
 }
 
 std::optional<Haklar> KullaniciHaklariOku(VeriBaglanti &vb, qint64 otokod)
@@ -161,17 +153,8 @@ bool KullaniciSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
 {
     if (!bagliMi(vb, neden))
         return false;
-    if (!vb.VERI_SIL(Tablo, QStringLiteral("otokod"), QString::number(otokod))) {
-        if (neden)
-            *neden = vb.sonHata();
-        return false;
-    }
-    if (sqlite3_changes(vb.handle()) < 1) {
-        if (neden)
-            *neden = QStringLiteral("Silinecek kayıt bulunamadı.");
-        return false;
-    }
-    return true;
+    return satirYazildi(vb, vb.VERI_SIL(Tablo, QStringLiteral("otokod"), QString::number(otokod)),
+                        QStringLiteral("Silinecek kayıt bulunamadı."), neden);
 }
 
 } // namespace kullanicilar

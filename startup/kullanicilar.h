@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 class VeriBaglanti;
@@ -18,6 +19,9 @@ namespace kullanicilar {
 
 // The seven right columns in their order (satisibitir … favorisil).
 const QStringList &hakSutunlari();
+// The seven rights as flags in the order of hakSutunlari(), and back.
+std::array<bool, 7> hakDizisi(const Haklar &h);
+Haklar dizidenHaklar(const std::array<bool, 7> &d);
 // The rights of the current row of an open record set over KULLANICILAR: a right is granted only
 // when its column holds "1", anything else (0, empty, NULL, other text) is a missing right.
 Haklar satirHaklari(VeriBaglanti &vb);

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
 #include "startup/kullanicilar.h"
+#include "startup/sifrepenceresi.h"
 #include "startup/superadmingiris.h"
 
 #include <QCloseEvent>
@@ -22,24 +23,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *beyazEtiket(const QString &text, int punto, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    if (punto > 0)
-        f.setPointSize(punto);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    return label;
-}
-
-} // namespace
-
 sistemegirfrm::sistemegirfrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("sistemegirfrm"));
@@ -50,7 +33,6 @@ sistemegirfrm::sistemegirfrm(QWidget *parent) : Pencere(parent)
 
     Label1 = beyazEtiket(QStringLiteral("KULLANICI OTURUMU"), 20, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -79,22 +61,15 @@ sistemegirfrm::sistemegirfrm(QWidget *parent) : Pencere(parent)
     Button13->setToolTip(QStringLiteral("KULLANICILAR HAKKINDA BİLGİ EDİNİN"));
     Button13->setFixedWidth(28);
 
-    auto *bant = new QFrame(this);
-    bant->setObjectName(QStringLiteral("tusBandi"));
-    pencereyiBoya(bant, Qt::white);
-    tusTakimi = new SifreTusTakimi(xpText1, bant);
+    QFrame *bant = tusBandi(xpText1, this, &tusTakimi);
     letter = tusTakimi->letter;
     Button4 = tusTakimi->Button4;
     back = tusTakimi->back;
-    auto *bantDuzen = new QHBoxLayout(bant);
-    bantDuzen->setContentsMargins(6, 6, 6, 6);
-    bantDuzen->addWidget(tusTakimi);
 
     Label3 = beyazEtiket(QStringLiteral("Kullanıcı \"%1\"  Şifre: \"%2\"")
                              .arg(settings::firstUserName(), settings::firstUserPassword()),
                          0, this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
 
     auto *form = new QGridLayout;
     form->addWidget(Combo1, 0, 0);

@@ -257,15 +257,10 @@ namespace {
 
 Haklar editorHaklari(const std::array<QCheckBox *, 7> &check)
 {
-    Haklar h;
-    h.satisibitir = check[0]->isChecked();
-    h.satirsil = check[1]->isChecked();
-    h.temizle = check[2]->isChecked();
-    h.degistir = check[3]->isChecked();
-    h.secenekler = check[4]->isChecked();
-    h.favoritanimla = check[5]->isChecked();
-    h.favorisil = check[6]->isChecked();
-    return h;
+    std::array<bool, 7> d{};
+    for (int i = 0; i < 7; ++i)
+        d[i] = check[i]->isChecked();
+    return kullanicilar::dizidenHaklar(d);
 }
 
 } // namespace
@@ -314,9 +309,7 @@ void superadminayar::HangiKullanici()
         // The stored digest is no password to show: empty boxes keep it.
         xpText2->clear();
         xpText3->clear();
-        const Haklar h = kullanicilar::satirHaklari(vb);
-        const bool degerler[] = {h.satisibitir, h.satirsil,      h.temizle,  h.degistir,
-                                 h.secenekler,  h.favoritanimla, h.favorisil};
+        const std::array<bool, 7> degerler = kullanicilar::hakDizisi(kullanicilar::satirHaklari(vb));
         for (int k = 0; k < 7; ++k)
             Check[k]->setChecked(degerler[k]);
     }

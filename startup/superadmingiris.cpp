@@ -7,6 +7,7 @@
 #include "common/sifretustakimi.h"
 #include "data/veribaglanti.h"
 #include "startup/programdancik.h"
+#include "startup/sifrepenceresi.h"
 #include "startup/superadmin.h"
 #include "startup/superadminayar.h"
 
@@ -15,25 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *beyazEtiket(const QString &text, int punto, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    if (punto > 0)
-        f.setPointSize(punto);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
 
 SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
 {
@@ -62,15 +44,10 @@ SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
         beyazEtiket(QStringLiteral("Süper Admin Şifre: ") + settings::defaultSuperAdminPassword(), 0, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    auto *bant = new QFrame(this);
-    pencereyiBoya(bant, Qt::white);
-    tusTakimi = new SifreTusTakimi(xpText1, bant);
+    QFrame *bant = tusBandi(xpText1, this, &tusTakimi);
     letter = tusTakimi->letter;
     Button4 = tusTakimi->Button4;
     back = tusTakimi->back;
-    auto *bantDuzen = new QHBoxLayout(bant);
-    bantDuzen->setContentsMargins(6, 6, 6, 6);
-    bantDuzen->addWidget(tusTakimi);
 
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addWidget(Button1);

@@ -305,10 +305,7 @@ void TestSistemeGir::firmNameDoorIsF2WithDatabasePassword()
     QFETCH(bool, tusTakimiyla);
     QFETCH(bool, acilir);
     QStringList acilan;
-    (*m_platform)->onModal = [&acilan](QDialog *d) {
-        acilan.append(d->objectName());
-        d->reject();
-    };
+    modallariKaydet(*m_platform, acilan);
     Giris kayit;
     GirisPenceresi p(kayit);
     if (tusTakimiyla)
@@ -356,10 +353,7 @@ void TestSistemeGir::infoButtonExplainsUsers()
 void TestSistemeGir::superAdminButtonOpensGate()
 {
     QStringList acilan;
-    (*m_platform)->onModal = [&acilan](QDialog *d) {
-        acilan.append(d->objectName());
-        d->reject();
-    };
+    modallariKaydet(*m_platform, acilan);
     Giris kayit;
     GirisPenceresi p(kayit);
     p.w.Button3->click();

@@ -671,10 +671,7 @@ void TestSuperAdminAyar::noPasswordInClear()
 void TestSuperAdminAyar::contactWindowAndExit()
 {
     QStringList acilan;
-    (*m_platform)->onModal = [&acilan](QDialog *d) {
-        acilan.append(d->objectName());
-        d->reject();
-    };
+    modallariKaydet(*m_platform, acilan);
     int kaydedilen = 0;
     StunAnaKaydetAyarla([&] { ++kaydedilen; });
     superadminayar w;

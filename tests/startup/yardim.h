@@ -4,8 +4,10 @@
 
 #include "common/oturum.h"
 #include "data/parola.h"
+#include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
@@ -45,6 +47,15 @@ inline void kullaniciEkle(const TestFolder &folder, const QString &ad, const QSt
         QStringLiteral("INSERT INTO KULLANICILAR (kullaniciadi, sifresi, satisibitir, satirsil, temizle, "
                        "degistir, secenekler, favoritanimla, favorisil) VALUES (?,?,?,?,?,?,?,?,?)"),
         values);
+}
+
+// Every modal window opened from now on is closed at once; its objectName goes into `acilan`.
+inline void modallariKaydet(platform::ScriptedScope &sp, QStringList &acilan)
+{
+    sp->onModal = [&acilan](QDialog *d) {
+        acilan.append(d->objectName());
+        d->reject();
+    };
 }
 
 // A closing sound the exit paths can find.
