@@ -82,18 +82,6 @@ QPixmap daire(const QColor &renk)
     return pm;
 }
 
-QPixmap buyutec()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 2.5));
-    p.drawEllipse(QRectF(2, 2, 11, 11));
-    p.drawLine(QPointF(12, 12), QPointF(18, 18));
-    return pm;
-}
-
 QPixmap banknot(int deger)
 {
     QPixmap pm(96, 48);
@@ -278,7 +266,7 @@ void anaform::ustCubukKur()
     urunsec->setFixedWidth(32);
     giris->addWidget(urunsec);
     Button4 = dugme(Picture1, QStringLiteral("Button4"), QString(), QStringLiteral("HIZLI ÜRÜN AKTAR"));
-    Button4->setPicture(buyutec());
+    Button4->setPicture(kasaresimleri::buyutec(20));
     Button4->setFixedWidth(40);
     giris->addWidget(Button4);
 
@@ -1258,13 +1246,7 @@ void anaform::urunGorseliGoster()
     const int i = seciliSatir();
     if (i < 0)
         return;
-    QPixmap resim;
-    const QString yol = urunResmiYolu(m_sepet.satir(i).barkod);
-    if (yol.isEmpty() || !resim.load(yol))
-        resim = tempimage;
-    TamEkran tam(this);
-    tam.Image1->setPicture(resim);
-    modalAc(&tam);
+    urungorseli::UrunGorseliGoster(this, m_sepet.satir(i).barkod);
 }
 
 // ---------------------------------------------------------------------------------------------
