@@ -2,6 +2,7 @@
 
 #include "common/decimal.h"
 #include "common/settings.h"
+#include "common/turkish.h"
 #include "data/sqlfunctions.h"
 #include "platform/platform.h"
 
@@ -50,6 +51,15 @@ bool bindAll(sqlite3_stmt *stmt, const QVariantList &params)
             rc = sqlite3_bind_blob(stmt, i + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
         } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
             rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            // A number stays a number, so it compares with cdbl() and sum() by value.
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+            // Dates travel in the stored Turkish form, so datevalue(?) and cdate(?) read them.
+            const QString form =
+                v.typeId() == QMetaType::QDate ? dateText(v.toDate()) : momentText(v.toDateTime());
+            const QByteArray text = form.toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
         } else {
             const QByteArray text = v.toString().toUtf8();
             rc = sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);

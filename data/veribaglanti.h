@@ -98,7 +98,8 @@ public:
     int BaglantiyiKes();
     bool bagli() const { return m_db != nullptr; }
 
-    // Opens the record set on a SELECT; "?" placeholders take the values of params in order.
+    // Opens the record set on a SELECT; "?" placeholders take the values of params in order
+    // (a QDate or QDateTime as its stored text "dd.MM.yyyy" / "dd.MM.yyyy HH:mm:ss").
     int KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params = {});
     // Number of rows of the record set opened last; 0 while none is open.
     int Kayit_Sayisi() const { return m_rows.size(); }

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void namesAreNeverSqlText();
     void jetFunctions_data();
     void jetFunctions();
+    void typedParameters_data();
+    void typedParameters();
     void failedStepInTransactionWritesNothing();
     void deletedKeyIsNeverReused();
     void generatedKeyShape();
@@ -59,7 +61,20 @@ private:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<VeriBaglanti> connected();
+    void addNumbersAndMoments(VeriBaglanti &vb);
 };
+
+// Rows a, b, c with stored amounts (deger) and moments (ad2) in the forms the windows write.
+void TestVeriBaglanti::addNumbersAndMoments(VeriBaglanti &vb)
+{
+    QVERIFY(vb.SQL_KOMUT_ISLE(QStringLiteral("ALTER TABLE T ADD COLUMN ad2 TEXT")));
+    const QVector<QStringList> rows{{"a", "1.234,50", "03.01.2013 10:00:00"},
+                                    {"b", "7,8", "24.12.2012 23:59:59"},
+                                    {"c", "5", "25.12.2012"}};
+    for (const QStringList &r : rows)
+        QVERIFY(vb.SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger, ad2) VALUES (?, ?, ?)"),
+                                  {r[0], r[1], r[2]}));
+}
 
 std::unique_ptr<VeriBaglanti> TestVeriBaglanti::connected()
 {
@@ -729,18 +744,41 @@ void TestVeriBaglanti::jetFunctions()
     QFETCH(QString, sql);
     QFETCH(QString, result);
     auto vb = connected();
-    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("ALTER TABLE T ADD COLUMN ad2 TEXT")));
-    const QVector<QStringList> rows{{"a", "1.234,50", "03.01.2013 10:00:00"},
-                                    {"b", "7,8", "24.12.2012 23:59:59"},
-                                    {"c", "5", "25.12.2012"}};
-    for (const QStringList &r : rows)
-        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger, ad2) VALUES (?, ?, ?)"),
-                                   {r[0], r[1], r[2]}));
+    addNumbersAndMoments(*vb);
     // A row whose number and moment were never written.
     QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('d')")));
     QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 0);
     QCOMPARE(vb->Kayit_Sayisi(), 1);
     QCOMPARE(vb->tumSatirlar().first().first(), result);
+}
+
+void TestVeriBaglanti::typedParameters_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("param");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("date to datevalue")
+        << "SELECT ad FROM T WHERE datevalue(ad2) = datevalue(?)" << QVariant(QDate(2012, 12, 25)) << "c";
+    QTest::newRow("moment to cdate") << "SELECT ad FROM T WHERE cdate(ad2) = cdate(?)"
+                                     << QVariant(QDateTime(QDate(2012, 12, 24), QTime(23, 59, 59))) << "b";
+    QTest::newRow("moment at midnight as stored")
+        << "SELECT ad FROM T WHERE ad2 = ?" << QVariant(QDateTime(QDate(2012, 12, 25), QTime(0, 0))) << "c";
+    QTest::newRow("number to cdbl") << "SELECT ad FROM T WHERE cdbl(deger) > ?" << QVariant(1000.5) << "a";
+    QTest::newRow("whole number to cdbl") << "SELECT ad FROM T WHERE cdbl(deger) = ?" << QVariant(5) << "c";
+    QTest::newRow("text as typed") << "SELECT ad FROM T WHERE deger = ?" << QVariant(QStringLiteral("7,8"))
+                                   << "b";
+}
+
+void TestVeriBaglanti::typedParameters()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariant, param);
+    QFETCH(QString, found);
+    auto vb = connected();
+    addNumbersAndMoments(*vb);
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql, {param}), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), 1);
+    QCOMPARE(vb->VeriOku(QStringLiteral("ad")), found);
 }
 
 void TestVeriBaglanti::failedStepInTransactionWritesNothing()
