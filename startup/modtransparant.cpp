@@ -18,10 +18,10 @@ bool pencereMi(const QWidget *pencere)
 
 int SaydamlikAyarla(QWidget *pencere, int alfa)
 {
-    if (!pencereMi(pencere))
-        return 2;
     if (alfa < 0 || alfa > 255)
         return 1;
+    if (!pencereMi(pencere))
+        return 2;
     pencere->setProperty(Katmanli, true);
     pencere->setWindowOpacity(alfa / 255.0);
     return 0;

@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// Makes the window layered with the alpha. 0 done; 1 alpha outside 0..255 (nothing changes);
-// 2 no top-level window to work on.
+// Makes the window layered with the alpha. 0 done; 1 alpha outside 0..255 (nothing changes,
+// whatever the window); 2 no top-level window to work on.
 int SaydamlikAyarla(QWidget *pencere, int alfa);
 // Removes the layered state: the window is drawn opaque again. 0 done; 2 no top-level window.
 int SaydamlikKaldir(QWidget *pencere);

@@ -197,8 +197,8 @@ void TestSplah::transparencyCalls()
     QCOMPARE(SaydamlikKaldir(&window), 0);
     QVERIFY(!katmanliMi(&window));
     QCOMPARE(window.windowOpacity(), 1.0);
-    // No window to work on.
-    QCOMPARE(SaydamlikAyarla(nullptr, alpha), 2);
+    // No window to work on: an alpha out of range is refused first.
+    QCOMPARE(SaydamlikAyarla(nullptr, alpha), result == 1 ? 1 : 2);
     QCOMPARE(SaydamlikKaldir(nullptr), 2);
 }
 

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void deleteUser_data();
     void deleteUser();
     void emptyList();
+    void panelsOpenTogetherAndCloseApart();
     void superAdminPassword_data();
     void superAdminPassword();
     void failedWritesSayso_data();
@@ -468,6 +469,27 @@ void TestSuperAdminAyar::emptyList()
     QCOMPARE((*m_platform)->boxTexts(), (QStringList{QStringLiteral("DÜZELTİLECEK KULLANICI YOK!"),
                                                      QStringLiteral("SİLİNECEK KULLANICI YOK!")}));
     QVERIFY(!w.Frame1->isVisible());
+}
+
+void TestSuperAdminAyar::panelsOpenTogetherAndCloseApart()
+{
+    superadminayar w;
+    w.show();
+    w.Button1->click();
+    w.Button5->click();
+    QVERIFY(w.Frame1->isVisible());
+    QVERIFY(w.Frame2->isVisible());
+    w.Button10->click();
+    QVERIFY(!w.Frame2->isVisible());
+    QVERIFY(w.Frame1->isVisible());
+    // "&Kapat" of the editor reads the list again: a user stored meanwhile shows up.
+    kullaniciEkle(*m_folder, QStringLiteral("YENİ-KASA"), QStringLiteral("333333"));
+    QVERIFY(!satir(w, QStringLiteral("YENİ-KASA")));
+    w.Button6->click();
+    QVERIFY(!w.Frame1->isVisible());
+    QVERIFY(satir(w, QStringLiteral("YENİ-KASA")));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Süper Admin İşlemleri - Kullanıcı Sayısı :4"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
 void TestSuperAdminAyar::superAdminPassword_data()
