@@ -366,6 +366,8 @@ bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QString
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
         return fail(sqliteError(m_db));
+    if (!stmt) // blank text or a comment: no statement at all
+        return fail(QStringLiteral("SQL komutu boş."));
     if (!bindAll(stmt, params)) {
         sqlite3_finalize(stmt);
         return fail(sqliteError(m_db));

@@ -277,23 +277,28 @@ void TestVeriBaglanti::unconnectedMembersShowTheirBoxes()
 void TestVeriBaglanti::badQueryShowsBoxWithoutSql_data()
 {
     QTest::addColumn<QString>("sql");
-    QTest::newRow("syntax error") << "SELEC * FROM T";
-    QTest::newRow("missing table") << "SELECT * FROM YOKTABLO";
-    QTest::newRow("missing column") << "SELECT yokalan FROM T";
+    QTest::addColumn<QVariantList>("params");
+    QTest::newRow("syntax error") << "SELEC * FROM T" << QVariantList();
+    QTest::newRow("missing table") << "SELECT * FROM YOKTABLO" << QVariantList();
+    QTest::newRow("missing column") << "SELECT yokalan FROM T" << QVariantList();
+    QTest::newRow("empty statement") << "" << QVariantList();
+    QTest::newRow("comment only") << "-- nothing" << QVariantList();
+    QTest::newRow("too many values") << "SELECT * FROM T WHERE ad = ?" << QVariantList{1, 2};
 }
 
 void TestVeriBaglanti::badQueryShowsBoxWithoutSql()
 {
     QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
     auto vb = connected();
-    QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 1);
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql, params), 1);
     QCOMPARE(vb->Kayit_Sayisi(), 0);
     QCOMPARE((*m_platform)->boxes.size(), 1);
     const platform::ShownBox shown = (*m_platform)->boxes[0];
     QVERIFY(shown.text.startsWith(
         QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.")));
     QCOMPARE(shown.icon, platform::Icon::Critical);
-    QVERIFY(!shown.text.contains(sql));
+    QVERIFY(sql.isEmpty() || !shown.text.contains(sql));
     // A read afterwards says no record set is open.
     QCOMPARE(vb->VeriOku(QStringLiteral("ad")), QString());
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN KAYIT OKUYAMAZSINIZ"));
