@@ -30,5 +30,8 @@ std::optional<QDate> parseDate(const QString &text);
 // "dd.MM.yyyy").
 QLocale turkishLocale();
 // Makes the Turkish formats the program's own default (QLocale::setDefault), whatever the
-// system's settings say; the system's and the user's settings are never touched.
+// system's settings say; the system's and the user's settings are never touched. The locale's
+// own short date is "d.MM.yyyy" and its numbers carry thousands points: the program's texts
+// therefore always come from dateText/momentText and Decimal, and date pickers set the
+// display format "dd.MM.yyyy" themselves.
 void BolgeselAyarlariYap();
