@@ -15,7 +15,7 @@ INSERT INTO FISNO (fis_id, fis_no) VALUES ('FIS', '1');
 -- Widths of the till's basket columns in twips: Barkod, Ürün Cinsi, Miktar, Fiyat,
 -- İskonto, Tutar, Tarih, then Satış Tipi and Alış Fiyatı, which stay hidden.
 INSERT INTO STUNANA (id, st1, st2, st3, st4, st5, st6, st7, st8, st9)
-VALUES ('STUN', '3528', '5292', '1411', '1411', '2540', '1411', '2540', '0', '0');
+VALUES ('STUN', '3525', '5295', '1410', '1410', '2535', '1410', '2535', '0', '0');
 
 -- Super-administrator password.
 INSERT INTO SUPERADMIN (id, sifresi) VALUES ('ADMINSIFRE', :superadmin_sifresi);

@@ -3,6 +3,7 @@
 
 #include "common/settings.h"
 #include "platform/scripted.h"
+#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
@@ -39,13 +40,11 @@ void tst_satis_uctan_uca::girisOkutOde()
 
     std::unique_ptr<anaform> kasa;
     sistemegirfrm giris;
-    giris.girisBasarili = [&kasa](const QString &kullanici, const Haklar &haklar, const FirmaKaydi &firma) {
-        kasa = std::make_unique<anaform>();
-        kasa->HaklariUygula(haklar);
-        kasa->kasamizlbl->setText(kullanici);
-        kasa->setFirma(firma);
-        kasa->show();
-    };
+    satisEkraniniBagla<anaform>(giris, [&kasa]() -> anaform & {
+        if (!kasa)
+            kasa = std::make_unique<anaform>();
+        return *kasa;
+    });
     giris.show();
     const QString kullanici = settings::firstUserName();
     giris.Combo1->setCurrentIndex(giris.Combo1->findText(kullanici));
