@@ -4,7 +4,8 @@
 // its first use, so its own load step has run before the sign-in applies the rights. A right
 // sign-in gives the till the firm record, the user's rights and the user's name, then shows it;
 // the exit routine saves the till's column widths, loading the till first when nobody has
-// signed in yet (the till is then loaded but never shown).
+// signed in yet (the till is then loaded but never shown). The till's safe exit backs the
+// program folder up first when yedek.oto exists (yedekAlipCik).
 //
 // The till is a template parameter so that this folder does not link the till: the program
 // and the tests pass the real till and how it is loaded.
@@ -12,6 +13,7 @@
 #include "common/oturum.h"
 #include "startup/programdancik.h"
 #include "startup/sistemegirfrm.h"
+#include "startup/yedek_al_2012.h"
 
 #include <QLabel>
 #include <QString>
@@ -27,6 +29,7 @@ template <class Kasa> void satisEkraniniBagla(sistemegirfrm &giris, std::functio
         kasa.setFirma(firma);
         kasa.HaklariUygula(haklar);
         kasa.kasamizlbl->setText(kullanici);
+        kasa.setYedekIslemi(yedekAlipCik);
         kasa.show();
     };
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+// Yedek_Al_2012: the backup window ("YEDEKLEME ÜNİTESİ"). It shows the backup folder stored in
+// Yedek_Adresi, lets the user choose another ("&Gözat..."), backs the program folder up into
+// it ("&Yedekle"), restores an archive into the program folder ("G&eri Yükle") and switches the
+// backup on exit on and off ("Çıkışta &Otomatik Yedekle", the flag file yedek.oto).
+//
+// A backup or a restore that succeeds ends the program (the user starts it again); one that
+// fails says why in a box and leaves the window as it was. "&KAPAT -ESC-" ends the program
+// through ProgramdanCik. The rules themselves live in startup/yedekleme.h.
+//
+// The till's safe exit calls yedekAlipCik() when yedek.oto exists: the window is loaded hidden,
+// backs up to the stored folder and ends the program; a failed backup is shown before the end.
+
+#include "common/pencere.h"
+
+#include <memory>
+
+class Dugme;
+class KlasorSecici;
+class QLabel;
+class QLineEdit;
+class VeriBaglanti;
+
+class Yedek_Al_2012 : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit Yedek_Al_2012(QWidget *parent = nullptr);
+    ~Yedek_Al_2012() override;
+
+    QLabel *Label16;
+    QLineEdit *Text1; // the backup folder; only the folder choice changes it
+    Dugme *Button4;   // "&Gözat..."
+    Dugme *Button1;   // "&Yedekle"
+    Dugme *Check1;    // "Çıkışta &Otomatik Yedekle", a check box in push-button style
+    Dugme *Button3;   // "G&eri Yükle"
+    Dugme *Button2;   // "&KAPAT -ESC-"
+    QLabel *Label3;   // hints and the wait text
+    KlasorSecici *Browseforfolder1;
+    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+
+    void Gozat();   // Button4
+    void Yedekle(); // Button1
+    void Check1_Click();
+    void GeriYuklemeBaslasin(); // Button3
+    void Kapat();               // Button2 / Esc
+
+    void Yedekleme_Baslasin();
+    // The backup on exit: backs up to the stored folder without any check and ends the program.
+    void Guvenli_Cikis();
+
+    void RenkOku();
+    void Yolu_Bul();
+    bool Yedek_Adresi();
+
+    // The design text of Label3.
+    static QString ipucu();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void dugmeleriAc(bool acik);
+    // The backup steps; false when the archive was not written (the box has been shown).
+    bool yedeklemeAdimlari();
+};
+
+// What the till's safe exit runs when yedek.oto exists.
+void yedekAlipCik();

@@ -1,0 +1,487 @@
+// The backup window: backing the program folder up into the chosen folder, restoring an
+// archive, the stored folder, the flag file of the backup on exit, and the till's safe exit.
+
+#include "platform/scripted.h"
+#include "startup/satisekrani.h"
+#include "startup/sistemegirfrm.h"
+#include "startup/yedek_al_2012.h"
+#include "startup/yedekleme.h"
+#include "tests/startup/yardim.h"
+#include "till/anaform.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+
+const QDateTime kAn(QDate(2012, 3, 15), QTime(14, 5, 9));
+const QString kAdi = QStringLiteral("VLQ7_15032012140509.zip");
+
+QStringList girdiler(const QString &arsiv)
+{
+    QuaZip zip(arsiv);
+    if (!zip.open(QuaZip::mdUnzip))
+        return {QStringLiteral("<açılamadı>")};
+    QStringList adlar = zip.getFileNameList();
+    adlar.sort();
+    return adlar;
+}
+
+QByteArray girdiIcerigi(const QString &arsiv, const QString &ad)
+{
+    QuaZip zip(arsiv);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(ad))
+        return "<yok>";
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<yok>";
+    return f.readAll();
+}
+
+// An archive with the given entries, each holding its own name.
+bool arsivYaz(const QString &yol, const QStringList &adlar)
+{
+    QuaZip zip(yol);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const QString &ad : adlar) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)))
+            return false;
+        f.write(ad.toUtf8());
+        f.close();
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
+bool dosyaYaz(const QString &yol, const QByteArray &icerik)
+{
+    QDir().mkpath(QFileInfo(yol).path());
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
+}
+
+QByteArray dosyaOku(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+// The program as main() wires it: the sign-in, and the till loaded on its first use.
+struct Program
+{
+    Program()
+    {
+        satisEkraniniBagla<anaform>(giris, [this]() -> anaform & {
+            if (!kasa)
+                kasa = std::make_unique<anaform>();
+            return *kasa;
+        });
+        giris.show();
+    }
+    ~Program() { StunAnaKaydetAyarla({}); }
+
+    std::unique_ptr<anaform> kasa;
+    sistemegirfrm giris;
+};
+
+} // namespace
+
+class TestYedek : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { offscreenUyarilariniAtla(); }
+    void init();
+    void cleanup();
+
+    void archiveNameFromTheClock_data();
+    void archiveNameFromTheClock();
+    void backupHoldsTheProgramFolderAndNotItself_data();
+    void backupHoldsTheProgramFolderAndNotItself();
+    void restorePutsTheFilesBack();
+    void restoreAskedAndCancelledChangesNothing();
+    void hostileEntryIsRefused_data();
+    void hostileEntryIsRefused();
+    void damagedArchiveLeavesTheFolderAsItWas();
+    void folderChoiceIsStoredAndReadBack();
+    void cancelledFolderChoiceStoresNoFolder();
+    void flagFileFollowsTheCheckBox();
+    void flagFileStaysWhileTheFolderIsMissing();
+    void failedBackupSaysSo_data();
+    void failedBackupSaysSo();
+    void tillSafeExitBacksUp();
+    void closeButtonEndsTheProgram();
+
+private:
+    std::unique_ptr<Yedek_Al_2012> pencere();
+    void klasorKaydet(const QString &yol);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+    std::unique_ptr<QTemporaryDir> m_hedef;
+};
+
+void TestYedek::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->fixedNow = kAn;
+    m_hedef = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_hedef->isValid());
+}
+
+void TestYedek::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+    m_hedef.reset();
+}
+
+std::unique_ptr<Yedek_Al_2012> TestYedek::pencere()
+{
+    return std::make_unique<Yedek_Al_2012>();
+}
+
+void TestYedek::klasorKaydet(const QString &yol)
+{
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE Yedek_Adresi SET YedekYolu = ?"), {yol}));
+}
+
+void TestYedek::archiveNameFromTheClock_data()
+{
+    QTest::addColumn<QDateTime>("an");
+    QTest::addColumn<QString>("ad");
+    QTest::newRow("afternoon") << kAn << kAdi;
+    QTest::newRow("midnight keeps its time")
+        << QDateTime(QDate(2013, 1, 1), QTime(0, 0)) << "VLQ7_01012013000000.zip";
+    QTest::newRow("morning") << QDateTime(QDate(2026, 12, 9), QTime(7, 8, 9)) << "VLQ7_09122026070809.zip";
+}
+
+void TestYedek::archiveNameFromTheClock()
+{
+    QFETCH(QDateTime, an);
+    QFETCH(QString, ad);
+    (*m_platform)->fixedNow = an;
+    klasorKaydet(m_hedef->path());
+    auto w = pencere();
+    w->Button1->click();
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE(QDir(m_hedef->path()).entryList(QDir::Files), QStringList{ad});
+}
+
+void TestYedek::backupHoldsTheProgramFolderAndNotItself_data()
+{
+    QTest::addColumn<QString>("hedef"); // "" the outside folder, else a folder in the program folder
+    QTest::newRow("outside folder") << QString();
+    QTest::newRow("program folder itself") << QStringLiteral(".");
+    QTest::newRow("folder inside the program folder") << QStringLiteral("Yedekler");
+}
+
+void TestYedek::backupHoldsTheProgramFolderAndNotItself()
+{
+    QFETCH(QString, hedef);
+    const QString klasor =
+        hedef.isEmpty() ? m_hedef->path() : QDir::cleanPath(QDir(m_folder->path()).filePath(hedef));
+    QVERIFY(QDir().mkpath(klasor));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "kasa notu"));
+    // The process's current folder is not the program folder: nothing of it goes in.
+    QTemporaryDir baska;
+    QVERIFY(dosyaYaz(QDir(baska.path()).filePath(QStringLiteral("yabanci.txt")), "x"));
+    const QString onceki = QDir::currentPath();
+    QDir::setCurrent(baska.path());
+    klasorKaydet(klasor);
+
+    auto w = pencere();
+    w->Button1->click();
+    QDir::setCurrent(onceki);
+
+    QCOMPARE((*m_platform)->boxes.size(), 0);
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE(w->Label3->text(), QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
+    const QString arsiv = QDir(klasor).filePath(kAdi);
+    const QStringList adlar = girdiler(arsiv);
+    for (const char *ad : {"data.pvx", "UrunResim/8690001.jpg", "notlar.txt", "velostra.ini"})
+        QVERIFY2(adlar.contains(QLatin1String(ad)), ad);
+    QCOMPARE(girdiIcerigi(arsiv, QStringLiteral("notlar.txt")), QByteArray("kasa notu"));
+    for (const QString &ad : adlar) {
+        QVERIFY2(!ad.endsWith(kAdi) && !ad.endsWith(QLatin1String(".part")), qPrintable(ad));
+        QVERIFY2(!ad.contains(QLatin1String("yabanci")), qPrintable(ad));
+    }
+    // Only the finished archive is left in the folder.
+    QCOMPARE(QDir(klasor).entryList({QStringLiteral("VLQ7_*")}, QDir::Files), QStringList{kAdi});
+}
+
+void TestYedek::restorePutsTheFilesBack()
+{
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "eski not"));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+
+    // After the backup: a note changed, a picture lost.
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "yeni not"));
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
+
+    (*m_platform)->fileNames.enqueue(yedek.arsiv);
+    auto w = pencere();
+    w->Button3->click();
+    QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("YEDEK DOSYASI SEÇ")});
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QCOMPARE((*m_platform)->boxes[0].text, QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"));
+    QVERIFY((*m_platform)->boxes[0].yesNo);
+    QCOMPARE((*m_platform)->boxes[1].text,
+             QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!"));
+    QCOMPARE((*m_platform)->boxes[1].title, QStringLiteral("BAŞARILI"));
+    QCOMPARE((*m_platform)->boxes[1].icon, platform::Icon::Information);
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("eski not"));
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))), QByteArray("resim"));
+    // No scratch folder is left behind.
+    QCOMPARE(
+        QDir(m_folder->path()).entryList({QStringLiteral(".geriyukleme*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList{});
+}
+
+void TestYedek::restoreAskedAndCancelledChangesNothing()
+{
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "eski not"));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY(yedek.basarili);
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "yeni not"));
+
+    auto w = pencere();
+    w->Button3->click(); // the open dialog cancelled
+    (*m_platform)->fileNames.enqueue(yedek.arsiv);
+    (*m_platform)->answers.enqueue(platform::Answer::No);
+    w->Button3->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?")});
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    QVERIFY(w->Button1->isEnabled());
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("yeni not"));
+}
+
+void TestYedek::hostileEntryIsRefused_data()
+{
+    QTest::addColumn<QString>("girdi");
+    QTest::newRow("parent folder") << QStringLiteral("../kacak.txt");
+    QTest::newRow("parent behind a folder") << QStringLiteral("UrunResim/../../kacak.txt");
+    QTest::newRow("backslashes") << QStringLiteral("..\\kacak.txt");
+    QTest::newRow("absolute path") << QStringLiteral("%1/kacak.txt"); // %1: the outside folder
+    QTest::newRow("drive letter") << QStringLiteral("C:/kacak.txt");
+}
+
+void TestYedek::hostileEntryIsRefused()
+{
+    QFETCH(QString, girdi);
+    if (girdi.contains(QLatin1String("%1")))
+        girdi = girdi.arg(m_hedef->path());
+    const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("kotu.zip"));
+    // A harmless entry first: it must not be written either.
+    QVERIFY(arsivYaz(arsiv, {QStringLiteral("iyi.txt"), girdi}));
+
+    (*m_platform)->fileNames.enqueue(arsiv);
+    auto w = pencere();
+    w->Button3->click();
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    QVERIFY((*m_platform)->lastBoxText().startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!")));
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("iyi.txt"))));
+    QVERIFY(!QFile::exists(QDir(m_hedef->path()).filePath(QStringLiteral("kacak.txt"))));
+    QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(QStringLiteral("../kacak.txt"))));
+    // The window is usable again.
+    QVERIFY(w->Button1->isEnabled() && w->Button2->isEnabled() && w->Button3->isEnabled() &&
+            w->Button4->isEnabled());
+    QCOMPARE(w->Label3->text(), Yedek_Al_2012::ipucu());
+}
+
+void TestYedek::damagedArchiveLeavesTheFolderAsItWas()
+{
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), QByteArray(200000, 'a')));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY(yedek.basarili);
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "yeni not"));
+    // Damage the stored data of the archive, keeping its table of contents whole.
+    QFile f(yedek.arsiv);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray icerik = f.readAll();
+    const qsizetype orta = icerik.indexOf("notlar.txt") + 40;
+    for (qsizetype i = orta; i < orta + 64 && i < icerik.size(); ++i)
+        icerik[i] = char(icerik[i] ^ 0x5A);
+    f.seek(0);
+    f.write(icerik);
+    f.close();
+
+    const yedekleme::Sonuc sonuc = yedekleme::geriYukle(yedek.arsiv, m_folder->path());
+    QVERIFY(!sonuc.basarili);
+    QVERIFY(!sonuc.neden.isEmpty());
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("yeni not"));
+}
+
+void TestYedek::folderChoiceIsStoredAndReadBack()
+{
+    // An apostrophe in the folder is kept as it is.
+    const QString klasor = QDir(m_hedef->path()).filePath(QStringLiteral("Dükkân'ın yedekleri"));
+    QVERIFY(QDir().mkpath(klasor));
+    (*m_platform)->fileNames.enqueue(klasor);
+    {
+        auto w = pencere();
+        w->Button4->click();
+        QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("NEREYE YEDEK ALINACAK?")});
+        QCOMPARE(w->Text1->text(), QDir::toNativeSeparators(klasor));
+        QVERIFY((*m_platform)->boxes.isEmpty());
+    }
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT YedekYolu FROM Yedek_Adresi")),
+             (QVector<QStringList>{{QDir::toNativeSeparators(klasor)}}));
+    auto w = pencere();
+    QCOMPARE(w->Text1->text(), QDir::toNativeSeparators(klasor));
+    QVERIFY(!w->Text1->isEnabled());
+}
+
+void TestYedek::cancelledFolderChoiceStoresNoFolder()
+{
+    klasorKaydet(m_hedef->path());
+    auto w = pencere();
+    w->Button4->click(); // cancelled
+    QCOMPARE(w->Text1->text(), QString());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT YedekYolu FROM Yedek_Adresi")), QString());
+    w->Button1->click();
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("LÜTFEN PROGRAM YEDEKLERİNİN KOPYALANACAĞI KLASÖR/SÜRÜCÜ SEÇİNİZ. PROGRAMIN "
+                            "KURULU OLDUĞU KLASÖRÜ SEÇMEYİNİZ."));
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("KLASÖR/SÜRÜCÜ SEÇ"));
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    QVERIFY(QDir(m_hedef->path()).isEmpty());
+}
+
+void TestYedek::flagFileFollowsTheCheckBox()
+{
+    const QString bayrak = m_folder->file(QStringLiteral("yedek.oto"));
+    {
+        // No folder yet: the tick is refused.
+        auto w = pencere();
+        w->Check1->click();
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(!QFile::exists(bayrak));
+        QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("KLASÖR/SÜRÜCÜ SEÇ"));
+    }
+    (*m_platform)->clear();
+    klasorKaydet(m_hedef->path());
+    {
+        auto w = pencere();
+        QVERIFY(!w->Check1->isChecked());
+        w->Check1->click();
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(QFile::exists(bayrak));
+        QCOMPARE(QFileInfo(bayrak).size(), 0);
+    }
+    {
+        auto w = pencere();
+        QVERIFY(w->Check1->isChecked());
+        w->Check1->click();
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(!QFile::exists(bayrak));
+    }
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestYedek::flagFileStaysWhileTheFolderIsMissing()
+{
+    const QString bayrak = m_folder->file(QStringLiteral("yedek.oto"));
+    QVERIFY(dosyaYaz(bayrak, {}));
+    klasorKaydet(QDir(m_hedef->path()).filePath(QStringLiteral("silinmis")));
+    auto w = pencere();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("BELİRTİLEN SÜRÜCÜ YADA KLASÖR YOK.")});
+    QVERIFY(!w->Check1->isChecked());
+    w->Check1->click(); // ticked, refused again
+    QVERIFY(!w->Check1->isChecked());
+    QVERIFY(QFile::exists(bayrak));
+}
+
+void TestYedek::failedBackupSaysSo_data()
+{
+    QTest::addColumn<QString>("klasor"); // %1: the outside folder
+    QTest::addColumn<bool>("cikista");   // the backup on exit rather than the window's button
+    // Nobody, not even the administrator, can create a file in /proc.
+    QTest::newRow("unwritable folder") << QStringLiteral("/proc") << false;
+    QTest::newRow("unwritable folder, on exit") << QStringLiteral("/proc") << true;
+    QTest::newRow("missing folder, on exit") << QStringLiteral("%1/silinmis") << true;
+    // The archive's name is taken by a folder: the finished archive cannot be put in place.
+    QTest::newRow("name taken") << QStringLiteral("%1/isgal") << false;
+}
+
+void TestYedek::failedBackupSaysSo()
+{
+    QFETCH(QString, klasor);
+    QFETCH(bool, cikista);
+    klasor = klasor.arg(m_hedef->path());
+    if (klasor.endsWith(QLatin1String("isgal")))
+        QVERIFY(QDir().mkpath(QDir(klasor).filePath(kAdi)));
+    klasorKaydet(klasor);
+
+    auto w = pencere();
+    (*m_platform)->clear();
+    if (cikista)
+        w->Guvenli_Cikis();
+    else
+        w->Button1->click();
+
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("YEDEKLEME YAPILAMADI!\n")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+    // The backup on exit still ends the program (the box told the user); the window stays usable.
+    QCOMPARE((*m_platform)->exitCodes, cikista ? QList<int>{0} : QList<int>{});
+    if (!cikista) {
+        QVERIFY(w->Button1->isEnabled() && w->Button2->isEnabled());
+        QCOMPARE(w->Label3->text(), Yedek_Al_2012::ipucu());
+    }
+    // No half-written archive is left anywhere.
+    if (QFileInfo(klasor).isDir() && klasor != QLatin1String("/proc"))
+        QCOMPARE(QDir(klasor).entryList(QDir::Files), QStringList{});
+}
+
+void TestYedek::tillSafeExitBacksUp()
+{
+    klasorKaydet(m_hedef->path());
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("yedek.oto")), {}));
+    Program p;
+    p.giris.Combo1->setCurrentIndex(p.giris.Combo1->findText(QStringLiteral("TEST-1")));
+    QTest::keyClicks(p.giris.xpText1, QStringLiteral("908172"));
+    QTest::keyClick(p.giris.xpText1, Qt::Key_Return);
+    QVERIFY2(p.kasa && p.kasa->isVisible(), qPrintable((*m_platform)->boxTexts().join(QLatin1Char('|'))));
+
+    p.kasa->jcbutton9->click();
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const QString arsiv = QDir(m_hedef->path()).filePath(kAdi);
+    QVERIFY(girdiler(arsiv).contains(QStringLiteral("data.pvx")));
+    QVERIFY(girdiler(arsiv).contains(QStringLiteral("yedek.oto")));
+}
+
+void TestYedek::closeButtonEndsTheProgram()
+{
+    auto w = pencere();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!")});
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+}
+
+QTEST_MAIN(TestYedek)
+#include "tst_yedek.moc"
