@@ -1,0 +1,110 @@
+#pragma once
+
+// The critical-stock list ("Kritik Ürün Stok Listesi"): every product whose stock is below its
+// critical stock, a panel to type a new stock for one of them, and a printout of the ticked
+// rows on kritiks.fr3.
+//
+// There is one window of it in the program. The till shows it modeless, the other windows
+// modal; showing it while it is open brings the open one forward without reloading it:
+//     KritikStoklar::modelessAc(this, firma.firma_adimiz);   // the till
+//     KritikStoklar::modalAc(this, firma.firma_adimiz);      // options, customer windows
+// The window connects, loads its list and paints itself when it is made; the list shows the
+// stock of that moment until "&Tümünü Listele" reloads it.
+
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <memory>
+#include <optional>
+
+class VeriBaglanti;
+
+namespace kritikstok {
+
+// The list's query: products whose stock, read as a number, is below their critical stock.
+inline const QString ListeSorgusu =
+    QStringLiteral("SELECT * FROM URUNLER WHERE cdbl(stok) < cdbl(kritikstok) order by uruncinsi ASC");
+
+// Why a typed new stock is refused, or nothing when it may be stored (as typed): "0" and an
+// empty box are refused, and so is text that does not read as a number, which every stock
+// comparison would silently drop.
+std::optional<QString> yeniStokHatasi(const QString &yazilan);
+
+// A stored price as the list shows it ("#,##0.00"); text that is no number is shown as stored.
+QString fiyatMetni(const QString &kayitli);
+
+} // namespace kritikstok
+
+class KritikStoklar : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit KritikStoklar(QWidget *parent = nullptr);
+    ~KritikStoklar() override;
+
+    // The one open window, if any.
+    static KritikStoklar *acikPencere();
+    // Shows the window modeless (deleted when closed), or brings the open one forward.
+    static KritikStoklar *modelessAc(QWidget *parent, const QString &firmaAdi);
+    // Shows the window modal from parent; when it is already open (modeless, from the till)
+    // that one is brought forward instead.
+    static void modalAc(Pencere *parent, const QString &firmaAdi);
+
+    // The firm's name printed on the list.
+    void setFirmaAdi(const QString &firmaAdi) { m_firmaAdi = firmaAdi; }
+    QString firmaAdi() const { return m_firmaAdi; }
+
+    void UrunleriGetir();
+    void KaydiBul();
+    void UrunStokDuzenle();
+    void RenkOku();
+
+    // Controls, by their names.
+    ListeGorunumu *ListView1;
+    QLabel *csayi;
+
+    QFrame *Picture2; // stock panel
+    QLabel *barkodlbl;
+    QLabel *uruncinsilbl;
+    QLabel *urunstoklbl;
+    QLabel *kritikstoklbl;
+    QLabel *otokodlbl; // hidden: the key of the product shown
+    MetinKutusu *stoktxt;
+    Dugme *jcbutton7; // "&Uygula"
+    Dugme *jcbutton8; // "&Vazgeç"
+
+    QFrame *loadpanel;
+    QProgressBar *pbar1;
+
+    QFrame *Picture1; // button bar
+    Dugme *urunsec;   // "&Tümünü Listele"
+    Dugme *Button1;   // "Stok &Güncelle"
+    Dugme *tumunusec;
+    Dugme *tumunubirak;
+    Dugme *jcbutton3; // "&Kapat -Esc-"
+    Dugme *jcbutton5; // "&Döküm Al -F10-"
+
+    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+
+protected:
+    bool keyPreview(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void StokPaneliniAc();
+    void jcbutton7_Click();
+    void jcbutton8_Click();
+    void DokumAl();
+
+    QString m_firmaAdi;
+};

@@ -1,0 +1,614 @@
+// The critical-stock list: which products it lists and how, the stock panel, ticking and the
+// printout of the ticked rows on kritiks.fr3.
+
+#include "common/renk.h"
+#include "data/raporcikti.h"
+#include "platform/scripted.h"
+#include "products/kritikstoklar.h"
+#include "report/cizim.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Urun
+{
+    const char *barkod;
+    const char *ad;
+    const char *alis;
+    const char *satis;
+    const char *stok;
+    const char *kritik;
+    const char *yer;
+};
+
+// Three critical products (not in name order) and one with enough stock.
+const QList<Urun> Fikstur = {
+    {"8690000000029", "ŞEKER 1 KG", "1234,5", "1.500", "2,5", "10", "DEPO"},
+    {"8690000000012", "ÇAY 500 GR", "45", "52,75", "0", "3", "MAGAZA"},
+    {"8690000000036", "CİPS", "7,125", "abc", "", "1", ""},
+    {"8690000000043", "UN 5 KG", "60", "75", "20", "5", "DEPO"},
+};
+
+QStringList barkodlar(const ListeGorunumu *liste)
+{
+    QStringList sonuc;
+    for (QTreeWidgetItem *oge : liste->rows())
+        sonuc << oge->text(0);
+    return sonuc;
+}
+
+QString pdfMetni(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+class TstKritikStoklar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void yeniStokKurali_data();
+    void yeniStokKurali();
+    void kritikOlanlarListelenir_data();
+    void kritikOlanlarListelenir();
+    void satirlarVeSutunlar();
+    void bosListe();
+    void pencereRengi();
+    void stokPaneli();
+    void yeniStokReddedilir_data();
+    void yeniStokReddedilir();
+    void yeniStokYazildigiGibi_data();
+    void yeniStokYazildigiGibi();
+    void hayirDenirse();
+    void silinenUrunBaskasiniDegistirmez();
+    void isaretTuslari_data();
+    void isaretTuslari();
+    void dokum();
+    void isaretsizDokum();
+    void sablonYoksaSessiz();
+    void tekPencere();
+
+private:
+    void fikstur();
+    int otokod(const char *barkod) const
+    {
+        return m_folder
+            ->value(QStringLiteral("SELECT otokod FROM URUNLER WHERE barkod = ?"),
+                    {QString::fromLatin1(barkod)})
+            .toInt();
+    }
+    QTreeWidgetItem *satir(KritikStoklar &w, const char *barkod)
+    {
+        for (QTreeWidgetItem *oge : w.ListView1->rows())
+            if (oge->text(0) == QLatin1String(barkod))
+                return oge;
+        return nullptr;
+    }
+    // Opens the stock panel on a product's row and types a new stock.
+    void paneliAc(KritikStoklar &w, const char *barkod, const QString &yeniStok);
+    // The report the previewer was started on, laid out as the previewer does.
+    rapor::HazirRapor onizlenenRapor();
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TstKritikStoklar::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+}
+
+void TstKritikStoklar::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TstKritikStoklar::fikstur()
+{
+    for (const Urun &u : Fikstur)
+        m_folder->addProduct(QString::fromUtf8(u.barkod), QString::fromUtf8(u.ad), QString::fromUtf8(u.satis),
+                             QString::fromUtf8(u.stok), QString::fromUtf8(u.alis), QStringLiteral("GENEL"),
+                             QString::fromUtf8(u.kritik), QString::fromUtf8(u.yer));
+}
+
+void TstKritikStoklar::paneliAc(KritikStoklar &w, const char *barkod, const QString &yeniStok)
+{
+    QTreeWidgetItem *oge = satir(w, barkod);
+    QVERIFY(oge);
+    w.ListView1->setCurrentItem(oge);
+    w.Button1->click();
+    QVERIFY(w.Picture2->isVisibleTo(&w));
+    w.stoktxt->setText(yeniStok);
+}
+
+rapor::HazirRapor TstKritikStoklar::onizlenenRapor()
+{
+    if ((*m_platform)->started.size() != 1)
+        return {};
+    const platform::StartedProgram &p = (*m_platform)->started.at(0);
+    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
+        return {};
+    QString hata;
+    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
+    if (!hata.isEmpty())
+        qWarning("report: %s", qPrintable(hata));
+    QFile::remove(p.arguments.at(0));
+    return hazir;
+}
+
+void TstKritikStoklar::yeniStokKurali_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("hata");
+    QTest::newRow("sıfır") << "0"
+                           << "STOK DEĞERİ SIFIR OLAMAZ!";
+    QTest::newRow("boş") << ""
+                         << "STOK DEĞERİ GİRİN!";
+    QTest::newRow("harf") << "abc"
+                          << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
+    QTest::newRow("tek boşluk") << " "
+                                << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
+    QTest::newRow("iki virgül") << "1,2,3"
+                                << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
+    QTest::newRow("00") << "00"
+                        << "";
+    QTest::newRow("0,0") << "0,0"
+                         << "";
+    QTest::newRow("eksi") << "-3"
+                          << "";
+    QTest::newRow("kesirli") << "12,5"
+                             << "";
+    QTest::newRow("binlik") << "1.250"
+                            << "";
+}
+
+void TstKritikStoklar::yeniStokKurali()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, hata);
+    QCOMPARE(kritikstok::yeniStokHatasi(yazilan).value_or(QString()), hata);
+}
+
+void TstKritikStoklar::kritikOlanlarListelenir_data()
+{
+    QTest::addColumn<QVariant>("stok"); // a null QVariant: the cell was never written
+    QTest::addColumn<QString>("kritik");
+    QTest::addColumn<bool>("listede");
+    QTest::newRow("4 < 5") << QVariant("4") << "5" << true;
+    QTest::newRow("5 = 5") << QVariant("5") << "5" << false;
+    QTest::newRow("6 > 5") << QVariant("6") << "5" << false;
+    QTest::newRow("2,5 < 10 (sayı olarak)") << QVariant("2,5") << "10" << true;
+    QTest::newRow("10 > 2,5 (sayı olarak)") << QVariant("10") << "2,5" << false;
+    QTest::newRow("4,99 < 5") << QVariant("4,99") << "5" << true;
+    QTest::newRow("5,00 = 5") << QVariant("5,00") << "5" << false;
+    QTest::newRow("binlik noktalı") << QVariant("1.200") << "1.500" << true;
+    QTest::newRow("eksi stok") << QVariant("-3") << "0" << true;
+    QTest::newRow("boş stok 0 sayılır") << QVariant("") << "1" << true;
+    QTest::newRow("hiç yazılmamış stok 0 sayılır") << QVariant() << "1" << true;
+    QTest::newRow("boş stok, kritik 0") << QVariant("") << "0" << false;
+    QTest::newRow("sayı olmayan stok") << QVariant("abc") << "5" << false;
+}
+
+void TstKritikStoklar::kritikOlanlarListelenir()
+{
+    QFETCH(QVariant, stok);
+    QFETCH(QString, kritik);
+    QFETCH(bool, listede);
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, stok, kritikstok) "
+                                          "VALUES ('111', 'DENEME', ?, ?)"),
+                           {stok.isNull() ? QVariant(QMetaType(QMetaType::QString)) : stok, kritik}));
+    KritikStoklar w;
+    QCOMPARE(barkodlar(w.ListView1), listede ? QStringList{QStringLiteral("111")} : QStringList());
+    QCOMPARE(w.csayi->text(), listede ? QStringLiteral("1") : QStringLiteral("0"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TstKritikStoklar::satirlarVeSutunlar()
+{
+    fikstur();
+    // Turkish alphabetical order: C < Ç < S < Ş.
+    m_folder->addProduct(QStringLiteral("8690000000050"), QStringLiteral("SABUN"), QStringLiteral("20"),
+                         QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("GENEL"),
+                         QStringLiteral("2"), QStringLiteral("MAGAZA"));
+    KritikStoklar w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kritik Ürün Stok Listesi"));
+    QVERIFY(w.windowState() & Qt::WindowMaximized);
+    QStringList basliklar;
+    for (int i = 0; i < w.ListView1->columnCount(); ++i)
+        basliklar << w.ListView1->headerItem()->text(i);
+    QCOMPARE(basliklar, (QStringList{"Barkod", "Ürün Cinsi", "Alış Fiyatı", "Satış Fiyatı", "Stok Miktarı",
+                                     "Ktirik Stok", "Stok Yeri"}));
+    QList<QStringList> satirlar;
+    for (QTreeWidgetItem *oge : w.ListView1->rows()) {
+        QStringList metinler;
+        for (int i = 0; i < w.ListView1->columnCount(); ++i)
+            metinler << oge->text(i);
+        satirlar << metinler;
+        QCOMPARE(ListeGorunumu::tag(oge).toInt(), otokod(qPrintable(oge->text(0))));
+        QVERIFY(!oge->icon(0).isNull());
+        QCOMPARE(oge->checkState(0), Qt::Unchecked);
+    }
+    QCOMPARE(satirlar, (QList<QStringList>{
+                           {"8690000000036", "CİPS", "7,13", "abc", "", "1", ""},
+                           {"8690000000012", "ÇAY 500 GR", "45,00", "52,75", "0", "3", "MAGAZA"},
+                           {"8690000000050", "SABUN", "15,00", "20,00", "1", "2", "MAGAZA"},
+                           {"8690000000029", "ŞEKER 1 KG", "1.234,50", "1.500,00", "2,5", "10", "DEPO"},
+                       }));
+    QCOMPARE(w.csayi->text(), QStringLiteral("4"));
+    QCOMPARE(w.ListView1->currentItem(), w.ListView1->topLevelItem(0));
+    QVERIFY(!w.loadpanel->isVisibleTo(&w));
+    QVERIFY(!w.Picture2->isVisibleTo(&w));
+    QCOMPARE(w.pbar1->value(), 4);
+    QCOMPARE(w.defaultButton(), w.urunsec);
+    QCOMPARE(w.cancelButton(), w.jcbutton3);
+
+    // A sale made meanwhile shows only after "Tümünü Listele" (Enter in the list state).
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE URUNLER SET stok = '0' WHERE barkod = '8690000000043'")));
+    QCOMPARE(w.csayi->text(), QStringLiteral("4"));
+    w.show();
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    QCOMPARE(w.csayi->text(), QStringLiteral("5"));
+    QVERIFY(barkodlar(w.ListView1).contains(QStringLiteral("8690000000043")));
+}
+
+void TstKritikStoklar::bosListe()
+{
+    m_folder->addProduct(QStringLiteral("1"), QStringLiteral("YETERLİ"), QStringLiteral("1"),
+                         QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("GENEL"),
+                         QStringLiteral("5"));
+    KritikStoklar w;
+    w.show();
+    QCOMPARE(w.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(w.csayi->text(), QStringLiteral("0"));
+    w.Button1->click();
+    QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    for (const platform::ShownBox &b : (*m_platform)->boxes) {
+        QCOMPARE(b.text, QStringLiteral("STOK MİKTARI GÜNCELLENECEK ÜRÜN YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!"));
+        QCOMPARE(b.title, QStringLiteral("UYARI"));
+        QCOMPARE(b.icon, platform::Icon::Critical);
+    }
+    QVERIFY(!w.Picture2->isVisibleTo(&w));
+    QCOMPARE(w.defaultButton(), w.urunsec);
+}
+
+void TstKritikStoklar::pencereRengi()
+{
+    const QColor renk(12, 200, 90);
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = ?"), {vbRengiMetni(renk)}));
+    KritikStoklar w;
+    QCOMPARE(w.palette().color(QPalette::Window), renk);
+    QCOMPARE(w.Picture1->palette().color(QPalette::Window), renk);
+    QVERIFY(w.autoFillBackground());
+    w.resize(900, 600);
+    w.show();
+    const QImage ekran = w.grab().toImage();
+    QCOMPARE(ekran.pixelColor(2, 2), renk);
+}
+
+void TstKritikStoklar::stokPaneli()
+{
+    fikstur();
+    KritikStoklar w;
+    w.resize(1000, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTreeWidgetItem *seker = satir(w, "8690000000029");
+    // A double-click on a row opens the panel on that row's product.
+    QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {},
+                       w.ListView1->visualItemRect(seker).center());
+    QVERIFY(w.Picture2->isVisible());
+    QCOMPARE(w.otokodlbl->text(), QString::number(otokod("8690000000029")));
+    QVERIFY(!w.otokodlbl->isVisible());
+    QCOMPARE(w.barkodlbl->text(), QStringLiteral("8690000000029"));
+    QCOMPARE(w.uruncinsilbl->text(), QStringLiteral("ŞEKER 1 KG"));
+    QCOMPARE(w.urunstoklbl->text(), QStringLiteral("2,5"));
+    QCOMPARE(w.kritikstoklbl->text(), QStringLiteral("10"));
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("0"));
+    QCOMPARE(w.defaultButton(), w.jcbutton7);
+    QVERIFY(qAbs(w.Picture2->geometry().center().x() - w.rect().center().x()) <= 1);
+    QVERIFY(qAbs(w.Picture2->geometry().center().y() - w.rect().center().y()) <= 1);
+    QVERIFY(w.grab().save(testOutputPath(QStringLiteral("kritikstoklar_panel.png"))));
+
+    // "Vazgeç" closes it, gives Enter back to "Tümünü Listele" and keeps the typed text.
+    w.stoktxt->setText(QStringLiteral("17"));
+    w.jcbutton8->click();
+    QVERIFY(!w.Picture2->isVisible());
+    QCOMPARE(w.defaultButton(), w.urunsec);
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("17"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+
+    // Opened again on another row: Enter in the box applies.
+    w.ListView1->setCurrentItem(satir(w, "8690000000012"));
+    w.Button1->click();
+    QCOMPARE(w.barkodlbl->text(), QStringLiteral("8690000000012"));
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("17"));
+    w.stoktxt->setFocus();
+    QTest::keyClick(w.stoktxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?")});
+    QCOMPARE((*m_platform)->boxes.at(0).icon, platform::Icon::Question);
+    QVERIFY((*m_platform)->boxes.at(0).yesNo);
+    QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("UYARI"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             QStringLiteral("17"));
+}
+
+void TstKritikStoklar::yeniStokReddedilir_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("sıfır") << "0"
+                           << "STOK DEĞERİ SIFIR OLAMAZ!";
+    QTest::newRow("boş") << ""
+                         << "STOK DEĞERİ GİRİN!";
+    QTest::newRow("sayı değil") << "on iki"
+                                << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
+}
+
+void TstKritikStoklar::yeniStokReddedilir()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, mesaj);
+    fikstur();
+    KritikStoklar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    paneliAc(w, "8690000000012", yazilan);
+    w.jcbutton7->setFocus();
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{mesaj});
+    QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("UYARI"));
+    QCOMPARE((*m_platform)->boxes.at(0).icon, platform::Icon::Critical);
+    QVERIFY(w.Picture2->isVisible());
+    QCOMPARE(w.focusWidget(), w.stoktxt);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             QStringLiteral("0"));
+}
+
+void TstKritikStoklar::yeniStokYazildigiGibi_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<bool>("listedeKalir"); // critical stock of the product: 3
+    QTest::newRow("00") << "00" << true;
+    QTest::newRow("0,0") << "0,0" << true;
+    QTest::newRow("-3") << "-3" << true;
+    QTest::newRow("2,75") << "2,75" << true;
+    QTest::newRow("kritik stoka eşit") << "3" << false;
+    QTest::newRow("üstünde") << "40" << false;
+    QTest::newRow("kesirli üstünde") << "3,5" << false;
+}
+
+void TstKritikStoklar::yeniStokYazildigiGibi()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(bool, listedeKalir);
+    fikstur();
+    KritikStoklar w;
+    w.show();
+    w.ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    paneliAc(w, "8690000000012", yazilan);
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?")});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             yazilan);
+    // No other product was touched.
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'")),
+             QStringLiteral("2,5"));
+    QVERIFY(!w.Picture2->isVisible());
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("0"));
+    // The list was reloaded: ticks are gone and the product left it when no longer critical.
+    QCOMPARE(barkodlar(w.ListView1).contains(QStringLiteral("8690000000012")), listedeKalir);
+    QCOMPARE(w.csayi->text(), QString::number(listedeKalir ? 3 : 2));
+    QCOMPARE(w.ListView1->checkedCount(), 0);
+    if (listedeKalir)
+        QCOMPARE(satir(w, "8690000000012")->text(4), yazilan);
+}
+
+void TstKritikStoklar::hayirDenirse()
+{
+    fikstur();
+    KritikStoklar w;
+    w.show();
+    paneliAc(w, "8690000000012", QStringLiteral("50"));
+    (*m_platform)->answers.enqueue(platform::Answer::No);
+    w.jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             QStringLiteral("0"));
+    QCOMPARE(barkodlar(w.ListView1), (QStringList{"8690000000036", "8690000000012", "8690000000029"}));
+    QVERIFY(!w.Picture2->isVisible());
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("50"));
+}
+
+void TstKritikStoklar::silinenUrunBaskasiniDegistirmez()
+{
+    // The panel shown for one product, then asked for a row whose product was deleted by
+    // another window: applying must not write the first product's stock.
+    fikstur();
+    KritikStoklar w;
+    w.show();
+    paneliAc(w, "8690000000029", QStringLiteral("0"));
+    w.jcbutton8->click();
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = '8690000000012'")));
+    paneliAc(w, "8690000000012", QStringLiteral("99"));
+    QCOMPARE(w.barkodlbl->text(), QString());
+    w.jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'")),
+             QStringLiteral("2,5"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE stok = '99'")),
+             QStringLiteral("0"));
+    QCOMPARE(barkodlar(w.ListView1), (QStringList{"8690000000036", "8690000000029"}));
+}
+
+void TstKritikStoklar::isaretTuslari_data()
+{
+    QTest::addColumn<QString>("odak");
+    QTest::newRow("liste") << "ListView1";
+    QTest::newRow("düğme") << "urunsec";
+    QTest::newRow("yeni stok kutusu") << "stoktxt";
+}
+
+void TstKritikStoklar::isaretTuslari()
+{
+    QFETCH(QString, odak);
+    fikstur();
+    KritikStoklar w;
+    w.setFirmaAdi(QStringLiteral("KÖŞE BAKKAL"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Button1->click(); // the panel stays open: the keys work all the same
+    QWidget *hedef = w.findChild<QWidget *>(odak);
+    QVERIFY(hedef);
+    hedef->setFocus();
+    QTest::keyClick(hedef, Qt::Key_F11);
+    QCOMPARE(w.ListView1->checkedCount(), 3);
+    QTest::keyClick(hedef, Qt::Key_F12);
+    QCOMPARE(w.ListView1->checkedCount(), 0);
+    QTest::keyClick(hedef, Qt::Key_F11);
+    QTest::keyClick(hedef, Qt::Key_F10);
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    QVERIFY(hazir.sayfaMetinleri(0).contains(QStringLiteral("ÇAY 500 GR")));
+    QVERIFY(w.Picture2->isVisible());
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    // The keys changed nothing in the database, and the box kept its text.
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             QStringLiteral("0"));
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("0"));
+}
+
+void TstKritikStoklar::dokum()
+{
+    fikstur();
+    KritikStoklar w;
+    w.setFirmaAdi(QStringLiteral("KÖŞE BAKKAL"));
+    w.show();
+    satir(w, "8690000000029")->setCheckState(0, Qt::Checked);
+    satir(w, "8690000000036")->setCheckState(0, Qt::Checked);
+    w.jcbutton5->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    const rapor::HazirSayfa &sayfa = hazir.sayfalar.at(0);
+    // The bound memos of every row, in list order; the storage place is not printed.
+    QStringList satirMetinleri;
+    QString adet, firma;
+    for (const rapor::HazirOge &o : sayfa.ogeler) {
+        if (QStringList{"Memo1", "Memo2", "Memo3", "Memo21", "Memo12", "Memo13"}.contains(o.ad))
+            satirMetinleri << o.metin;
+        if (o.ad == QLatin1String("Memo47"))
+            adet = o.metin;
+        if (o.ad == QLatin1String("Memo8"))
+            firma = o.metin;
+        QVERIFY2(o.alan.right() <= sayfa.boyut.width() - 10 + 0.001, qPrintable(o.ad));
+    }
+    QCOMPARE(satirMetinleri, (QStringList{"8690000000036", "CİPS", "7,13", "abc", "", "1", "8690000000029",
+                                          "ŞEKER 1 KG", "1.234,50", "1.500,00", "2,5", "10"}));
+    // The count is of the listed rows, ticked or not.
+    QCOMPARE(adet, QStringLiteral("3"));
+    QCOMPARE(firma, QStringLiteral("KÖŞE BAKKAL"));
+    const QStringList metinler = hazir.sayfaMetinleri(0);
+    QVERIFY(!metinler.contains(QStringLiteral("ÇAY 500 GR")));
+    QVERIFY(!metinler.contains(QStringLiteral("DEPO")));
+
+    // The same page as a PDF the shop prints.
+    const QString pdf = m_folder->file(QStringLiteral("kritik.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QString metin = pdfMetni(pdf);
+    for (const char *parca : {"KÖŞE BAKKAL", "KRİTİK STOK LİSTESİ", "Ürün Cinsi", "ŞEKER 1 KG", "1.234,50",
+                              "CİPS", "Kritik Stok Sayısı"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+    QVERIFY(rapor::sayfaResmi(sayfa, 60).save(testOutputPath(QStringLiteral("kritiks.png"))));
+}
+
+void TstKritikStoklar::isaretsizDokum()
+{
+    fikstur();
+    KritikStoklar w;
+    w.jcbutton5->click();
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    QStringList gorunen;
+    for (const rapor::HazirOge &o : hazir.sayfalar.at(0).ogeler)
+        if (o.ad == QLatin1String("Memo47") || o.ad == QLatin1String("Memo1") ||
+            o.ad == QLatin1String("Memo2"))
+            gorunen << o.metin;
+    QCOMPARE(gorunen, QStringList{QStringLiteral("3")});
+}
+
+void TstKritikStoklar::sablonYoksaSessiz()
+{
+    fikstur();
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("kritiks.fr3"))));
+    KritikStoklar w;
+    w.tumunusec->click();
+    w.jcbutton5->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QVERIFY((*m_platform)->started.isEmpty());
+    // The next printout is not disturbed by the one that failed.
+    const QString kaynak = qEnvironmentVariable("VELOSTRA_PROGRAM_SOURCE") + QStringLiteral("/kritiks.fr3");
+    QVERIFY(QFile::copy(kaynak, m_folder->file(QStringLiteral("kritiks.fr3"))));
+    w.jcbutton5->click();
+    QVERIFY(onizlenenRapor().sayfaMetinleri(0).contains(QStringLiteral("ŞEKER 1 KG")));
+}
+
+void TstKritikStoklar::tekPencere()
+{
+    fikstur();
+    QVERIFY(!KritikStoklar::acikPencere());
+    QPointer<KritikStoklar> w = KritikStoklar::modelessAc(nullptr, QStringLiteral("KÖŞE BAKKAL"));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->isModal());
+    QCOMPARE(w->firmaAdi(), QStringLiteral("KÖŞE BAKKAL"));
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+
+    // Shown again, also modal from another window: the same window, neither reloaded nor reset.
+    m_folder->addProduct(QStringLiteral("9"), QStringLiteral("YENİ"), QStringLiteral("1"),
+                         QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("GENEL"),
+                         QStringLiteral("4"));
+    QCOMPARE(KritikStoklar::modelessAc(nullptr, QString()), w.data());
+    KritikStoklar::modalAc(nullptr, QString());
+    QCOMPARE((*m_platform)->modalCount, 0);
+    QCOMPARE(KritikStoklar::acikPencere(), w.data());
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    QCOMPARE(w->ListView1->checkedCount(), 1);
+
+    // Esc closes it and the window goes with its connection.
+    QTest::keyClick(w->ListView1, Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    QVERIFY(!KritikStoklar::acikPencere());
+
+    // Opened modal now: a fresh load.
+    int satirSayisi = -1;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        auto *k = qobject_cast<KritikStoklar *>(d);
+        QVERIFY(k);
+        QCOMPARE(KritikStoklar::acikPencere(), k);
+        satirSayisi = k->ListView1->topLevelItemCount();
+        k->jcbutton3->click();
+    };
+    KritikStoklar::modalAc(nullptr, QString());
+    QCOMPARE((*m_platform)->modalCount, 1);
+    QCOMPARE(satirSayisi, 4);
+    QVERIFY(!KritikStoklar::acikPencere());
+}
+
+QTEST_MAIN(TstKritikStoklar)
+#include "tst_kritikstoklar.moc"
