@@ -73,6 +73,7 @@ private Q_SLOTS:
     void yeniStokYazildigiGibi();
     void hayirDenirse();
     void silinenUrunBaskasiniDegistirmez();
+    void guncellemeBasarisiz();
     void isaretTuslari_data();
     void isaretTuslari();
     void dokum();
@@ -454,6 +455,27 @@ void TstKritikStoklar::silinenUrunBaskasiniDegistirmez()
     QCOMPARE(barkodlar(w.ListView1), (QStringList{"8690000000036", "8690000000029"}));
 }
 
+void TstKritikStoklar::guncellemeBasarisiz()
+{
+    // A write the database refuses is said, the typed value stays, and the list is reloaded.
+    fikstur();
+    QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON URUNLER "
+                                          "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
+    KritikStoklar w;
+    w.show();
+    paneliAc(w, "8690000000012", QStringLiteral("40"));
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("STOK GÜNCELLENEMEDİ.")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             QStringLiteral("0"));
+    QCOMPARE(w.stoktxt->text(), QStringLiteral("40"));
+    QVERIFY(barkodlar(w.ListView1).contains(QStringLiteral("8690000000012")));
+    QVERIFY(!w.Picture2->isVisible());
+}
+
 void TstKritikStoklar::isaretTuslari_data()
 {
     QTest::addColumn<QString>("odak");
@@ -595,7 +617,8 @@ void TstKritikStoklar::tekPencere()
     QTRY_VERIFY(!w);
     QVERIFY(!KritikStoklar::acikPencere());
 
-    // Opened modal now: a fresh load.
+    // Opened modal from another window now: a fresh load.
+    Pencere ust;
     int satirSayisi = -1;
     (*m_platform)->onModal = [&](QDialog *d) {
         auto *k = qobject_cast<KritikStoklar *>(d);
@@ -604,7 +627,7 @@ void TstKritikStoklar::tekPencere()
         satirSayisi = k->ListView1->topLevelItemCount();
         k->jcbutton3->click();
     };
-    KritikStoklar::modalAc(nullptr, QString());
+    KritikStoklar::modalAc(&ust, QString());
     QCOMPARE((*m_platform)->modalCount, 1);
     QCOMPARE(satirSayisi, 4);
     QVERIFY(!KritikStoklar::acikPencere());
