@@ -1,5 +1,6 @@
 #include "till/anaform.h"
 
+#include "chooser/urunseciniz.h"
 #include "common/renk.h"
 #include "common/settings.h"
 #include "common/tamekran.h"
@@ -9,6 +10,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
+#include "products/urunresmi.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
@@ -103,7 +105,7 @@ QPixmap banknot(int deger)
     return pm;
 }
 
-QPixmap yerTutucuResim()
+QPixmap kasaYerTutucuResmi()
 {
     QPixmap pm(240, 190);
     pm.fill(QColor(245, 240, 230));
@@ -113,6 +115,31 @@ QPixmap yerTutucuResim()
     p.setBrush(QColor(210, 170, 110));
     p.drawRect(60, 80, 120, 80);
     p.drawPolygon(QPolygon({QPoint(60, 80), QPoint(90, 45), QPoint(150, 45), QPoint(180, 80)}));
+    return pm;
+}
+
+// The tile a picture favourite shows until a product picture is loaded into it.
+QPixmap numaraKaresi(int n)
+{
+    QPixmap pm(152, 152);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawRoundedRect(QRectF(10, 10, 138, 138), 18, 18);
+    QLinearGradient renk(0, 4, 0, 144);
+    renk.setColorAt(0, QColor(110, 170, 240));
+    renk.setColorAt(1, QColor(20, 70, 160));
+    p.setBrush(renk);
+    p.drawRoundedRect(QRectF(4, 4, 138, 138), 18, 18);
+    QFont f = p.font();
+    f.setPointSize(40);
+    f.setItalic(true);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(4, 4, 138, 138), Qt::AlignCenter, QString::number(n));
     return pm;
 }
 
@@ -132,7 +159,7 @@ anaform::anaform(QWidget *parent) : Pencere(parent)
     m_baslik = QStringLiteral("VELOSTRA SATIŞ EKRANI ");
     setWindowTitle(m_baslik);
     setMinimumSize(18000 / kTwip, 10590 / kTwip);
-    tempimage = yerTutucuResim();
+    tempimage = kasaYerTutucuResmi();
     kur();
     baglantilariKur();
     haklariKontrollereUygula();
@@ -176,24 +203,13 @@ void anaform::kur()
     ListView1->setColumnKinds(QList<SiralamaTuru>(12, SiralamaTuru::Metin));
     orta->addWidget(ListView1, 1);
 
-    Picture3 = panel(this, QStringLiteral("Picture3"));
-    Picture3->setFixedWidth(5000 / kTwip);
-    auto *fav = new QGridLayout(Picture3);
-    fav->setSpacing(2);
-    for (int i = 0; i < 30; ++i) {
-        h[i] = dugme(Picture3, QStringLiteral("h%1").arg(i + 1), QStringLiteral("ÜRÜN YOK"));
-        h[i]->setMinimumHeight(36);
-        fav->addWidget(h[i], i / 3, i % 3);
-    }
-    orta->addWidget(Picture3);
-    Picture6 = panel(this, QStringLiteral("Picture6"));
-    Picture6->setFixedWidth(5000 / kTwip);
-    Picture6->hide();
-    orta->addWidget(Picture6);
-    Picture10 = panel(this, QStringLiteral("Picture10"));
-    Picture10->setFixedWidth(5000 / kTwip);
-    Picture10->hide();
-    orta->addWidget(Picture10);
+    favoriPanelleriKur();
+    auto *sag = new QVBoxLayout;
+    sag->addWidget(Picture7);
+    sag->addWidget(Picture3, 1);
+    sag->addWidget(Picture6, 1);
+    sag->addWidget(Picture10, 1);
+    orta->addLayout(sag);
     ana->addLayout(orta, 1);
 
     altCubukKur();
@@ -365,10 +381,86 @@ void anaform::ustCubukKur()
     top->addWidget(sayi, 1, 2);
     top->addWidget(isktoplbl, 1, 3, Qt::AlignRight);
     ust->addWidget(Picture8);
+}
 
-    Picture7 = panel(Picture1, QStringLiteral("Picture7"));
-    Picture7->setFixedWidth(120);
-    ust->addWidget(Picture7);
+// The favourite strip (group 1, group 2, picture favourites, reset) over the three panels; one
+// panel is visible at a time and group 1 shows at every start.
+void anaform::favoriPanelleriKur()
+{
+    const int genislik = 5355 / kTwip;
+    Picture7 = panel(this, QStringLiteral("Picture7"));
+    Picture7->setFixedWidth(genislik);
+    auto *serit = new QGridLayout(Picture7);
+    serit->setContentsMargins(4, 4, 4, 4);
+    int sira = 0;
+    auto *secim = new QButtonGroup(Picture7);
+    auto secenek = [&](const QString &ad, const QString &yazi, const QString &ipucu) {
+        auto *r = adli(new QRadioButton(yazi, Picture7), ad);
+        r->setToolTip(ipucu);
+        r->setCursor(Qt::PointingHandCursor);
+        r->setFocusPolicy(Qt::NoFocus);
+        secim->addButton(r);
+        serit->addWidget(r, 0, sira++);
+        return r;
+    };
+    grup1 = secenek(QStringLiteral("grup1"), QStringLiteral("1. Grup"), QStringLiteral("1. Grup Ürünler"));
+    grup2 = secenek(QStringLiteral("grup2"), QStringLiteral("2. Grup"), QStringLiteral("2. Grup Ürünler"));
+    Option2 = secenek(QStringLiteral("Option2"), QStringLiteral("Resimli Ürünlerim"),
+                      QStringLiteral("Resimli Ürünler"));
+    QFont kalin = Option2->font();
+    kalin.setBold(true);
+    Option2->setFont(kalin);
+    grup1->setChecked(true);
+    Button3 = dugme(Picture7, QStringLiteral("Button3"), QStringLiteral("Favori Ürün Listesini Sıfırla"));
+    Button3->setMinimumHeight(36);
+    serit->addWidget(Button3, 1, 0, 1, 3);
+
+    QFont yazi(QStringLiteral("Tahoma"), 9);
+    yazi.setBold(true);
+    auto izgara = [&](const QString &panelAdi, std::array<Dugme *, 30> &dugmeler, const QString &onEk,
+                      bool sutunluYerTutucu) {
+        QFrame *p = panel(this, panelAdi);
+        p->setFixedWidth(genislik);
+        auto *l = new QGridLayout(p);
+        l->setSpacing(2);
+        for (int i = 0; i < 30; ++i) {
+            const QString yerTutucu = QStringLiteral("H%1").arg(sutunluYerTutucu ? i % 3 + 1 : 1);
+            dugmeler[i] = dugme(p, onEk + QString::number(i + 1), yerTutucu);
+            dugmeler[i]->setMinimumHeight(36);
+            dugmeler[i]->setFont(yazi);
+            dugmeler[i]->setBackColor(Qt::white);
+            dugmeler[i]->setCursor(Qt::PointingHandCursor);
+            l->addWidget(dugmeler[i], i / 3, i % 3);
+        }
+        return p;
+    };
+    Picture3 = izgara(QStringLiteral("Picture3"), h, QStringLiteral("h"), true);
+    for (Dugme *d : h)
+        d->setText(favori::bosAd);
+    Label3 = etiket(Picture3, QStringLiteral("Label3"), QStringLiteral("Favori ürünleri ayarla"));
+    Label3->setStyleSheet(QStringLiteral("color: white;"));
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->setMouseTracking(true);
+    Label3->installEventFilter(this);
+    static_cast<QGridLayout *>(Picture3->layout())->addWidget(Label3, 10, 0, 1, 3, Qt::AlignCenter);
+    Picture6 = izgara(QStringLiteral("Picture6"), gh, QStringLiteral("gh"), false);
+    Picture6->hide();
+
+    Picture10 = panel(this, QStringLiteral("Picture10"));
+    Picture10->setFixedWidth(genislik);
+    auto *resimler = new QGridLayout(Picture10);
+    resimler->setSpacing(3);
+    for (int i = 0; i < 18; ++i) {
+        ares[i] = adli(new ResimDugmesi(Picture10), QStringLiteral("ares%1").arg(i + 1));
+        ares[i]->setPicture(numaraKaresi(i + 1));
+        ares[i]->setHoverEffect(20);
+        ares[i]->setPressOffset(2);
+        ares[i]->setCursor(Qt::PointingHandCursor);
+        ares[i]->setMinimumSize(60, 56);
+        ares[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        resimler->addWidget(ares[i], i / 3, i % 3);
+    }
+    Picture10->hide();
 }
 
 void anaform::altCubukKur()
@@ -392,11 +484,10 @@ void anaform::altCubukKur()
     Button6->setBackColor(vbRengi(16777215));
     Button6->hide();
     jcbutton12 = dugme(Picture2, QStringLiteral("jcbutton12"), QStringLiteral("FAVORİ ÜRÜN TANIMLAMA"));
-    Button3 = dugme(Picture2, QStringLiteral("Button3"), QStringLiteral("Favori Ürün Listesini Sıfırla"));
     jcbutton5 = dugme(Picture2, QStringLiteral("jcbutton5"), QStringLiteral("SEÇENEKLER -F9-"));
     jcbutton9 = dugme(Picture2, QStringLiteral("jcbutton9"), QStringLiteral("GÜVENLİ ÇIKIŞ"));
-    for (Dugme *d : {jcbutton1, jcbutton2, jcbutton3, jcbutton4, Button5, Button6, jcbutton12, Button3,
-                     jcbutton5, jcbutton9}) {
+    for (Dugme *d :
+         {jcbutton1, jcbutton2, jcbutton3, jcbutton4, Button5, Button6, jcbutton12, jcbutton5, jcbutton9}) {
         d->setMinimumHeight(48);
         alt->addWidget(d);
     }
@@ -642,6 +733,28 @@ void anaform::baglantilariKur()
     connect(fiyatgor, &QPushButton::clicked, this, &anaform::FiyatGorAc);
     connect(urunsec, &QPushButton::clicked, this, &anaform::UrunSecAc);
 
+    // Favourites.
+    for (int i = 0; i < 30; ++i) {
+        connect(h[i], &QPushButton::clicked, this, [this, i] { FavoriOku(i + 1); });
+        connect(gh[i], &QPushButton::clicked, this, [this, i] { GFavoriOku(i + 1); });
+    }
+    for (int i = 0; i < 18; ++i)
+        connect(ares[i], &ResimDugmesi::clicked, this, [this, i] { ResFavoriOku(i + 1); });
+    connect(grup1, &QRadioButton::clicked, this, [this] {
+        grupSec(Picture3);
+        FavorileriYukle();
+        Text1->setFocus();
+    });
+    connect(grup2, &QRadioButton::clicked, this, [this] {
+        grupSec(Picture6);
+        GFavorileriYukle();
+        Text1->setFocus();
+    });
+    connect(Option2, &QRadioButton::clicked, this, &anaform::ResButonBoyutlandir);
+    Picture2->setMouseTracking(true);
+    Picture2->installEventFilter(this);
+    setMouseTracking(true);
+
     // Line-edit panel.
     for (QRadioButton *r : {Option1, Option4, Option3, Option5}) {
         connect(r, &QRadioButton::clicked, this, [this] {
@@ -814,6 +927,64 @@ void anaform::FavorileriYukle()
     vb.KayitDizisiKAPAT();
 }
 
+void anaform::GFavorileriYukle()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from GFAVORILER")) != 0)
+        return;
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        for (int i = 0; i < 30; ++i)
+            gh[i]->setText(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void anaform::ResimliFavorileriYukle()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RESFAVORILER")) != 0)
+        return;
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        for (int i = 0; i < 18; ++i) {
+            ares[i]->setToolTip(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
+            // A slot without a picture file shows its numbered tile, never the picture of the
+            // product it held before.
+            const QImage resim = kayitliUrunResmi(vb.VeriOku(QStringLiteral("hizliurunkodu%1").arg(i + 1)));
+            ares[i]->setPicture(resim.isNull() ? numaraKaresi(i + 1) : QPixmap::fromImage(resim));
+        }
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void anaform::ResButonBoyutlandir()
+{
+    Picture10->show();
+    Picture6->hide();
+    Picture3->hide();
+    ResimliFavorileriYukle();
+    Text1->setFocus();
+}
+
+void anaform::grupSec(QFrame *panel)
+{
+    Form_Resize();
+    for (QFrame *p : {Picture3, Picture6, Picture10})
+        p->setVisible(p == panel);
+}
+
+void anaform::favoriSat(FavoriGrubu grup, int n)
+{
+    const QString barkod = favori::barkodOku(*VeriBaglanti1, grup, n);
+    // An empty slot ("ÜRÜN YOK") stands for no product: nothing is sold and no product is
+    // offered for adding under the code "-".
+    if (favori::bosSlot(barkod))
+        return;
+    Text1->setText(barkod);
+    aktar_Click();
+}
+
 void anaform::ArkaPlanDegistir()
 {
     const QString yol = programPath(QStringLiteral("Larkaplan.jpg"));
@@ -980,12 +1151,24 @@ bool anaform::eventFilter(QObject *watched, QEvent *event)
         platform::box(this, QStringLiteral("İSKONTO TOPLAMIDIR."), kBilgi, platform::Icon::Information);
     } else if (t == QEvent::MouseButtonRelease && (watched == kir_gri || watched == kirmizi)) {
         kritikStokListesiniAc();
+    } else if (watched == Label3 && t == QEvent::MouseButtonRelease) {
+        SeciciAc();
+    } else if (watched == Label3 && t == QEvent::MouseMove) {
+        Label3->setStyleSheet(QStringLiteral("color: rgb(0,255,0);"));
+    } else if (watched == Picture2 && t == QEvent::MouseMove) {
+        Label3->setStyleSheet(QStringLiteral("color: white;"));
     } else if (t == QEvent::MouseButtonDblClick && watched == gorsel) {
         TamEkran tam(this);
         tam.Image1->setPicture(gorsel->pixmap());
         modalAc(&tam);
     }
     return Pencere::eventFilter(watched, event);
+}
+
+void anaform::mouseMoveEvent(QMouseEvent *event)
+{
+    Label3->setStyleSheet(QStringLiteral("color: white;"));
+    Pencere::mouseMoveEvent(event);
 }
 
 void anaform::closeEvent(QCloseEvent *event)
@@ -1764,7 +1947,14 @@ void anaform::UrunSecAc()
 {
     Picture9->hide();
     Picture12->Kapat();
-    // The product chooser opens here once it is part of the program.
+    SeciciAc();
+}
+
+void anaform::SeciciAc()
+{
+    UrunSeciniz secici(Text1, this);
+    secici.kodnereye->setText(QStringLiteral("VELOSTRA"));
+    modalAc(&secici);
 }
 
 void anaform::kritikStokListesiniAc()
@@ -1781,12 +1971,30 @@ void anaform::FavoriTanimla()
         QStringLiteral("FAVORİ ÜRÜNLERİ TANIMLAMAK İÇİN KAYITLI ÜRÜNE SAĞ TIKLATIN VE ATAMAK İSTEDİĞİNİZ "
                        "BUTONU SEÇİN"),
         kBilgi, platform::Icon::Information);
-    UrunSecAc();
+    SeciciAc();
 }
 
 void anaform::FavorileriSifirla()
 {
     if (!hakVar(&Haklar::favorisil))
         return;
-    // Resetting the favourites belongs to the favourite panels and is wired here with them.
+    if (!platform::ask(this, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?")))
+        return;
+    // The three sets are reset together or not at all; a failure is said as such and the
+    // program goes on.
+    if (!favori::hepsiniSifirla(*VeriBaglanti1)) {
+        platform::box(this,
+                      QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANAMADI.") + QStringLiteral("\n") +
+                          VeriBaglanti1->sonHata(),
+                      kUyari, platform::Icon::Critical);
+        return;
+    }
+    FavorileriYukle();
+    GFavorileriYukle();
+    ResimliFavorileriYukle();
+    platform::box(
+        this,
+        QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANDI. AYARLARIN ETKİN OLMASI İÇİN PROGRAMI YENİDEN BAŞLATIN."),
+        kBilgi, platform::Icon::Information);
+    platform::current().exitProgram(0);
 }

@@ -13,6 +13,7 @@
 //   StunAnaKaydet()         the exit routine saves the basket's column widths
 //   RenkOku(), ArkaPlanDegistir(), Form_Resize()  appearance settings and favourite groups
 
+#include "chooser/favoriler.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -63,6 +64,13 @@ public:
     void FontOku();
     void ArkaPlanDegistir();
     void FavorileriYukle();
+    void GFavorileriYukle();
+    void ResimliFavorileriYukle();
+    void ResButonBoyutlandir();
+    // A favourite press: the slot's barcode into Text1, then the ordinary sale step.
+    void FavoriOku(int n) { favoriSat(FavoriGrubu::Birinci, n); }
+    void GFavoriOku(int n) { favoriSat(FavoriGrubu::Ikinci, n); }
+    void ResFavoriOku(int n) { favoriSat(FavoriGrubu::Resimli, n); }
     void Form_Resize();
     void StunAnaOku();
     void StunAnaKaydet();
@@ -157,6 +165,14 @@ public:
     Dugme *urunsec;
     std::array<Dugme *, 30> h{}; // h[0] is h1
 
+    // Favourite strip and panels.
+    QRadioButton *grup1;
+    QRadioButton *grup2;
+    QRadioButton *Option2;
+    QLabel *Label3;
+    std::array<Dugme *, 30> gh{};          // gh[0] is gh1
+    std::array<ResimDugmesi *, 18> ares{}; // ares[0] is ares1
+
     // Line-edit panel.
     QRadioButton *ToplamdanDus;
     QRadioButton *Option1;
@@ -203,9 +219,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void kur();
+    void favoriPanelleriKur();
+    void favoriSat(FavoriGrubu grup, int n);
+    void grupSec(QFrame *panel);
     void ustCubukKur();
     void altCubukKur();
     void duzenlemePaneliKur();
@@ -251,6 +271,7 @@ private:
     void FiyatGorAc();
     void AramaPaneliniAc();
     void UrunSecAc();
+    void SeciciAc();
     void FavoriTanimla();
     void FavorileriSifirla();
 

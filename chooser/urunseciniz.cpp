@@ -1,0 +1,461 @@
+#include "chooser/urunseciniz.h"
+
+#include "common/decimal.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "common/tamekran.h"
+#include "common/turkish.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "products/urunresmi.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwip = 15; // twips per pixel at 96 dpi
+
+const char *const kSayilar[30] = {
+    "bir",      "iki",       "uc",        "dort",       "bes",        "alti",     "yedi",    "sekiz",
+    "dokuz",    "on",        "onbir",     "oniki",      "onuc",       "ondort",   "onbes",   "onalti",
+    "onyedi",   "onsekiz",   "ondokuz",   "yirmi",      "yirmibir",   "yirmiiki", "yirmiuc", "yirmidort",
+    "yirmibes", "yirmialti", "yirmiyedi", "yirmisekiz", "yirmidokuz", "otuz"};
+
+template <typename T> T *adli(T *w, const QString &ad)
+{
+    w->setObjectName(ad);
+    return w;
+}
+
+QIcon simge(const QColor &renk)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(renk);
+    p.setPen(renk.darker());
+    p.drawRoundedRect(QRectF(3, 3, 18, 18), 4, 4);
+    return QIcon(pm);
+}
+
+// "#,##0.00"; a stored text that is no number shows as it is.
+QString fiyatMetni(const QString &deger)
+{
+    const std::optional<Decimal> fiyat = Decimal::parse(deger);
+    return fiyat ? fiyat->toMoneyText() : deger;
+}
+
+// Critical stock above the stock, both as numbers; a value that is no number marks nothing.
+bool stokAzaldi(const QString &stok, const QString &kritik)
+{
+    const std::optional<Decimal> s = Decimal::parse(stok);
+    const std::optional<Decimal> k = Decimal::parse(kritik);
+    return s && k && k->raw() > s->raw();
+}
+
+} // namespace
+
+UrunSeciniz::UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent)
+    : Pencere(parent), m_kasaBarkodKutusu(kasaBarkodKutusu)
+{
+    setObjectName(QStringLiteral("UrunSeciniz"));
+    setWindowTitle(QStringLiteral(" Kayıtlı Ürünlerden Seç"));
+    resize(12945 / kTwip, 7320 / kTwip);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    tempimage = QPixmap::fromImage(yerTutucuResim());
+    ImageList1[0] = simge(QColor(0, 170, 0));
+    ImageList1[1] = simge(QColor(220, 0, 0));
+    kur();
+    menuKur();
+
+    // Load.
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    RenkOku();
+    GrupYukle();
+    HizliYukle();
+}
+
+UrunSeciniz::~UrunSeciniz() = default;
+
+void UrunSeciniz::kur()
+{
+    pencereyiBoya(this, QColor(68, 124, 219));
+    auto *ana = new QVBoxLayout(this);
+    ana->setContentsMargins(3, 3, 3, 0);
+
+    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
+    ListView1->setColumnCount(6);
+    ListView1->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
+                                QStringLiteral("Satış Fiyatı"), QStringLiteral("Alış Fiyatı"),
+                                QStringLiteral("Ürün Grup Kodu"), QStringLiteral("Kayıt Yeri")});
+    const int genislik[6] = {2200, 5000, 1440, 0, 2000, 1440};
+    for (int i = 0; i < 6; ++i)
+        ListView1->setColumnWidth(i, genislik[i] / kTwip);
+    ListView1->setColumnHidden(3, true);
+    for (int i : {2, 3})
+        ListView1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    ListView1->setColumnKinds({});
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setIconSize(QSize(24, 24));
+    ListView1->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    ana->addWidget(ListView1, 1);
+
+    Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    Picture1->setFixedHeight(1725 / kTwip);
+    ana->addWidget(Picture1);
+    auto *alt = new QHBoxLayout(Picture1);
+    auto *filtre = new QFrame(Picture1);
+    filtre->setFrameShape(QFrame::Box);
+    filtre->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 2px solid white; }"));
+    filtre->setObjectName(QStringLiteral("Shape2"));
+    auto *fg = new QGridLayout(filtre);
+    QFont kalin(QStringLiteral("MS Sans Serif"), 10);
+    kalin.setBold(true);
+    gruparacmb = adli(new QComboBox(filtre), QStringLiteral("gruparacmb"));
+    gruparacmb->setToolTip(QStringLiteral("GRUP KODUNA GÖRE LİSTELE"));
+    gruparacmb->setFont(kalin);
+    gruparacmb->setMinimumWidth(3225 / kTwip);
+    depomagazacmb = adli(new QComboBox(filtre), QStringLiteral("depomagazacmb"));
+    depomagazacmb->setToolTip(QStringLiteral("KAYIT YERİNE GÖRE LİSTELE"));
+    depomagazacmb->addItems({QStringLiteral("DEPO"), QStringLiteral("MAGAZA")});
+    depomagazacmb->setCurrentIndex(-1);
+    urunbul = adli(new MetinKutusu(filtre), QStringLiteral("urunbul"));
+    urunbul->setCentered(true);
+    urunbul->setFont(QFont(QStringLiteral("Arial"), 20));
+    urunbul->setFocusColor(QColor(255, 255, 128));
+    urunaratxt = adli(new Dugme(QStringLiteral("Bul"), filtre), QStringLiteral("urunaratxt"));
+    urunaratxt->setToolTip(QStringLiteral("Bul"));
+    aktarbtn = adli(new Dugme(QStringLiteral("Aktar"), filtre), QStringLiteral("aktarbtn"));
+    aktarbtn->setToolTip(QStringLiteral("Aktar"));
+    jcbutton1 = adli(new Dugme(QStringLiteral("Kapat"), filtre), QStringLiteral("jcbutton1"));
+    jcbutton1->setToolTip(QStringLiteral("Kapat"));
+    for (Dugme *d : {urunaratxt, aktarbtn, jcbutton1}) {
+        d->setFocusPolicy(Qt::NoFocus);
+        d->setMinimumHeight(585 / kTwip);
+    }
+    Label12 = adli(new QLabel(QStringLiteral("Ürün Sayısı:"), filtre), QStringLiteral("Label12"));
+    csayi = adli(new QLabel(QStringLiteral("00"), filtre), QStringLiteral("csayi"));
+    for (QLabel *l : {Label12, csayi})
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    fg->addWidget(gruparacmb, 0, 0);
+    fg->addWidget(depomagazacmb, 0, 1, 1, 3);
+    fg->addWidget(urunbul, 1, 0);
+    fg->addWidget(urunaratxt, 1, 1);
+    fg->addWidget(aktarbtn, 1, 2);
+    fg->addWidget(jcbutton1, 1, 3);
+    auto *sayac = new QHBoxLayout;
+    sayac->addWidget(Label12);
+    sayac->addWidget(csayi);
+    sayac->addStretch();
+    fg->addLayout(sayac, 2, 0, 1, 4);
+    alt->addWidget(filtre);
+
+    auto *yardim = new QFrame(Picture1);
+    yardim->setObjectName(QStringLiteral("Shape1"));
+    yardim->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid white; }"));
+    auto *yg = new QGridLayout(yardim);
+    Label3 =
+        adli(new QLabel(QStringLiteral("Sağ tıklayarak favori ürünlerinizi tanımlayın. Çift tıklayarak yada "
+                                       "aktara basarak ürünü satış ekranına alabilirsiniz."),
+                        yardim),
+             QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    Label3->setStyleSheet(QStringLiteral("color: white;"));
+    yg->addWidget(Label3, 0, 0, 1, 4);
+    auto lejant = [&](const QString &ad, const QIcon &icon, const QString &yaziAd, const QString &yazi,
+                      int sutun) {
+        auto *resim = adli(new QLabel(yardim), ad);
+        resim->setPixmap(icon.pixmap(24, 24));
+        auto *etiket = adli(new QLabel(yazi, yardim), yaziAd);
+        etiket->setStyleSheet(QStringLiteral("color: white;"));
+        yg->addWidget(resim, 1, sutun);
+        yg->addWidget(etiket, 1, sutun + 1);
+    };
+    lejant(QStringLiteral("Image6"), ImageList1[0], QStringLiteral("Label24"), QStringLiteral("Stokta var."),
+           0);
+    lejant(QStringLiteral("Image5"), ImageList1[1], QStringLiteral("Label25"),
+           QStringLiteral("Stokta azaldı."), 2);
+    alt->addWidget(yardim, 1);
+
+    kodnereye = adli(new QLabel(QStringLiteral("VELOSTRA"), Picture1), QStringLiteral("kodnereye"));
+    kodnereye->hide();
+
+    // The picture panel floats over the right-hand part of the list.
+    Picture2 = adli(new QFrame(this), QStringLiteral("Picture2"));
+    Picture2->setAutoFillBackground(true);
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->resize(3795 / kTwip, 2955 / kTwip);
+    Label16 = adli(new QLabel(QStringLiteral("  Ürün Görseli"), Picture2), QStringLiteral("Label16"));
+    Label16->setGeometry(0, 0, Picture2->width(), 315 / kTwip);
+    QFont baslik(QStringLiteral("Tahoma"), 12);
+    baslik.setBold(true);
+    Label16->setFont(baslik);
+    Label16->setAutoFillBackground(true);
+    Label16->setStyleSheet(QStringLiteral("background: rgb(0,192,0); color: white;"));
+    Image2 = adli(new QLabel(QStringLiteral("✕"), Picture2), QStringLiteral("Image2"));
+    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    Image2->setGeometry(3420 / kTwip, 30 / kTwip, 16, 16);
+    Image2->installEventFilter(this);
+    gorsel = adli(new ResimKutusu(Picture2), QStringLiteral("gorsel"));
+    gorsel->setGeometry(90 / kTwip, 450 / kTwip, 3555 / kTwip, 2355 / kTwip);
+    gorsel->setFrameShape(QFrame::Box);
+
+    menu = adli(new QMenu(QStringLiteral("Menu"), this), QStringLiteral("menu"));
+
+    setDefaultButton(urunaratxt);
+    setCancelButton(aktarbtn);
+
+    connect(urunaratxt, &QPushButton::clicked, this, [this] {
+        UrunleriYukle();
+        aramakutusunusec();
+    });
+    connect(gruparacmb, &QComboBox::activated, this, [this] { GrupKoduUrunleriYukle(); });
+    connect(depomagazacmb, &QComboBox::activated, this, [this] { KayitYerineGoreUrunleriYukle(); });
+    connect(aktarbtn, &QPushButton::clicked, this, &UrunSeciniz::aktarbtn_Click);
+    connect(ListView1, &ListeGorunumu::rowDoubleClicked, this,
+            [this](QTreeWidgetItem *) { aktarbtn_Click(); });
+    connect(jcbutton1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { resimOnizle(); });
+    connect(ListView1, &ListeGorunumu::rightClicked, this, &UrunSeciniz::sagTik);
+    connect(gorsel, &ResimKutusu::doubleClicked, this, &UrunSeciniz::tamBoyGoster);
+}
+
+void UrunSeciniz::menuKur()
+{
+    grup1 = adli(menu->addMenu(QStringLiteral("1.Grup")), QStringLiteral("grup1"));
+    grup2 = adli(menu->addMenu(QStringLiteral("2.Grup")), QStringLiteral("grup2"));
+    resimligrup = adli(menu->addMenu(QStringLiteral("Resimli Grup")), QStringLiteral("resimligrup"));
+    for (int n = 1; n <= 30; ++n) {
+        const QString yazi = QString::number(n) + QStringLiteral(".Butona Ekle");
+        const QString ad = QString::fromLatin1(kSayilar[n - 1]);
+        m_grup1[n - 1] = adli(grup1->addAction(yazi), ad);
+        m_grup2[n - 1] = adli(grup2->addAction(yazi), QStringLiteral("g") + ad);
+        connect(m_grup1[n - 1], &QAction::triggered, this, [this, n] { FavoriYaz(FavoriGrubu::Birinci, n); });
+        connect(m_grup2[n - 1], &QAction::triggered, this, [this, n] { FavoriYaz(FavoriGrubu::Ikinci, n); });
+        if (n <= 18) {
+            m_resimli[n - 1] = adli(resimligrup->addAction(yazi), QStringLiteral("res%1").arg(n));
+            connect(m_resimli[n - 1], &QAction::triggered, this,
+                    [this, n] { FavoriYaz(FavoriGrubu::Resimli, n); });
+        }
+    }
+}
+
+QAction *UrunSeciniz::menuOgesi(FavoriGrubu grup, int n) const
+{
+    if (n < 1 || n > favori::slotSayisi(grup))
+        return nullptr;
+    switch (grup) {
+    case FavoriGrubu::Birinci:
+        return m_grup1[n - 1];
+    case FavoriGrubu::Ikinci:
+        return m_grup2[n - 1];
+    case FavoriGrubu::Resimli:
+        break;
+    }
+    return m_resimli[n - 1];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour, groups, loaders
+
+void UrunSeciniz::RenkOku()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
+        return;
+    if (vb.Kayit_Sayisi() > 0) {
+        const QColor renk = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
+        for (QWidget *w : std::initializer_list<QWidget *>{this, Picture1, Picture2})
+            pencereyiBoya(w, renk);
+    }
+    vb.KayitDizisiKAPAT();
+}
+
+void UrunSeciniz::GrupYukle()
+{
+    gruparacmb->clear();
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from URUN_GRUPKODU order by grupkodu ASC")) != 0)
+        return;
+    QStringList gruplar;
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        gruplar << vb.VeriOku(QStringLiteral("grupkodu"));
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    gruplar.sort();
+    gruparacmb->addItems(gruplar);
+    gruparacmb->setCurrentIndex(-1);
+}
+
+void UrunSeciniz::HizliYukle()
+{
+    ListView1->clear();
+    csayi->setText(QStringLiteral("0"));
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
+            "SELECT barkod,uruncinsi,satfiyat,grupkodu,depomagaza from URUNLER order by uruncinsi ASC")) ==
+        0) {
+        for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+            ListView1->addRow({vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
+                               fiyatMetni(vb.VeriOku(QStringLiteral("satfiyat"))), QString(),
+                               vb.VeriOku(QStringLiteral("grupkodu")),
+                               vb.VeriOku(QStringLiteral("depomagaza"))},
+                              {}, ImageList1[0]);
+            vb.SonrakiKayidiOku();
+        }
+        vb.KayitDizisiKAPAT();
+    }
+    if (ListView1->topLevelItemCount() > 0)
+        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    csayi->setText(QString::number(ListView1->topLevelItemCount()));
+}
+
+void UrunSeciniz::filtreliYukle(const QString &sql, const QVariantList &degerler)
+{
+    ListView1->clear();
+    csayi->setText(QStringLiteral("0"));
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(sql, degerler) == 0) {
+        for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+            const bool azaldi =
+                stokAzaldi(vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok")));
+            QTreeWidgetItem *satir = ListView1->addRow(
+                {vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
+                 fiyatMetni(vb.VeriOku(QStringLiteral("satfiyat"))), QString(),
+                 vb.VeriOku(QStringLiteral("grupkodu")), vb.VeriOku(QStringLiteral("depomagaza"))},
+                {}, ImageList1[azaldi ? 1 : 0]);
+            if (azaldi)
+                ListeGorunumu::setRowColor(satir, QColor(255, 0, 0));
+            vb.SonrakiKayidiOku();
+        }
+        vb.KayitDizisiKAPAT();
+    }
+    if (ListView1->topLevelItemCount() > 0)
+        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    csayi->setText(QString::number(ListView1->topLevelItemCount()));
+}
+
+void UrunSeciniz::UrunleriYukle()
+{
+    // The search text goes in as a value: an apostrophe is searched for like any other letter.
+    const QString t = TurkceBuyukHarf(urunbul->text());
+    filtreliYukle(
+        QStringLiteral("SELECT * FROM URUNLER where barkod like '%' || ? || '%' or uruncinsi like '%' "
+                       "|| ? || '%' order by uruncinsi ASC"),
+        {t, t});
+}
+
+void UrunSeciniz::GrupKoduUrunleriYukle()
+{
+    filtreliYukle(QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by uruncinsi ASC"),
+                  {gruparacmb->currentText()});
+}
+
+void UrunSeciniz::KayitYerineGoreUrunleriYukle()
+{
+    filtreliYukle(QStringLiteral("SELECT * FROM URUNLER where (depomagaza=?) order by uruncinsi ASC"),
+                  {depomagazacmb->currentText()});
+}
+
+void UrunSeciniz::aramakutusunusec()
+{
+    urunbul->setFocus();
+    urunbul->selectAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hand-over and favourites
+
+void UrunSeciniz::aktarbtn_Click()
+{
+    if (ListView1->topLevelItemCount() == 0) {
+        platform::box(this, QStringLiteral("LİSTEDE ÜRÜN YOK."), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return;
+    }
+    QTreeWidgetItem *secili = ListView1->currentItem();
+    const QString barkod = secili ? secili->text(0) : QString();
+    const QString hedef = kodnereye->text();
+    if (hedef == QLatin1String("VELOSTRA")) {
+        if (m_kasaBarkodKutusu)
+            m_kasaBarkodKutusu->setText(barkod);
+        accept();
+        return;
+    }
+    // "MUSTERIKARTI" and any other receiver: the window closes and hands nothing over here.
+    accept();
+}
+
+void UrunSeciniz::FavoriYaz(FavoriGrubu grup, int n)
+{
+    QTreeWidgetItem *secili = ListView1->currentItem();
+    if (!secili)
+        return;
+    favori::yaz(*VeriBaglanti1, grup, n, secili->text(1), secili->text(0));
+}
+
+void UrunSeciniz::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
+{
+    if (!item)
+        return;
+    ListView1->setCurrentItem(item);
+    ListView1->scrollToItem(item);
+    menu->popup(globalPos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture preview
+
+void UrunSeciniz::resimOnizle()
+{
+    QTreeWidgetItem *secili = ListView1->currentItem();
+    const QImage resim = secili ? kayitliUrunResmi(secili->text(0)) : QImage();
+    gorsel->setPicture(resim.isNull() ? tempimage : QPixmap::fromImage(resim));
+}
+
+void UrunSeciniz::tamBoyGoster()
+{
+    TamEkran tam(this);
+    tam.Image1->setPicture(gorsel->pixmap());
+    modalAc(&tam);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation, layout, events
+
+void UrunSeciniz::Form_Activate()
+{
+    ListView1->viewport()->update();
+    gorsel->setPicture(tempimage);
+    urunbul->setFocus();
+}
+
+void UrunSeciniz::resizeEvent(QResizeEvent *event)
+{
+    Pencere::resizeEvent(event);
+    const int w = width() * kTwip;
+    const int h = height() * kTwip;
+    Picture2->move(qMax(0, (w - 4600) / kTwip), qMax(0, (h - 5500) / kTwip));
+    Picture2->raise();
+}
+
+bool UrunSeciniz::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+        Picture2->hide();
+        return true;
+    }
+    return Pencere::eventFilter(watched, event);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+// The product chooser: a modal list of the products with a search, a group filter and a
+// storage-place filter, a preview of the product picture, and the hand-over of the chosen
+// barcode to the window that opened it. A right click on a row opens the menu that assigns the
+// product to a favourite button of the till (three groups: 30, 30 and 18 buttons); each item
+// writes its slot at once and the chooser stays open.
+//
+// Where the barcode goes is the caption of the hidden label kodnereye, set by the opener
+// before it shows the window:
+//   "VELOSTRA"      the till's barcode box (the box given to the constructor); the design value
+//   "MUSTERIKARTI"  the customer card's product box; the window closes, the card is not part of
+//                   the program yet and receives nothing
+//   anything else   the window closes and hands nothing over
+// The chooser only writes the box: the cashier confirms the code in the till.
+//
+//     UrunSeciniz secici(Text1, this);
+//     secici.kodnereye->setText(QStringLiteral("VELOSTRA"));
+//     modalAc(&secici);
+
+#include "chooser/favoriler.h"
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class VeriBaglanti;
+class ResimKutusu;
+
+class UrunSeciniz : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent = nullptr);
+    ~UrunSeciniz() override;
+
+    // Loaders (each replaces the list and sets csayi).
+    void HizliYukle();
+    void UrunleriYukle();
+    void GrupKoduUrunleriYukle();
+    void KayitYerineGoreUrunleriYukle();
+    void GrupYukle();
+    void RenkOku();
+    void aramakutusunusec();
+    // The hand-over (aktarbtn, Esc, a double-click on the list).
+    void aktarbtn_Click();
+    // The favourite writers: slot n of a group gets the selected row's product.
+    void FavoriYaz(FavoriGrubu grup, int n);
+
+    ListeGorunumu *ListView1;
+    QFrame *Picture1;
+    QComboBox *gruparacmb;
+    QComboBox *depomagazacmb;
+    MetinKutusu *urunbul;
+    Dugme *urunaratxt;
+    Dugme *aktarbtn;
+    Dugme *jcbutton1;
+    QLabel *Label12;
+    QLabel *csayi;
+    QLabel *Label3;
+    QLabel *kodnereye;
+    QFrame *Picture2;
+    QLabel *Label16;
+    QLabel *Image2;
+    ResimKutusu *gorsel;
+    QPixmap tempimage;
+    QIcon ImageList1[2]; // in stock, stock low
+    QMenu *menu;
+    QMenu *grup1;
+    QMenu *grup2;
+    QMenu *resimligrup;
+
+    // The menu item of slot n (1-based) of a group.
+    QAction *menuOgesi(FavoriGrubu grup, int n) const;
+
+protected:
+    void Form_Activate() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void kur();
+    void menuKur();
+    void filtreliYukle(const QString &sql, const QVariantList &degerler);
+    void resimOnizle();
+    void tamBoyGoster();
+    void sagTik(QTreeWidgetItem *item, const QPoint &globalPos);
+
+    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+    QPointer<QLineEdit> m_kasaBarkodKutusu;
+    std::array<QAction *, 30> m_grup1{};
+    std::array<QAction *, 30> m_grup2{};
+    std::array<QAction *, 18> m_resimli{};
+};

@@ -1,0 +1,563 @@
+// The product chooser and the till's favourite panels: search and filters, the hand-over to the
+// till's barcode box, assigning products to favourite slots, selling through a favourite and
+// resetting all favourites.
+
+#include "chooser/favoriler.h"
+#include "chooser/urunseciniz.h"
+#include "platform/scripted.h"
+#include "products/urunresmi.h"
+#include "tests/support/testfolder.h"
+#include "till/anaform.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using platform::ScriptedScope;
+
+Q_DECLARE_METATYPE(FavoriGrubu)
+
+class tst_urunseciniz : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void listeler_data();
+    void listeler();
+    void aktarma_data();
+    void aktarma();
+    void bosListe();
+    void favoriAtama_data();
+    void favoriAtama();
+    void favoriBasisi_data();
+    void favoriBasisi();
+    void resimliFavoriler();
+    void sifirlama_data();
+    void sifirlama();
+    void ekranGoruntusu();
+
+private:
+    void baslat();
+    QStringList barkodlar(const UrunSeciniz &s) const;
+    QStringList kirmizilar(const UrunSeciniz &s) const;
+    void sagTikla(UrunSeciniz &s, int satir);
+    QString slot(FavoriGrubu grup, const QString &sutun, int n) const;
+
+    std::unique_ptr<TestFolder> tf;
+    std::unique_ptr<ScriptedScope> sp;
+    std::unique_ptr<anaform> f;
+};
+
+void tst_urunseciniz::init()
+{
+    tf = std::make_unique<TestFolder>();
+    QVERIFY(tf->isValid());
+    sp = std::make_unique<ScriptedScope>();
+    (*sp)->fixedNow = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+    for (const char *ses : {"true.ses", "false.ses", "tik.ses", "tus.ses", "kasa.ses", "close.ses"}) {
+        QFile dosya(tf->file(QString::fromLatin1(ses)));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+    }
+    tf->exec(QStringLiteral("DELETE FROM URUN_GRUPKODU"));
+    for (const char *grup : {"TEMIZLIK", "GIDA", "KİŞİSEL'BAKIM"})
+        tf->exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"),
+                 {QString::fromUtf8(grup)});
+    // barkod, name, sale price, stock, cost, group, critical stock, place
+    tf->addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("1234,5"),
+                   QStringLiteral("10"), QStringLiteral("6,00"), QStringLiteral("GIDA"), QStringLiteral("0"),
+                   QStringLiteral("MAGAZA"));
+    tf->addProduct(QStringLiteral("8690002"), QStringLiteral("KAŞAR PEYNİR"), QStringLiteral("45,00"),
+                   QStringLiteral("9"), QStringLiteral("30,00"), QStringLiteral("GIDA"), QStringLiteral("10"),
+                   QStringLiteral("DEPO"));
+    tf->addProduct(QStringLiteral("8690003"), QStringLiteral("TUZ"), QStringLiteral("yok"),
+                   QStringLiteral("10"), QStringLiteral("0,10"), QStringLiteral("TEMIZLIK"),
+                   QStringLiteral("9,5"), QStringLiteral("MAGAZA"));
+    tf->addProduct(QStringLiteral("5550001"), QStringLiteral("SABUN"), QStringLiteral("7,00"),
+                   QStringLiteral("3"), QStringLiteral("4,00"), QStringLiteral("KİŞİSEL'BAKIM"),
+                   QStringLiteral("3"), QStringLiteral("DEPO"));
+}
+
+void tst_urunseciniz::cleanup()
+{
+    f.reset();
+    sp.reset();
+    tf.reset();
+}
+
+void tst_urunseciniz::baslat()
+{
+    f = std::make_unique<anaform>();
+    f->HaklariUygula(Haklar::tumu());
+    f->resize(1280, 800);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+}
+
+QStringList tst_urunseciniz::barkodlar(const UrunSeciniz &s) const
+{
+    QStringList l;
+    for (QTreeWidgetItem *i : s.ListView1->rows())
+        l << i->text(0);
+    return l;
+}
+
+QStringList tst_urunseciniz::kirmizilar(const UrunSeciniz &s) const
+{
+    QStringList l;
+    for (QTreeWidgetItem *i : s.ListView1->rows()) {
+        if (i->foreground(0).color() == QColor(255, 0, 0))
+            l << i->text(0);
+    }
+    return l;
+}
+
+void tst_urunseciniz::sagTikla(UrunSeciniz &s, int satir)
+{
+    QTreeWidgetItem *item = s.ListView1->topLevelItem(satir);
+    QVERIFY(item);
+    const QPoint yer = s.ListView1->visualItemRect(item).center();
+    QContextMenuEvent olay(QContextMenuEvent::Mouse, yer, s.ListView1->viewport()->mapToGlobal(yer));
+    QApplication::sendEvent(s.ListView1->viewport(), &olay);
+}
+
+QString tst_urunseciniz::slot(FavoriGrubu grup, const QString &sutun, int n) const
+{
+    return tf->value(QStringLiteral("SELECT %1%2 FROM %3").arg(sutun).arg(n).arg(favori::tablo(grup)));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_urunseciniz::listeler_data()
+{
+    QTest::addColumn<QString>("nasil"); // "" opening, "ara", "grup", "yer"
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::addColumn<QStringList>("kirmizi");
+
+    const QStringList hepsi{"8690001", "8690002", "5550001", "8690003"};
+    QTest::newRow("açılışta hepsi, işaretsiz") << ""
+                                               << "" << hepsi << QStringList{};
+    QTest::newRow("boş arama hepsi, işaretli") << "ara"
+                                               << "" << hepsi << QStringList{"8690002"};
+    QTest::newRow("küçük harfle kaşar") << "ara"
+                                        << "kaşar" << QStringList{"8690002"} << QStringList{"8690002"};
+    QTest::newRow("barkod parçası") << "ara"
+                                    << "9000" << QStringList{"8690001", "8690002", "8690003"}
+                                    << QStringList{"8690002"};
+    QTest::newRow("bulunmayan") << "ara"
+                                << "zzz" << QStringList{} << QStringList{};
+    QTest::newRow("kesme işaretli arama") << "ara"
+                                          << "l'b" << QStringList{} << QStringList{};
+    QTest::newRow("grup") << "grup"
+                          << "GIDA" << QStringList{"8690001", "8690002"} << QStringList{"8690002"};
+    QTest::newRow("kesme işaretli grup") << "grup"
+                                         << "KİŞİSEL'BAKIM" << QStringList{"5550001"} << QStringList{};
+    QTest::newRow("kayıt yeri") << "yer"
+                                << "MAGAZA" << QStringList{"8690001", "8690003"} << QStringList{};
+}
+
+void tst_urunseciniz::listeler()
+{
+    QFETCH(QString, nasil);
+    QFETCH(QString, deger);
+    QFETCH(QStringList, beklenen);
+    QFETCH(QStringList, kirmizi);
+
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.show();
+    QCOMPARE(s.gruparacmb->count(), 3);
+    QCOMPARE(s.gruparacmb->itemText(0), QStringLiteral("GIDA"));
+    QCOMPARE(s.gruparacmb->currentIndex(), -1);
+    if (nasil == QLatin1String("ara")) {
+        s.gruparacmb->setCurrentIndex(0); // a filter choice does not narrow a search
+        s.urunbul->setFocus();
+        s.urunbul->insert(deger);
+        QTest::keyClick(s.urunbul, Qt::Key_Return);
+        QCOMPARE(s.urunbul->text(), deger);
+        QCOMPARE(s.urunbul->selectedText(), deger);
+    } else if (nasil == QLatin1String("grup")) {
+        const int i = s.gruparacmb->findText(deger);
+        QVERIFY(i >= 0);
+        s.gruparacmb->setCurrentIndex(i);
+        Q_EMIT s.gruparacmb->activated(i);
+    } else if (nasil == QLatin1String("yer")) {
+        const int i = s.depomagazacmb->findText(deger);
+        s.depomagazacmb->setCurrentIndex(i);
+        Q_EMIT s.depomagazacmb->activated(i);
+    }
+    QCOMPARE(barkodlar(s), beklenen);
+    QCOMPARE(kirmizilar(s), kirmizi);
+    QCOMPARE(s.csayi->text(), QString::number(beklenen.size()));
+    QVERIFY((*sp)->boxes.isEmpty()); // an apostrophe is searched for, not an error
+    for (QTreeWidgetItem *i : s.ListView1->rows()) {
+        QVERIFY(i->text(3).isEmpty()); // "Alış Fiyatı" stays empty
+        if (i->text(0) == QLatin1String("8690001"))
+            QCOMPARE(i->text(2), QStringLiteral("1.234,50"));
+        if (i->text(0) == QLatin1String("8690003"))
+            QCOMPARE(i->text(2), QStringLiteral("yok"));
+    }
+    QVERIFY(s.ListView1->isColumnHidden(3));
+}
+
+void tst_urunseciniz::aktarma_data()
+{
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<QString>("nasil");
+    QTest::addColumn<QString>("kutuda");
+
+    QTest::newRow("aktar düğmesi") << "VELOSTRA"
+                                   << "aktarbtn"
+                                   << "8690002";
+    QTest::newRow("Esc") << "VELOSTRA"
+                         << "esc"
+                         << "8690002";
+    QTest::newRow("çift tık") << "VELOSTRA"
+                              << "cift"
+                              << "8690002";
+    QTest::newRow("kapat") << "VELOSTRA"
+                           << "kapat"
+                           << "yarım";
+    QTest::newRow("müşteri kartı") << "MUSTERIKARTI"
+                                   << "aktarbtn"
+                                   << "yarım";
+    QTest::newRow("bilinmeyen alıcı") << "BAŞKA"
+                                      << "esc"
+                                      << "yarım";
+}
+
+void tst_urunseciniz::aktarma()
+{
+    QFETCH(QString, yol);
+    QFETCH(QString, nasil);
+    QFETCH(QString, kutuda);
+
+    baslat();
+    f->Text1->setText(QStringLiteral("yarım"));
+    bool acikKaldi = false;
+    QString ilkYol;
+    (*sp)->onModal = [&](QDialog *d) {
+        auto *s = qobject_cast<UrunSeciniz *>(d);
+        QVERIFY(s);
+        ilkYol = s->kodnereye->text();
+        s->kodnereye->setText(yol);
+        QTreeWidgetItem *satir = s->ListView1->topLevelItem(1);
+        QCOMPARE(satir->text(0), QStringLiteral("8690002"));
+        QTest::mouseClick(s->ListView1->viewport(), Qt::LeftButton, {},
+                          s->ListView1->visualItemRect(satir).center());
+        QCOMPARE(s->ListView1->currentItem(), satir);
+        if (nasil == QLatin1String("aktarbtn"))
+            s->aktarbtn->click();
+        else if (nasil == QLatin1String("esc"))
+            QTest::keyClick(s->urunbul, Qt::Key_Escape);
+        else if (nasil == QLatin1String("cift"))
+            QTest::mouseDClick(s->ListView1->viewport(), Qt::LeftButton, {},
+                               s->ListView1->visualItemRect(satir).center());
+        else
+            s->jcbutton1->click();
+        acikKaldi = s->isVisible();
+    };
+    f->urunsec->click();
+    QCOMPARE((*sp)->modalCount, 1);
+    QCOMPARE(ilkYol, QStringLiteral("VELOSTRA"));
+    QVERIFY(!acikKaldi);
+    QCOMPARE(f->Text1->text(), kutuda);
+    // Handing over fills the box only: the cashier confirms the sale.
+    QCOMPARE(f->sepet().sayi(), 0);
+    QVERIFY(!(*sp)->sounds.join(u' ').contains(QLatin1String("true.ses")));
+}
+
+void tst_urunseciniz::bosListe()
+{
+    baslat();
+    f->Text1->setText(QStringLiteral("yarım"));
+    bool acikKaldi = false;
+    (*sp)->onModal = [&](QDialog *d) {
+        auto *s = qobject_cast<UrunSeciniz *>(d);
+        s->urunbul->setText(QStringLiteral("zzz"));
+        s->urunaratxt->click();
+        QCOMPARE(s->csayi->text(), QStringLiteral("0"));
+        QTest::keyClick(s->urunbul, Qt::Key_Escape);
+        acikKaldi = s->isVisible() && s->result() == QDialog::Rejected;
+        s->jcbutton1->click();
+    };
+    f->jcbutton12->click();
+    QCOMPARE((*sp)->boxes.size(), 2);
+    QCOMPARE((*sp)->boxes[0].title, QStringLiteral("BİLGİ"));
+    QCOMPARE((*sp)->boxes[1].text, QStringLiteral("LİSTEDE ÜRÜN YOK."));
+    QCOMPARE((*sp)->boxes[1].title, QStringLiteral("UYARI"));
+    QCOMPARE((*sp)->boxes[1].icon, platform::Icon::Critical);
+    QVERIFY(acikKaldi);
+    QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
+}
+
+void tst_urunseciniz::favoriAtama_data()
+{
+    QTest::addColumn<FavoriGrubu>("grup");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("menuAdi");
+
+    QTest::newRow("1.Grup 1") << FavoriGrubu::Birinci << 1 << "bir";
+    QTest::newRow("1.Grup 30") << FavoriGrubu::Birinci << 30 << "otuz";
+    QTest::newRow("2.Grup 7") << FavoriGrubu::Ikinci << 7 << "gyedi";
+    QTest::newRow("2.Grup 30") << FavoriGrubu::Ikinci << 30 << "gotuz";
+    QTest::newRow("Resimli 1") << FavoriGrubu::Resimli << 1 << "res1";
+    QTest::newRow("Resimli 18") << FavoriGrubu::Resimli << 18 << "res18";
+}
+
+void tst_urunseciniz::favoriAtama()
+{
+    QFETCH(FavoriGrubu, grup);
+    QFETCH(int, n);
+    QFETCH(QString, menuAdi);
+
+    baslat();
+    bool acikKaldi = false;
+    (*sp)->onModal = [&](QDialog *d) {
+        auto *s = qobject_cast<UrunSeciniz *>(d);
+        QAction *oge = s->menu->findChild<QAction *>(menuAdi);
+        QVERIFY(oge);
+        QCOMPARE(oge, s->menuOgesi(grup, n));
+        QCOMPARE(oge->text(), QStringLiteral("%1.Butona Ekle").arg(n));
+        // A right click below the last row opens no menu.
+        s->ListView1->setCurrentItem(s->ListView1->topLevelItem(0));
+        QContextMenuEvent bosYer(QContextMenuEvent::Mouse, QPoint(5, s->ListView1->viewport()->height() - 3),
+                                 QPoint());
+        QApplication::sendEvent(s->ListView1->viewport(), &bosYer);
+        QVERIFY(!s->menu->isVisible());
+        // The right-clicked row becomes the selected one and the menu writes it.
+        sagTikla(*s, 1);
+        QVERIFY(s->menu->isVisible());
+        QCOMPARE(s->ListView1->currentItem()->text(0), QStringLiteral("8690002"));
+        oge->trigger();
+        s->menu->hide();
+        acikKaldi = s->isVisible();
+        s->jcbutton1->click();
+    };
+    f->jcbutton12->click();
+    QVERIFY(acikKaldi);
+    QVERIFY((*sp)->boxes.size() == 1); // the till's own hint, nothing from the writer
+
+    QCOMPARE(slot(grup, QStringLiteral("hizliurun"), n), QStringLiteral("KAŞAR PEYNİR"));
+    QCOMPARE(slot(grup, QStringLiteral("hizliurunkodu"), n), QStringLiteral("8690002"));
+    // The other slots of the set and the same slot of the other sets are untouched.
+    const int komsu = n == 1 ? 2 : n - 1;
+    QCOMPARE(slot(grup, QStringLiteral("hizliurun"), komsu), favori::bosAd);
+    QCOMPARE(slot(grup, QStringLiteral("hizliurunkodu"), komsu), favori::bosKod);
+    for (FavoriGrubu diger : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci, FavoriGrubu::Resimli}) {
+        if (diger != grup)
+            QCOMPARE(slot(diger, QStringLiteral("hizliurunkodu"), qMin(n, 18)), favori::bosKod);
+    }
+
+    // The till shows it: group 1 at once, the others when chosen; a press sells the product.
+    QAbstractButton *dugme = nullptr;
+    if (grup == FavoriGrubu::Birinci) {
+        dugme = f->h[n - 1];
+        QCOMPARE(dugme->text(), QStringLiteral("KAŞAR PEYNİR"));
+    } else if (grup == FavoriGrubu::Ikinci) {
+        QCOMPARE(f->gh[n - 1]->text(), QStringLiteral("H1"));
+        f->grup2->click();
+        QVERIFY(f->Picture6->isVisible() && !f->Picture3->isVisible() && !f->Picture10->isVisible());
+        dugme = f->gh[n - 1];
+        QCOMPARE(dugme->text(), QStringLiteral("KAŞAR PEYNİR"));
+    } else {
+        f->Option2->click();
+        QVERIFY(f->Picture10->isVisible() && !f->Picture3->isVisible() && !f->Picture6->isVisible());
+        QCOMPARE(f->ares[n - 1]->toolTip(), QStringLiteral("KAŞAR PEYNİR"));
+        QTest::mouseClick(f->ares[n - 1], Qt::LeftButton);
+    }
+    if (dugme)
+        dugme->click();
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(f->sepet().satir(0).barkod, QStringLiteral("8690002"));
+    QVERIFY(f->Text1->text().isEmpty());
+}
+
+void tst_urunseciniz::favoriBasisi_data()
+{
+    QTest::addColumn<FavoriGrubu>("grup");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<int>("satir");
+    QTest::addColumn<int>("pencere");
+
+    for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci, FavoriGrubu::Resimli}) {
+        const QString ad = favori::tablo(g);
+        QTest::newRow(qPrintable(ad + " ürün")) << g << "8690001" << 1 << 0;
+        // An empty slot sells nothing and offers no product "-" for adding.
+        QTest::newRow(qPrintable(ad + " boş")) << g << "-" << 0 << 0;
+        // A product deleted after its assignment: the till's path for an unknown code.
+        QTest::newRow(qPrintable(ad + " silinmiş")) << g << "7770001" << 0 << 1;
+    }
+}
+
+void tst_urunseciniz::favoriBasisi()
+{
+    QFETCH(FavoriGrubu, grup);
+    QFETCH(QString, kod);
+    QFETCH(int, satir);
+    QFETCH(int, pencere);
+
+    const int n = 5;
+    tf->exec(
+        QStringLiteral("UPDATE %1 SET hizliurun5 = 'ESKİ AD', hizliurunkodu5 = ?").arg(favori::tablo(grup)),
+        {kod});
+    baslat();
+    QString hizliEkleKodu;
+    (*sp)->onModal = [&](QDialog *d) {
+        if (auto *kutu = d->findChild<QLineEdit *>(QStringLiteral("barkodtxt")))
+            hizliEkleKodu = kutu->text();
+        d->reject();
+    };
+    f->Text1->setText(QStringLiteral("yarım"));
+    if (grup == FavoriGrubu::Birinci) {
+        f->h[n - 1]->click();
+    } else if (grup == FavoriGrubu::Ikinci) {
+        f->grup2->click();
+        f->gh[n - 1]->click();
+    } else {
+        f->Option2->click();
+        QTest::mouseClick(f->ares[n - 1], Qt::LeftButton);
+    }
+    QCOMPARE(f->sepet().sayi(), satir);
+    QCOMPARE((*sp)->modalCount, pencere);
+    if (satir > 0)
+        QCOMPARE(f->sepet().satir(0).barkod, kod);
+    if (pencere > 0)
+        QCOMPARE(hizliEkleKodu, kod);
+    if (satir == 0 && pencere == 0)
+        QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
+}
+
+void tst_urunseciniz::resimliFavoriler()
+{
+    QImage kirmizi(40, 40, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    QVERIFY(urunResmiKaydet(QStringLiteral("8690001"), kirmizi));
+    tf->exec(QStringLiteral("UPDATE RESFAVORILER SET hizliurun5 = 'ÇAY 500 G', hizliurunkodu5 = '8690001'"));
+    baslat();
+    const QImage karo = f->ares[4]->picture().toImage();
+    QVERIFY(!f->Picture10->isVisible());
+    f->Option2->click();
+    QVERIFY(f->Text1->hasFocus());
+    QCOMPARE(f->ares[4]->toolTip(), QStringLiteral("ÇAY 500 G"));
+    QCOMPARE(f->ares[4]->picture().toImage().pixelColor(20, 20), QColor(Qt::red));
+    QCOMPARE(f->ares[3]->toolTip(), favori::bosAd);
+
+    // Reassigned to a product without a picture: the numbered tile again, not the old picture.
+    tf->exec(QStringLiteral("UPDATE RESFAVORILER SET hizliurun5 = 'TUZ', hizliurunkodu5 = '8690003'"));
+    f->grup1->click();
+    QVERIFY(f->Picture3->isVisible() && !f->Picture10->isVisible());
+    f->Option2->click();
+    QCOMPARE(f->ares[4]->toolTip(), QStringLiteral("TUZ"));
+    QCOMPARE(f->ares[4]->picture().toImage(), karo);
+
+    // Hover and press effects on one button only.
+    QCOMPARE(f->ares[4]->hoverEffect(), 20);
+    QCOMPARE(f->ares[4]->pressOffset(), 2);
+}
+
+void tst_urunseciniz::sifirlama_data()
+{
+    QTest::addColumn<bool>("evet");
+    QTest::addColumn<bool>("tabloEksik");
+
+    QTest::newRow("Evet") << true << false;
+    QTest::newRow("Hayır") << false << false;
+    QTest::newRow("Evet, biri yazılamıyor") << true << true;
+}
+
+void tst_urunseciniz::sifirlama()
+{
+    QFETCH(bool, evet);
+    QFETCH(bool, tabloEksik);
+
+    for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci, FavoriGrubu::Resimli})
+        tf->exec(QStringLiteral("UPDATE %1 SET hizliurun1 = 'ÇAY 500 G', hizliurunkodu1 = '8690001', "
+                                "hizliurun18 = 'TUZ', hizliurunkodu18 = '8690003'")
+                     .arg(favori::tablo(g)));
+    if (tabloEksik)
+        tf->exec(QStringLiteral("ALTER TABLE RESFAVORILER RENAME TO ESKIRESFAVORILER"));
+    const QVector<QStringList> urunler = tf->rows(QStringLiteral("SELECT * FROM URUNLER ORDER BY otokod"));
+    baslat();
+    f->grup2->click();
+    QCOMPARE(f->gh[0]->text(), QStringLiteral("ÇAY 500 G"));
+    (*sp)->answers.enqueue(evet ? platform::Answer::Yes : platform::Answer::No);
+    f->Button3->click();
+
+    QCOMPARE((*sp)->boxes[0].text, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?"));
+    QVERIFY((*sp)->boxes[0].yesNo);
+    QCOMPARE((*sp)->boxes[0].icon, platform::Icon::Question);
+    const bool sifirlandi = evet && !tabloEksik;
+    for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci}) {
+        for (int n = 1; n <= favori::slotSayisi(g); ++n) {
+            QString ad = favori::bosAd;
+            QString kod = favori::bosKod;
+            if (!sifirlandi && n == 1) {
+                ad = QStringLiteral("ÇAY 500 G");
+                kod = QStringLiteral("8690001");
+            } else if (!sifirlandi && n == 18) {
+                ad = QStringLiteral("TUZ");
+                kod = QStringLiteral("8690003");
+            }
+            QCOMPARE(slot(g, QStringLiteral("hizliurun"), n), ad);
+            QCOMPARE(slot(g, QStringLiteral("hizliurunkodu"), n), kod);
+        }
+    }
+    QCOMPARE(tf->rows(QStringLiteral("SELECT * FROM URUNLER ORDER BY otokod")), urunler);
+    if (sifirlandi) {
+        QCOMPARE((*sp)->boxes.size(), 2);
+        QCOMPARE((*sp)->boxes[1].text,
+                 QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANDI. AYARLARIN ETKİN OLMASI İÇİN "
+                                "PROGRAMI YENİDEN BAŞLATIN."));
+        QCOMPARE((*sp)->boxes[1].title, QStringLiteral("BİLGİ"));
+        QCOMPARE((*sp)->exitCodes, QList<int>{0});
+        QCOMPARE(f->h[0]->text(), favori::bosAd);
+        QCOMPARE(f->gh[0]->text(), favori::bosAd);
+        QCOMPARE(f->ares[17]->toolTip(), favori::bosAd);
+        for (int n = 1; n <= 18; ++n)
+            QCOMPARE(slot(FavoriGrubu::Resimli, QStringLiteral("hizliurunkodu"), n), favori::bosKod);
+    } else {
+        QVERIFY((*sp)->exitCodes.isEmpty());
+        QCOMPARE(f->h[0]->text(), QStringLiteral("ÇAY 500 G"));
+        QCOMPARE(f->gh[0]->text(), QStringLiteral("ÇAY 500 G"));
+        // A failed reset says so and changes nothing.
+        QCOMPARE((*sp)->boxes.size(), tabloEksik ? 2 : 1);
+        if (tabloEksik)
+            QVERIFY((*sp)->boxes[1].text.startsWith(QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANAMADI.")));
+    }
+}
+
+void tst_urunseciniz::ekranGoruntusu()
+{
+    tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ÇAY 500 G', hizliurunkodu1 = '8690001', "
+                            "hizliurun2 = 'KAŞAR PEYNİR', hizliurunkodu2 = '8690002', hizliurun5 = 'SABUN', "
+                            "hizliurunkodu5 = '5550001'"));
+    QImage mavi(40, 40, QImage::Format_RGB32);
+    mavi.fill(QColor(40, 120, 200));
+    QVERIFY(urunResmiKaydet(QStringLiteral("8690002"), mavi));
+    tf->exec(
+        QStringLiteral("UPDATE RESFAVORILER SET hizliurun2 = 'KAŞAR PEYNİR', hizliurunkodu2 = '8690002'"));
+    baslat();
+    f->h[0]->click();
+    f->h[1]->click();
+    QCOMPARE(f->sepet().sayi(), 2);
+    QCoreApplication::processEvents();
+    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_favourites.png"))));
+    f->Option2->click();
+    QCoreApplication::processEvents();
+    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_picture_favourites.png"))));
+
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.resize(1100, 650);
+    s.show();
+    QVERIFY(s.grab().toImage().save(testOutputPath(QStringLiteral("product_chooser.png"))));
+}
+
+QTEST_MAIN(tst_urunseciniz)
+#include "tst_urunseciniz.moc"
