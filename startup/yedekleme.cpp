@@ -29,15 +29,17 @@ Sonuc hata(const QString &neden, const QString &arsiv = {})
     return Sonuc{false, neden, arsiv};
 }
 
-// Copies the whole of one device into another; false on a short read or write.
+// Copies the whole of one device into another; false on a failed read or write.
 bool kopyala(QIODevice &kaynak, QIODevice &hedef)
 {
-    QByteArray parca;
+    QByteArray parca(kParca, Qt::Uninitialized);
     while (true) {
-        parca = kaynak.read(kParca);
-        if (parca.isEmpty())
+        const qint64 okunan = kaynak.read(parca.data(), parca.size());
+        if (okunan < 0)
+            return false;
+        if (okunan == 0)
             return kaynak.atEnd();
-        if (hedef.write(parca) != parca.size())
+        if (hedef.write(parca.constData(), okunan) != okunan)
             return false;
     }
 }
@@ -50,11 +52,11 @@ bool yeniden_adlandir(const QString &eski, const QString &yeni)
 }
 
 // The files of the folder, sub-folders included, as absolute paths, without the ones skipped.
+// Only regular files: a pipe or a device would block the backup or never end.
 QStringList dosyalar(const QString &klasor, const QSet<QString> &atla)
 {
     QStringList liste;
-    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString yol = QFileInfo(it.next()).absoluteFilePath();
         if (!atla.contains(yol))

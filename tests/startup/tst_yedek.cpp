@@ -116,6 +116,7 @@ private Q_SLOTS:
     void hostileEntryIsRefused_data();
     void hostileEntryIsRefused();
     void damagedArchiveLeavesTheFolderAsItWas();
+    void restoredDatabaseDropsTheOldJournal();
     void folderChoiceIsStoredAndReadBack();
     void cancelledFolderChoiceStoresNoFolder();
     void flagFileFollowsTheCheckBox();
@@ -200,6 +201,8 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "kasa notu"));
     // The process's current folder is not the program folder: nothing of it goes in.
+    // An older archive of the same name is replaced, not packed into the new one.
+    QVERIFY(dosyaYaz(QDir(klasor).filePath(kAdi), "eski arsiv"));
     QTemporaryDir baska;
     QVERIFY(dosyaYaz(QDir(baska.path()).filePath(QStringLiteral("yabanci.txt")), "x"));
     const QString onceki = QDir::currentPath();
@@ -292,6 +295,9 @@ void TestYedek::hostileEntryIsRefused()
     if (girdi.contains(QLatin1String("%1")))
         girdi = girdi.arg(m_hedef->path());
     const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("kotu.zip"));
+    // The folder above the program folder is shared: no earlier run may have left the file there.
+    const QString yukari = QDir(m_folder->path()).filePath(QStringLiteral("../kacak.txt"));
+    QFile::remove(yukari);
     // A harmless entry first: it must not be written either.
     QVERIFY(arsivYaz(arsiv, {QStringLiteral("iyi.txt"), girdi}));
 
@@ -303,7 +309,7 @@ void TestYedek::hostileEntryIsRefused()
     QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("iyi.txt"))));
     QVERIFY(!QFile::exists(QDir(m_hedef->path()).filePath(QStringLiteral("kacak.txt"))));
-    QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(QStringLiteral("../kacak.txt"))));
+    QVERIFY(!QFile::exists(yukari));
     // The window is usable again.
     QVERIFY(w->Button1->isEnabled() && w->Button2->isEnabled() && w->Button3->isEnabled() &&
             w->Button4->isEnabled());
@@ -331,6 +337,25 @@ void TestYedek::damagedArchiveLeavesTheFolderAsItWas()
     QVERIFY(!sonuc.basarili);
     QVERIFY(!sonuc.neden.isEmpty());
     QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("yeni not"));
+}
+
+void TestYedek::restoredDatabaseDropsTheOldJournal()
+{
+    // The journal of the database as it is now would be replayed onto the restored file.
+    const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("kayit.zip"));
+    QVERIFY(arsivYaz(
+        arsiv, {QStringLiteral("kayit.db"), QStringLiteral("diger.db"), QStringLiteral("diger.db-wal")}));
+    for (const char *ad : {"kayit.db-wal", "kayit.db-shm", "diger.db-wal", "baska.db-wal"})
+        QVERIFY(dosyaYaz(m_folder->file(QLatin1String(ad)), "eski"));
+
+    const yedekleme::Sonuc sonuc = yedekleme::geriYukle(arsiv, m_folder->path());
+    QVERIFY2(sonuc.basarili, qPrintable(sonuc.neden));
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("kayit.db"))), QByteArray("kayit.db"));
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("kayit.db-wal"))));
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("kayit.db-shm"))));
+    // A journal that came with the archive, and one of a file not restored, stay.
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("diger.db-wal"))), QByteArray("diger.db-wal"));
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("baska.db-wal"))), QByteArray("eski"));
 }
 
 void TestYedek::folderChoiceIsStoredAndReadBack()
@@ -423,6 +448,8 @@ void TestYedek::failedBackupSaysSo_data()
     QTest::newRow("missing folder, on exit") << QStringLiteral("%1/silinmis") << true;
     // The archive's name is taken by a folder: the finished archive cannot be put in place.
     QTest::newRow("name taken") << QStringLiteral("%1/isgal") << false;
+    // A file of the program folder that cannot be read halfway through the archive.
+    QTest::newRow("unreadable file") << QStringLiteral("%1/okunamaz") << false;
 }
 
 void TestYedek::failedBackupSaysSo()
@@ -432,6 +459,12 @@ void TestYedek::failedBackupSaysSo()
     klasor = klasor.arg(m_hedef->path());
     if (klasor.endsWith(QLatin1String("isgal")))
         QVERIFY(QDir().mkpath(QDir(klasor).filePath(kAdi)));
+    if (klasor.endsWith(QLatin1String("okunamaz"))) {
+        QVERIFY(QDir().mkpath(klasor));
+        // Opens, but every read fails.
+        QVERIFY(
+            QFile::link(QStringLiteral("/proc/self/mem"), m_folder->file(QStringLiteral("zz_bozuk.dat"))));
+    }
     klasorKaydet(klasor);
 
     auto w = pencere();
