@@ -4,6 +4,7 @@
 
 #include "chooser/favoriler.h"
 #include "chooser/urunseciniz.h"
+#include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "products/urunresmi.h"
 #include "tests/support/testfolder.h"
@@ -31,6 +32,9 @@ private Q_SLOTS:
     void aktarma_data();
     void aktarma();
     void bosListe();
+    void resimOnizleme();
+    void etiketleAcma_data();
+    void etiketleAcma();
     void favoriAtama_data();
     void favoriAtama();
     void favoriBasisi_data();
@@ -294,6 +298,86 @@ void tst_urunseciniz::bosListe()
     QCOMPARE((*sp)->boxes[1].icon, platform::Icon::Critical);
     QVERIFY(acikKaldi);
     QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
+}
+
+void tst_urunseciniz::resimOnizleme()
+{
+    QImage yesil(40, 40, QImage::Format_RGB32);
+    yesil.fill(Qt::green);
+    QVERIFY(urunResmiKaydet(QStringLiteral("8690002"), yesil));
+    tf->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '255'"));
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.showNormal();
+    s.resize(900, 600);
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    QTRY_VERIFY(s.urunbul->hasFocus());
+    QCOMPARE(s.palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(s.Picture2->pos(), QPoint((900 * 15 - 4600) / 15, (600 * 15 - 5500) / 15));
+    const QImage yerTutucu = s.gorsel->pixmap().toImage();
+    auto tikla = [&](int satir) {
+        QTest::mouseClick(s.ListView1->viewport(), Qt::LeftButton, {},
+                          s.ListView1->visualItemRect(s.ListView1->topLevelItem(satir)).center());
+    };
+    tikla(1); // 8690002 has a picture
+    QCOMPARE(s.gorsel->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+    tikla(0); // 8690001 has none
+    QCOMPARE(s.gorsel->pixmap().toImage(), yerTutucu);
+
+    // Full size, and on return the placeholder again with the focus in the search box.
+    tikla(1);
+    QImage tamBoy;
+    (*sp)->onModal = [&](QDialog *d) {
+        if (auto *t = qobject_cast<TamEkran *>(d))
+            tamBoy = t->Image1->pixmap().toImage();
+        d->reject();
+    };
+    QTest::mouseDClick(s.gorsel, Qt::LeftButton);
+    QCOMPARE((*sp)->modalCount, 1);
+    QCOMPARE(tamBoy.pixelColor(5, 5), QColor(Qt::green));
+    QCOMPARE(s.gorsel->pixmap().toImage(), yerTutucu);
+
+    // The close mark hides the picture panel for good.
+    QTest::mouseClick(s.Image2, Qt::LeftButton);
+    QVERIFY(!s.Picture2->isVisible());
+    tikla(1);
+    QVERIFY(!s.Picture2->isVisible());
+}
+
+void tst_urunseciniz::etiketleAcma_data()
+{
+    QTest::addColumn<bool>("tanimlamaHakki");
+    QTest::newRow("hakkı var") << true;
+    QTest::newRow("hakkı yok") << false;
+}
+
+void tst_urunseciniz::etiketleAcma()
+{
+    QFETCH(bool, tanimlamaHakki);
+    Haklar haklar = Haklar::tumu();
+    haklar.favoritanimla = tanimlamaHakki;
+    f = std::make_unique<anaform>();
+    f->HaklariUygula(haklar);
+    f->resize(1280, 800);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QCOMPARE(f->jcbutton12->isEnabled(), tanimlamaHakki);
+    (*sp)->onModal = [&](QDialog *d) {
+        auto *s = qobject_cast<UrunSeciniz *>(d);
+        QVERIFY(s);
+        s->ListView1->setCurrentItem(s->ListView1->topLevelItem(2));
+        s->menuOgesi(FavoriGrubu::Birinci, 4)->trigger();
+        s->jcbutton1->click();
+    };
+    // The label opens the chooser for every user, without the hint box.
+    QTest::mouseMove(f->Label3);
+    QTest::mouseClick(f->Label3, Qt::LeftButton);
+    QCOMPARE((*sp)->modalCount, 1);
+    QVERIFY((*sp)->boxes.isEmpty());
+    // Closing the chooser reloads the first grid at once.
+    QCOMPARE(f->h[3]->text(), QStringLiteral("SABUN"));
+    QCOMPARE(slot(FavoriGrubu::Birinci, QStringLiteral("hizliurunkodu"), 4), QStringLiteral("5550001"));
 }
 
 void tst_urunseciniz::favoriAtama_data()
