@@ -125,6 +125,8 @@ private Q_SLOTS:
     void failedBackupSaysSo();
     void tillSafeExitBacksUp();
     void closeButtonEndsTheProgram();
+    void hintFollowsThePointer_data();
+    void hintFollowsThePointer();
 
 private:
     std::unique_ptr<Yedek_Al_2012> pencere();
@@ -216,6 +218,8 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QCOMPARE((*m_platform)->boxes.size(), 0);
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
     QCOMPARE(w->Label3->text(), QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
+    QVERIFY(!w->Button1->isEnabled() && !w->Button2->isEnabled() && !w->Button3->isEnabled() &&
+            !w->Button4->isEnabled());
     const QString arsiv = QDir(klasor).filePath(kAdi);
     const QStringList adlar = girdiler(arsiv);
     for (const char *ad : {"data.pvx", "UrunResim/8690001.jpg", "notlar.txt", "velostra.ini"})
@@ -514,6 +518,31 @@ void TestYedek::closeButtonEndsTheProgram()
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!")});
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+}
+
+void TestYedek::hintFollowsThePointer_data()
+{
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QString>("ipucu");
+    QTest::newRow("Button1") << "Button1"
+                             << "Belirlemiş olduğunuz hedefe yedek alabilirsiniz.";
+    QTest::newRow("Button3") << "Button3"
+                             << "Daha önceden almış olduğunuz yedeklerinizi geri yüklemek için tıklayınız.";
+    QTest::newRow("Button2") << "Button2"
+                             << "Yedekleme ünitesini kapatır.";
+    QTest::newRow("Button4") << "Button4" << Yedek_Al_2012::ipucu();
+}
+
+void TestYedek::hintFollowsThePointer()
+{
+    QFETCH(QString, dugme);
+    QFETCH(QString, ipucu);
+    auto w = pencere();
+    // Another hint first, so that each row shows a change.
+    QEvent giris(QEvent::Enter);
+    QCoreApplication::sendEvent(dugme == QLatin1String("Button2") ? w->Button1 : w->Button2, &giris);
+    QCoreApplication::sendEvent(w->findChild<QPushButton *>(dugme), &giris);
+    QCOMPARE(w->Label3->text(), ipucu);
 }
 
 QTEST_MAIN(TestYedek)
