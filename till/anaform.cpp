@@ -10,6 +10,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
+#include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
@@ -1959,7 +1960,8 @@ void anaform::SeciciAc()
 
 void anaform::kritikStokListesiniAc()
 {
-    // The critical-stock list opens here (modeless) once it is part of the program.
+    // One window: a second click brings the open list forward without reloading it.
+    KritikStoklar::modelessAc(this, m_firma.firma_adimiz);
 }
 
 void anaform::FavoriTanimla()

@@ -3,6 +3,7 @@
 
 #include "common/renk.h"
 #include "platform/scripted.h"
+#include "products/kritikstoklar.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/urunaramapaneli.h"
@@ -393,6 +394,14 @@ void tst_anaform::kritikStok()
         QTRY_VERIFY_WITH_TIMEOUT(!f->kirmizi->isVisible(), 4000);
         QVERIFY(f->Timer3->isActive());
     }
+    // A click on the indicator shows the critical-stock list beside the till, once.
+    QTest::mouseClick(f->kir_gri, Qt::LeftButton);
+    QTest::mouseClick(f->kir_gri, Qt::LeftButton);
+    const QList<KritikStoklar *> listeler = f->findChildren<KritikStoklar *>();
+    QCOMPARE(listeler.size(), 1);
+    QVERIFY(listeler.first()->isVisible());
+    QVERIFY(!listeler.first()->isModal());
+    QCOMPARE((*sp)->modalCount, 0);
 }
 
 void tst_anaform::dolulukZamanlayici()
