@@ -9,7 +9,6 @@
 #include "tests/support/testfolder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -39,15 +38,6 @@ QStringList barkodlar(const ListeGorunumu *liste)
     for (QTreeWidgetItem *oge : liste->rows())
         sonuc << oge->text(0);
     return sonuc;
-}
-
-QString pdfMetni(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -550,7 +540,7 @@ void TstKritikStoklar::dokum()
     // The same page as a PDF the shop prints.
     const QString pdf = m_folder->file(QStringLiteral("kritik.pdf"));
     QVERIFY(rapor::pdfYaz(hazir, pdf));
-    const QString metin = pdfMetni(pdf);
+    const QString metin = pdfText(pdf);
     for (const char *parca : {"KÖŞE BAKKAL", "KRİTİK STOK LİSTESİ", "Ürün Cinsi", "ŞEKER 1 KG", "1.234,50",
                               "CİPS", "Kritik Stok Sayısı"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)),

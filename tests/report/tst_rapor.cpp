@@ -6,7 +6,6 @@
 #include "tests/support/testfolder.h"
 
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -380,12 +379,7 @@ void TstRapor::barkodGecersizseMetinYazilir()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("barkod.pdf"));
     QVERIFY(pdfYaz(h, pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY2(p.waitForFinished(30000) && p.exitCode() == 0, "pdftotext is needed (poppler-utils)");
-    // pdftotext may write a dotted capital I as I and a combining dot.
-    const QString metin =
-        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+    const QString metin = pdfText(pdf, false);
     QVERIFY2(metin.contains(QLatin1String("ABC")), qPrintable(metin));
     QVERIFY2(metin.contains(QStringLiteral("ÜRÜN LİSTESİ")), qPrintable(metin));
     const QImage sayfa = sayfaResmi(h.sayfalar.at(0), 150);

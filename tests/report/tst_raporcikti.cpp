@@ -7,7 +7,6 @@
 #include "tests/support/testfolder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -39,16 +38,6 @@ QVector<QStringList> frdata(const QString &folder, const QString &sql)
     sqlite3_finalize(st);
     sqlite3_close_v2(db);
     return sonuc;
-}
-
-QString pdfMetni(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
-    // pdftotext may write a dotted capital I as I and a combining dot.
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
 }
 
 struct Satir
@@ -268,7 +257,7 @@ void TstRaporCikti::fisPdfMetinleri()
     fisiHazirla(m, m_folder->path(), UcSatir);
     const QString pdf = m_folder->file(QStringLiteral("fis.pdf"));
     QVERIFY2(m.RaporuPdfYap(pdf), qPrintable(m.sonHata()));
-    const QString metin = pdfMetni(pdf);
+    const QString metin = pdfText(pdf);
     for (const Satir &s : UcSatir)
         for (const QString &parca : {s.barkod, s.ad, s.miktar, s.fiyat, s.tutar})
             QVERIFY2(metin.contains(parca), qPrintable(parca + QStringLiteral(" yok:\n") + metin));
@@ -585,7 +574,7 @@ void TstRaporCikti::yaziciyaBasar()
     QVERIFY2(m.RaporuYazdir(), qPrintable(m.sonHata()));
     QVERIFY((*m_platform)->boxes.isEmpty());
     QCOMPARE((*m_platform)->printed.size(), 1);
-    const QString metin = pdfMetni((*m_platform)->printed.at(0));
+    const QString metin = pdfText((*m_platform)->printed.at(0));
     QVERIFY2(metin.contains(QStringLiteral("SÜT 1 LT")) && metin.contains(QStringLiteral("114,15")),
              qPrintable(metin));
     // No previewer for a receipt, but the wired report is kept in the private folder, one file

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 TestFolder::TestFolder()
@@ -97,4 +98,17 @@ QString testOutputPath(const QString &fileName)
         folder = QDir::temp().filePath(QStringLiteral("velostra-test-output"));
     QDir().mkpath(folder);
     return QDir(folder).filePath(fileName);
+}
+
+QString pdfText(const QString &pdf, bool layout)
+{
+    QStringList arguments;
+    if (layout)
+        arguments << QStringLiteral("-layout");
+    arguments << pdf << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
 }

@@ -50,3 +50,7 @@ private:
 
 // Where tests save pictures for a human to look at (screenshots, rendered receipts).
 QString testOutputPath(const QString &fileName);
+
+// The text of a PDF file as pdftotext (poppler-utils) reads it, in composed form (pdftotext may
+// write a dotted capital I as I and a combining dot); a marker text when it cannot be read.
+QString pdfText(const QString &pdf, bool layout = true);

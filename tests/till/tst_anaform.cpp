@@ -9,7 +9,6 @@
 #include "till/urunaramapaneli.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -1153,11 +1152,7 @@ void tst_anaform::fisPdf()
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QCOMPARE((*sp)->printed.size(), 1);
     QVERIFY(f->sepet().bos());
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), (*sp)->printed.first(), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished());
-    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    const QString metin = pdfText((*sp)->printed.first());
     for (const char *beklenen : {"KÖŞE BAKKAL",
                                  "ÇARŞI CAD. 5",
                                  "0555 111 22 33",

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,10 +72,7 @@ void tst_satis_uctan_uca::girisOkutOde()
     QVERIFY(kasa->sepet().bos());
 
     QCOMPARE(sp->printed.size(), 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {sp->printed.first(), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished());
-    const QString fis = QString::fromUtf8(p.readAllStandardOutput());
+    const QString fis = pdfText(sp->printed.first(), false);
     for (const QString &beklenen : {QStringLiteral("KÖŞE BAKKAL"), QStringLiteral("0555 000 11 22"),
                                     kullanici, QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("35,10")})
         QVERIFY2(fis.contains(beklenen), qPrintable(beklenen));
