@@ -8,6 +8,7 @@
 #include "tests/startup/yardim.h"
 
 #include <QLabel>
+#include <QFile>
 #include <QTest>
 
 class TestSuperAdmin : public QObject
@@ -260,6 +261,8 @@ void TestSuperAdmin::exitRoutine()
     QFETCH(bool, kaydediciVar);
     if (sesVar)
         kapanisSesiKoy(*m_folder);
+    else
+        QFile::remove(m_folder->file(QStringLiteral("close.ses")));
     QStringList sira;
     if (kaydediciVar)
         StunAnaKaydetAyarla([&] {
