@@ -1,0 +1,156 @@
+#include "startup/secenek_satis_ekran.h"
+
+#include "common/dugme.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString evetHayir(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A size in points as the locale writes it ("9,75").
+QString puanMetni(double points)
+{
+    return QString::number(points, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+secenek_satis_ekran::secenek_satis_ekran(QWidget *parent) : Pencere(parent)
+{
+    setObjectName(QStringLiteral("secenek_satis_ekran"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    pencereyiBoya(this, vbRengi(0x00DB7C44));
+
+    Label14 = new QLabel(QStringLiteral("RENK SEÇENEKLERİ"), this);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    QFont baslik(QStringLiteral("Tahoma"));
+    baslik.setPointSizeF(21.75);
+    baslik.setBold(true);
+    Label14->setFont(baslik);
+    QPalette p = Label14->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    Label14->setPalette(p);
+
+    auto dugme = [this](const char *ad, const QString &yazi) {
+        auto *b = new Dugme(yazi, this);
+        b->setObjectName(QString::fromLatin1(ad));
+        return b;
+    };
+    jcbutton4 = dugme("jcbutton4", QStringLiteral("Arka Plan Resmi Seç"));
+    jcbutton1 = dugme("jcbutton1", QStringLiteral("Arka Plan Rengi Seç"));
+    jcbutton3 = dugme("jcbutton3", QStringLiteral("Arayüz Rengi Seç"));
+    jcbutton2 = dugme("jcbutton2", QStringLiteral("Arka Plan Yazı Fontu"));
+
+    auto *izgara = new QGridLayout;
+    izgara->addWidget(jcbutton4, 0, 0);
+    izgara->addWidget(jcbutton1, 0, 1);
+    izgara->addWidget(jcbutton3, 1, 0);
+    izgara->addWidget(jcbutton2, 1, 1);
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(Label14);
+    duzen->addLayout(izgara);
+
+    connect(jcbutton1, &QAbstractButton::clicked, this, &secenek_satis_ekran::ListviewRengiSec);
+    connect(jcbutton3, &QAbstractButton::clicked, this, &secenek_satis_ekran::RengiKaydet);
+    connect(jcbutton2, &QAbstractButton::clicked, this, &secenek_satis_ekran::FontKaydet);
+    connect(jcbutton4, &QAbstractButton::clicked, this, &secenek_satis_ekran::ArkaPlanResmiSec);
+
+    // 5550 x 2595 twips.
+    resize(QSize(370, 173).expandedTo(sizeHint()));
+    setFixedSize(size());
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    RenkOku();
+}
+
+secenek_satis_ekran::~secenek_satis_ekran() = default;
+
+void secenek_satis_ekran::RenkOku()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
+        return;
+    if (vb.Kayit_Sayisi() > 0)
+        pencereyiBoya(this, vbRengi(vb.VeriOku(QStringLiteral("anaformcolor"))));
+    vb.KayitDizisiKAPAT();
+}
+
+bool secenek_satis_ekran::rengiSecVeKaydet(const QString &sutun)
+{
+    QColor renk;
+    if (!platform::current().chooseColor(this, renk) || !renk.isValid())
+        return false;
+    VeriBaglanti &vb = *VeriBaglanti1;
+    vb.VeriTablosunaEKLE(sutun, vbRengiMetni(renk), 0, true);
+    if (!vb.VeriTablosunuGuncelle(QStringLiteral("RENKLER"), QStringLiteral("color_id"),
+                                  QStringLiteral("color"))) {
+        platform::box(this, QStringLiteral("RENK KAYDEDİLEMEDİ: ") + vb.sonHata(), QStringLiteral("HATA"),
+                      platform::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void secenek_satis_ekran::ListviewRengiSec()
+{
+    rengiSecVeKaydet(QStringLiteral("listviewcolor"));
+}
+
+void secenek_satis_ekran::RengiKaydet()
+{
+    // The till repaints itself with the new colour as soon as it is active again.
+    rengiSecVeKaydet(QStringLiteral("anaformcolor"));
+}
+
+void secenek_satis_ekran::FontKaydet()
+{
+    QFont yazi;
+    if (!platform::current().chooseFont(this, yazi))
+        return;
+    VeriBaglanti &vb = *VeriBaglanti1;
+    vb.VeriTablosunaEKLE(QStringLiteral("FontName"), yazi.family(), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("FontSize"), puanMetni(yazi.pointSizeF()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontBold"), evetHayir(yazi.bold()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontItalic"), evetHayir(yazi.italic()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontUnderline"), evetHayir(yazi.underline()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontStrikethru"), evetHayir(yazi.strikeOut()));
+    // The font dialog offers no colour of its own here: the list's text stays black.
+    vb.VeriTablosunaEKLE(QStringLiteral("Color"), QStringLiteral("0"));
+    if (!vb.VeriTablosunuGuncelle(QStringLiteral("FONTS"), QStringLiteral("font_id"),
+                                  QStringLiteral("fontayar")))
+        platform::box(this, QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ: ") + vb.sonHata(),
+                      QStringLiteral("HATA"), platform::Icon::Critical);
+}
+
+void secenek_satis_ekran::ArkaPlanResmiSec()
+{
+    const QString dosya = platform::current().openFileName(
+        this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.gif *.bmp)"));
+    if (dosya.isEmpty())
+        return;
+    const QImage resim(dosya);
+    if (resim.isNull()) {
+        platform::box(this, QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI."),
+                      QStringLiteral("HATA"), platform::Icon::Critical);
+        return;
+    }
+    QString hata;
+    if (!ResmiJpegKaydet(resim, programPath(QStringLiteral("Larkaplan.jpg")), 80, &hata))
+        platform::box(this, QStringLiteral("ARKA PLAN RESMİ KAYDEDİLEMEDİ: ") + hata, QStringLiteral("HATA"),
+                      platform::Icon::Critical);
+}
