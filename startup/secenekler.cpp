@@ -1,0 +1,173 @@
+#include "startup/secenekler.h"
+
+#include "common/dugme.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "products/kritikstoklar.h"
+#include "startup/secenek_satis_ekran.h"
+#include "startup/superadmingiris.h"
+#include "startup/yedek_al_2012.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
+
+// Paints the close button red while the pointer is over it, blue otherwise.
+class KapatRengi : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *b = static_cast<Dugme *>(watched);
+        if (event->type() == QEvent::Enter)
+            b->setBackColor(Qt::red);
+        else if (event->type() == QEvent::Leave)
+            b->setBackColor(vbRengi(0x00DB7C44));
+        return false;
+    }
+};
+
+} // namespace
+
+secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget *parent)
+    : Pencere(parent), m_firmaAdi(firmaAdi), m_fiyatGorAc(std::move(fiyatGorAc))
+{
+    setObjectName(QStringLiteral("secenekler"));
+    setWindowTitle(QStringLiteral(" "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    pencereyiBoya(this, vbRengi(0x00DB7C44));
+
+    Label14 = new QLabel(QStringLiteral("SEÇENEKLER"), this);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setAlignment(Qt::AlignCenter);
+    QFont baslik(QStringLiteral("Tahoma"));
+    baslik.setPointSizeF(21.75);
+    baslik.setBold(true);
+    baslik.setItalic(true);
+    Label14->setFont(baslik);
+    QPalette p = Label14->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    Label14->setPalette(p);
+
+    auto *izgara = new QGridLayout;
+    int sira = 0;
+    auto dugme = [&](const char *ad, const QString &yazi, int genislik = 1) {
+        auto *b = new Dugme(yazi, this);
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setMinimumHeight(48);
+        izgara->addWidget(b, sira / 3, sira % 3, 1, genislik);
+        sira += genislik;
+        return b;
+    };
+    h1 = dugme("h1", QStringLiteral("Yedekleme İşlemleri"));
+    jcbutton1 = dugme("jcbutton1", QStringLiteral("Şifreleme İşlemleri"));
+    jcbutton4 = dugme("jcbutton4", QStringLiteral("Renkler ve Seçenekler"));
+    jcbutton2 = dugme("jcbutton2", QStringLiteral("Genel Satış Raporları"));
+    jcbutton8 = dugme("jcbutton8", QStringLiteral("Ürün Bazlı Raporlar"));
+    jcbutton9 = dugme("jcbutton9", QStringLiteral("Kullanıcı Raporları"));
+    jcbutton3 = dugme("jcbutton3", QStringLiteral("Ürün Stok İşlemleri"));
+    jcbutton7 = dugme("jcbutton7", QStringLiteral("Kritik Stok Raporları"));
+    jcbutton5 = dugme("jcbutton5", QStringLiteral("ÜRÜN FİYAT GÖRÜN"));
+    jcbutton12 = dugme("jcbutton12", QStringLiteral("Fiş Tasarımı"));
+    Button1 = dugme("Button1", QStringLiteral("Kasa Raporu"));
+    Button2 = dugme("Button2", QStringLiteral("Nakit Satış Raporıları"));
+    Button3 = dugme("Button3", QStringLiteral("Kayıt Dışı İşlem Raporları"));
+    jcbutton11 = dugme("jcbutton11", QStringLiteral("Duyurular"));
+    Button4 = dugme("Button4", QStringLiteral("Veri Tabanına Bakım Yap"), 2);
+    jcbutton10 = dugme("jcbutton10", QStringLiteral("Kapat -Esc-"));
+    QFont kapat = jcbutton10->font();
+    kapat.setPointSizeF(11.25);
+    jcbutton10->setFont(kapat);
+    jcbutton10->setBackColor(vbRengi(0x00DB7C44));
+    jcbutton10->installEventFilter(new KapatRengi(jcbutton10));
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(Label14);
+    duzen->addLayout(izgara);
+
+    // Sections that are not yet part of the program.
+    for (Dugme *b :
+         {jcbutton2, jcbutton8, jcbutton9, jcbutton3, Button1, Button2, Button3, jcbutton11, Button4}) {
+        b->setEnabled(false);
+        b->setToolTip(YokIpucu);
+    }
+    if (!m_fiyatGorAc) {
+        jcbutton5->setEnabled(false);
+        jcbutton5->setToolTip(YokIpucu);
+    }
+
+    connect(h1, &QAbstractButton::clicked, this, [this] {
+        Yedek_Al_2012 pencere(this);
+        Pencere::modalAc(&pencere);
+    });
+    connect(jcbutton1, &QAbstractButton::clicked, this, [this] {
+        SuperAdminGiris pencere(this);
+        Pencere::modalAc(&pencere);
+    });
+    connect(jcbutton4, &QAbstractButton::clicked, this, [this] {
+        secenek_satis_ekran pencere(this);
+        Pencere::modalAc(&pencere);
+    });
+    connect(jcbutton7, &QAbstractButton::clicked, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
+    connect(jcbutton5, &QAbstractButton::clicked, this, [this] {
+        if (m_fiyatGorAc)
+            m_fiyatGorAc(this);
+    });
+    connect(jcbutton12, &QAbstractButton::clicked, this, &secenekler::FisTasarimi);
+    connect(jcbutton10, &QAbstractButton::clicked, this, &QDialog::reject);
+    setCancelButton(jcbutton10);
+
+    // 5250 x 6150 twips.
+    resize(QSize(350, 410).expandedTo(sizeHint()));
+    setFixedSize(size());
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    RenkOku();
+}
+
+secenekler::~secenekler() = default;
+
+void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc)
+{
+    secenekler hub(firmaAdi, std::move(fiyatGorAc), parent);
+    if (parent)
+        parent->modalAc(&hub);
+    else
+        platform::current().execModal(&hub);
+}
+
+void secenekler::RenkOku()
+{
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
+        return;
+    if (vb.Kayit_Sayisi() > 0)
+        pencereyiBoya(this, vbRengi(vb.VeriOku(QStringLiteral("anaformcolor"))));
+    vb.KayitDizisiKAPAT();
+}
+
+void secenekler::FisTasarimi()
+{
+    // The designer runs on its own; the hub neither waits for it nor reads anything back.
+    const QString sablon = QStringLiteral("vel_satis.fr3");
+    const QString tasarimci = settings::templateDesigner();
+    const bool basladi = tasarimci.isEmpty()
+                             ? platform::current().openWithDesktop(programPath(sablon))
+                             : platform::current().startDetached(tasarimci, {sablon}, programFolder());
+    if (!basladi)
+        platform::box(this, QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
+                      platform::Icon::Critical);
+}

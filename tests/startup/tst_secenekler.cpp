@@ -1,0 +1,170 @@
+#include "common/dugme.h"
+#include "common/renk.h"
+#include "platform/scripted.h"
+#include "startup/secenekler.h"
+#include "tests/startup/yardim.h"
+
+#include <QTest>
+
+class TestSecenekler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { offscreenUyarilariniAtla(); }
+    void init();
+    void cleanup();
+    void buttonOpensItsWindow_data();
+    void buttonOpensItsWindow();
+    void missingSectionsDisabled();
+    void escClosesHub();
+    void hubPaintedWithInterfaceColour();
+    void receiptDesigner_data();
+    void receiptDesigner();
+
+private:
+    // Opens the hub, clicks the named button inside it and returns the class names of the
+    // modal windows shown, in order (the hub first).
+    QStringList ac(const QString &dugme, secenekler::PencereAcici fiyatGor = {});
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TestSecenekler::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+}
+
+void TestSecenekler::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+QStringList TestSecenekler::ac(const QString &dugme, secenekler::PencereAcici fiyatGor)
+{
+    QStringList acilan;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        acilan.append(QString::fromLatin1(d->metaObject()->className()));
+        if (auto *hub = qobject_cast<secenekler *>(d)) {
+            if (auto *b = hub->findChild<Dugme *>(dugme))
+                b->click();
+            // Back on the hub after the window closed: the hub is still open and usable.
+            acilan.append(hub->isVisible() ? QStringLiteral("hub again") : QStringLiteral("hub gone"));
+        }
+        d->reject();
+    };
+    secenekler::modalAc(nullptr, QStringLiteral("FİRMA"), std::move(fiyatGor));
+    return acilan;
+}
+
+void TestSecenekler::buttonOpensItsWindow_data()
+{
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QString>("pencere");
+    QTest::newRow("backup") << QStringLiteral("h1") << QStringLiteral("Yedek_Al_2012");
+    QTest::newRow("super-administrator") << QStringLiteral("jcbutton1") << QStringLiteral("SuperAdminGiris");
+    QTest::newRow("appearance") << QStringLiteral("jcbutton4") << QStringLiteral("secenek_satis_ekran");
+    QTest::newRow("critical stock") << QStringLiteral("jcbutton7") << QStringLiteral("KritikStoklar");
+    QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
+}
+
+void TestSecenekler::buttonOpensItsWindow()
+{
+    QFETCH(QString, dugme);
+    QFETCH(QString, pencere);
+    // The price checker lives with the till; the hub runs what its caller hands over.
+    const QStringList acilan = ac(dugme, [](Pencere *hub) {
+        QDialog fiyat(hub);
+        hub->modalAc(&fiyat);
+    });
+    QCOMPARE(acilan, (QStringList{QStringLiteral("secenekler"), pencere, QStringLiteral("hub again")}));
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+}
+
+void TestSecenekler::missingSectionsDisabled()
+{
+    QStringList eksik;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        for (Dugme *b : d->findChildren<Dugme *>()) {
+            if (!b->isEnabled()) {
+                QCOMPARE(b->toolTip(), QStringLiteral("Bu bölüm henüz yok."));
+                eksik.append(b->text());
+            }
+        }
+        d->reject();
+    };
+    secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
+    eksik.sort();
+    QStringList beklenen{QStringLiteral("Genel Satış Raporları"),
+                         QStringLiteral("Ürün Bazlı Raporlar"),
+                         QStringLiteral("Kullanıcı Raporları"),
+                         QStringLiteral("Ürün Stok İşlemleri"),
+                         QStringLiteral("Kasa Raporu"),
+                         QStringLiteral("Nakit Satış Raporıları"),
+                         QStringLiteral("Kayıt Dışı İşlem Raporları"),
+                         QStringLiteral("Duyurular"),
+                         QStringLiteral("Veri Tabanına Bakım Yap"),
+                         QStringLiteral("ÜRÜN FİYAT GÖRÜN")};
+    beklenen.sort();
+    QCOMPARE(eksik, beklenen);
+}
+
+void TestSecenekler::escClosesHub()
+{
+    int sonuc = -1;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        d->show();
+        QTest::keyClick(d->findChild<Dugme *>(QStringLiteral("h1")), Qt::Key_Escape);
+        sonuc = d->isVisible() ? 1 : d->result();
+        if (d->isVisible())
+            d->reject();
+    };
+    secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
+    QCOMPARE(sonuc, int(QDialog::Rejected));
+    QCOMPARE((*m_platform)->modalCount, 1); // Esc opened nothing
+}
+
+void TestSecenekler::hubPaintedWithInterfaceColour()
+{
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = ?"),
+                           {vbRengiMetni(QColor(200, 10, 40))}));
+    secenekler hub(QStringLiteral("FİRMA"));
+    QCOMPARE(hub.palette().color(QPalette::Window), QColor(200, 10, 40));
+    QCOMPARE(hub.cancelButton(), hub.jcbutton10);
+}
+
+void TestSecenekler::receiptDesigner_data()
+{
+    QTest::addColumn<bool>("baslar");
+    QTest::newRow("started") << true;
+    QTest::newRow("cannot start") << false;
+}
+
+void TestSecenekler::receiptDesigner()
+{
+    QFETCH(bool, baslar);
+    (*m_platform)->startSucceeds = baslar;
+    secenekler hub(QStringLiteral("FİRMA"));
+    hub.jcbutton12->click();
+    const QStringList yollar = (*m_platform)->opened + [&] {
+        QStringList s;
+        for (const auto &p : (*m_platform)->started)
+            s += p.arguments;
+        return s;
+    }();
+    QCOMPARE(yollar.size(), 1);
+    QVERIFY(yollar.first().endsWith(QStringLiteral("vel_satis.fr3")));
+    QCOMPARE((*m_platform)->modalCount, 0); // returns at once
+    if (baslar)
+        QVERIFY((*m_platform)->boxes.isEmpty());
+    else
+        QCOMPARE((*m_platform)->boxTexts(),
+                 QStringList{QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI.")});
+}
+
+QTEST_MAIN(TestSecenekler)
+#include "tst_secenekler.moc"
