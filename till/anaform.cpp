@@ -12,6 +12,7 @@
 #include "products/hizliuruneklefrm.h"
 #include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
+#include "startup/secenekler.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
@@ -1922,7 +1923,11 @@ void anaform::SecenekleriAc()
 {
     if (!hakVar(&Haklar::secenekler))
         return;
-    // The options hub opens here once it is part of the program.
+    // Back from the hub, the activation step applies the colours, font and picture chosen there.
+    secenekler::modalAc(this, m_firma.firma_adimiz, [](Pencere *hub) {
+        urunfiyatgorfrm frm(hub);
+        hub->modalAc(&frm);
+    });
 }
 
 void anaform::StoksuzSatisAc()

@@ -1,8 +1,10 @@
 #include "common/dugme.h"
 #include "common/renk.h"
 #include "platform/scripted.h"
+#include "startup/secenek_satis_ekran.h"
 #include "startup/secenekler.h"
 #include "tests/startup/yardim.h"
+#include "till/anaform.h"
 
 #include <QTest>
 
@@ -21,6 +23,9 @@ private Q_SLOTS:
     void hubPaintedWithInterfaceColour();
     void receiptDesigner_data();
     void receiptDesigner();
+    void f9OnTill_data();
+    void f9OnTill();
+    void appearanceShowsOnTillAfterHub();
 
 private:
     // Opens the hub, clicks the named button inside it and returns the class names of the
@@ -164,6 +169,55 @@ void TestSecenekler::receiptDesigner()
     else
         QCOMPARE((*m_platform)->boxTexts(),
                  QStringList{QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI.")});
+}
+
+void TestSecenekler::f9OnTill_data()
+{
+    QTest::addColumn<bool>("hak");
+    QTest::addColumn<QStringList>("acilan");
+    QTest::newRow("without the right") << false << QStringList{};
+    QTest::newRow("with the right") << true << QStringList{QStringLiteral("secenekler")};
+}
+
+void TestSecenekler::f9OnTill()
+{
+    QFETCH(bool, hak);
+    QFETCH(QStringList, acilan);
+    Haklar haklar = Haklar::tumu();
+    haklar.secenekler = hak;
+    anaform kasa;
+    kasa.HaklariUygula(haklar);
+    kasa.show();
+    QStringList goruldu;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        goruldu.append(QString::fromLatin1(d->metaObject()->className()));
+        d->reject();
+    };
+    QTest::keyClick(kasa.Text1, Qt::Key_F9);
+    QCOMPARE(goruldu, acilan);
+    // The button does the same as the key.
+    goruldu.clear();
+    kasa.jcbutton5->click();
+    QCOMPARE(goruldu, acilan);
+}
+
+void TestSecenekler::appearanceShowsOnTillAfterHub()
+{
+    anaform kasa;
+    kasa.HaklariUygula(Haklar::tumu());
+    kasa.show();
+    const QColor yeni(30, 140, 90);
+    QVERIFY(kasa.palette().color(QPalette::Window) != yeni);
+    (*m_platform)->colors.enqueue(yeni);
+    (*m_platform)->onModal = [&](QDialog *d) {
+        if (auto *hub = qobject_cast<secenekler *>(d))
+            hub->jcbutton4->click();
+        else if (auto *gorunum = qobject_cast<secenek_satis_ekran *>(d))
+            gorunum->jcbutton3->click();
+        d->reject();
+    };
+    kasa.jcbutton5->click();
+    QCOMPARE(kasa.palette().color(QPalette::Window), yeni);
 }
 
 QTEST_MAIN(TestSecenekler)
