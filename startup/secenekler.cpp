@@ -8,6 +8,7 @@
 #include "products/kritikstoklar.h"
 #include "startup/secenek_satis_ekran.h"
 #include "startup/superadmingiris.h"
+#include "startup/vt_bakim.h"
 #include "startup/yedek_al_2012.h"
 
 #include <QEvent>
@@ -98,8 +99,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addLayout(izgara);
 
     // Sections that are not yet part of the program.
-    for (Dugme *b :
-         {jcbutton2, jcbutton8, jcbutton9, jcbutton3, Button1, Button2, Button3, jcbutton11, Button4}) {
+    for (Dugme *b : {jcbutton2, jcbutton8, jcbutton9, jcbutton3, Button1, Button2, Button3, jcbutton11}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
@@ -126,6 +126,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
             m_fiyatGorAc(this);
     });
     connect(jcbutton12, &QAbstractButton::clicked, this, &secenekler::FisTasarimi);
+    connect(Button4, &QAbstractButton::clicked, this, &secenekler::Bakim);
     connect(jcbutton10, &QAbstractButton::clicked, this, &QDialog::reject);
     setCancelButton(jcbutton10);
 
@@ -170,4 +171,11 @@ void secenekler::FisTasarimi()
     if (!basladi)
         platform::box(this, QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
                       platform::Icon::Critical);
+}
+
+void secenekler::Bakim()
+{
+    if (VeriTabaniniSikistir(programPath(QStringLiteral("data.pvx")), settings::databasePassword(), this))
+        platform::box(this, QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR."), QStringLiteral("İŞLEM TAMAM"),
+                      platform::Icon::Information);
 }

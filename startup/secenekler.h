@@ -55,6 +55,7 @@ public:
 
     void RenkOku();
     void FisTasarimi(); // jcbutton12
+    void Bakim();       // Button4: compacts data.pvx
 
 private:
     QString m_firmaAdi;

@@ -112,7 +112,6 @@ void TestSecenekler::missingSectionsDisabled()
                          QStringLiteral("Nakit Satış Raporıları"),
                          QStringLiteral("Kayıt Dışı İşlem Raporları"),
                          QStringLiteral("Duyurular"),
-                         QStringLiteral("Veri Tabanına Bakım Yap"),
                          QStringLiteral("ÜRÜN FİYAT GÖRÜN")};
     beklenen.sort();
     QCOMPARE(eksik, beklenen);

@@ -1,0 +1,136 @@
+#include "common/settings.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "startup/secenekler.h"
+#include "startup/vt_bakim.h"
+#include "tests/startup/yardim.h"
+
+#include <QDir>
+#include <QTest>
+
+class TestVtBakim : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { offscreenUyarilariniAtla(); }
+    void init();
+    void cleanup();
+    void folderPart_data();
+    void folderPart();
+    void compactionKeepsEveryRow();
+    void failureKeepsOriginal_data();
+    void failureKeepsOriginal();
+
+private:
+    QByteArray dosya() const
+    {
+        QFile f(m_folder->file(QStringLiteral("data.pvx")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TestVtBakim::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+}
+
+void TestVtBakim::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestVtBakim::folderPart_data()
+{
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<QString>("klasor");
+    QTest::newRow("unix") << QStringLiteral("/var/velostra/data.pvx") << QStringLiteral("/var/velostra/");
+    QTest::newRow("backslashes") << QStringLiteral("C:\\VLQ\\data.pvx") << QStringLiteral("C:\\VLQ\\");
+    QTest::newRow("no folder") << QStringLiteral("data.pvx") << QString();
+}
+
+void TestVtBakim::folderPart()
+{
+    QFETCH(QString, yol);
+    QFETCH(QString, klasor);
+    QCOMPARE(KlasorKisminiAl(yol), klasor);
+}
+
+void TestVtBakim::compactionKeepsEveryRow()
+{
+    for (int i = 0; i < 300; ++i)
+        m_folder->addProduct(QStringLiteral("869%1").arg(i, 6, 10, QLatin1Char('0')),
+                             QStringLiteral("ÜRÜN %1 ").arg(i) + QString(200, QLatin1Char('x')),
+                             QStringLiteral("1,50"));
+    QVERIFY(
+        m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE CAST(substr(barkod, 4) AS INTEGER) >= 20")));
+    // A window connected to the file during the compaction, as the till is.
+    auto acik = VeriBaglanti::programVeritabani();
+    QCOMPARE(acik->VeriTabaninaBaglan(), 0);
+    const auto once = m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi FROM URUNLER ORDER BY barkod"));
+    QCOMPARE(once.size(), 20);
+    // An earlier copy beside the file is replaced.
+    {
+        QFile eski(m_folder->file(QStringLiteral("Temp.mdb")));
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write("eski");
+    }
+    const int sayfaOnce = m_folder->value(QStringLiteral("PRAGMA page_count")).toInt();
+
+    (*m_platform)->onModal = [](QDialog *d) {
+        d->findChild<QAbstractButton *>(QStringLiteral("Button4"))->click();
+        d->reject();
+    };
+    secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")});
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));
+
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Temp.mdb"))));
+    // Same name, same password, every row, fewer pages.
+    auto yeni = VeriBaglanti::programVeritabani();
+    QCOMPARE(yeni->VeriTabaninaBaglan(), 0);
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi FROM URUNLER ORDER BY barkod")), once);
+    QVERIFY2(m_folder->value(QStringLiteral("PRAGMA page_count")).toInt() < sayfaOnce,
+             qPrintable(m_folder->value(QStringLiteral("PRAGMA page_count"))));
+    // The window that stayed connected writes into the compacted file, not a lost one.
+    QVERIFY(acik->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {QStringLiteral("4242")}));
+    acik.reset();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("4242"));
+}
+
+void TestVtBakim::failureKeepsOriginal_data()
+{
+    QTest::addColumn<QString>("ariza");
+    QTest::newRow("wrong password") << QStringLiteral("sifre");
+    QTest::newRow("copy cannot be written") << QStringLiteral("klasor");
+}
+
+void TestVtBakim::failureKeepsOriginal()
+{
+    QFETCH(QString, ariza);
+    m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
+    QString sifre = settings::databasePassword();
+    if (ariza == QLatin1String("sifre"))
+        sifre += QLatin1Char('9');
+    else // a folder with content in the copy's place
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Temp.mdb/icerik")));
+    const QByteArray once = dosya();
+    QVERIFY(!once.isEmpty());
+
+    QVERIFY(!VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), sifre));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("HATA OLUŞTU"));
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
+    QVERIFY(dosya() == once);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
+             QStringLiteral("ELMA"));
+}
+
+QTEST_MAIN(TestVtBakim)
+#include "tst_vt_bakim.moc"
