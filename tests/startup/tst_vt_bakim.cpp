@@ -109,6 +109,9 @@ void TestVtBakim::failureKeepsOriginal_data()
     QTest::addColumn<QString>("ariza");
     QTest::newRow("wrong password") << QStringLiteral("sifre");
     QTest::newRow("copy cannot be written") << QStringLiteral("klasor");
+    // Another window is in the middle of a write: the copy is made and checked, but it cannot
+    // take the file's place.
+    QTest::newRow("file busy at the replace") << QStringLiteral("mesgul");
 }
 
 void TestVtBakim::failureKeepsOriginal()
@@ -118,16 +121,29 @@ void TestVtBakim::failureKeepsOriginal()
     QString sifre = settings::databasePassword();
     if (ariza == QLatin1String("sifre"))
         sifre += QLatin1Char('9');
-    else // a folder with content in the copy's place
+    else if (ariza == QLatin1String("klasor")) // a folder with content in the copy's place
         QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Temp.mdb/icerik")));
+    std::unique_ptr<VeriBaglanti> yazan;
+    if (ariza == QLatin1String("mesgul")) {
+        yazan = VeriBaglanti::programVeritabani();
+        QCOMPARE(yazan->VeriTabaninaBaglan(), 0);
+        QVERIFY(yazan->islemBaslat());
+        QVERIFY(yazan->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = '77'")));
+    }
     const QByteArray once = dosya();
     QVERIFY(!once.isEmpty());
 
     QVERIFY(!VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), sifre));
-    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->boxes.size() == 1, qPrintable((*m_platform)->lastBoxText()));
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("HATA OLUŞTU"));
     QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
     QVERIFY(dosya() == once);
+    if (yazan) {
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Temp.mdb"))));
+        QVERIFY(yazan->islemOnayla());
+        yazan.reset();
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("77"));
+    }
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("ELMA"));
 }
