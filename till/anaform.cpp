@@ -161,6 +161,8 @@ anaform::anaform(QWidget *parent) : Pencere(parent)
     m_baslik = QStringLiteral("VELOSTRA SATIŞ EKRANI ");
     setWindowTitle(m_baslik);
     setMinimumSize(18000 / kTwip, 10590 / kTwip);
+    // The till opens maximised.
+    setWindowState(windowState() | Qt::WindowMaximized);
     tempimage = kasaYerTutucuResmi();
     kur();
     baglantilariKur();

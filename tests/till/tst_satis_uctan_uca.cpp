@@ -53,6 +53,7 @@ void tst_satis_uctan_uca::girisOkutOde()
     QApplication::setActiveWindow(kasa.get());
     QVERIFY(QTest::qWaitForWindowActive(kasa.get()));
     QCOMPARE(kasa->kasamizlbl->text(), kullanici);
+    QVERIFY(kasa->windowState() & Qt::WindowMaximized);
     QVERIFY(kasa->windowTitle().endsWith(QStringLiteral("- KÖŞE BAKKAL")));
 
     for (const char *kod : {"8690001", "2812345012504", "8690002"}) {
