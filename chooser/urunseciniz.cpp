@@ -408,11 +408,7 @@ void UrunSeciniz::FavoriYaz(FavoriGrubu grup, int n)
 
 void UrunSeciniz::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
 {
-    if (!item)
-        return;
-    ListView1->setCurrentItem(item);
-    ListView1->scrollToItem(item);
-    menu->popup(globalPos);
+    ListView1->openRowMenu(item, menu, globalPos);
 }
 
 // ---------------------------------------------------------------------------------------------

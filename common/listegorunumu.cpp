@@ -267,3 +267,12 @@ void SutunlariSigdir(QTreeWidget *list)
             c, qMax(headerWidth, static_cast<QAbstractItemView *>(list)->sizeHintForColumn(c)));
     }
 }
+
+void ListeGorunumu::openRowMenu(QTreeWidgetItem *item, QMenu *menu, const QPoint &globalPos)
+{
+    if (!item || !menu)
+        return;
+    setCurrentItem(item);
+    scrollToItem(item);
+    menu->popup(globalPos);
+}

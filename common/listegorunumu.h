@@ -18,6 +18,7 @@
 #include "common/siralama.h"
 
 #include <QList>
+#include <QMenu>
 #include <QTreeWidget>
 
 class ListeGorunumu : public QTreeWidget
@@ -54,6 +55,10 @@ public:
     // header-click sorting off.
     void setColumnKinds(const QList<SiralamaTuru> &kinds);
     SiralamaTuru columnKind(int column) const;
+
+    // A row's pop-up menu: selects and shows the row, then opens the menu at the point;
+    // nothing happens without a row.
+    void openRowMenu(QTreeWidgetItem *item, QMenu *menu, const QPoint &globalPos);
 
 Q_SIGNALS:
     void rightClicked(QTreeWidgetItem *item, const QPoint &globalPos);

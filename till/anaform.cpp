@@ -1421,11 +1421,7 @@ void anaform::iskontoTopla()
 
 void anaform::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
 {
-    if (!item)
-        return;
-    ListView1->setCurrentItem(item);
-    ListView1->scrollToItem(item);
-    kayitislem->popup(globalPos);
+    ListView1->openRowMenu(item, kayitislem, globalPos);
 }
 
 void anaform::urunGorseliGoster()

@@ -1,6 +1,7 @@
 #include "common/listegorunumu.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void headerClickSortsByColumnKind();
     void tickAllRecountsOnce();
     void rightAndDoubleClick();
+    void rowMenuSelectsItsRow();
     void fitColumns();
     void background();
 };
@@ -257,6 +259,25 @@ void TestListeGorunumu::background()
     QCOMPARE(shown.pixelColor(15, 15), QColor(255, 255, 192));
     list.setBackgroundPicture(QPixmap());
     QCOMPARE(list.viewport()->grab().toImage().pixelColor(5, 5), QColor(255, 255, 192));
+}
+
+void TestListeGorunumu::rowMenuSelectsItsRow()
+{
+    ListeGorunumu list;
+    list.setColumnCount(1);
+    QTreeWidgetItem *first = list.addRow({QStringLiteral("bir")});
+    QTreeWidgetItem *second = list.addRow({QStringLiteral("iki")});
+    list.setCurrentItem(first);
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    // No row: the selection stays and no menu opens.
+    list.openRowMenu(nullptr, &menu, QPoint(10, 10));
+    QCOMPARE(list.currentItem(), first);
+    QVERIFY(!menu.isVisible());
+    list.openRowMenu(second, &menu, QPoint(10, 10));
+    QCOMPARE(list.currentItem(), second);
+    QTRY_VERIFY(menu.isVisible());
+    menu.close();
 }
 
 QTEST_MAIN(TestListeGorunumu)
