@@ -271,15 +271,7 @@ QAction *UrunSeciniz::menuOgesi(FavoriGrubu grup, int n) const
 
 void UrunSeciniz::RenkOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return;
-    if (vb.Kayit_Sayisi() > 0) {
-        const QColor renk = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
-        for (QWidget *w : std::initializer_list<QWidget *>{this, Picture1, Picture2})
-            pencereyiBoya(w, renk);
-    }
-    vb.KayitDizisiKAPAT();
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1, Picture2});
 }
 
 void UrunSeciniz::GrupYukle()

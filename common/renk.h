@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QString>
 
+#include <initializer_list>
+
 class QWidget;
+class VeriBaglanti;
 
 // The colour of a stored number; invalid for text that is no number or a system-colour
 // number (negative or above 0xFFFFFF), so the caller keeps its own colour.
@@ -18,3 +21,10 @@ qint64 vbRengiSayisi(const QColor &color);
 
 // Paints the background of a window or panel with the colour (invalid colours are ignored).
 void pencereyiBoya(QWidget *widget, const QColor &color);
+
+// The colour step of the windows: reads the single RENKLER row ("SELECT * from RENKLER") and
+// gives the interface colour and the list colour; false when the row cannot be read (the
+// colours are then left as they were).
+bool renkleriOku(VeriBaglanti &vb, QColor *arayuz, QColor *liste = nullptr);
+// Reads the interface colour and paints each window or panel with it.
+void arayuzRenginiUygula(VeriBaglanti &vb, std::initializer_list<QWidget *> boyanacaklar);

@@ -425,15 +425,7 @@ void KritikStoklar::DokumAl()
 
 void KritikStoklar::RenkOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return;
-    if (vb.Kayit_Sayisi() > 0) {
-        const QColor renk = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
-        pencereyiBoya(this, renk);
-        pencereyiBoya(Picture1, renk);
-    }
-    vb.KayitDizisiKAPAT();
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1});
 }
 
 bool KritikStoklar::keyPreview(QKeyEvent *event)

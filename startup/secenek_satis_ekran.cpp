@@ -82,12 +82,7 @@ secenek_satis_ekran::~secenek_satis_ekran() = default;
 
 void secenek_satis_ekran::RenkOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return;
-    if (vb.Kayit_Sayisi() > 0)
-        pencereyiBoya(this, vbRengi(vb.VeriOku(QStringLiteral("anaformcolor"))));
-    vb.KayitDizisiKAPAT();
+    arayuzRenginiUygula(*VeriBaglanti1, {this});
 }
 
 bool secenek_satis_ekran::rengiSecVeKaydet(const QString &sutun)

@@ -152,12 +152,7 @@ void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici 
 
 void secenekler::RenkOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return;
-    if (vb.Kayit_Sayisi() > 0)
-        pencereyiBoya(this, vbRengi(vb.VeriOku(QStringLiteral("anaformcolor"))));
-    vb.KayitDizisiKAPAT();
+    arayuzRenginiUygula(*VeriBaglanti1, {this});
 }
 
 void secenekler::FisTasarimi()

@@ -152,11 +152,7 @@ bool Yedek_Al_2012::eventFilter(QObject *watched, QEvent *event)
 
 void Yedek_Al_2012::RenkOku()
 {
-    if (VeriBaglanti1->KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return;
-    if (VeriBaglanti1->Kayit_Sayisi() > 0)
-        pencereyiBoya(this, vbRengi(VeriBaglanti1->VeriOku(QStringLiteral("anaformcolor"))));
-    VeriBaglanti1->KayitDizisiKAPAT();
+    arayuzRenginiUygula(*VeriBaglanti1, {this});
 }
 
 void Yedek_Al_2012::Yolu_Bul()

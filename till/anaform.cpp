@@ -877,24 +877,18 @@ void anaform::Form_Activate()
 
 void anaform::RenkOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
+    QColor pencere, liste;
+    if (!renkleriOku(*VeriBaglanti1, &pencere, &liste))
         return;
-    if (vb.Kayit_Sayisi() > 0) {
-        const QColor pencere = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
-        pencereyiBoya(this, pencere);
-        for (QWidget *p : std::initializer_list<QWidget *>{Picture1, Picture2, Picture3, Picture4, Picture6,
-                                                           Picture7, Picture8, Picture9, Picture10, Picture12,
-                                                           odemepanel, sanalklavye})
-            pencereyiBoya(p, pencere);
-        const QColor liste = vbRengi(vb.VeriOku(QStringLiteral("listviewcolor")));
-        if (liste.isValid()) {
-            QPalette p = ListView1->palette();
-            p.setColor(QPalette::Base, liste);
-            ListView1->setPalette(p);
-        }
+    for (QWidget *p :
+         std::initializer_list<QWidget *>{this, Picture1, Picture2, Picture3, Picture4, Picture6, Picture7,
+                                          Picture8, Picture9, Picture10, Picture12, odemepanel, sanalklavye})
+        pencereyiBoya(p, pencere);
+    if (liste.isValid()) {
+        QPalette p = ListView1->palette();
+        p.setColor(QPalette::Base, liste);
+        ListView1->setPalette(p);
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void anaform::FontOku()

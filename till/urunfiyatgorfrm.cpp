@@ -198,11 +198,7 @@ urunfiyatgorfrm::~urunfiyatgorfrm() = default;
 
 void urunfiyatgorfrm::RenkOku()
 {
-    if (VeriBaglanti1->KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return;
-    if (VeriBaglanti1->Kayit_Sayisi() > 0)
-        pencereyiBoya(this, vbRengi(VeriBaglanti1->VeriOku(QStringLiteral("anaformcolor"))));
-    VeriBaglanti1->KayitDizisiKAPAT();
+    arayuzRenginiUygula(*VeriBaglanti1, {this});
 }
 
 void urunfiyatgorfrm::ara()
