@@ -557,6 +557,22 @@ std::optional<qint64> fisNoSayisi(const QString &text)
     return n;
 }
 
+bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, const QString &kart,
+              const QString &iskonto, const QString &kullanici, const QString &islemTarihi)
+{
+    vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), toplam, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), islemTarihi);
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), nakit);
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart);
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), iskonto);
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), odemetipi::nakit);
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), odemetipi::kart);
+    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), odemetipi::iskonto);
+    vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
+    vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
+    return !vb.hataVar();
+}
+
 bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
                   const QString &kullanici, const QString &islemTarihi, QString *hata)
 {
@@ -606,17 +622,8 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
             return hataVer(hata, vb.sonHata());
     }
 
-    vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), odeme.toplam.toPlainText(), 0, true);
-    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), islemTarihi);
-    vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), odeme.nakit.toPlainText());
-    vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), odeme.kart.toPlainText());
-    vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), odeme.iskonto.toPlainText());
-    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), odemetipi::nakit);
-    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), odemetipi::kart);
-    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), odemetipi::iskonto);
-    vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
-    vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
-    if (vb.hataVar())
+    if (!odemeYaz(vb, odeme.toplam.toPlainText(), odeme.nakit.toPlainText(), odeme.kart.toPlainText(),
+                  odeme.iskonto.toPlainText(), kullanici, islemTarihi))
         return hataVer(hata, vb.sonHata());
 
     if (!islem.commit())

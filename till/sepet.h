@@ -194,6 +194,11 @@ struct Odeme
     Decimal iskonto;
 };
 
+// One ODEMELER row with the amounts as their stored texts and the three payment-kind words;
+// false (with hataVar() on the connection) when it was not written.
+bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, const QString &kart,
+              const QString &iskonto, const QString &kullanici, const QString &islemTarihi);
+
 // The completed sale: the receipt counter (never backwards), the stock of every product row,
 // one KAYITLAR row per line and the ODEMELER row.
 bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,

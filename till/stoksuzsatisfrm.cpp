@@ -129,17 +129,10 @@ bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
     satir.fisno = QStringLiteral("00000");
     if (!sepetkayit::satirlariYaz(vb, QStringLiteral("KAYITLAR"), QStringLiteral("SATIS"), {satir}, hata))
         return false;
-    vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), tutar, 0, true);
-    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), zaman);
-    vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), kart ? QStringLiteral("0") : tutar);
-    vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart ? tutar : QStringLiteral("0"));
-    vb.VeriTablosunaEKLE(QStringLiteral("iskontotutari"), QStringLiteral("0"));
-    vb.VeriTablosunaEKLE(QStringLiteral("nakitodeme"), odemetipi::nakit);
-    vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), odemetipi::kart);
-    vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), odemetipi::iskonto);
-    vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
-    vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
-    if (vb.hataVar() || !islem.commit()) {
+    const QString sifir = QStringLiteral("0");
+    if (!sepetkayit::odemeYaz(vb, tutar, kart ? sifir : tutar, kart ? tutar : sifir, sifir, kullanici,
+                              zaman) ||
+        !islem.commit()) {
         if (hata)
             *hata = vb.sonHata();
         return false;
