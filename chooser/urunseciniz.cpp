@@ -26,12 +26,6 @@ const char *const kSayilar[30] = {
     "onyedi",   "onsekiz",   "ondokuz",   "yirmi",      "yirmibir",   "yirmiiki", "yirmiuc", "yirmidort",
     "yirmibes", "yirmialti", "yirmiyedi", "yirmisekiz", "yirmidokuz", "otuz"};
 
-template <typename T> T *adli(T *w, const QString &ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
-
 QIcon simge(const QColor &renk)
 {
     QPixmap pm(24, 24);

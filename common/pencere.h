@@ -82,3 +82,10 @@ private:
     bool m_shown = false;
     bool m_leftSinceActivation = false;
 };
+
+// Gives a control its name (the name tests and the windows find it by) and returns it.
+template <typename T> T *adli(T *w, const QString &ad)
+{
+    w->setObjectName(ad);
+    return w;
+}

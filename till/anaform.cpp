@@ -37,12 +37,6 @@ const QString kBilgi = QStringLiteral("BİLGİ");
 constexpr int kTwip = 15; // twips per pixel at 96 dpi
 constexpr int kSeriRolu = Qt::UserRole + 1;
 
-template <typename T> T *adli(T *w, const QString &ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
-
 Dugme *dugme(QWidget *parent, const QString &ad, const QString &yazi, const QString &ipucu = {})
 {
     auto *d = adli(new Dugme(yazi, parent), ad);
