@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velostra needs to build, run and test (skips what is there).
+# Packages install without their recommends, so every package is named here.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
+packages=(
+    # build tools
+    cmake ninja-build g++ pkg-config
+    # Qt: widgets, printing, network, XML, test; Charts' CMake config needs Qt's OpenGL modules
+    qt6-base-dev libgl-dev libqt6opengl6-dev qt6-charts-dev
+    # sounds: Qt Multimedia plays through GStreamer (its base and good plugins) to PulseAudio
+    qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good libpulse0
+    # Qt's own Turkish texts for the standard dialogs and buttons
+    qt6-translations-l10n
+    # database, backup zip, barcodes, Excel
     libsqlcipher-dev sqlcipher libquazip1-qt6-dev libzint-dev libxlsxwriter-dev libfreexl-dev
-    fonts-dejavu-core poppler-utils unzip)
+    # fonts with every Turkish letter, on screen and in printed pages
+    fonts-dejavu-core
+    # tests: PDFs read back as text, archives looked into
+    poppler-utils unzip
+)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
