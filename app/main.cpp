@@ -1,6 +1,8 @@
 #include "common/oturum.h"
 #include "common/settings.h"
 #include "data/kurulum.h"
+#include "data/semasurumu.h"
+#include "platform/platform.h"
 #include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/splah.h"
@@ -51,6 +53,14 @@ int main(int argc, char *argv[])
     const QStringList args = QApplication::arguments();
     if (args.contains(QStringLiteral("--kur")))
         return kur(args.contains(QStringLiteral("--ornek")));
+
+    // A database made by an older program gets the schema steps it lacks before any window uses it.
+    QString hata;
+    if (!semasurumu::programVeritabaniniGuncelle(&hata)) {
+        platform::box(nullptr, QStringLiteral("VERİTABANI GÜNCELLENEMEDİ.\n") + hata, {},
+                      platform::Icon::Critical);
+        return 1;
+    }
 
     // The splash and the sign-in stay loaded, hidden, for the whole run.
     sistemegirfrm giris;

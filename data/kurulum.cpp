@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/parola.h"
+#include "data/semasurumu.h"
 #include "data/sqlfunctions.h"
 
 #include <QDir>
@@ -120,7 +121,8 @@ bool veritabaniOlustur(const QString &folder, QString *error)
     bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
               runScript(db, readResource(QStringLiteral("schema.sql")), values, error) &&
               runScript(db, readResource(QStringLiteral("ayarlar.sql")), values, error) &&
-              sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+              sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              semasurumu::guncelle(db, error);
     if (ok)
         ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(db);

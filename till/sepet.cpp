@@ -508,7 +508,7 @@ std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
         hataVer(hata, vb.sonHata());
         return std::nullopt;
     }
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM BEKLET ORDER BY cdate(tarih) ASC, otokod ASC")) !=
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM BEKLET ORDER BY tarihno ASC, otokod ASC")) !=
         0) {
         hataVer(hata, vb.sonHata());
         return std::nullopt;

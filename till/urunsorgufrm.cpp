@@ -5,6 +5,7 @@
 #include "common/metinkutusu.h"
 #include "common/resimdugmesi.h"
 #include "common/turkish.h"
+#include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/superadmin.h"
@@ -139,9 +140,9 @@ void urunsorgufrm::EnCokSorgulananUrunler()
     if (vb.KayitDizisiOLUSTUR(
             QStringLiteral(
                 "SELECT barkod, uruncinsi, sum(sorgusayisi) as TOPMIKTAR FROM ENCOKSORGULANAN WHERE "
-                "datevalue(tarih) between datevalue(?) And datevalue(?)  and id='SORGU' GROUP BY "
+                "tarihno BETWEEN ? AND ? and id='SORGU' GROUP BY "
                 "barkod, uruncinsi order by count(sorgusayisi) desc"),
-            {dateText(m_listeBas), dateText(m_listeSon)}) != 0)
+            {tarihno::gunBasi(m_listeBas), tarihno::gunSonu(m_listeSon)}) != 0)
         return;
     for (int i = vb.Kayit_Sayisi(); i > 0; --i) {
         ListView3->addRow({vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
@@ -188,9 +189,8 @@ void urunsorgufrm::Sifirla()
         return;
     // Only the days the list shows go: the log of other days is kept.
     if (!VeriBaglanti1->SQL_KOMUT_ISLE(
-            QStringLiteral("DELETE FROM ENCOKSORGULANAN WHERE id='SORGU' AND datevalue(tarih) BETWEEN "
-                           "datevalue(?) AND datevalue(?)"),
-            {dateText(m_listeBas), dateText(m_listeSon)})) {
+            QStringLiteral("DELETE FROM ENCOKSORGULANAN WHERE id='SORGU' AND tarihno BETWEEN ? AND ?"),
+            {tarihno::gunBasi(m_listeBas), tarihno::gunSonu(m_listeSon)})) {
         platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(),
                       UyariBasligi, platform::Icon::Critical);
         return;

@@ -1,0 +1,152 @@
+#include "data/semasurumu.h"
+
+#include "common/settings.h"
+#include "data/kurulum.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace semasurumu {
+namespace {
+
+// The dated tables and the text column their moment lives in.
+struct TarihliTablo
+{
+    const char *tablo;
+    const char *sutun;
+};
+
+constexpr TarihliTablo TarihliTablolar[] = {
+    {"KAYITLAR", "tarih"},          {"KAYITDISI", "tarih"},      {"BEKLET", "tarih"},
+    {"ENCOKSORGULANAN", "tarih"},   {"ODEMELER", "islemtarihi"}, {"KASA", "islemtarihi"},
+    {"MUSTERIDATA", "islemtarihi"},
+};
+
+// yyyyMMddHHmmss of a stored "dd.MM.yyyy", "dd.MM.yyyy HH:mm" or "dd.MM.yyyy HH:mm:ss", in
+// plain SQL so that the triggers hold in any tool that writes the file. Anything else (an empty
+// cell, a foreign form) gives NULL, which no date range matches, as datevalue() gives NULL.
+QString tarihnoIfadesi(const QString &sutun)
+{
+    const QString t = QStringLiteral("trim(") + sutun + QLatin1Char(')');
+    const QString gun = QStringLiteral("[0-3][0-9].[01][0-9].[0-9][0-9][0-9][0-9]");
+    const QString tarih = QStringLiteral("substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2)").arg(t);
+    return QStringLiteral("CASE WHEN %1 GLOB '%2' THEN CAST(%3||'000000' AS INTEGER) "
+                          "WHEN %1 GLOB '%2 [0-2][0-9]:[0-5][0-9]' "
+                          "THEN CAST(%3||substr(%1,12,2)||substr(%1,15,2)||'00' AS INTEGER) "
+                          "WHEN %1 GLOB '%2 [0-2][0-9]:[0-5][0-9]:[0-5][0-9]' "
+                          "THEN CAST(%3||substr(%1,12,2)||substr(%1,15,2)||substr(%1,18,2) AS INTEGER) END")
+        .arg(t, gun, tarih);
+}
+
+// Version 1: the indexed moment `tarihno` of every dated table, filled for the rows already there.
+QStringList surum1()
+{
+    QStringList komutlar;
+    for (const TarihliTablo &t : TarihliTablolar) {
+        const QString tablo = QString::fromLatin1(t.tablo);
+        const QString sutun = QString::fromLatin1(t.sutun);
+        const QString hesap = QStringLiteral("UPDATE %1 SET tarihno = %2 WHERE rowid = NEW.rowid;")
+                                  .arg(tablo, tarihnoIfadesi(QStringLiteral("NEW.") + sutun));
+        komutlar << QStringLiteral("ALTER TABLE %1 ADD COLUMN tarihno INTEGER").arg(tablo)
+                 << QStringLiteral("UPDATE %1 SET tarihno = %2").arg(tablo, tarihnoIfadesi(sutun))
+                 << QStringLiteral("CREATE INDEX %1_tarihno ON %1 (tarihno)").arg(tablo)
+                 << QStringLiteral("CREATE TRIGGER %1_tarihno_ekle AFTER INSERT ON %1 BEGIN %2 END")
+                        .arg(tablo, hesap)
+                 << QStringLiteral("CREATE TRIGGER %1_tarihno_degis AFTER UPDATE OF %2 ON %1 BEGIN %3 END")
+                        .arg(tablo, sutun, hesap);
+    }
+    return komutlar;
+}
+
+using Adim = QStringList (*)();
+constexpr Adim Adimlar[] = {surum1};
+
+bool calistir(sqlite3 *db, const QString &sql, QString *error)
+{
+    char *mesaj = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mesaj) == SQLITE_OK)
+        return true;
+    *error = QString::fromUtf8(mesaj ? mesaj : sqlite3_errmsg(db));
+    sqlite3_free(mesaj);
+    return false;
+}
+
+} // namespace
+
+int guncelSurum()
+{
+    return int(std::size(Adimlar));
+}
+
+int surum(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    int sonuc = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        sonuc = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return sonuc;
+}
+
+bool guncelle(sqlite3 *db, QString *error)
+{
+    QString dummy;
+    if (!error)
+        error = &dummy;
+    // The write lock first, so two programs starting at once never run a step twice.
+    if (!calistir(db, QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    const int eski = surum(db);
+    bool ok = eski >= 0;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    if (ok && eski > guncelSurum()) {
+        *error =
+            QStringLiteral("Veritabanı bu programdan yeni bir sürümle güncellenmiş (sürüm %1).").arg(eski);
+        ok = false;
+    }
+    for (int s = eski; ok && s < guncelSurum(); ++s) {
+        for (const QString &komut : Adimlar[s]()) {
+            if (!(ok = calistir(db, komut, error)))
+                break;
+        }
+    }
+    if (ok && eski < guncelSurum())
+        ok = calistir(db, QStringLiteral("PRAGMA user_version = %1").arg(guncelSurum()), error);
+    if (ok)
+        ok = calistir(db, QStringLiteral("COMMIT"), error);
+    if (!ok)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
+}
+
+bool dosyayiGuncelle(const QString &path, const QString &key, QString *error)
+{
+    QString dummy;
+    if (!error)
+        error = &dummy;
+    if (!QFile::exists(path)) {
+        *error = QStringLiteral("Veritabanı dosyası yok: ") + path;
+        return false;
+    }
+    sqlite3 *db = kurulum::dosyaAc(path, key, false, error);
+    if (!db)
+        return false;
+    sqlite3_busy_timeout(db, 5000);
+    const bool ok = guncelle(db, error);
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+bool programVeritabaniniGuncelle(QString *error)
+{
+    const QString path = programPath(QStringLiteral("data.pvx"));
+    if (!QFile::exists(path))
+        return true;
+    return dosyayiGuncelle(path, settings::databasePassword(), error);
+}
+
+} // namespace semasurumu

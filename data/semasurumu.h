@@ -1,0 +1,26 @@
+#pragma once
+
+// Versioned steps of the data.pvx schema. The file's PRAGMA user_version says which steps it
+// has; the setup runs them all on a new file and the program runs the missing ones when it
+// starts, each in one transaction, so a shop's existing data moves forward with the program.
+
+#include <QString>
+
+struct sqlite3;
+
+namespace semasurumu {
+
+// The version every step brings a file to.
+int guncelSurum();
+// The file's version (PRAGMA user_version); -1 when it cannot be read.
+int surum(sqlite3 *db);
+// Runs the steps the file lacks, in one transaction; false with the reason in *error (the
+// file then stays as it was). A file newer than this program is refused.
+bool guncelle(sqlite3 *db, QString *error);
+// The same on a database file opened with its password; a missing file is an error.
+bool dosyayiGuncelle(const QString &path, const QString &key, QString *error);
+// What the program runs at start: the program folder's data.pvx with the password of the
+// settings. A folder without data.pvx has nothing to upgrade (true); the sign-in reports it.
+bool programVeritabaniniGuncelle(QString *error);
+
+} // namespace semasurumu

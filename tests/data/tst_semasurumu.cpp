@@ -1,0 +1,302 @@
+#include "common/settings.h"
+#include "common/turkish.h"
+#include "data/kurulum.h"
+#include "data/semasurumu.h"
+#include "data/tarihno.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlcipher/sqlite3.h>
+
+static void initSchemaResource()
+{
+    Q_INIT_RESOURCE(schema);
+}
+
+namespace {
+
+struct Tablo
+{
+    QString ad;
+    QString sutun;
+};
+
+const QVector<Tablo> tarihliTablolar()
+{
+    return {{QStringLiteral("KAYITLAR"), QStringLiteral("tarih")},
+            {QStringLiteral("KAYITDISI"), QStringLiteral("tarih")},
+            {QStringLiteral("BEKLET"), QStringLiteral("tarih")},
+            {QStringLiteral("ENCOKSORGULANAN"), QStringLiteral("tarih")},
+            {QStringLiteral("ODEMELER"), QStringLiteral("islemtarihi")},
+            {QStringLiteral("KASA"), QStringLiteral("islemtarihi")},
+            {QStringLiteral("MUSTERIDATA"), QStringLiteral("islemtarihi")}};
+}
+
+// Moments on both sides of day, month, leap-day and year bounds, the day alone, a time without
+// seconds, and cells no date filter may ever match.
+const QStringList anlar()
+{
+    return {QStringLiteral("31.12.2023 23:59:59"),
+            QStringLiteral("01.01.2024 00:00:00"),
+            QStringLiteral("01.01.2024 23:59:59"),
+            QStringLiteral("02.01.2024 00:00:00"),
+            QStringLiteral("31.01.2024 23:59:59"),
+            QStringLiteral("01.02.2024 00:00:00"),
+            QStringLiteral("29.02.2024 23:59:59"),
+            QStringLiteral("01.03.2024 00:00:00"),
+            QStringLiteral("15.06.2024"),
+            QStringLiteral("15.06.2024 12:30"),
+            QStringLiteral("31.12.2024 23:59:59"),
+            QStringLiteral("01.01.2025 00:00:00"),
+            QString(),
+            QStringLiteral("bugün")};
+}
+
+QString beklenenNo(const QString &metin)
+{
+    const std::optional<QDateTime> an = parseMoment(metin);
+    return an ? QString::number(tarihno::an(*an)) : QString();
+}
+
+bool calistir(sqlite3 *db, const QString &sql)
+{
+    char *mesaj = nullptr;
+    const bool ok = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mesaj) == SQLITE_OK;
+    if (!ok)
+        qWarning("%s: %s", qPrintable(sql), mesaj);
+    sqlite3_free(mesaj);
+    return ok;
+}
+
+// data.pvx as the setup made it before the dated tables had their indexed moment.
+bool eskiVeritabaniYap(const TestFolder &tf)
+{
+    const QString yol = tf.file(QStringLiteral("data.pvx"));
+    for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(yol + ek);
+    initSchemaResource();
+    QFile sema(QStringLiteral(":/schema/schema.sql"));
+    if (!sema.open(QIODevice::ReadOnly))
+        return false;
+    QString hata;
+    sqlite3 *db = kurulum::dosyaAc(yol, settings::databasePassword(), true, &hata);
+    if (!db)
+        return false;
+    bool ok = calistir(db, QString::fromUtf8(sema.readAll()));
+    int anNo = 0;
+    for (const Tablo &t : tarihliTablolar()) {
+        for (const QString &an : anlar()) {
+            const QString deger =
+                an.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + an + QLatin1Char('\'');
+            ok = ok && calistir(db, QStringLiteral("INSERT INTO %1 (%2, id) VALUES (%3, 'A%4')")
+                                        .arg(t.ad, t.sutun, deger)
+                                        .arg(++anNo)
+                                        .replace(QStringLiteral("MUSTERIDATA (islemtarihi, id)"),
+                                                 QStringLiteral("MUSTERIDATA (islemtarihi, aciklama)"))
+                                        .replace(QStringLiteral("ODEMELER (islemtarihi, id)"),
+                                                 QStringLiteral("ODEMELER (islemtarihi, kullanici)"))
+                                        .replace(QStringLiteral("KASA (islemtarihi, id)"),
+                                                 QStringLiteral("KASA (islemtarihi, aciklama)")));
+        }
+    }
+    ok = ok && calistir(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+} // namespace
+
+class TestSemaSurumu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void helpersGiveTheNumber();
+    void newDatabaseIsCurrent();
+    void oldDatabaseIsUpgradedAtStart();
+    void rangesMatchDatevalue_data();
+    void rangesMatchDatevalue();
+    void triggersFollowWrites();
+    void failedStepLeavesTheFileAsItWas();
+    void newerFileIsRefused();
+};
+
+void TestSemaSurumu::helpersGiveTheNumber()
+{
+    QCOMPARE(tarihno::gunBasi(QDate(2024, 2, 29)), Q_INT64_C(20240229000000));
+    QCOMPARE(tarihno::gunSonu(QDate(2024, 2, 29)), Q_INT64_C(20240229235959));
+    QCOMPARE(tarihno::an(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))), Q_INT64_C(20231231235959));
+    QCOMPARE(tarihno::an(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0))), Q_INT64_C(20240101000000));
+}
+
+void TestSemaSurumu::newDatabaseIsCurrent()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
+    QVERIFY(semasurumu::guncelSurum() >= 1);
+    for (const Tablo &t : tarihliTablolar()) {
+        QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?"),
+                          {QVariant(t.ad + QStringLiteral("_tarihno"))}),
+                 QStringLiteral("1"));
+    }
+    // Running the steps again on a current file changes nothing.
+    QString hata;
+    QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
+}
+
+void TestSemaSurumu::oldDatabaseIsUpgradedAtStart()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(eskiVeritabaniYap(tf));
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("0"));
+    QHash<QString, QVector<QStringList>> once;
+    for (const Tablo &t : tarihliTablolar())
+        once.insert(t.ad, tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad)));
+    const QVector<QStringList> kullanicilarOnce = tf.rows(QStringLiteral("SELECT * FROM KULLANICILAR"));
+
+    QString hata;
+    QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
+    QCOMPARE(tf.rows(QStringLiteral("SELECT * FROM KULLANICILAR")), kullanicilarOnce);
+    for (const Tablo &t : tarihliTablolar()) {
+        const QVector<QStringList> sonra =
+            tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad));
+        QCOMPARE(sonra.size(), anlar().size());
+        for (int i = 0; i < sonra.size(); ++i) {
+            // Every stored column as it was, then the moment's number.
+            QCOMPARE(sonra[i].mid(0, sonra[i].size() - 1), once.value(t.ad)[i]);
+            QCOMPARE(sonra[i].last(), beklenenNo(anlar()[i]));
+        }
+    }
+}
+
+void TestSemaSurumu::rangesMatchDatevalue_data()
+{
+    QTest::addColumn<bool>("eski");
+    QTest::addColumn<QDate>("bas");
+    QTest::addColumn<QDate>("son");
+    QTest::addColumn<int>("satir");
+    const struct
+    {
+        const char *ad;
+        QDate bas, son;
+        int satir;
+    } araliklar[] = {
+        {"last day of a year", QDate(2023, 12, 31), QDate(2023, 12, 31), 1},
+        {"first day of a year", QDate(2024, 1, 1), QDate(2024, 1, 1), 2},
+        {"two days over the year bound", QDate(2023, 12, 31), QDate(2024, 1, 1), 3},
+        {"January", QDate(2024, 1, 1), QDate(2024, 1, 31), 4},
+        {"February of a leap year", QDate(2024, 2, 1), QDate(2024, 2, 29), 2},
+        {"the day alone and the time without seconds", QDate(2024, 6, 15), QDate(2024, 6, 15), 2},
+        {"a year", QDate(2024, 1, 1), QDate(2024, 12, 31), 10},
+        {"a day without rows", QDate(2024, 3, 2), QDate(2024, 3, 2), 0},
+        {"reversed bounds", QDate(2024, 1, 31), QDate(2024, 1, 1), 0},
+    };
+    for (bool eski : {false, true}) {
+        for (const auto &a : araliklar) {
+            QTest::addRow("%s, %s", eski ? "upgraded" : "new", a.ad) << eski << a.bas << a.son << a.satir;
+        }
+    }
+}
+
+void TestSemaSurumu::rangesMatchDatevalue()
+{
+    QFETCH(bool, eski);
+    QFETCH(QDate, bas);
+    QFETCH(QDate, son);
+    QFETCH(int, satir);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    if (eski) {
+        QVERIFY(eskiVeritabaniYap(tf));
+        QString hata;
+        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    } else {
+        for (const Tablo &t : tarihliTablolar()) {
+            for (const QString &an : anlar())
+                QVERIFY(tf.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(t.ad, t.sutun),
+                                {an.isNull() ? QVariant() : QVariant(an)}));
+        }
+    }
+    for (const Tablo &t : tarihliTablolar()) {
+        const QVector<QStringList> eskiYol = tf.rows(
+            QStringLiteral("SELECT rowid FROM %1 WHERE datevalue(%2) BETWEEN datevalue(?) AND datevalue(?) "
+                           "ORDER BY rowid")
+                .arg(t.ad, t.sutun),
+            {bas, son});
+        const QString yeni =
+            QStringLiteral("SELECT rowid FROM %1 WHERE tarihno BETWEEN ? AND ? ORDER BY rowid").arg(t.ad);
+        const QVector<QStringList> yeniYol = tf.rows(yeni, {tarihno::gunBasi(bas), tarihno::gunSonu(son)});
+        QCOMPARE(yeniYol, eskiYol);
+        QCOMPARE(yeniYol.size(), satir);
+        // The range is read through the index, not by a walk over the table.
+        const QVector<QStringList> plan = tf.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + yeni,
+                                                  {tarihno::gunBasi(bas), tarihno::gunSonu(son)});
+        QVERIFY(!plan.isEmpty());
+        QVERIFY2(plan.first().last().contains(t.ad + QStringLiteral("_tarihno")),
+                 qPrintable(plan.first().last()));
+    }
+}
+
+void TestSemaSurumu::triggersFollowWrites()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(
+        tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, tarih) VALUES ('1', '05.03.2024 08:07:06')")));
+    QCOMPARE(tf.value(QStringLiteral("SELECT tarihno FROM KAYITLAR WHERE barkod='1'")),
+             QStringLiteral("20240305080706"));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE KAYITLAR SET tarih = '06.03.2024' WHERE barkod='1'")));
+    QCOMPARE(tf.value(QStringLiteral("SELECT tarihno FROM KAYITLAR WHERE barkod='1'")),
+             QStringLiteral("20240306000000"));
+    // A write to another column leaves the moment as it is.
+    QVERIFY(tf.exec(QStringLiteral("UPDATE KAYITLAR SET miktar = '2' WHERE barkod='1'")));
+    QCOMPARE(tf.value(QStringLiteral("SELECT tarihno FROM KAYITLAR WHERE barkod='1'")),
+             QStringLiteral("20240306000000"));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE KAYITLAR SET tarih = NULL WHERE barkod='1'")));
+    QCOMPARE(tf.value(QStringLiteral("SELECT ifnull(tarihno, 'yok') FROM KAYITLAR WHERE barkod='1'")),
+             QStringLiteral("yok"));
+    // ENCOKSORGULANAN has no key column of its own: the row id finds the row.
+    QVERIFY(
+        tf.exec(QStringLiteral("INSERT INTO ENCOKSORGULANAN (barkod, tarih) VALUES ('2', '01.01.2024')")));
+    QVERIFY(
+        tf.exec(QStringLiteral("INSERT INTO ENCOKSORGULANAN (barkod, tarih) VALUES ('3', '02.01.2024')")));
+    QCOMPARE(tf.rows(QStringLiteral("SELECT barkod, tarihno FROM ENCOKSORGULANAN ORDER BY rowid")),
+             (QVector<QStringList>{{QStringLiteral("2"), QStringLiteral("20240101000000")},
+                                   {QStringLiteral("3"), QStringLiteral("20240102000000")}}));
+}
+
+void TestSemaSurumu::failedStepLeavesTheFileAsItWas()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(eskiVeritabaniYap(tf));
+    // A table the step needs is missing: the step fails halfway and nothing of it stays.
+    QVERIFY(tf.exec(QStringLiteral("DROP TABLE MUSTERIDATA")));
+    QString hata;
+    QVERIFY(!semasurumu::programVeritabaniniGuncelle(&hata));
+    QVERIFY(hata.contains(QStringLiteral("MUSTERIDATA")));
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("0"));
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%tarihno%'")),
+             QStringLiteral("0"));
+    QCOMPARE(tf.rows(QStringLiteral("SELECT * FROM KAYITLAR LIMIT 1")).first().size(), 14);
+}
+
+void TestSemaSurumu::newerFileIsRefused()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() + 1)));
+    QString hata;
+    QVERIFY(!semasurumu::programVeritabaniniGuncelle(&hata));
+    QVERIFY(hata.contains(QString::number(semasurumu::guncelSurum() + 1)));
+}
+
+QTEST_GUILESS_MAIN(TestSemaSurumu)
+#include "tst_semasurumu.moc"
