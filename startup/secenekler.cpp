@@ -6,6 +6,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
+#include "reports/satis_rapor.h"
 #include "startup/secenek_satis_ekran.h"
 #include "startup/superadmingiris.h"
 #include "startup/vt_bakim.h"
@@ -99,7 +100,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addLayout(izgara);
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {jcbutton2, jcbutton8, jcbutton9, jcbutton3, Button1, Button2, Button3, jcbutton11}) {
+    for (Dugme *b : {jcbutton8, jcbutton9, jcbutton3, Button1, Button2, Button3, jcbutton11}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
@@ -119,6 +120,11 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     connect(jcbutton4, &QAbstractButton::clicked, this, [this] {
         secenek_satis_ekran pencere(this);
         Pencere::modalAc(&pencere);
+    });
+    connect(jcbutton2, &QAbstractButton::clicked, this, [this] {
+        FirmaKaydi firma;
+        firma.firma_adimiz = m_firmaAdi;
+        Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitlar, firma);
     });
     connect(jcbutton7, &QAbstractButton::clicked, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
     connect(jcbutton5, &QAbstractButton::clicked, this, [this] {

@@ -3,7 +3,7 @@
 // secenekler: the options hub ("SEÇENEKLER"), opened modal from the till (F9 or "SEÇENEKLER
 // -F9-") for a user with the right secenekler. Each button opens its window modal over the hub
 // and the hub is active again when it closes: backup, the super-administrator gate, the
-// appearance window, the critical-stock list, the price checker. "Fiş Tasarımı" starts the
+// appearance window, the general sales report, the critical-stock list, the price checker. "Fiş Tasarımı" starts the
 // template designer on vel_satis.fr3 and returns at once; "Veri Tabanına Bakım Yap" compacts
 // data.pvx. Sections not yet part of the program keep their buttons, disabled.
 // "Kapat -Esc-" (and Esc) closes the hub.

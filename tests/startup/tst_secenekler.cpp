@@ -73,6 +73,7 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("backup") << QStringLiteral("h1") << QStringLiteral("Yedek_Al_2012");
     QTest::newRow("super-administrator") << QStringLiteral("jcbutton1") << QStringLiteral("SuperAdminGiris");
     QTest::newRow("appearance") << QStringLiteral("jcbutton4") << QStringLiteral("secenek_satis_ekran");
+    QTest::newRow("general sales report") << QStringLiteral("jcbutton2") << QStringLiteral("Satis_Rapor");
     QTest::newRow("critical stock") << QStringLiteral("jcbutton7") << QStringLiteral("KritikStoklar");
     QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
 }
@@ -104,8 +105,7 @@ void TestSecenekler::missingSectionsDisabled()
     };
     secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
     eksik.sort();
-    QStringList beklenen{QStringLiteral("Genel Satış Raporları"),
-                         QStringLiteral("Ürün Bazlı Raporlar"),
+    QStringList beklenen{QStringLiteral("Ürün Bazlı Raporlar"),
                          QStringLiteral("Kullanıcı Raporları"),
                          QStringLiteral("Ürün Stok İşlemleri"),
                          QStringLiteral("Kasa Raporu"),

@@ -1,0 +1,199 @@
+// The general sales report over a large KAYITLAR: the time from a chosen date range to a filled
+// list (lines read, six totals summed, the list view laid out and painted with its columns
+// fitted) for one day, one month and one year, beside a plain-SQLite baseline that runs the
+// same query through the C API and only steps over its rows. Also the memory the process holds
+// with a year listed.
+//
+//     bench_satisrapor [lines]      (default 1,000,000 lines over two years)
+
+#include "bench/benchutil.h"
+#include "common/barkod.h"
+#include "data/tarihno.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "reports/satis_rapor.h"
+#include "reports/satislistesimodeli.h"
+#include "tests/support/testfolder.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTreeView>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+// Resident and peak memory of the process in MB, from /proc.
+std::pair<double, double> bellek()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    double rss = 0, hwm = 0;
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &satir : f.readAll().split('\n')) {
+            if (satir.startsWith("VmRSS:"))
+                rss = satir.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+            else if (satir.startsWith("VmHWM:"))
+                hwm = satir.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        }
+    }
+    return {rss, hwm};
+}
+
+QString ean13(qint64 govde)
+{
+    const QString kod = QString::number(govde).rightJustified(12, QLatin1Char('0'));
+    return kod + QString::number(EanKontrolHanesi(kod).value_or(0));
+}
+
+void doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayisi)
+{
+    const QStringList cinsler{"ŞEKER",   "ÇAY",    "SÜT",  "PEYNİR", "ZEYTİN",   "MAKARNA", "PİRİNÇ",
+                              "UN",      "YOĞURT", "ELMA", "ARMUT",  "ÇİKOLATA", "BİSKÜVİ", "DETERJAN",
+                              "ŞAMPUAN", "SABUN",  "SU",   "KAHVE",  "İNCİR",    "ÜZÜM",    "LOKUM",
+                              "HELVA",   "REÇEL",  "BAL",  "SALÇA",  "TUZ"};
+    const QStringList markalar{"ANADOLU", "KARADENİZ", "EGE",   "TOROS",
+                               "MARMARA", "ÇAMLICA",   "GÜNEŞ", "YILDIZ"};
+    const QStringList boylar{"250 G", "500 G", "1 KG", "1 L", "2 L", "5 KG"};
+    const QStringList gruplar{"GIDA", "İÇECEK", "TEMİZLİK", "ŞARKÜTERİ", "MANAV"};
+    const QStringList kullanicilar{"AYŞE YILMAZ", "MEHMET ÖZTÜRK", "ŞÜKRÜ ÇELİK"};
+    const QStringList turler{"NAKIT", "NAKIT", "KREDI KARTI", "PARCALI"};
+    QRandomGenerator rnd(20260313);
+
+    sqlite3 *db = vb.handle();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+        "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'SATIS')",
+        -1, &st, nullptr);
+    const auto metin = [&](int i, const QString &t) {
+        const QByteArray b = t.toUtf8();
+        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+    };
+    // Receipts of 1 to 8 lines, spread evenly over the days, in time order within a day.
+    const qint64 saniyeler = qint64(gunSayisi) * 86400;
+    int fisno = 1;
+    int yazilan = 0;
+    while (yazilan < satirSayisi) {
+        const int satir = 1 + int(rnd.bounded(8));
+        const qint64 an = saniyeler * yazilan / satirSayisi;
+        const QDateTime zaman(ilkGun.addDays(an / 86400), QTime(0, 0).addSecs(int(an % 86400)));
+        const QString tur = turler[rnd.bounded(turler.size())];
+        const QString kullanici = kullanicilar[rnd.bounded(kullanicilar.size())];
+        for (int k = 0; k < satir && yazilan < satirSayisi; ++k, ++yazilan) {
+            const int urun = int(rnd.bounded(5000));
+            const qint64 kurus = 150 + (urun * 7919) % 50000;
+            const int miktar = 1 + int(rnd.bounded(4));
+            metin(1, ean13(869000000000LL + urun));
+            metin(2, cinsler[urun % cinsler.size()] + QLatin1Char(' ') +
+                         markalar[(urun / 7) % markalar.size()] + QLatin1Char(' ') +
+                         boylar[(urun / 3) % boylar.size()]);
+            metin(3, QString::number(miktar));
+            metin(4, Decimal::fromCents(kurus).toMoneyText());
+            metin(5, QStringLiteral("0"));
+            metin(6, (Decimal::fromCents(kurus) * Decimal::fromInt(miktar)).toMoneyText());
+            metin(7, zaman.addSecs(k * 3).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+            metin(8, tur);
+            metin(9, (Decimal::fromCents(kurus * 8 / 10) * Decimal::fromInt(miktar)).toMoneyText());
+            metin(10, kullanici);
+            metin(11, gruplar[urun % gruplar.size()]);
+            metin(12, QString::number(fisno));
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        ++fisno;
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// The same query as the loader's, stepped through the C API; the row count.
+int taban(sqlite3 *db, const QDate &bas, const QDate &son)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT otokod, alfiyat, tutar, iskonto, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? "
+        "AND id = ? ORDER BY tarihno DESC, otokod DESC",
+        -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, tarihno::gunBasi(bas));
+    sqlite3_bind_int64(st, 2, tarihno::gunSonu(son));
+    sqlite3_bind_text(st, 3, "SATIS", -1, SQLITE_STATIC);
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        sqlite3_column_int64(st, 0);
+        for (int c = 1; c <= 4; ++c)
+            sqlite3_column_text(st, c);
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int satirSayisi = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
+    platform::ScriptedScope scripted;
+    scripted->fixedNow = QDateTime(QDate(2026, 6, 15), QTime(12, 0));
+    TestFolder folder;
+    const QDate ilkGun(2025, 1, 1);
+    const int gunSayisi = 730;
+    {
+        auto vb = folder.connect();
+        QElapsedTimer t;
+        t.start();
+        doldur(*vb, satirSayisi, ilkGun, gunSayisi);
+        QTextStream(stdout) << satirSayisi << " sale lines over " << gunSayisi << " days written in "
+                            << t.elapsed() / 1000.0 << " s" << Qt::endl;
+    }
+    const auto [rss0, hwm0] = bellek();
+
+    Satis_Rapor w(satisrapor::Tablo::Kayitlar);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+
+    struct Aralik
+    {
+        const char *ad;
+        QDate bas, son;
+    };
+    const Aralik araliklar[] = {{"one day", {2026, 3, 12}, {2026, 3, 12}},
+                                {"one month", {2026, 3, 1}, {2026, 3, 31}},
+                                {"one year", {2025, 1, 1}, {2025, 12, 31}}};
+    for (const Aralik &a : araliklar) {
+        int satir = 0;
+        const double bizim = medianMilliseconds(5, [&] {
+            // Both pickers set, then the one load a change of a picker runs.
+            {
+                QSignalBlocker b2(w.DTPicker2), b3(w.DTPicker3);
+                w.DTPicker2->setDate(a.bas);
+                w.DTPicker3->setDate(a.son);
+            }
+            w.SatislariYukle();
+            w.ListView1->viewport()->repaint();
+            satir = w.model->rowCount();
+        });
+        int tabanSatir = 0;
+        const double tabanMs =
+            medianMilliseconds(5, [&] { tabanSatir = taban(w.VeriBaglanti1->handle(), a.bas, a.son); });
+        QTextStream(stdout) << a.ad << " (" << satir << " lines, baseline " << tabanSatir << "): report "
+                            << QString::number(bizim, 'f', 1) << " ms, plain SQLite "
+                            << QString::number(tabanMs, 'f', 1) << " ms, ratio "
+                            << QString::number(bizim / tabanMs, 'f', 2) << Qt::endl;
+    }
+    const auto [rss1, hwm1] = bellek();
+    QTextStream(stdout) << "memory: " << QString::number(rss0, 'f', 0) << " MB before the window, "
+                        << QString::number(rss1, 'f', 0) << " MB with a year listed (peak "
+                        << QString::number(hwm1, 'f', 0) << " MB)" << Qt::endl;
+    return 0;
+}

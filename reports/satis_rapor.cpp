@@ -1,0 +1,786 @@
+#include "reports/satis_rapor.h"
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/renk.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "reports/satislistesimodeli.h"
+#include "startup/superadmin.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using satisrapor::Filtre;
+using satisrapor::Tablo;
+
+namespace {
+
+const QString kUyari = QStringLiteral("UYARI");
+const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
+const QColor OdakRengi(255, 255, 128);
+
+QDateEdit *tarihSecici(const char *ad, QWidget *ust)
+{
+    auto *d = adli(new QDateEdit(ust), QString::fromLatin1(ad));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+Dugme *dugme(const char *ad, const QString &yazi, QWidget *ust)
+{
+    auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
+    d->setAutoDefault(false);
+    return d;
+}
+
+QLabel *etiket(const char *ad, const QString &yazi, QWidget *ust)
+{
+    return adli(new QLabel(yazi, ust), QString::fromLatin1(ad));
+}
+
+QLabel *beyaz(const QString &yazi, QWidget *ust)
+{
+    auto *e = new QLabel(yazi, ust);
+    e->setStyleSheet(QStringLiteral("color: white;"));
+    return e;
+}
+
+} // namespace
+
+void sutunlariSigdir(QTreeView *liste)
+{
+    // The rows in view (a list may hold a year of lines; the widest of those shown is enough).
+    QAbstractItemModel *m = liste->model();
+    const QModelIndex ilk = liste->indexAt(QPoint(1, 1));
+    const int bas = ilk.isValid() ? ilk.row() : 0;
+    const int sayi = std::min(m->rowCount() - bas, std::max(50, liste->viewport()->height() / 12));
+    QHeaderView *baslik = liste->header();
+    const QFontMetrics fm(baslik->font());
+    for (int c = 0; c < baslik->count(); ++c) {
+        const QString metin = QStringLiteral("  ") + m->headerData(c, Qt::Horizontal).toString();
+        int genislik = fm.horizontalAdvance(metin) + 16;
+        for (int r = bas; r < bas + sayi; ++r)
+            genislik = std::max(genislik, liste->sizeHintForIndex(m->index(r, c)).width() + 8);
+        baslik->resizeSection(c, genislik);
+    }
+}
+
+Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
+    : Pencere(parent), m_tablo(tablo), m_firma(firma)
+{
+    setObjectName(kayitdisi() ? QStringLiteral("kayitdisiraporfrm") : QStringLiteral("Satis_Rapor"));
+    setWindowTitle(kayitdisi() ? QStringLiteral("KAYIT DIŞI İŞLEM RAPORLARI")
+                               : QStringLiteral("GENEL SATIŞ RAPORLARI"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The list.
+    model = new SatisListesiModeli(this);
+    ListView1 = adli(new QTreeView(this), QStringLiteral("ListView1"));
+    ListView1->setModel(model);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->header()->setStretchLastSection(false);
+
+    Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    auto *alt = new QHBoxLayout(Picture1);
+    alt->setContentsMargins(6, 6, 6, 6);
+
+    // "Satış Ara-Bul".
+    auto *ara = new QGroupBox(QStringLiteral("Satış Ara-Bul"), Picture1);
+    urunbul = adli(new MetinKutusu(ara), QStringLiteral("urunbul"));
+    urunbul->setCentered(true);
+    urunbul->setMaxTypedLength(20);
+    urunbul->setSelectOnFocus(true);
+    urunbul->setFocusColor(OdakRengi);
+    Button3 = dugme("Button3", QString(), ara);
+    Button3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Button3->setToolTip(QStringLiteral("Ara"));
+    tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç -F11-"), ara);
+    tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak -F12-"), ara);
+    jcbutton2 = dugme("jcbutton2", QStringLiteral("&Döküm Al -F10-"), ara);
+    jcbutton4 = dugme("jcbutton4", QStringLiteral("İade İşlemleri"), ara);
+    Button2 = dugme("Button2", QStringLiteral("&Grafik Raporlama"), ara);
+    jcbutton1 = dugme("jcbutton1", QStringLiteral("&Tasarla"), ara);
+    auto *araDuzen = new QGridLayout(ara);
+    araDuzen->addWidget(urunbul, 0, 0);
+    araDuzen->addWidget(Button3, 0, 1);
+    araDuzen->addWidget(tumunusec, 1, 0, 1, 2);
+    araDuzen->addWidget(tumunubirak, 2, 0, 1, 2);
+    araDuzen->addWidget(jcbutton2, 3, 0, 1, 2);
+    araDuzen->addWidget(jcbutton4, 0, 2);
+    araDuzen->addWidget(Button2, 1, 2);
+    araDuzen->addWidget(jcbutton1, 2, 2);
+    alt->addWidget(ara);
+
+    // Main date range and payment kind.
+    auto *aralik = new QGroupBox(QStringLiteral("Rapor Tarih Aralığı"), Picture1);
+    DTPicker2 = tarihSecici("DTPicker2", aralik);
+    DTPicker3 = tarihSecici("DTPicker3", aralik);
+    Combo1 = adli(new QComboBox(aralik), QStringLiteral("Combo1"));
+    Combo1->addItems({QStringLiteral("TUMU"), QStringLiteral("NAKIT"), QStringLiteral("KREDI KARTI"),
+                      QStringLiteral("PARCALI")});
+    Combo1->setCurrentIndex(-1);
+    Button1 =
+        dugme("Button1",
+              kayitdisi() ? QStringLiteral("&Bütün Kayıtdışı İşlemleri Sil") : QStringLiteral("&Tümün Sil"),
+              aralik);
+    auto *aralikDuzen = new QGridLayout(aralik);
+    aralikDuzen->addWidget(DTPicker2, 0, 0);
+    aralikDuzen->addWidget(DTPicker3, 1, 0);
+    aralikDuzen->addWidget(new QLabel(QStringLiteral("Satış Türü"), aralik), 2, 0);
+    aralikDuzen->addWidget(Combo1, 3, 0);
+    aralikDuzen->addWidget(Button1, 4, 0);
+    if (!kayitdisi()) {
+        Button5 = dugme("Button5", QStringLiteral("Seçileni Sil"), aralik);
+        aralikDuzen->addWidget(Button5, 5, 0);
+    }
+    alt->addWidget(aralik);
+
+    // Totals.
+    auto *toplam = new QGroupBox(Picture1);
+    auto *toplamDuzen = new QGridLayout(toplam);
+    const auto toplamEtiketi = [&](const char *ad, const QString &yazi, const QString &ilk, int satir,
+                                   int sutun) {
+        toplamDuzen->addWidget(new QLabel(yazi, toplam), satir, sutun);
+        QLabel *e = etiket(ad, ilk, toplam);
+        QFont f = e->font();
+        f.setBold(true);
+        e->setFont(f);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setMinimumWidth(90);
+        toplamDuzen->addWidget(e, satir, sutun + 1);
+        return e;
+    };
+    alistoplamlbl =
+        toplamEtiketi("alistoplamlbl", QStringLiteral("Alış Toplam"), QStringLiteral("0,00"), 0, 0);
+    satistoplamlbl =
+        toplamEtiketi("satistoplamlbl", QStringLiteral("Satış Toplam"), QStringLiteral("0,00"), 1, 0);
+    iskontotoplbl =
+        toplamEtiketi("iskontotoplbl", QStringLiteral("İskonto Top"), QStringLiteral("0,00"), 2, 0);
+    toplamkarlbl = toplamEtiketi("toplamkarlbl", QStringLiteral("Toplam Kar"), QStringLiteral("0,00"), 3, 0);
+    islemsayisi = toplamEtiketi("islemsayisi", QStringLiteral("İşlem Sayısı"), QStringLiteral("0"), 4, 0);
+    miktartoplamlbl =
+        toplamEtiketi("miktartoplamlbl", QStringLiteral("Miktar Toplam"), QStringLiteral("0,00"), 5, 0);
+    if (!kayitdisi()) {
+        Label22 = etiket("Label22", QStringLiteral("İşaretli:"), toplam);
+        Label23 = etiket("Label23", QStringLiteral("00"), toplam);
+        Label22->hide();
+        Label23->hide();
+    }
+    alt->addWidget(toplam);
+
+    // Group list.
+    auto *grup = new QGroupBox(QStringLiteral("Rapor Tarih Aralığı"), Picture1);
+    Tarih1 = tarihSecici("Tarih1", grup);
+    Tarih2 = tarihSecici("Tarih2", grup);
+    gruparacmb = adli(new QComboBox(grup), QStringLiteral("gruparacmb"));
+    gruparacmb->setMinimumContentsLength(14);
+    auto *grupDuzen = new QVBoxLayout(grup);
+    grupDuzen->addWidget(Tarih1);
+    grupDuzen->addWidget(Tarih2);
+    grupDuzen->addWidget(new QLabel(QStringLiteral("Ürün Grup Kodu"), grup));
+    grupDuzen->addWidget(gruparacmb);
+    grupDuzen->addStretch(1);
+    alt->addWidget(grup);
+
+    // Receipt list, or over KAYITDISI the note on what the window lists.
+    if (!kayitdisi()) {
+        auto *fis = new QGroupBox(QStringLiteral("Rapor Tarih Aralığı"), Picture1);
+        Tarih3 = tarihSecici("Tarih3", fis);
+        Tarih4 = tarihSecici("Tarih4", fis);
+        fisnocmb = adli(new QComboBox(fis), QStringLiteral("fisnocmb"));
+        fisnocmb->setMinimumContentsLength(10);
+        Button4 = dugme("Button4", QStringLiteral("Fiş Bastır"), fis);
+        auto *fisDuzen = new QVBoxLayout(fis);
+        fisDuzen->addWidget(Tarih3);
+        fisDuzen->addWidget(Tarih4);
+        fisDuzen->addWidget(new QLabel(QStringLiteral("Fiş No Raporu"), fis));
+        fisDuzen->addWidget(fisnocmb);
+        fisDuzen->addWidget(Button4);
+        alt->addWidget(fis);
+    } else {
+        auto *not_ = new QGroupBox(Picture1);
+        auto *notDuzen = new QVBoxLayout(not_);
+        QLabel *yazi = beyaz(QStringLiteral("Barkod numarası okutularak ana ekrana alınan ancak satışı "
+                                            "tamamlanmayan işlemlerin raporunu alabilirsiniz.."),
+                             not_);
+        yazi->setWordWrap(true);
+        yazi->setMinimumWidth(180);
+        notDuzen->addWidget(yazi);
+        alt->addWidget(not_);
+    }
+    alt->addStretch(1);
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(8, 8, 8, 0);
+    duzen->addWidget(ListView1, 1);
+    duzen->addWidget(Picture1);
+
+    // Return panel, centred over the window while it is open.
+    iadepanel = adli(new QFrame(this), QStringLiteral("iadepanel"));
+    iadepanel->setFrameShape(QFrame::Box);
+    iadepanel->setAutoFillBackground(true);
+    Label16 = etiket("Label16", QStringLiteral("İade İşlemleri"), iadepanel);
+    Label16->setAutoFillBackground(true);
+    Label16->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding: 4px;"));
+    barkodlbl = etiket("barkodlbl", QStringLiteral("Barkod No"), iadepanel);
+    urunlbl = etiket("urunlbl", QStringLiteral("Ürün Cinsi"), iadepanel);
+    miktarlbl = etiket("miktarlbl", QStringLiteral("Miktar"), iadepanel);
+    stoktalbl = etiket("stoktalbl", QStringLiteral("Stokta"), iadepanel);
+    iadetxt = adli(new MetinKutusu(iadepanel), QStringLiteral("iadetxt"));
+    iadetxt->setText(QStringLiteral("0"));
+    iadetxt->setCentered(true);
+    iadetxt->setMaxTypedLength(3);
+    iadetxt->setSelectOnFocus(true);
+    iadetxt->setFocusColor(OdakRengi);
+    iadetxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    iadetxt->setToolTip(QStringLiteral("Yazılan miktar kadar stoklara eklenir ve satışlardan düşülür"));
+    sondurumlbl = etiket("sondurumlbl", QStringLiteral("S.Durum"), iadepanel);
+    tagdegerlbl = etiket("tagdegerlbl", QStringLiteral("Tag Değeri"), iadepanel);
+    tagdegerlbl->hide();
+    jcbutton7 = dugme("jcbutton7", QStringLiteral("&Uygula"), iadepanel);
+    jcbutton7->setToolTip(QStringLiteral("İade işlemini uygular"));
+    jcbutton8 = dugme("jcbutton8", QStringLiteral("&Kapat"), iadepanel);
+    jcbutton8->setToolTip(QStringLiteral("Kapat"));
+    auto *iadeCerceve = new QVBoxLayout(iadepanel);
+    iadeCerceve->setContentsMargins(0, 0, 0, 0);
+    iadeCerceve->addWidget(Label16);
+    auto *iadeDuzen = new QGridLayout;
+    iadeDuzen->setContentsMargins(10, 6, 10, 10);
+    iadeCerceve->addLayout(iadeDuzen);
+    const QList<QPair<QString, QWidget *>> iadeSatirlari = {
+        {QStringLiteral("Barkod No:"), barkodlbl},    {QStringLiteral("Ürün Cinsi:"), urunlbl},
+        {QStringLiteral("Satış Miktar:"), miktarlbl}, {QStringLiteral("Stok Miktar:"), stoktalbl},
+        {QStringLiteral(" İade Miktar:"), iadetxt},   {QStringLiteral("Son Durum:"), sondurumlbl}};
+    int satir = 0;
+    for (const auto &[yazi, kontrol] : iadeSatirlari) {
+        iadeDuzen->addWidget(new QLabel(yazi, iadepanel), satir, 0);
+        iadeDuzen->addWidget(kontrol, satir++, 1, 1, 2);
+    }
+    iadeDuzen->addWidget(tagdegerlbl, satir, 0);
+    iadeDuzen->addWidget(jcbutton7, satir, 1);
+    iadeDuzen->addWidget(jcbutton8, satir, 2);
+    iadepanel->setFixedWidth(380);
+    iadepanel->hide();
+
+    // Password panel.
+    Picture3 = adli(new QFrame(this), QStringLiteral("Picture3"));
+    Picture3->setFrameShape(QFrame::Box);
+    Picture3->setAutoFillBackground(true);
+    Label19 = etiket("Label19", QStringLiteral("Süper Admin Şifresi"), Picture3);
+    adminsifretxt = adli(new MetinKutusu(Picture3), QStringLiteral("adminsifretxt"));
+    adminsifretxt->setPasswordChar(QLatin1Char('*'));
+    adminsifretxt->setCentered(true);
+    adminsifretxt->setSelectOnFocus(true);
+    adminsifretxt->setFocusColor(OdakRengi);
+    QFont buyuk = adminsifretxt->font();
+    buyuk.setBold(true);
+    buyuk.setPointSizeF(buyuk.pointSizeF() * 1.5);
+    adminsifretxt->setFont(buyuk);
+    Button9 = dugme("Button9", QStringLiteral("&Onayla"), Picture3);
+    Image1 = dugme("Image1", QStringLiteral("X"), Picture3);
+    Image1->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image1->setFlat(true);
+    auto *sifreDuzen = new QGridLayout(Picture3);
+    sifreDuzen->addWidget(Label19, 0, 0);
+    sifreDuzen->addWidget(Image1, 0, 1, Qt::AlignRight);
+    sifreDuzen->addWidget(adminsifretxt, 1, 0, 1, 2);
+    sifreDuzen->addWidget(Button9, 2, 0, 1, 2);
+    if (!kayitdisi()) {
+        auto *not_ =
+            etiket("Label27", QStringLiteral("Süper Admin Şifresi girerek işlemi onaylayın."), Picture3);
+        not_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+        sifreDuzen->addWidget(not_, 3, 0, 1, 2);
+    }
+    Picture3->setFixedWidth(320);
+    Picture3->hide();
+
+    // The pop-up menu of a line.
+    if (!kayitdisi()) {
+        urunislem = adli(new QMenu(QStringLiteral("Ürün İşlemleri"), this), QStringLiteral("urunislem"));
+        tumunusecin = urunislem->addAction(QStringLiteral("Tümünü Seç"));
+        tumunubirakin = urunislem->addAction(QStringLiteral("Tümünü Bırak"));
+        dokumal = urunislem->addAction(QStringLiteral("Döküm Al"));
+        seciptal = urunislem->addAction(QStringLiteral("İade İşlemleri"));
+        tasarimyap = urunislem->addAction(QStringLiteral("Tasarla"));
+        tumunusecin->setObjectName(QStringLiteral("tumunusecin"));
+        tumunubirakin->setObjectName(QStringLiteral("tumunubirakin"));
+        dokumal->setObjectName(QStringLiteral("dokumal"));
+        seciptal->setObjectName(QStringLiteral("seciptal"));
+        tasarimyap->setObjectName(QStringLiteral("tasarimyap"));
+        connect(tumunusecin, &QAction::triggered, this, [this] { tumunuIsaretle(true); });
+        connect(tumunubirakin, &QAction::triggered, this, [this] { tumunuIsaretle(false); });
+        connect(seciptal, &QAction::triggered, this, &Satis_Rapor::IadePaneliniAc);
+    }
+
+    // Voided lines never lowered a stock and name no completed sale: no returns over them.
+    if (kayitdisi())
+        jcbutton4->hide();
+
+    // Printing, the designer and the chart come with their own windows.
+    for (Dugme *d : {jcbutton2, jcbutton1, Button2, Button4}) {
+        if (d) {
+            d->setEnabled(false);
+            d->setToolTip(YokIpucu);
+        }
+    }
+    if (dokumal)
+        dokumal->setEnabled(false);
+    if (tasarimyap)
+        tasarimyap->setEnabled(false);
+
+    setDefaultButton(Button3);
+
+    connect(Button3, &QPushButton::clicked, this, &Satis_Rapor::Button3_Click);
+    connect(tumunusec, &QPushButton::clicked, this, [this] { tumunuIsaretle(true); });
+    connect(tumunubirak, &QPushButton::clicked, this, [this] { tumunuIsaretle(false); });
+    connect(jcbutton4, &QPushButton::clicked, this, &Satis_Rapor::IadePaneliniAc);
+    connect(Combo1, &QComboBox::activated, this, &Satis_Rapor::Combo1_Click);
+    connect(gruparacmb, &QComboBox::activated, this, &Satis_Rapor::UrunGrupKoduSatislariYukle);
+    if (fisnocmb)
+        connect(fisnocmb, &QComboBox::activated, this, &Satis_Rapor::FisnoSatislariYukle);
+    connect(model, &SatisListesiModeli::isaretlerDegisti, this, &Satis_Rapor::SecilenleriTopla);
+    connect(ListView1, &QWidget::customContextMenuRequested, this, &Satis_Rapor::ListView1_MouseDown);
+    if (!kayitdisi())
+        connect(ListView1, &QAbstractItemView::doubleClicked, this, &Satis_Rapor::IadePaneliniAc);
+    connect(iadetxt, &QLineEdit::textChanged, this, &Satis_Rapor::iadetxt_Change);
+    connect(jcbutton7, &QPushButton::clicked, this, &Satis_Rapor::jcbutton7_Click);
+    connect(jcbutton8, &QPushButton::clicked, this, &Satis_Rapor::jcbutton8_Click);
+    if (Button5)
+        connect(Button5, &QPushButton::clicked, this, &Satis_Rapor::Button5_Click);
+    connect(Button1, &QPushButton::clicked, this, &Satis_Rapor::Button1_Click);
+    connect(Button9, &QPushButton::clicked, this, &Satis_Rapor::Button9_Click);
+    connect(Image1, &QPushButton::clicked, this, &Satis_Rapor::SifrePaneliniKapat);
+
+    resize(1100, 720);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Form_Load();
+
+    // After the opening: a picked date reloads the main list.
+    connect(DTPicker2, &QDateEdit::dateChanged, this, &Satis_Rapor::SatislariYukle);
+    connect(DTPicker3, &QDateEdit::dateChanged, this, &Satis_Rapor::SatislariYukle);
+}
+
+Satis_Rapor::~Satis_Rapor() = default;
+
+void Satis_Rapor::modalAc(Pencere *parent, Tablo tablo, const FirmaKaydi &firma)
+{
+    Satis_Rapor pencere(tablo, firma, parent);
+    if (parent)
+        parent->modalAc(&pencere);
+    else
+        platform::current().execModal(&pencere);
+}
+
+void Satis_Rapor::Form_Load()
+{
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    const QDate bugun = platform::now().date();
+    for (QDateEdit *d : {DTPicker2, DTPicker3, Tarih1, Tarih2, Tarih3, Tarih4}) {
+        if (d)
+            d->setDate(bugun);
+    }
+    RenkOku();
+    GrupYukle();
+    FisNoGrupla();
+    SatislariYukle();
+}
+
+Filtre Satis_Rapor::anaFiltre() const
+{
+    Filtre f;
+    f.tablo = m_tablo;
+    f.bas = DTPicker2->date();
+    f.son = DTPicker3->date();
+    return f;
+}
+
+void Satis_Rapor::yukle(const Filtre &filtre)
+{
+    satisrapor::Liste liste;
+    liste.tablo = m_tablo;
+    if (VeriBaglanti1->bagli()) {
+        QString hata;
+        if (!satisrapor::yukle(*VeriBaglanti1, filtre, &liste, &hata))
+            platform::box(
+                this,
+                QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") +
+                    hata,
+                {}, platform::Icon::Critical);
+    }
+    model->setListe(VeriBaglanti1.get(), liste);
+    const satisrapor::Toplamlar &t = liste.toplam;
+    islemsayisi->setText(t.islemSayisiMetni());
+    alistoplamlbl->setText(t.alisMetni());
+    satistoplamlbl->setText(t.satisMetni());
+    iskontotoplbl->setText(t.iskontoMetni());
+    miktartoplamlbl->setText(t.miktarMetni());
+    toplamkarlbl->setText(t.karMetni());
+    // A new list starts without ticks, and so does its count.
+    SecilenleriTopla();
+    if (model->rowCount() > 0)
+        ListView1->setCurrentIndex(model->index(0, 0));
+    sutunlariSigdir(ListView1);
+}
+
+void Satis_Rapor::SatislariYukle()
+{
+    yukle(anaFiltre());
+}
+
+void Satis_Rapor::NakitSatislariYukle()
+{
+    Filtre f = anaFiltre();
+    f.satistipi = Combo1->currentText();
+    yukle(f);
+}
+
+void Satis_Rapor::KKSatislariYukle()
+{
+    NakitSatislariYukle();
+}
+
+void Satis_Rapor::UrunGrupKoduSatislariYukle()
+{
+    Filtre f;
+    f.tablo = m_tablo;
+    f.bas = Tarih1->date();
+    f.son = Tarih2->date();
+    f.grupkodu = gruparacmb->currentText();
+    yukle(f);
+}
+
+void Satis_Rapor::FisnoSatislariYukle()
+{
+    if (!fisnocmb)
+        return;
+    Filtre f;
+    f.tablo = m_tablo;
+    f.bas = Tarih3->date();
+    f.son = Tarih4->date();
+    f.fisno = fisnocmb->currentText();
+    yukle(f);
+}
+
+void Satis_Rapor::UrunAraYukle()
+{
+    Filtre f = anaFiltre();
+    f.arama = urunbul->text();
+    yukle(f);
+}
+
+void Satis_Rapor::GrupYukle()
+{
+    gruparacmb->clear();
+    if (!kayitdisi())
+        gruparacmb->addItem(QStringLiteral("BARKODSUZ"));
+    if (VeriBaglanti1->bagli())
+        gruparacmb->addItems(satisrapor::gruplar(*VeriBaglanti1));
+    gruparacmb->setCurrentIndex(-1);
+}
+
+void Satis_Rapor::FisNoGrupla()
+{
+    if (!fisnocmb)
+        return;
+    fisnocmb->clear();
+    if (VeriBaglanti1->bagli())
+        fisnocmb->addItems(satisrapor::fisNolari(*VeriBaglanti1));
+    fisnocmb->setCurrentIndex(-1);
+}
+
+void Satis_Rapor::RenkOku()
+{
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1, Label16});
+}
+
+void Satis_Rapor::SecilenleriTopla()
+{
+    if (Label23)
+        Label23->setText(QString::number(model->isaretliSayisi()));
+}
+
+void Satis_Rapor::aramakutusunusec()
+{
+    urunbul->setFocus();
+    urunbul->selectAll();
+}
+
+void Satis_Rapor::Combo1_Click()
+{
+    const QString secim = Combo1->currentText();
+    if (secim == QLatin1String("TUMU"))
+        SatislariYukle();
+    else if (secim == QLatin1String("NAKIT"))
+        NakitSatislariYukle();
+    else
+        KKSatislariYukle();
+    urunbul->setFocus();
+}
+
+void Satis_Rapor::Button3_Click()
+{
+    if (urunbul->text().size() < 3) {
+        platform::box(this, QStringLiteral("EN AZ 3 KARAKTER İLE ARAMA YAPABİLİRSİNİZ"),
+                      QStringLiteral("Uyarı"), platform::Icon::Critical);
+        urunbul->setFocus();
+        return;
+    }
+    UrunAraYukle();
+    aramakutusunusec();
+}
+
+void Satis_Rapor::tumunuIsaretle(bool on)
+{
+    model->tumunuIsaretle(on);
+    urunbul->setFocus();
+}
+
+void Satis_Rapor::ListView1_MouseDown(const QPoint &pos)
+{
+    const QModelIndex i = ListView1->indexAt(pos);
+    if (!i.isValid())
+        return;
+    ListView1->setCurrentIndex(i);
+    ListView1->scrollTo(i);
+    if (urunislem)
+        urunislem->popup(ListView1->viewport()->mapToGlobal(pos));
+}
+
+// --- returns --------------------------------------------------------------------------------
+
+void Satis_Rapor::IadePaneliniAc()
+{
+    if (kayitdisi())
+        return;
+    if (model->rowCount() == 0) {
+        platform::box(this, QStringLiteral("İADE EDİLECEK İŞLEM YOK. EKRANA İŞLEM ALIN."), kUyari,
+                      platform::Icon::Critical);
+        urunbul->setFocus();
+        return;
+    }
+    UrunuBul();
+    MevcutStokDurumu();
+}
+
+void Satis_Rapor::UrunuBul()
+{
+    Form_Resize();
+    iadepanel->show();
+    iadepanel->raise();
+    iadetxt->setFocus();
+    iadetxt->selectAll();
+    setDefaultButton(jcbutton7);
+
+    int satir = ListView1->currentIndex().isValid() ? ListView1->currentIndex().row() : 0;
+    const satisrapor::Satir s = model->satir(satir);
+    // The panel holds its own line from here on: the stored one, read afresh.
+    tagdegerlbl->setText(QString::number(s.otokod));
+    const QHash<qint64, satisrapor::Satir> bulunan =
+        satisrapor::satirlariOku(*VeriBaglanti1, Tablo::Kayitlar, {s.otokod});
+    const satisrapor::Satir kayit = bulunan.value(s.otokod);
+    barkodlbl->setText(kayit.barkod);
+    urunlbl->setText(kayit.uruncinsi);
+    miktarlbl->setText(kayit.miktar);
+    ListView1->setEnabled(false);
+}
+
+void Satis_Rapor::MevcutStokDurumu()
+{
+    const std::optional<QString> stok = satisrapor::stokOku(*VeriBaglanti1, barkodlbl->text());
+    // A line without a product (a barcode-less sale, a product deleted since) has no stock to show.
+    stoktalbl->setText(stok ? *stok : QStringLiteral("-"));
+    iadetxt_Change();
+}
+
+void Satis_Rapor::iadetxt_Change()
+{
+    if (iadetxt->text().isEmpty()) {
+        iadetxt->setText(QStringLiteral("0"));
+        return; // the change runs again for the "0"
+    }
+    const QString son = satisrapor::sonDurum(stoktalbl->text(), iadetxt->text());
+    sondurumlbl->setText(son.isEmpty() ? QStringLiteral("-") : son);
+}
+
+void Satis_Rapor::jcbutton7_Click()
+{
+    if (model->rowCount() == 0) {
+        platform::box(this, QStringLiteral("İADE EDİLECEK İŞLEM YOK. EKRANA İŞLEM ALIN."), kUyari,
+                      platform::Icon::Critical);
+        return;
+    }
+    const satisrapor::Uyari u = satisrapor::iadeDenetimi(iadetxt->text(), miktarlbl->text());
+    if (!u.bos()) {
+        platform::box(this, u.metin, u.baslik, platform::Icon::Critical);
+        if (u.metin.startsWith(QStringLiteral("İADE MİKTARI,")))
+            iadetxt->setText(QStringLiteral("0"));
+        iadetxt->setFocus();
+        return;
+    }
+    const QString soru = QStringLiteral("BARKOD: ") + barkodlbl->text() + QStringLiteral(" \rÜRÜN: ") +
+                         urunlbl->text() + QStringLiteral("\rMİKTAR: ") + iadetxt->text() +
+                         QStringLiteral("\rSTOKLARA GERİ İADE EDİLSİN Mİ?");
+    if (!platform::ask(this, soru))
+        return;
+    QString hata;
+    if (!satisrapor::iadeYap(*VeriBaglanti1, tagdegerlbl->text().toLongLong(), iadetxt->text(),
+                             platform::now(), &hata)) {
+        platform::box(this, QStringLiteral("İADE İŞLEMİ YAPILAMADI.\n") + hata, QStringLiteral("HATA OLUŞTU"),
+                      platform::Icon::Critical);
+        return;
+    }
+    SatislariYukle();
+    iadetxt->setText(QStringLiteral("0"));
+    iadepanel->hide();
+    ListView1->setEnabled(true);
+    // Enter searches again; the hidden panel's button must not take it.
+    setDefaultButton(Button3);
+    urunbul->setFocus();
+    platform::box(this, QStringLiteral("İADE İŞLEMİ TAMAMLANDI"), QStringLiteral("BAŞARILI"),
+                  platform::Icon::Information);
+}
+
+void Satis_Rapor::jcbutton8_Click()
+{
+    iadepanel->hide();
+    setDefaultButton(Button2);
+    ListView1->setEnabled(true);
+    urunbul->setFocus();
+}
+
+// --- deletes --------------------------------------------------------------------------------
+
+void Satis_Rapor::Button5_Click()
+{
+    if (model->rowCount() == 0) {
+        platform::box(this, QStringLiteral("SİLİNECEK SATIŞ YOK!"), kUyari, platform::Icon::Critical);
+        return;
+    }
+    const int sayi = model->isaretliSayisi();
+    if (sayi == 0) {
+        platform::box(this, QStringLiteral("SİLMEK İSTEDİĞİNİZ SATIŞLARI İŞARETLEYİN!"), kUyari,
+                      platform::Icon::Critical);
+        return;
+    }
+    if (!platform::ask(
+            this, QString::number(sayi) + QStringLiteral(" ADET SATIŞ İŞARETLENDİ, BU SATIŞLAR SİLİNSİN Mİ?"),
+            kUyari))
+        return;
+    QString hata;
+    if (!satisrapor::satirlariSil(*VeriBaglanti1, m_tablo, model->isaretliAnahtarlar(), &hata)) {
+        platform::box(this, QStringLiteral("SATIŞLAR SİLİNEMEDİ.\n") + hata, QStringLiteral("HATA OLUŞTU"),
+                      platform::Icon::Critical);
+        return;
+    }
+    SatislariYukle();
+}
+
+void Satis_Rapor::Button1_Click()
+{
+    Form_Resize();
+    Picture3->show();
+    Picture3->raise();
+    adminsifretxt->setFocus();
+    setDefaultButton(Button9);
+}
+
+void Satis_Rapor::Button9_Click()
+{
+    if (adminsifretxt->text().isEmpty()) {
+        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), kUyari, platform::Icon::Critical);
+        adminsifretxt->setFocus();
+        return;
+    }
+    if (!SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
+        return;
+    Sifirla();
+}
+
+void Satis_Rapor::Sifirla()
+{
+    const QString soru =
+        kayitdisi()
+            ? QStringLiteral("SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN KAYIT DIŞI İŞLEMLERİNİZ "
+                             "SİLİNSİN Mİ?")
+            : QStringLiteral(
+                  "SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN SATIŞ KAYITLARINIZ SİLİNSİN Mİ?");
+    if (!platform::ask(this, soru))
+        return;
+    QString hata;
+    if (!satisrapor::tumunuSil(*VeriBaglanti1, m_tablo, &hata)) {
+        platform::box(this, QStringLiteral("KAYITLAR SİLİNEMEDİ.\n") + hata, QStringLiteral("HATA OLUŞTU"),
+                      platform::Icon::Critical);
+        return;
+    }
+    SatislariYukle();
+    SifrePaneliniKapat();
+}
+
+void Satis_Rapor::SifrePaneliniKapat()
+{
+    // The password never waits in a hidden box, and Enter searches again.
+    adminsifretxt->clear();
+    Picture3->hide();
+    setDefaultButton(Button3);
+}
+
+// --- keys and layout -------------------------------------------------------------------------
+
+bool Satis_Rapor::keyPreview(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_F10:
+        jcbutton2->click();
+        return true;
+    case Qt::Key_F11:
+        tumunusec->click();
+        return true;
+    case Qt::Key_F12:
+        tumunubirak->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Satis_Rapor::resizeEvent(QResizeEvent *event)
+{
+    Pencere::resizeEvent(event);
+    Form_Resize();
+}
+
+void Satis_Rapor::Form_Resize()
+{
+    for (QFrame *panel : {iadepanel, Picture3}) {
+        panel->adjustSize();
+        QRect alan = panel->geometry();
+        alan.moveCenter(rect().center());
+        panel->setGeometry(alan);
+    }
+}

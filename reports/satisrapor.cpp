@@ -1,0 +1,439 @@
+#include "reports/satisrapor.h"
+
+#include "data/tarihno.h"
+#include "data/veribaglanti.h"
+#include "till/sepet.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+
+namespace satisrapor {
+namespace {
+
+const QString kUyari = QStringLiteral("UYARI");
+
+bool hataVer(QString *hata, const QString &neden)
+{
+    if (hata)
+        *hata = neden;
+    return false;
+}
+
+QString sqliteHatasi(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The pattern of a text anywhere in a column, with LIKE's own characters taken literally.
+QString icerenDesen(const QString &metin)
+{
+    QString desen = metin;
+    desen.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'%', QLatin1String("\\%"))
+        .replace(u'_', QLatin1String("\\_"));
+    return QLatin1Char('%') + desen + QLatin1Char('%');
+}
+
+Decimal sayi(QStringView metin)
+{
+    return Decimal::parseOrZero(metin);
+}
+
+QStringView sutunMetni(sqlite3_stmt *stmt, int sutun)
+{
+    const void *veri = sqlite3_column_text16(stmt, sutun);
+    if (!veri)
+        return {};
+    return QStringView(static_cast<const char16_t *>(veri), sqlite3_column_bytes16(stmt, sutun) / 2);
+}
+
+// Runs a statement over the connection's handle; each row goes to the callback.
+template <typename Satirda>
+bool sorgula(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, Satirda satirda,
+             QString *hata)
+{
+    sqlite3 *db = vb.handle();
+    if (!db)
+        return hataVer(hata, QStringLiteral("Veri tabanına bağlı değil."));
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray metin = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, metin.constData(), metin.size(), &stmt, nullptr) != SQLITE_OK)
+        return hataVer(hata, sqliteHatasi(db));
+    bool tamam = true;
+    for (int i = 0; i < degerler.size() && tamam; ++i) {
+        const QVariant &v = degerler.at(i);
+        int rc;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+        }
+        tamam = rc == SQLITE_OK;
+    }
+    int rc = SQLITE_DONE;
+    if (tamam) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            satirda(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (!tamam || rc != SQLITE_DONE)
+        return hataVer(hata, sqliteHatasi(db));
+    return true;
+}
+
+const char *const kSatirSutunlari =
+    "otokod, barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, satistipi, alfiyat, kasa_adi, "
+    "grupkodu, fisno, id";
+
+Satir satirOku(sqlite3_stmt *stmt)
+{
+    Satir s;
+    s.otokod = sqlite3_column_int64(stmt, 0);
+    QString *alanlar[] = {&s.barkod,   &s.uruncinsi, &s.miktar,    &s.satfiyat, &s.iskonto,
+                          &s.tutar,    &s.tarih,     &s.satistipi, &s.alfiyat,  &s.kasa_adi,
+                          &s.grupkodu, &s.fisno,     &s.id};
+    for (int i = 0; i < 13; ++i) {
+        // As the record set hands texts to the windows: line breaks flattened.
+        QString t = sutunMetni(stmt, i + 1).toString();
+        t.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+        *alanlar[i] = t;
+    }
+    return s;
+}
+
+} // namespace
+
+QString tabloAdi(Tablo tablo)
+{
+    return tablo == Tablo::Kayitlar ? QStringLiteral("KAYITLAR") : QStringLiteral("KAYITDISI");
+}
+
+QString satirTuru(Tablo tablo)
+{
+    return tablo == Tablo::Kayitlar ? QStringLiteral("SATIS") : QStringLiteral("KAYITDISISATIS");
+}
+
+bool yukle(VeriBaglanti &vb, const Filtre &f, Liste *liste, QString *hata)
+{
+    liste->tablo = f.tablo;
+    liste->anahtarlar.clear();
+    liste->toplam = {};
+    if (!f.bas.isValid() || !f.son.isValid())
+        return true;
+
+    // KAYITDISI is matched exactly; KAYITLAR with the columns' own (Turkish, letter-case-free)
+    // comparison.
+    const bool kayitdisi = f.tablo == Tablo::Kayitdisi;
+    const QString esit = kayitdisi ? QStringLiteral(" = ? COLLATE BINARY") : QStringLiteral(" = ?");
+    QString sql = QStringLiteral("SELECT otokod, alfiyat, tutar, iskonto, miktar FROM ") + tabloAdi(f.tablo) +
+                  QStringLiteral(" WHERE tarihno BETWEEN ? AND ?");
+    QVariantList degerler{tarihno::gunBasi(f.bas), tarihno::gunSonu(f.son)};
+    if (f.arama.isEmpty()) {
+        sql += QStringLiteral(" AND id") + esit;
+        degerler << satirTuru(f.tablo);
+    } else {
+        const QString desen = icerenDesen(f.arama);
+        sql += QStringLiteral(" AND (uruncinsi LIKE ? ESCAPE '\\' OR barkod LIKE ? ESCAPE '\\'");
+        degerler << desen << desen;
+        if (!kayitdisi) {
+            sql += QStringLiteral(" OR fisno LIKE ? ESCAPE '\\'");
+            degerler << desen;
+        }
+        sql += QLatin1Char(')');
+    }
+    const std::pair<const char *, const std::optional<QString> *> esitlikler[] = {
+        {"satistipi", &f.satistipi}, {"grupkodu", &f.grupkodu}, {"fisno", &f.fisno}};
+    for (const auto &[sutun, deger] : esitlikler) {
+        if (deger->has_value()) {
+            sql += QStringLiteral(" AND ") + QLatin1String(sutun) + esit;
+            degerler << **deger;
+        }
+    }
+    // Newest first; the date index gives this order without sorting.
+    sql += QStringLiteral(" ORDER BY tarihno DESC, otokod DESC");
+
+    Toplamlar &t = liste->toplam;
+    QVector<qint64> &anahtarlar = liste->anahtarlar;
+    const bool tamam = sorgula(
+        vb, sql, degerler,
+        [&](sqlite3_stmt *stmt) {
+            anahtarlar.append(sqlite3_column_int64(stmt, 0));
+            t.alis += sayi(sutunMetni(stmt, 1));
+            t.satis += sayi(sutunMetni(stmt, 2));
+            t.iskonto += sayi(sutunMetni(stmt, 3));
+            t.miktar += sayi(sutunMetni(stmt, 4));
+        },
+        hata);
+    if (!tamam) {
+        anahtarlar.clear();
+        t = {};
+        return false;
+    }
+    t.islemSayisi = anahtarlar.size();
+    return true;
+}
+
+QHash<qint64, Satir> satirlariOku(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarlar,
+                                  QString *hata)
+{
+    QHash<qint64, Satir> sonuc;
+    // SQLite takes at most 999 values in one statement.
+    constexpr int Parca = 500;
+    for (int bas = 0; bas < anahtarlar.size(); bas += Parca) {
+        const int n = std::min<int>(Parca, anahtarlar.size() - bas);
+        QString yerler;
+        yerler.reserve(n * 2);
+        QVariantList degerler;
+        degerler.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
+            degerler << anahtarlar.at(bas + i);
+        }
+        const QString sql = QStringLiteral("SELECT ") + QLatin1String(kSatirSutunlari) +
+                            QStringLiteral(" FROM ") + tabloAdi(tablo) +
+                            QStringLiteral(" WHERE otokod IN (") + yerler + QLatin1Char(')');
+        if (!sorgula(
+                vb, sql, degerler,
+                [&](sqlite3_stmt *stmt) {
+                    Satir s = satirOku(stmt);
+                    sonuc.insert(s.otokod, std::move(s));
+                },
+                hata))
+            return sonuc;
+    }
+    return sonuc;
+}
+
+QString tutarMetni(const QString &kayitli)
+{
+    const std::optional<Decimal> d = Decimal::parse(kayitli);
+    return d ? d->toMoneyText() : kayitli;
+}
+
+QVector<Sutun> sutunlar(Tablo tablo)
+{
+    QVector<Sutun> s{Sutun::Barkod,  Sutun::UrunCinsi, Sutun::Miktar, Sutun::SatisFiyati,
+                     Sutun::Iskonto, Sutun::Tutar,     Sutun::Tarih,  Sutun::Kullanici,
+                     Sutun::Grup,    Sutun::Alis,      Sutun::FisNo};
+    if (tablo == Tablo::Kayitdisi)
+        s.removeOne(Sutun::Alis);
+    return s;
+}
+
+QString baslik(Sutun sutun)
+{
+    switch (sutun) {
+    case Sutun::Barkod:
+        return QStringLiteral("Barkod");
+    case Sutun::UrunCinsi:
+        return QStringLiteral("Ürün Cinsi");
+    case Sutun::Miktar:
+        return QStringLiteral("Miktar");
+    case Sutun::SatisFiyati:
+        return QStringLiteral("Satış Fiyatı");
+    case Sutun::Iskonto:
+        return QStringLiteral("İskonto");
+    case Sutun::Tutar:
+        return QStringLiteral("Tutar");
+    case Sutun::Tarih:
+        return QStringLiteral("Tarih");
+    case Sutun::Kullanici:
+        return QStringLiteral("Kullanıcı");
+    case Sutun::Grup:
+        return QStringLiteral("Ürün Grup Kodu");
+    case Sutun::Alis:
+        return QStringLiteral("Alış Fiyat Toplam");
+    case Sutun::FisNo:
+        return QStringLiteral("Fiş No");
+    }
+    return {};
+}
+
+QString hucre(const Satir &s, Sutun sutun)
+{
+    switch (sutun) {
+    case Sutun::Barkod:
+        return s.barkod;
+    case Sutun::UrunCinsi:
+        return s.uruncinsi;
+    case Sutun::Miktar:
+        return s.miktar;
+    case Sutun::SatisFiyati:
+        return tutarMetni(s.satfiyat);
+    case Sutun::Iskonto:
+        return s.iskonto;
+    case Sutun::Tutar:
+        return tutarMetni(s.tutar);
+    case Sutun::Tarih:
+        return s.tarih;
+    case Sutun::Kullanici:
+        return s.kasa_adi;
+    case Sutun::Grup:
+        return s.grupkodu;
+    case Sutun::Alis:
+        return tutarMetni(s.alfiyat);
+    case Sutun::FisNo:
+        return s.fisno;
+    }
+    return {};
+}
+
+QStringList fisNolari(VeriBaglanti &vb)
+{
+    QStringList nolar;
+    sorgula(
+        vb, QStringLiteral("SELECT DISTINCT fisno FROM KAYITLAR"), {},
+        [&](sqlite3_stmt *stmt) { nolar << sutunMetni(stmt, 0).toString(); }, nullptr);
+    // Numbers in number order (9 before 10), anything else after them as text.
+    std::stable_sort(nolar.begin(), nolar.end(), [](const QString &a, const QString &b) {
+        bool sa = false, sb = false;
+        const qulonglong na = a.toULongLong(&sa), nb = b.toULongLong(&sb);
+        if (sa != sb)
+            return sa;
+        if (sa)
+            return na != nb ? na < nb : a < b;
+        return a < b;
+    });
+    return nolar;
+}
+
+QStringList gruplar(VeriBaglanti &vb)
+{
+    QStringList sonuc;
+    sorgula(
+        vb, QStringLiteral("SELECT grupkodu FROM URUN_GRUPKODU ORDER BY grupkodu ASC"), {},
+        [&](sqlite3_stmt *stmt) { sonuc << sutunMetni(stmt, 0).toString(); }, nullptr);
+    return sonuc;
+}
+
+QString sonDurum(const QString &stok, const QString &iade)
+{
+    const std::optional<Decimal> s = Decimal::parse(stok);
+    if (!s)
+        return {};
+    return (*s + sayi(iade)).toPlainText();
+}
+
+std::optional<QString> stokOku(VeriBaglanti &vb, const QString &barkod)
+{
+    std::optional<QString> stok;
+    sorgula(
+        vb, QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = ? ORDER BY otokod"), {barkod},
+        [&](sqlite3_stmt *stmt) { stok = sutunMetni(stmt, 0).toString(); }, nullptr);
+    return stok;
+}
+
+Uyari iadeDenetimi(const QString &iade, const QString &satilan)
+{
+    const std::optional<Decimal> r = Decimal::parse(iade);
+    if (!r || r->isZero() || r->isNegative())
+        return {QStringLiteral("İADE MİKTARI GİRİNİZ"), kUyari};
+    if (*r > sayi(satilan))
+        return {QStringLiteral("İADE MİKTARI, SATIŞ MİKTARINDAN BÜYÜK OLAMAZ!"), kUyari};
+    return {};
+}
+
+std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString &iade, const QDateTime &an,
+                                  QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi()) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
+    const QHash<qint64, Satir> bulunan = satirlariOku(vb, Tablo::Kayitlar, {otokod}, hata);
+    if (!bulunan.contains(otokod)) {
+        hataVer(hata, QStringLiteral("İADE EDİLECEK SATIŞ BULUNAMADI."));
+        return std::nullopt;
+    }
+    const Satir satir = bulunan.value(otokod);
+    if (const Uyari u = iadeDenetimi(iade, satir.miktar); !u.bos()) {
+        hataVer(hata, u.metin);
+        return std::nullopt;
+    }
+    const Decimal r = sayi(iade);
+    const Decimal q = sayi(satir.miktar);
+    const Decimal tutar = sayi(satir.tutar);
+    IadeSonucu sonuc;
+    sonuc.tamami = r == q;
+
+    // Stock: every product row with the barcode, each from its own stock.
+    QVector<QPair<QString, Decimal>> urunler;
+    if (!sorgula(
+            vb, QStringLiteral("SELECT otokod, stok FROM URUNLER WHERE barkod = ?"), {satir.barkod},
+            [&](sqlite3_stmt *stmt) {
+                urunler.append({sutunMetni(stmt, 0).toString(), sayi(sutunMetni(stmt, 1))});
+            },
+            hata))
+        return std::nullopt;
+    for (const auto &[urun, stok] : urunler) {
+        vb.VeriTablosunaEKLE(QStringLiteral("stok"), (stok + r).toPlainText(), 0, true);
+        if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), urun)) {
+            hataVer(hata, vb.sonHata());
+            return std::nullopt;
+        }
+    }
+
+    const QString anahtar = QString::number(otokod);
+    if (sonuc.tamami) {
+        sonuc.iadeTutari = tutar;
+        if (!vb.VERI_SIL(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), anahtar)) {
+            hataVer(hata, vb.sonHata());
+            return std::nullopt;
+        }
+    } else {
+        // What stays keeps the line's own price per unit, discount included, and its cost per unit.
+        const Decimal kalan = q - r;
+        const Decimal yeniTutar = (tutar * kalan / q).rounded(2);
+        const Decimal yeniAlis = (sayi(satir.alfiyat) * kalan / q).rounded(2);
+        sonuc.iadeTutari = tutar - yeniTutar;
+        vb.VeriTablosunaEKLE(QStringLiteral("miktar"), kalan.toPlainText(), 0, true);
+        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar.toPlainText());
+        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis.toPlainText());
+        if (!vb.VeriTablosunuGuncelle(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), anahtar)) {
+            hataVer(hata, vb.sonHata());
+            return std::nullopt;
+        }
+    }
+
+    // The refund leaves the drawer (or goes back on the card): one payment row against the sale.
+    const Decimal geri = -sonuc.iadeTutari;
+    const bool kart = satir.satistipi == odemetipi::kart;
+    const QString sifir = Decimal().toPlainText();
+    if (!sepetkayit::odemeYaz(vb, geri.toPlainText(), kart ? sifir : geri.toPlainText(),
+                              kart ? geri.toPlainText() : sifir, sifir, satir.kasa_adi,
+                              an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
+    if (!islem.commit()) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
+    return sonuc;
+}
+
+bool satirlariSil(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarlar, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    for (qint64 anahtar : anahtarlar) {
+        if (!vb.VERI_SIL(tabloAdi(tablo), QStringLiteral("otokod"), QString::number(anahtar)))
+            return hataVer(hata, vb.sonHata());
+    }
+    if (!islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+bool tumunuSil(VeriBaglanti &vb, Tablo tablo, QString *hata)
+{
+    if (!vb.VERI_TUMUNU_SIL(tabloAdi(tablo)))
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+} // namespace satisrapor

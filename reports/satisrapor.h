@@ -1,0 +1,174 @@
+#pragma once
+
+// The sales reports without a window: the sale lines of KAYITLAR (completed sales) or
+// KAYITDISI (lines voided at the till) for a range of days, narrowed by payment kind, product
+// group, receipt number or a search text, with their six totals; the return of part or all of
+// a sold line; the deletion of sale lines. Satis_Rapor shows these; tests and the other reports
+// call them directly.
+//
+// Loading is split in two so that a year of lines stays cheap: yukle() walks the matching rows
+// once, newest first, and keeps only their keys and the sums; satirlariOku() reads the texts of
+// the rows a list actually shows (or a printout needs) by key.
+
+#include "common/decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class VeriBaglanti;
+
+namespace satisrapor {
+
+enum class Tablo { Kayitlar, Kayitdisi };
+
+// "KAYITLAR" / "KAYITDISI".
+QString tabloAdi(Tablo tablo);
+// The id every listed row of the table carries: "SATIS" / "KAYITDISISATIS".
+QString satirTuru(Tablo tablo);
+
+// Which lines a list holds. Days are whole days, both ends included; a from-day after the
+// to-day lists nothing.
+struct Filtre
+{
+    Tablo tablo = Tablo::Kayitlar;
+    QDate bas;
+    QDate son;
+    // Equal to the stored value (KAYITLAR compares without letter case, as its readers always
+    // did; KAYITDISI compares exactly).
+    std::optional<QString> satistipi;
+    std::optional<QString> grupkodu;
+    std::optional<QString> fisno; // KAYITLAR only
+    // Not empty: the text search. It looks at every row of the range whatever its id, for the
+    // text anywhere in uruncinsi or barkod (and fisno in KAYITLAR), Turkish letter case ignored.
+    QString arama;
+};
+
+struct Toplamlar
+{
+    int islemSayisi = 0;
+    Decimal alis;    // sum of alfiyat (each line's total cost)
+    Decimal satis;   // sum of tutar
+    Decimal iskonto; // sum of the stored iskonto values
+    Decimal miktar;  // sum of miktar
+    Decimal kar() const { return satis - alis; }
+
+    // The captions of the six total labels.
+    QString islemSayisiMetni() const { return QString::number(islemSayisi); }
+    QString alisMetni() const { return alis.toMoneyText(); }
+    QString satisMetni() const { return satis.toMoneyText(); }
+    QString iskontoMetni() const { return iskonto.toMoneyText(); }
+    QString miktarMetni() const { return miktar.toPlainText(); }
+    QString karMetni() const { return kar().toMoneyText(); }
+};
+
+struct Liste
+{
+    Tablo tablo = Tablo::Kayitlar;
+    QVector<qint64> anahtarlar; // otokod of each listed line, newest first
+    Toplamlar toplam;
+};
+
+// Reads the lines of the filter. An amount that is empty or no number adds 0 to its sum; a
+// line whose tarih is no date is in no range. False with the reason in *hata when the
+// database could not be read (the list is then empty).
+bool yukle(VeriBaglanti &vb, const Filtre &filtre, Liste *liste, QString *hata = nullptr);
+
+// One stored sale line, every value as stored.
+struct Satir
+{
+    qint64 otokod = 0;
+    QString barkod;
+    QString uruncinsi;
+    QString miktar;
+    QString satfiyat;
+    QString iskonto;
+    QString tutar;
+    QString tarih;
+    QString satistipi;
+    QString alfiyat;
+    QString kasa_adi;
+    QString grupkodu;
+    QString fisno;
+    QString id;
+};
+
+// The rows of the keys; a key whose row is gone is missing from the result.
+QHash<qint64, Satir> satirlariOku(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarlar,
+                                  QString *hata = nullptr);
+
+// A stored amount as the list shows it, "#,##0.00"; text that is no number is shown as stored.
+QString tutarMetni(const QString &kayitli);
+
+// The columns of a list, in order, and the texts of one line under them.
+enum class Sutun {
+    Barkod,
+    UrunCinsi,
+    Miktar,
+    SatisFiyati,
+    Iskonto,
+    Tutar,
+    Tarih,
+    Kullanici,
+    Grup,
+    Alis,
+    FisNo
+};
+QVector<Sutun> sutunlar(Tablo tablo); // KAYITDISI has no purchase-cost column
+QString baslik(Sutun sutun);
+QString hucre(const Satir &satir, Sutun sutun);
+
+// The receipt numbers of KAYITLAR, each once, in ascending number order.
+QStringList fisNolari(VeriBaglanti &vb);
+// The product groups in ascending order.
+QStringList gruplar(VeriBaglanti &vb);
+
+// --- returns ------------------------------------------------------------------------------
+
+// A box to show: text, title, and the control that then gets the focus.
+struct Uyari
+{
+    QString metin;
+    QString baslik;
+    bool bos() const { return metin.isEmpty(); }
+};
+
+// The resulting stock the return panel shows: stock + typed quantity, as plain number text;
+// empty when the stock is no number (no product row).
+QString sonDurum(const QString &stok, const QString &iade);
+// The product's current stock (of the last row with the barcode); none without a product row.
+std::optional<QString> stokOku(VeriBaglanti &vb, const QString &barkod);
+
+// The checks of the apply, in order: a quantity above 0, not above the sold quantity.
+Uyari iadeDenetimi(const QString &iade, const QString &satilan);
+
+struct IadeSonucu
+{
+    bool tamami = false; // the whole line came back and was deleted
+    Decimal iadeTutari;  // what the customer gets back
+};
+
+// The return of a quantity of one KAYITLAR line, in one transaction: every product row with
+// the line's barcode gets the quantity added to its own stock; the line loses the quantity,
+// with its amount and cost in proportion (the line's own unit price, its discount already in
+// it), or is deleted when all of it came back; one payment row of the refund, with negative
+// amounts on the line's payment kind (cash for a split sale), booked to the sale's user at the
+// given moment, keeps the payments equal to the sales. The line is read afresh: a line gone
+// meanwhile or a quantity it no longer holds changes nothing. None, with the reason, when
+// nothing was written.
+std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString &iade, const QDateTime &an,
+                                  QString *hata = nullptr);
+
+// --- deletes ------------------------------------------------------------------------------
+
+// Deletes the rows of the keys, all or none.
+bool satirlariSil(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarlar, QString *hata = nullptr);
+// Deletes every row of the table, whatever its date or kind.
+bool tumunuSil(VeriBaglanti &vb, Tablo tablo, QString *hata = nullptr);
+
+} // namespace satisrapor

@@ -1,0 +1,452 @@
+// The general sales report window and its voided-lines twin, driven through their controls:
+// opening, filters, search, ticks, the return panel, both deletes and the password panel.
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/settings.h"
+#include "platform/scripted.h"
+#include "reports/satis_rapor.h"
+#include "reports/satislistesimodeli.h"
+#include "tests/reports/satisfikstur.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTest>
+#include <QTreeView>
+
+using satisrapor::Tablo;
+
+namespace {
+
+QVector<qint64> anahtarlar(const Satis_Rapor &w)
+{
+    return w.model->anahtarlar();
+}
+
+QStringList toplamlar(const Satis_Rapor &w)
+{
+    return {w.islemsayisi->text(),   w.alistoplamlbl->text(),   w.satistoplamlbl->text(),
+            w.iskontotoplbl->text(), w.miktartoplamlbl->text(), w.toplamkarlbl->text()};
+}
+
+QStringList ogeler(const QComboBox *c)
+{
+    QStringList s;
+    for (int i = 0; i < c->count(); ++i)
+        s << c->itemText(i);
+    return s;
+}
+
+// Types a text key by key (Turkish letters included).
+void yaz(QWidget *w, const QString &metin)
+{
+    for (QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A double-click as the mouse makes it: a click, then the second press.
+void ciftTikla(QTreeView *liste, const QModelIndex &i)
+{
+    const QPoint p = liste->visualRect(i).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
+}
+
+void sec(QComboBox *c, const QString &metin)
+{
+    const int i = c->findText(metin);
+    QVERIFY(i >= 0);
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+} // namespace
+
+class TstSatisRaporPenceresi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void acilis();
+    void odemeTuruVeTarihler();
+    void grupVeFisListeleri();
+    void arama();
+    void isaretSayisi();
+    void seciliSil();
+    void tumunuSil_data();
+    void tumunuSil();
+    void sifrePaneliKapaninca();
+    void iade();
+    void iadePaneliKapat();
+    void kayitdisi();
+    void escKapatir();
+    void ekranGoruntusu();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TstSatisRaporPenceresi::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    satisfikstur::kur(*m_folder);
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
+}
+
+void TstSatisRaporPenceresi::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TstSatisRaporPenceresi::acilis()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    QCOMPARE(w.objectName(), QStringLiteral("Satis_Rapor"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("GENEL SATIŞ RAPORLARI"));
+    for (QDateEdit *d : {w.DTPicker2, w.DTPicker3, w.Tarih1, w.Tarih2, w.Tarih3, w.Tarih4})
+        QCOMPARE(d->date(), QDate(2026, 3, 10));
+    // Today's completed sales, newest first, with the line texts under the eleven headers.
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{3, 2}));
+    QCOMPARE(toplamlar(w), (QStringList{"2", "120,00", "142,00", "0,00", "4", "22,00"}));
+    QCOMPARE(w.model->columnCount(), 11);
+    QCOMPARE(w.model->data(w.model->index(1, 3)).toString(), QStringLiteral("18,25"));
+    QCOMPARE(w.model->data(w.model->index(1, 6)).toString(), QStringLiteral("10.03.2026 00:00:00"));
+    QCOMPARE(w.model->data(w.model->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(w.Combo1->currentIndex(), -1);
+    QCOMPARE(ogeler(w.Combo1), (QStringList{"TUMU", "NAKIT", "KREDI KARTI", "PARCALI"}));
+    QCOMPARE(w.defaultButton(), w.Button3);
+    QVERIFY(!w.iadepanel->isVisibleTo(&w));
+    QVERIFY(!w.Picture3->isVisibleTo(&w));
+    QVERIFY(!w.Label23->isVisibleTo(&w));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TstSatisRaporPenceresi::odemeTuruVeTarihler()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.DTPicker3->setDate(QDate(2026, 3, 12));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4, 3, 2}));
+    sec(w.Combo1, QStringLiteral("KREDI KARTI"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{7, 2}));
+    sec(w.Combo1, QStringLiteral("PARCALI"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
+    QCOMPARE(toplamlar(w), (QStringList{"2", "27,00", "42,00", "1,00", "3,5", "15,00"}));
+    sec(w.Combo1, QStringLiteral("NAKIT"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 6, 3}));
+    // A new date lists every kind again; the combo keeps its choice.
+    w.DTPicker2->setDate(QDate(2026, 3, 11));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4}));
+    QCOMPARE(w.Combo1->currentText(), QStringLiteral("NAKIT"));
+    sec(w.Combo1, QStringLiteral("TUMU"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4}));
+}
+
+void TstSatisRaporPenceresi::grupVeFisListeleri()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    QCOMPARE(ogeler(w.gruparacmb), (QStringList{"BARKODSUZ", "GIDA", "İÇECEK", "KIRTASİYE"}));
+    QCOMPARE(ogeler(w.fisnocmb), (QStringList{"00000", "100", "101", "102", "103", "104", "105", "106"}));
+    // The group and receipt lists use their own ranges, read when the combo is clicked.
+    w.Tarih1->setDate(QDate(2026, 3, 9));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{3, 2}));
+    w.Tarih2->setDate(QDate(2026, 3, 13));
+    sec(w.gruparacmb, QStringLiteral("İÇECEK"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{9, 8, 3, 2, 1}));
+    w.Tarih1->setDate(QDate(2026, 3, 11));
+    w.Tarih2->setDate(QDate(2026, 3, 11));
+    sec(w.gruparacmb, QStringLiteral("BARKODSUZ"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{6}));
+    QCOMPARE(toplamlar(w), (QStringList{"1", "0,00", "15,00", "0,00", "1", "15,00"}));
+    sec(w.fisnocmb, QStringLiteral("103"));
+    QCOMPARE(anahtarlar(w), QVector<qint64>{}); // Tarih3–Tarih4 is still the 10th
+    QCOMPARE(toplamlar(w), (QStringList{"0", "0,00", "0,00", "0,00", "0", "0,00"}));
+    w.Tarih4->setDate(QDate(2026, 3, 11));
+    sec(w.fisnocmb, QStringLiteral("103"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
+}
+
+void TstSatisRaporPenceresi::arama()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.DTPicker2->setDate(QDate(2026, 3, 9));
+    w.DTPicker3->setDate(QDate(2026, 3, 13));
+    QCOMPARE(anahtarlar(w).size(), 9);
+    w.urunbul->setFocus();
+    yaz(w.urunbul, QStringLiteral("ça"));
+    QTest::keyClick(w.urunbul, Qt::Key_Return);
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("EN AZ 3 KARAKTER İLE ARAMA YAPABİLİRSİNİZ"));
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("Uyarı"));
+    QCOMPARE(anahtarlar(w).size(), 9);
+    QTest::keyClicks(w.urunbul, QStringLiteral("y"));
+    QTest::keyClick(w.urunbul, Qt::Key_Return);
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{9, 3, 1}));
+    QCOMPARE(w.urunbul->selectedText(), QStringLiteral("çay"));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    // A receipt number is found too.
+    w.urunbul->setText(QStringLiteral("103"));
+    w.Button3->click();
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
+}
+
+void TstSatisRaporPenceresi::isaretSayisi()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.DTPicker3->setDate(QDate(2026, 3, 12));
+    w.model->setData(w.model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    w.model->setData(w.model->index(4, 0), Qt::Checked, Qt::CheckStateRole);
+    QCOMPARE(w.Label23->text(), QStringLiteral("3"));
+    QTest::keyClick(w.ListView1, Qt::Key_F11);
+    QCOMPARE(w.Label23->text(), QStringLiteral("7"));
+    QCOMPARE(w.focusWidget(), w.urunbul);
+    QTest::keyClick(w.urunbul, Qt::Key_F12);
+    QCOMPARE(w.Label23->text(), QStringLiteral("0"));
+    // A reload starts without ticks.
+    w.tumunusec->click();
+    w.SatislariYukle();
+    QCOMPARE(w.Label23->text(), QStringLiteral("0"));
+    QCOMPARE(w.model->isaretliSayisi(), 0);
+}
+
+void TstSatisRaporPenceresi::seciliSil()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.DTPicker3->setDate(QDate(2026, 3, 12));
+    w.Button5->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("SİLMEK İSTEDİĞİNİZ SATIŞLARI İŞARETLEYİN!"));
+    // Lines 7 and 6 (6 has no barcode) ticked.
+    w.model->setData(w.model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    (*m_platform)->answers.enqueue(platform::Answer::No);
+    w.Button5->click();
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("2 ADET SATIŞ İŞARETLENDİ, BU SATIŞLAR SİLİNSİN Mİ?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
+    w.Button5->click();
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT otokod FROM KAYITLAR ORDER BY otokod")),
+             (QVector<QStringList>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"8"}, {"9"}}));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 5, 4, 3, 2}));
+    QCOMPARE(w.Label23->text(), QStringLiteral("0"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE otokod = 1")),
+             QStringLiteral("10"));
+
+    w.DTPicker2->setDate(QDate(2026, 3, 20));
+    w.DTPicker3->setDate(QDate(2026, 3, 20));
+    w.Button5->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("SİLİNECEK SATIŞ YOK!"));
+}
+
+void TstSatisRaporPenceresi::tumunuSil_data()
+{
+    QTest::addColumn<QString>("sifre");
+    QTest::addColumn<bool>("evet");
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<bool>("silindi");
+    const QString dogru = settings::defaultSuperAdminPassword();
+    QTest::newRow("right password, yes")
+        << dogru << true << "SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN SATIŞ KAYITLARINIZ SİLİNSİN Mİ?"
+        << true;
+    QTest::newRow("right password, no")
+        << dogru << false << "SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN SATIŞ KAYITLARINIZ SİLİNSİN Mİ?"
+        << false;
+    QTest::newRow("wrong password") << dogru + QStringLiteral("1") << true
+                                    << "SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!" << false;
+    QTest::newRow("no password") << QString() << true << "SÜPER ADMİN ŞİFRESİNİ GİRİN!" << false;
+}
+
+void TstSatisRaporPenceresi::tumunuSil()
+{
+    QFETCH(QString, sifre);
+    QFETCH(bool, evet);
+    QFETCH(QString, mesaj);
+    QFETCH(bool, silindi);
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.Button1->click();
+    QVERIFY(w.Picture3->isVisibleTo(&w));
+    QCOMPARE(w.defaultButton(), w.Button9);
+    QCOMPARE(w.focusWidget(), w.adminsifretxt);
+    QTest::keyClicks(w.adminsifretxt, sifre);
+    (*m_platform)->answers.enqueue(evet ? platform::Answer::Yes : platform::Answer::No);
+    QTest::keyClick(w.adminsifretxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->lastBoxText(), mesaj);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")),
+             silindi ? QStringLiteral("0") : QStringLiteral("9"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("4"));
+    QCOMPARE(anahtarlar(w), (silindi ? QVector<qint64>{} : QVector<qint64>{3, 2}));
+    // Done: the panel closes, forgets the password and gives Enter back to the search.
+    QCOMPARE(w.Picture3->isVisibleTo(&w), !silindi);
+    QCOMPARE(w.adminsifretxt->text().isEmpty(), silindi || sifre.isEmpty());
+    QCOMPARE(w.defaultButton(), silindi ? w.Button3 : w.Button9);
+}
+
+void TstSatisRaporPenceresi::sifrePaneliKapaninca()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.Button1->click();
+    QTest::keyClicks(w.adminsifretxt, QStringLiteral("12345"));
+    w.Image1->click();
+    QVERIFY(!w.Picture3->isVisibleTo(&w));
+    QCOMPARE(w.adminsifretxt->text(), QString());
+    QCOMPARE(w.defaultButton(), w.Button3);
+    // Enter now searches, it deletes nothing.
+    w.urunbul->setFocus();
+    QTest::keyClick(w.urunbul, Qt::Key_Return);
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("EN AZ 3 KARAKTER İLE ARAMA YAPABİLİRSİNİZ"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
+}
+
+void TstSatisRaporPenceresi::iade()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    // Line 3 (2 × ÇAY) selected; its product rows hold 10 and 4.
+    w.ListView1->setCurrentIndex(w.model->index(0, 0));
+    w.jcbutton4->click();
+    QVERIFY(w.iadepanel->isVisibleTo(&w));
+    QVERIFY(!w.ListView1->isEnabled());
+    QCOMPARE(w.defaultButton(), w.jcbutton7);
+    QCOMPARE(w.barkodlbl->text(), QStringLiteral("8690000000012"));
+    QCOMPARE(w.urunlbl->text(), QStringLiteral("ÇAY 500 GR"));
+    QCOMPARE(w.miktarlbl->text(), QStringLiteral("2"));
+    QCOMPARE(w.stoktalbl->text(), QStringLiteral("4"));
+    QCOMPARE(w.tagdegerlbl->text(), QStringLiteral("3"));
+    QCOMPARE(w.focusWidget(), w.iadetxt);
+    // Letters and a second comma are dropped, at most 3 characters.
+    QTest::keyClicks(w.iadetxt, QStringLiteral("a1,,5x9"));
+    QCOMPARE(w.iadetxt->text(), QStringLiteral("1,5"));
+    QCOMPARE(w.sondurumlbl->text(), QStringLiteral("5,5"));
+    w.iadetxt->clear();
+    QCOMPARE(w.iadetxt->text(), QStringLiteral("0"));
+    QCOMPARE(w.sondurumlbl->text(), QStringLiteral("4"));
+
+    w.iadetxt->setText(QStringLiteral("3"));
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE MİKTARI, SATIŞ MİKTARINDAN BÜYÜK OLAMAZ!"));
+    QCOMPARE(w.iadetxt->text(), QStringLiteral("0"));
+
+    w.iadetxt->setText(QStringLiteral("1"));
+    (*m_platform)->answers.enqueue(platform::Answer::No);
+    QTest::keyClick(w.iadetxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("BARKOD: 8690000000012 \rÜRÜN: ÇAY 500 GR\rMİKTAR: 1\r"
+                            "STOKLARA GERİ İADE EDİLSİN Mİ?"));
+    QVERIFY(w.iadepanel->isVisibleTo(&w));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT miktar FROM KAYITLAR WHERE otokod = 3")),
+             QStringLiteral("2"));
+
+    QTest::keyClick(w.iadetxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE İŞLEMİ TAMAMLANDI"));
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("BAŞARILI"));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar, alfiyat FROM KAYITLAR WHERE otokod = 3")),
+             (QVector<QStringList>{{"1", "52,75", "45"}}));
+    QCOMPARE(m_folder->rows(
+                 QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012' ORDER BY otokod")),
+             (QVector<QStringList>{{"11"}, {"5"}}));
+    QVERIFY(!w.iadepanel->isVisibleTo(&w));
+    QVERIFY(w.ListView1->isEnabled());
+    QCOMPARE(w.iadetxt->text(), QStringLiteral("0"));
+    QCOMPARE(toplamlar(w), (QStringList{"2", "75,00", "89,25", "0,00", "3", "14,25"}));
+    QCOMPARE(w.focusWidget(), w.urunbul);
+}
+
+void TstSatisRaporPenceresi::iadePaneliKapat()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A double-click opens the panel on the line clicked.
+    const QModelIndex ikinci = w.model->index(1, 1);
+    QVERIFY(w.ListView1->visualRect(ikinci).isValid());
+    ciftTikla(w.ListView1, ikinci);
+    QVERIFY(w.iadepanel->isVisibleTo(&w));
+    QCOMPARE(w.tagdegerlbl->text(), QStringLiteral("2"));
+    QCOMPARE(w.stoktalbl->text(), QStringLiteral("7,5"));
+    w.jcbutton8->click();
+    QVERIFY(!w.iadepanel->isVisibleTo(&w));
+    QVERIFY(w.ListView1->isEnabled());
+    QCOMPARE(w.defaultButton(), w.Button2);
+
+    // Nothing listed: no panel.
+    w.DTPicker2->setDate(QDate(2026, 3, 20));
+    w.DTPicker3->setDate(QDate(2026, 3, 20));
+    w.jcbutton4->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE EDİLECEK İŞLEM YOK. EKRANA İŞLEM ALIN."));
+    QVERIFY(!w.iadepanel->isVisibleTo(&w));
+}
+
+void TstSatisRaporPenceresi::kayitdisi()
+{
+    Satis_Rapor w(Tablo::Kayitdisi);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.objectName(), QStringLiteral("kayitdisiraporfrm"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("KAYIT DIŞI İŞLEM RAPORLARI"));
+    QCOMPARE(w.Button1->text(), QStringLiteral("&Bütün Kayıtdışı İşlemleri Sil"));
+    QVERIFY(!w.fisnocmb && !w.Button5 && !w.Label23 && !w.urunislem);
+    QVERIFY(!w.jcbutton4->isVisibleTo(&w));
+    QCOMPARE(w.model->columnCount(), 10);
+    QCOMPARE(ogeler(w.gruparacmb), (QStringList{"GIDA", "İÇECEK", "KIRTASİYE"}));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{4, 2, 1}));
+    QCOMPARE(toplamlar(w), (QStringList{"3", "64,00", "78,50", "0,00", "3", "14,50"}));
+    sec(w.Combo1, QStringLiteral("NAKIT"));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{1}));
+
+    // A double-click never opens a return: the key names no completed sale.
+    sec(w.Combo1, QStringLiteral("TUMU"));
+    ciftTikla(w.ListView1, w.model->index(0, 1));
+    QVERIFY(!w.iadepanel->isVisibleTo(&w));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+
+    // Delete all behind the password: KAYITDISI only.
+    w.Button1->click();
+    QTest::keyClicks(w.adminsifretxt, settings::defaultSuperAdminPassword());
+    QTest::keyClick(w.adminsifretxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral(
+                 "SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN KAYIT DIŞI İŞLEMLERİNİZ SİLİNSİN Mİ?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
+    QCOMPARE(anahtarlar(w), QVector<qint64>{});
+    QVERIFY(!w.Picture3->isVisibleTo(&w));
+}
+
+void TstSatisRaporPenceresi::escKapatir()
+{
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.Button1->click();
+    QVERIFY(w.isVisible());
+    QTest::keyClick(w.adminsifretxt, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+void TstSatisRaporPenceresi::ekranGoruntusu()
+{
+    FirmaKaydi firma;
+    firma.firma_adimiz = QStringLiteral("FİRMA");
+    Satis_Rapor w(Tablo::Kayitlar, firma);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1400, 640);
+    w.show();
+    w.DTPicker2->setDate(QDate(2026, 3, 9));
+    w.DTPicker3->setDate(QDate(2026, 3, 13));
+    w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    w.ListView1->setCurrentIndex(w.model->index(1, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString yol = testOutputPath(QStringLiteral("satis_rapor.png"));
+    QVERIFY(w.grab().save(yol));
+}
+
+QTEST_MAIN(TstSatisRaporPenceresi)
+#include "tst_satis_rapor.moc"
