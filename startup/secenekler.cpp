@@ -6,6 +6,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
+#include "products/urunler.h"
 #include "reports/satis_rapor.h"
 #include "startup/secenek_satis_ekran.h"
 #include "startup/superadmingiris.h"
@@ -100,7 +101,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addLayout(izgara);
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {jcbutton8, jcbutton9, jcbutton3, Button1, Button2, Button3, jcbutton11}) {
+    for (Dugme *b : {jcbutton8, jcbutton9, Button1, Button2, Button3, jcbutton11}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
@@ -125,6 +126,11 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
         FirmaKaydi firma;
         firma.firma_adimiz = m_firmaAdi;
         Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitlar, firma);
+    });
+    connect(jcbutton3, &QAbstractButton::clicked, this, [this] {
+        urunler pencere(this);
+        pencere.setFirmaAdi(m_firmaAdi);
+        Pencere::modalAc(&pencere);
     });
     connect(jcbutton7, &QAbstractButton::clicked, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
     connect(jcbutton5, &QAbstractButton::clicked, this, [this] {

@@ -75,6 +75,7 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("appearance") << QStringLiteral("jcbutton4") << QStringLiteral("secenek_satis_ekran");
     QTest::newRow("general sales report") << QStringLiteral("jcbutton2") << QStringLiteral("Satis_Rapor");
     QTest::newRow("critical stock") << QStringLiteral("jcbutton7") << QStringLiteral("KritikStoklar");
+    QTest::newRow("product cards") << QStringLiteral("jcbutton3") << QStringLiteral("urunler");
     QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
 }
 
@@ -107,7 +108,6 @@ void TestSecenekler::missingSectionsDisabled()
     eksik.sort();
     QStringList beklenen{QStringLiteral("Ürün Bazlı Raporlar"),
                          QStringLiteral("Kullanıcı Raporları"),
-                         QStringLiteral("Ürün Stok İşlemleri"),
                          QStringLiteral("Kasa Raporu"),
                          QStringLiteral("Nakit Satış Raporıları"),
                          QStringLiteral("Kayıt Dışı İşlem Raporları"),

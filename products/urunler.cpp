@@ -1,0 +1,937 @@
+#include "products/urunler.h"
+
+#include "common/renk.h"
+#include "common/resimdugmesi.h"
+#include "common/tamekran.h"
+#include "common/yardimcilar.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "products/urunlermodeli.h"
+#include "products/urunresmi.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Uyari = QStringLiteral("UYARI");
+const QString Kayit = QStringLiteral("KAYIT");
+const QString Duzenle = QStringLiteral("DUZENLE");
+const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
+// The focus colour of the boxes: light yellow (8454143).
+const QColor OdakRengi = vbRengi(qint64(8454143));
+
+QLabel *beyazEtiket(const QString &metin, QWidget *ust, double punto = 0)
+{
+    auto *e = new QLabel(metin, ust);
+    e->setStyleSheet(QStringLiteral("color: white;"));
+    if (punto > 0) {
+        QFont f = e->font();
+        f.setFamily(QStringLiteral("Tahoma"));
+        f.setPointSizeF(punto);
+        e->setFont(f);
+    }
+    return e;
+}
+
+Dugme *dugme(const char *ad, const QString &yazi, QWidget *ust)
+{
+    auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
+    d->setAutoDefault(false);
+    d->setMinimumHeight(34);
+    return d;
+}
+
+// The close icon of the panels: a white cross on red.
+QPixmap kapatResmi()
+{
+    QPixmap resim(20, 20);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 6), QPointF(14, 14));
+    p.drawLine(QPointF(14, 6), QPointF(6, 14));
+    return resim;
+}
+
+// The search button's picture: a magnifier.
+QPixmap araResmi()
+{
+    QPixmap resim(22, 22);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 2.5));
+    p.drawEllipse(QRectF(3, 3, 11, 11));
+    p.setPen(QPen(QColor(40, 40, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(13.5, 13.5), QPointF(19, 19));
+    return resim;
+}
+
+// The groups button's picture: a plus.
+QPixmap grupResmi()
+{
+    QPixmap resim(20, 20);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 120, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 3), QPointF(10, 17));
+    p.drawLine(QPointF(3, 10), QPointF(17, 10));
+    return resim;
+}
+
+} // namespace
+
+urunler::urunler(QWidget *parent) : Pencere(parent), m_barkodKaynagi(rastgeleBarkodKaynagi())
+{
+    setObjectName(QStringLiteral("urunler"));
+    setWindowTitle(QStringLiteral(" ÜRÜN STOK İŞLEMLERİ"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    m_model = new UrunlerModeli(*VeriBaglanti1, this);
+
+    buildList();
+    buildBottomBar();
+    buildCard();
+    buildMenu();
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(4, 2, 4, 0);
+    duzen->setSpacing(4);
+    duzen->addWidget(ListView1, 1);
+    duzen->addWidget(Picture1);
+
+    setDefaultButton(urunsec);
+    setCancelButton(Button2);
+
+    resize(1270, 800);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Form_Load();
+}
+
+urunler::~urunler() = default;
+
+void urunler::buildList()
+{
+    ListView1 = adli(new QTreeView(this), QStringLiteral("ListView1"));
+    ListView1->setModel(m_model);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setIconSize(QSize(20, 20));
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPointSizeF(9.75);
+    ListView1->setFont(yazi);
+    QHeaderView *baslik = ListView1->header();
+    baslik->setSectionsClickable(true);
+    baslik->setSortIndicatorShown(false);
+    baslik->setStretchLastSection(false);
+    // The design widths in twips, at 15 twips to a pixel.
+    const int genislikler[] = {2200, 5000, 1440, 1440, 1440, 1440, 2000, 1440};
+    for (int i = 0; i < urunkarti::SutunSayisi; ++i)
+        baslik->resizeSection(i, genislikler[i] / 15);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(baslik, &QHeaderView::sectionClicked, this, [this](int sutun) { m_model->sirala(sutun); });
+    connect(ListView1, &QTreeView::doubleClicked, this, [this] { KaydiBul(); });
+    connect(ListView1, &QWidget::customContextMenuRequested, this, &urunler::ListView1_MouseDown);
+    connect(m_model, &UrunlerModeli::isaretlerDegisti, this, &urunler::SecilenleriTopla);
+}
+
+void urunler::buildBottomBar()
+{
+    Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+
+    urunbul = adli(new MetinKutusu(Picture1), QStringLiteral("urunbul"));
+    urunbul->setMaxTypedLength(18);
+    urunbul->setCentered(true);
+    urunbul->setFocusColor(OdakRengi);
+    urunbul->setMinimumWidth(190);
+    urunsec = dugme("urunsec", QString(), Picture1);
+    urunsec->setPicture(araResmi());
+    urunsec->setToolTip(QStringLiteral("ARA BUL LİSTELE"));
+    urunsec->setFixedWidth(44);
+
+    barkoduruncinsi = adli(new QRadioButton(QStringLiteral("Barkod+Ürün Cinsi"), Picture1),
+                           QStringLiteral("barkoduruncinsi"));
+    barkoduruncinsi->setToolTip(QStringLiteral("Barkod numarası ve ürün cinsine göre ara"));
+    barkod = adli(new QRadioButton(QStringLiteral("Barkod Numarası"), Picture1), QStringLiteral("barkod"));
+    barkod->setToolTip(QStringLiteral("Barkod numarasına göre ara"));
+    uruncinsi = adli(new QRadioButton(QStringLiteral("Ürün Cinsi"), Picture1), QStringLiteral("uruncinsi"));
+    uruncinsi->setToolTip(QStringLiteral("Ürün cinsine göre ara"));
+    barkod->setChecked(true);
+    for (QRadioButton *r : {barkoduruncinsi, barkod, uruncinsi}) {
+        r->setStyleSheet(QStringLiteral("color: white;"));
+        r->setFocusPolicy(Qt::NoFocus);
+        connect(r, &QRadioButton::clicked, this, [this] { urunbul->setFocus(); });
+    }
+
+    gruparacmb = adli(new QComboBox(Picture1), QStringLiteral("gruparacmb"));
+    gruparacmb->setMinimumWidth(160);
+    Button5 = dugme("Button5", QString(), Picture1);
+    Button5->setPicture(grupResmi());
+    Button5->setToolTip(QStringLiteral("ÜRÜN GURUBU EKLE"));
+    Button5->setFixedWidth(40);
+    depomagazalistcmb = adli(new QComboBox(Picture1), QStringLiteral("depomagazalistcmb"));
+    depomagazalistcmb->addItems(urun::stokYerleri());
+    depomagazalistcmb->setCurrentIndex(-1);
+    depomagazalistcmb->setMinimumWidth(110);
+
+    jcbutton1 = dugme("jcbutton1", QStringLiteral("&Ekle -F2-"), Picture1);
+    jcbutton2 = dugme("jcbutton2", QStringLiteral("Dü&zenle -F3-"), Picture1);
+    jcbutton3 = dugme("jcbutton3", QStringLiteral("&Sil -F4-"), Picture1);
+    jcbutton3->setToolTip(QStringLiteral("İşaretli ürünleri siler"));
+    jcbutton5 = dugme("jcbutton5", QStringLiteral("&Yazdır -F5-"), Picture1);
+    jcbutton5->setToolTip(QStringLiteral("İşaretli ürünlerin dökümünü verir"));
+    Button10 = dugme("Button10", QStringLiteral("Etiket &Bastır -F6-"), Picture1);
+    jcbutton4 = dugme("jcbutton4", QStringLiteral("&Tümünü Sil -F7-"), Picture1);
+    tumunusecbtn = dugme("tumunusecbtn", QStringLiteral("Tümünü &Seç -F11-"), Picture1);
+    tumunubirakbtn = dugme("tumunubirakbtn", QStringLiteral("Tü&münü Bırak -F12-"), Picture1);
+    Button2 = dugme("Button2", QStringLiteral("Ka&pat -Esc-"), Picture1);
+    Button6 = dugme("Button6", QStringLiteral("Yerli Etiket Bastır"), Picture1);
+    Button7 = dugme("Button7", QStringLiteral("Yerli Etiket &Tasarımı Yap"), Picture1);
+    Button7->setToolTip(QStringLiteral("Etiket tasarımını yap"));
+    Button8 = dugme("Button8", QStringLiteral("Excel'den Stok Aktar"), Picture1);
+    Button8->setToolTip(QStringLiteral("Excel dosyasından stok bilgierinizi aktarabilirsiniz"));
+    Button11 = dugme("Button11", QStringLiteral("Normal  Etiket &Tasarımı Yap"), Picture1);
+    Button11->setToolTip(QStringLiteral("Etiket tasarımını yap"));
+
+    const auto deger = [this](const char *ad) {
+        auto *e = beyazEtiket(QStringLiteral("00"), Picture1, 11.25);
+        e->setObjectName(QString::fromLatin1(ad));
+        return e;
+    };
+    aft = deger("aft");
+    sft = deger("sft");
+    saft = deger("saft");
+    ssft = deger("ssft");
+    csayi = deger("csayi");
+    Label14 = deger("Label14");
+    Image6 = adli(new QLabel(Picture1), QStringLiteral("Image6"));
+    Image6->setPixmap(UrunlerModeli::stoktaSimgesi().pixmap(24, 24));
+    Image5 = adli(new QLabel(Picture1), QStringLiteral("Image5"));
+    Image5->setPixmap(UrunlerModeli::kritikSimgesi().pixmap(24, 24));
+
+    // Top row: the search and the filters.
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(urunbul);
+    ust->addWidget(urunsec);
+    ust->addSpacing(12);
+    ust->addWidget(barkod);
+    ust->addWidget(uruncinsi);
+    ust->addWidget(barkoduruncinsi);
+    ust->addSpacing(12);
+    ust->addWidget(beyazEtiket(QStringLiteral("Grup:"), Picture1));
+    ust->addWidget(gruparacmb);
+    ust->addWidget(Button5);
+    ust->addSpacing(12);
+    ust->addWidget(beyazEtiket(QStringLiteral("Stok Yeri:"), Picture1));
+    ust->addWidget(depomagazalistcmb);
+    ust->addStretch(1);
+
+    auto *komutlar = new QGridLayout;
+    const Dugme *sira[] = {jcbutton1, jcbutton2,    jcbutton3,      jcbutton5, Button10,
+                           jcbutton4, tumunusecbtn, tumunubirakbtn, Button2};
+    for (int i = 0; i < 9; ++i)
+        komutlar->addWidget(const_cast<Dugme *>(sira[i]), i / 3, i % 3);
+
+    auto *toplamDuzeni = new QGridLayout;
+    const QList<QPair<QString, QLabel *>> toplamSatirlari = {
+        {QStringLiteral("Alış Fiyat Toplamı:"), aft},
+        {QStringLiteral("Satış Fiyat Toplamı:"), sft},
+        {QStringLiteral("Stok Alış Fiyat Toplamı:"), saft},
+        {QStringLiteral("Stok Satış Fiyat Toplamı:"), ssft},
+        {QStringLiteral("Ürün Sayısı:"), csayi},
+        {QStringLiteral("İşaretli:"), Label14}};
+    int satir = 0;
+    for (const auto &[yazi, etiket] : toplamSatirlari) {
+        toplamDuzeni->addWidget(beyazEtiket(yazi, Picture1, 11.25), satir, 0, Qt::AlignRight);
+        toplamDuzeni->addWidget(etiket, satir, 1, Qt::AlignRight);
+        ++satir;
+    }
+    toplamDuzeni->addWidget(Image6, 4, 2);
+    toplamDuzeni->addWidget(beyazEtiket(QStringLiteral("Stokta var."), Picture1), 4, 3);
+    toplamDuzeni->addWidget(Image5, 5, 2);
+    toplamDuzeni->addWidget(beyazEtiket(QStringLiteral("Stokta azaldı."), Picture1), 5, 3);
+    toplamDuzeni->setColumnMinimumWidth(1, 110);
+
+    auto *sag = new QGridLayout;
+    sag->addWidget(Button6, 0, 0);
+    sag->addWidget(Button7, 1, 0);
+    sag->addWidget(Button8, 0, 1);
+    sag->addWidget(Button11, 1, 1);
+
+    auto *alt = new QHBoxLayout;
+    alt->addLayout(komutlar, 3);
+    alt->addSpacing(16);
+    alt->addLayout(toplamDuzeni, 2);
+    alt->addSpacing(16);
+    alt->addLayout(sag, 2);
+
+    auto *cubuk = new QVBoxLayout(Picture1);
+    cubuk->addLayout(ust);
+    cubuk->addLayout(alt);
+
+    connect(urunsec, &QPushButton::clicked, this, &urunler::urunsec_Click);
+    connect(gruparacmb, &QComboBox::activated, this, [this] { GrupUrunAra(); });
+    connect(depomagazalistcmb, &QComboBox::activated, this, [this] { DepoMagazaUrunAra(); });
+    connect(jcbutton1, &QPushButton::clicked, this, &urunler::jcbutton1_Click);
+    connect(jcbutton2, &QPushButton::clicked, this, &urunler::KaydiBul);
+    connect(tumunusecbtn, &QPushButton::clicked, this, [this] { m_model->tumunuIsaretle(true); });
+    connect(tumunubirakbtn, &QPushButton::clicked, this, [this] { m_model->tumunuIsaretle(false); });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        islemid->setText(Kayit);
+        reject();
+    });
+
+    // Deleting, printing, labels, groups and the import come with their own windows.
+    for (Dugme *d :
+         {jcbutton3, jcbutton5, Button10, jcbutton4, Button5, Button6, Button7, Button8, Button11}) {
+        d->setEnabled(false);
+        d->setToolTip(YokIpucu);
+    }
+}
+
+void urunler::buildCard()
+{
+    urunpanel = adli(new QFrame(this), QStringLiteral("urunpanel"));
+    urunpanel->setFrameShape(QFrame::Box);
+    urunpanel->setAutoFillBackground(true);
+    pencereyiBoya(urunpanel, QColor(68, 124, 219));
+
+    auto *baslik = beyazEtiket(QStringLiteral(" ÜRÜN EKLE/DÜZENLE"), urunpanel);
+    baslik->setStyleSheet(
+        QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding: 4px;"));
+    Image2 = adli(new ResimDugmesi(urunpanel), QStringLiteral("Image2"));
+    Image2->setPicture(kapatResmi());
+    Image2->setFixedSize(20, 20);
+    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image2->setCursor(Qt::PointingHandCursor);
+
+    const auto kutu = [this](const char *ad) {
+        auto *k = adli(new MetinKutusu(urunpanel), QString::fromLatin1(ad));
+        k->setSelectOnFocus(true);
+        k->setFocusColor(OdakRengi);
+        return k;
+    };
+    barkodtxt = kutu("barkodtxt");
+    barkodtxt->setMaxTypedLength(20);
+    barkodtxt->setCentered(true);
+    uruntxt = kutu("uruntxt");
+    alistxt = kutu("alistxt");
+    satistxt = kutu("satistxt");
+    stoktxt = kutu("stoktxt");
+    kritiktxt = kutu("kritiktxt");
+    for (MetinKutusu *k : {alistxt, satistxt, stoktxt, kritiktxt}) {
+        k->setMaxTypedLength(7);
+        k->setCentered(true);
+        k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    }
+    grupcmb = adli(new QComboBox(urunpanel), QStringLiteral("grupcmb"));
+    depomagazacmb = adli(new QComboBox(urunpanel), QStringLiteral("depomagazacmb"));
+    depomagazacmb->addItems(urun::stokYerleri());
+    depomagazacmb->setCurrentIndex(-1);
+
+    Image3 = adli(new ResimKutusu(urunpanel), QStringLiteral("Image3"));
+    Image3->setFrameShape(QFrame::Box);
+    Image3->setFixedSize(180, 180);
+    Image4 = adli(new ResimKutusu(urunpanel), QStringLiteral("Image4"));
+    Image4->setPicture(QPixmap::fromImage(yerTutucuResim()));
+    Image4->hide();
+    islemid = adli(new QLabel(Kayit, urunpanel), QStringLiteral("islemid"));
+    islemid->hide();
+    Label7 = beyazEtiket(
+        QStringLiteral(
+            "Kar hesaplaması yapılmasını istemiyorsanız, Alış fiyatını sıfır \"0\" yapabilirsiniz."),
+        urunpanel);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setWordWrap(true);
+
+    Button4 = dugme("Button4", QStringLiteral("S&eç"), urunpanel);
+    jcbutton7 = dugme("jcbutton7", QStringLiteral("&Uygula"), urunpanel);
+    jcbutton8 = dugme("jcbutton8", QStringLiteral("&Vazgeç"), urunpanel);
+    jcbutton9 = dugme("jcbutton9", QStringLiteral("?"), urunpanel);
+    jcbutton9->setFixedWidth(34);
+    jcbutton12 = dugme("jcbutton12", QStringLiteral("Otomatik"), urunpanel);
+
+    auto *ustSatir = new QHBoxLayout;
+    ustSatir->addWidget(baslik, 1);
+    ustSatir->addWidget(Image2);
+    auto *izgara = new QGridLayout;
+    izgara->addWidget(beyazEtiket(QStringLiteral("Ürün Barkodu"), urunpanel), 0, 0);
+    izgara->addWidget(barkodtxt, 0, 1, 1, 2);
+    izgara->addWidget(jcbutton12, 0, 3);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Ürün Cinsi"), urunpanel), 1, 0);
+    izgara->addWidget(uruntxt, 1, 1, 1, 3);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Alış Fiyatı"), urunpanel), 2, 0);
+    izgara->addWidget(alistxt, 2, 1);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Satış Fiyatı"), urunpanel), 2, 2);
+    izgara->addWidget(satistxt, 2, 3);
+    izgara->addWidget(Label7, 3, 0, 1, 4);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Stok"), urunpanel), 4, 0);
+    izgara->addWidget(stoktxt, 4, 1);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Kritik Stok"), urunpanel), 4, 2);
+    auto *kritikSatiri = new QHBoxLayout;
+    kritikSatiri->addWidget(kritiktxt, 1);
+    kritikSatiri->addWidget(jcbutton9);
+    izgara->addLayout(kritikSatiri, 4, 3);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Grup Kodu"), urunpanel), 5, 0);
+    izgara->addWidget(grupcmb, 5, 1);
+    izgara->addWidget(beyazEtiket(QStringLiteral("Stok Yeri"), urunpanel), 5, 2);
+    izgara->addWidget(depomagazacmb, 5, 3);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(jcbutton7);
+    dugmeler->addWidget(jcbutton8);
+    izgara->addLayout(dugmeler, 6, 0, 1, 4);
+    izgara->addWidget(Image3, 0, 4, 6, 1, Qt::AlignCenter);
+    izgara->addWidget(Button4, 6, 4);
+    izgara->addWidget(islemid, 7, 0);
+    izgara->setColumnStretch(1, 1);
+    izgara->setColumnStretch(3, 1);
+    auto *panelDuzeni = new QVBoxLayout(urunpanel);
+    panelDuzeni->setContentsMargins(0, 0, 0, 0);
+    panelDuzeni->addLayout(ustSatir);
+    auto *ic = new QVBoxLayout;
+    ic->setContentsMargins(10, 6, 10, 10);
+    ic->addLayout(izgara);
+    panelDuzeni->addLayout(ic);
+    urunpanel->setFixedWidth(620);
+    urunpanel->adjustSize();
+    urunpanel->hide();
+
+    setTabOrder(barkodtxt, jcbutton12);
+    setTabOrder(jcbutton12, uruntxt);
+    setTabOrder(uruntxt, alistxt);
+    setTabOrder(alistxt, satistxt);
+    setTabOrder(satistxt, stoktxt);
+    setTabOrder(stoktxt, kritiktxt);
+    setTabOrder(kritiktxt, grupcmb);
+    setTabOrder(grupcmb, depomagazacmb);
+    setTabOrder(depomagazacmb, jcbutton7);
+    setTabOrder(jcbutton7, jcbutton8);
+
+    connect(Image2, &ResimDugmesi::clicked, this, &urunler::kartiKapat);
+    connect(jcbutton8, &QPushButton::clicked, this, &urunler::kartiKapat);
+    connect(jcbutton7, &QPushButton::clicked, this, &urunler::jcbutton7_Click);
+    connect(jcbutton12, &QPushButton::clicked, this, &urunler::jcbutton12_Click);
+    connect(Button4, &QPushButton::clicked, this, &urunler::Button4_Click);
+    connect(Image3, &ResimKutusu::doubleClicked, this, &urunler::Image3_DblClick);
+    connect(jcbutton9, &QPushButton::clicked, this, [this] {
+        platform::box(
+            this,
+            QStringLiteral("ÜRÜN BELİRDİĞİNİZ MİKTARIN ALTINA DÜŞTÜĞÜNDE SİSTEM SİZİ OTOMATİK OLARAK "
+                           "BİLGİLENDİRİR."),
+            QStringLiteral("BİLGİ"), platform::Icon::Information);
+    });
+}
+
+void urunler::buildMenu()
+{
+    urunislemleri = adli(new QMenu(QStringLiteral("Ürün İşlemleri"), this), QStringLiteral("urunislemleri"));
+    const auto oge = [this](const char *ad, const QString &yazi, QAbstractButton *dugme) {
+        QAction *a = urunislemleri->addAction(yazi);
+        a->setObjectName(QString::fromLatin1(ad));
+        if (dugme) {
+            connect(a, &QAction::triggered, dugme, &QAbstractButton::click);
+            a->setEnabled(dugme->isEnabled());
+        }
+        return a;
+    };
+    uruneklemenu = oge("uruneklemenu", QStringLiteral("Ürün Ekle"), jcbutton1);
+    duzenle = oge("duzenle", QStringLiteral("Düzenle"), jcbutton2);
+    delete_ = oge("delete", QStringLiteral("Sil"), jcbutton3);
+    tumunusil = oge("tumunusil", QStringLiteral("Tümünü Sil"), jcbutton4);
+    etiketbastir = oge("etiketbastir", QStringLiteral("Etiket Bastır"), Button10);
+    tumunusec = oge("tumunusec", QStringLiteral("Tümünü Seç"), tumunusecbtn);
+    tumunubirak = oge("tumunubirak", QStringLiteral("Tümünü Bırak"), tumunubirakbtn);
+    dokumal = oge("dokumal", QStringLiteral("Döküm Al"), jcbutton5);
+    stoksifirlamenu = oge("stoksifirlamenu", QStringLiteral("Stok Miktarlarını Sıfırla"), nullptr);
+    zamindirimyap = oge("zamindirimyap", QStringLiteral("Zamlandır / İndirim Yap"), nullptr);
+    stoksifirlamenu->setEnabled(false);
+    zamindirimyap->setEnabled(false);
+}
+
+void urunler::Form_Load()
+{
+    VeriBaglanti1->VeriTabaninaBaglan();
+    urunkarti::listeBaglantisiniHazirla(*VeriBaglanti1);
+    ListView1->hide();
+    BarkodUrunAra();
+    GrupYukle();
+    RenkOku();
+    ListView1->show();
+}
+
+void urunler::showEvent(QShowEvent *event)
+{
+    Pencere::showEvent(event);
+    if (m_ilkGosterim) {
+        m_ilkGosterim = false;
+        Form_Resize();
+        urunbul->setFocus();
+    }
+}
+
+void urunler::closeEvent(QCloseEvent *event)
+{
+    islemid->setText(Kayit);
+    Pencere::closeEvent(event);
+}
+
+void urunler::resizeEvent(QResizeEvent *event)
+{
+    Pencere::resizeEvent(event);
+    Form_Resize();
+}
+
+void urunler::Form_Resize()
+{
+    const auto ortala = [this](QWidget *panel) {
+        panel->move(std::max(0, (width() - panel->width()) / 2),
+                    std::max(0, (height() - panel->height()) / 2));
+    };
+    ortala(urunpanel);
+}
+
+void urunler::GrupYukle()
+{
+    grupcmb->clear();
+    gruparacmb->clear();
+    if (const auto adlar = urunkarti::gruplar(*VeriBaglanti1)) {
+        grupcmb->addItems(*adlar);
+        gruparacmb->addItems(*adlar);
+    }
+    grupcmb->setCurrentIndex(-1);
+    gruparacmb->setCurrentIndex(-1);
+}
+
+void urunler::RenkOku()
+{
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1, urunpanel});
+}
+
+bool urunler::keyPreview(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F2:
+        jcbutton1->click();
+        break;
+    case Qt::Key_F3:
+        jcbutton2->click();
+        break;
+    case Qt::Key_F4:
+        jcbutton3->click();
+        break;
+    case Qt::Key_F5:
+        jcbutton5->click();
+        break;
+    case Qt::Key_F6:
+        Button10->click();
+        break;
+    case Qt::Key_F7:
+        jcbutton4->click();
+        break;
+    case Qt::Key_F11:
+        tumunusecbtn->click();
+        break;
+    case Qt::Key_F12:
+        tumunubirakbtn->click();
+        break;
+    default:
+        break;
+    }
+    // The key goes on to the focused control as well.
+    return false;
+}
+
+// --- the list ------------------------------------------------------------------------------
+
+void urunler::listele(urunkarti::Arama tur, const QString &metin)
+{
+    const urunkarti::Filtre filtre{tur, metin};
+    const bool okundu = m_model->yukle(filtre);
+    std::optional<urunkarti::Toplamlar> t =
+        okundu ? urunkarti::toplamlar(*VeriBaglanti1, filtre) : std::nullopt;
+    if (!okundu || !t) {
+        m_model->temizle();
+        t = urunkarti::Toplamlar{};
+        if (VeriBaglanti1->bagli())
+            platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), Uyari, platform::Icon::Critical);
+    }
+    toplamlariYaz(*t);
+    if (m_model->rowCount() > 0)
+        ListView1->setCurrentIndex(m_model->index(0, 0));
+}
+
+void urunler::toplamlariYaz(const urunkarti::Toplamlar &t)
+{
+    aft->setText(t.alis.toMoneyText());
+    sft->setText(t.satis.toMoneyText());
+    saft->setText(t.stokAlis.toMoneyText());
+    ssft->setText(t.stokSatis.toMoneyText());
+    csayi->setText(QString::number(m_model->rowCount()));
+    Label14->setText(QStringLiteral("00"));
+}
+
+void urunler::UrunAra()
+{
+    listele(urunkarti::Arama::BarkodVeCins, urunbul->text());
+}
+
+void urunler::BarkodUrunAra()
+{
+    listele(urunkarti::Arama::Barkod, urunbul->text());
+}
+
+void urunler::UrunCinsiAra()
+{
+    listele(urunkarti::Arama::Cins, urunbul->text());
+}
+
+void urunler::GrupUrunAra()
+{
+    listele(urunkarti::Arama::Grup, gruparacmb->currentText());
+}
+
+void urunler::DepoMagazaUrunAra()
+{
+    listele(urunkarti::Arama::StokYeri, depomagazalistcmb->currentText());
+}
+
+void urunler::aramakutusunusec()
+{
+    urunbul->setFocus();
+    urunbul->setSelection(0, int(urunbul->text().size()));
+}
+
+void urunler::SecilenleriTopla()
+{
+    Label14->setText(QString::number(m_model->isaretliSayisi()));
+}
+
+void urunler::urunsec_Click()
+{
+    if (urunbul->text().size() < 3) {
+        platform::box(this, QStringLiteral("EN AZ 3 KARAKTER İLE ARAMA YAPINIZ."), QStringLiteral("UYARI!"),
+                      platform::Icon::Critical);
+        urunbul->setFocus();
+        return;
+    }
+    kartiGizle();
+    if (barkoduruncinsi->isChecked())
+        UrunAra();
+    else if (barkod->isChecked())
+        BarkodUrunAra();
+    else if (uruncinsi->isChecked())
+        UrunCinsiAra();
+    aramakutusunusec();
+    ListView1->setEnabled(true);
+}
+
+int urunler::seciliSatir() const
+{
+    if (m_model->rowCount() == 0)
+        return -1;
+    const QModelIndex secili = ListView1->currentIndex();
+    return secili.isValid() ? secili.row() : 0;
+}
+
+qint64 urunler::seciliAnahtar() const
+{
+    return m_model->anahtar(seciliSatir());
+}
+
+void urunler::ListView1_MouseDown(const QPoint &pos)
+{
+    const QModelIndex i = ListView1->indexAt(pos);
+    if (!i.isValid())
+        return;
+    ListView1->setCurrentIndex(m_model->index(i.row(), 0));
+    ListView1->scrollTo(i);
+    urunislemleri->popup(ListView1->viewport()->mapToGlobal(pos));
+}
+
+// --- the card editor -----------------------------------------------------------------------
+
+void urunler::jcbutton1_Click()
+{
+    KutuTemizle();
+    urunpanel->show();
+    urunpanel->raise();
+    islemid->setText(Kayit);
+    setDefaultButton(jcbutton7);
+    setCancelButton(jcbutton8);
+    barkodtxt->setFocus();
+    resmiGoster(yerTutucuResim());
+    ListView1->setEnabled(false);
+}
+
+void urunler::KaydiBul()
+{
+    if (m_model->rowCount() == 0) {
+        platform::box(this, QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!"), Uyari,
+                      platform::Icon::Critical);
+        urunbul->setFocus();
+        return;
+    }
+    const QString anahtar = QString::number(seciliAnahtar());
+    const std::optional<urun::UrunKaydi> kayit = urunkarti::kartiOku(*VeriBaglanti1, anahtar);
+    if (!kayit) {
+        // Removed meanwhile by another window: there is nothing to edit.
+        platform::box(this, QStringLiteral("ÜRÜN BULUNAMADI. LİSTEYİ YENİLEYİN."), Uyari,
+                      platform::Icon::Critical);
+        return;
+    }
+    islemid->setText(Duzenle);
+    m_duzenlenenAnahtar = anahtar;
+    barkodtxt->setText(kayit->barkod);
+    uruntxt->setText(kayit->uruncinsi);
+    alistxt->setText(kayit->alfiyat);
+    satistxt->setText(kayit->satfiyat);
+    stoktxt->setText(kayit->stok);
+    kritiktxt->setText(kayit->kritikstok);
+    // A stored group or place missing from its list stays the product's own: it is added to the
+    // list for this card, so a save writes it back instead of another product's choice.
+    for (const auto &[liste, deger] :
+         {std::pair{grupcmb, kayit->grupkodu}, std::pair{depomagazacmb, kayit->depomagaza}}) {
+        int yer = liste->findText(deger, Qt::MatchExactly);
+        if (yer < 0 && !deger.isEmpty()) {
+            liste->addItem(deger);
+            yer = liste->count() - 1;
+        }
+        liste->setCurrentIndex(yer);
+    }
+    const QImage resim = kayitliUrunResmi(kayit->barkod);
+    resmiGoster(resim.isNull() ? yerTutucuResim() : resim);
+
+    urunpanel->show();
+    urunpanel->raise();
+    setDefaultButton(jcbutton7);
+    setCancelButton(jcbutton8);
+    ListView1->setEnabled(false);
+    barkodtxt->setFocus();
+}
+
+void urunler::KutuTemizle()
+{
+    barkodtxt->clear();
+    uruntxt->clear();
+    alistxt->setText(urun::BosFiyat);
+    satistxt->setText(urun::BosFiyat);
+    stoktxt->setText(QStringLiteral("0"));
+    kritiktxt->setText(QStringLiteral("0"));
+    urunbul->clear();
+    resmiGoster(yerTutucuResim());
+}
+
+void urunler::kartiGizle()
+{
+    if (urunpanel->isHidden())
+        return;
+    urunpanel->hide();
+    setDefaultButton(urunsec);
+    setCancelButton(Button2);
+}
+
+void urunler::kartiKapat()
+{
+    islemid->setText(Kayit);
+    KutuTemizle();
+    kartiGizle();
+    urunbul->setFocus();
+    ListView1->setEnabled(true);
+}
+
+void urunler::resmiGoster(const QImage &resim)
+{
+    m_kartResmi = resim;
+    Image3->setPicture(QPixmap::fromImage(resim));
+}
+
+void urunler::Button4_Click()
+{
+    const QString dosya = platform::current().openFileName(
+        this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.bmp *.gif)"));
+    if (dosya.isEmpty()) {
+        resmiGoster(yerTutucuResim());
+        return;
+    }
+    QImageReader okuyucu(dosya);
+    okuyucu.setDecideFormatFromContent(true);
+    okuyucu.setAutoTransform(true);
+    const QImage resim = okuyucu.read();
+    // A file that is no picture leaves the card's picture as it is.
+    if (!resim.isNull())
+        resmiGoster(resim);
+}
+
+void urunler::Image3_DblClick()
+{
+    if (m_kartResmi.isNull())
+        return;
+    TamEkran tam(this);
+    tam.Image1->setPicture(QPixmap::fromImage(m_kartResmi));
+    modalAc(&tam);
+}
+
+void urunler::BARKODOLUSTUR()
+{
+    const BarkodTamamlama sonuc = ::BARKODOLUSTUR(barkodtxt->text());
+    if (!sonuc.tamam()) {
+        UyariGoster(sonuc.uyari, this);
+        barkodtxt->setFocus();
+        return;
+    }
+    barkodtxt->setText(sonuc.kod);
+    uruntxt->setFocus();
+}
+
+void urunler::jcbutton12_Click()
+{
+    // Only a code no product has yet goes into the box, so the save cannot refuse it later.
+    const QString kod = otomatikBarkod(*VeriBaglanti1, m_barkodKaynagi);
+    if (kod.isEmpty()) {
+        UyariGoster(QStringLiteral("OTOMATİK BARKOD OLUŞTURULAMADI."), this);
+        barkodtxt->setFocus();
+        return;
+    }
+    barkodtxt->setText(kod);
+    BARKODOLUSTUR();
+}
+
+QWidget *urunler::alanKutusu(urun::Alan alan) const
+{
+    switch (alan) {
+    case urun::Alan::Barkod:
+        return barkodtxt;
+    case urun::Alan::UrunCinsi:
+        return uruntxt;
+    case urun::Alan::AlisFiyati:
+        return alistxt;
+    case urun::Alan::SatisFiyati:
+        return satistxt;
+    case urun::Alan::Stok:
+        return stoktxt;
+    case urun::Alan::KritikStok:
+        return kritiktxt;
+    case urun::Alan::GrupKodu:
+        return grupcmb;
+    case urun::Alan::DepoMagaza:
+        return depomagazacmb;
+    }
+    return barkodtxt;
+}
+
+void urunler::jcbutton7_Click()
+{
+    // The barcode is stored without blanks around it; the checks and the picture use that form.
+    const QString barkod = barkodtxt->text().trimmed();
+    urun::UrunKaydi kayit{
+        barkod,          uruntxt->text(),   alistxt->text(),        satistxt->text(),
+        stoktxt->text(), kritiktxt->text(), grupcmb->currentText(), depomagazacmb->currentText()};
+    if (const auto hata = urun::yeniUrunuDenetle(kayit, QStringLiteral("STOK KAYIT YERİ SEÇİN"))) {
+        platform::box(this, hata->metin, Uyari, platform::Icon::Critical);
+        alanKutusu(hata->alan)->setFocus();
+        return;
+    }
+    if (alistxt->text().isEmpty()) {
+        alistxt->setText(urun::BosFiyat);
+        platform::box(this, QStringLiteral("ALIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
+                      QString(), platform::Icon::Information);
+    }
+    if (satistxt->text().isEmpty()) {
+        satistxt->setText(urun::BosFiyat);
+        platform::box(this, QStringLiteral("SATIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
+                      QString(), platform::Icon::Information);
+    }
+    kayit.alfiyat = alistxt->text();
+    kayit.satfiyat = satistxt->text();
+
+    if (islemid->text() == Duzenle) {
+        // A declined or refused update leaves the card open as it is, picture file included.
+        if (!UrunDuzenle(kayit))
+            return;
+        ResimEkle(barkod);
+        urunbul->setText(barkod);
+        UrunAra();
+        KutuTemizle();
+        kartiGizle();
+    } else {
+        // The picture follows the row: a refused or declined add leaves every file as it was.
+        if (UrunEkle(kayit))
+            ResimEkle(barkod);
+        urunbul->setText(barkod);
+        UrunAra();
+        KutuTemizle();
+        barkodtxt->setFocus();
+    }
+    ListView1->setEnabled(true);
+}
+
+int urunler::UrunKodVArmi(const QString &barkod)
+{
+    const auto adlar = urun::barkodluUrunler(*VeriBaglanti1, barkod);
+    // A lookup that failed has shown its own box; it must not let a second product in.
+    if (!adlar)
+        return 1;
+    for (const QString &ad : *adlar)
+        platform::box(this, QStringLiteral("Bu ürün kodu ") + ad + QStringLiteral(" için tanımlanmıştır."),
+                      QStringLiteral("BİLGİ"), platform::Icon::Information);
+    return adlar->isEmpty() ? 0 : 1;
+}
+
+bool urunler::UrunEkle(const urun::UrunKaydi &girdi)
+{
+    if (UrunKodVArmi(girdi.barkod) == 1) {
+        barkodtxt->setFocus();
+        return false;
+    }
+    if (!platform::ask(this, QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"), QStringLiteral("UYARI!")))
+        return false;
+    urun::UrunKaydi kayit = girdi;
+    kayit.uruncinsi = urun::yeniUrunAdi(girdi.uruncinsi);
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (urun::urunEkle(vb, kayit))
+        return true;
+    if (vb.bagli())
+        platform::box(this, QStringLiteral("ÜRÜN KAYDEDİLEMEDİ.\n") + vb.sonHata(), Uyari,
+                      platform::Icon::Critical);
+    return false;
+}
+
+bool urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
+{
+    if (!platform::ask(this, QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?"), QStringLiteral("UYARI!")))
+        return false;
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (!urunkarti::urunGuncelle(vb, m_duzenlenenAnahtar, kayit)) {
+        if (vb.bagli())
+            platform::box(this, QStringLiteral("ÜRÜN GÜNCELLENEMEDİ.\n") + vb.sonHata(), Uyari,
+                          platform::Icon::Critical);
+        return false;
+    }
+    islemid->setText(Kayit);
+    return true;
+}
+
+bool urunler::ResimEkle(const QString &barkod)
+{
+    return urunResmiKaydet(barkod, m_kartResmi);
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+// The product card window (" ÜRÜN STOK İŞLEMLERİ"): the list of products with their prices,
+// stock and totals, its searches and filters, and the card editor that adds and edits one
+// product. Shown modal, without arguments, by the options hub; every opening starts afresh:
+//     urunler pencere(this);
+//     pencere.setFirmaAdi(firmaAdi);   // printed on labels and lists
+//     modalAc(&pencere);
+// The list is a model over the keys of the listed products (UrunlerModeli), so that it
+// stays quick with a shop-sized product file; its rules and queries are in urunlistesi.h.
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+#include "products/otomatikbarkod.h"
+#include "products/urunlistesi.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTreeView>
+
+#include <memory>
+
+class ResimDugmesi;
+class ResimKutusu;
+class UrunlerModeli;
+class VeriBaglanti;
+
+class urunler : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit urunler(QWidget *parent = nullptr);
+    ~urunler() override;
+
+    void setFirmaAdi(const QString &firmaAdi) { m_firmaAdi = firmaAdi; }
+    QString firmaAdi() const { return m_firmaAdi; }
+    // The draws behind "Otomatik"; tests set a fixed sequence.
+    void setBarkodKaynagi(BarkodKaynagi kaynak) { m_barkodKaynagi = std::move(kaynak); }
+
+    // The list loaders; each lists afresh and rewrites the totals.
+    void UrunAra();
+    void BarkodUrunAra();
+    void UrunCinsiAra();
+    void GrupUrunAra();
+    void DepoMagazaUrunAra();
+    void aramakutusunusec();
+
+    // The card editor.
+    void KaydiBul();
+    void KutuTemizle();
+    void BARKODOLUSTUR();
+    // The picture the save writes (the card's, at its own size).
+    QImage kartResmi() const { return m_kartResmi; }
+
+    UrunlerModeli *model() const { return m_model; }
+    // The key of the list's selected row (its first row when none is selected); 0 with no rows.
+    qint64 seciliAnahtar() const;
+    int seciliSatir() const;
+
+    // The list and its legend.
+    QTreeView *ListView1;
+    QLabel *Image5; // legend: below critical stock
+    QLabel *Image6; // legend: in stock
+
+    // The bottom bar.
+    QFrame *Picture1;
+    MetinKutusu *urunbul;
+    Dugme *urunsec; // search
+    QRadioButton *barkod;
+    QRadioButton *uruncinsi;
+    QRadioButton *barkoduruncinsi;
+    QComboBox *gruparacmb;
+    Dugme *Button5; // product groups
+    QComboBox *depomagazalistcmb;
+    Dugme *jcbutton1;      // "&Ekle -F2-"
+    Dugme *jcbutton2;      // "Dü&zenle -F3-"
+    Dugme *jcbutton3;      // "&Sil -F4-"
+    Dugme *jcbutton5;      // "&Yazdır -F5-"
+    Dugme *Button10;       // "Etiket &Bastır -F6-"
+    Dugme *jcbutton4;      // "&Tümünü Sil -F7-"
+    Dugme *tumunusecbtn;   // "Tümünü &Seç -F11-"
+    Dugme *tumunubirakbtn; // "Tü&münü Bırak -F12-"
+    Dugme *Button2;        // "Ka&pat -Esc-"
+    Dugme *Button6;        // "Yerli Etiket Bastır"
+    Dugme *Button7;        // "Yerli Etiket &Tasarımı Yap"
+    Dugme *Button8;        // "Excel'den Stok Aktar"
+    Dugme *Button11;       // "Normal  Etiket &Tasarımı Yap"
+    QLabel *aft;
+    QLabel *sft;
+    QLabel *saft;
+    QLabel *ssft;
+    QLabel *csayi;
+    QLabel *Label14; // ticked rows
+
+    // The card editor.
+    QFrame *urunpanel;
+    ResimDugmesi *Image2; // close icon
+    MetinKutusu *barkodtxt;
+    MetinKutusu *uruntxt;
+    MetinKutusu *alistxt;
+    MetinKutusu *satistxt;
+    MetinKutusu *stoktxt;
+    MetinKutusu *kritiktxt;
+    QComboBox *grupcmb;
+    QComboBox *depomagazacmb;
+    ResimKutusu *Image3; // the card's picture
+    ResimKutusu *Image4; // hidden: the placeholder
+    QLabel *islemid;     // hidden: "KAYIT" or "DUZENLE"
+    QLabel *Label7;      // hint under the prices
+    Dugme *Button4;      // "S&eç": picture file
+    Dugme *jcbutton7;    // "&Uygula"
+    Dugme *jcbutton8;    // "&Vazgeç"
+    Dugme *jcbutton9;    // "?"
+    Dugme *jcbutton12;   // "Otomatik"
+
+    // The pop-up menu "Ürün İşlemleri" and its items.
+    QMenu *urunislemleri;
+    QAction *uruneklemenu;
+    QAction *duzenle;
+    QAction *delete_;
+    QAction *tumunusil;
+    QAction *etiketbastir;
+    QAction *tumunusec;
+    QAction *tumunubirak;
+    QAction *dokumal;
+    QAction *stoksifirlamenu;
+    QAction *zamindirimyap;
+
+    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+
+protected:
+    bool keyPreview(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildList();
+    void buildBottomBar();
+    void buildCard();
+    void buildMenu();
+    void Form_Load();
+    void Form_Resize();
+    void GrupYukle();
+    void RenkOku();
+    void listele(urunkarti::Arama tur, const QString &metin);
+    void toplamlariYaz(const urunkarti::Toplamlar &t);
+    void SecilenleriTopla();
+    void urunsec_Click();
+    void jcbutton1_Click();
+    void kartiKapat();
+    void kartiGizle();
+    void ListView1_MouseDown(const QPoint &pos);
+    void Button4_Click();
+    void Image3_DblClick();
+    void jcbutton7_Click();
+    void jcbutton12_Click();
+    bool UrunEkle(const urun::UrunKaydi &kayit);
+    bool UrunDuzenle(const urun::UrunKaydi &kayit);
+    int UrunKodVArmi(const QString &barkod);
+    bool ResimEkle(const QString &barkod);
+    void resmiGoster(const QImage &resim);
+    QWidget *alanKutusu(urun::Alan alan) const;
+
+    UrunlerModeli *m_model = nullptr;
+    QString m_firmaAdi;
+    BarkodKaynagi m_barkodKaynagi;
+    QImage m_kartResmi;
+    // The product the card was opened on: the key is fixed when the card opens, so a save
+    // never writes over another product.
+    QString m_duzenlenenAnahtar;
+    bool m_ilkGosterim = true;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+// The product card window's list as a model: the keys of the listed products in list order, the
+// rows read a page at a time as the view shows them, the tick of every row (kept by key, so a
+// tick stays with its product through a re-sort), the red rows of critical products and their
+// icons. It reads through the window's connection.
+
+#include "products/urunlistesi.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QSet>
+
+class VeriBaglanti;
+
+class UrunlerModeli : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // The key of a row, under Qt::UserRole of every column (the list row's tag).
+    static constexpr int AnahtarRolu = Qt::UserRole;
+
+    explicit UrunlerModeli(VeriBaglanti &vb, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Lists the products of the filter in the loaders' order; ticks are dropped. False when the
+    // query failed (the list is then empty).
+    bool yukle(const urunkarti::Filtre &filtre);
+    // Sorts the listed products by a column (0-based). The list has one direction, which every
+    // call reverses whichever column it is; the first sort is descending.
+    bool sirala(int sutun);
+    // Empties the list.
+    void temizle();
+    // Reads the shown rows again (after a write), keeping keys, order and ticks.
+    void satirlariYenile();
+
+    const urunkarti::Filtre &filtre() const { return m_filtre; }
+    const urunkarti::Siralama &siralama() const { return m_siralama; }
+
+    qint64 anahtar(int satir) const;
+    // The row as shown; null when it is out of range or its product is gone.
+    const urunkarti::ListeSatiri *satir(int satir) const;
+    const QVector<qint64> &anahtarlar() const { return m_anahtarlar; }
+    int satirBul(qint64 anahtar) const;
+
+    bool isaretli(int satir) const;
+    void setIsaretli(int satir, bool isaretli);
+    void tumunuIsaretle(bool isaretli);
+    int isaretliSayisi() const { return int(m_isaretli.size()); }
+    // The ticked keys in list order.
+    QVector<qint64> isaretliAnahtarlar() const;
+
+    static QIcon stoktaSimgesi();
+    static QIcon kritikSimgesi();
+
+Q_SIGNALS:
+    // A tick changed (by the user, or for all rows at once).
+    void isaretlerDegisti();
+
+private:
+    void sayfaOku(int satir) const;
+
+    VeriBaglanti &m_vb;
+    urunkarti::Filtre m_filtre;
+    urunkarti::Siralama m_siralama;
+    bool m_azalan = true; // direction of the next sort
+    QVector<qint64> m_anahtarlar;
+    mutable QHash<qint64, urunkarti::ListeSatiri> m_satirlar;
+    mutable QSet<int> m_okunanSayfalar;
+    QSet<qint64> m_isaretli;
+    QIcon m_stokta;
+    QIcon m_kritik;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+// The product card window's list without a window: which products a search or filter lists, in
+// which order, the totals over them, the rows as the list shows them, and reading and updating
+// one card. urunler shows these; tests call them directly.
+//
+// A list is held as the keys (otokod) of its products in list order; the rows themselves are
+// read a page at a time when the list shows them, so a search over a shop-sized file costs one
+// query of keys and one of totals. Filtering, ordering and the totals run in SQL.
+
+#include "common/decimal.h"
+#include "products/urun.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include <optional>
+
+class VeriBaglanti;
+
+namespace urunkarti {
+
+// Sets up a connection for the list's queries (a page cache that holds a shop-sized file).
+void listeBaglantisiniHazirla(VeriBaglanti &vb);
+
+// The five loaders of the list.
+enum class Arama {
+    BarkodVeCins, // UrunAra: barcode or name contains the text
+    Barkod,       // BarkodUrunAra: barcode contains the text (the first list of the window)
+    Cins,         // UrunCinsiAra: name contains the text
+    Grup,         // GrupUrunAra: the group equals the chosen one
+    StokYeri,     // DepoMagazaUrunAra: the storage place equals the chosen one
+};
+
+struct Filtre
+{
+    Arama tur = Arama::Barkod;
+    // The search text as typed, or the chosen group or storage place.
+    QString metin;
+};
+
+// The list's columns, in their order.
+enum Sutun { Barkod, UrunCinsi, AlisFiyati, SatisFiyati, Stok, KritikStok, GrupKodu, StokYeri, SutunSayisi };
+QStringList sutunBasliklari();
+// Whether a column holds numbers (sorted by value) or text.
+bool sayiSutunu(int sutun);
+
+// The order of a list: the loaders' own (by name), or a clicked column in a direction.
+struct Siralama
+{
+    int sutun = -1; // -1: by name, as the loaders list
+    bool azalan = false;
+};
+
+// The condition of a filter with its bound values. The search texts are compared in Turkish
+// capitals and may stand anywhere in the column ("%" and "_" in them act as wildcards).
+struct Kosul
+{
+    QString metin;
+    QVariantList degerler;
+};
+Kosul kosul(const Filtre &filtre);
+
+// The keys of the listed products in list order; no value when the query failed.
+std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre,
+                                          const Siralama &siralama = {});
+
+// The totals of the window over the listed products, in fixed point from the stored texts. A value
+// that does not read as a number adds nothing to the sums that need it.
+struct Toplamlar
+{
+    qint64 sayi = 0;
+    Decimal alis;      // sum of alfiyat
+    Decimal satis;     // sum of satfiyat
+    Decimal stokAlis;  // sum of stok x alfiyat
+    Decimal stokSatis; // sum of stok x satfiyat
+    bool operator==(const Toplamlar &) const = default;
+};
+std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre);
+
+// One product as the list shows it.
+struct ListeSatiri
+{
+    qint64 otokod = 0;
+    QString barkod;
+    QString uruncinsi;
+    QString alfiyat; // "#,##0.00", or as stored when it is no number
+    QString satfiyat;
+    QString stok; // as stored
+    QString kritikstok;
+    QString grupkodu;
+    QString depomagaza;
+    bool kritik = false;
+
+    QString metin(int sutun) const;
+};
+// The rows of the given keys (a key whose product is gone has no row); no value on failure.
+std::optional<QHash<qint64, ListeSatiri>> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar);
+
+// A stored price as the list shows it: "#,##0.00", or the stored text when it is no number.
+QString fiyatGosterimi(const QString &kayitli);
+// Red in the list: the critical stock above the stock, or either of them no number.
+bool listedeKritik(const QString &stok, const QString &kritikstok);
+
+// The product of the key as stored; no value when there is none or it cannot be read.
+std::optional<urun::UrunKaydi> kartiOku(VeriBaglanti &vb, const QString &otokod);
+// Writes the card over the product of the key; false when the database refused it.
+bool urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi &kayit);
+
+// The group names, in order.
+std::optional<QStringList> gruplar(VeriBaglanti &vb);
+
+} // namespace urunkarti

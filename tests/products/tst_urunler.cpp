@@ -1,0 +1,683 @@
+#include "common/resimdugmesi.h"
+#include "common/tamekran.h"
+#include "platform/scripted.h"
+#include "products/urunler.h"
+#include "products/urunlermodeli.h"
+#include "products/urunresmi.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTest>
+
+// The product card window: its list loaders, totals, sorting and ticks, and the card editor.
+class TestUrunler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opening();
+    void loaders_data();
+    void loaders();
+    void filters_data();
+    void filters();
+    void totals();
+    void redRows();
+    void searchNeedsThreeCharacters_data();
+    void searchNeedsThreeCharacters();
+    void numbersSortAsNumbers_data();
+    void numbersSortAsNumbers();
+    void ticks();
+    void cardChecks_data();
+    void cardChecks();
+    void emptyPrices();
+    void addThenFind();
+    void duplicateBarcode();
+    void declinedAddWritesNothing();
+    void editKeepsTypedName();
+    void declinedEditKeepsCard();
+    void storedGroupKept();
+    void escAndF2();
+    void automaticBarcode();
+    void editOnEmptyList();
+    void rightPressOpensMenu();
+
+private:
+    std::unique_ptr<urunler> open();
+    // The listed barcodes, in list order.
+    static QStringList barcodes(const urunler &w);
+    // The texts of one column, in list order.
+    static QStringList column(const urunler &w, int sutun);
+    int productCount() const
+    {
+        return m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")).toInt();
+    }
+    void fillCard(urunler &w, const QString &barkod, const QString &ad, const QString &alis,
+                  const QString &satis, const QString &stok = QStringLiteral("5"),
+                  const QString &kritik = QStringLiteral("1"), int grup = 0, int yer = 0);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_scripted;
+};
+
+static QString focused(const QWidget &window)
+{
+    return window.focusWidget() ? window.focusWidget()->objectName() : QString();
+}
+
+void TestUrunler::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_scripted = std::make_unique<platform::ScriptedScope>();
+    for (const char *grup : {"TEMEL GIDA", "İÇECEK", "ŞARKÜTERİ"})
+        m_folder->exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"),
+                       {QString::fromUtf8(grup)});
+    // barkod, name, sale price, stock, purchase price, group, critical stock, place
+    m_folder->addProduct("8690001000011", QStringLiteral("ŞİŞE SU 0,5 L"), "2,50", "40", "1,00", "İÇECEK",
+                         "10", "MAGAZA");
+    m_folder->addProduct("8690001000028", QStringLiteral("KILIÇ BALIĞI"), "180,00", "3", "120,00",
+                         "ŞARKÜTERİ", "5", "DEPO");
+    m_folder->addProduct("8690001000035", QStringLiteral("ÇAY BARDAĞI"), "15,00", "12", "9,00", "TEMEL GIDA",
+                         "2", "MAGAZA");
+    m_folder->addProduct("2900001", QStringLiteral("İNCİR KURUSU"), "95,00", "7,5", "60,00", "TEMEL GIDA",
+                         "1", "DEPO");
+    // A product without a barcode value is not in the first list.
+    m_folder->exec(
+        QStringLiteral("INSERT INTO URUNLER (uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, "
+                       "depomagaza) VALUES ('BARKODSUZ ŞEKER', '1', '2', '3', '0', 'TEMEL GIDA', 'DEPO')"));
+}
+
+void TestUrunler::cleanup()
+{
+    m_scripted.reset();
+    m_folder.reset();
+}
+
+std::unique_ptr<urunler> TestUrunler::open()
+{
+    auto w = std::make_unique<urunler>();
+    w->show();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qWarning("window not active");
+    return w;
+}
+
+QStringList TestUrunler::barcodes(const urunler &w)
+{
+    return column(w, urunkarti::Barkod);
+}
+
+QStringList TestUrunler::column(const urunler &w, int sutun)
+{
+    QStringList metinler;
+    const QAbstractItemModel *m = w.ListView1->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        metinler.append(m->index(i, sutun).data().toString());
+    return metinler;
+}
+
+void TestUrunler::fillCard(urunler &w, const QString &barkod, const QString &ad, const QString &alis,
+                           const QString &satis, const QString &stok, const QString &kritik, int grup,
+                           int yer)
+{
+    w.barkodtxt->setText(barkod);
+    w.uruntxt->setText(ad);
+    w.alistxt->setText(alis);
+    w.satistxt->setText(satis);
+    w.stoktxt->setText(stok);
+    w.kritiktxt->setText(kritik);
+    w.grupcmb->setCurrentIndex(grup);
+    w.depomagazacmb->setCurrentIndex(yer);
+}
+
+void TestUrunler::opening()
+{
+    auto w = open();
+    w->grab().save(testOutputPath(QStringLiteral("urunler.png")));
+    QCOMPARE(w->windowTitle(), QStringLiteral(" ÜRÜN STOK İŞLEMLERİ"));
+    // Every product with a barcode, by name in the Turkish alphabet.
+    QCOMPARE(column(*w, urunkarti::UrunCinsi),
+             (QStringList{QStringLiteral("ÇAY BARDAĞI"), QStringLiteral("İNCİR KURUSU"),
+                          QStringLiteral("KILIÇ BALIĞI"), QStringLiteral("ŞİŞE SU 0,5 L")}));
+    QVERIFY(w->barkod->isChecked());
+    QCOMPARE(focused(*w), QStringLiteral("urunbul"));
+    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
+    QCOMPARE(w->Label14->text(), QStringLiteral("00"));
+    QCOMPARE(w->defaultButton(), w->urunsec);
+    QCOMPARE(w->cancelButton(), w->Button2);
+    QVERIFY(w->urunpanel->isHidden());
+    QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
+    QStringList gruplar;
+    for (int i = 0; i < w->gruparacmb->count(); ++i)
+        gruplar.append(w->gruparacmb->itemText(i));
+    QCOMPARE(gruplar, (QStringList{QStringLiteral("İÇECEK"), QStringLiteral("ŞARKÜTERİ"),
+                                   QStringLiteral("TEMEL GIDA")}));
+    QCOMPARE(w->grupcmb->count(), 3);
+    QCOMPARE(w->ListView1->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Ktirik Stok"));
+    // The row's tag is the product's key.
+    const QString anahtar =
+        m_folder->value(QStringLiteral("SELECT otokod FROM URUNLER WHERE barkod='8690001000035'"));
+    QCOMPARE(w->ListView1->model()->index(0, 3).data(UrunlerModeli::AnahtarRolu).toString(), anahtar);
+    QCOMPARE(w->ListView1->model()->index(0, 3).data().toString(), QStringLiteral("15,00"));
+}
+
+void TestUrunler::loaders_data()
+{
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QStringList>("beklenen");
+    const QString su = QStringLiteral("8690001000011"), balik = QStringLiteral("8690001000028"),
+                  cay = QStringLiteral("8690001000035"), incir = QStringLiteral("2900001");
+    QTest::newRow("name, small letters") << "uruncinsi" << QStringLiteral("şişe") << QStringList{su};
+    QTest::newRow("name, dotless i") << "uruncinsi" << QStringLiteral("kılıç") << QStringList{balik};
+    QTest::newRow("name, mixed case") << "uruncinsi" << QStringLiteral("bArDaĞ") << QStringList{cay};
+    QTest::newRow("name, dotted i small") << "uruncinsi" << QStringLiteral("incir") << QStringList{incir};
+    QTest::newRow("name inside") << "uruncinsi" << QStringLiteral(" ba") << QStringList{cay, balik};
+    QTest::newRow("barcode") << "barkod" << QStringLiteral("00028") << QStringList{balik};
+    QTest::newRow("barcode is not the name") << "barkod" << QStringLiteral("çay") << QStringList{};
+    QTest::newRow("barcode or name: name") << "barkoduruncinsi" << QStringLiteral("çAy") << QStringList{cay};
+    QTest::newRow("barcode or name: barcode")
+        << "barkoduruncinsi" << QStringLiteral("290") << QStringList{incir};
+    QTest::newRow("apostrophe is searched for")
+        << "barkoduruncinsi" << QStringLiteral("a'b") << QStringList{};
+    QTest::newRow("underscore is a wildcard") << "uruncinsi" << QStringLiteral("ç_y") << QStringList{cay};
+}
+
+void TestUrunler::loaders()
+{
+    QFETCH(QString, secenek);
+    QFETCH(QString, metin);
+    QFETCH(QStringList, beklenen);
+    auto w = open();
+    w->findChild<QRadioButton *>(secenek)->click();
+    w->urunbul->typeText(metin);
+    QTest::keyClick(w->urunbul, Qt::Key_Return);
+    QVERIFY((*m_scripted)->boxes.isEmpty());
+    QCOMPARE(barcodes(*w), beklenen);
+    QCOMPARE(w->csayi->text(), QString::number(beklenen.size()));
+    // The box keeps what was typed, all of it selected for the next search.
+    QCOMPARE(w->urunbul->text(), metin);
+    QCOMPARE(w->urunbul->selectedText(), metin);
+}
+
+void TestUrunler::filters_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("secim");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::newRow("group") << "gruparacmb" << QStringLiteral("TEMEL GIDA")
+                           << QStringList{QString(), "8690001000035", "2900001"};
+    QTest::newRow("group with dotted capital")
+        << "gruparacmb" << QStringLiteral("İÇECEK") << QStringList{"8690001000011"};
+    QTest::newRow("storage place") << "depomagazalistcmb" << QStringLiteral("DEPO")
+                                   << QStringList{QString(), "2900001", "8690001000028"};
+}
+
+void TestUrunler::filters()
+{
+    QFETCH(QString, liste);
+    QFETCH(QString, secim);
+    QFETCH(QStringList, beklenen);
+    auto w = open();
+    auto *cmb = w->findChild<QComboBox *>(liste);
+    const int yer = cmb->findText(secim);
+    QVERIFY(yer >= 0);
+    cmb->setCurrentIndex(yer);
+    Q_EMIT cmb->activated(yer);
+    // The product without a barcode is listed by its group and place.
+    QCOMPARE(barcodes(*w), beklenen);
+}
+
+void TestUrunler::totals()
+{
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    // barkod, name, sale, stock, purchase, group, critical
+    m_folder->addProduct("1001", "A", "3,00", "10", "2,50", "GENEL", "5");
+    m_folder->addProduct("1002", "B", "750", "2", "600", "GENEL", "3");
+    m_folder->addProduct("1003", "C", "1.500,10", "1,5", "1.234,56", "GENEL", "0");
+    // No purchase price: only its sale price counts; its negative stock lowers the stock value.
+    m_folder->addProduct("1004", "D", "4,99", "-1", "", "GENEL", "0");
+    // A stock that is no number counts in neither stock value.
+    m_folder->addProduct("1005", "E", "0,20", "abc", "0,10", "GENEL", "1");
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QStringLiteral("5"));
+    QCOMPARE(w->aft->text(), QStringLiteral("1.837,16"));
+    QCOMPARE(w->sft->text(), QStringLiteral("2.258,29"));
+    QCOMPARE(w->saft->text(), QStringLiteral("3.076,84"));
+    QCOMPARE(w->ssft->text(), QStringLiteral("3.775,16"));
+    QCOMPARE(column(*w, urunkarti::AlisFiyati),
+             (QStringList{"2,50", "600,00", "1.234,56", QString(), "0,10"}));
+    QCOMPARE(column(*w, urunkarti::Stok), (QStringList{"10", "2", "1,5", "-1", "abc"}));
+
+    // The same sums straight from the rules, and for a filter that lists nothing.
+    auto vb = m_folder->connect();
+    const auto t = urunkarti::toplamlar(*vb, {urunkarti::Arama::Barkod, QString()});
+    QVERIFY(t);
+    QCOMPARE(t->stokSatis, Decimal::fromCents(377516));
+    const auto bos = urunkarti::toplamlar(*vb, {urunkarti::Arama::Cins, QStringLiteral("YOK BÖYLE")});
+    QVERIFY(bos);
+    QCOMPARE(*bos, urunkarti::Toplamlar{});
+    w->urunbul->setText(QStringLiteral("YOK BÖYLE"));
+    w->uruncinsi->click();
+    w->urunsec->click();
+    QCOMPARE(w->csayi->text(), QStringLiteral("0"));
+    QCOMPARE(w->aft->text(), QStringLiteral("0,00"));
+    QCOMPARE(w->ssft->text(), QStringLiteral("0,00"));
+}
+
+void TestUrunler::redRows()
+{
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    m_folder->addProduct("1", "A EŞİT", "1", "5", "1", "GENEL", "5");
+    m_folder->addProduct("2", "B ALTINDA", "1", "9", "1", "GENEL", "10");
+    m_folder->addProduct("3", "C EKSİ", "1", "-1", "1", "GENEL", "0");
+    m_folder->addProduct("4", "D BOŞ KRİTİK", "1", "3", "1", "GENEL", "");
+    m_folder->addProduct("5", "E ÜSTÜNDE", "1", "12,5", "1", "GENEL", "12");
+    auto w = open();
+    const QAbstractItemModel *m = w->ListView1->model();
+    QStringList kirmizi;
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const bool kritik =
+            m->index(i, 7).data(Qt::ForegroundRole).value<QBrush>().color() == QColor(255, 0, 0);
+        QCOMPARE(m->index(i, 0).data(Qt::DecorationRole).isValid(), true);
+        if (kritik)
+            kirmizi.append(m->index(i, 0).data().toString());
+    }
+    QCOMPARE(kirmizi, (QStringList{"2", "3", "4"}));
+}
+
+void TestUrunler::searchNeedsThreeCharacters_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("arandi");
+    QTest::newRow("two letters") << QStringLiteral("ab") << false;
+    QTest::newRow("blank and a letter") << QStringLiteral(" a") << false;
+    QTest::newRow("three letters") << QStringLiteral("abc") << true;
+    QTest::newRow("three blanks") << QStringLiteral("   ") << true;
+}
+
+void TestUrunler::searchNeedsThreeCharacters()
+{
+    QFETCH(QString, metin);
+    QFETCH(bool, arandi);
+    auto w = open();
+    w->urunbul->setText(metin);
+    w->urunsec->click();
+    if (arandi) {
+        QVERIFY((*m_scripted)->boxes.isEmpty());
+        QCOMPARE(w->csayi->text(), QString::number(w->ListView1->model()->rowCount()));
+    } else {
+        QCOMPARE((*m_scripted)->boxTexts(),
+                 QStringList{QStringLiteral("EN AZ 3 KARAKTER İLE ARAMA YAPINIZ.")});
+        QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("UYARI!"));
+        // The list keeps its rows.
+        QCOMPARE(w->csayi->text(), QStringLiteral("4"));
+        QCOMPARE(focused(*w), QStringLiteral("urunbul"));
+    }
+}
+
+void TestUrunler::numbersSortAsNumbers_data()
+{
+    QTest::addColumn<int>("sutun");
+    QTest::addColumn<QStringList>("azalan");
+    QTest::newRow("purchase price") << int(urunkarti::AlisFiyati) << QStringList{"1.234,50", "99,00", "5,00"};
+    QTest::newRow("stock") << int(urunkarti::Stok) << QStringList{"10", "9", "-2"};
+    QTest::newRow("critical stock") << int(urunkarti::KritikStok) << QStringList{"100", "20", "3"};
+}
+
+void TestUrunler::numbersSortAsNumbers()
+{
+    QFETCH(int, sutun);
+    QFETCH(QStringList, azalan);
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    m_folder->addProduct("1", "A", "2000", "9", "99", "GENEL", "20");
+    m_folder->addProduct("2", "B", "2000", "10", "1.234,50", "GENEL", "3");
+    m_folder->addProduct("3", "C", "2000", "-2", "5", "GENEL", "100");
+    auto w = open();
+    w->ListView1->model()->setData(w->ListView1->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    // The first click sorts descending, the next one (on any column) ascending.
+    Q_EMIT w->ListView1->header()->sectionClicked(sutun);
+    QCOMPARE(column(*w, sutun), azalan);
+    Q_EMIT w->ListView1->header()->sectionClicked(sutun);
+    std::reverse(azalan.begin(), azalan.end());
+    QCOMPARE(column(*w, sutun), azalan);
+    // The tick stays with its product.
+    QCOMPARE(w->model()->isaretliAnahtarlar().size(), 1);
+    const int satir = w->model()->satirBul(w->model()->isaretliAnahtarlar().first());
+    QCOMPARE(w->ListView1->model()->index(satir, 1).data().toString(), QStringLiteral("B"));
+}
+
+void TestUrunler::ticks()
+{
+    auto w = open();
+    QAbstractItemModel *m = w->ListView1->model();
+    m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    m->setData(m->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    QCOMPARE(w->Label14->text(), QStringLiteral("2"));
+    QTest::keyClick(w->urunbul, Qt::Key_F12);
+    QCOMPARE(w->Label14->text(), QStringLiteral("0"));
+    QTest::keyClick(w->urunbul, Qt::Key_F11);
+    QCOMPARE(w->Label14->text(), QStringLiteral("4"));
+    QCOMPARE(m->index(3, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // A new search drops every tick.
+    w->urunbul->setText(QStringLiteral("869"));
+    w->urunsec->click();
+    QCOMPARE(w->Label14->text(), QStringLiteral("00"));
+    QCOMPARE(w->model()->isaretliSayisi(), 0);
+}
+
+void TestUrunler::cardChecks_data()
+{
+    QTest::addColumn<QStringList>("kutular"); // barkod, name, purchase, sale, stock, critical
+    QTest::addColumn<int>("grup");
+    QTest::addColumn<int>("yer");
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<QString>("odak");
+    QTest::newRow("purchase above sale, before the barcode")
+        << QStringList{"", "", "12,51", "12,5", "1", "1"} << 0 << 0
+        << "ALIŞ FİYATI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ!"
+        << "alistxt";
+    QTest::newRow("no barcode nor name")
+        << QStringList{"", "", "1", "2", "1", "1"} << 0 << 0 << "BARKODU GİRİNİZ."
+        << "barkodtxt";
+    QTest::newRow("blank barcode") << QStringList{"   ", "X", "1", "2", "1", "1"} << 0 << 0
+                                   << "BARKODU GİRİNİZ."
+                                   << "barkodtxt";
+    QTest::newRow("no name") << QStringList{"123", "", "1", "2", "1", "1"} << 0 << 0 << "ÜRÜN CİNSİ YAZINIZ"
+                             << "uruntxt";
+    QTest::newRow("no stock") << QStringList{"123", "X", "1", "2", "", "1"} << 0 << 0
+                              << "ÜRÜN STOK MİKTARI YAZINIZ"
+                              << "stoktxt";
+    QTest::newRow("no critical stock")
+        << QStringList{"123", "X", "1", "2", "1", ""} << 0 << 0 << "KRİTİK STOK YAZINIZ"
+        << "kritiktxt";
+    QTest::newRow("no group") << QStringList{"123", "X", "1", "2", "1", "1"} << -1 << 0
+                              << "BİR ÜRÜN GRUP KODU SEÇİN"
+                              << "grupcmb";
+    QTest::newRow("no place") << QStringList{"123", "X", "1", "2", "1", "1"} << 0 << -1
+                              << "STOK KAYIT YERİ SEÇİN"
+                              << "depomagazacmb";
+    QTest::newRow("stock is a lone comma")
+        << QStringList{"123", "X", "1", "2", ",", "1"} << 0 << 0 << "STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL."
+        << "stoktxt";
+    QTest::newRow("sale price is a lone comma")
+        << QStringList{"123", "X", "0", ",", "1", "1"} << 0 << 0 << "SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL."
+        << "satistxt";
+    QTest::newRow("critical stock is a lone comma")
+        << QStringList{"123", "X", "0", "1", "1", ","} << 0 << 0 << "KRİTİK STOK GEÇERLİ BİR SAYI DEĞİL."
+        << "kritiktxt";
+}
+
+void TestUrunler::cardChecks()
+{
+    QFETCH(QStringList, kutular);
+    QFETCH(int, grup);
+    QFETCH(int, yer);
+    QFETCH(QString, mesaj);
+    QFETCH(QString, odak);
+    auto w = open();
+    const int once = productCount();
+    QTest::keyClick(w->urunbul, Qt::Key_F2);
+    fillCard(*w, kutular[0], kutular[1], kutular[2], kutular[3], kutular[4], kutular[5], grup, yer);
+    QTest::keyClick(w->uruntxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{mesaj});
+    QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("UYARI"));
+    QCOMPARE((*m_scripted)->boxes.first().icon, platform::Icon::Critical);
+    QCOMPARE(focused(*w), odak);
+    QCOMPARE(productCount(), once);
+    QVERIFY(!w->urunpanel->isHidden());
+}
+
+void TestUrunler::emptyPrices()
+{
+    auto w = open();
+    w->jcbutton1->click();
+    fillCard(*w, "555", "boş fiyat", "", "");
+    w->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(),
+             (QStringList{QStringLiteral("ALIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
+                          QStringLiteral("SATIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
+                          QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?")}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT alfiyat, satfiyat FROM URUNLER WHERE barkod='555'")),
+             (QVector<QStringList>{{"0,00", "0,00"}}));
+}
+
+void TestUrunler::addThenFind()
+{
+    auto w = open();
+    QTest::keyClick(w->urunbul, Qt::Key_F2);
+    QVERIFY(!w->urunpanel->isHidden());
+    QVERIFY(!w->ListView1->isEnabled());
+    QCOMPARE(w->defaultButton(), w->jcbutton7);
+    QCOMPARE(w->cancelButton(), w->jcbutton8);
+    QCOMPARE(focused(*w), QStringLiteral("barkodtxt"));
+    QTest::keyClicks(w->barkodtxt, QStringLiteral(" 8680000000017 "));
+    w->uruntxt->typeText(QStringLiteral("süzme peynir"));
+    w->alistxt->clear();
+    QTest::keyClicks(w->alistxt, QStringLiteral("40,5.-0"));
+    w->satistxt->clear();
+    QTest::keyClicks(w->satistxt, QStringLiteral("55,,25"));
+    w->grupcmb->setCurrentIndex(w->grupcmb->findText(QStringLiteral("ŞARKÜTERİ")));
+    w->depomagazacmb->setCurrentIndex(1);
+    QImage resim(40, 30, QImage::Format_RGB32);
+    resim.fill(Qt::blue);
+    const QString dosya = m_folder->file(QStringLiteral("peynir.png"));
+    QVERIFY(resim.save(dosya));
+    (*m_scripted)->fileNames.enqueue(dosya);
+    w->Button4->click();
+    QTest::keyClick(w->uruntxt, Qt::Key_Return);
+
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?")});
+    QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("UYARI!"));
+    QCOMPARE(m_folder->rows(
+                 QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, "
+                                "depomagaza FROM URUNLER WHERE barkod LIKE '%8680000000017%'")),
+             (QVector<QStringList>{
+                 {"8680000000017", "SÜZME PEYNİR", "40,50", "55,25", "0", "0", "ŞARKÜTERİ", "MAGAZA"}}));
+    // The picture is stored under the barcode as saved.
+    QCOMPARE(kayitliUrunResmi(QStringLiteral("8680000000017")).pixelColor(5, 5), QColor(Qt::blue));
+    // The list shows what the barcode finds, the card is empty and open for the next product.
+    QCOMPARE(barcodes(*w), QStringList{QStringLiteral("8680000000017")});
+    QVERIFY(w->ListView1->isEnabled());
+    QVERIFY(!w->urunpanel->isHidden());
+    QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
+    QCOMPARE(w->barkodtxt->text(), QString());
+    QCOMPARE(w->alistxt->text(), QStringLiteral("0,00"));
+    QCOMPARE(w->stoktxt->text(), QStringLiteral("0"));
+    QCOMPARE(w->grupcmb->currentText(), QStringLiteral("ŞARKÜTERİ"));
+    QCOMPARE(w->kartResmi(), yerTutucuResim());
+    QCOMPARE(focused(*w), QStringLiteral("barkodtxt"));
+}
+
+void TestUrunler::duplicateBarcode()
+{
+    m_folder->addProduct("8690001000028", QStringLiteral("İKİNCİ BALIK"), "1", "1");
+    QImage eski(8, 8, QImage::Format_RGB32);
+    eski.fill(Qt::green);
+    QVERIFY(urunResmiKaydet(QStringLiteral("8690001000028"), eski));
+    auto w = open();
+    w->jcbutton1->click();
+    fillCard(*w, "8690001000028 ", "yeni", "1", "2");
+    w->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(),
+             (QStringList{QStringLiteral("Bu ürün kodu KILIÇ BALIĞI için tanımlanmıştır."),
+                          QStringLiteral("Bu ürün kodu İKİNCİ BALIK için tanımlanmıştır.")}));
+    QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("BİLGİ"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod='8690001000028'")),
+             QStringLiteral("2"));
+    // The picture of the product that holds the barcode is not replaced.
+    QCOMPARE(kayitliUrunResmi(QStringLiteral("8690001000028")).pixelColor(2, 2), QColor(Qt::green));
+    QCOMPARE(barcodes(*w).size(), 2);
+}
+
+void TestUrunler::declinedAddWritesNothing()
+{
+    auto w = open();
+    w->jcbutton1->click();
+    fillCard(*w, "777", "vazgeçilen", "1", "2");
+    (*m_scripted)->answers.enqueue(platform::Answer::No);
+    w->jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod='777'")),
+             QStringLiteral("0"));
+    QVERIFY(!QFile::exists(urunResmiYolu(QStringLiteral("777"))));
+}
+
+void TestUrunler::editKeepsTypedName()
+{
+    auto w = open();
+    // The third row is KILIÇ BALIĞI.
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(2, 0));
+    QTest::keyClick(w->urunbul, Qt::Key_F3);
+    QCOMPARE(w->islemid->text(), QStringLiteral("DUZENLE"));
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("8690001000028"));
+    QCOMPARE(w->alistxt->text(), QStringLiteral("120,00"));
+    QCOMPARE(w->grupcmb->currentText(), QStringLiteral("ŞARKÜTERİ"));
+    QCOMPARE(w->depomagazacmb->currentText(), QStringLiteral("DEPO"));
+    QCOMPARE(w->defaultButton(), w->jcbutton7);
+    QVERIFY(!w->ListView1->isEnabled());
+    w->uruntxt->setText(QStringLiteral("Kılıç balığı (dilim)"));
+    w->stoktxt->setText(QStringLiteral("4,25"));
+    QTest::keyClick(w->uruntxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?")});
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT uruncinsi, stok FROM URUNLER WHERE barkod='8690001000028'")),
+        (QVector<QStringList>{{QStringLiteral("Kılıç balığı (dilim)"), QStringLiteral("4,25")}}));
+    QCOMPARE(productCount(), 5);
+    QVERIFY(w->urunpanel->isHidden());
+    QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
+    QCOMPARE(w->defaultButton(), w->urunsec);
+    QCOMPARE(w->cancelButton(), w->Button2);
+    QCOMPARE(barcodes(*w), QStringList{QStringLiteral("8690001000028")});
+    QVERIFY(QFile::exists(urunResmiYolu(QStringLiteral("8690001000028"))));
+}
+
+void TestUrunler::declinedEditKeepsCard()
+{
+    auto w = open();
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
+    w->jcbutton2->click();
+    w->uruntxt->setText(QStringLiteral("DEĞİŞMEYECEK"));
+    (*m_scripted)->answers.enqueue(platform::Answer::No);
+    w->jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod='8690001000035'")),
+             QStringLiteral("ÇAY BARDAĞI"));
+    QVERIFY(!w->urunpanel->isHidden());
+    QCOMPARE(w->uruntxt->text(), QStringLiteral("DEĞİŞMEYECEK"));
+    QCOMPARE(w->islemid->text(), QStringLiteral("DUZENLE"));
+    QVERIFY(!QFile::exists(urunResmiYolu(QStringLiteral("8690001000035"))));
+    // Saying yes the second time writes it.
+    w->jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod='8690001000035'")),
+             QStringLiteral("DEĞİŞMEYECEK"));
+}
+
+void TestUrunler::storedGroupKept()
+{
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    m_folder->addProduct("4001", QStringLiteral("ESKİ ÜRÜN"), "5", "1", "1", QStringLiteral("SİLİNMİŞ GRUP"));
+    m_folder->exec(
+        QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                       "grupkodu, depomagaza) VALUES ('4002', 'AKTARILMIŞ', '1', '2', '3', '0', "
+                       "'İÇECEK', '')"));
+    auto w = open();
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(1, 0));
+    w->jcbutton2->click();
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("4001"));
+    QCOMPARE(w->grupcmb->currentText(), QStringLiteral("SİLİNMİŞ GRUP"));
+    w->jcbutton7->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM URUNLER WHERE barkod='4001'")),
+             QStringLiteral("SİLİNMİŞ GRUP"));
+    // A product without a storage place must be given one: the card does not pick one for it.
+    w->BarkodUrunAra();
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
+    w->depomagazacmb->setCurrentIndex(0);
+    w->jcbutton2->click();
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("4002"));
+    QCOMPARE(w->depomagazacmb->currentIndex(), -1);
+    (*m_scripted)->clear();
+    w->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("STOK KAYIT YERİ SEÇİN")});
+}
+
+void TestUrunler::escAndF2()
+{
+    auto w = open();
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
+    w->jcbutton2->click();
+    // F2 during an edit empties the card and switches it to adding, writing nothing.
+    QTest::keyClick(w->uruntxt, Qt::Key_F2);
+    QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
+    QCOMPARE(w->barkodtxt->text(), QString());
+    QCOMPARE(w->uruntxt->text(), QString());
+    // Esc closes the card and keeps the window; a second Esc closes the window.
+    QTest::keyClick(w->barkodtxt, Qt::Key_Escape);
+    QVERIFY(w->urunpanel->isHidden());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->ListView1->isEnabled());
+    QCOMPARE(focused(*w), QStringLiteral("urunbul"));
+    QCOMPARE(w->cancelButton(), w->Button2);
+    QTest::keyClick(w->urunbul, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(productCount(), 5);
+}
+
+void TestUrunler::automaticBarcode()
+{
+    auto w = open();
+    w->jcbutton1->click();
+    w->setBarkodKaynagi([] { return qint64(27182818284); });
+    w->jcbutton12->click();
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("8627182818289"));
+    QCOMPARE(focused(*w), QStringLiteral("uruntxt"));
+    // Completing a short code by hand is refused with the warning.
+    w->barkodtxt->setText(QStringLiteral("860"));
+    w->BARKODOLUSTUR();
+    QCOMPARE((*m_scripted)->boxTexts(),
+             QStringList{QStringLiteral("BARKOD NUMARASI EN AZ 7 HANELİ OLMALIDIR!")});
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("860"));
+}
+
+void TestUrunler::editOnEmptyList()
+{
+    auto w = open();
+    w->urunbul->setText(QStringLiteral("YOKBÖYLEBİRŞEY"));
+    w->urunsec->click();
+    QCOMPARE(w->csayi->text(), QStringLiteral("0"));
+    QTest::keyClick(w->urunbul, Qt::Key_F3);
+    QCOMPARE((*m_scripted)->boxTexts(),
+             QStringList{QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!")});
+    QVERIFY(w->urunpanel->isHidden());
+    // Adding still works.
+    QTest::keyClick(w->urunbul, Qt::Key_F2);
+    QVERIFY(!w->urunpanel->isHidden());
+}
+
+void TestUrunler::rightPressOpensMenu()
+{
+    auto w = open();
+    QTreeView *liste = w->ListView1;
+    const QRect ikinci = liste->visualRect(liste->model()->index(1, 1));
+    Q_EMIT liste->customContextMenuRequested(ikinci.center());
+    QCOMPARE(liste->currentIndex().row(), 1);
+    QVERIFY(w->urunislemleri->isVisible());
+    w->urunislemleri->hide();
+    QStringList ogeler;
+    for (QAction *a : w->urunislemleri->actions())
+        ogeler.append(a->text());
+    QCOMPARE(ogeler, (QStringList{"Ürün Ekle", "Düzenle", "Sil", "Tümünü Sil", "Etiket Bastır", "Tümünü Seç",
+                                  "Tümünü Bırak", "Döküm Al", "Stok Miktarlarını Sıfırla",
+                                  "Zamlandır / İndirim Yap"}));
+    // A press below the last row opens nothing and keeps the selection.
+    Q_EMIT liste->customContextMenuRequested(QPoint(5, liste->viewport()->height() - 2));
+    QVERIFY(!w->urunislemleri->isVisible());
+    QCOMPARE(liste->currentIndex().row(), 1);
+    // "Düzenle" edits the pressed row.
+    w->duzenle->trigger();
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("2900001"));
+}
+
+QTEST_MAIN(TestUrunler)
+#include "tst_urunler.moc"
