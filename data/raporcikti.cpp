@@ -469,13 +469,19 @@ bool Fr_raport_module::RaporuYazdir(QWidget *parent)
         return false;
     if (hazir->sayfalar.isEmpty())
         return hata(QStringLiteral("YAZDIRILACAK SAYFA YOK."));
-    std::unique_ptr<QPrinter> yazici = platform::current().printer(settings::receiptPrinter());
+    // A receipt printer that is set but not there is never swapped for another (an office
+    // printer, say): the receipt is refused and the box names the printer.
+    const QString yaziciAdi = settings::receiptPrinter();
+    std::unique_ptr<QPrinter> yazici = platform::current().printer(yaziciAdi);
     if (!yazici) {
-        platform::box(parent, QStringLiteral("YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI."),
-                      QStringLiteral("UYARI"), platform::Icon::Warning);
-        return hata(QStringLiteral("YAZICI BULUNAMADI."));
+        const QString neden = yaziciAdi.isEmpty()
+                                  ? QStringLiteral("YAZICI BULUNAMADI.")
+                                  : QStringLiteral("\"%1\" ADLI YAZICI BULUNAMADI.").arg(yaziciAdi);
+        platform::box(parent, neden + QStringLiteral(" FİŞ YAZDIRILAMADI."), QStringLiteral("UYARI"),
+                      platform::Icon::Warning);
+        return hata(neden);
     }
-    yazici->setDocName(hazir->ad.isEmpty() ? QStringLiteral("Velostra") : hazir->ad);
+    yazici->setDocName(hazir->baslikMetni().isEmpty() ? QStringLiteral("Velostra") : hazir->baslikMetni());
     if (!rapor::yaziciyaGonder(*yazici, *hazir))
         return hata(QStringLiteral("YAZDIRILAMADI."));
     return true;

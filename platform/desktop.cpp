@@ -110,9 +110,8 @@ public:
 
     std::unique_ptr<QPrinter> printer(const QString &name) override
     {
-        QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
-        if (info.isNull())
-            info = QPrinterInfo::defaultPrinter();
+        const QPrinterInfo info =
+            name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
         if (info.isNull())
             return nullptr;
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);

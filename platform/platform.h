@@ -53,7 +53,8 @@ public:
 
     virtual QDateTime now() = 0;
 
-    // The printer a print goes to: the named one, else the default one; null when there is none.
+    // The printer a print goes to: the named one, or the default one when no name is given; null
+    // when there is none. A name that no printer has gives null, never some other printer.
     virtual std::unique_ptr<QPrinter> printer(const QString &name) = 0;
     // The print dialog; false when cancelled.
     virtual bool printDialog(QWidget *parent, QPrinter *printer) = 0;

@@ -68,21 +68,35 @@ QDateTime ScriptedPlatform::now()
     return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
 }
 
-std::unique_ptr<QPrinter> ScriptedPlatform::printer(const QString &)
+namespace {
+
+// Output of a scripted printer: the next PDF file of the print folder, recorded as printed.
+void pdfeYonlendir(QPrinter *printer, const QString &printFolder, QStringList *printed)
 {
-    if (!hasPrinter)
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     const QString folder = printFolder.isEmpty() ? QDir::tempPath() : printFolder;
-    const QString file = QDir(folder).filePath(QStringLiteral("print%1.pdf").arg(printed.size() + 1));
+    const QString file = QDir(folder).filePath(QStringLiteral("print%1.pdf").arg(printed->size() + 1));
     printer->setOutputFileName(file);
-    printed.append(file);
+    printed->append(file);
+}
+
+} // namespace
+
+std::unique_ptr<QPrinter> ScriptedPlatform::printer(const QString &name)
+{
+    if (name.isEmpty() ? !hasPrinter : !printerNames.contains(name))
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdfeYonlendir(printer.get(), printFolder, &printed);
     return printer;
 }
 
-bool ScriptedPlatform::printDialog(QWidget *, QPrinter *)
+bool ScriptedPlatform::printDialog(QWidget *, QPrinter *printer)
 {
+    ++printDialogs;
+    // Accepting a dialog on a printer of no queue stands for choosing one of the list.
+    if (printDialogAccepts && printer->outputFileName().isEmpty())
+        pdfeYonlendir(printer, printFolder, &printed);
     return printDialogAccepts;
 }
 
@@ -127,6 +141,7 @@ void ScriptedPlatform::clear()
     dialogCaptions.clear();
     folderStarts.clear();
     printed.clear();
+    printDialogs = 0;
     exitCodes.clear();
     modalCount = 0;
 }

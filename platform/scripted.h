@@ -39,7 +39,9 @@ public:
 
     // Printing goes to PDF files in this folder (print1.pdf, print2.pdf …); empty: no printer.
     QString printFolder;
-    bool hasPrinter = true;
+    bool hasPrinter = true;   // a default printer
+    QStringList printerNames; // the printers that can be asked for by name
+    int printDialogs = 0;     // print dialogs shown
 
     // A fixed clock when valid, else the real one.
     QDateTime fixedNow;

@@ -1,4 +1,5 @@
 #include "previewer/disaaktarmapenceresi.h"
+#include "common/turkish.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -35,7 +36,7 @@ DisaAktarmaPenceresi::DisaAktarmaPenceresi(const QString &tur, int sayfaSayisi, 
     : QDialog(parent), m_tur(tur), m_sayfaSayisi(sayfaSayisi), m_gecerliSayfa(gecerliSayfaNo)
 {
     setObjectName(QStringLiteral("DisaAktarmaPenceresi"));
-    setWindowTitle(QStringLiteral("%1 OLARAK DIŞA AKTAR").arg(tur.toUpper()));
+    setWindowTitle(QStringLiteral("%1 OLARAK DIŞA AKTAR").arg(TurkceBuyukHarf(tur)));
     auto *yerlesim = new QVBoxLayout(this);
 
     auto *aralikKutusu = new QGroupBox(QStringLiteral("Sayfa aralığı"), this);

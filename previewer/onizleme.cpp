@@ -356,8 +356,8 @@ void Onizleme::yenidenDiz()
 void Onizleme::panelleriDoldur()
 {
     anahatAgaci->clear();
-    auto *kok =
-        new QTreeWidgetItem(anahatAgaci, {m_rapor.ad.isEmpty() ? QStringLiteral("Rapor") : m_rapor.ad});
+    auto *kok = new QTreeWidgetItem(
+        anahatAgaci, {m_hazir.baslikMetni().isEmpty() ? QStringLiteral("Rapor") : m_hazir.baslikMetni()});
     for (int i = 0; i < sayfaSayisi(); ++i) {
         auto *sayfa = new QTreeWidgetItem(kok, {QStringLiteral("Sayfa %1").arg(i + 1)});
         sayfa->setData(0, Qt::UserRole, i);
@@ -489,17 +489,15 @@ bool Onizleme::yazdir()
 {
     if (sayfaSayisi() == 0)
         return false;
+    // The default printer first; without one the dialog still lists every printer to choose.
     std::unique_ptr<QPrinter> yazici = platform::current().printer(QString());
-    if (!yazici) {
-        platform::box(this, QStringLiteral("YAZICI BULUNAMADI."), QStringLiteral("UYARI"),
-                      platform::Icon::Warning);
-        return false;
-    }
+    if (!yazici)
+        yazici = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QSizeF boyut = m_hazir.sayfalar.first().boyut;
     yazici->setPageLayout(QPageLayout(
         QPageSize(boyut, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
         boyut.width() > boyut.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-    yazici->setDocName(m_rapor.ad.isEmpty() ? QStringLiteral("Rapor") : m_rapor.ad);
+    yazici->setDocName(m_hazir.baslikMetni().isEmpty() ? QStringLiteral("Rapor") : m_hazir.baslikMetni());
     yazici->setFromTo(1, sayfaSayisi());
     if (!platform::current().printDialog(this, yazici.get()))
         return false;
@@ -560,7 +558,7 @@ bool Onizleme::disaAktar(DisaAktarma tur)
     bool ok = false;
     switch (tur) {
     case DisaAktarma::Pdf:
-        ok = rapor::pdfYaz(m_hazir, yol, ilk, son, m_rapor.ad);
+        ok = rapor::pdfYaz(m_hazir, yol, ilk, son);
         break;
     case DisaAktarma::Html:
         ok = rapor::htmlYaz(m_hazir, yol, pencere.html(), ilk, son, &hata);
@@ -592,7 +590,7 @@ bool Onizleme::hizliPdf()
                                     QString::fromUtf8(Bicimler[0].suzgec));
     if (yol.isEmpty())
         return false;
-    if (!rapor::pdfYaz(m_hazir, yol, 0, -1, m_rapor.ad)) {
+    if (!rapor::pdfYaz(m_hazir, yol)) {
         platform::box(this, QStringLiteral("DOSYA YAZILAMADI: ") + yol, QStringLiteral("HATA OLUŞTU"),
                       platform::Icon::Critical);
         return false;

@@ -1,5 +1,6 @@
 #include "report/cizim.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,6 +24,40 @@ QFont yaziTipi(const Bicim &bicim)
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     return f;
+}
+
+QString gorunenMetin(const QString &metin, const Bicim &bicim, double genislikMm)
+{
+    if (bicim.sarma || metin.isEmpty() || metin.contains(QLatin1Char('\n')))
+        return metin;
+    // Measured at a fine resolution: without hinting, advances scale with the device.
+    constexpr double Dpi = 1200;
+    static const QImage aygit = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        i.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        return i;
+    }();
+    const QFontMetricsF olcu(yaziTipi(bicim), &aygit);
+    const double sigan = (genislikMm - 2 * MetinBoslugu) * Dpi / 25.4;
+    if (olcu.horizontalAdvance(metin) <= sigan)
+        return metin;
+    // The box is centred on (or aligned to) the text's own extent, as drawing it would.
+    const double tum = olcu.horizontalAdvance(metin);
+    double sol = 0;
+    if (bicim.hizalama & Qt::AlignRight)
+        sol = tum - sigan;
+    else if (bicim.hizalama & Qt::AlignHCenter)
+        sol = (tum - sigan) / 2;
+    QString sonuc;
+    double x = 0;
+    for (const QChar c : metin) {
+        const double w = olcu.horizontalAdvance(c);
+        if (x >= sol - 0.01 && x + w <= sol + sigan + 0.01)
+            sonuc += c;
+        x += w;
+    }
+    return sonuc;
 }
 
 namespace {
@@ -73,7 +108,8 @@ void metinCiz(QPainter &p, const QRectF &alan, const Bicim &b, const QString &me
         bayraklar |= Qt::TextWordWrap;
     p.setFont(yaziTipi(b));
     p.setPen(b.renk);
-    p.drawText(alan.adjusted(bosluk, bosluk, -bosluk, -bosluk), bayraklar, metin);
+    p.drawText(alan.adjusted(bosluk, bosluk, -bosluk, -bosluk), bayraklar,
+               gorunenMetin(metin, b, alan.width() / pikselPerMm));
 }
 
 } // namespace
@@ -223,7 +259,7 @@ bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk, int son, const
     QPdfWriter pdf(yol);
     pdf.setResolution(300);
     pdf.setCreator(QStringLiteral("Velostra"));
-    pdf.setTitle(baslik.isEmpty() ? rapor.ad : baslik);
+    pdf.setTitle(baslik.isEmpty() ? rapor.baslikMetni() : baslik);
     if (rapor.sayfalar.isEmpty()) {
         // An empty report still gives a readable file: one blank page.
         QPainter p(&pdf);

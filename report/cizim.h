@@ -18,6 +18,12 @@ constexpr double MetinBoslugu = 0.5;
 
 QFont yaziTipi(const Bicim &bicim);
 
+// The part of a one-line text that shows in a box of the given width: a text that does not
+// wrap and is wider than its box loses the characters the box cuts off (at the end; at the
+// start when it is right-aligned; at both ends when centred), so that what a reader copies or
+// an export holds is what the page shows. Other texts come back as they are.
+QString gorunenMetin(const QString &metin, const Bicim &bicim, double genislikMm);
+
 // Draws one page with its top-left corner at the painter's origin; pikselPerMm says how many
 // device units one millimetre takes (the painter's device decides the font resolution).
 void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm);

@@ -111,7 +111,7 @@ bool htmlYaz(const HazirRapor &rapor, const QString &yol, const HtmlSecenekleri 
         return bosRapor(hata);
     QString h;
     h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-         rapor.ad.toHtmlEscaped() + QStringLiteral("</title>\n<style>\n") +
+         rapor.baslikMetni().toHtmlEscaped() + QStringLiteral("</title>\n<style>\n") +
          QStringLiteral(
              "body { background: #ffffff; margin: 0; padding: 8px; }\n"
              ".sayfa { position: relative; background: #ffffff; margin-bottom: 8px; border: 1px solid "
@@ -180,12 +180,15 @@ bool htmlYaz(const HazirRapor &rapor, const QString &yol, const HtmlSecenekleri 
 
 namespace {
 
-// A number in the shop's form ("1.234,50", "-3", "12,5") without a leading zero to lose.
-std::optional<double> sayiMi(const QString &metin, bool *kesirli)
+// A number in the shop's form ("1.234,50", "-3", "12,5") without a leading zero to lose. An
+// ungrouped run of more than six digits is a code (barcode, receipt, phone or tax number), not
+// an amount: the program writes amounts with thousands separators. *ondalik is the number of
+// digits after the comma, so the cell shows what the report showed.
+std::optional<double> sayiMi(const QString &metin, int *ondalik)
 {
     static const QRegularExpression kalip(
-        QStringLiteral(R"(^-?(0|[1-9]\d{0,2}(\.\d{3})*|[1-9]\d*)(,\d+)?$)"));
-    if (!kalip.match(metin).hasMatch() || metin.size() > 18)
+        QStringLiteral(R"(^-?(0|[1-9]\d{0,2}(\.\d{3})+|[1-9]\d{0,5})(,\d+)?$)"));
+    if (metin.size() > 18 || !kalip.match(metin).hasMatch())
         return std::nullopt;
     QString duz = metin;
     duz.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -193,8 +196,49 @@ std::optional<double> sayiMi(const QString &metin, bool *kesirli)
     const double d = duz.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    *kesirli = metin.contains(QLatin1Char(','));
+    const qsizetype virgul = metin.indexOf(QLatin1Char(','));
+    *ondalik = virgul < 0 ? 0 : int(metin.size() - virgul - 1);
     return d;
+}
+
+// Cell formats by boldness and decimals, made once per workbook.
+class Bicimler
+{
+public:
+    explicit Bicimler(lxw_workbook *kitap) : m_kitap(kitap) {}
+
+    lxw_format *metin(bool kalin) { return bul(kalin, -1); }
+    lxw_format *sayi(bool kalin, int ondalik) { return bul(kalin, qBound(0, ondalik, 10)); }
+
+private:
+    lxw_format *bul(bool kalin, int ondalik)
+    {
+        const int anahtar = (ondalik + 1) * 2 + (kalin ? 1 : 0);
+        auto it = m_bicimler.find(anahtar);
+        if (it != m_bicimler.end())
+            return it->second;
+        lxw_format *f = nullptr;
+        if (kalin || ondalik >= 0) {
+            f = workbook_add_format(m_kitap);
+            if (kalin)
+                format_set_bold(f);
+            if (ondalik == 0)
+                format_set_num_format(f, "#,##0");
+            else if (ondalik > 0)
+                format_set_num_format(f, QByteArray("#,##0." + QByteArray(ondalik, '0')).constData());
+        }
+        m_bicimler.emplace(anahtar, f);
+        return f;
+    }
+
+    lxw_workbook *m_kitap;
+    std::map<int, lxw_format *> m_bicimler;
+};
+
+// How many characters wide a column must be to show the text (a number in its cell format).
+double karakterGenisligi(const QString &metin)
+{
+    return metin.size() * 1.1 + 2;
 }
 
 } // namespace
@@ -226,23 +270,12 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
         return false;
     }
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
-    lxw_format *kalin = workbook_add_format(kitap);
-    format_set_bold(kalin);
-    lxw_format *tutar = workbook_add_format(kitap);
-    format_set_num_format(tutar, "#,##0.00");
-    lxw_format *kalinTutar = workbook_add_format(kitap);
-    format_set_num_format(kalinTutar, "#,##0.00");
-    format_set_bold(kalinTutar);
+    Bicimler bicimler(kitap);
 
-    // Column widths from the distance to the next column (about 2 mm a character).
-    auto it = sutunlar.begin();
-    while (it != sutunlar.end()) {
-        auto sonraki = std::next(it);
-        const double genislikMm = sonraki == sutunlar.end() ? 30.0 : (sonraki->first - it->first) / 2.0;
-        worksheet_set_column(sayfa, lxw_col_t(it->second), lxw_col_t(it->second), qMax(2.0, genislikMm / 2.0),
-                             nullptr);
-        it = sonraki;
-    }
+    // A column is as wide as the longest text of its rows and headings; titles, page footers
+    // and totals spill over their neighbours as they do on paper, unless a column holds
+    // nothing else.
+    QVector<double> veriGenisligi(n, 0), digerGenislik(n, 0);
 
     lxw_row_t satirNo = 0;
     QVector<lxw_row_t> kesmeler;
@@ -255,21 +288,27 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
                     ++satirNo;
             }
             for (const HazirOge *o : satir.ogeler) {
-                const lxw_col_t sutun = lxw_col_t(sutunlar.at(qRound(o->alan.left() * 2)));
-                bool kesirli = false;
-                const auto sayi = s.metinOlarak ? std::nullopt : sayiMi(o->metin, &kesirli);
-                if (sayi) {
-                    lxw_format *f =
-                        kesirli ? (o->bicim.kalin ? kalinTutar : tutar) : (o->bicim.kalin ? kalin : nullptr);
-                    worksheet_write_number(sayfa, satirNo, sutun, *sayi, f);
-                } else {
-                    worksheet_write_string(sayfa, satirNo, sutun, o->metin.toUtf8().constData(),
-                                           o->bicim.kalin ? kalin : nullptr);
-                }
+                const int sutun = sutunlar.at(qRound(o->alan.left() * 2));
+                const bool veri = o->band == BandTuru::AnaVeri || o->band == BandTuru::SayfaBasligi;
+                double &genislik = veri ? veriGenisligi[sutun] : digerGenislik[sutun];
+                genislik = qMax(genislik, karakterGenisligi(o->metin));
+                int ondalik = 0;
+                const auto sayi = s.metinOlarak ? std::nullopt : sayiMi(o->metin, &ondalik);
+                if (sayi)
+                    worksheet_write_number(sayfa, satirNo, lxw_col_t(sutun), *sayi,
+                                           bicimler.sayi(o->bicim.kalin, ondalik));
+                else
+                    worksheet_write_string(sayfa, satirNo, lxw_col_t(sutun), o->metin.toUtf8().constData(),
+                                           bicimler.metin(o->bicim.kalin));
             }
             ++satirNo;
         }
         kesmeler << satirNo;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double genislik =
+            veriGenisligi.at(i) > 0 ? veriGenisligi.at(i) : qMin(digerGenislik.at(i), 12.0);
+        worksheet_set_column(sayfa, lxw_col_t(i), lxw_col_t(i), qBound(2.0, genislik, 100.0), nullptr);
     }
     if (s.sayfaSonlari && kesmeler.size() > 1) {
         kesmeler.removeLast();
@@ -303,11 +342,50 @@ int twip(double mmDegeri)
     return qRound(mmDegeri * 1440.0 / 25.4);
 }
 
+// The code-page 1254 byte of a character (the document's own code page), for readers that do
+// not take the Unicode form; 0 when the code page has none.
+uchar cp1254(char16_t u)
+{
+    static const char16_t ust[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178};
+    switch (u) {
+    case 0x011E:
+        return 0xD0; // Ğ
+    case 0x0130:
+        return 0xDD; // İ
+    case 0x015E:
+        return 0xDE; // Ş
+    case 0x011F:
+        return 0xF0; // ğ
+    case 0x0131:
+        return 0xFD; // ı
+    case 0x015F:
+        return 0xFE; // ş
+    case 0xD0:
+    case 0xDD:
+    case 0xDE:
+    case 0xF0:
+    case 0xFD:
+    case 0xFE:
+        return 0; // the Latin-1 letters whose places the Turkish ones took
+    default:
+        break;
+    }
+    if (u >= 0xA0 && u <= 0xFF)
+        return uchar(u);
+    for (int i = 0; i < 32; ++i)
+        if (ust[i] == u)
+            return uchar(0x80 + i);
+    return 0;
+}
+
 QByteArray rtfMetni(const QString &metin)
 {
     QByteArray sonuc;
     for (const QChar c : metin) {
-        const ushort u = c.unicode();
+        const char16_t u = c.unicode();
         if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
             sonuc += '\\';
             sonuc += char(u);
@@ -320,10 +398,60 @@ QByteArray rtfMetni(const QString &metin)
         } else if (u < 0x80) {
             sonuc += char(u);
         } else {
-            sonuc += "\\u" + QByteArray::number(qint16(u)) + '?';
+            // The Unicode form, then what a reader without it shows instead (\uc1: one character).
+            sonuc += "\\u" + QByteArray::number(qint16(u));
+            const uchar yedek = cp1254(u);
+            if (yedek)
+                sonuc += "\\'" + QByteArray::number(yedek, 16).rightJustified(2, '0');
+            else
+                sonuc += '?';
         }
     }
     return sonuc;
+}
+
+// The colour table: black first; every text and background colour of the range gets a place.
+class Renkler
+{
+public:
+    int sira(const QColor &renk)
+    {
+        const QRgb rgb = renk.rgb() & 0xFFFFFF;
+        const int i = int(m_renkler.indexOf(rgb));
+        if (i >= 0)
+            return i + 1;
+        m_renkler << rgb;
+        return int(m_renkler.size());
+    }
+    QByteArray tablo() const
+    {
+        QByteArray t = "{\\colortbl;";
+        for (const QRgb r : m_renkler)
+            t += "\\red" + QByteArray::number(qRed(r)) + "\\green" + QByteArray::number(qGreen(r)) +
+                 "\\blue" + QByteArray::number(qBlue(r)) + ';';
+        return t + "}\n";
+    }
+
+private:
+    QVector<QRgb> m_renkler{0};
+};
+
+QByteArray kenarlar(const Bicim &b, Renkler &renkler)
+{
+    if (!b.cerceve)
+        return {};
+    const QByteArray cizgi = "\\brdrs\\brdrw" + QByteArray::number(qBound(1, twip(b.cizgi), 75)) +
+                             "\\brdrcf" + QByteArray::number(renkler.sira(b.renk));
+    QByteArray k;
+    if (b.cerceve & KenarUst)
+        k += "\\brdrt" + cizgi;
+    if (b.cerceve & KenarAlt)
+        k += "\\brdrb" + cizgi;
+    if (b.cerceve & KenarSol)
+        k += "\\brdrl" + cizgi;
+    if (b.cerceve & KenarSag)
+        k += "\\brdrr" + cizgi;
+    return k;
 }
 
 } // namespace
@@ -333,39 +461,45 @@ bool rtfYaz(const HazirRapor &rapor, const QString &yol, const RtfSecenekleri &s
 {
     if (!araligiDuzelt(rapor, &ilk, &son))
         return bosRapor(hata);
-    QByteArray r =
-        "{\\rtf1\\ansi\\ansicpg1254\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset162 DejaVu Sans;}}\n"
-        "{\\colortbl;\\red0\\green0\\blue0;}\n{\\info{\\creator Velostra}}\n";
+    Renkler renkler;
+    QByteArray govde;
     const QSizeF ilkBoyut = rapor.sayfalar.at(ilk).boyut;
-    r += "\\paperw" + QByteArray::number(twip(ilkBoyut.width())) + "\\paperh" +
-         QByteArray::number(twip(ilkBoyut.height())) + "\\margl0\\margr0\\margt0\\margb0\n";
+    govde += "\\paperw" + QByteArray::number(twip(ilkBoyut.width())) + "\\paperh" +
+             QByteArray::number(twip(ilkBoyut.height())) + "\\margl0\\margr0\\margt0\\margb0\n";
     for (int i = ilk; i <= son; ++i) {
         const HazirSayfa &sayfa = rapor.sayfalar.at(i);
         if (i > ilk)
-            r += "\\sect\\sectd\\pgwsxn" + QByteArray::number(twip(sayfa.boyut.width())) + "\\pghsxn" +
-                 QByteArray::number(twip(sayfa.boyut.height())) + "\n";
+            govde += "\\sect\\sectd\\pgwsxn" + QByteArray::number(twip(sayfa.boyut.width())) + "\\pghsxn" +
+                     QByteArray::number(twip(sayfa.boyut.height())) + "\n";
         if (s.wysiwyg) {
             for (const HazirOge &o : sayfa.ogeler) {
                 QByteArray konum = "\\pard\\plain\\phpg\\pvpg\\posx" +
                                    QByteArray::number(twip(o.alan.left())) + "\\posy" +
                                    QByteArray::number(twip(o.alan.top())) + "\\absw" +
                                    QByteArray::number(twip(o.alan.width())) + "\\absh-" +
-                                   QByteArray::number(twip(o.alan.height()));
+                                   QByteArray::number(twip(o.alan.height())) + kenarlar(o.bicim, renkler);
+                if (o.bicim.zemin.isValid())
+                    konum += "\\cbpat" + QByteArray::number(renkler.sira(o.bicim.zemin));
                 if (o.tur == NesneTuru::Memo || (o.tur == NesneTuru::Barkod && !o.barkodGecerli)) {
-                    if (o.metin.isEmpty())
+                    if (o.metin.isEmpty() && !o.bicim.cerceve && !o.bicim.zemin.isValid())
                         continue;
                     const Qt::Alignment h = o.bicim.hizalama;
                     konum += h & Qt::AlignHCenter ? "\\qc" : h & Qt::AlignRight ? "\\qr" : "\\ql";
-                    r += "{" + konum + "\\f0\\fs" + QByteArray::number(qRound(o.bicim.punto * 2)) +
-                         (o.bicim.kalin ? "\\b" : "") + (o.bicim.italik ? "\\i" : "") + " " +
-                         rtfMetni(o.metin) + "\\par}\n";
+                    // A text that does not wrap shows what fits its frame, as on the page: wrapped
+                    // inside a frame of fixed height it would run into the next row.
+                    const QString metin =
+                        o.tur == NesneTuru::Memo ? gorunenMetin(o.metin, o.bicim, o.alan.width()) : o.metin;
+                    govde += "{" + konum + "\\f0\\fs" + QByteArray::number(qRound(o.bicim.punto * 2)) +
+                             "\\cf" + QByteArray::number(renkler.sira(o.bicim.renk)) +
+                             (o.bicim.kalin ? "\\b" : "") + (o.bicim.italik ? "\\i" : "") + " " +
+                             rtfMetni(metin) + "\\par}\n";
                 } else {
                     QSize boyut;
                     const QByteArray png = ogeResmi(o, 150, &boyut);
-                    r += "{" + konum + "{\\pict\\pngblip\\picw" + QByteArray::number(boyut.width()) +
-                         "\\pich" + QByteArray::number(boyut.height()) + "\\picwgoal" +
-                         QByteArray::number(twip(o.alan.width())) + "\\pichgoal" +
-                         QByteArray::number(twip(o.alan.height())) + "\n" + png.toHex() + "}\\par}\n";
+                    govde += "{" + konum + "{\\pict\\pngblip\\picw" + QByteArray::number(boyut.width()) +
+                             "\\pich" + QByteArray::number(boyut.height()) + "\\picwgoal" +
+                             QByteArray::number(twip(o.alan.width())) + "\\pichgoal" +
+                             QByteArray::number(twip(o.alan.height())) + "\n" + png.toHex() + "}\\par}\n";
                 }
             }
         } else {
@@ -376,12 +510,17 @@ bool rtfYaz(const HazirRapor &rapor, const QString &yol, const RtfSecenekleri &s
             tek.sayfalar << sayfa;
             const QStringList satirlar = metinHali(tek, ms, 0, 0).split(QLatin1Char('\n'));
             for (const QString &satir : satirlar)
-                r += "{\\pard\\plain\\f0\\fs18 " + rtfMetni(satir) + "\\par}\n";
+                govde += "{\\pard\\plain\\f1\\fs18 " + rtfMetni(satir) + "\\par}\n";
         }
         if (i < son && s.wysiwyg)
-            r += "\\page\n";
+            govde += "\\page\n";
     }
-    r += "}\n";
+    // The document information is a group of its own after the tables, with the report's title.
+    const QByteArray r = "{\\rtf1\\ansi\\ansicpg1254\\deff0\\uc1\n"
+                         "{\\fonttbl{\\f0\\fswiss\\fcharset162 DejaVu Sans;}{\\f1\\fmodern\\fcharset162 "
+                         "DejaVu Sans Mono;}}\n" +
+                         renkler.tablo() + "{\\info{\\title " + rtfMetni(rapor.baslikMetni()) +
+                         "}{\\author Velostra}}\n" + govde + "}\n";
     return yaz(yol, r, hata);
 }
 
@@ -418,19 +557,15 @@ namespace {
 constexpr double KarakterGenisligi = 25.4 / 10;
 constexpr double SatirYuksekligi = 25.4 / 6;
 
-void yerlestir(QString &satir, int sutun, const QString &metin)
-{
-    if (satir.size() < sutun + metin.size())
-        satir.append(QString(sutun + metin.size() - satir.size(), QLatin1Char(' ')));
-    satir.replace(sutun, metin.size(), metin);
-}
-
+// The lines of a text in a cell of the given width. A wrapping text breaks between words; a word
+// longer than the cell keeps its line whole, and a text that does not wrap is never shortened:
+// a value printed in part is worse than one that runs past its cell.
 QStringList sar(const QString &metin, int genislik, bool sarma)
 {
     QStringList sonuc;
     for (const QString &parca : metin.split(QLatin1Char('\n'))) {
         if (!sarma) {
-            sonuc << parca.left(genislik);
+            sonuc << parca;
             continue;
         }
         QString satir;
@@ -442,14 +577,70 @@ QStringList sar(const QString &metin, int genislik, bool sarma)
                 sonuc << satir;
                 satir = kelime;
             }
-            while (satir.size() > genislik) {
-                sonuc << satir.left(genislik);
-                satir = satir.mid(genislik);
-            }
         }
         sonuc << satir;
     }
     return sonuc;
+}
+
+// One text of a page on the character grid: the cell it was given and its lines.
+struct Hucre
+{
+    int sutun;
+    int genislik;
+    Qt::Alignment hizalama;
+    QStringList satirlar;
+};
+
+// Where a line of a cell starts: at its alignment within the cell, but never on or right
+// after the text placed before it on the same line.
+int baslangic(const Hucre &h, const QString &parca, int oncekiBitis)
+{
+    int bas = h.sutun;
+    if (h.hizalama & Qt::AlignRight)
+        bas = h.sutun + h.genislik - int(parca.size());
+    else if (h.hizalama & Qt::AlignHCenter)
+        bas = h.sutun + (h.genislik - int(parca.size())) / 2;
+    bas = qMax(0, bas);
+    return oncekiBitis > 0 ? qMax(bas, oncekiBitis + 1) : bas;
+}
+
+QStringList sayfaSatirlari(const HazirSayfa &sayfa)
+{
+    // Texts by the grid line they start on, left to right within a line.
+    std::map<int, QVector<Hucre>> gruplar;
+    for (const HazirOge &o : sayfa.ogeler) {
+        if (o.tur == NesneTuru::Resim || o.metin.isEmpty())
+            continue;
+        const int genislik = qMax(1, int(o.alan.width() / KarakterGenisligi));
+        const int sutun = qMax(0, qRound(o.alan.left() / KarakterGenisligi));
+        const int satirNo = qMax(0, qRound(o.alan.top() / SatirYuksekligi));
+        gruplar[satirNo] << Hucre{sutun, genislik, o.bicim.hizalama, sar(o.metin, genislik, o.bicim.sarma)};
+    }
+    QStringList satirlar;
+    int kayma = 0; // lines pushed down by texts above that needed more room
+    for (auto &[satirNo, hucreler] : gruplar) {
+        std::stable_sort(hucreler.begin(), hucreler.end(),
+                         [](const Hucre &a, const Hucre &b) { return a.sutun < b.sutun; });
+        const int bas = qMax(satirNo + kayma, int(satirlar.size()));
+        kayma = bas - satirNo;
+        int yukseklik = 1;
+        for (const Hucre &h : std::as_const(hucreler))
+            yukseklik = qMax(yukseklik, int(h.satirlar.size()));
+        while (satirlar.size() < bas + yukseklik)
+            satirlar << QString();
+        for (int k = 0; k < yukseklik; ++k) {
+            QString &satir = satirlar[bas + k];
+            for (const Hucre &h : std::as_const(hucreler)) {
+                if (k >= h.satirlar.size() || h.satirlar.at(k).isEmpty())
+                    continue;
+                const QString &parca = h.satirlar.at(k);
+                const int sutun = baslangic(h, parca, int(satir.size()));
+                satir += QString(sutun - satir.size(), QLatin1Char(' ')) + parca;
+            }
+        }
+    }
+    return satirlar;
 }
 
 } // namespace
@@ -460,30 +651,8 @@ QString metinHali(const HazirRapor &rapor, const MetinSecenekleri &s, int ilk, i
         return {};
     QStringList sayfalar;
     for (int i = ilk; i <= son; ++i) {
-        const HazirSayfa &sayfa = rapor.sayfalar.at(i);
-        QStringList satirlar;
-        for (const HazirOge &o : sayfa.ogeler) {
-            if (o.tur == NesneTuru::Resim || o.metin.isEmpty())
-                continue;
-            const int genislik = qMax(1, int(o.alan.width() / KarakterGenisligi));
-            const int sutun = qMax(0, qRound(o.alan.left() / KarakterGenisligi));
-            const int satirNo = qMax(0, qRound(o.alan.top() / SatirYuksekligi));
-            const QStringList parcalar = sar(o.metin, genislik, o.bicim.sarma);
-            const int sigan = qMax(1, int(o.alan.height() / SatirYuksekligi + 0.5));
-            for (int k = 0; k < parcalar.size() && k < qMax(sigan, 1); ++k) {
-                const QString &parca = parcalar.at(k);
-                int bas = sutun;
-                if (o.bicim.hizalama & Qt::AlignRight)
-                    bas = sutun + genislik - int(parca.size());
-                else if (o.bicim.hizalama & Qt::AlignHCenter)
-                    bas = sutun + (genislik - int(parca.size())) / 2;
-                while (satirlar.size() <= satirNo + k)
-                    satirlar << QString();
-                yerlestir(satirlar[satirNo + k], qMax(0, bas), parca);
-            }
-        }
         QStringList temiz;
-        for (QString satir : std::as_const(satirlar)) {
+        for (QString satir : sayfaSatirlari(rapor.sayfalar.at(i))) {
             while (satir.endsWith(QLatin1Char(' ')))
                 satir.chop(1);
             if (!satir.isEmpty() || s.bosSatirlar)

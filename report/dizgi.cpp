@@ -93,6 +93,7 @@ public:
     {
         HazirRapor sonuc;
         sonuc.ad = m_rapor.ad;
+        sonuc.baslik = m_rapor.baslik;
         for (const Sayfa &s : m_rapor.sayfalar)
             sayfayiDiz(s, &sonuc);
         sistemMetinleriniDoldur(&sonuc);

@@ -34,7 +34,10 @@ struct HazirSayfa
 struct HazirRapor
 {
     QString ad;
+    QString baslik;
     QVector<HazirSayfa> sayfalar;
+    // The name readers see (document titles): the report's title, else its id.
+    QString baslikMetni() const { return baslik.isEmpty() ? ad : baslik; }
     // All the texts of one page, top to bottom and left to right (find, text exports).
     QStringList sayfaMetinleri(int sayfa) const;
 };

@@ -338,6 +338,8 @@ QByteArray Rapor::xml() const
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("rapor"));
     w.writeAttribute(QStringLiteral("ad"), ad);
+    if (!baslik.isEmpty())
+        w.writeAttribute(QStringLiteral("baslik"), baslik);
     w.writeAttribute(QStringLiteral("surum"), QStringLiteral("1"));
     if (veriSayfasiVar()) {
         w.writeStartElement(QStringLiteral("veri"));
@@ -399,6 +401,7 @@ bool Rapor::xmldenOku(const QByteArray &xmlMetni, QString *hata)
         return false;
     }
     yeni.ad = r.attributes().value(QLatin1String("ad")).toString();
+    yeni.baslik = r.attributes().value(QLatin1String("baslik")).toString();
     while (r.readNextStartElement()) {
         if (r.name() == u"veri") {
             yeni.veriSayfasi = r.attributes().value(QLatin1String("ad")).toString();

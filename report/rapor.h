@@ -5,7 +5,7 @@
 // A template (and a wired report, which is the same thing with its bindings and texts
 // filled in) is an XML file of our own, kept under the ".fr3" names. Units are millimetres.
 //
-//   <rapor ad="vel_satis" surum="1">
+//   <rapor ad="vel_satis" baslik="Satış Fişi" surum="1">   (baslik: the title of exports)
 //     <veri ad="Data">
 //       <baglanti ad="Baglanti" dosya="/program/FRData.mdb"/>
 //       <sorgu ad="tablo_glr" baglanti="Baglanti" sql="Select * from TABLO_GLR">
@@ -142,6 +142,7 @@ class Rapor
 {
 public:
     QString ad;
+    QString baslik; // the report's name as readers see it (PDF title); empty: the id
     QString veriSayfasi = QStringLiteral("Data");
     QVector<Baglanti> baglantilar;
     QVector<Sorgu> sorgular;

@@ -362,7 +362,7 @@ void TstOnizleme::disaAktarma()
     case Onizleme::DisaAktarma::Rtf: {
         QVERIFY(icerik.startsWith("{\\rtf1"));
         QVERIFY(icerik.contains("8690000000042"));
-        QVERIFY(icerik.contains("\\u220?R\\u220?N 100")); // ÜRÜN 100
+        QVERIFY(icerik.contains("\\u220\\'dcR\\u220\\'dcN 100")); // ÜRÜN 100
         QCOMPARE(icerik.count("\\page"), 2);
         break;
     }
@@ -419,6 +419,7 @@ void TstOnizleme::disaAktarmaIptal()
     QVERIFY(!metin.contains(QStringLiteral("ÜRÜN 1 ")));
     QVERIFY(!metin.contains(QLatin1Char('\f')));
     DisaAktarmaPenceresi sonraki(QStringLiteral("Metin"), 3, 0);
+    QCOMPARE(sonraki.windowTitle(), QStringLiteral("METİN OLARAK DIŞA AKTAR"));
     QVERIFY(sonraki.bosSatirlar->isChecked());
     // A range that is not in the report is refused with a box.
     (*m_platform)->onModal = [](QDialog *d) {
@@ -453,9 +454,17 @@ void TstOnizleme::yazdirma()
                 .contains(QStringLiteral("ÜRÜN 100")));
     (*m_platform)->printDialogAccepts = false;
     QVERIFY(!w.yazdir());
+    // Without a default printer the dialog still opens and a printer can be chosen there.
+    (*m_platform)->printDialogAccepts = true;
     (*m_platform)->hasPrinter = false;
-    QVERIFY(!w.yazdir());
-    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("YAZICI BULUNAMADI."));
+    (*m_platform)->printed.clear();
+    const int diyaloglar = (*m_platform)->printDialogs;
+    QVERIFY(w.yazdir());
+    QCOMPARE((*m_platform)->printDialogs, diyaloglar + 1);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QCOMPARE((*m_platform)->printed.size(), 1);
+    QVERIFY(calistir(QStringLiteral("pdftotext"), {(*m_platform)->printed.at(0), QStringLiteral("-")})
+                .contains(QStringLiteral("ÜRÜN 100")));
 }
 
 void TstOnizleme::sayfaAyarlari_data()

@@ -7,6 +7,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void satirsizCiktiBaglantiyaDokunmaz();
     void onizlemeOzelDosyaVeRaporla();
     void onizlemelerBirbiriniBozmaz();
+    void yaziciYoksaUyarir_data();
     void yaziciYoksaUyarir();
     void yaziciyaBasar();
     void eksikSablonVeVeriDosyasi();
@@ -555,16 +557,41 @@ void TstRaporCikti::onizlemelerBirbiriniBozmaz()
     QFile::remove(ikinci);
 }
 
+void TstRaporCikti::yaziciYoksaUyarir_data()
+{
+    QTest::addColumn<bool>("varsayilanVar");
+    QTest::addColumn<QString>("fisYazicisi");
+    QTest::addColumn<QString>("kutu");
+    QTest::newRow("varsayılan yok") << false << QString() << "YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI.";
+    // A misspelled receipt printer never falls back to the default (office) printer.
+    QTest::newRow("yanlış ad") << true << "FIS-YAZICSI"
+                               << "\"FIS-YAZICSI\" ADLI YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI.";
+}
+
 void TstRaporCikti::yaziciYoksaUyarir()
 {
-    (*m_platform)->hasPrinter = false;
+    QFETCH(bool, varsayilanVar);
+    QFETCH(QString, fisYazicisi);
+    QFETCH(QString, kutu);
+    (*m_platform)->hasPrinter = varsayilanVar;
+    (*m_platform)->printerNames = {QStringLiteral("FIS-YAZICISI")};
+    QSettings(m_folder->file(QStringLiteral("velostra.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Yazici/FisYazicisi"), fisYazicisi);
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
     QVERIFY(!m.RaporuYazdir());
     QCOMPARE((*m_platform)->boxes.size(), 1);
-    QCOMPARE((*m_platform)->boxes.at(0).text, QStringLiteral("YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI."));
+    QCOMPARE((*m_platform)->boxes.at(0).text, kutu);
     QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("UYARI"));
+    QVERIFY((*m_platform)->printed.isEmpty());
     QVERIFY(!m.rapor());
+    // The printer of that name, once it is there, takes the receipt.
+    if (!fisYazicisi.isEmpty()) {
+        (*m_platform)->printerNames << fisYazicisi;
+        fisiHazirla(m, m_folder->path(), UcSatir);
+        QVERIFY(m.RaporuYazdir());
+        QCOMPARE((*m_platform)->printed.size(), 1);
+    }
 }
 
 void TstRaporCikti::yaziciyaBasar()

@@ -1,0 +1,464 @@
+// Exports of a report as an accountant opens them: a 300-row critical-stock list and a receipt,
+// written as text, RTF, Excel and PDF, and read back the way other programs read them.
+
+#include "common/barkod.h"
+#include "report/cizim.h"
+#include "report/disaaktar.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace rapor;
+
+namespace {
+
+const QString UzunAd = QStringLiteral(
+    "ÇOK UZUN ADLI ÜRÜN: ŞEFFAF GÖĞÜS KORUYUCULU İŞ ÖNLÜĞÜ, PAMUKLU, YIKANABİLİR, BEDEN XL/XXL SON");
+
+struct Urun
+{
+    QString barkod, ad, alis, satis, stok, kritik;
+};
+
+// Codes with leading zeros and of 16 to 18 digits; amounts with thousands, negative ones;
+// fractional stock; Turkish letters, an apostrophe and a name too long for its column.
+QVector<Urun> kritikListe()
+{
+    static const QStringList adlar{QStringLiteral("ÇİĞ KÖFTE"),       QStringLiteral("ŞEKER 1 KG"),
+                                   QStringLiteral("ÖĞRENCİ DEFTERİ"), QStringLiteral("GÜL SUYU"),
+                                   QStringLiteral("IŞIK AMPUL"),      QStringLiteral("ÜZÜM PEKMEZİ")};
+    QVector<Urun> urunler;
+    for (int i = 1; i <= 300; ++i) {
+        Urun u;
+        u.barkod = BarkodaKontrolHanesiEkle(QStringLiteral("869990%1").arg(i, 6, 10, QLatin1Char('0')));
+        u.ad = QStringLiteral("%1 %2").arg(adlar.at(i % adlar.size())).arg(i);
+        u.alis = QStringLiteral("%1,%2").arg(i).arg(i % 100, 2, 10, QLatin1Char('0'));
+        u.satis = QStringLiteral("%1,50").arg(i + 10);
+        u.stok = QString::number(i % 7);
+        u.kritik = QStringLiteral("10");
+        urunler << u;
+    }
+    urunler[0] = {QStringLiteral("0012345678905"), QStringLiteral("ANNE'NİN REÇELİ"),
+                  QStringLiteral("1.234,56"),      QStringLiteral("-1.234,56"),
+                  QStringLiteral("0,125"),         QStringLiteral("2,5")};
+    urunler[1] = {QStringLiteral("12345678901234567"),
+                  UzunAd,
+                  QStringLiteral("12.345,67"),
+                  QStringLiteral("1.234.567,89"),
+                  QStringLiteral("2,5"),
+                  QStringLiteral("15")};
+    urunler[2].barkod = QStringLiteral("123456789012345678");
+    urunler[3].barkod = QStringLiteral("1234567890123456");
+    return urunler;
+}
+
+HazirRapor kritikRaporu(const TestFolder &klasor)
+{
+    Rapor r;
+    QString hata;
+    if (!r.yukle(klasor.file(QStringLiteral("kritiks.fr3")), &hata))
+        qWarning("%s", qPrintable(hata));
+    if (Nesne *n = r.nesneBul(QStringLiteral("Memo8")))
+        n->metin = QStringLiteral("Çiçekçi Gönül Işık Öğün Şükür Ltd. Şti.");
+    VeriKumesi v;
+    v.alanlar = QStringList{"S1", "S2", "S3", "S4", "S5", "S6"};
+    for (const Urun &u : kritikListe())
+        v.satirlar << QStringList{u.barkod, u.ad, u.alis, u.satis, u.stok, u.kritik};
+    return diz(r, {{QStringLiteral("TABLO_GLR"), v}});
+}
+
+// Every value of the list, as the report shows it.
+QStringList degerler()
+{
+    QStringList d;
+    for (const Urun &u : kritikListe())
+        d << u.barkod << u.ad << u.alis << u.satis << u.stok << u.kritik;
+    return d;
+}
+
+QString oku(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The text of an RTF file as a reader with Unicode sees it.
+QString rtfMetni(const QByteArray &rtf)
+{
+    QString s = QString::fromLatin1(rtf);
+    static const QRegularExpression unicode(QStringLiteral(R"(\\u(-?\d+)(\\'[0-9a-f]{2}|\?))"));
+    QString sonuc;
+    qsizetype son = 0;
+    for (auto it = unicode.globalMatch(s); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += s.mid(son, m.capturedStart() - son);
+        int kod = m.captured(1).toInt();
+        sonuc += QChar(char16_t(kod < 0 ? kod + 65536 : kod));
+        son = m.capturedEnd();
+    }
+    return sonuc + s.mid(son);
+}
+
+QByteArray zipten(const QString &yol, const QString &parca)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), yol, parca});
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+// One cell of a worksheet, read back from the file.
+struct Hucre
+{
+    QString tur; // "s" shared string, "n" number
+    QString deger;
+    QString bicim; // number format code; empty for General
+};
+
+struct ExcelSayfasi
+{
+    QHash<QString, Hucre> hucreler; // by reference ("B7")
+    QHash<int, double> genislikler; // by column, 0-based
+};
+
+QString sutunAdi(const QString &ref)
+{
+    QString s;
+    for (const QChar c : ref)
+        if (c.isLetter())
+            s += c;
+    return s;
+}
+
+int sutunNo(const QString &ad)
+{
+    int n = 0;
+    for (const QChar c : ad)
+        n = n * 26 + (c.unicode() - 'A' + 1);
+    return n - 1;
+}
+
+ExcelSayfasi excelOku(const QString &yol)
+{
+    QStringList paylasilan;
+    {
+        QXmlStreamReader r(zipten(yol, QStringLiteral("xl/sharedStrings.xml")));
+        QString metin;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == u"si")
+                metin.clear();
+            else if (r.isStartElement() && r.name() == u"t")
+                metin += r.readElementText();
+            else if (r.isEndElement() && r.name() == u"si")
+                paylasilan << metin;
+        }
+    }
+    QHash<int, QString> bicimKodlari{
+        {0, QString()}, {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}};
+    QVector<int> xfBicimleri;
+    {
+        QXmlStreamReader r(zipten(yol, QStringLiteral("xl/styles.xml")));
+        bool xf = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == u"numFmt")
+                bicimKodlari[r.attributes().value(QLatin1String("numFmtId")).toInt()] =
+                    r.attributes().value(QLatin1String("formatCode")).toString();
+            else if (r.isStartElement() && r.name() == u"cellXfs")
+                xf = true;
+            else if (r.isEndElement() && r.name() == u"cellXfs")
+                xf = false;
+            else if (xf && r.isStartElement() && r.name() == u"xf")
+                xfBicimleri << r.attributes().value(QLatin1String("numFmtId")).toInt();
+        }
+    }
+    ExcelSayfasi sayfa;
+    QXmlStreamReader r(zipten(yol, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    Hucre h;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"col") {
+            const int ilk = r.attributes().value(QLatin1String("min")).toInt() - 1;
+            const int son = r.attributes().value(QLatin1String("max")).toInt() - 1;
+            for (int i = ilk; i <= son; ++i)
+                sayfa.genislikler[i] = r.attributes().value(QLatin1String("width")).toDouble();
+        } else if (r.isStartElement() && r.name() == u"c") {
+            ref = r.attributes().value(QLatin1String("r")).toString();
+            h = Hucre{r.attributes().value(QLatin1String("t")).toString(), {}, {}};
+            if (h.tur.isEmpty())
+                h.tur = QStringLiteral("n");
+            const int s = r.attributes().value(QLatin1String("s")).toInt();
+            h.bicim = bicimKodlari.value(xfBicimleri.value(s));
+        } else if (r.isStartElement() && r.name() == u"v") {
+            const QString v = r.readElementText();
+            h.deger = h.tur == u"s" ? paylasilan.value(v.toInt()) : v;
+            sayfa.hucreler.insert(ref, h);
+        }
+    }
+    return sayfa;
+}
+
+// The reference of the first cell that holds the text, as a string or a number.
+QString hucreBul(const ExcelSayfasi &sayfa, const QString &deger)
+{
+    for (auto it = sayfa.hucreler.cbegin(); it != sayfa.hucreler.cend(); ++it)
+        if (it->deger == deger)
+            return it.key();
+    return {};
+}
+
+} // namespace
+
+class TstDisaAktar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void metinDegerleriKesmez_data();
+    void metinDegerleriKesmez();
+    void metinEtiketDegereBitismez();
+    void excelKodlarMetinTutarlarSayi_data();
+    void excelKodlarMetinTutarlarSayi();
+    void excelSutunlariVerisineGore();
+    void rtfBilgiGrubuVeKodSayfasi_data();
+    void rtfBilgiGrubuVeKodSayfasi();
+    void rtfCerceveVeZemin();
+    void pdfGorunenMetniTasir();
+
+private:
+    std::unique_ptr<TestFolder> m_klasor;
+    HazirRapor m_rapor;
+};
+
+void TstDisaAktar::initTestCase()
+{
+    m_klasor = std::make_unique<TestFolder>();
+    QVERIFY(m_klasor->isValid());
+    QVERIFY(QFile::exists(m_klasor->file(QStringLiteral("kritiks.fr3"))));
+    m_rapor = kritikRaporu(*m_klasor);
+    QVERIFY(m_rapor.sayfalar.size() >= 7);
+}
+
+void TstDisaAktar::metinDegerleriKesmez_data()
+{
+    QTest::addColumn<QString>("bicim");
+    QTest::newRow("metin") << QStringLiteral("txt");
+    QTest::newRow("rtf-duz") << QStringLiteral("rtf");
+}
+
+void TstDisaAktar::metinDegerleriKesmez()
+{
+    QFETCH(QString, bicim);
+    const QString yol = m_klasor->file(QStringLiteral("liste.") + bicim);
+    QString metin;
+    if (bicim == u"txt") {
+        QVERIFY(metinYaz(m_rapor, yol, MetinSecenekleri{}, 0, -1));
+        metin = oku(yol);
+    } else {
+        RtfSecenekleri s;
+        s.wysiwyg = false;
+        QVERIFY(rtfYaz(m_rapor, yol, s, 0, -1));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        metin = rtfMetni(f.readAll());
+    }
+    // Every value whole, the long name included: nothing is cut to its cell.
+    for (const QString &d : degerler())
+        QVERIFY2(metin.contains(d), qPrintable(d));
+    QVERIFY(metin.contains(QStringLiteral("Çiçekçi Gönül Işık Öğün Şükür Ltd. Şti.")));
+}
+
+void TstDisaAktar::metinEtiketDegereBitismez()
+{
+    // A receipt: labels and values in narrow cells of an 80 mm roll.
+    Rapor r;
+    QVERIFY(r.yukle(m_klasor->file(QStringLiteral("vel_satis.fr3"))));
+    r.nesneBul(QStringLiteral("MemoKullanici"))->metin = QStringLiteral("TEST-1");
+    r.nesneBul(QStringLiteral("Fisnomemo"))->metin = QStringLiteral("000123");
+    r.nesneBul(QStringLiteral("Memo16"))->metin = QStringLiteral("1.234.567,89");
+    VeriKumesi v;
+    v.alanlar = QStringList{"S1", "S2", "S3", "S4", "S5", "S6"};
+    v.satirlar << QStringList{"8690000000012", "SÜT 1 LT", "2", "12,50", "0,00", "25,00"}
+               << QStringList{"8690000000029", "PEYNİR [KG]", "0,455", "12.345,67", "0,00", "5.617,28"};
+    const HazirRapor fis = diz(r, {{QStringLiteral("TABLO_GLR"), v}});
+    const QString metin = metinHali(fis, MetinSecenekleri{}, 0, -1);
+    QVERIFY2(metin.contains(QRegularExpression(QStringLiteral("KASİYER: +TEST-1"))), qPrintable(metin));
+    QVERIFY2(metin.contains(QRegularExpression(QStringLiteral("FİŞ NO: +000123"))), qPrintable(metin));
+    for (const char *d : {"8690000000012", "8690000000029", "12.345,67", "5.617,28", "1.234.567,89"})
+        QVERIFY2(metin.contains(QLatin1String(d)), d);
+    // A value pushed along keeps a blank between itself and its neighbour.
+    QVERIFY2(!metin.contains(QRegularExpression(QStringLiteral("\\d{13}\\S"))), qPrintable(metin));
+}
+
+void TstDisaAktar::excelKodlarMetinTutarlarSayi_data()
+{
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("okunan");
+    QTest::addColumn<QString>("bicim");
+    const QString ean = kritikListe().at(10).barkod;
+    QTest::newRow("EAN-13") << ean << "s" << ean << "";
+    QTest::newRow("başta sıfır") << "0012345678905"
+                                 << "s"
+                                 << "0012345678905"
+                                 << "";
+    QTest::newRow("16 hane") << "1234567890123456"
+                             << "s"
+                             << "1234567890123456"
+                             << "";
+    QTest::newRow("17 hane") << "12345678901234567"
+                             << "s"
+                             << "12345678901234567"
+                             << "";
+    QTest::newRow("18 hane") << "123456789012345678"
+                             << "s"
+                             << "123456789012345678"
+                             << "";
+    QTest::newRow("tutar") << "1.234,56"
+                           << "n"
+                           << "1234.56"
+                           << "#,##0.00";
+    QTest::newRow("eksi tutar") << "-1.234,56"
+                                << "n"
+                                << "-1234.56"
+                                << "#,##0.00";
+    QTest::newRow("milyon") << "1.234.567,89"
+                            << "n"
+                            << "1234567.89"
+                            << "#,##0.00";
+    QTest::newRow("kesirli stok") << "0,125"
+                                  << "n"
+                                  << "0.125"
+                                  << "#,##0.000";
+    QTest::newRow("tek ondalık") << "2,5"
+                                 << "n"
+                                 << "2.5"
+                                 << "#,##0.0";
+}
+
+void TstDisaAktar::excelKodlarMetinTutarlarSayi()
+{
+    QFETCH(QString, deger);
+    QFETCH(QString, tur);
+    QFETCH(QString, okunan);
+    QFETCH(QString, bicim);
+    const QString yol = m_klasor->file(QStringLiteral("liste.xlsx"));
+    if (!QFile::exists(yol))
+        QVERIFY(excelYaz(m_rapor, yol, ExcelSecenekleri{}, 0, -1));
+    const ExcelSayfasi sayfa = excelOku(yol);
+    const QString ref = hucreBul(sayfa, okunan);
+    QVERIFY2(!ref.isEmpty(), qPrintable(deger));
+    const Hucre h = sayfa.hucreler.value(ref);
+    QCOMPARE(h.tur, tur);
+    QCOMPARE(h.bicim, bicim);
+}
+
+void TstDisaAktar::excelSutunlariVerisineGore()
+{
+    const QString yol = m_klasor->file(QStringLiteral("sutunlar.xlsx"));
+    QVERIFY(excelYaz(m_rapor, yol, ExcelSecenekleri{}, 0, -1));
+    const ExcelSayfasi sayfa = excelOku(yol);
+    // Each column of the list is at least as wide as its longest value, so no "###".
+    const QVector<Urun> urunler = kritikListe();
+    const auto enUzun = [&](auto alan) {
+        qsizetype n = 0;
+        for (const Urun &u : urunler)
+            n = qMax(n, (u.*alan).size());
+        return double(n);
+    };
+    const struct
+    {
+        QString ornek;
+        QString Urun::*alan;
+    } sutunlar[] = {{urunler.at(10).barkod, &Urun::barkod},
+                    {urunler.at(10).ad, &Urun::ad},
+                    {QStringLiteral("11.11"), &Urun::alis},
+                    {QStringLiteral("21.5"), &Urun::satis}};
+    for (const auto &s : sutunlar) {
+        const QString ref = hucreBul(sayfa, s.ornek);
+        QVERIFY2(!ref.isEmpty(), qPrintable(s.ornek));
+        const int no = sutunNo(sutunAdi(ref));
+        QVERIFY2(sayfa.genislikler.value(no) >= enUzun(s.alan),
+                 qPrintable(QStringLiteral("%1: %2").arg(s.ornek).arg(sayfa.genislikler.value(no))));
+    }
+}
+
+void TstDisaAktar::rtfBilgiGrubuVeKodSayfasi_data()
+{
+    QTest::addColumn<QString>("harf");
+    QTest::addColumn<QByteArray>("kod");
+    const struct
+    {
+        const char16_t harf;
+        const char *kod;
+    } harfler[] = {{u'Ç', "\\u199\\'c7"}, {u'Ğ', "\\u286\\'d0"}, {u'İ', "\\u304\\'dd"},
+                   {u'Ö', "\\u214\\'d6"}, {u'Ş', "\\u350\\'de"}, {u'Ü', "\\u220\\'dc"},
+                   {u'ç', "\\u231\\'e7"}, {u'ğ', "\\u287\\'f0"}, {u'ı', "\\u305\\'fd"},
+                   {u'ö', "\\u246\\'f6"}, {u'ş', "\\u351\\'fe"}, {u'ü', "\\u252\\'fc"}};
+    for (const auto &h : harfler)
+        QTest::newRow(QString(QChar(h.harf)).toUtf8().constData())
+            << QString(QChar(h.harf)) << QByteArray(h.kod);
+}
+
+void TstDisaAktar::rtfBilgiGrubuVeKodSayfasi()
+{
+    QFETCH(QString, harf);
+    QFETCH(QByteArray, kod);
+    const QString yol = m_klasor->file(QStringLiteral("liste.rtf"));
+    QVERIFY(rtfYaz(m_rapor, yol, RtfSecenekleri{}, 0, 0));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    // Document information is metadata with valid words; the body starts after it.
+    QVERIFY(rtf.contains("{\\info{\\title Kritik Stok Listesi}{\\author Velostra}}"));
+    QVERIFY(!rtf.contains("\\creator"));
+    // Each Turkish letter with the code-page 1254 byte that the document declares.
+    QVERIFY(rtf.contains("\\ansicpg1254"));
+    QVERIFY2(rtf.contains(kod), qPrintable(harf));
+    QVERIFY(!rtf.contains(QByteArray(QByteArray("\\u") + QByteArray::number(harf.at(0).unicode()) + '?')));
+}
+
+void TstDisaAktar::rtfCerceveVeZemin()
+{
+    const QString yol = m_klasor->file(QStringLiteral("cerceve.rtf"));
+    QVERIFY(rtfYaz(m_rapor, yol, RtfSecenekleri{}, 0, -1));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    // The heading's grey shading and the frame lines of every row.
+    QVERIFY(rtf.contains("\\red230\\green230\\blue230;"));
+    QVERIFY(rtf.contains("\\cbpat"));
+    QVERIFY(rtf.count("\\brdrb") >= 300);
+    const QString metin = rtfMetni(rtf);
+    for (const QString &d : {kritikListe().at(0).ad, kritikListe().at(0).satis, kritikListe().at(1).barkod})
+        QVERIFY2(metin.contains(d), qPrintable(d));
+    // The long name shows in its frame as on the page, not wrapped into the next row.
+    QVERIFY(metin.contains(UzunAd.left(20)));
+    QVERIFY(!metin.contains(UzunAd));
+}
+
+void TstDisaAktar::pdfGorunenMetniTasir()
+{
+    const QString yol = m_klasor->file(QStringLiteral("liste.pdf"));
+    QVERIFY(pdfYaz(m_rapor, yol));
+    QProcess bilgi;
+    bilgi.start(QStringLiteral("pdfinfo"), {yol});
+    QVERIFY(bilgi.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(bilgi.readAllStandardOutput())
+                .contains(QRegularExpression(QStringLiteral("Title:\\s+Kritik Stok Listesi"))));
+    const QString metin = pdfText(yol, false);
+    QVERIFY(metin.contains(QStringLiteral("1.234.567,89")));
+    QVERIFY(metin.contains(UzunAd.left(20)));
+    // The clipped tail of the long name is not hidden in the text layer.
+    QVERIFY(!metin.contains(QStringLiteral("BEDEN XL/XXL SON")));
+}
+
+QTEST_MAIN(TstDisaAktar)
+#include "tst_disaaktar.moc"
