@@ -1837,11 +1837,15 @@ void anaform::SatisiOnayla()
     m_sepet.fisNoYaz(fisnotxt->text().trimmed());
     listeyiYenile();
     QString hata;
+    qint64 alinan = fisno;
     if (!sepetkayit::satisiKaydet(*VeriBaglanti1, m_sepet.satirlar(), fisno, odeme, kasamizlbl->text(),
-                                  momentText(platform::now()), &hata)) {
+                                  momentText(platform::now()), &hata, &alinan)) {
         kayitHatasi(hata);
         return;
     }
+    // Another till took the number shown: the sale has the next free one, and so has its receipt.
+    if (alinan != fisno)
+        fisnotxt->setText(QString::number(alinan));
     if (DokumAl->isChecked() && !Fis_Dokumal())
         platform::box(this, QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI."), kUyari,
                       platform::Icon::Warning);

@@ -574,19 +574,20 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
 }
 
 bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
-                  const QString &kullanici, const QString &islemTarihi, QString *hata)
+                  const QString &kullanici, const QString &islemTarihi, QString *hata, qint64 *alinanFisNo)
 {
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return hataVer(hata, vb.sonHata());
 
-    // The counter: the next number after this one, or the stored one when that is already further.
-    qint64 sonraki = fisno + 1;
+    // The write transaction holds the counter: a till that read the same number when its payment
+    // panel opened waits here and then sees the counter past it.
+    qint64 alinan = fisno;
     if (const std::optional<Decimal> kayitli = Decimal::parse(fisNoOku(vb)))
-        sonraki = std::max<qint64>(sonraki, kayitli->truncated());
+        alinan = std::max<qint64>(alinan, kayitli->truncated());
     if (vb.hataVar())
         return hataVer(hata, vb.sonHata());
-    vb.VeriTablosunaEKLE(QStringLiteral("fis_no"), QString::number(sonraki), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("fis_no"), QString::number(alinan + 1), 0, true);
     if (!vb.VeriTablosunuGuncelle(QStringLiteral("FISNO"), QStringLiteral("fis_id"), QStringLiteral("FIS")))
         return hataVer(hata, vb.sonHata());
 
@@ -617,7 +618,8 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
         }
     }
 
-    for (const SepetSatiri &s : satirlar) {
+    for (SepetSatiri s : satirlar) {
+        s.fisno = QString::number(alinan);
         if (!satirEkle(vb, QStringLiteral("KAYITLAR"), QStringLiteral("SATIS"), s))
             return hataVer(hata, vb.sonHata());
     }
@@ -628,6 +630,8 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
 
     if (!islem.commit())
         return hataVer(hata, vb.sonHata());
+    if (alinanFisNo)
+        *alinanFisNo = alinan;
     return true;
 }
 

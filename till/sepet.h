@@ -199,9 +199,13 @@ struct Odeme
 bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, const QString &kart,
               const QString &iskonto, const QString &kullanici, const QString &islemTarihi);
 
-// The completed sale: the receipt counter (never backwards), the stock of every product row,
-// one KAYITLAR row per line and the ODEMELER row.
+// The completed sale: the receipt number, the stock of every product row, one KAYITLAR row per
+// line and the ODEMELER row. The receipt number is settled inside the sale's transaction: fisno,
+// the number the box shows, unless another till has taken it already (the counter is past it);
+// then the next free one. The lines carry the number taken, *alinanFisNo tells it, and the
+// counter moves on past it: numbers never repeat or go back.
 bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
-                  const QString &kullanici, const QString &islemTarihi, QString *hata);
+                  const QString &kullanici, const QString &islemTarihi, QString *hata,
+                  qint64 *alinanFisNo = nullptr);
 
 } // namespace sepetkayit

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void kayitDisiSutunlari();
     void satisKaydi_data();
     void satisKaydi();
+    void ikiKasaAyriFisNo();
     void satisYarimKalmaz();
     void fisNoSayisi_data();
     void fisNoSayisi();
@@ -570,16 +571,20 @@ void tst_sepet::satisKaydi_data()
 {
     QTest::addColumn<QString>("kayitliFisNo");
     QTest::addColumn<qint64>("fisno");
+    QTest::addColumn<qint64>("alinan");
     QTest::addColumn<QString>("sonrakiFisNo");
-    QTest::newRow("counter 41") << "41" << qint64(41) << "42";
-    QTest::newRow("typed ahead") << "41" << qint64(60) << "61";
-    QTest::newRow("typed behind never goes back") << "41" << qint64(12) << "41";
+    QTest::newRow("counter 41") << "41" << qint64(41) << qint64(41) << "42";
+    QTest::newRow("typed ahead") << "41" << qint64(60) << qint64(60) << "61";
+    // A number below the counter was given already: the sale takes the next free one.
+    QTest::newRow("typed behind never repeats") << "41" << qint64(12) << qint64(41) << "42";
+    QTest::newRow("taken by another till") << "42" << qint64(41) << qint64(42) << "43";
 }
 
 void tst_sepet::satisKaydi()
 {
     QFETCH(QString, kayitliFisNo);
     QFETCH(qint64, fisno);
+    QFETCH(qint64, alinan);
     TestFolder tf;
     tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {kayitliFisNo});
     tf.addProduct(QStringLiteral("A"), QStringLiteral("ELMA"), QStringLiteral("10,00"), QStringLiteral("10"));
@@ -600,9 +605,11 @@ void tst_sepet::satisKaydi()
     QString hata;
     const sepetkayit::Odeme odeme{
         Decimal::fromCents(3000), Decimal::fromCents(1010), Decimal::fromCents(1990), {}};
+    qint64 alinanNo = 0;
     QVERIFY2(sepetkayit::satisiKaydet(*vb, satirlar, fisno, odeme, QStringLiteral("TEST-1"),
-                                      QStringLiteral("01.03.2024 10:05:00"), &hata),
+                                      QStringLiteral("01.03.2024 10:05:00"), &hata, &alinanNo),
              qPrintable(hata));
+    QCOMPARE(alinanNo, alinan);
     QTEST(tf.value(QStringLiteral("SELECT fis_no FROM FISNO WHERE fis_id = 'FIS'")), "sonrakiFisNo");
     // Two lines of A lower it by their sum; each row of B from its own stock.
     QCOMPARE(tf.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY otokod")),
@@ -612,13 +619,48 @@ void tst_sepet::satisKaydi()
                                "satistipi, alfiyat, kasa_adi, grupkodu, "
                                "fisno, id FROM KAYITLAR ORDER BY otokod"));
     QCOMPARE(kayitlar.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(kayitlar[i], satirlar[i].metinler() << QStringLiteral("SATIS"));
+    for (int i = 0; i < 3; ++i) {
+        QStringList beklenen = satirlar[i].metinler() << QStringLiteral("SATIS");
+        beklenen[11] = QString::number(alinan);
+        QCOMPARE(kayitlar[i], beklenen);
+    }
     QCOMPARE(tf.rows(QStringLiteral(
                  "SELECT toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
                  "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici FROM ODEMELER")),
              (QVector<QStringList>{{"30", "01.03.2024 10:05:00", "10,1", "19,9", "0", "NAKIT", "KREDI KARTI",
                                     "ISKONTO", "TEST-1"}}));
+}
+
+void tst_sepet::ikiKasaAyriFisNo()
+{
+    // Two tills on one program folder: both payment panels showed the stored number.
+    TestFolder tf;
+    tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = '41'"));
+    tf.addProduct(QStringLiteral("A"), QStringLiteral("ELMA"), QStringLiteral("10,00"), QStringLiteral("10"));
+    auto kasa1 = tf.connect();
+    auto kasa2 = tf.connect();
+    const std::optional<qint64> gosterilen1 = sepetkayit::fisNoSayisi(sepetkayit::fisNoOku(*kasa1));
+    const std::optional<qint64> gosterilen2 = sepetkayit::fisNoSayisi(sepetkayit::fisNoOku(*kasa2));
+    QCOMPARE(gosterilen1, std::optional<qint64>(41));
+    QCOMPARE(gosterilen2, std::optional<qint64>(41));
+    SepetSatiri s = satir(QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("0"),
+                          QStringLiteral("10,00"), QStringLiteral("1"));
+    s.barkod = QStringLiteral("A");
+    s.fisno = QStringLiteral("41");
+    const sepetkayit::Odeme odeme{Decimal::fromInt(10), Decimal::fromInt(10), {}, {}};
+    QString hata;
+    qint64 alinan1 = 0, alinan2 = 0;
+    QVERIFY2(sepetkayit::satisiKaydet(*kasa1, {s}, *gosterilen1, odeme, QStringLiteral("KASA 1"),
+                                      QStringLiteral("01.03.2024 10:05:00"), &hata, &alinan1),
+             qPrintable(hata));
+    QVERIFY2(sepetkayit::satisiKaydet(*kasa2, {s}, *gosterilen2, odeme, QStringLiteral("KASA 2"),
+                                      QStringLiteral("01.03.2024 10:05:01"), &hata, &alinan2),
+             qPrintable(hata));
+    QCOMPARE(alinan1, qint64(41));
+    QCOMPARE(alinan2, qint64(42));
+    QCOMPARE(tf.rows(QStringLiteral("SELECT fisno FROM KAYITLAR ORDER BY otokod")),
+             (QVector<QStringList>{{"41"}, {"42"}}));
+    QCOMPARE(tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("43"));
 }
 
 void tst_sepet::satisYarimKalmaz()
