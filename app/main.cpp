@@ -1,11 +1,14 @@
 #include "common/oturum.h"
+#include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
+#include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/splah.h"
+#include "startup/yedekleme.h"
 #include "till/anaform.h"
 
 #include <QApplication>
@@ -48,11 +51,19 @@ anaform &anaformuYukle()
 
 int main(int argc, char *argv[])
 {
+    // Qt's own file dialogs: they can be told to name files without reading them (platform/).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velostra"));
     const QStringList args = QApplication::arguments();
     if (args.contains(QStringLiteral("--kur")))
         return kur(args.contains(QStringLiteral("--ornek")));
+
+    // Before any window opens the database: files with the key or the shop's data narrowed to
+    // their owner, and what an interrupted backup or restore left finished or undone.
+    ozeldosya::programDosyalariniDaralt(programFolder());
+    yedekleme::artiklariTemizle(programFolder());
+    yedekleme::yarimArsivleriSil(yedekleme::yedekYolunuOku());
 
     // A database made by an older program gets the schema steps it lacks before any window uses it.
     QString hata;
@@ -67,5 +78,7 @@ int main(int argc, char *argv[])
     satisEkraniniBagla<anaform>(giris, anaformuYukle);
     splah acilis(&giris);
     acilis.show();
-    return app.exec();
+    const int sonuc = app.exec();
+    VeriBaglanti::tumBaglantilariKapat();
+    return sonuc;
 }

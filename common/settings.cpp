@@ -1,7 +1,10 @@
 #include "common/settings.h"
 
+#include "common/ozeldosya.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -100,6 +103,11 @@ QString announcementsUrl()
 
 void writeDefaults()
 {
+    // The file holds the database password: readable by its owner alone. QSettings keeps the
+    // permissions of the file it rewrites.
+    if (!QFile::exists(iniPath()))
+        ozeldosya::olustur(iniPath());
+    ozeldosya::daralt(iniPath());
     QSettings ini(iniPath(), QSettings::IniFormat);
     for (const Key &key : AllKeys) {
         if (!ini.contains(QLatin1String(key.name)))

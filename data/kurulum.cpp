@@ -1,5 +1,6 @@
 #include "data/kurulum.h"
 
+#include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/parola.h"
@@ -63,6 +64,9 @@ bool runScript(sqlite3 *db, const QString &script, const QHash<QString, QString>
 sqlite3 *dosyaAc(const QString &path, const QString &key, bool create, QString *error)
 {
     sqlite3 *db = nullptr;
+    // A new file is readable by its owner alone; its logs take the same permissions.
+    if (create && !QFile::exists(path))
+        ozeldosya::olustur(path);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK && !key.isEmpty()) {

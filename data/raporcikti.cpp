@@ -426,7 +426,10 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
         // A direct print replaces the one file of the last print.
         const QString yol = QDir(klasor).filePath(QStringLiteral("yazdirilan.fr3"));
         QSaveFile dosya(yol);
-        if (!dosya.open(QIODevice::WriteOnly) || dosya.write(xml) != xml.size() || !dosya.commit())
+        // Like the previews' files, readable by the user alone: it holds the shop's figures.
+        if (!dosya.open(QIODevice::WriteOnly) ||
+            !dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            dosya.write(xml) != xml.size() || !dosya.commit())
             return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
         m_sonRaporDosyasi = yol;
         return true;

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QHostInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QUuid>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -95,12 +97,54 @@ QString BenzersizKodUret()
     return hex.left(20) + QLatin1Char('H');
 }
 
+std::set<VeriBaglanti *> &acikNesneler()
+{
+    static std::set<VeriBaglanti *> nesneler;
+    return nesneler;
+}
+
 } // namespace
 
-VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner) {}
+VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner)
+{
+    static const bool cikistaKapat = [] {
+        platform::cikistaCalistir(&VeriBaglanti::tumBaglantilariKapat);
+        return true;
+    }();
+    Q_UNUSED(cikistaKapat);
+    acikNesneler().insert(this);
+}
+
+void VeriBaglanti::tumBaglantilariKapat()
+{
+    QSet<QString> bosaltilan;
+    for (VeriBaglanti *vb : acikNesneler()) {
+        if (!vb->m_db)
+            continue;
+        if (vb->m_transactionDepth > 0)
+            sqlite3_exec(vb->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        vb->m_transactionDepth = 0;
+        const QString dosya = QString::fromUtf8(sqlite3_db_filename(vb->m_db, "main"));
+        if (!bosaltilan.contains(dosya) &&
+            sqlite3_wal_checkpoint_v2(vb->m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+                SQLITE_OK)
+            bosaltilan.insert(dosya);
+    }
+    // The last connection of a file to close removes its emptied log.
+    for (VeriBaglanti *vb : acikNesneler()) {
+        if (!vb->m_db)
+            continue;
+        sqlite3_close_v2(vb->m_db);
+        vb->m_db = nullptr;
+        vb->m_recordSetOpen = false;
+        vb->m_rows.clear();
+        vb->m_columns.clear();
+    }
+}
 
 VeriBaglanti::~VeriBaglanti()
 {
+    acikNesneler().erase(this);
     if (m_db) {
         if (m_transactionDepth > 0)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -322,6 +366,21 @@ int VeriBaglanti::VeriTabaninaBaglan()
             // A wrong password or a foreign file fails here, before anything is written.
             rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         }
+        // An empty file is no database of the program either: it is left as it is, never turned
+        // into one by the journal mode below.
+        bool bos = false;
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(
+                db, "PRAGMA page_count",
+                [](void *bosMu, int, char **degerler, char **) {
+                    *static_cast<bool *>(bosMu) = !degerler[0] || QByteArray(degerler[0]) == "0";
+                    return 0;
+                },
+                &bos, nullptr);
+        if (rc == SQLITE_OK && bos) {
+            error = QStringLiteral("Dosya bir veri tabanı değil.");
+            rc = SQLITE_NOTADB;
+        }
         if (rc == SQLITE_OK)
             rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK && !sqlfunctions::registerAll(db))
@@ -330,7 +389,8 @@ int VeriBaglanti::VeriTabaninaBaglan()
             m_db = db;
             return 0;
         }
-        error = sqliteError(db);
+        if (error.isEmpty())
+            error = sqliteError(db);
         sqlite3_close_v2(db);
     }
     fail(error);

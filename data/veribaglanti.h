@@ -157,6 +157,11 @@ public:
 
     sqlite3 *handle() const { return m_db; }
 
+    // Every open connection of the process: open transactions rolled back, the write-ahead log
+    // of each file merged into it and emptied, the connections closed. The program's ways out
+    // run it, so the file alone holds every committed sale and no log grows from run to run.
+    static void tumBaglantilariKapat();
+
 private:
     bool fail(const QString &reason);
     void clearError() { m_hata.clear(); }

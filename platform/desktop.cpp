@@ -5,11 +5,14 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMediaPlayer>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +21,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -37,6 +41,41 @@ QMessageBox::Icon toQt(Icon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Icons and type names from the file's name, never from its content.
+class AdaGoreSimgeler : public QAbstractFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return m_simgeler.icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return m_simgeler.icon(info.isDir() ? QAbstractFileIconProvider::Folder
+                                            : QAbstractFileIconProvider::File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Klasör");
+        return m_turler.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+    }
+
+private:
+    QFileIconProvider m_simgeler;
+    QMimeDatabase m_turler;
+};
+
+AdaGoreSimgeler &adaGoreSimgeler()
+{
+    static AdaGoreSimgeler simgeler;
+    return simgeler;
+}
+
+QString secilen(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 class DesktopPlatform : public Platform
@@ -63,18 +102,26 @@ public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        const auto dialog = dosyaDialogu(parent, caption, folder, filter);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        return secilen(*dialog);
     }
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                          const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+        const auto dialog = dosyaDialogu(parent, caption, suggested, filter);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        return secilen(*dialog);
     }
 
     QString folderName(QWidget *parent, const QString &caption, const QString &startFolder) override
     {
-        return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+        const auto dialog = dosyaDialogu(parent, caption, startFolder, QString());
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        return secilen(*dialog);
     }
 
     bool chooseColor(QWidget *parent, QColor &color) override
@@ -142,6 +189,7 @@ public:
     void exitProgram(int code) override
     {
         // The program ends at once, without unloading its windows.
+        cikisAdimlariniCalistir();
         std::_Exit(code);
     }
 
@@ -149,6 +197,12 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_output;
 };
+
+std::vector<std::function<void()>> &cikisAdimlari()
+{
+    static std::vector<std::function<void()>> adimlar;
+    return adimlar;
+}
 
 std::unique_ptr<Platform> &installed()
 {
@@ -171,6 +225,37 @@ std::unique_ptr<Platform> install(std::unique_ptr<Platform> platform)
     std::unique_ptr<Platform> previous = std::move(installed());
     installed() = std::move(platform);
     return previous;
+}
+
+std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
+                                          const QString &filter)
+{
+    // Built on the root folder and pointed at its own folder only once it names files by name:
+    // the dialog starts listing the folder it is built on at once.
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, QDir::rootPath(), filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(&adaGoreSimgeler());
+    const QFileInfo baslangic(folder);
+    if (folder.isEmpty()) {
+        dialog->setDirectory(QDir::homePath());
+    } else if (baslangic.isDir()) {
+        dialog->setDirectory(baslangic.absoluteFilePath());
+    } else {
+        dialog->setDirectory(baslangic.absolutePath());
+        dialog->selectFile(baslangic.fileName());
+    }
+    return dialog;
+}
+
+void cikistaCalistir(std::function<void()> adim)
+{
+    cikisAdimlari().push_back(std::move(adim));
+}
+
+void cikisAdimlariniCalistir()
+{
+    for (const auto &adim : cikisAdimlari())
+        adim();
 }
 
 Answer box(QWidget *parent, const QString &text, const QString &title, Icon icon)

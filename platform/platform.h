@@ -14,6 +14,7 @@
 #include <memory>
 
 class QDialog;
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -73,6 +74,18 @@ public:
 Platform &current();
 // Installs a platform and returns the one it replaces (null for the built-in one).
 std::unique_ptr<Platform> install(std::unique_ptr<Platform> platform);
+
+// The program's file and folder dialog, ready to show: Qt's own dialog, which here tells files
+// apart by their names alone. Reading a file to guess its type, as the desktop's dialogs do, opens
+// and closes the database's files, and closing any descriptor of a file drops every lock SQLite
+// holds on it in this process. Without a start folder it opens on the user's home folder.
+std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
+                                          const QString &filter);
+
+// Steps that run right before the program ends on one of its own ways out (closing the
+// database connections); the real platform's exitProgram runs them, in the order added.
+void cikistaCalistir(std::function<void()> adim);
+void cikisAdimlariniCalistir();
 
 // Short forms used by the windows.
 Answer box(QWidget *parent, const QString &text, const QString &title = {}, Icon icon = Icon::None);

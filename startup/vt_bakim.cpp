@@ -1,6 +1,8 @@
 #include "startup/vt_bakim.h"
 
+#include "common/ozeldosya.h"
 #include "data/sqlfunctions.h"
+#include "data/vtdosyasi.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -137,13 +139,8 @@ bool sikistir(const QString &path, const QString &password, QString *error)
 
     // 1. The compacted copy, keyed with the same password. The file's connection never
     //    creates files, so the copy starts as an empty file (an empty database).
-    {
-        QFile bos(kopya);
-        if (!bos.open(QIODevice::WriteOnly)) {
-            *error = bos.errorString() + QStringLiteral(": ") + kopya;
-            return false;
-        }
-    }
+    if (!ozeldosya::olustur(kopya, error))
+        return false;
     if (!calistir(kaynak.db, "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
         return false;
     const bool aktarildi = calistir(kaynak.db, "SELECT sqlcipher_export('sikistirilmis')", {}, error);
@@ -186,6 +183,10 @@ bool sikistir(const QString &path, const QString &password, QString *error)
             tamam = false;
         }
     }
+    // The compacted pages sit in the write-ahead log until it is merged into the file: only then
+    // does the file shrink, and the log is emptied rather than left to grow.
+    if (tamam)
+        tamam = vtdosyasi::gunluguBosalt(kaynak.db, error);
     QFile::remove(kopya);
     return tamam;
 }

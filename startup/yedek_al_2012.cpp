@@ -33,6 +33,16 @@ void beyazYazi(QLabel *label)
     label->setPalette(p);
 }
 
+// The skipped entries of a restore for its message: the first few by name, then how many more.
+QString atlananlarMetni(const QStringList &atlananlar)
+{
+    constexpr int kEnCok = 8;
+    QString metin = atlananlar.mid(0, kEnCok).join(QStringLiteral(", "));
+    if (atlananlar.size() > kEnCok)
+        metin += QStringLiteral(" ve %1 dosya daha").arg(atlananlar.size() - kEnCok);
+    return metin + QLatin1Char('.');
+}
+
 } // namespace
 
 QString Yedek_Al_2012::ipucu()
@@ -271,8 +281,12 @@ void Yedek_Al_2012::GeriYuklemeBaslasin()
         dugmeleriAc(true);
         return;
     }
-    platform::box(this, QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!"),
-                  QStringLiteral("BAŞARILI"), platform::Icon::Information);
+    QString mesaj = QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!");
+    if (!sonuc.atlananlar.isEmpty())
+        mesaj +=
+            QStringLiteral("\n\nProgram dosyaları ve ayarlar geri yüklenmez; geri yüklenmeyen dosyalar: ") +
+            atlananlarMetni(sonuc.atlananlar);
+    platform::box(this, mesaj, QStringLiteral("BAŞARILI"), platform::Icon::Information);
     platform::current().exitProgram(0);
 }
 

@@ -1,14 +1,18 @@
 #include "startup/yedekleme.h"
 
+#include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "data/vtdosyasi.h"
 #include "startup/denetim.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -16,7 +20,9 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace yedekleme {
 
@@ -24,24 +30,40 @@ namespace {
 
 constexpr qint64 kParca = 64 * 1024;
 
-Sonuc hata(const QString &neden, const QString &arsiv = {})
+const QString kVeriTabani = QStringLiteral("data.pvx");
+const QString kRaporVerisi = QStringLiteral("FRData.mdb");
+const QString kGeriYuklemeOnEki = QStringLiteral(".geriyukleme-");
+const QString kYedekOnEki = QStringLiteral(".yedek-");
+const QString kIslemDosyasi = QStringLiteral("islem");
+const QString kYeni = QStringLiteral("yeni");
+const QString kEski = QStringLiteral("eski");
+const QString kOnceki = QStringLiteral("onceki.pvx");
+
+// The tables every database of the program holds.
+const QStringList kProgramTablolari = {
+    QStringLiteral("URUNLER"),    QStringLiteral("URUN_GRUPKODU"), QStringLiteral("KAYITLAR"),
+    QStringLiteral("KAYITDISI"),  QStringLiteral("BEKLET"),        QStringLiteral("ODEMELER"),
+    QStringLiteral("FISNO"),      QStringLiteral("STUNANA"),       QStringLiteral("KULLANICILAR"),
+    QStringLiteral("SUPERADMIN"), QStringLiteral("FIRMA_ADI"),     QStringLiteral("RENKLER"),
+    QStringLiteral("FONTS"),      QStringLiteral("Yedek_Adresi"),  QStringLiteral("FAVORILER"),
+    QStringLiteral("GFAVORILER"), QStringLiteral("RESFAVORILER"),  QStringLiteral("KASALAR"),
+    QStringLiteral("MUSTERILER"), QStringLiteral("CARI_GRUPLAR"),  QStringLiteral("MUSTERIDATA")};
+
+std::function<void(const QString &)> &kanca()
 {
-    return Sonuc{false, neden, arsiv};
+    static std::function<void(const QString &)> k;
+    return k;
 }
 
-// Copies the whole of one device into another; false on a failed read or write.
-bool kopyala(QIODevice &kaynak, QIODevice &hedef)
+void adim(const QString &ad)
 {
-    QByteArray parca(kParca, Qt::Uninitialized);
-    while (true) {
-        const qint64 okunan = kaynak.read(parca.data(), parca.size());
-        if (okunan < 0)
-            return false;
-        if (okunan == 0)
-            return kaynak.atEnd();
-        if (hedef.write(parca.constData(), okunan) != okunan)
-            return false;
-    }
+    if (kanca())
+        kanca()(ad);
+}
+
+Sonuc hata(const QString &neden, const QString &arsiv = {})
+{
+    return Sonuc{false, neden, arsiv, {}};
 }
 
 bool yeniden_adlandir(const QString &eski, const QString &yeni)
@@ -51,22 +73,169 @@ bool yeniden_adlandir(const QString &eski, const QString &yeni)
     return !ec;
 }
 
+bool veriTabani(const QString &ad)
+{
+    return ad == kVeriTabani || ad == kRaporVerisi;
+}
+
+// A database's log: it belongs to the file as it is on disk and never travels alone.
+bool gunluk(const QString &ad)
+{
+    return ad.endsWith(QLatin1String("-wal")) || ad.endsWith(QLatin1String("-shm")) ||
+           ad.endsWith(QLatin1String("-journal"));
+}
+
+bool kalinti(const QString &goreliYol)
+{
+    const QString ilk = goreliYol.section(QLatin1Char('/'), 0, 0);
+    return ilk.startsWith(kGeriYuklemeOnEki) || ilk.startsWith(kYedekOnEki);
+}
+
+bool yarimArsiv(const QString &ad)
+{
+    static const QRegularExpression re(QStringLiteral("^VLQ7_[0-9]*\\.zip\\.part$"));
+    return re.match(ad).hasMatch();
+}
+
+// Copies the whole of one device into another. okumaHatasi tells a failed read from a failed write.
+bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
+{
+    QByteArray parca(kParca, Qt::Uninitialized);
+    while (true) {
+        const qint64 okunan = kaynak.read(parca.data(), parca.size());
+        if (okunan < 0 || (okunan == 0 && !kaynak.atEnd())) {
+            if (okumaHatasi)
+                *okumaHatasi = true;
+            return false;
+        }
+        if (okunan == 0)
+            return true;
+        if (hedef.write(parca.constData(), okunan) != okunan) {
+            if (okumaHatasi)
+                *okumaHatasi = false;
+            return false;
+        }
+    }
+}
+
 // The files of the folder, sub-folders included, as absolute paths, without the ones skipped.
 // Only regular files: a pipe or a device would block the backup or never end.
 QStringList dosyalar(const QString &klasor, const QSet<QString> &atla)
 {
+    const QDir kok(klasor);
     QStringList liste;
     QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString yol = QFileInfo(it.next()).absoluteFilePath();
-        if (!atla.contains(yol))
-            liste.append(yol);
+        const QString ad = kok.relativeFilePath(yol);
+        if (atla.contains(yol) || kalinti(ad) || gunluk(ad) || yarimArsiv(QFileInfo(ad).fileName()))
+            continue;
+        liste.append(yol);
     }
     liste.sort();
     return liste;
 }
 
+QString anahtarOf(const QString &ad)
+{
+    return ad == kVeriTabani ? settings::databasePassword() : QString();
+}
+
+// --- the journal of a restore in its scratch folder -------------------------------------------
+
+struct Islem
+{
+    qint32 isaret = 0;     // application_id the installed database carries until the end
+    qint32 eskiIsaret = 0; // the archive database's own application_id
+    QStringList dosyalar;  // files moved into place, relative to the program folder
+};
+
+bool islemYaz(const QString &yol, const Islem &islem, QString *neden)
+{
+    QSaveFile dosya(yol);
+    QByteArray metin = "isaret " + QByteArray::number(islem.isaret) + "\neski " +
+                       QByteArray::number(islem.eskiIsaret) + '\n';
+    for (const QString &ad : islem.dosyalar)
+        metin += "dosya " + ad.toUtf8() + '\n';
+    if (dosya.open(QIODevice::WriteOnly) &&
+        dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        dosya.write(metin) == metin.size() && dosya.commit())
+        return true;
+    *neden = dosya.errorString();
+    return false;
+}
+
+std::optional<Islem> islemOku(const QString &yol)
+{
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Islem islem;
+    bool isaretVar = false;
+    for (const QByteArray &satir : dosya.readAll().split('\n')) {
+        if (satir.startsWith("isaret ")) {
+            islem.isaret = satir.mid(7).toInt(&isaretVar);
+        } else if (satir.startsWith("eski ")) {
+            islem.eskiIsaret = satir.mid(5).toInt();
+        } else if (satir.startsWith("dosya ")) {
+            const QString ad = QString::fromUtf8(satir.mid(6));
+            if (guvenliGirdiAdi(ad))
+                islem.dosyalar.append(ad);
+        }
+    }
+    if (!isaretVar)
+        return std::nullopt;
+    return islem;
+}
+
+// Puts every replaced file back and takes away the new ones that had none before them.
+void dosyalariGeriAl(const QString &calisma, const QString &programKlasoru, const QStringList &adlar)
+{
+    const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski)), yeni(QDir(calisma).filePath(kYeni));
+    for (auto it = adlar.crbegin(); it != adlar.crend(); ++it) {
+        if (QFile::exists(eski.filePath(*it)))
+            yeniden_adlandir(eski.filePath(*it), kok.filePath(*it));
+        else if (!QFile::exists(yeni.filePath(*it)))
+            QFile::remove(kok.filePath(*it));
+    }
+}
+
+// The report data file of the archive in place of the current one: through SQLite when one is
+// there (a report may have it open), else by name.
+bool raporVerisiniKur(const QString &calisma, const QString &programKlasoru)
+{
+    const QString yeni = QDir(QDir(calisma).filePath(kYeni)).filePath(kRaporVerisi);
+    const QString hedef = QDir(programKlasoru).filePath(kRaporVerisi);
+    if (!QFile::exists(yeni))
+        return true;
+    if (!QFile::exists(hedef))
+        return yeniden_adlandir(yeni, hedef);
+    vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), nullptr);
+    vtdosyasi::Baglanti h = vtdosyasi::ac(hedef, QString(), nullptr);
+    return k && h && vtdosyasi::aktar(k.get(), h.get(), nullptr) &&
+           vtdosyasi::gunluguBosalt(h.get(), nullptr);
+}
+
+// After the database's commit: its mark taken off, its log merged into the file, the report
+// data file put in place (false when that could not be done).
+bool tamamla(sqlite3 *canli, const Islem &islem, const QString &calisma, const QString &programKlasoru)
+{
+    vtdosyasi::isaretKoy(canli, islem.eskiIsaret, nullptr);
+    vtdosyasi::gunluguBosalt(canli, nullptr);
+    return raporVerisiniKur(calisma, programKlasoru);
+}
+
+bool klasoruSil(const QString &yol)
+{
+    return QDir(yol).removeRecursively();
+}
+
 } // namespace
+
+void adimKancasiKoy(std::function<void(const QString &adim)> k)
+{
+    kanca() = std::move(k);
+}
 
 QString arsivAdi(const QDateTime &an)
 {
@@ -86,16 +255,45 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
     const QString yarim = arsiv + QStringLiteral(".part");
     const QStringList liste = dosyalar(programKlasoru, {arsiv, yarim});
 
-    QuaZip zip(yarim);
-    zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdCreate))
-        return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv),
-                    arsiv);
-
+    // The databases are copied through SQLite first: the copy holds what their logs hold, and
+    // their files are never opened by anything else while the windows' connections are open.
+    QTemporaryDir anlik(QDir(programKlasoru).filePath(kYedekOnEki + QStringLiteral("XXXXXX")));
+    if (!anlik.isValid())
+        return hata(QStringLiteral("Program klasörüne yazılamıyor."), arsiv);
     const QDir kok(programKlasoru);
-    QString neden;
+    QStringList kaynaklar;
     for (const QString &dosya : liste) {
         const QString ad = kok.relativeFilePath(dosya);
+        if (!veriTabani(ad)) {
+            kaynaklar.append(dosya);
+            continue;
+        }
+        const QString kopya = QDir(anlik.path()).filePath(ad);
+        QString neden;
+        if (vtdosyasi::kopyala(dosya, anahtarOf(ad), kopya, &neden))
+            kaynaklar.append(kopya);
+        else if (ad == kVeriTabani)
+            return hata(QStringLiteral("Veri tabanının kopyası alınamadı: ") + neden, arsiv);
+        // The report data file is remade by every report: one that cannot be read stays out.
+    }
+
+    QFile::remove(yarim);
+    QString neden;
+    if (!ozeldosya::olustur(yarim, &neden))
+        return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv),
+                    arsiv);
+    QuaZip zip(yarim);
+    zip.setUtf8Enabled(true);
+    if (!zip.open(QuaZip::mdCreate)) {
+        QFile::remove(yarim);
+        return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv),
+                    arsiv);
+    }
+
+    for (const QString &dosya : kaynaklar) {
+        const QString ad = dosya.startsWith(anlik.path() + QLatin1Char('/'))
+                               ? QDir(anlik.path()).relativeFilePath(dosya)
+                               : kok.relativeFilePath(dosya);
         QFile kaynak(dosya);
         if (!kaynak.open(QIODevice::ReadOnly)) {
             neden = QStringLiteral("Dosya okunamadı: ") + ad;
@@ -122,7 +320,7 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
         QFile::remove(yarim);
         return hata(neden, arsiv);
     }
-    return Sonuc{true, {}, arsiv};
+    return Sonuc{true, {}, arsiv, {}};
 }
 
 bool guvenliGirdiAdi(const QString &ad)
@@ -136,6 +334,19 @@ bool guvenliGirdiAdi(const QString &ad)
         return false;
     const QStringList parcalar = yol.split(QLatin1Char('/'));
     return !parcalar.contains(QStringLiteral(".."));
+}
+
+bool geriYuklenir(const QString &ad)
+{
+    static const QStringList resimler = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                         QStringLiteral("bmp"), QStringLiteral("gif")};
+    const QStringList parcalar = ad.split(QLatin1Char('/'));
+    const QString uzanti = QFileInfo(ad).suffix().toLower();
+    if (parcalar.size() == 1)
+        return veriTabani(ad) || uzanti == QLatin1String("fr3") || uzanti == QLatin1String("oto") ||
+               resimler.contains(uzanti);
+    return parcalar.size() == 2 && parcalar[0] == QLatin1String("UrunResim") && !parcalar[1].isEmpty() &&
+           resimler.contains(uzanti);
 }
 
 Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
@@ -161,50 +372,210 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                             ad,
                         arsiv);
 
-    QTemporaryDir gecici(QDir(programKlasoru).filePath(QStringLiteral(".geriyukleme-XXXXXX")));
+    // What comes back: data only. A database's log in the archive (an older backup) is read with
+    // its database; anything else is named as skipped.
+    QSet<QString> alinacak;
+    QStringList atlananlar;
+    for (const QString &ham : adlar) {
+        if (ham.endsWith(QLatin1Char('/')))
+            continue;
+        const QString ad = QDir::cleanPath(QString(ham).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (geriYuklenir(ad) || ad == kVeriTabani + QStringLiteral("-wal") ||
+            ad == kRaporVerisi + QStringLiteral("-wal"))
+            alinacak.insert(ad);
+        else if (!gunluk(ad) && !atlananlar.contains(ad))
+            atlananlar.append(ad);
+    }
+    if (!alinacak.contains(kVeriTabani))
+        return hata(QStringLiteral("Yedek dosyasında veri tabanı (data.pvx) yok."), arsiv);
+
+    QTemporaryDir gecici(QDir(programKlasoru).filePath(kGeriYuklemeOnEki + QStringLiteral("XXXXXX")));
     if (!gecici.isValid())
         return hata(QStringLiteral("Program klasörüne yazılamıyor."), arsiv);
-    const QDir cikis(gecici.path());
-    QStringList dosyaAdlari;
+    // Removed by hand: an interrupted restore leaves it for the next start to finish or undo.
+    gecici.setAutoRemove(false);
+    const QString calisma = gecici.path();
+    const QDir yeni(QDir(calisma).filePath(kYeni));
+    auto vazgec = [&](const QString &neden) {
+        klasoruSil(calisma);
+        return hata(neden, arsiv);
+    };
+
+    // 1. Unpacked into the scratch folder, every file readable by the owner alone.
     for (bool var = zip.goToFirstFile(); var; var = zip.goToNextFile()) {
         const QString ad =
             QDir::cleanPath(zip.getCurrentFileName().replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (zip.getCurrentFileName().endsWith(QLatin1Char('/'))) {
-            cikis.mkpath(ad);
+        if (!alinacak.contains(ad) || zip.getCurrentFileName().endsWith(QLatin1Char('/')))
             continue;
-        }
-        const QString hedef = cikis.filePath(ad);
+        const QString hedef = yeni.filePath(ad);
+        QFile::remove(hedef); // a name twice in the archive: the later entry wins
         QFile yazilan(hedef);
         QuaZipFile girdi(&zip);
-        if (!cikis.mkpath(QFileInfo(hedef).path()) || !yazilan.open(QIODevice::WriteOnly) ||
-            !girdi.open(QIODevice::ReadOnly))
-            return hata(QStringLiteral("Dosya çıkarılamadı: ") + ad, arsiv);
-        const bool kopyalandi = kopyala(girdi, yazilan);
+        if (!QDir().mkpath(QFileInfo(hedef).path()) ||
+            !yazilan.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return vazgec(QStringLiteral("Dosya yazılamadı: ") + ad);
+        if (!girdi.open(QIODevice::ReadOnly))
+            return vazgec(QStringLiteral("Yedek dosyası bozuk: ") + ad);
+        bool okumaHatasi = false;
+        const bool kopyalandi = kopyala(girdi, yazilan, &okumaHatasi);
         girdi.close();
+        const bool yazildi = yazilan.flush() && yazilan.error() == QFileDevice::NoError;
         yazilan.close();
-        if (!kopyalandi || girdi.getZipError() != UNZ_OK || yazilan.error() != QFileDevice::NoError)
-            return hata(QStringLiteral("Yedek dosyası bozuk: ") + ad, arsiv);
-        dosyaAdlari.append(ad);
+        if (!kopyalandi && !okumaHatasi)
+            return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
+        if (!kopyalandi || girdi.getZipError() != UNZ_OK)
+            return vazgec(QStringLiteral("Yedek dosyası bozuk: ") + ad);
+        if (!yazildi)
+            return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
     }
     if (zip.getZipError() != UNZ_OK)
-        return hata(QStringLiteral("Yedek dosyası okunamadı."), arsiv);
+        return vazgec(QStringLiteral("Yedek dosyası okunamadı."));
     zip.close();
+    adim(QStringLiteral("cikarildi"));
 
-    const QDir kok(programKlasoru);
-    for (const QString &ad : dosyaAdlari) {
-        const QString hedef = kok.filePath(ad);
-        if (!kok.mkpath(QFileInfo(hedef).path()) || !yeniden_adlandir(cikis.filePath(ad), hedef))
-            return hata(QStringLiteral("Dosya yerine konamadı: ") + ad, arsiv);
-    }
-    // A database's journal left from before the restore belongs to the old file and would be
-    // replayed onto the restored one.
-    for (const QString &ad : dosyaAdlari)
-        for (const char *ek : {"-wal", "-shm"}) {
-            const QString gunluk = ad + QLatin1String(ek);
-            if (!dosyaAdlari.contains(gunluk))
-                QFile::remove(kok.filePath(gunluk));
+    // 2. The archive's database must be sound and the program's, with the current password.
+    const QString anahtar = settings::databasePassword();
+    QFile::remove(yeni.filePath(kVeriTabani + QStringLiteral("-shm")));
+    QString neden;
+    vtdosyasi::Baglanti yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
+    if (!yedekVt)
+        return vazgec(QStringLiteral("Yedekteki veri tabanı açılamadı (şifresi farklı ya da dosya bozuk): ") +
+                      neden);
+    if (!vtdosyasi::saglam(yedekVt.get(), &neden))
+        return vazgec(QStringLiteral("Yedekteki veri tabanı bozuk: ") + neden);
+    if (!vtdosyasi::tablolarVar(yedekVt.get(), kProgramTablolari, &neden))
+        return vazgec(QStringLiteral("Yedekteki veri tabanı bu programın değil: ") + neden);
+    if (alinacak.contains(kRaporVerisi)) {
+        QFile::remove(yeni.filePath(kRaporVerisi + QStringLiteral("-shm")));
+        vtdosyasi::Baglanti rapor = vtdosyasi::ac(yeni.filePath(kRaporVerisi), QString(), nullptr);
+        const bool iyi = rapor && vtdosyasi::saglam(rapor.get(), nullptr) &&
+                         vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
+        rapor.reset();
+        if (!iyi) {
+            QFile::remove(yeni.filePath(kRaporVerisi));
+            atlananlar.append(kRaporVerisi);
         }
-    return Sonuc{true, {}, arsiv};
+    }
+    adim(QStringLiteral("denetlendi"));
+
+    // 3. A safety copy of the database as it is, kept until the step is complete.
+    const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
+    vtdosyasi::Baglanti canli;
+    if (QFile::exists(canliYol)) {
+        canli = vtdosyasi::ac(canliYol, anahtar, &neden);
+        if (!canli)
+            return vazgec(QStringLiteral("Programın veri tabanı açılamadı: ") + neden);
+        if (!vtdosyasi::kopyala(canliYol, anahtar, QDir(calisma).filePath(kOnceki), &neden))
+            return vazgec(QStringLiteral("Veri tabanının güvenlik kopyası alınamadı: ") + neden);
+    }
+    adim(QStringLiteral("guvenlikKopyasi"));
+
+    // 4. The journal: the mark the database will carry once installed, and the files to move.
+    Islem islem;
+    islem.eskiIsaret = vtdosyasi::isaret(yedekVt.get());
+    do
+        islem.isaret = qint32(QRandomGenerator::global()->generate());
+    while (islem.isaret == 0 || islem.isaret == islem.eskiIsaret);
+    for (const QString &ad : alinacak)
+        if (!veriTabani(ad) && !gunluk(ad))
+            islem.dosyalar.append(ad);
+    islem.dosyalar.sort();
+    if (!vtdosyasi::isaretKoy(yedekVt.get(), islem.isaret, &neden) ||
+        !islemYaz(QDir(calisma).filePath(kIslemDosyasi), islem, &neden))
+        return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
+
+    // 5. The other files into place, each replaced one kept aside.
+    const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski));
+    auto geriAl = [&](const QString &sebep) {
+        dosyalariGeriAl(calisma, programKlasoru, islem.dosyalar);
+        return vazgec(sebep);
+    };
+    for (const QString &ad : islem.dosyalar) {
+        const QString hedef = kok.filePath(ad);
+        if (QFileInfo::exists(hedef) &&
+            (!eski.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(hedef, eski.filePath(ad))))
+            return geriAl(QStringLiteral("Dosya yerine konamadı: ") + ad);
+        if (!kok.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(yeni.filePath(ad), hedef))
+            return geriAl(QStringLiteral("Dosya yerine konamadı: ") + ad);
+        adim(QStringLiteral("dosyaTasindi"));
+    }
+
+    // 6. The database, through SQLite into the open file, in one transaction.
+    if (canli) {
+        if (!vtdosyasi::aktar(yedekVt.get(), canli.get(), &neden,
+                              [] { adim(QStringLiteral("veritabaniYaziliyor")); }))
+            return geriAl(QStringLiteral("Veri tabanı geri yüklenemedi: ") + neden);
+    } else {
+        yedekVt.reset();
+        if (!yeniden_adlandir(yeni.filePath(kVeriTabani), canliYol))
+            return geriAl(QStringLiteral("Veri tabanı yerine konamadı."));
+        if (QFile::exists(yeni.filePath(kVeriTabani + QStringLiteral("-wal"))))
+            yeniden_adlandir(yeni.filePath(kVeriTabani + QStringLiteral("-wal")),
+                             canliYol + QStringLiteral("-wal"));
+        canli = vtdosyasi::ac(canliYol, anahtar, &neden);
+        if (!canli)
+            return hata(QStringLiteral("Veri tabanı açılamadı: ") + neden, arsiv);
+    }
+    adim(QStringLiteral("veritabaniKuruldu"));
+
+    // 7. Complete: the mark taken off, the log merged, the report data file, the scratch folder.
+    if (!vtdosyasi::saglam(canli.get(), &neden)) {
+        // Never expected after the checks above: the safety copy puts the database back.
+        vtdosyasi::Baglanti onceki = vtdosyasi::ac(QDir(calisma).filePath(kOnceki), anahtar, nullptr);
+        if (onceki)
+            vtdosyasi::aktar(onceki.get(), canli.get(), nullptr);
+        return geriAl(QStringLiteral("Geri yüklenen veri tabanı denetimden geçmedi: ") + neden);
+    }
+    yedekVt.reset();
+    if (!tamamla(canli.get(), islem, calisma, programKlasoru))
+        atlananlar.append(kRaporVerisi);
+    canli.reset();
+    klasoruSil(calisma);
+    // The program's own files and settings first: they are what the user may look for.
+    std::stable_sort(atlananlar.begin(), atlananlar.end(), [](const QString &a, const QString &b) {
+        auto programin = [](const QString &ad) {
+            const QString uzanti = QFileInfo(ad).suffix();
+            return !ad.contains(QLatin1Char('/')) && (uzanti.isEmpty() || uzanti == QLatin1String("ini"));
+        };
+        return programin(a) && !programin(b);
+    });
+    return Sonuc{true, {}, arsiv, atlananlar};
+}
+
+void artiklariTemizle(const QString &programKlasoru)
+{
+    const QDir kok(programKlasoru);
+    const QStringList klasorler =
+        kok.entryList({kGeriYuklemeOnEki + QLatin1Char('*'), kYedekOnEki + QLatin1Char('*')},
+                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &ad : klasorler) {
+        const QString calisma = kok.filePath(ad);
+        if (ad.startsWith(kGeriYuklemeOnEki)) {
+            if (const std::optional<Islem> islem = islemOku(QDir(calisma).filePath(kIslemDosyasi))) {
+                // Which side of the database's commit the restore stopped on: the installed
+                // database carries the journal's mark until the restore is complete.
+                vtdosyasi::Baglanti canli =
+                    vtdosyasi::ac(kok.filePath(kVeriTabani), settings::databasePassword(), nullptr);
+                if (canli && vtdosyasi::isaret(canli.get()) == islem->isaret)
+                    tamamla(canli.get(), *islem, calisma, programKlasoru);
+                else
+                    dosyalariGeriAl(calisma, programKlasoru, islem->dosyalar);
+            }
+        }
+        klasoruSil(calisma);
+    }
+}
+
+void yarimArsivleriSil(const QString &yedekKlasoru)
+{
+    if (yedekKlasoru.isEmpty())
+        return;
+    const QDir klasor(yedekKlasoru);
+    for (const QString &ad :
+         klasor.entryList({QStringLiteral("VLQ7_*.zip.part")}, QDir::Files | QDir::Hidden))
+        if (yarimArsiv(ad))
+            QFile::remove(klasor.filePath(ad));
 }
 
 QString yedekYolunuOku()

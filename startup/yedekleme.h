@@ -2,31 +2,42 @@
 
 // Backup and restore of the program folder, without a window.
 //
-// A backup is one zip archive named VLQ7_<date and time>.zip in a folder the user chose. It
-// holds every file of the program folder (sub-folders such as UrunResim included, with their
-// paths relative to the program folder), never the archive being written. The archive is
-// written under a temporary name and renamed only once it is complete, so a failed backup
-// leaves no archive that looks whole.
+// A backup is one zip archive named VLQ7_<date and time>.zip in a folder the user chose, readable
+// by its owner alone. It holds every file of the program folder (sub-folders such as UrunResim
+// included, with their paths relative to the program folder). The databases (data.pvx,
+// FRData.mdb) go in as copies taken through SQLite, so each holds every committed sale on its
+// own; their logs, the leftovers of an interrupted backup or restore, and the archive itself
+// never go in. The archive is written under a temporary name (".part") and renamed only once
+// it is complete.
 //
-// A restore puts the files of such an archive back into the program folder. An archive with
-// an entry that would land outside the folder (an absolute path, "..") is refused as a whole
-// and nothing is written. The entries are first unpacked (and their checksums checked) into a
-// scratch folder inside the program folder and only then moved into place, so a damaged
-// archive leaves the folder as it was.
+// A restore brings back the data of such an archive, in one checked step: the database, the
+// report data file, the product and background pictures, the templates and the flag files.
+// Executables, velostra.ini and anything else stay as they are and are named in the result.
+// The archive is unpacked into a scratch folder inside the program folder; its data.pvx must
+// open with the current password, pass the integrity check and hold the program's tables, or
+// nothing is touched. The other files are then moved into place (the replaced ones kept aside)
+// and the database is installed last, through SQLite into the open file, in one transaction:
+// that commit is the moment the restore happens. A safety copy of the previous database is kept
+// until the step is complete. An interrupted restore is finished or undone at the next start
+// (artiklariTemizle), whichever side of that commit it stopped on.
 //
 // The backup folder is the one row of Yedek_Adresi (column YedekYolu); the flag file yedek.oto
 // in the program folder switches the backup on exit on.
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace yedekleme {
 
 struct Sonuc
 {
     bool basarili = false;
-    QString neden; // why it failed, for the box
-    QString arsiv; // the archive written or read
+    QString neden;          // why it failed, for the box
+    QString arsiv;          // the archive written or read
+    QStringList atlananlar; // entries of the archive a restore did not bring back
 };
 
 // "VLQ7_" and the moment as dd.MM.yyyy HH:mm:ss without blanks, ":" and "." and ".zip":
@@ -36,8 +47,23 @@ QString arsivAdi(const QDateTime &an);
 // Writes the archive of programKlasoru into hedefKlasor, named from the moment.
 Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an);
 
-// Extracts the archive into programKlasoru.
+// Brings the data of the archive back into programKlasoru; the database password is the
+// current one of the settings.
 Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru);
+
+// Whether a restore brings an entry of an archive back (a name relative to the program folder).
+bool geriYuklenir(const QString &ad);
+
+// What an interrupted backup or restore left in the program folder: a restore stopped after its
+// database was installed is finished, one stopped before is undone, the scratch folders are
+// removed. Runs at start, before any window opens the database.
+void artiklariTemizle(const QString &programKlasoru);
+// Unfinished archives (VLQ7_….zip.part) of an interrupted backup in the backup folder.
+void yarimArsivleriSil(const QString &yedekKlasoru);
+
+// Tests stop the process at the named steps of a restore through this hook ("cikarildi",
+// "denetlendi", "guvenlikKopyasi", "dosyaTasindi", "veritabaniYaziliyor", "veritabaniKuruldu").
+void adimKancasiKoy(std::function<void(const QString &adim)> kanca);
 
 // Whether an entry name of an archive stays inside the folder it is extracted into.
 bool guvenliGirdiAdi(const QString &ad);

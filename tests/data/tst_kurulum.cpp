@@ -1,3 +1,4 @@
+#include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "data/kurulum.h"
 #include "data/parola.h"
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void existingFileIsNotTouched();
     void passwordDigests();
     void sampleProducts();
+    void filesWithSecretsAreTheOwners_data();
+    void filesWithSecretsAreTheOwners();
 };
 
 void TestKurulum::fileNeedsItsPassword()
@@ -126,4 +129,33 @@ void TestKurulum::sampleProducts()
 }
 
 QTEST_GUILESS_MAIN(TestKurulum)
+void TestKurulum::filesWithSecretsAreTheOwners_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::newRow("settings with the database password") << "velostra.ini";
+    QTest::newRow("database") << "data.pvx";
+    QTest::newRow("database log") << "data.pvx-wal";
+    QTest::newRow("report data file") << "FRData.mdb";
+}
+
+void TestKurulum::filesWithSecretsAreTheOwners()
+{
+    QFETCH(QString, dosya);
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    // The log appears with the first write of a connection.
+    auto vb = folder.connect();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = '2'")));
+    const QString yol = folder.file(dosya);
+    QVERIFY2(yalnizSahibine(yol), qPrintable(yol));
+
+    // A file an older program made readable by all is narrowed at the next start.
+    vb.reset();
+    QVERIFY(QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadOther) ||
+            !QFile::exists(yol));
+    ozeldosya::programDosyalariniDaralt(folder.path());
+    QVERIFY(yalnizSahibine(yol) || !QFile::exists(yol));
+}
+
 #include "tst_kurulum.moc"

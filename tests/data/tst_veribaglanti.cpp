@@ -1,12 +1,16 @@
+#include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void connectFailures_data();
     void connectFailures();
     void lockedFileMakesWritersWait();
+    void exitMergesTheLogAndClosesEveryConnection();
     void unconnectedMembersShowTheirBoxes_data();
     void unconnectedMembersShowTheirBoxes();
     void badQueryShowsBoxWithoutSql_data();
@@ -118,6 +123,7 @@ void TestVeriBaglanti::connectFailures_data()
     QTest::newRow("missing file, silent") << "missing" << false;
     QTest::newRow("wrong password") << "password" << true;
     QTest::newRow("foreign file") << "foreign" << true;
+    QTest::newRow("empty file") << "empty" << true;
     QTest::newRow("server kind") << "server" << true;
 }
 
@@ -142,6 +148,12 @@ void TestVeriBaglanti::connectFailures()
         f.write("Standard Jet DB, not ours at all, just some bytes\n");
         f.close();
         vb.setDosyaadi(QStringLiteral("yabanci.pvx"));
+    } else if (case_ == QLatin1String("empty")) {
+        watched = m_folder->file(QStringLiteral("bos.pvx"));
+        QFile f(watched);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        vb.setDosyaadi(QStringLiteral("bos.pvx"));
     } else {
         vb.setBaglantiSekli(2);
         vb.setHedefBilgisayarIP(QStringLiteral("127.0.0.1"));
@@ -169,12 +181,38 @@ void TestVeriBaglanti::connectFailures()
     } else {
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before);
+        if (case_ != QLatin1String("password"))
+            QVERIFY(!QFile::exists(watched + QStringLiteral("-wal")));
     }
     // Later queries say there is no connection and give no rows.
     QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM FISNO")), 1);
     QCOMPARE(vb.Kayit_Sayisi(), 0);
     QCOMPARE((*m_platform)->lastBoxText(),
              QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"));
+}
+
+void TestVeriBaglanti::exitMergesTheLogAndClosesEveryConnection()
+{
+    auto yazan = connected();
+    auto islemde = connected();
+    QVERIFY(yazan->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('KAYDEDILDI')")));
+    QVERIFY(islemde->islemBaslat());
+    QVERIFY(islemde->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('YARIM')")));
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    QVERIFY(QFileInfo(vt + QStringLiteral("-wal")).size() > 0);
+
+    // What the program's ways out run before the process ends.
+    platform::cikisAdimlariniCalistir();
+    QVERIFY(!yazan->bagli());
+    QVERIFY(!islemde->bagli());
+    QVERIFY(!QFile::exists(vt + QStringLiteral("-wal")));
+    // The file alone holds the committed row, and only that one.
+    QTemporaryDir kopya;
+    const QString yalniz = QDir(kopya.path()).filePath(QStringLiteral("data.pvx"));
+    QVERIFY(QFile::copy(vt, yalniz));
+    QCOMPARE(
+        ikinciSurec(yalniz, settings::databasePassword(), QStringLiteral("SELECT group_concat(ad) FROM T")),
+        QStringLiteral("KAYDEDILDI"));
 }
 
 void TestVeriBaglanti::lockedFileMakesWritersWait()

@@ -6,6 +6,7 @@
 #include "tests/startup/yardim.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 class TestVtBakim : public QObject
@@ -82,6 +83,9 @@ void TestVtBakim::compactionKeepsEveryRow()
         eski.write("eski");
     }
     const int sayfaOnce = m_folder->value(QStringLiteral("PRAGMA page_count")).toInt();
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    const qint64 boyOnce = QFileInfo(vt).size();
 
     (*m_platform)->onModal = [](QDialog *d) {
         d->findChild<QAbstractButton *>(QStringLiteral("Button4"))->click();
@@ -98,6 +102,10 @@ void TestVtBakim::compactionKeepsEveryRow()
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi FROM URUNLER ORDER BY barkod")), once);
     QVERIFY2(m_folder->value(QStringLiteral("PRAGMA page_count")).toInt() < sayfaOnce,
              qPrintable(m_folder->value(QStringLiteral("PRAGMA page_count"))));
+    // The file itself is smaller, and no log holds the compacted pages (the windows' connections
+    // stay open, so the emptied log may stay as an empty file).
+    QVERIFY2(QFileInfo(vt).size() < boyOnce / 2, qPrintable(QString::number(QFileInfo(vt).size())));
+    QCOMPARE(QFileInfo(vt + QStringLiteral("-wal")).size(), 0);
     // The window that stayed connected writes into the compacted file, not a lost one.
     QVERIFY(acik->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {QStringLiteral("4242")}));
     acik.reset();

@@ -1,6 +1,10 @@
 // The backup window: backing the program folder up into the chosen folder, restoring an
 // archive, the stored folder, the flag file of the backup on exit, and the till's safe exit.
 
+#include "common/ozeldosya.h"
+#include "common/settings.h"
+#include "data/veribaglanti.h"
+#include "data/vtdosyasi.h"
 #include "platform/scripted.h"
 #include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
@@ -9,11 +13,18 @@
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
 
+#include <sqlcipher/sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +37,15 @@ namespace {
 
 const QDateTime kAn(QDate(2012, 3, 15), QTime(14, 5, 9));
 const QString kAdi = QStringLiteral("VLQ7_15032012140509.zip");
+
+// The entries in the archive's own order.
+QStringList girdilerSirasi(const QString &arsiv)
+{
+    QuaZip zip(arsiv);
+    if (!zip.open(QuaZip::mdUnzip))
+        return {};
+    return zip.getFileNameList();
+}
 
 QStringList girdiler(const QString &arsiv)
 {
@@ -78,6 +98,67 @@ QByteArray dosyaOku(const QString &yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
 }
 
+// An archive with the given entries and contents.
+bool icerikliArsivYaz(const QString &yol, const QList<QPair<QString, QByteArray>> &girdiler)
+{
+    QuaZip zip(yol);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &[ad, icerik] : girdiler) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)))
+            return false;
+        f.write(icerik);
+        f.close();
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
+// Flips bytes of an entry's stored data, keeping the archive's table of contents whole.
+bool girdiyiBoz(const QString &arsiv, const QByteArray &ad)
+{
+    QFile f(arsiv);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray icerik = f.readAll();
+    const qsizetype yer = icerik.indexOf(ad);
+    if (yer < 0)
+        return false;
+    for (qsizetype i = yer + ad.size() + 40; i < yer + ad.size() + 104 && i < icerik.size(); ++i)
+        icerik[i] = char(icerik[i] ^ 0x5A);
+    f.seek(0);
+    return f.write(icerik) == icerik.size();
+}
+
+QByteArray ozet(const QString &yol)
+{
+    return QCryptographicHash::hash(dosyaOku(yol), QCryptographicHash::Sha256).toHex();
+}
+
+// A copy of the program folder's database keyed with another password.
+bool baskaSifreyleKopyala(const QString &kaynak, const QString &hedef)
+{
+    vtdosyasi::Baglanti db = vtdosyasi::ac(kaynak, settings::databasePassword(), nullptr);
+    if (!db || !ozeldosya::olustur(hedef))
+        return false;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray yol = QFile::encodeName(hedef);
+    bool tamam = sqlite3_prepare_v2(db.get(), "ATTACH DATABASE ? AS baska KEY 'baska-sifre'", -1, &st,
+                                    nullptr) == SQLITE_OK &&
+                 sqlite3_bind_text(st, 1, yol.constData(), yol.size(), SQLITE_TRANSIENT) == SQLITE_OK &&
+                 sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    return tamam && sqlite3_exec(db.get(), "SELECT sqlcipher_export('baska'); DETACH DATABASE baska", nullptr,
+                                 nullptr, nullptr) == SQLITE_OK;
+}
+
+QStringList kalintilar(const QString &klasor)
+{
+    return QDir(klasor).entryList({QStringLiteral(".geriyukleme*"), QStringLiteral(".yedek-*")},
+                                  QDir::AllEntries | QDir::Hidden);
+}
+
 // The program as main() wires it: the sign-in, and the till loaded on its first use.
 struct Program
 {
@@ -111,12 +192,19 @@ private Q_SLOTS:
     void archiveNameFromTheClock();
     void backupHoldsTheProgramFolderAndNotItself_data();
     void backupHoldsTheProgramFolderAndNotItself();
-    void restorePutsTheFilesBack();
+    void backupDatabaseHoldsTheLastSaleAlone();
+    void restorePutsTheDataBack();
+    void restoreKeepsTheProgramAndItsSettings();
     void restoreAskedAndCancelledChangesNothing();
     void hostileEntryIsRefused_data();
     void hostileEntryIsRefused();
-    void damagedArchiveLeavesTheFolderAsItWas();
-    void restoredDatabaseDropsTheOldJournal();
+    void badArchiveLeavesTheDatabaseAsItWas_data();
+    void badArchiveLeavesTheDatabaseAsItWas();
+    void interruptedRestoreIsFinishedOrUndoneAtStart_data();
+    void interruptedRestoreIsFinishedOrUndoneAtStart();
+    void leftoversAreRemovedAtStart();
+    void whatComesBack_data();
+    void whatComesBack();
     void folderChoiceIsStoredAndReadBack();
     void cancelledFolderChoiceStoresNoFolder();
     void flagFileFollowsTheCheckBox();
@@ -233,16 +321,40 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QCOMPARE(QDir(klasor).entryList({QStringLiteral("VLQ7_*")}, QDir::Files), QStringList{kAdi});
 }
 
-void TestYedek::restorePutsTheFilesBack()
+void TestYedek::backupDatabaseHoldsTheLastSaleAlone()
 {
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "eski not"));
+    // The sale sits in the write-ahead log of the open connection, not yet in data.pvx.
+    auto vb = m_folder->connect();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('SON', 'SATIS')")));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
 
-    // After the backup: a note changed, a picture lost.
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "yeni not"));
+    const QStringList adlar = girdiler(yedek.arsiv);
+    for (const QString &ad : adlar)
+        QVERIFY2(!ad.endsWith(QLatin1String("-wal")) && !ad.endsWith(QLatin1String("-shm")), qPrintable(ad));
+    QTemporaryDir yalniz;
+    const QString vt = QDir(yalniz.path()).filePath(QStringLiteral("data.pvx"));
+    QVERIFY(dosyaYaz(vt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
+    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
+                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("SON"));
+    // The archive holds the database and the password: readable by its owner alone.
+    QVERIFY(yalnizSahibine(yedek.arsiv));
+}
+
+void TestYedek::restorePutsTheDataBack()
+{
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+
+    // After the backup: a template changed, a picture lost, the sale gone and another made.
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YENI', 'SATIS')")));
 
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
     auto w = pencere();
@@ -251,17 +363,68 @@ void TestYedek::restorePutsTheFilesBack()
     QCOMPARE((*m_platform)->boxes.size(), 2);
     QCOMPARE((*m_platform)->boxes[0].text, QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"));
     QVERIFY((*m_platform)->boxes[0].yesNo);
-    QCOMPARE((*m_platform)->boxes[1].text,
-             QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!"));
+    QVERIFY2((*m_platform)
+                 ->boxes[1]
+                 .text.startsWith(
+                     QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!")),
+             qPrintable((*m_platform)->boxes[1].text));
     QCOMPARE((*m_platform)->boxes[1].title, QStringLiteral("BAŞARILI"));
     QCOMPARE((*m_platform)->boxes[1].icon, platform::Icon::Information);
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
-    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("eski not"));
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("ozel.fr3"))), QByteArray("eski sablon"));
     QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))), QByteArray("resim"));
-    // No scratch folder is left behind.
-    QCOMPARE(
-        QDir(m_folder->path()).entryList({QStringLiteral(".geriyukleme*")}, QDir::AllEntries | QDir::Hidden),
-        QStringList{});
+    // The sales as they were, through the connection that stayed open and through a new one.
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("ESKI"));
+    QCOMPARE(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("ESKI"));
+    QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+}
+
+void TestYedek::restoreKeepsTheProgramAndItsSettings()
+{
+    // The archive carries a settings file that would run a shell as the template designer, and
+    // programs of its own.
+    const QString ini = m_folder->file(QStringLiteral("velostra.ini"));
+    const QByteArray iyiIni = dosyaOku(ini);
+    const QByteArray program = "#!/bin/sh\nexit 0\n";
+    const QFileDevice::Permissions calisir =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(dosyaYaz(ini, "[Programlar]\nSablonTasarimcisi=/bin/sh\n"));
+    for (const char *ad : {"velostra", "raporla"}) {
+        QVERIFY(dosyaYaz(m_folder->file(QLatin1String(ad)), "#!/bin/sh\nexit 7\n"));
+        QVERIFY(QFile::setPermissions(m_folder->file(QLatin1String(ad)), calisir));
+    }
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY(dosyaYaz(ini, iyiIni));
+    for (const char *ad : {"velostra", "raporla"}) {
+        QVERIFY(dosyaYaz(m_folder->file(QLatin1String(ad)), program));
+        QVERIFY(QFile::setPermissions(m_folder->file(QLatin1String(ad)), calisir));
+    }
+
+    (*m_platform)->fileNames.enqueue(yedek.arsiv);
+    auto w = pencere();
+    w->Button3->click();
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    const QString mesaj = (*m_platform)->lastBoxText();
+    QVERIFY2(mesaj.startsWith(QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI!")), qPrintable(mesaj));
+    for (const char *ad : {"velostra", "raporla", "velostra.ini"})
+        QVERIFY2(mesaj.contains(QLatin1String(ad)), qPrintable(mesaj));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("ESKI"));
+    QCOMPARE(dosyaOku(ini), iyiIni);
+    QCOMPARE(settings::templateDesigner(), QString());
+    // The program still starts.
+    for (const char *ad : {"velostra", "raporla"}) {
+        QCOMPARE(dosyaOku(m_folder->file(QLatin1String(ad))), program);
+        QCOMPARE(QFile::permissions(m_folder->file(QLatin1String(ad))) & calisir, calisir);
+        QCOMPARE(QProcess::execute(m_folder->file(QLatin1String(ad)), {}), 0);
+    }
 }
 
 void TestYedek::restoreAskedAndCancelledChangesNothing()
@@ -320,46 +483,194 @@ void TestYedek::hostileEntryIsRefused()
     QCOMPARE(w->Label3->text(), Yedek_Al_2012::ipucu());
 }
 
-void TestYedek::damagedArchiveLeavesTheFolderAsItWas()
+void TestYedek::badArchiveLeavesTheDatabaseAsItWas_data()
 {
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), QByteArray(200000, 'a')));
-    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
-    QVERIFY(yedek.basarili);
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "yeni not"));
-    // Damage the stored data of the archive, keeping its table of contents whole.
-    QFile f(yedek.arsiv);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QByteArray icerik = f.readAll();
-    const qsizetype orta = icerik.indexOf("notlar.txt") + 40;
-    for (qsizetype i = orta; i < orta + 64 && i < icerik.size(); ++i)
-        icerik[i] = char(icerik[i] ^ 0x5A);
-    f.seek(0);
-    f.write(icerik);
-    f.close();
-
-    const yedekleme::Sonuc sonuc = yedekleme::geriYukle(yedek.arsiv, m_folder->path());
-    QVERIFY(!sonuc.basarili);
-    QVERIFY(!sonuc.neden.isEmpty());
-    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("yeni not"));
+    QTest::addColumn<QString>("bozukluk");
+    QTest::newRow("damaged entry after the database") << QStringLiteral("bozuk girdi");
+    QTest::newRow("data.pvx is a text file") << QStringLiteral("metin");
+    QTest::newRow("database with another password") << QStringLiteral("baska sifre");
+    QTest::newRow("database of another program") << QStringLiteral("yabanci");
+    QTest::newRow("no database") << QStringLiteral("veritabani yok");
 }
 
-void TestYedek::restoredDatabaseDropsTheOldJournal()
+void TestYedek::badArchiveLeavesTheDatabaseAsItWas()
 {
-    // The journal of the database as it is now would be replayed onto the restored file.
-    const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("kayit.zip"));
-    QVERIFY(arsivYaz(
-        arsiv, {QStringLiteral("kayit.db"), QStringLiteral("diger.db"), QStringLiteral("diger.db-wal")}));
-    for (const char *ad : {"kayit.db-wal", "kayit.db-shm", "diger.db-wal", "baska.db-wal"})
-        QVERIFY(dosyaYaz(m_folder->file(QLatin1String(ad)), "eski"));
+    QFETCH(QString, bozukluk);
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("zz_sablon.fr3")), QByteArray(200000, 'a')));
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YENI', 'SATIS')")));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("zz_sablon.fr3")), "yeni sablon"));
 
-    const yedekleme::Sonuc sonuc = yedekleme::geriYukle(arsiv, m_folder->path());
-    QVERIFY2(sonuc.basarili, qPrintable(sonuc.neden));
-    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("kayit.db"))), QByteArray("kayit.db"));
-    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("kayit.db-wal"))));
-    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("kayit.db-shm"))));
-    // A journal that came with the archive, and one of a file not restored, stay.
-    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("diger.db-wal"))), QByteArray("diger.db-wal"));
-    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("baska.db-wal"))), QByteArray("eski"));
+    QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("bozuk.zip"));
+    const QByteArray sablon = "sablon";
+    QTemporaryDir calisma;
+    const QString vt = QDir(calisma.path()).filePath(QStringLiteral("data.pvx"));
+    if (bozukluk == QLatin1String("bozuk girdi")) {
+        arsiv = yedek.arsiv;
+        QVERIFY(girdilerSirasi(arsiv).indexOf(QStringLiteral("zz_sablon.fr3")) >
+                girdilerSirasi(arsiv).indexOf(QStringLiteral("data.pvx")));
+        QVERIFY(girdiyiBoz(arsiv, "zz_sablon.fr3"));
+    } else if (bozukluk == QLatin1String("metin")) {
+        QVERIFY(icerikliArsivYaz(arsiv, {{QStringLiteral("data.pvx"), "bu bir veri tabani degil\n"},
+                                         {QStringLiteral("zz_sablon.fr3"), sablon}}));
+    } else if (bozukluk == QLatin1String("baska sifre")) {
+        QVERIFY(baskaSifreyleKopyala(m_folder->file(QStringLiteral("data.pvx")), vt));
+        QVERIFY(icerikliArsivYaz(
+            arsiv, {{QStringLiteral("data.pvx"), dosyaOku(vt)}, {QStringLiteral("zz_sablon.fr3"), sablon}}));
+    } else if (bozukluk == QLatin1String("yabanci")) {
+        {
+            vtdosyasi::Baglanti db;
+            QVERIFY(ozeldosya::olustur(vt));
+            db = vtdosyasi::ac(vt, settings::databasePassword(), nullptr);
+            QVERIFY(db);
+            QCOMPARE(sqlite3_exec(db.get(), "CREATE TABLE URUNLER (barkod TEXT)", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        }
+        QVERIFY(icerikliArsivYaz(
+            arsiv, {{QStringLiteral("data.pvx"), dosyaOku(vt)}, {QStringLiteral("zz_sablon.fr3"), sablon}}));
+    } else {
+        QVERIFY(icerikliArsivYaz(arsiv, {{QStringLiteral("zz_sablon.fr3"), sablon}}));
+    }
+
+    // The file as it stands, every committed sale merged into it.
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString canli = m_folder->file(QStringLiteral("data.pvx"));
+    const QByteArray once = ozet(canli);
+
+    (*m_platform)->fileNames.enqueue(arsiv);
+    auto w = pencere();
+    w->Button3->click();
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+    QVERIFY(w->Button3->isEnabled());
+    QCOMPARE(ozet(canli), once);
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("zz_sablon.fr3"))), QByteArray("yeni sablon"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("ESKI,YENI"));
+    QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+}
+
+void TestYedek::interruptedRestoreIsFinishedOrUndoneAtStart_data()
+{
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<bool>("geriYuklendi");
+    QTest::newRow("archive unpacked") << QStringLiteral("cikarildi") << false;
+    QTest::newRow("archive checked") << QStringLiteral("denetlendi") << false;
+    QTest::newRow("safety copy taken") << QStringLiteral("guvenlikKopyasi") << false;
+    QTest::newRow("first file moved") << QStringLiteral("dosyaTasindi") << false;
+    QTest::newRow("database half written") << QStringLiteral("veritabaniYaziliyor") << false;
+    QTest::newRow("database installed") << QStringLiteral("veritabaniKuruldu") << true;
+}
+
+void TestYedek::interruptedRestoreIsFinishedOrUndoneAtStart()
+{
+    QFETCH(QString, adim);
+    QFETCH(bool, geriYuklendi);
+    // Enough products that the database is written in several steps.
+    QVERIFY(m_folder->exec(QStringLiteral(
+        "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+        "SELECT i + 1 FROM n WHERE i < 3000) SELECT 'P' || i, 'URUN ' || i, '1,00', '1' FROM n")));
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YENI', 'SATIS')")));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString canli = m_folder->file(QStringLiteral("data.pvx"));
+    const QByteArray once = ozet(canli);
+
+    // The restore in a process of its own, killed at the step.
+    const pid_t cocuk = fork();
+    QVERIFY(cocuk >= 0);
+    if (cocuk == 0) {
+        yedekleme::adimKancasiKoy([adim](const QString &simdiki) {
+            if (simdiki == adim)
+                ::_exit(9);
+        });
+        yedekleme::geriYukle(yedek.arsiv, m_folder->path());
+        ::_exit(0);
+    }
+    int durum = 0;
+    QCOMPARE(waitpid(cocuk, &durum, 0), cocuk);
+    QVERIFY(WIFEXITED(durum));
+    QCOMPARE(WEXITSTATUS(durum), 9);
+
+    // The next start.
+    yedekleme::artiklariTemizle(m_folder->path());
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    if (geriYuklendi) {
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+                 QStringLiteral("ESKI"));
+        QCOMPARE(m_folder->value(QStringLiteral("PRAGMA application_id")), QStringLiteral("0"));
+        QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("ozel.fr3"))), QByteArray("eski sablon"));
+        QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))), QByteArray("resim"));
+    } else {
+        QCOMPARE(ozet(canli), once);
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+                 QStringLiteral("YENI"));
+        QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("ozel.fr3"))), QByteArray("yeni sablon"));
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
+    }
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("3000"));
+}
+
+void TestYedek::leftoversAreRemovedAtStart()
+{
+    // What killed backups and restores leave: snapshot and scratch folders in the program folder,
+    // unfinished archives in the backup folder.
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral(".yedek-a1b2c3/data.pvx")), "kopya"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral(".geriyukleme-x1y2z3/yeni/data.pvx")), "kopya"));
+    const QDir hedef(m_hedef->path());
+    for (const char *ad : {"VLQ7_15032012140509.zip.part", "VLQ7_15032012140509.zip", "notlar.part"})
+        QVERIFY(dosyaYaz(hedef.filePath(QLatin1String(ad)), "x"));
+    // They never go into a backup.
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_folder->path(), kAn.addSecs(1));
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    for (const QString &ad : girdiler(yedek.arsiv))
+        QVERIFY2(!ad.startsWith(QLatin1Char('.')), qPrintable(ad));
+
+    yedekleme::artiklariTemizle(m_folder->path());
+    yedekleme::yarimArsivleriSil(m_hedef->path());
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    QCOMPARE(hedef.entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("VLQ7_15032012140509.zip"), QStringLiteral("notlar.part")}));
+    QVERIFY(QFile::exists(yedek.arsiv));
+}
+
+void TestYedek::whatComesBack_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("gelir");
+    QTest::newRow("database") << "data.pvx" << true;
+    QTest::newRow("report data file") << "FRData.mdb" << true;
+    QTest::newRow("template") << "vel_satis.fr3" << true;
+    QTest::newRow("flag file") << "yedek.oto" << true;
+    QTest::newRow("background picture") << "Larkaplan.jpg" << true;
+    QTest::newRow("product picture") << "UrunResim/8690001.jpg" << true;
+    QTest::newRow("program") << "velostra" << false;
+    QTest::newRow("previewer") << "raporla" << false;
+    QTest::newRow("settings") << "velostra.ini" << false;
+    QTest::newRow("database log") << "data.pvx-wal" << false;
+    QTest::newRow("library") << "libsahte.so" << false;
+    QTest::newRow("script in the picture folder") << "UrunResim/calistir.sh" << false;
+    QTest::newRow("picture deeper down") << "UrunResim/alt/1.jpg" << false;
+    QTest::newRow("sound") << "kasa.ses" << false;
+}
+
+void TestYedek::whatComesBack()
+{
+    QFETCH(QString, ad);
+    QTEST(yedekleme::geriYuklenir(ad), "gelir");
 }
 
 void TestYedek::folderChoiceIsStoredAndReadBack()

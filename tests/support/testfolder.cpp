@@ -112,3 +112,26 @@ QString pdfText(const QString &pdf, bool layout)
         return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
 }
+
+QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString &sql)
+{
+    QProcess surec;
+    QStringList argumanlar{dosya, anahtar};
+    if (!sql.isEmpty())
+        argumanlar.append(sql);
+    surec.start(QStringLiteral(VELOSTRA_IKINCI_SUREC), argumanlar);
+    if (!surec.waitForFinished(30000) || surec.exitStatus() != QProcess::NormalExit || surec.exitCode() != 0)
+        return QStringLiteral("<hata: ") + QString::fromUtf8(surec.readAllStandardError()).trimmed() +
+               QLatin1Char('>');
+    return QString::fromUtf8(surec.readAllStandardOutput()).trimmed();
+}
+
+bool yalnizSahibine(const QString &dosya)
+{
+    const QFileDevice::Permissions izin = QFile::permissions(dosya);
+    const QFileDevice::Permissions sahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions baskalari = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return QFile::exists(dosya) && (izin & sahibi) == sahibi && !(izin & baskalari);
+}

@@ -48,6 +48,13 @@ private:
     bool m_valid = false;
 };
 
+// Runs a second process on a database file (vt_ac_kapat): it opens the file with the key, runs
+// the query, closes the file and gives the first column of the first row ("<hata: …>" on failure).
+QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString &sql = {});
+
+// Whether the file is readable and writable by its owner and by nobody else.
+bool yalnizSahibine(const QString &dosya);
+
 // Where tests save pictures for a human to look at (screenshots, rendered receipts).
 QString testOutputPath(const QString &fileName);
 

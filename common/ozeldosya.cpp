@@ -1,0 +1,46 @@
+#include "common/ozeldosya.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace ozeldosya {
+
+namespace {
+
+constexpr QFileDevice::Permissions kSahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace
+
+bool olustur(const QString &yol, QString *neden)
+{
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly, kSahibi)) {
+        if (neden)
+            *neden = dosya.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(yol);
+        return false;
+    }
+    return true;
+}
+
+bool daralt(const QString &yol)
+{
+    if (!QFile::exists(yol))
+        return true;
+    constexpr QFileDevice::Permissions baskalari = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                   QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!(QFile::permissions(yol) & baskalari))
+        return true;
+    return QFile::setPermissions(yol, kSahibi);
+}
+
+void programDosyalariniDaralt(const QString &klasor)
+{
+    const QDir kok(klasor);
+    daralt(kok.filePath(QStringLiteral("velostra.ini")));
+    for (const QString &vt : {QStringLiteral("data.pvx"), QStringLiteral("FRData.mdb")})
+        for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            daralt(kok.filePath(vt + ek));
+}
+
+} // namespace ozeldosya

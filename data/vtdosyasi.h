@@ -1,0 +1,46 @@
+#pragma once
+
+// Whole-file work on the program's database files, done through SQLite only. SQLite's locks
+// are POSIX locks, which the process loses as soon as any descriptor of the file is closed: a
+// file of a database that may have a connection open is never read or written by other means.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace vtdosyasi {
+
+struct Kapatici
+{
+    void operator()(sqlite3 *db) const;
+};
+using Baglanti = std::unique_ptr<sqlite3, Kapatici>;
+
+// Opens an existing database file (never creating one) with its key ("" for a file without one)
+// and reads its schema, so a wrong key or a foreign file fails here. Null with the reason.
+Baglanti ac(const QString &yol, const QString &anahtar, QString *neden);
+
+// The committed state of a database, its log included, copied into a new file readable by
+// the owner alone (an existing hedef is refused).
+bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden);
+
+// Puts the pages of one open database in place of another's, in one write transaction of
+// hedef. adimda runs after each step of a few hundred pages (tests stop the process there).
+bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<void()> &adimda = {});
+
+// PRAGMA integrity_check says "ok".
+bool saglam(sqlite3 *db, QString *neden);
+// Every one of the tables exists in the database (names compared without regard to case).
+bool tablolarVar(sqlite3 *db, const QStringList &tablolar, QString *neden);
+// Merges the write-ahead log into the file and empties it.
+bool gunluguBosalt(sqlite3 *db, QString *neden);
+
+// PRAGMA application_id, which nothing else uses: a restore marks the database it installs.
+qint32 isaret(sqlite3 *db);
+bool isaretKoy(sqlite3 *db, qint32 deger, QString *neden);
+
+} // namespace vtdosyasi
