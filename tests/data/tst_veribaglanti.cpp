@@ -1,4 +1,5 @@
 #include "common/settings.h"
+#include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void connectFailures();
     void lockedFileMakesWritersWait();
     void exitMergesTheLogAndClosesEveryConnection();
+    void emptyFileStaysEmptyAtStart();
     void unconnectedMembersShowTheirBoxes_data();
     void unconnectedMembersShowTheirBoxes();
     void badQueryShowsBoxWithoutSql_data();
@@ -213,6 +215,20 @@ void TestVeriBaglanti::exitMergesTheLogAndClosesEveryConnection()
     QCOMPARE(
         ikinciSurec(yalniz, settings::databasePassword(), QStringLiteral("SELECT group_concat(ad) FROM T")),
         QStringLiteral("KAYDEDILDI"));
+}
+
+void TestVeriBaglanti::emptyFileStaysEmptyAtStart()
+{
+    // The schema steps the program runs at start open the file before any window does.
+    const QString bos = m_folder->file(QStringLiteral("bos.pvx"));
+    QFile dosya(bos);
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.close();
+    QString hata;
+    QVERIFY(!semasurumu::dosyayiGuncelle(bos, settings::databasePassword(), &hata));
+    QCOMPARE(QFileInfo(bos).size(), 0);
+    for (const char *ek : {"-wal", "-shm", "-journal"})
+        QVERIFY(!QFile::exists(bos + QLatin1String(ek)));
 }
 
 void TestVeriBaglanti::lockedFileMakesWritersWait()

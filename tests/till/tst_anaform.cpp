@@ -9,6 +9,7 @@
 #include "till/urunaramapaneli.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void odemePaneli();
     void yazmaHatasiSepetiKorur();
     void fisPdf();
+    void baskaKasaninAldigiFisNo();
     void aramaPanelindenSatis();
     void ekranGoruntusu();
 
@@ -1135,6 +1137,28 @@ void tst_anaform::yazmaHatasiSepetiKorur()
     QTest::keyClick(f->Text1, Qt::Key_F7);
     QCOMPARE(f->sepet().sayi(), 2);
     QCOMPARE((*sp)->boxTexts().filter(QStringLiteral("İŞLEM KAYDEDİLEMEDİ.")).size(), 4);
+}
+
+void tst_anaform::baskaKasaninAldigiFisNo()
+{
+    tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '77'"));
+    baslat();
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    f->DokumAl->setChecked(true);
+    QCOMPARE(f->fisnotxt->text(), QStringLiteral("77"));
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    // Another till on the same folder completes its sale with 77 meanwhile.
+    auto baskaKasa = tf->connect();
+    QVERIFY(baskaKasa->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = '78'")));
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY(f->sepet().bos());
+    QCOMPARE(tf->value(QStringLiteral("SELECT group_concat(fisno) FROM KAYITLAR")), QStringLiteral("78"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("79"));
+    QCOMPARE((*sp)->printed.size(), 1);
+    const QString metin = pdfText((*sp)->printed.first());
+    QVERIFY2(QRegularExpression(QStringLiteral("FİŞ NO:\\s*78\\b")).match(metin).hasMatch(),
+             qPrintable(metin));
 }
 
 void tst_anaform::fisPdf()
