@@ -53,3 +53,10 @@ QString KlasorSecici::Browseforfolder(const QString &strPrompt)
 {
     return ::Browseforfolder(strPrompt, window());
 }
+
+bool SablonTasarimcisiniAc(const QString &sablon)
+{
+    const QString tasarimci = settings::templateDesigner();
+    return tasarimci.isEmpty() ? platform::current().openWithDesktop(programPath(sablon))
+                               : platform::current().startDetached(tasarimci, {sablon}, programFolder());
+}

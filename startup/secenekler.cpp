@@ -1,8 +1,10 @@
 #include "startup/secenekler.h"
 
+#include "cash/kasaraporu.h"
 #include "common/dugme.h"
 #include "common/renk.h"
 #include "common/settings.h"
+#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
@@ -101,7 +103,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addLayout(izgara);
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {jcbutton8, jcbutton9, Button1, Button2, Button3, jcbutton11}) {
+    for (Dugme *b : {jcbutton8, jcbutton9, Button2, Button3, jcbutton11}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
@@ -137,6 +139,10 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
         if (m_fiyatGorAc)
             m_fiyatGorAc(this);
     });
+    connect(Button1, &QAbstractButton::clicked, this, [this] {
+        kasaraporu pencere(m_kullanici, m_firmaAdi, this);
+        Pencere::modalAc(&pencere);
+    });
     connect(jcbutton12, &QAbstractButton::clicked, this, &secenekler::FisTasarimi);
     connect(Button4, &QAbstractButton::clicked, this, &secenekler::Bakim);
     connect(jcbutton10, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -153,9 +159,11 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
 
 secenekler::~secenekler() = default;
 
-void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc)
+void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc,
+                         const QString &kullanici)
 {
     secenekler hub(firmaAdi, std::move(fiyatGorAc), parent);
+    hub.setKullanici(kullanici);
     if (parent)
         parent->modalAc(&hub);
     else
@@ -170,12 +178,7 @@ void secenekler::RenkOku()
 void secenekler::FisTasarimi()
 {
     // The designer runs on its own; the hub neither waits for it nor reads anything back.
-    const QString sablon = QStringLiteral("vel_satis.fr3");
-    const QString tasarimci = settings::templateDesigner();
-    const bool basladi = tasarimci.isEmpty()
-                             ? platform::current().openWithDesktop(programPath(sablon))
-                             : platform::current().startDetached(tasarimci, {sablon}, programFolder());
-    if (!basladi)
+    if (!SablonTasarimcisiniAc(QStringLiteral("vel_satis.fr3")))
         platform::box(this, QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
                       platform::Icon::Critical);
 }

@@ -31,8 +31,11 @@ public:
     explicit secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc = {}, QWidget *parent = nullptr);
     ~secenekler() override;
 
-    // Shows the hub modal over parent.
-    static void modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc = {});
+    // Shows the hub modal over parent; kullanici is the signed-in user (of the cash movements).
+    static void modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc = {},
+                        const QString &kullanici = {});
+
+    void setKullanici(const QString &kullanici) { m_kullanici = kullanici; }
 
     QLabel *Label14;
     Dugme *h1;         // "Yedekleme İşlemleri"
@@ -59,5 +62,6 @@ public:
 
 private:
     QString m_firmaAdi;
+    QString m_kullanici;
     PencereAcici m_fiyatGorAc;
 };

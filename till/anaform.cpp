@@ -1914,10 +1914,13 @@ void anaform::SecenekleriAc()
     if (!hakVar(&Haklar::secenekler))
         return;
     // Back from the hub, the activation step applies the colours, font and picture chosen there.
-    secenekler::modalAc(this, m_firma.firma_adimiz, [](Pencere *hub) {
-        urunfiyatgorfrm frm(hub);
-        hub->modalAc(&frm);
-    });
+    secenekler::modalAc(
+        this, m_firma.firma_adimiz,
+        [](Pencere *hub) {
+            urunfiyatgorfrm frm(hub);
+            hub->modalAc(&frm);
+        },
+        kasamizlbl->text());
 }
 
 void anaform::StoksuzSatisAc()

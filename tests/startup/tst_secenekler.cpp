@@ -77,6 +77,7 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("critical stock") << QStringLiteral("jcbutton7") << QStringLiteral("KritikStoklar");
     QTest::newRow("product cards") << QStringLiteral("jcbutton3") << QStringLiteral("urunler");
     QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
+    QTest::newRow("register status") << QStringLiteral("Button1") << QStringLiteral("kasaraporu");
 }
 
 void TestSecenekler::buttonOpensItsWindow()
@@ -106,13 +107,14 @@ void TestSecenekler::missingSectionsDisabled()
     };
     secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
     eksik.sort();
+    // clang-format off
     QStringList beklenen{QStringLiteral("Ürün Bazlı Raporlar"),
                          QStringLiteral("Kullanıcı Raporları"),
-                         QStringLiteral("Kasa Raporu"),
                          QStringLiteral("Nakit Satış Raporıları"),
                          QStringLiteral("Kayıt Dışı İşlem Raporları"),
                          QStringLiteral("Duyurular"),
                          QStringLiteral("ÜRÜN FİYAT GÖRÜN")};
+    // clang-format on
     beklenen.sort();
     QCOMPARE(eksik, beklenen);
 }

@@ -1,0 +1,270 @@
+#include "cash/kasaaciklama.h"
+
+#include "cash/kasakayit.h"
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/settings.h"
+#include "data/raporcikti.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "startup/denetim.h"
+#include "startup/superadmin.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString RaporTablosu = QStringLiteral("tablo_glr");
+
+// The small icons of the two kinds: an arrow into the register (green) and out of it (red).
+QIcon okSimgesi(bool giris)
+{
+    QPixmap resim(16, 16);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(giris ? QColor(0, 150, 0) : QColor(200, 0, 0));
+    QPolygonF ok;
+    if (giris)
+        ok << QPointF(8, 15) << QPointF(1, 7) << QPointF(5, 7) << QPointF(5, 1) << QPointF(11, 1)
+           << QPointF(11, 7) << QPointF(15, 7);
+    else
+        ok << QPointF(8, 1) << QPointF(15, 9) << QPointF(11, 9) << QPointF(11, 15) << QPointF(5, 15)
+           << QPointF(5, 9) << QPointF(1, 9);
+    p.drawPolygon(ok);
+    return QIcon(resim);
+}
+
+// A figure of the bottom panel: a coloured caption over a yellow frame holding the value.
+QWidget *rakamKutusu(const QString &baslik, const QColor &renk, QLabel *deger, QWidget *ust)
+{
+    auto *kutu = new QWidget(ust);
+    auto *duzen = new QVBoxLayout(kutu);
+    duzen->setSpacing(0);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *b = new QLabel(baslik, kutu);
+    b->setAlignment(Qt::AlignCenter);
+    b->setStyleSheet(
+        QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;").arg(renk.name()));
+    deger->setAlignment(Qt::AlignCenter);
+    deger->setStyleSheet(QStringLiteral(
+        "background: white; border: 3px solid rgb(255, 230, 1); font-weight: bold; padding: 3px;"));
+    QFont f = deger->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    deger->setFont(f);
+    duzen->addWidget(b);
+    duzen->addWidget(deger);
+    kutu->setMinimumWidth(150);
+    return kutu;
+}
+
+} // namespace
+
+kasaaciklama::kasaaciklama(const QString &firmaAdi, QWidget *parent) : Pencere(parent), m_firmaAdi(firmaAdi)
+{
+    setObjectName(QStringLiteral("kasaaciklama"));
+    setWindowTitle(QStringLiteral("KASA PARA GİRİŞ VE ÇIKIŞLARI"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
+    ListView1->setCheckBoxes(true);
+    ListView1->setHeaderLabels({QStringLiteral("İŞLEM TÜRÜ"), QStringLiteral("AÇIKLAMA"),
+                                QStringLiteral("TUTAR"), QStringLiteral("TARİH"),
+                                QStringLiteral("KULLANICI")});
+    ListView1->setColumnKinds({});
+
+    toplamgirislbl = adli(new QLabel(QStringLiteral("0,00"), this), QStringLiteral("toplamgirislbl"));
+    toplamcikislbl = adli(new QLabel(QStringLiteral("0,00"), this), QStringLiteral("toplamcikislbl"));
+    csayi = adli(new QLabel(QStringLiteral("0"), this), QStringLiteral("csayi"));
+
+    auto dugme = [this](const char *ad, const QString &yazi, QWidget *ust) {
+        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
+        d->setAutoDefault(false);
+        d->setMinimumHeight(40);
+        return d;
+    };
+    tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"), this);
+    tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak"), this);
+    Button2 = dugme("Button2", QStringLiteral("Döküm &Al"), this);
+    Button3 = dugme("Button3", QStringLiteral("İşaretli İşlemleri Sil"), this);
+    Button4 = dugme("Button4", QStringLiteral("Kapat -ESC-"), this);
+
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(rakamKutusu(QStringLiteral("Toplam Giriş"), QColor(0, 128, 0), toplamgirislbl, this));
+    alt->addWidget(rakamKutusu(QStringLiteral("Toplam Çıkış"), QColor(192, 0, 0), toplamcikislbl, this));
+    alt->addWidget(rakamKutusu(QStringLiteral("İşlem"), QColor(0, 0, 128), csayi, this));
+    alt->addStretch(1);
+    for (Dugme *d : {tumunusec, tumunubirak, Button2, Button3, Button4})
+        alt->addWidget(d);
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(ListView1, 1);
+    duzen->addLayout(alt);
+
+    // The password panel, over the list's lower right corner while it is open.
+    Picture2 = adli(new QFrame(this), QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->setAutoFillBackground(true);
+    auto *serit = new QLabel(QStringLiteral("Süper Admin Şifresi"), Picture2);
+    serit->setStyleSheet(
+        QStringLiteral("background: rgb(0, 84, 166); color: white; font-weight: bold; padding: 4px;"));
+    adminsifretxt = adli(new MetinKutusu(Picture2), QStringLiteral("adminsifretxt"));
+    adminsifretxt->setPasswordChar(QLatin1Char('*'));
+    adminsifretxt->setCentered(true);
+    adminsifretxt->setFocusColor(QColor(255, 255, 0));
+    QFont sf = adminsifretxt->font();
+    sf.setBold(true);
+    sf.setPointSize(16);
+    adminsifretxt->setFont(sf);
+    Button9 = dugme("Button9", QStringLiteral("&Onayla"), Picture2);
+    Image2 = adli(new Dugme(QStringLiteral("X"), Picture2), QStringLiteral("Image2"));
+    Image2->setAutoDefault(false);
+    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image2->setFixedSize(24, 24);
+    auto *panel = new QGridLayout(Picture2);
+    panel->addWidget(serit, 0, 0);
+    panel->addWidget(Image2, 0, 1);
+    panel->addWidget(adminsifretxt, 1, 0, 1, 2);
+    panel->addWidget(Button9, 2, 0, 1, 2);
+    Picture2->setFixedWidth(320);
+    Picture2->adjustSize();
+    Picture2->hide();
+
+    setCancelButton(Button4);
+    connect(ListView1, &ListeGorunumu::checksChanged, this, &kasaaciklama::SecilenleriTopla);
+    connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
+    connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
+    connect(Button2, &QAbstractButton::clicked, this, &kasaaciklama::KasaGircikDokumAl);
+    connect(Button3, &QAbstractButton::clicked, this, &kasaaciklama::silmePaneliniAc);
+    connect(Button9, &QAbstractButton::clicked, this, &kasaaciklama::Button9_Click);
+    connect(Image2, &QAbstractButton::clicked, this, &kasaaciklama::paneliKapat);
+    connect(Button4, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    resize(1024, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    KasaAciklamaYukle();
+}
+
+kasaaciklama::~kasaaciklama() = default;
+
+void kasaaciklama::KasaAciklamaYukle()
+{
+    ListView1->clear();
+    const kasakayit::HareketListesi liste = kasakayit::hareketler(*VeriBaglanti1);
+    const QIcon giris = okSimgesi(true);
+    const QIcon cikis = okSimgesi(false);
+    for (const kasakayit::Hareket &h : liste.hareketler) {
+        const QIcon simge = h.islemid == kasakayit::ParaGiris   ? giris
+                            : h.islemid == kasakayit::ParaCikis ? cikis
+                                                                : QIcon();
+        QTreeWidgetItem *oge = ListView1->addRow(
+            {h.islemid, h.aciklama, kasakayit::tutarMetni(h.tutar), h.islemtarihi, h.kullanici}, h.otokod,
+            simge);
+        oge->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    SutunlariSigdir(ListView1);
+    toplamgirislbl->setText(liste.giris.toMoneyText());
+    toplamcikislbl->setText(liste.cikis.toMoneyText());
+    csayi->setText(QString::number(ListView1->topLevelItemCount()));
+}
+
+void kasaaciklama::SecilenleriTopla()
+{
+    csayi->setText(QString::number(ListView1->checkedCount()) + QLatin1Char('/') +
+                   QString::number(ListView1->topLevelItemCount()));
+}
+
+void kasaaciklama::silmePaneliniAc()
+{
+    if (ListView1->topLevelItemCount() == 0) {
+        platform::box(this, QStringLiteral("LİSTEDE İŞLEM YOK!"), QStringLiteral("UYARI!"),
+                      platform::Icon::Critical);
+        return;
+    }
+    Picture2->adjustSize();
+    Picture2->move(qMax(0, width() - Picture2->width() - 20),
+                   qMax(0, ListView1->geometry().bottom() - Picture2->height() - 10));
+    Picture2->show();
+    Picture2->raise();
+    adminsifretxt->clear();
+    adminsifretxt->setFocus();
+    setDefaultButton(Button9);
+}
+
+void kasaaciklama::paneliKapat()
+{
+    Picture2->hide();
+    setDefaultButton(nullptr);
+}
+
+void kasaaciklama::Button9_Click()
+{
+    if (ListView1->topLevelItemCount() == 0) {
+        platform::box(this, QStringLiteral("SİLİNECEK İŞLEM YOK!"), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return;
+    }
+    if (adminsifretxt->text().isEmpty()) {
+        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        adminsifretxt->setFocus();
+        return;
+    }
+    if (!SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
+        return;
+    SecilenleriSil();
+}
+
+void kasaaciklama::SecilenleriSil()
+{
+    QStringList otokodlar;
+    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
+        if (!oge->text(0).isEmpty())
+            otokodlar.append(ListeGorunumu::tag(oge).toString());
+    }
+    QString hata;
+    if (!kasakayit::hareketleriSil(*VeriBaglanti1, otokodlar, &hata)) {
+        // Nothing was deleted; the ticks and the panel stay for another try.
+        kayitHatasiGoster(this, hata);
+        return;
+    }
+    KasaAciklamaYukle();
+    adminsifretxt->clear();
+    paneliKapat();
+}
+
+void kasaaciklama::KasaGircikDokumAl()
+{
+    // Each step carries on when the one before failed: the report is then partial or missing,
+    // without a message.
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(
+        RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/S14#/S15#/"));
+    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
+        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
+        for (int sutun = 1; sutun <= 4; ++sutun)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("kasagiriscikis.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    for (int i = 1; i <= 5; ++i)
+        r.MemoyaAlanBagla(QStringLiteral("Memo100") + QString::number(i), RaporTablosu,
+                          QStringLiteral("S") + QString::number(i));
+    r.MemoyaYaz(QStringLiteral("Memo44"), toplamgirislbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo19"), toplamcikislbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo47"), csayi->text());
+    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
+    r.RaporuOnizle(this);
+}

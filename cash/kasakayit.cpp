@@ -1,0 +1,171 @@
+#include "cash/kasakayit.h"
+
+#include "common/turkish.h"
+#include "data/tarihno.h"
+#include "data/veribaglanti.h"
+
+namespace kasakayit {
+namespace {
+
+bool hataVer(QString *hata, const QString &neden)
+{
+    if (hata)
+        *hata = neden;
+    return false;
+}
+
+// The first column of every row of a query, summed; false when the query failed.
+bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, Decimal *toplam)
+{
+    *toplam = Decimal();
+    if (vb.KayitDizisiOLUSTUR(sql, params) != 0)
+        return false;
+    for (const QStringList &satir : vb.tumSatirlar())
+        *toplam += Decimal::parseOrZero(satir.value(0));
+    vb.KayitDizisiKAPAT();
+    return true;
+}
+
+} // namespace
+
+std::optional<Decimal> tutarDegeri(const QString &tutar)
+{
+    const std::optional<Decimal> deger = Decimal::parse(tutar);
+    if (!deger || *deger <= Decimal())
+        return std::nullopt;
+    return deger;
+}
+
+std::optional<Ret> hareketDenetimi(const QString &aciklama, const QString &tutar)
+{
+    if (aciklama.isEmpty())
+        return Ret{QStringLiteral("LÜTFEN AÇIKLAMA YAZIN!"), QStringLiteral("aciklamatxt")};
+    if (!tutarDegeri(tutar))
+        return Ret{QStringLiteral("LÜTFEN TUTAR YAZIN!"), QStringLiteral("tutartxt")};
+    return std::nullopt;
+}
+
+bool hareketEkle(VeriBaglanti &vb, const QString &aciklama, const QString &tutar, const QDate &gun,
+                 const QString &islemid, const QString &kullanici, QString *hata)
+{
+    if (hareketDenetimi(aciklama, tutar) || (islemid != ParaGiris && islemid != ParaCikis) || !gun.isValid())
+        return hataVer(hata, QStringLiteral("Geçersiz kasa hareketi."));
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    vb.VeriTablosunaEKLE(QStringLiteral("aciklama"), TurkceBuyukHarf(aciklama), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("tutar"), tutar);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), dateText(gun));
+    vb.VeriTablosunaEKLE(QStringLiteral("islemid"), islemid);
+    vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
+    vb.VeriTablosunuKAYDET(QStringLiteral("KASA"));
+    if (vb.hataVar() || !islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
+{
+    Durum d;
+    const QVariantList aralik = {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)};
+    bool ok =
+        topla(vb, QStringLiteral("SELECT tutar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
+              aralik, &d.satis);
+    ok = topla(vb, QStringLiteral("SELECT nakitodemetutari FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
+               aralik, &d.nakitSatis) &&
+         ok;
+    ok = topla(vb,
+               QStringLiteral(
+                   "SELECT tutar FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
+               aralik + QVariantList{ParaGiris}, &d.giris) &&
+         ok;
+    ok = topla(vb,
+               QStringLiteral(
+                   "SELECT tutar FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
+               aralik + QVariantList{ParaCikis}, &d.cikis) &&
+         ok;
+    d.okundu = ok;
+    return d;
+}
+
+HareketListesi hareketler(VeriBaglanti &vb)
+{
+    HareketListesi liste;
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT otokod, aciklama, tutar, islemtarihi, islemid, kullanici "
+                           "FROM KASA ORDER BY tarihno ASC, otokod ASC")) != 0) {
+        liste.okundu = false;
+        return liste;
+    }
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    liste.hareketler.reserve(satirlar.size());
+    for (const QStringList &s : satirlar) {
+        const Hareket h{s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5)};
+        const std::optional<Decimal> tutar = Decimal::parse(h.tutar);
+        if (tutar && h.islemid == ParaGiris)
+            liste.giris += *tutar;
+        else if (tutar && h.islemid == ParaCikis)
+            liste.cikis += *tutar;
+        liste.hareketler.append(h);
+    }
+    return liste;
+}
+
+QString tutarMetni(const QString &kayitli)
+{
+    const std::optional<Decimal> sayi = Decimal::parse(kayitli);
+    return sayi ? sayi->toMoneyText() : kayitli;
+}
+
+bool hareketleriSil(VeriBaglanti &vb, const QStringList &otokodlar, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    for (const QString &otokod : otokodlar) {
+        if (!vb.VERI_SIL(QStringLiteral("KASA"), QStringLiteral("otokod"), otokod))
+            return hataVer(hata, vb.sonHata());
+    }
+    if (!islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+QVector<KasaAdi> kasalar(VeriBaglanti &vb)
+{
+    QVector<KasaAdi> sonuc;
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT otokod, kasa_adi FROM KASALAR ORDER BY kasa_adi ASC, otokod ASC")) != 0)
+        return sonuc;
+    for (const QStringList &s : vb.tumSatirlar())
+        sonuc.append({s.value(0), s.value(1)});
+    vb.KayitDizisiKAPAT();
+    return sonuc;
+}
+
+bool kasaEkle(VeriBaglanti &vb, const QString &ad, QString *hata)
+{
+    if (ad.isEmpty())
+        return hataVer(hata, QStringLiteral("KASA ADI YAZINIZ."));
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    vb.VeriTablosunaEKLE(QStringLiteral("kasa_adi"), TurkceBuyukHarf(ad), 0, true);
+    vb.VeriTablosunuKAYDET(QStringLiteral("KASALAR"));
+    if (vb.hataVar() || !islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+bool kasaSil(VeriBaglanti &vb, const QString &otokod, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    if (!vb.VERI_SIL(QStringLiteral("KASALAR"), QStringLiteral("otokod"), otokod) || !islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+} // namespace kasakayit

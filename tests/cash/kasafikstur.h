@@ -1,0 +1,87 @@
+#pragma once
+
+// The register's fixture: completed sales paid in cash, by card, split and with a discount,
+// lines of the day before and after, a voided line, and money put in and taken out, all
+// stored in the forms the till and the movement window write.
+
+#include "tests/support/testfolder.h"
+
+#include <QDate>
+
+namespace kasafikstur {
+
+inline const QDate Gun(2026, 3, 15);
+
+inline void satirEkle(const TestFolder &tf, const QString &tutar, const QString &tarih,
+                      const QString &id = QStringLiteral("SATIS"),
+                      const QString &satistipi = QStringLiteral("NAKIT"))
+{
+    tf.exec(QStringLiteral(
+                "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) "
+                "VALUES ('8690000000012', 'ÇAY', '1', ?, '0', ?, ?, ?, '1,00', 'KASİYER', 'GENEL', '1', ?)"),
+            {tutar, tutar, tarih, satistipi, id});
+}
+
+inline void odemeEkle(const TestFolder &tf, const QString &toplam, const QString &nakit, const QString &kart,
+                      const QString &iskonto, const QString &tarih)
+{
+    tf.exec(
+        QStringLiteral("INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
+                       "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici) "
+                       "VALUES (?, ?, ?, ?, ?, 'NAKIT', 'KREDI KARTI', 'ISKONTO', 'KASİYER')"),
+        {toplam, tarih, nakit, kart, iskonto});
+}
+
+inline void hareketEkle(const TestFolder &tf, const QString &islemid, const QString &tutar,
+                        const QString &gun, const QString &aciklama = QStringLiteral("AÇIKLAMA"),
+                        const QString &kullanici = QStringLiteral("KASİYER"))
+{
+    tf.exec(QStringLiteral(
+                "INSERT INTO KASA (aciklama, tutar, islemtarihi, islemid, kullanici) VALUES (?, ?, ?, ?, ?)"),
+            {aciklama, tutar, gun, islemid, kullanici});
+}
+
+// On 15.03.2026: sales 1.399,50 (cash 15,00, card 1.234,50, split 100,00 of which 40,00 in
+// cash, 50,00 of which 45,00 in cash and 5,00 discount), money in 212,50, money out 350,50:
+// cash taken 100,00 and a balance of -38,00. The days around it add sales 1.006,00 (all in
+// cash) and money out 1.000,00.
+inline void yukle(const TestFolder &tf)
+{
+    satirEkle(tf, QStringLiteral("10,50"), QStringLiteral("15.03.2026 09:00:00"));
+    satirEkle(tf, QStringLiteral("4,50"), QStringLiteral("15.03.2026 09:00:05"));
+    odemeEkle(tf, QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("0"), QStringLiteral("0"),
+              QStringLiteral("15.03.2026 09:00:10"));
+    satirEkle(tf, QStringLiteral("1.234,50"), QStringLiteral("15.03.2026 12:00:00"), QStringLiteral("SATIS"),
+              QStringLiteral("KREDI KARTI"));
+    odemeEkle(tf, QStringLiteral("1234,5"), QStringLiteral("0"), QStringLiteral("1234,5"),
+              QStringLiteral("0"), QStringLiteral("15.03.2026 12:00:02"));
+    satirEkle(tf, QStringLiteral("100,00"), QStringLiteral("15.03.2026 23:59:00"));
+    odemeEkle(tf, QStringLiteral("100"), QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("0"),
+              QStringLiteral("15.03.2026 23:59:59"));
+    satirEkle(tf, QStringLiteral("50,00"), QStringLiteral("15.03.2026 18:30:00"));
+    odemeEkle(tf, QStringLiteral("50"), QStringLiteral("45"), QStringLiteral("0"), QStringLiteral("5"),
+              QStringLiteral("15.03.2026 18:30:01"));
+    // A voided line of the day counts nowhere.
+    satirEkle(tf, QStringLiteral("70,00"), QStringLiteral("15.03.2026 10:00:00"),
+              QStringLiteral("KAYITDISISATIS"));
+
+    satirEkle(tf, QStringLiteral("7,00"), QStringLiteral("14.03.2026 23:59:59"));
+    odemeEkle(tf, QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("0"),
+              QStringLiteral("14.03.2026 23:59:59"));
+    satirEkle(tf, QStringLiteral("999,00"), QStringLiteral("16.03.2026 00:00:00"));
+    odemeEkle(tf, QStringLiteral("999"), QStringLiteral("999"), QStringLiteral("0"), QStringLiteral("0"),
+              QStringLiteral("16.03.2026 00:00:00"));
+
+    hareketEkle(tf, QStringLiteral("PARA GIRIS"), QStringLiteral("200"), QStringLiteral("15.03.2026"),
+                QStringLiteral("SABAH AÇILIŞ"));
+    hareketEkle(tf, QStringLiteral("PARA GIRIS"), QStringLiteral("12,5"), QStringLiteral("15.03.2026"),
+                QStringLiteral("BOZUK PARA"));
+    hareketEkle(tf, QStringLiteral("PARA CIKIS"), QStringLiteral("350,50"), QStringLiteral("15.03.2026"),
+                QStringLiteral("KİRA ÖDEMESİ"), QStringLiteral("MÜDÜR"));
+    hareketEkle(tf, QStringLiteral("DIGER"), QStringLiteral("5"), QStringLiteral("15.03.2026"));
+    hareketEkle(tf, QStringLiteral("PARA CIKIS"), QStringLiteral("1000"), QStringLiteral("16.03.2026"),
+                QStringLiteral("BANKAYA"));
+}
+
+} // namespace kasafikstur

@@ -1,0 +1,260 @@
+// The register's rules without a window: the checks of a movement, what a movement stores,
+// the register status of a range of days, the movement list and its totals, deleting
+// movements all or none, and the register names.
+
+#include "cash/kasakayit.h"
+#include "data/veribaglanti.h"
+#include "tests/cash/kasafikstur.h"
+#include "tests/support/testfolder.h"
+
+#include <QTest>
+
+using namespace kasakayit;
+
+class TstKasaKayit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void denetim_data();
+    void denetim();
+    void hareketYazilir();
+    void gecersizHareketYazilmaz();
+    void durum_data();
+    void durum();
+    void hareketListesi();
+    void silmeHepsiYaDaHicbiri();
+    void kasaAdlari();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<VeriBaglanti> m_vb;
+};
+
+void TstKasaKayit::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_vb = m_folder->connect();
+}
+
+void TstKasaKayit::cleanup()
+{
+    m_vb.reset();
+    m_folder.reset();
+}
+
+void TstKasaKayit::denetim_data()
+{
+    QTest::addColumn<QString>("aciklama");
+    QTest::addColumn<QString>("tutar");
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<QString>("odak");
+    const QString aciklamaYok = QStringLiteral("LÜTFEN AÇIKLAMA YAZIN!");
+    const QString tutarYok = QStringLiteral("LÜTFEN TUTAR YAZIN!");
+    QTest::newRow("no description, no amount") << ""
+                                               << "" << aciklamaYok << "aciklamatxt";
+    QTest::newRow("no description") << ""
+                                    << "150" << aciklamaYok << "aciklamatxt";
+    QTest::newRow("blanks pass") << "   "
+                                 << "150"
+                                 << ""
+                                 << "";
+    QTest::newRow("initial 0,00") << "KİRA"
+                                  << "0,00" << tutarYok << "tutartxt";
+    QTest::newRow("0") << "KİRA"
+                       << "0" << tutarYok << "tutartxt";
+    QTest::newRow("0,0") << "KİRA"
+                         << "0,0" << tutarYok << "tutartxt";
+    QTest::newRow("empty") << "KİRA"
+                           << "" << tutarYok << "tutartxt";
+    QTest::newRow("lone comma") << "KİRA"
+                                << "," << tutarYok << "tutartxt";
+    QTest::newRow("negative") << "KİRA"
+                              << "-5" << tutarYok << "tutartxt";
+    QTest::newRow("12,5") << "KİRA"
+                          << "12,5"
+                          << ""
+                          << "";
+    QTest::newRow("0,01") << "KİRA"
+                          << "0,01"
+                          << ""
+                          << "";
+    QTest::newRow("nine digits") << "KİRA"
+                                 << "999999999"
+                                 << ""
+                                 << "";
+}
+
+void TstKasaKayit::denetim()
+{
+    QFETCH(QString, aciklama);
+    QFETCH(QString, tutar);
+    QFETCH(QString, mesaj);
+    QFETCH(QString, odak);
+    const std::optional<Ret> ret = hareketDenetimi(aciklama, tutar);
+    QCOMPARE(ret.has_value(), !mesaj.isEmpty());
+    if (ret) {
+        QCOMPARE(ret->mesaj, mesaj);
+        QCOMPARE(ret->odak, odak);
+    }
+}
+
+void TstKasaKayit::hareketYazilir()
+{
+    QString hata;
+    QVERIFY2(hareketEkle(*m_vb, QStringLiteral("kira ödemesi\nmart"), QStringLiteral("12,5"),
+                         QDate(2026, 2, 9), ParaCikis, QStringLiteral("KASİYER"), &hata),
+             qPrintable(hata));
+    const QVector<QStringList> satirlar =
+        m_folder->rows(QStringLiteral("SELECT aciklama, tutar, islemtarihi, islemid, kullanici FROM KASA"));
+    QCOMPARE(satirlar.size(), 1);
+    QCOMPARE(satirlar.at(0), (QStringList{QStringLiteral("KİRA ÖDEMESİ\nMART"), QStringLiteral("12,5"),
+                                          QStringLiteral("09.02.2026"), QStringLiteral("PARA CIKIS"),
+                                          QStringLiteral("KASİYER")}));
+}
+
+void TstKasaKayit::gecersizHareketYazilmaz()
+{
+    QString hata;
+    QVERIFY(!hareketEkle(*m_vb, QStringLiteral("KİRA"), QStringLiteral("0"), QDate(2026, 2, 9), ParaGiris,
+                         QStringLiteral("KASİYER"), &hata));
+    QVERIFY(!hareketEkle(*m_vb, QStringLiteral("KİRA"), QStringLiteral("5"), QDate(2026, 2, 9),
+                         QStringLiteral("PARA EKLE"), QStringLiteral("KASİYER"), &hata));
+    // A database that refuses the row leaves nothing behind and says why.
+    QVERIFY(m_folder->exec(
+        QStringLiteral("CREATE TRIGGER dur BEFORE INSERT ON KASA BEGIN SELECT RAISE(ABORT, 'dolu'); END")));
+    QVERIFY(!hareketEkle(*m_vb, QStringLiteral("KİRA"), QStringLiteral("5"), QDate(2026, 2, 9), ParaGiris,
+                         QStringLiteral("KASİYER"), &hata));
+    QVERIFY2(hata.contains(QStringLiteral("dolu")), qPrintable(hata));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASA")), QStringLiteral("0"));
+}
+
+void TstKasaKayit::durum_data()
+{
+    QTest::addColumn<QDate>("ilk");
+    QTest::addColumn<QDate>("son");
+    QTest::addColumn<QString>("satis");
+    QTest::addColumn<QString>("nakit");
+    QTest::addColumn<QString>("giris");
+    QTest::addColumn<QString>("cikis");
+    QTest::addColumn<QString>("sonDurum");
+    const QDate g = kasafikstur::Gun;
+    QTest::newRow("the day") << g << g << "1.399,50"
+                             << "100,00"
+                             << "212,50"
+                             << "350,50"
+                             << "-38,00";
+    QTest::newRow("three days") << g.addDays(-1) << g.addDays(1) << "2.405,50"
+                                << "1.106,00"
+                                << "212,50"
+                                << "1.350,50"
+                                << "-32,00";
+    QTest::newRow("day after") << g.addDays(1) << g.addDays(1) << "999,00"
+                               << "999,00"
+                               << "0,00"
+                               << "1.000,00"
+                               << "-1,00";
+    QTest::newRow("first after last") << g.addDays(1) << g << "0,00"
+                                      << "0,00"
+                                      << "0,00"
+                                      << "0,00"
+                                      << "0,00";
+    QTest::newRow("no data") << QDate(2025, 1, 1) << QDate(2025, 12, 31) << "0,00"
+                             << "0,00"
+                             << "0,00"
+                             << "0,00"
+                             << "0,00";
+}
+
+void TstKasaKayit::durum()
+{
+    QFETCH(QDate, ilk);
+    QFETCH(QDate, son);
+    kasafikstur::yukle(*m_folder);
+    const Durum d = kasaDurumu(*m_vb, ilk, son);
+    QVERIFY(d.okundu);
+    QTEST(d.satis.toMoneyText(), "satis");
+    QTEST(d.nakitSatis.toMoneyText(), "nakit");
+    QTEST(d.giris.toMoneyText(), "giris");
+    QTEST(d.cikis.toMoneyText(), "cikis");
+    QTEST(d.sonDurum().toMoneyText(), "sonDurum");
+}
+
+void TstKasaKayit::hareketListesi()
+{
+    // Entered out of calendar order; listed by day, then in the order entered.
+    kasafikstur::hareketEkle(*m_folder, ParaGiris, QStringLiteral("1500"), QStringLiteral("02.04.2026"));
+    kasafikstur::hareketEkle(*m_folder, ParaCikis, QStringLiteral("12,5"), QStringLiteral("10.03.2026"),
+                             QStringLiteral("ÇAY OCAĞI"), QStringLiteral("MÜDÜR"));
+    kasafikstur::hareketEkle(*m_folder, ParaGiris, QStringLiteral("abc"), QStringLiteral("10.03.2026"));
+    kasafikstur::hareketEkle(*m_folder, QStringLiteral("DIGER"), QStringLiteral("7"),
+                             QStringLiteral("01.03.2026"));
+    kasafikstur::hareketEkle(*m_folder, ParaGiris, QStringLiteral("0,25"), QStringLiteral("10.03.2026"));
+    const HareketListesi liste = hareketler(*m_vb);
+    QVERIFY(liste.okundu);
+    QStringList gunler, tutarlar;
+    for (const Hareket &h : liste.hareketler) {
+        gunler << h.islemtarihi;
+        tutarlar << tutarMetni(h.tutar);
+    }
+    QCOMPARE(gunler, (QStringList{"01.03.2026", "10.03.2026", "10.03.2026", "10.03.2026", "02.04.2026"}));
+    QCOMPARE(tutarlar, (QStringList{"7,00", "12,50", "abc", "0,25", "1.500,00"}));
+    const Hareket &ikinci = liste.hareketler.at(1);
+    QCOMPARE((QStringList{ikinci.aciklama, ikinci.tutar, ikinci.islemid, ikinci.kullanici}),
+             (QStringList{"ÇAY OCAĞI", "12,5", "PARA CIKIS", "MÜDÜR"}));
+    QVERIFY(!ikinci.otokod.isEmpty());
+    // Unreadable amounts and other kinds count nowhere.
+    QCOMPARE(liste.giris.toMoneyText(), QStringLiteral("1.500,25"));
+    QCOMPARE(liste.cikis.toMoneyText(), QStringLiteral("12,50"));
+}
+
+void TstKasaKayit::silmeHepsiYaDaHicbiri()
+{
+    kasafikstur::yukle(*m_folder);
+    const QString sayi = QStringLiteral("SELECT count(*) FROM KASA");
+    QCOMPARE(m_folder->value(sayi), QStringLiteral("5"));
+    const QString ilk = m_folder->value(QStringLiteral("SELECT min(otokod) FROM KASA"));
+    const QString son = m_folder->value(QStringLiteral("SELECT max(otokod) FROM KASA"));
+
+    // The second delete fails: the first one is undone.
+    QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER dur BEFORE DELETE ON KASA WHEN old.otokod = %1 "
+                                          "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")
+                               .arg(son)));
+    QString hata;
+    QVERIFY(!hareketleriSil(*m_vb, {ilk, son}, &hata));
+    QVERIFY2(hata.contains(QStringLiteral("kilitli")), qPrintable(hata));
+    QCOMPARE(m_folder->value(sayi), QStringLiteral("5"));
+
+    QVERIFY(m_folder->exec(QStringLiteral("DROP TRIGGER dur")));
+    QVERIFY2(hareketleriSil(*m_vb, {ilk, son}, &hata), qPrintable(hata));
+    QCOMPARE(m_folder->value(sayi), QStringLiteral("3"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASA WHERE otokod IN (?, ?)"), {ilk, son}),
+             QStringLiteral("0"));
+}
+
+void TstKasaKayit::kasaAdlari()
+{
+    QString hata;
+    QVERIFY(kasaEkle(*m_vb, QStringLiteral("merkez kasa"), &hata));
+    QVERIFY(kasaEkle(*m_vb, QStringLiteral("şube"), &hata));
+    QVERIFY(kasaEkle(*m_vb, QStringLiteral("ikinci"), &hata));
+    QVERIFY(kasaEkle(*m_vb, QStringLiteral("ŞUBE"), &hata));
+    QVERIFY(!kasaEkle(*m_vb, QString(), &hata));
+    QStringList adlar;
+    QVector<KasaAdi> liste = kasalar(*m_vb);
+    for (const KasaAdi &k : liste)
+        adlar << k.kasa_adi;
+    // Turkish order: İ after I, Ş after S; duplicates stay.
+    QCOMPARE(adlar, (QStringList{"İKİNCİ", "MERKEZ KASA", "ŞUBE", "ŞUBE"}));
+    QVERIFY(kasaSil(*m_vb, liste.at(2).otokod, &hata));
+    adlar.clear();
+    for (const KasaAdi &k : kasalar(*m_vb))
+        adlar << k.kasa_adi;
+    QCOMPARE(adlar, (QStringList{"İKİNCİ", "MERKEZ KASA", "ŞUBE"}));
+}
+
+QTEST_GUILESS_MAIN(TstKasaKayit)
+#include "tst_kasakayit.moc"
