@@ -1,6 +1,9 @@
 #include "startup/secenekler.h"
 
+#include "cash/kasarapor.h"
 #include "cash/kasaraporu.h"
+#include "cash/nakitraporfrm.h"
+#include "cash/urunbazlirapor.h"
 #include "common/dugme.h"
 #include "common/renk.h"
 #include "common/settings.h"
@@ -103,7 +106,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addLayout(izgara);
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {jcbutton8, jcbutton9, Button2, Button3, jcbutton11}) {
+    for (Dugme *b : {Button3, jcbutton11}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
@@ -141,6 +144,18 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     });
     connect(Button1, &QAbstractButton::clicked, this, [this] {
         kasaraporu pencere(m_kullanici, m_firmaAdi, this);
+        Pencere::modalAc(&pencere);
+    });
+    connect(jcbutton9, &QAbstractButton::clicked, this, [this] {
+        KasaRapor pencere(m_firmaAdi, this);
+        Pencere::modalAc(&pencere);
+    });
+    connect(jcbutton8, &QAbstractButton::clicked, this, [this] {
+        UrunBazliRapor pencere(m_firmaAdi, this);
+        Pencere::modalAc(&pencere);
+    });
+    connect(Button2, &QAbstractButton::clicked, this, [this] {
+        nakitraporfrm pencere(m_firmaAdi, this);
         Pencere::modalAc(&pencere);
     });
     connect(jcbutton12, &QAbstractButton::clicked, this, &secenekler::FisTasarimi);

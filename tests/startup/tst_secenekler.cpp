@@ -78,6 +78,9 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("product cards") << QStringLiteral("jcbutton3") << QStringLiteral("urunler");
     QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
     QTest::newRow("register status") << QStringLiteral("Button1") << QStringLiteral("kasaraporu");
+    QTest::newRow("per-user sales") << QStringLiteral("jcbutton9") << QStringLiteral("KasaRapor");
+    QTest::newRow("per-product sales") << QStringLiteral("jcbutton8") << QStringLiteral("UrunBazliRapor");
+    QTest::newRow("payments") << QStringLiteral("Button2") << QStringLiteral("nakitraporfrm");
 }
 
 void TestSecenekler::buttonOpensItsWindow()
@@ -108,10 +111,7 @@ void TestSecenekler::missingSectionsDisabled()
     secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
     eksik.sort();
     // clang-format off
-    QStringList beklenen{QStringLiteral("Ürün Bazlı Raporlar"),
-                         QStringLiteral("Kullanıcı Raporları"),
-                         QStringLiteral("Nakit Satış Raporıları"),
-                         QStringLiteral("Kayıt Dışı İşlem Raporları"),
+    QStringList beklenen{QStringLiteral("Kayıt Dışı İşlem Raporları"),
                          QStringLiteral("Duyurular"),
                          QStringLiteral("ÜRÜN FİYAT GÖRÜN")};
     // clang-format on

@@ -1,0 +1,430 @@
+#include "cash/kasarapor.h"
+
+#include "cash/kasaraporkayit.h"
+#include "cash/pencereyardim.h"
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "common/turkish.h"
+#include "common/yardimcilar.h"
+#include "data/raporcikti.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "startup/denetim.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString RaporTablosu = QStringLiteral("tablo_glr");
+const QString Alanlar = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/");
+const QString Tumu = QStringLiteral("TUMU");
+
+} // namespace
+
+KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent), m_firmaAdi(firmaAdi)
+{
+    setObjectName(QStringLiteral("KasaRapor"));
+    setWindowTitle(QStringLiteral("KULLANICI BAZLI RAPORLAR"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
+    ListView1->setCheckBoxes(true);
+    ListView1->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
+                                QStringLiteral("Miktar"), QStringLiteral("Satış Fiyatı"),
+                                QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
+                                QStringLiteral("Kullanıcı"), QStringLiteral("Ürün Grup Kodu")});
+    ListView1->setColumnKinds({});
+
+    Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
+        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
+        d->setAutoDefault(false);
+        d->setMinimumHeight(36);
+        return d;
+    };
+    tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç -F11-"), Picture1);
+    tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak -F12-"), Picture1);
+    jcbutton1 = dugme("jcbutton1", QStringLiteral("&Tasarla"), Picture1);
+    jcbutton2 = dugme("jcbutton2", QStringLiteral("&Döküm Al -F10-"), Picture1);
+    jcbutton3 = dugme("jcbutton3", QStringLiteral("&Kapat -Esc-"), Picture1);
+    Button1 = dugme("Button1", QStringLiteral("&En Çok Satan Ürünler"), Picture1);
+    jcbutton4 = dugme("jcbutton4", QStringLiteral("Seçileni İptal Et"), Picture1);
+    Button1->hide();
+    jcbutton4->hide();
+    const QDate bugun = platform::now().date();
+    DTPicker2 = kasapencere::tarihSecici(QStringLiteral("DTPicker2"), bugun, Picture1);
+    DTPicker3 = kasapencere::tarihSecici(QStringLiteral("DTPicker3"), bugun, Picture1);
+    kasacmb = adli(new QComboBox(Picture1), QStringLiteral("kasacmb"));
+    kasacmb->setEditable(false);
+    kasacmb->setMinimumWidth(160);
+
+    const QColor lacivert(0, 0, 128);
+    alistoplamlbl = kasapencere::rakamEtiketi(QStringLiteral("alistoplamlbl"), QStringLiteral("0,00"),
+                                              lacivert, Picture1);
+    satistoplamlbl = kasapencere::rakamEtiketi(QStringLiteral("satistoplamlbl"), QStringLiteral("0,00"),
+                                               lacivert, Picture1);
+    iskontotoplbl = kasapencere::rakamEtiketi(QStringLiteral("iskontotoplbl"), QStringLiteral("0,00"),
+                                              lacivert, Picture1);
+    toplamkarlbl =
+        kasapencere::rakamEtiketi(QStringLiteral("toplamkarlbl"), QStringLiteral("0,00"), lacivert, Picture1);
+    miktartoplamlbl =
+        kasapencere::rakamEtiketi(QStringLiteral("miktartoplamlbl"), QStringLiteral("0"), lacivert, Picture1);
+    islemsayisi =
+        kasapencere::rakamEtiketi(QStringLiteral("islemsayisi"), QStringLiteral("0"), lacivert, Picture1);
+
+    auto *alt = new QGridLayout(Picture1);
+    alt->addWidget(new QLabel(QStringLiteral("Rapor Tarih Aralığı"), Picture1), 0, 0);
+    alt->addWidget(DTPicker2, 1, 0);
+    alt->addWidget(DTPicker3, 2, 0);
+    alt->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı"), Picture1), 0, 1);
+    alt->addWidget(kasacmb, 1, 1);
+    const QList<QPair<QString, QLabel *>> toplamlar = {
+        {QStringLiteral("Alış Toplam"), alistoplamlbl},     {QStringLiteral("Satış Toplam"), satistoplamlbl},
+        {QStringLiteral("İskonto Top"), iskontotoplbl},     {QStringLiteral("Toplam Kar"), toplamkarlbl},
+        {QStringLiteral("Miktar Toplam"), miktartoplamlbl}, {QStringLiteral("İşlem Sayısı"), islemsayisi}};
+    int sutun = 2;
+    for (const auto &[yazi, etiket] : toplamlar) {
+        alt->addWidget(new QLabel(yazi, Picture1), 0, sutun);
+        alt->addWidget(etiket, 1, sutun++);
+    }
+    auto *dugmeler = new QHBoxLayout;
+    for (Dugme *d : {tumunusec, tumunubirak, jcbutton1, jcbutton2, Button1, jcbutton4, jcbutton3})
+        dugmeler->addWidget(d);
+    alt->addLayout(dugmeler, 2, 1, 1, sutun - 1);
+
+    // The best-seller panel, over the list while it is open.
+    Frame2 = adli(new QFrame(this), QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::Box);
+    Frame2->setAutoFillBackground(true);
+    Label8 = kasapencere::bant(QStringLiteral("Label8"), QStringLiteral("En Çok Satılan Ürünlerin Listesi"),
+                               QColor(0, 84, 166), Frame2);
+    Image20 = adli(new Dugme(QStringLiteral("X"), Frame2), QStringLiteral("Image20"));
+    Image20->setAutoDefault(false);
+    Image20->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image20->setFixedSize(24, 24);
+    ListView3 = adli(new ListeGorunumu(Frame2), QStringLiteral("ListView3"));
+    ListView3->setHeaderLabels({QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"),
+                                QStringLiteral("Miktar"), QStringLiteral("Fiyat"), QStringLiteral("Tutar")});
+    // A header click sorts the name as text and the figures as numbers; "Ürün Kodu" does not sort.
+    ListView3->setColumnKinds({});
+    ListView3->header()->setSectionsClickable(true);
+    connect(ListView3->header(), &QHeaderView::sectionClicked, this, [this](int sutun) {
+        if (sutun > 0)
+            SutunaGoreSirala(ListView3, sutun + 1, sutun == 1 ? 0 : 1);
+    });
+    tarih1 = kasapencere::tarihSecici(QStringLiteral("tarih1"), bugun, Frame2);
+    tarih2 = kasapencere::tarihSecici(QStringLiteral("tarih2"), bugun, Frame2);
+    Button10 = dugme("Button10", QStringLiteral("Listele"), Frame2);
+    Button11 = dugme("Button11", QStringLiteral("Excel'e Aktar"), Frame2);
+    Button2 = dugme("Button2", QStringLiteral("Döküm Al"), Frame2);
+    countlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("countlbl"));
+    toplamlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("toplamlbl"));
+    topfiyatlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("topfiyatlbl"));
+    toptutarlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("toptutarlbl"));
+    auto *panel = new QGridLayout(Frame2);
+    panel->addWidget(Label8, 0, 0, 1, 5);
+    panel->addWidget(Image20, 0, 5);
+    panel->addWidget(ListView3, 1, 0, 1, 6);
+    panel->addWidget(tarih1, 2, 0);
+    panel->addWidget(tarih2, 2, 1);
+    panel->addWidget(Button10, 2, 2);
+    panel->addWidget(Button11, 2, 3);
+    panel->addWidget(Button2, 2, 4);
+    const QList<QPair<QString, QLabel *>> panelToplamlari = {{QStringLiteral("Ürün Sayısı:"), countlbl},
+                                                             {QStringLiteral("Toplam:"), toplamlbl},
+                                                             {QStringLiteral("Toplam Fiyat:"), topfiyatlbl},
+                                                             {QStringLiteral("Toplam Tutar:"), toptutarlbl}};
+    int p = 0;
+    for (const auto &[yazi, etiket] : panelToplamlari) {
+        panel->addWidget(new QLabel(yazi, Frame2), 3, p);
+        panel->addWidget(etiket, 4, p++);
+    }
+    Frame2->resize(620, 420);
+    Frame2->hide();
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(ListView1, 1);
+    duzen->addWidget(Picture1);
+
+    setCancelButton(jcbutton3);
+    setDefaultButton(Button10);
+    connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
+    connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
+    connect(jcbutton1, &QAbstractButton::clicked, this, [this] {
+        if (!SablonTasarimcisiniAc(QStringLiteral("kasa_rapor.fr3")))
+            platform::box(this, QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
+                          platform::Icon::Critical);
+    });
+    connect(jcbutton2, &QAbstractButton::clicked, this, &KasaRapor::DokumAl);
+    connect(jcbutton3, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(Button1, &QAbstractButton::clicked, this, &KasaRapor::paneliAc);
+    connect(jcbutton4, &QAbstractButton::clicked, this, &KasaRapor::SeciliyiIadeEt);
+    connect(Image20, &QAbstractButton::clicked, Frame2, &QWidget::hide);
+    connect(Button10, &QAbstractButton::clicked, this, &KasaRapor::EnCokSatanUrunler);
+    connect(Button11, &QAbstractButton::clicked, this, &KasaRapor::ExceleAktar);
+    connect(Button2, &QAbstractButton::clicked, this, &KasaRapor::EnCokSatanDokumAl);
+
+    resize(1024, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    RenkOku();
+    KasaYukle();
+    TumKasaYukle();
+    connect(kasacmb, &QComboBox::activated, this, &KasaRapor::secimeGoreYukle);
+    connect(DTPicker2, &QDateEdit::dateChanged, this, &KasaRapor::secimeGoreYukle);
+    connect(DTPicker3, &QDateEdit::dateChanged, this, &KasaRapor::secimeGoreYukle);
+}
+
+KasaRapor::~KasaRapor() = default;
+
+void KasaRapor::RenkOku()
+{
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1});
+}
+
+void KasaRapor::KasaYukle()
+{
+    kasacmb->clear();
+    kasacmb->addItem(Tumu);
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from KULLANICILAR order by kullaniciadi ASC ")) == 0) {
+        for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
+            kasacmb->addItem(vb.VeriOku(QStringLiteral("kullaniciadi")));
+            vb.SonrakiKayidiOku();
+        }
+        vb.KayitDizisiKAPAT();
+    }
+    kasacmb->setCurrentIndex(-1);
+}
+
+void KasaRapor::secimeGoreYukle()
+{
+    if (kasacmb->currentText() == Tumu)
+        TumKasaYukle();
+    else
+        KasaAdinaGoreYukle();
+}
+
+void KasaRapor::TumKasaYukle()
+{
+    yukle(true);
+}
+
+void KasaRapor::KasaAdinaGoreYukle()
+{
+    yukle(false);
+}
+
+void KasaRapor::yukle(bool tumu)
+{
+    ListView1->clear();
+    kasarapor::SatisSuzgeci suzgec{DTPicker2->date(), DTPicker3->date(), std::nullopt, std::nullopt};
+    if (!tumu)
+        suzgec.kullanici = kasacmb->currentText();
+    const kasarapor::SatisListesi liste = kasarapor::satislar(*VeriBaglanti1, suzgec);
+    QList<QTreeWidgetItem *> ogeler;
+    ogeler.reserve(liste.satirlar.size());
+    for (const kasarapor::SatisSatiri &s : liste.satirlar) {
+        auto *oge = new QTreeWidgetItem(QStringList{
+            s.barkod, s.uruncinsi, s.miktar, kasarapor::paraMetni(s.satfiyat),
+            kasarapor::paraMetni(s.iskonto), kasarapor::paraMetni(s.tutar), s.tarih, s.kasa_adi, s.grupkodu});
+        ListeGorunumu::setTag(oge, s.otokod);
+        oge->setCheckState(0, Qt::Unchecked);
+        ogeler.append(oge);
+    }
+    ListView1->addTopLevelItems(ogeler);
+    if (!ogeler.isEmpty())
+        ListView1->setCurrentItem(ogeler.first());
+    alistoplamlbl->setText(liste.toplam.alis.toMoneyText());
+    satistoplamlbl->setText(liste.toplam.satis.toMoneyText());
+    iskontotoplbl->setText(liste.toplam.iskonto.toMoneyText());
+    toplamkarlbl->setText(liste.toplam.kar().toMoneyText());
+    miktartoplamlbl->setText(liste.toplam.miktar.toPlainText());
+    islemsayisi->setText(QString::number(liste.toplam.sayi));
+    SutunlariSigdir(ListView1);
+}
+
+void KasaRapor::DokumAl()
+{
+    if (kasacmb->currentText().isEmpty()) {
+        platform::box(this, QStringLiteral("KASA SEÇİN."), QStringLiteral("UYARI"), platform::Icon::Critical);
+        return;
+    }
+    // Each step carries on when the one before failed, without a message.
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
+    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
+        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
+        for (int sutun = 1; sutun <= 6; ++sutun)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    const QList<QPair<QString, QString>> baglar = {{"Memo1", "S1"},  {"Memo2", "S2"},  {"Memo3", "S3"},
+                                                   {"Memo21", "S4"}, {"Memo19", "S5"}, {"Memo12", "S6"},
+                                                   {"Memo13", "S7"}};
+    for (const auto &[memo, alan] : baglar)
+        r.MemoyaAlanBagla(memo, RaporTablosu, alan);
+    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker2->date()));
+    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker3->date()));
+    r.MemoyaYaz(QStringLiteral("Memo40"), alistoplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo44"), satistoplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo42"), toplamkarlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo17"), iskontotoplbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo47"), islemsayisi->text());
+    r.MemoyaYaz(QStringLiteral("Memo16"), miktartoplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo14"), kasacmb->currentText());
+    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
+    r.RaporuOnizle(this);
+}
+
+// --- best sellers ---------------------------------------------------------------------------
+
+void KasaRapor::paneliAc()
+{
+    const QDate bugun = platform::now().date();
+    tarih1->setDate(bugun);
+    tarih2->setDate(bugun);
+    Frame2->move(20, qMax(0, ListView1->geometry().bottom() - Frame2->height() - 10));
+    Frame2->show();
+    Frame2->raise();
+}
+
+void KasaRapor::EnCokSatanUrunler()
+{
+    ListView3->clear();
+    Decimal miktar, fiyat, tutar;
+    for (const kasarapor::EnCokSatan &g :
+         kasarapor::enCokSatanlar(*VeriBaglanti1, tarih1->date(), tarih2->date(), true)) {
+        const Decimal birim = Decimal::parseOrZero(g.satfiyat);
+        const Decimal satirTutari = (g.miktar * birim).rounded(2);
+        ListView3->addRow(
+            {g.barkod, g.uruncinsi, g.miktar.toPlainText(), g.satfiyat, satirTutari.toMoneyText()});
+        miktar += g.miktar;
+        fiyat += birim;
+        tutar += satirTutari;
+    }
+    SutunlariSigdir(ListView3);
+    countlbl->setText(QString::number(ListView3->topLevelItemCount()));
+    toplamlbl->setText(miktar.toPlainText());
+    topfiyatlbl->setText(fiyat.toMoneyText());
+    toptutarlbl->setText(tutar.toMoneyText());
+}
+
+void KasaRapor::EnCokSatanDokumAl()
+{
+    // The list has no ticks: every listed row is printed, in the list's order.
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
+    for (QTreeWidgetItem *oge : ListView3->rows()) {
+        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
+        for (int sutun = 1; sutun <= 4; ++sutun)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor_grup.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    const QList<QPair<QString, QString>> baglar = {
+        {"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo21", "S4"}, {"Memo19", "S5"}};
+    for (const auto &[memo, alan] : baglar)
+        r.MemoyaAlanBagla(memo, RaporTablosu, alan);
+    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(tarih1->date()));
+    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(tarih2->date()));
+    r.MemoyaYaz(QStringLiteral("Memo40"), countlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo44"), toplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo42"), topfiyatlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo17"), toptutarlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo14"), kasacmb->currentText());
+    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
+    r.RaporuOnizle(this);
+}
+
+void KasaRapor::ExceleAktar()
+{
+    const QString klasor = KlasorSec(QString(), this);
+    if (klasor.isEmpty()) {
+        platform::box(this, QStringLiteral("İŞLEM İPTAL EDİLDİ"), QString(), platform::Icon::Information);
+        return;
+    }
+    const QString hedef = QDir(klasor).filePath(kasarapor::CalismaKitabiAdi);
+    QStringList basliklar;
+    for (int k = 0; k < ListView3->columnCount(); ++k)
+        basliklar << ListView3->headerItem()->text(k);
+    QVector<QStringList> satirlar;
+    for (QTreeWidgetItem *oge : ListView3->rows()) {
+        QStringList t;
+        for (int k = 0; k < ListView3->columnCount(); ++k)
+            t << oge->text(k);
+        satirlar << t;
+    }
+    QString hata;
+    if (!kasarapor::calismaKitabiYaz(hedef, basliklar, satirlar, {2, 3, 4}, &hata)) {
+        platform::box(
+            this,
+            QStringLiteral("DOSYA YAZILAMADI, SÜRÜCÜDE KORUMA VAR YADA YER YOK. BAŞKA BİR KAYIT AYGITI "
+                           "DENEYİN.\n") +
+                hata,
+            QStringLiteral("UYARI"), platform::Icon::Critical);
+        return;
+    }
+    platform::box(this, QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\rHEDEF:") + hedef, QString(),
+                  platform::Icon::Information);
+}
+
+// --- return ---------------------------------------------------------------------------------
+
+void KasaRapor::SeciliyiIadeEt()
+{
+    if (ListView1->topLevelItemCount() == 0) {
+        platform::box(this, QStringLiteral("İPTAL EDİLECEK İŞLEM YOK!"), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return;
+    }
+    QTreeWidgetItem *secili = ListView1->currentItem();
+    if (!secili)
+        secili = ListView1->topLevelItem(0);
+    if (!platform::ask(this, secili->text(0) + QLatin1Char(' ') + secili->text(1) +
+                                 QStringLiteral(" İADE EDİLSİN Mİ?")))
+        return;
+    QString hata;
+    if (!kasarapor::satiriIadeEt(*VeriBaglanti1, ListeGorunumu::tag(secili).toString(), &hata)) {
+        kayitHatasiGoster(this, hata);
+        return;
+    }
+    TumKasaYukle();
+}
+
+bool KasaRapor::keyPreview(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_F10:
+        jcbutton2->click();
+        return true;
+    case Qt::Key_F11:
+        tumunusec->click();
+        return true;
+    case Qt::Key_F12:
+        tumunubirak->click();
+        return true;
+    default:
+        return false;
+    }
+}

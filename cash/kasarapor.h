@@ -1,0 +1,86 @@
+#pragma once
+
+// KasaRapor ("KULLANICI BAZLI RAPORLAR"): the completed sale lines of one user, or of all users
+// ("TUMU"), over a range of days, with their totals; the ticked lines print on kasa_rapor.fr3.
+// It also holds, behind two hidden buttons, the best-seller panel (ranked by quantity sold, its
+// printout on kasa_rapor_grup.fr3 and its workbook) and the return of the selected sale line.
+//     KasaRapor frm(firmaAdi, this);
+//     modalAc(&frm);
+
+#include "common/pencere.h"
+
+#include <QString>
+
+#include <memory>
+
+class Dugme;
+class ListeGorunumu;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class VeriBaglanti;
+
+class KasaRapor : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit KasaRapor(const QString &firmaAdi, QWidget *parent = nullptr);
+    ~KasaRapor() override;
+
+    ListeGorunumu *ListView1;
+    QFrame *Picture1;
+    Dugme *tumunusec;
+    Dugme *tumunubirak;
+    Dugme *jcbutton1; // "&Tasarla"
+    Dugme *jcbutton2; // "&Döküm Al -F10-"
+    Dugme *jcbutton3; // "&Kapat -Esc-"
+    QDateEdit *DTPicker2;
+    QDateEdit *DTPicker3;
+    QComboBox *kasacmb;
+    QLabel *alistoplamlbl;
+    QLabel *satistoplamlbl;
+    QLabel *iskontotoplbl;
+    QLabel *toplamkarlbl;
+    QLabel *miktartoplamlbl;
+    QLabel *islemsayisi;
+    Dugme *Button1;   // "&En Çok Satan Ürünler" (hidden)
+    Dugme *jcbutton4; // "Seçileni İptal Et" (hidden)
+
+    QFrame *Frame2; // best-seller panel
+    QLabel *Label8;
+    Dugme *Image20;
+    ListeGorunumu *ListView3;
+    QDateEdit *tarih1;
+    QDateEdit *tarih2;
+    Dugme *Button10; // "Listele"
+    Dugme *Button11; // "Excel'e Aktar"
+    Dugme *Button2;  // "Döküm Al"
+    QLabel *countlbl;
+    QLabel *toplamlbl;
+    QLabel *topfiyatlbl;
+    QLabel *toptutarlbl;
+
+    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+
+    void TumKasaYukle();
+    void KasaAdinaGoreYukle();
+    void KasaYukle();
+    void RenkOku();
+    void EnCokSatanUrunler();
+    void ExceleAktar();
+    void SeciliyiIadeEt();
+
+protected:
+    bool keyPreview(QKeyEvent *event) override;
+
+private:
+    void secimeGoreYukle();
+    void yukle(bool tumu);
+    void DokumAl();
+    void EnCokSatanDokumAl();
+    void paneliAc();
+
+    QString m_firmaAdi;
+};

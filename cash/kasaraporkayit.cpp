@@ -1,0 +1,410 @@
+#include "cash/kasaraporkayit.h"
+
+#include "data/tarihno.h"
+#include "data/veribaglanti.h"
+
+#include <QFile>
+#include <QHash>
+#include <QXmlStreamWriter>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kasarapor {
+namespace {
+
+bool hataVer(QString *hata, const QString &neden)
+{
+    if (hata)
+        *hata = neden;
+    return false;
+}
+
+Decimal sayi(const QString &metin)
+{
+    return Decimal::parseOrZero(metin);
+}
+
+} // namespace
+
+// --- sale lines -----------------------------------------------------------------------------
+
+SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec)
+{
+    SatisListesi liste;
+    // The user test goes by the date index (a user's lines of all time are many); a product's
+    // lines are found through the barcode index. Both are then compared exactly.
+    QString sql = QStringLiteral("SELECT otokod, barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                                 "alfiyat, kasa_adi, grupkodu FROM KAYITLAR "
+                                 "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'");
+    QVariantList params = {tarihno::gunBasi(suzgec.ilkGun), tarihno::gunSonu(suzgec.sonGun)};
+    if (suzgec.kullanici) {
+        sql += QStringLiteral(" AND +kasa_adi = ?");
+        params << *suzgec.kullanici;
+    }
+    if (suzgec.barkod) {
+        sql += QStringLiteral(" AND barkod = ?");
+        params << *suzgec.barkod;
+    }
+    sql += QStringLiteral(" ORDER BY tarihno DESC, otokod DESC");
+    if (vb.KayitDizisiOLUSTUR(sql, params) != 0) {
+        liste.okundu = false;
+        return liste;
+    }
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    liste.satirlar.reserve(satirlar.size());
+    for (const QStringList &s : satirlar) {
+        SatisSatiri satir{s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5),
+                          s.value(6), s.value(7), s.value(8), s.value(9), s.value(10)};
+        if (suzgec.kullanici && satir.kasa_adi != *suzgec.kullanici)
+            continue;
+        if (suzgec.barkod && satir.barkod != *suzgec.barkod)
+            continue;
+        liste.toplam.alis += sayi(satir.alfiyat);
+        liste.toplam.satis += sayi(satir.tutar);
+        liste.toplam.iskonto += sayi(satir.iskonto);
+        liste.toplam.miktar += sayi(satir.miktar);
+        liste.satirlar.append(std::move(satir));
+    }
+    liste.toplam.sayi = liste.satirlar.size();
+    return liste;
+}
+
+QString paraMetni(const QString &kayitli)
+{
+    const std::optional<Decimal> deger = Decimal::parse(kayitli);
+    return deger ? deger->toMoneyText() : kayitli;
+}
+
+// --- best sellers ---------------------------------------------------------------------------
+
+Decimal EnCokSatan::ortalamaFiyat() const
+{
+    if (miktar.isZero())
+        return Decimal();
+    return toplamTutar / miktar;
+}
+
+QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun, bool fiyataGore,
+                                  bool *okundu)
+{
+    QVector<EnCokSatan> gruplar;
+    if (okundu)
+        *okundu = false;
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR "
+                           "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
+            {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)}) != 0)
+        return gruplar;
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    QHash<QString, int> sira;
+    for (const QStringList &s : satirlar) {
+        QString anahtar = s.value(0) + QChar(0x1F) + s.value(1);
+        if (fiyataGore)
+            anahtar += QChar(0x1F) + s.value(2) + QChar(0x1F) + s.value(3);
+        auto it = sira.constFind(anahtar);
+        if (it == sira.cend()) {
+            it = sira.insert(anahtar, gruplar.size());
+            EnCokSatan g;
+            g.barkod = s.value(0);
+            g.uruncinsi = s.value(1);
+            if (fiyataGore) {
+                g.satfiyat = s.value(2);
+                g.tutar = s.value(3);
+            }
+            gruplar.append(g);
+        }
+        EnCokSatan &g = gruplar[*it];
+        g.miktar += sayi(s.value(4));
+        g.toplamTutar += sayi(s.value(3));
+        ++g.satirSayisi;
+    }
+    std::sort(gruplar.begin(), gruplar.end(), [](const EnCokSatan &a, const EnCokSatan &b) {
+        if (a.miktar != b.miktar)
+            return a.miktar > b.miktar;
+        if (a.satirSayisi != b.satirSayisi)
+            return a.satirSayisi > b.satirSayisi;
+        if (a.barkod != b.barkod)
+            return a.barkod < b.barkod;
+        if (a.uruncinsi != b.uruncinsi)
+            return a.uruncinsi < b.uruncinsi;
+        return sayi(a.satfiyat) < sayi(b.satfiyat);
+    });
+    if (okundu)
+        *okundu = true;
+    return gruplar;
+}
+
+namespace {
+
+// "A".."Z", "AA".. for a 0-based column.
+QString sutunHarfi(int sutun)
+{
+    QString harf;
+    for (int n = sutun + 1; n > 0; n = (n - 1) / 26)
+        harf.prepend(QChar(u'A' + (n - 1) % 26));
+    return harf;
+}
+
+// XML 1.0 cannot carry most control characters; a cell drops them.
+QString xmlMetni(const QString &metin)
+{
+    QString temiz;
+    temiz.reserve(metin.size());
+    for (QChar c : metin) {
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+            temiz.append(c);
+    }
+    return temiz;
+}
+
+QByteArray sayfaXml(const QStringList &basliklar, const QVector<QStringList> &satirlar,
+                    const QList<int> &sayiSutunlari)
+{
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("worksheet"));
+    w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main"));
+    w.writeStartElement(QStringLiteral("sheetData"));
+    auto satirYaz = [&](int r, const QStringList &hucreler, bool baslik) {
+        w.writeStartElement(QStringLiteral("row"));
+        w.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
+        for (int k = 0; k < hucreler.size(); ++k) {
+            const QString &metin = hucreler.at(k);
+            const std::optional<Decimal> deger =
+                !baslik && sayiSutunlari.contains(k) ? Decimal::parse(metin) : std::nullopt;
+            if (!deger && metin.isEmpty())
+                continue;
+            w.writeStartElement(QStringLiteral("c"));
+            w.writeAttribute(QStringLiteral("r"), sutunHarfi(k) + QString::number(r + 1));
+            if (deger) {
+                // A number in the file's own form: point, no grouping.
+                w.writeTextElement(QStringLiteral("v"), deger->toPlainText().replace(u',', u'.'));
+            } else {
+                // Text is always an inline string, never a formula, whatever it starts with.
+                w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                w.writeStartElement(QStringLiteral("is"));
+                w.writeStartElement(QStringLiteral("t"));
+                w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                w.writeCharacters(xmlMetni(metin));
+                w.writeEndElement();
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    };
+    satirYaz(0, basliklar, true);
+    for (int r = 0; r < satirlar.size(); ++r)
+        satirYaz(r + 1, satirlar.at(r), false);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return xml;
+}
+
+} // namespace
+
+bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
+                      const QList<int> &sayiSutunlari, QString *hata)
+{
+    static const QByteArray Bas = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    const QList<std::pair<QString, QByteArray>> parcalar = {
+        {QStringLiteral("[Content_Types].xml"),
+         Bas + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+               "<Default Extension=\"rels\" "
+               "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+               "<Override PartName=\"/xl/workbook.xml\" "
+               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+               "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+               "</Types>"},
+        {QStringLiteral("_rels/.rels"),
+         Bas + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId1\" "
+               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+               "Target=\"xl/workbook.xml\"/></Relationships>"},
+        {QStringLiteral("xl/workbook.xml"),
+         Bas + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+               "<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         Bas + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId1\" "
+               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+               "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), sayfaXml(basliklar, satirlar, sayiSutunlari)},
+    };
+
+    const QString gecici = yol + QStringLiteral(".yaziliyor");
+    bool tamam = true;
+    {
+        QuaZip zip(gecici);
+        tamam = zip.open(QuaZip::mdCreate);
+        for (const auto &[ad, icerik] : parcalar) {
+            if (!tamam)
+                break;
+            QuaZipFile dosya(&zip);
+            tamam =
+                dosya.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)) && dosya.write(icerik) == icerik.size();
+            dosya.close();
+            tamam = tamam && dosya.getZipError() == ZIP_OK;
+        }
+        if (zip.isOpen())
+            zip.close();
+        tamam = tamam && zip.getZipError() == ZIP_OK;
+    }
+    if (!tamam) {
+        QFile::remove(gecici);
+        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
+    }
+    // rename() replaces an existing file in one step.
+    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(yol).constData()) != 0) {
+        QFile::remove(gecici);
+        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + yol);
+    }
+    return true;
+}
+
+// --- return ---------------------------------------------------------------------------------
+
+bool satiriIadeEt(VeriBaglanti &vb, const QString &otokod, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT barkod, miktar FROM KAYITLAR WHERE otokod = ?"),
+                              {otokod}) != 0)
+        return hataVer(hata, vb.sonHata());
+    const QVector<QStringList> satir = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (satir.isEmpty())
+        return hataVer(hata, QStringLiteral("Satış satırı bulunamadı."));
+    const QString barkod = satir.at(0).value(0);
+    const std::optional<Decimal> miktar = Decimal::parse(satir.at(0).value(1));
+    if (!miktar)
+        return hataVer(hata, QStringLiteral("Satış miktarı okunamadı."));
+
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod, barkod, stok FROM URUNLER WHERE barkod = ?"),
+                              {barkod}) != 0)
+        return hataVer(hata, vb.sonHata());
+    QStringList urunler;
+    std::optional<Decimal> stok;
+    for (const QStringList &u : vb.tumSatirlar()) {
+        if (u.value(1) != barkod)
+            continue;
+        urunler << u.value(0);
+        stok = sayi(u.value(2));
+    }
+    vb.KayitDizisiKAPAT();
+    if (stok) {
+        const QString yeniStok = (*stok + *miktar).toPlainText();
+        for (const QString &urun : urunler) {
+            vb.VeriTablosunaEKLE(QStringLiteral("stok"), yeniStok, 0, true);
+            if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), urun))
+                return hataVer(hata, vb.sonHata());
+        }
+    }
+    if (!vb.VERI_SIL(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), otokod) || !islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+// --- payments -------------------------------------------------------------------------------
+
+namespace {
+
+const QString OdemeSutunlari = QStringLiteral(
+    "SELECT otokod, islemtarihi, kartodemetutari, nakitodemetutari, toplamtutar, iskontotutari, kullanici "
+    "FROM ODEMELER ");
+
+Odeme odemeSatiri(const QStringList &s)
+{
+    return {s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6)};
+}
+
+} // namespace
+
+OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
+{
+    OdemeListesi liste;
+    if (vb.KayitDizisiOLUSTUR(
+            OdemeSutunlari + QStringLiteral("WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno ASC, otokod ASC"),
+            {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)}) != 0) {
+        liste.okundu = false;
+        return liste;
+    }
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    liste.odemeler.reserve(satirlar.size());
+    for (const QStringList &s : satirlar) {
+        Odeme o = odemeSatiri(s);
+        liste.kart += sayi(o.kart);
+        liste.nakit += sayi(o.nakit);
+        liste.toplam += sayi(o.toplam);
+        liste.odemeler.append(std::move(o));
+    }
+    return liste;
+}
+
+std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod)
+{
+    if (vb.KayitDizisiOLUSTUR(OdemeSutunlari + QStringLiteral("WHERE otokod = ?"), {otokod}) != 0)
+        return std::nullopt;
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return odemeSatiri(satirlar.at(0));
+}
+
+std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, const QString &toplam,
+                                    const QString &iskonto)
+{
+    const QString kontrol = QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN");
+    const QList<std::pair<QString, QString>> kutular = {{nakit, QStringLiteral("nakittxt")},
+                                                        {kart, QStringLiteral("karttxt")},
+                                                        {toplam, QStringLiteral("tutartxt")}};
+    for (const auto &[metin, ad] : kutular) {
+        const std::optional<Decimal> deger = Decimal::parse(metin);
+        if (!deger || deger->isNegative())
+            return Ret{kontrol, ad};
+    }
+    const Decimal parcalar = sayi(kart) + sayi(nakit) + sayi(iskonto);
+    if (parcalar > sayi(toplam))
+        return Ret{QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"),
+                   QStringLiteral("tutartxt")};
+    if (parcalar < sayi(toplam))
+        return Ret{QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARA EŞİT OLMALIDIR"),
+                   QStringLiteral("tutartxt")};
+    return std::nullopt;
+}
+
+bool odemeyiDuzelt(VeriBaglanti &vb, const QString &otokod, const QString &kart, const QString &nakit,
+                   const QString &toplam, QString *hata)
+{
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataVer(hata, vb.sonHata());
+    vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), nakit);
+    vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), toplam);
+    if (!vb.VeriTablosunuGuncelle(QStringLiteral("ODEMELER"), QStringLiteral("otokod"), otokod))
+        return hataVer(hata, vb.sonHata());
+    if (sqlite3_changes(vb.handle()) < 1)
+        return hataVer(hata, QStringLiteral("Ödeme kaydı bulunamadı."));
+    if (!islem.commit())
+        return hataVer(hata, vb.sonHata());
+    return true;
+}
+
+} // namespace kasarapor

@@ -1,0 +1,153 @@
+#pragma once
+
+// The cash reports without a window: completed sale lines of a range of days (all users, one
+// user or one product) with their totals, best sellers ranked by quantity sold, the return of
+// one sale line, the best-sellers workbook, and the payments with the correction of one
+// payment's amounts. Dates are filtered through the indexed tarihno; every sum is exact.
+
+#include "common/decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class VeriBaglanti;
+
+namespace kasarapor {
+
+// --- sale lines -----------------------------------------------------------------------------
+
+// One completed sale line (KAYITLAR, id "SATIS") as stored.
+struct SatisSatiri
+{
+    QString otokod;
+    QString barkod;
+    QString uruncinsi;
+    QString miktar;
+    QString satfiyat;
+    QString iskonto;
+    QString tutar;
+    QString tarih;
+    QString alfiyat;
+    QString kasa_adi;
+    QString grupkodu;
+};
+
+// Which lines: the days (both included) and, when given, exactly this user or this barcode.
+struct SatisSuzgeci
+{
+    QDate ilkGun;
+    QDate sonGun;
+    std::optional<QString> kullanici;
+    std::optional<QString> barkod;
+};
+
+struct SatisToplami
+{
+    Decimal alis;    // line costs
+    Decimal satis;   // line totals
+    Decimal iskonto; // per-unit discounts as stored, not multiplied by the quantity
+    Decimal miktar;
+    int sayi = 0;
+    Decimal kar() const { return satis - alis; }
+};
+
+struct SatisListesi
+{
+    QVector<SatisSatiri> satirlar; // newest first
+    SatisToplami toplam;
+    bool okundu = true;
+};
+
+// Completed sale lines of the filter, newest first, with their totals. A value that reads as no
+// number is listed as stored and adds nothing.
+SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec);
+
+// A stored amount as the lists show it ("#,##0.00"); text that is no number as stored.
+QString paraMetni(const QString &kayitli);
+
+// --- best sellers ---------------------------------------------------------------------------
+
+// One group of completed sale lines of a range.
+struct EnCokSatan
+{
+    QString barkod;
+    QString uruncinsi;
+    QString satfiyat; // as stored; empty when the groups are not split by price
+    QString tutar;    // as stored; empty when the groups are not split by price
+    Decimal miktar;   // quantity sold
+    Decimal toplamTutar;
+    int satirSayisi = 0;
+    // Amount over quantity; 0 for a group whose quantity is 0.
+    Decimal ortalamaFiyat() const;
+};
+
+// Groups of the range ranked by quantity sold, most first (then by the number of lines, then by
+// barcode and name). fiyataGore: one group per barcode, name, unit price and line total (the
+// per-user panel); otherwise one per barcode and name (the per-product panel).
+QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun, bool fiyataGore,
+                                  bool *okundu = nullptr);
+
+// The workbook (.xlsx) of a best-seller list: sheet "Sayfa1", the header row, then one row per
+// list row. The columns named in sayiSutunlari hold numbers (read from the shown Turkish texts),
+// every other cell a text, never a formula. Written beside the target under a temporary name and
+// moved over it only when complete, so a failed export leaves an existing file as it was.
+inline const QString CalismaKitabiAdi = QStringLiteral("EncokSatanUrunlerDetayli.xlsx");
+bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
+                      const QList<int> &sayiSutunlari, QString *hata = nullptr);
+
+// --- return ---------------------------------------------------------------------------------
+
+// Takes one sale line back whole, in one transaction: its quantity is added to the stock of
+// every product row with its barcode (the last such row read gives the stock) and the line is
+// deleted. A product that no longer exists only loses the line. False with the reason when
+// nothing was written (the line is then still there).
+bool satiriIadeEt(VeriBaglanti &vb, const QString &otokod, QString *hata = nullptr);
+
+// --- payments -------------------------------------------------------------------------------
+
+struct Odeme
+{
+    QString otokod;
+    QString islemtarihi;
+    QString kart;
+    QString nakit;
+    QString toplam;
+    QString iskonto;
+    QString kullanici;
+};
+
+struct OdemeListesi
+{
+    QVector<Odeme> odemeler; // in the order of their moments
+    Decimal kart;
+    Decimal nakit;
+    Decimal toplam;
+    bool okundu = true;
+};
+
+OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
+std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod);
+
+// A refused correction: the message and the objectName of the box that gets the focus.
+struct Ret
+{
+    QString mesaj;
+    QString odak;
+};
+
+// The checks of a correction in the window's order: each box (cash, card, total) a number,
+// then card + cash + the payment's discount equal to the total, as a sale at the till requires
+// (more than the total and less than it each have their message).
+std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, const QString &toplam,
+                                    const QString &iskonto);
+
+// Writes the three amounts as typed into the payment row; false with the reason when nothing
+// was written (also when the row no longer exists).
+bool odemeyiDuzelt(VeriBaglanti &vb, const QString &otokod, const QString &kart, const QString &nakit,
+                   const QString &toplam, QString *hata = nullptr);
+
+} // namespace kasarapor

@@ -1,0 +1,434 @@
+#include "cash/urunbazlirapor.h"
+
+#include "cash/kasaraporkayit.h"
+#include "cash/pencereyardim.h"
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "common/turkish.h"
+#include "data/raporcikti.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString RaporTablosu = QStringLiteral("tablo_glr");
+const QString Alanlar = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/");
+
+} // namespace
+
+UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
+    : Pencere(parent), m_firmaAdi(firmaAdi)
+{
+    setObjectName(QStringLiteral("UrunBazliRapor"));
+    setWindowTitle(QStringLiteral("ÜRÜN BAZLI RAPOR"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
+    ListView1->setCheckBoxes(true);
+    ListView1->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
+                                QStringLiteral("Miktar"), QStringLiteral("Satış Fiyatı"),
+                                QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
+                                QStringLiteral("Kullanıcı"), QStringLiteral("Ürün Grup Kodu")});
+    ListView1->setColumnKinds({});
+
+    auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
+        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
+        d->setAutoDefault(false);
+        d->setMinimumHeight(34);
+        return d;
+    };
+    const QDate bugun = platform::now().date();
+
+    Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç -F11-"), Picture1);
+    tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak -F12-"), Picture1);
+    jcbutton5 = dugme("jcbutton5", QStringLiteral("Döküm Al -F10-"), Picture1);
+    jcbutton6 = dugme("jcbutton6", QStringLiteral("Kapat -ESC-"), Picture1);
+    jcbutton3 = dugme("jcbutton3", QStringLiteral("En Çok Satılanlar"), Picture1);
+    jcbutton2 = dugme("jcbutton2", QStringLiteral("Ürün Listesinden Seç"), Picture1);
+    DTPicker2 = kasapencere::tarihSecici(QStringLiteral("DTPicker2"), bugun, Picture1);
+    DTPicker3 = kasapencere::tarihSecici(QStringLiteral("DTPicker3"), bugun, Picture1);
+    const QColor lacivert(0, 0, 128);
+    auto rakam = [&](const char *ad, const char *metin) {
+        return kasapencere::rakamEtiketi(QString::fromLatin1(ad), QString::fromLatin1(metin), lacivert,
+                                         Picture1);
+    };
+    alistoplamlbl = rakam("alistoplamlbl", "0,00");
+    satistoplamlbl = rakam("satistoplamlbl", "0,00");
+    iskontotoplbl = rakam("iskontotoplbl", "0,00");
+    toplamkarlbl = rakam("toplamkarlbl", "0,00");
+    miktartoplamlbl = rakam("miktartoplamlbl", "0,00");
+    islemsayisi = rakam("islemsayisi", "0");
+    auto *alt = new QGridLayout(Picture1);
+    alt->addWidget(new QLabel(QStringLiteral("Rapor Tarih Aralığı"), Picture1), 0, 0, 1, 2);
+    alt->addWidget(DTPicker2, 1, 0);
+    alt->addWidget(DTPicker3, 1, 1);
+    alt->addWidget(jcbutton3, 2, 0);
+    alt->addWidget(jcbutton2, 2, 1);
+    const QList<QPair<QString, QLabel *>> toplamlar = {
+        {QStringLiteral("Alış Toplam"), alistoplamlbl},     {QStringLiteral("Satış Toplam"), satistoplamlbl},
+        {QStringLiteral("İskonto Top"), iskontotoplbl},     {QStringLiteral("Toplam Kar"), toplamkarlbl},
+        {QStringLiteral("Miktar Toplam"), miktartoplamlbl}, {QStringLiteral("İşlem Sayısı"), islemsayisi}};
+    int sutun = 2;
+    for (const auto &[yazi, etiket] : toplamlar) {
+        alt->addWidget(new QLabel(yazi, Picture1), 0, sutun);
+        alt->addWidget(etiket, 1, sutun++);
+    }
+    auto *dugmeler = new QHBoxLayout;
+    for (Dugme *d : {tumunusec, tumunubirak, jcbutton5, jcbutton6})
+        dugmeler->addWidget(d);
+    alt->addLayout(dugmeler, 2, 2, 1, sutun - 2);
+
+    // The product panel.
+    Picture2 = adli(new QFrame(this), QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->setAutoFillBackground(true);
+    QPalette beyaz = Picture2->palette();
+    beyaz.setColor(QPalette::Window, Qt::white);
+    Picture2->setPalette(beyaz);
+    auto *urunBasligi = kasapencere::bant(
+        QStringLiteral("Label9"), QStringLiteral("Kayıtlı Ürünlerin Listesi"), QColor(0, 84, 166), Picture2);
+    Image2 = adli(new Dugme(QStringLiteral("X"), Picture2), QStringLiteral("Image2"));
+    Image2->setAutoDefault(false);
+    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image2->setFixedSize(24, 24);
+    ListView2 = adli(new ListeGorunumu(Picture2), QStringLiteral("ListView2"));
+    ListView2->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi")});
+    ListView2->setColumnKinds({});
+    auto *ipucu = new QLabel(QStringLiteral("Raporu almak için ürünü çift tıklatın"), Picture2);
+    ipucu->setStyleSheet(QStringLiteral("color: red; text-decoration: underline;"));
+    urunarabul = adli(new MetinKutusu(Picture2), QStringLiteral("urunarabul"));
+    urunarabul->setCentered(true);
+    urunarabul->setFocusColor(QColor(255, 255, 128));
+    QFont af(QStringLiteral("Arial"));
+    af.setPointSize(18);
+    urunarabul->setFont(af);
+    jcbutton1 = dugme("jcbutton1", QString(), Picture2);
+    jcbutton1->setText(QStringLiteral("Ara"));
+    auto *urunDuzeni = new QGridLayout(Picture2);
+    urunDuzeni->addWidget(urunBasligi, 0, 0);
+    urunDuzeni->addWidget(Image2, 0, 1);
+    urunDuzeni->addWidget(ListView2, 1, 0, 1, 2);
+    urunDuzeni->addWidget(ipucu, 2, 0, 1, 2);
+    urunDuzeni->addWidget(urunarabul, 3, 0);
+    urunDuzeni->addWidget(jcbutton1, 3, 1);
+    Picture2->resize(460, 440);
+    Picture2->hide();
+
+    // The best-seller panel.
+    Frame2 = adli(new QFrame(this), QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::Box);
+    Frame2->setAutoFillBackground(true);
+    auto *enCokBasligi =
+        kasapencere::bant(QStringLiteral("Label8"), QStringLiteral("En Çok Satılan Ürünlerin Listesi"),
+                          QColor(0, 0, 255), Frame2);
+    QFont eg = enCokBasligi->font();
+    eg.setItalic(true);
+    enCokBasligi->setFont(eg);
+    Image20 = adli(new Dugme(QStringLiteral("X"), Frame2), QStringLiteral("Image20"));
+    Image20->setAutoDefault(false);
+    Image20->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image20->setFixedSize(24, 24);
+    ListView3 = adli(new ListeGorunumu(Frame2), QStringLiteral("ListView3"));
+    ListView3->setCheckBoxes(true);
+    ListView3->setHeaderLabels({QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"),
+                                QStringLiteral("Miktar"), QStringLiteral("Ort. Fiyat"),
+                                QStringLiteral("Toplam Tutar")});
+    // Codes and names sort as text in natural order, the quantity as a number; the two
+    // amounts do not sort.
+    ListView3->setColumnKinds({});
+    ListView3->header()->setSectionsClickable(true);
+    connect(ListView3->header(), &QHeaderView::sectionClicked, this, [this](int s) {
+        if (s <= 2)
+            SutunaGoreSirala(ListView3, s + 1, s == 2 ? 1 : 0);
+    });
+    Button10 = dugme("Button10", QStringLiteral("Listele"), Frame2);
+    Button1 = dugme("Button1", QStringLiteral("Tümünü Seç"), Frame2);
+    Button2 = dugme("Button2", QStringLiteral("Tümünü Bırak"), Frame2);
+    Button11 = dugme("Button11", QStringLiteral("&Döküm Al"), Frame2);
+    Button3 = dugme("Button3", QStringLiteral("[Kapat]"), Frame2);
+    tarih1 = kasapencere::tarihSecici(QStringLiteral("tarih1"), bugun, Frame2);
+    tarih2 = kasapencere::tarihSecici(QStringLiteral("tarih2"), bugun, Frame2);
+    toplamlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("toplamlbl"));
+    ortfiyatlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("ortfiyatlbl"));
+    toplamtutarlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("toplamtutarlbl"));
+    countlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("countlbl"));
+    auto *panel = new QGridLayout(Frame2);
+    panel->addWidget(enCokBasligi, 0, 0, 1, 4);
+    panel->addWidget(Image20, 0, 4);
+    panel->addWidget(ListView3, 1, 0, 1, 5);
+    auto *panelDugmeleri = new QHBoxLayout;
+    for (Dugme *d : {Button10, Button1, Button2, Button11, Button3})
+        panelDugmeleri->addWidget(d);
+    panel->addLayout(panelDugmeleri, 2, 0, 1, 5);
+    panel->addWidget(tarih1, 3, 0);
+    panel->addWidget(tarih2, 4, 0);
+    auto *kutu = new QFrame(Frame2);
+    kutu->setStyleSheet(QStringLiteral("QFrame { background: rgb(255, 255, 192); }"));
+    auto *kutuDuzeni = new QGridLayout(kutu);
+    const QList<QPair<QString, QLabel *>> panelToplamlari = {{QStringLiteral("Miktar:"), toplamlbl},
+                                                             {QStringLiteral("Ort.Fiyat:"), ortfiyatlbl},
+                                                             {QStringLiteral("Top.Tutar:"), toplamtutarlbl},
+                                                             {QStringLiteral("Ürün Sayısı:"), countlbl}};
+    int k = 0;
+    for (const auto &[yazi, etiket] : panelToplamlari) {
+        kutuDuzeni->addWidget(new QLabel(yazi, kutu), k / 2, (k % 2) * 2);
+        kutuDuzeni->addWidget(etiket, k / 2, (k % 2) * 2 + 1);
+        ++k;
+    }
+    panel->addWidget(kutu, 3, 1, 2, 4);
+    Frame2->resize(640, 420);
+    Frame2->hide();
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(ListView1, 1);
+    duzen->addWidget(Picture1);
+
+    setDefaultButton(jcbutton1);
+    connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
+    connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
+    connect(jcbutton5, &QAbstractButton::clicked, this, &UrunBazliRapor::DokumAl);
+    connect(jcbutton6, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(jcbutton2, &QAbstractButton::clicked, this, &UrunBazliRapor::urunPaneliniAc);
+    connect(jcbutton1, &QAbstractButton::clicked, this, [this] {
+        urunleriarabul();
+        aramakutusunusec();
+    });
+    connect(ListView2, &ListeGorunumu::rowDoubleClicked, this, &UrunBazliRapor::urunSecildi);
+    connect(Image2, &QAbstractButton::clicked, Picture2, &QWidget::hide);
+    connect(jcbutton3, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniAc);
+    connect(Button10, &QAbstractButton::clicked, this, &UrunBazliRapor::EnCokSatanUrunler);
+    connect(Button1, &QAbstractButton::clicked, this, [this] { ListView3->setAllChecked(true); });
+    connect(Button2, &QAbstractButton::clicked, this, [this] { ListView3->setAllChecked(false); });
+    connect(Button11, &QAbstractButton::clicked, this, &UrunBazliRapor::EnCokSatanDokumAl);
+    connect(Button3, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniKapat);
+    connect(Image20, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniKapat);
+
+    resize(1024, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    RenkOku();
+}
+
+UrunBazliRapor::~UrunBazliRapor() = default;
+
+void UrunBazliRapor::RenkOku()
+{
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1});
+}
+
+void UrunBazliRapor::urunPaneliniAc()
+{
+    urunleriarabul();
+    Picture2->move(qMax(0, width() - Picture2->width() - 20), 20);
+    Picture2->show();
+    Picture2->raise();
+    urunarabul->setFocus();
+}
+
+void UrunBazliRapor::urunleriarabul()
+{
+    ListView2->clear();
+    // The typed text is a value of the query, never part of its text: "%" and "_" match
+    // themselves.
+    QString aranan = TurkceBuyukHarf(urunarabul->text());
+    aranan.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    const QString desen = QLatin1Char('%') + aranan + QLatin1Char('%');
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT otokod, barkod, uruncinsi FROM URUNLER WHERE barkod LIKE ? "
+                           "ESCAPE '\\' OR uruncinsi LIKE ? ESCAPE '\\' ORDER BY uruncinsi ASC"),
+            {desen, desen}) == 0) {
+        QList<QTreeWidgetItem *> ogeler;
+        for (const QStringList &s : vb.tumSatirlar()) {
+            auto *oge = new QTreeWidgetItem(QStringList{s.value(1), s.value(2)});
+            ListeGorunumu::setTag(oge, s.value(0));
+            ogeler << oge;
+        }
+        vb.KayitDizisiKAPAT();
+        ListView2->addTopLevelItems(ogeler);
+        if (!ogeler.isEmpty())
+            ListView2->setCurrentItem(ogeler.first());
+    }
+    SutunlariSigdir(ListView2);
+}
+
+void UrunBazliRapor::aramakutusunusec()
+{
+    urunarabul->setFocus();
+    urunarabul->setSelection(0, urunarabul->text().size());
+}
+
+void UrunBazliRapor::urunSecildi()
+{
+    if (ListView2->topLevelItemCount() == 0) {
+        platform::box(this, QStringLiteral("LİSTEDE ÜRÜN YOK."), QStringLiteral("BİLGİ"),
+                      platform::Icon::Critical);
+        return;
+    }
+    UrunleriRaporla();
+}
+
+void UrunBazliRapor::UrunleriRaporla()
+{
+    ListView1->clear();
+    QTreeWidgetItem *urun = ListView2->currentItem();
+    kasarapor::SatisListesi liste;
+    if (urun) {
+        liste = kasarapor::satislar(*VeriBaglanti1,
+                                    {DTPicker2->date(), DTPicker3->date(), std::nullopt, urun->text(0)});
+    }
+    QList<QTreeWidgetItem *> ogeler;
+    for (const kasarapor::SatisSatiri &s : liste.satirlar) {
+        auto *oge = new QTreeWidgetItem(
+            QStringList{s.barkod, s.uruncinsi, s.miktar, kasarapor::paraMetni(s.satfiyat), s.iskonto,
+                        kasarapor::paraMetni(s.tutar), s.tarih, s.kasa_adi, s.grupkodu});
+        ListeGorunumu::setTag(oge, s.otokod);
+        oge->setCheckState(0, Qt::Unchecked);
+        ogeler << oge;
+    }
+    ListView1->addTopLevelItems(ogeler);
+    SutunlariSigdir(ListView1);
+    alistoplamlbl->setText(liste.toplam.alis.toMoneyText());
+    satistoplamlbl->setText(liste.toplam.satis.toMoneyText());
+    iskontotoplbl->setText(liste.toplam.iskonto.toMoneyText());
+    toplamkarlbl->setText(liste.toplam.kar().toMoneyText());
+    miktartoplamlbl->setText(liste.toplam.miktar.toPlainText());
+    islemsayisi->setText(QString::number(ListView1->topLevelItemCount()));
+}
+
+void UrunBazliRapor::DokumAl()
+{
+    // Each step carries on when the one before failed, without a message.
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
+    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
+        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
+        for (int sutun = 1; sutun <= 6; ++sutun)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("urun_baz_rapor.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    const QList<QPair<QString, QString>> baglar = {{"Memo1", "S1"},  {"Memo2", "S2"},  {"Memo3", "S3"},
+                                                   {"Memo21", "S4"}, {"Memo22", "S5"}, {"Memo12", "S6"},
+                                                   {"Memo13", "S7"}};
+    for (const auto &[memo, alan] : baglar)
+        r.MemoyaAlanBagla(memo, RaporTablosu, alan);
+    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker2->date()));
+    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker3->date()));
+    r.MemoyaYaz(QStringLiteral("Memo40"), alistoplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo44"), satistoplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo19"), iskontotoplbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo42"), toplamkarlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo47"), islemsayisi->text());
+    r.MemoyaYaz(QStringLiteral("Memo16"), miktartoplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
+    r.RaporuOnizle(this);
+}
+
+// --- best sellers ---------------------------------------------------------------------------
+
+void UrunBazliRapor::enCokSatanPaneliniAc()
+{
+    const QDate bugun = platform::now().date();
+    tarih1->setDate(bugun);
+    tarih2->setDate(bugun);
+    Frame2->move(20, 20);
+    Frame2->show();
+    Frame2->raise();
+    setCancelButton(Button3);
+}
+
+void UrunBazliRapor::enCokSatanPaneliniKapat()
+{
+    Frame2->hide();
+    setCancelButton(nullptr);
+}
+
+void UrunBazliRapor::EnCokSatanUrunler()
+{
+    ListView3->clear();
+    Decimal miktar, ortalama, tutar;
+    QList<QTreeWidgetItem *> ogeler;
+    for (const kasarapor::EnCokSatan &g :
+         kasarapor::enCokSatanlar(*VeriBaglanti1, tarih1->date(), tarih2->date(), false)) {
+        const Decimal ort = g.ortalamaFiyat().rounded(2);
+        const Decimal top = g.toplamTutar.rounded(2);
+        auto *oge = new QTreeWidgetItem(
+            QStringList{g.barkod, g.uruncinsi, g.miktar.toPlainText(), ort.toMoneyText(), top.toMoneyText()});
+        oge->setCheckState(0, Qt::Unchecked);
+        ogeler << oge;
+        miktar += g.miktar;
+        ortalama += ort;
+        tutar += top;
+    }
+    ListView3->addTopLevelItems(ogeler);
+    countlbl->setText(QString::number(ogeler.size()));
+    SutunlariSigdir(ListView3);
+    toplamlbl->setText(miktar.toPlainText());
+    ortfiyatlbl->setText(ortalama.toMoneyText());
+    toplamtutarlbl->setText(tutar.toMoneyText());
+}
+
+void UrunBazliRapor::EnCokSatanDokumAl()
+{
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
+    for (QTreeWidgetItem *oge : ListView3->checkedRows()) {
+        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
+        for (int sutun = 1; sutun <= 4; ++sutun)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("encoksatanrapor.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    for (int i = 1; i <= 5; ++i)
+        r.MemoyaAlanBagla(QStringLiteral("Memo") + QString::number(i), RaporTablosu,
+                          QStringLiteral("S") + QString::number(i));
+    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(tarih1->date()));
+    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(tarih2->date()));
+    r.MemoyaYaz(QStringLiteral("miktarfr"), toplamlbl->text());
+    r.MemoyaYaz(QStringLiteral("ortfiyatfr"), ortfiyatlbl->text());
+    r.MemoyaYaz(QStringLiteral("toptutarfr"), toplamtutarlbl->text());
+    r.MemoyaYaz(QStringLiteral("urunsayifr"), countlbl->text());
+    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
+    r.RaporuOnizle(this);
+}
+
+bool UrunBazliRapor::keyPreview(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_F10:
+        jcbutton5->click();
+        return true;
+    case Qt::Key_F11:
+        tumunusec->click();
+        return true;
+    case Qt::Key_F12:
+        tumunubirak->click();
+        return true;
+    default:
+        return false;
+    }
+}

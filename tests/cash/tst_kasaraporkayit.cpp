@@ -1,0 +1,463 @@
+// The cash reports without a window: sale lines per user and per product with their totals,
+// best sellers ranked by quantity, the workbook read back, the return of a line in one
+// transaction, the payments and the checks of a payment correction.
+
+#include "cash/kasaraporkayit.h"
+#include "data/veribaglanti.h"
+#include "tests/cash/raporfikstur.h"
+#include "tests/support/testfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+using namespace kasarapor;
+
+namespace {
+
+QByteArray zipOku(const QString &zip, const QString &ad)
+{
+    QuaZipFile f(zip, ad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The cells of the workbook's first sheet, row by row, as "s:text" (shared or inline) or
+// "n:number"; formulas as "f:formula".
+QVector<QStringList> hucreler(const QString &yol)
+{
+    QStringList ortak;
+    QXmlStreamReader ss(zipOku(yol, QStringLiteral("xl/sharedStrings.xml")));
+    QString metin;
+    while (!ss.atEnd()) {
+        ss.readNext();
+        if (ss.isStartElement() && ss.name() == QLatin1String("si"))
+            metin.clear();
+        else if (ss.isStartElement() && ss.name() == QLatin1String("t"))
+            metin += ss.readElementText();
+        else if (ss.isEndElement() && ss.name() == QLatin1String("si"))
+            ortak << metin;
+    }
+    QVector<QStringList> satirlar;
+    QXmlStreamReader x(zipOku(yol, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString tur;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("row"))
+            satirlar.append(QStringList());
+        else if (x.isStartElement() && x.name() == QLatin1String("c"))
+            tur = x.attributes().value(QLatin1String("t")).toString();
+        else if (x.isStartElement() && x.name() == QLatin1String("t") && tur == QLatin1String("inlineStr"))
+            satirlar.last() << QStringLiteral("s:") + x.readElementText();
+        else if (x.isStartElement() && x.name() == QLatin1String("f"))
+            satirlar.last() << QStringLiteral("f:") + x.readElementText();
+        else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            const QString v = x.readElementText();
+            satirlar.last() << (tur == QLatin1String("s") ? QStringLiteral("s:") + ortak.value(v.toInt())
+                                                          : QStringLiteral("n:") + v);
+        }
+    }
+    return satirlar;
+}
+
+} // namespace
+
+class TstKasaRaporKayit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void satislar_data();
+    void satislar();
+    void satirSutunlari();
+    void enCokSatanUrunBazli();
+    void enCokSatanFiyataGore();
+    void ortalamaSifirMiktar();
+    void calismaKitabi();
+    void calismaKitabiYazilamazsaEskisiKalir();
+    void iade_data();
+    void iade();
+    void iadeHepsiYaDaHicbiri();
+    void odemeListesi();
+    void duzeltmeDenetimi_data();
+    void duzeltmeDenetimi();
+    void odemeDuzeltme();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<VeriBaglanti> m_vb;
+};
+
+void TstKasaRaporKayit::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_vb = m_folder->connect();
+}
+
+void TstKasaRaporKayit::cleanup()
+{
+    m_vb.reset();
+    m_folder.reset();
+}
+
+void TstKasaRaporKayit::satislar_data()
+{
+    QTest::addColumn<QDate>("ilk");
+    QTest::addColumn<QDate>("son");
+    QTest::addColumn<QString>("kullanici"); // "*" all
+    QTest::addColumn<QString>("barkod");    // "*" all
+    QTest::addColumn<QStringList>("tarihler");
+    QTest::addColumn<QStringList>("toplamlar"); // alış, satış, iskonto, kar, miktar, sayı
+    const QDate g = raporfikstur::Gun;
+    QTest::newRow("all users") << g << g << "*"
+                               << "*" << QStringList{"15.03.2026 23:59:59", "15.03.2026 13:00:00",
+                                                     "15.03.2026 12:00:00", "15.03.2026 11:00:00",
+                                                     "15.03.2026 10:00:00", "15.03.2026 09:00:00",
+                                                     "15.03.2026 08:00:00"}
+                               << QStringList{"37,00", "49,50", "1,00", "12,50", "17,5", "7"};
+    QTest::newRow("one user, exact name") << g << g << "KASİYER"
+                                          << "*"
+                                          << QStringList{"15.03.2026 23:59:59", "15.03.2026 11:00:00",
+                                                         "15.03.2026 09:00:00", "15.03.2026 08:00:00"}
+                                          << QStringList{"31,00", "40,50", "0,00", "9,50", "14,5", "4"};
+    QTest::newRow("other letter case")
+        << g << g << "kasiyer"
+        << "*" << QStringList{"15.03.2026 12:00:00"} << QStringList{"2,00", "3,00", "0,00", "1,00", "1", "1"};
+    QTest::newRow("empty user") << g << g << ""
+                                << "*" << QStringList{}
+                                << QStringList{"0,00", "0,00", "0,00", "0,00", "0", "0"};
+    QTest::newRow("one product, three days")
+        << g.addDays(-1) << g.addDays(1) << "*"
+        << "8690000000036" << QStringList{"16.03.2026 00:00:00", "15.03.2026 23:59:59", "15.03.2026 12:00:00"}
+        << QStringList{"9,00", "13,50", "0,00", "4,50", "4,5", "3"};
+    QTest::newRow("first after last")
+        << g.addDays(1) << g << "*"
+        << "*" << QStringList{} << QStringList{"0,00", "0,00", "0,00", "0,00", "0", "0"};
+}
+
+void TstKasaRaporKayit::satislar()
+{
+    QFETCH(QDate, ilk);
+    QFETCH(QDate, son);
+    QFETCH(QString, kullanici);
+    QFETCH(QString, barkod);
+    raporfikstur::satislar(*m_folder);
+    SatisSuzgeci s{ilk, son, std::nullopt, std::nullopt};
+    if (kullanici != QLatin1String("*"))
+        s.kullanici = kullanici;
+    if (barkod != QLatin1String("*"))
+        s.barkod = barkod;
+    const SatisListesi liste = kasarapor::satislar(*m_vb, s);
+    QVERIFY(liste.okundu);
+    QStringList tarihler;
+    for (const SatisSatiri &satir : liste.satirlar)
+        tarihler << satir.tarih;
+    QTEST(tarihler, "tarihler");
+    const SatisToplami &t = liste.toplam;
+    QTEST((QStringList{t.alis.toMoneyText(), t.satis.toMoneyText(), t.iskonto.toMoneyText(),
+                       t.kar().toMoneyText(), t.miktar.toPlainText(), QString::number(t.sayi)}),
+          "toplamlar");
+}
+
+void TstKasaRaporKayit::satirSutunlari()
+{
+    raporfikstur::satislar(*m_folder);
+    const SatisListesi liste = kasarapor::satislar(
+        *m_vb, {raporfikstur::Gun, raporfikstur::Gun, QStringLiteral("MÜDÜR"), std::nullopt});
+    QCOMPARE(liste.satirlar.size(), 2);
+    const SatisSatiri &s = liste.satirlar.at(1);
+    QCOMPARE((QStringList{s.barkod, s.uruncinsi, s.miktar, s.satfiyat, s.iskonto, s.tutar, s.tarih, s.alfiyat,
+                          s.kasa_adi, s.grupkodu}),
+             (QStringList{"8690000000012", "ÇAY 500 GR", "2", "3,00", "1", "6,00", "15.03.2026 10:00:00",
+                          "4,00", "MÜDÜR", "İÇECEK"}));
+    QCOMPARE(s.otokod,
+             m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = ?"), {s.tarih}));
+    QCOMPARE(paraMetni(QStringLiteral("1234,5")), QStringLiteral("1.234,50"));
+    QCOMPARE(paraMetni(QStringLiteral("yok")), QStringLiteral("yok"));
+}
+
+void TstKasaRaporKayit::enCokSatanUrunBazli()
+{
+    raporfikstur::satislar(*m_folder);
+    bool okundu = false;
+    const QVector<EnCokSatan> liste =
+        enCokSatanlar(*m_vb, raporfikstur::Gun, raporfikstur::Gun, false, &okundu);
+    QVERIFY(okundu);
+    QStringList satirlar;
+    for (const EnCokSatan &g : liste)
+        satirlar << QStringList{g.barkod,
+                                g.uruncinsi,
+                                g.miktar.toPlainText(),
+                                g.ortalamaFiyat().toMoneyText(),
+                                g.toplamTutar.toMoneyText(),
+                                QString::number(g.satirSayisi)}
+                        .join(QLatin1Char('|'));
+    // By quantity sold: ten units in one line come before lines of fewer units.
+    QCOMPARE(satirlar,
+             (QStringList{"8690000000029|ŞEKER 1 KG|10|2,50|25,00|1", "8690000000036|CİPS|3,5|3,00|10,50|2",
+                          "8690000000012|ÇAY 500 GR|3|3,33|10,00|2", "8690000000012|ÇAY ESKİ|1|4,00|4,00|1",
+                          "8690000000043|BEDAVA NUMUNE|0|0,00|0,00|1"}));
+}
+
+void TstKasaRaporKayit::enCokSatanFiyataGore()
+{
+    raporfikstur::satislar(*m_folder);
+    QStringList satirlar;
+    for (const EnCokSatan &g : enCokSatanlar(*m_vb, raporfikstur::Gun, raporfikstur::Gun, true))
+        satirlar << QStringList{g.uruncinsi, g.satfiyat, g.tutar, g.miktar.toPlainText()}.join(
+            QLatin1Char('|'));
+    QCOMPARE(satirlar,
+             (QStringList{"ŞEKER 1 KG|2,50|25,00|10", "CİPS|3,00|7,50|2,5", "ÇAY 500 GR|3,00|6,00|2",
+                          "ÇAY 500 GR|4,00|4,00|1", "ÇAY ESKİ|4,00|4,00|1", "CİPS|3,00|3,00|1",
+                          "BEDAVA NUMUNE|0,00|0,00|0"}));
+}
+
+void TstKasaRaporKayit::ortalamaSifirMiktar()
+{
+    EnCokSatan g;
+    g.toplamTutar = Decimal::fromInt(5);
+    QCOMPARE(g.ortalamaFiyat().toMoneyText(), QStringLiteral("0,00"));
+    g.miktar = Decimal::fromInt(3);
+    g.toplamTutar = Decimal::fromInt(10);
+    QCOMPARE(g.ortalamaFiyat().toMoneyText(), QStringLiteral("3,33"));
+}
+
+void TstKasaRaporKayit::calismaKitabi()
+{
+    QTemporaryDir klasor;
+    const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
+    QFile eski(yol);
+    QVERIFY(eski.open(QIODevice::WriteOnly));
+    eski.write("eski dosya");
+    eski.close();
+    const QStringList basliklar = {"Ürün Kodu", "Ürün Cinsi", "Miktar", "Fiyat", "Tutar"};
+    const QVector<QStringList> satirlar = {{"0869000000012", "ÇAY 500 GR", "2,5", "1.234,50", "3.086,25"},
+                                           {"8690000000029", "=SUM(A1:A9)", "10", "2,50", "25,00"}};
+    QString hata;
+    QVERIFY2(calismaKitabiYaz(yol, basliklar, satirlar, {2, 3, 4}, &hata), qPrintable(hata));
+    QVERIFY(!QFile::exists(yol + QStringLiteral(".yaziliyor")));
+    QCOMPARE(hucreler(yol), (QVector<QStringList>{
+                                {"s:Ürün Kodu", "s:Ürün Cinsi", "s:Miktar", "s:Fiyat", "s:Tutar"},
+                                {"s:0869000000012", "s:ÇAY 500 GR", "n:2.5", "n:1234.5", "n:3086.25"},
+                                {"s:8690000000029", "s:=SUM(A1:A9)", "n:10", "n:2.5", "n:25"},
+                            }));
+    const QString kitap = QString::fromUtf8(zipOku(yol, QStringLiteral("xl/workbook.xml")));
+    QVERIFY2(kitap.contains(QStringLiteral("name=\"Sayfa1\"")), qPrintable(kitap));
+
+    // An empty list: the header row only.
+    QVERIFY(calismaKitabiYaz(yol, basliklar, {}, {2, 3, 4}, &hata));
+    QCOMPARE(hucreler(yol).size(), 1);
+}
+
+void TstKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()
+{
+    QTemporaryDir klasor;
+    const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
+    QFile eski(yol);
+    QVERIFY(eski.open(QIODevice::WriteOnly));
+    eski.write("eski dosya");
+    eski.close();
+    // The folder cannot take new files: the export fails and the old file stays.
+    QVERIFY(QFile::setPermissions(klasor.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString hata;
+    const bool yazildi = calismaKitabiYaz(yol, {"A"}, {{"1"}}, {}, &hata);
+    QFile::setPermissions(klasor.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (yazildi)
+        QSKIP("the folder's permissions do not bind this user (root)");
+    QVERIFY(!hata.isEmpty());
+    QVERIFY(eski.open(QIODevice::ReadOnly));
+    QCOMPARE(eski.readAll(), QByteArray("eski dosya"));
+}
+
+void TstKasaRaporKayit::iade_data()
+{
+    QTest::addColumn<QStringList>("stoklar"); // stocks of the product rows with the line's barcode
+    QTest::addColumn<QString>("yeniStok");
+    QTest::newRow("one product") << QStringList{"5"} << "15";
+    QTest::newRow("fractional stock") << QStringList{"2,25"} << "12,25";
+    QTest::newRow("two rows, last one counts") << QStringList{"1", "7"} << "17";
+    QTest::newRow("product gone") << QStringList{} << "";
+}
+
+void TstKasaRaporKayit::iade()
+{
+    QFETCH(QStringList, stoklar);
+    QFETCH(QString, yeniStok);
+    raporfikstur::satislar(*m_folder);
+    for (const QString &stok : stoklar)
+        m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
+                             QStringLiteral("2,50"), stok);
+    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"),
+                         QStringLiteral("4"));
+    const QString otokod =
+        m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = '15.03.2026 11:00:00'"));
+    QString hata;
+    QVERIFY2(satiriIadeEt(*m_vb, otokod, &hata), qPrintable(hata));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
+             QStringLiteral("0"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
+    QStringList beklenen;
+    for (int i = 0; i < stoklar.size(); ++i)
+        beklenen << yeniStok;
+    QStringList yeni;
+    for (const QStringList &r : m_folder->rows(
+             QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029' ORDER BY otokod")))
+        yeni << r.value(0);
+    QCOMPARE(yeni, beklenen);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000036'")),
+             QStringLiteral("4"));
+}
+
+void TstKasaRaporKayit::iadeHepsiYaDaHicbiri()
+{
+    raporfikstur::satislar(*m_folder);
+    m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
+                         QStringLiteral("2,50"), QStringLiteral("5"));
+    const QString otokod =
+        m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = '15.03.2026 11:00:00'"));
+    QVERIFY(m_folder->exec(QStringLiteral(
+        "CREATE TRIGGER dur BEFORE DELETE ON KAYITLAR BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
+    QString hata;
+    QVERIFY(!satiriIadeEt(*m_vb, otokod, &hata));
+    QVERIFY2(hata.contains(QStringLiteral("kilitli")), qPrintable(hata));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("5"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
+             QStringLiteral("1"));
+    // A line that is no longer there changes nothing.
+    QVERIFY(!satiriIadeEt(*m_vb, QStringLiteral("99999"), &hata));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("5"));
+}
+
+void TstKasaRaporKayit::odemeListesi()
+{
+    raporfikstur::odemeler(*m_folder);
+    const OdemeListesi gun = kasarapor::odemeler(*m_vb, raporfikstur::Gun, raporfikstur::Gun);
+    QVERIFY(gun.okundu);
+    QVector<QStringList> satirlar;
+    for (const Odeme &o : gun.odemeler)
+        satirlar << QStringList{o.islemtarihi, o.kart, o.nakit, o.toplam, o.iskonto, o.kullanici};
+    QCOMPARE(satirlar, (QVector<QStringList>{{"15.03.2026 09:00:00", "60", "40", "100", "0", "KASİYER"},
+                                             {"15.03.2026 12:00:00", "1234,5", "0", "1234,5", "0", "KASİYER"},
+                                             {"15.03.2026 23:59:59", "0", "45", "50", "5", "MÜDÜR"}}));
+    QCOMPARE(gun.kart.toMoneyText(), QStringLiteral("1.294,50"));
+    QCOMPARE(gun.nakit.toMoneyText(), QStringLiteral("85,00"));
+    QCOMPARE(gun.toplam.toMoneyText(), QStringLiteral("1.384,50"));
+
+    // Calendar order across months, not the order of the texts.
+    QStringList tarihler;
+    for (const Odeme &o : kasarapor::odemeler(*m_vb, QDate(2026, 2, 1), QDate(2026, 3, 31)).odemeler)
+        tarihler << o.islemtarihi.left(10);
+    QCOMPARE(tarihler, (QStringList{"15.02.2026", "02.03.2026", "15.03.2026", "15.03.2026", "15.03.2026",
+                                    "16.03.2026"}));
+    const OdemeListesi bos = kasarapor::odemeler(*m_vb, raporfikstur::Gun.addDays(1), raporfikstur::Gun);
+    QVERIFY(bos.odemeler.isEmpty());
+    QCOMPARE(bos.toplam.toMoneyText(), QStringLiteral("0,00"));
+}
+
+void TstKasaRaporKayit::duzeltmeDenetimi_data()
+{
+    QTest::addColumn<QString>("kart");
+    QTest::addColumn<QString>("nakit");
+    QTest::addColumn<QString>("toplam");
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<QString>("odak");
+    const QString kontrol = QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN");
+    const QString fazla = QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ");
+    const QString eksik = QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARA EŞİT OLMALIDIR");
+    QTest::newRow("30 + 70 = 100") << "30"
+                                   << "70"
+                                   << "100"
+                                   << "0"
+                                   << ""
+                                   << "";
+    QTest::newRow("60 + 50 > 100") << "60"
+                                   << "50"
+                                   << "100"
+                                   << "0" << fazla << "tutartxt";
+    QTest::newRow("30 + 20 < 100") << "30"
+                                   << "20"
+                                   << "100"
+                                   << "0" << eksik << "tutartxt";
+    QTest::newRow("with the discount") << "0"
+                                       << "45"
+                                       << "50"
+                                       << "5"
+                                       << ""
+                                       << "";
+    QTest::newRow("discount ignored") << "0"
+                                      << "50"
+                                      << "50"
+                                      << "5" << fazla << "tutartxt";
+    QTest::newRow("exact hundredths") << "0,10"
+                                      << "0,20"
+                                      << "0,30"
+                                      << "0"
+                                      << ""
+                                      << "";
+    QTest::newRow("all empty: cash first") << ""
+                                           << ""
+                                           << ""
+                                           << "0" << kontrol << "nakittxt";
+    QTest::newRow("card empty") << ""
+                                << "70"
+                                << "100"
+                                << "0" << kontrol << "karttxt";
+    QTest::newRow("total empty") << "30"
+                                 << "70"
+                                 << ""
+                                 << "0" << kontrol << "tutartxt";
+    QTest::newRow("lone comma") << ","
+                                << "70"
+                                << "100"
+                                << "0" << kontrol << "karttxt";
+}
+
+void TstKasaRaporKayit::duzeltmeDenetimi()
+{
+    QFETCH(QString, kart);
+    QFETCH(QString, nakit);
+    QFETCH(QString, toplam);
+    QFETCH(QString, iskonto);
+    QFETCH(QString, mesaj);
+    QFETCH(QString, odak);
+    const std::optional<Ret> ret = kasarapor::duzeltmeDenetimi(kart, nakit, toplam, iskonto);
+    QCOMPARE(ret ? ret->mesaj : QString(), mesaj);
+    QCOMPARE(ret ? ret->odak : QString(), odak);
+}
+
+void TstKasaRaporKayit::odemeDuzeltme()
+{
+    raporfikstur::odemeler(*m_folder);
+    const QString otokod = m_folder->value(
+        QStringLiteral("SELECT otokod FROM ODEMELER WHERE islemtarihi = '15.03.2026 09:00:00'"));
+    QString hata;
+    QVERIFY2(odemeyiDuzelt(*m_vb, otokod, QStringLiteral("30"), QStringLiteral("70"), QStringLiteral("100"),
+                           &hata),
+             qPrintable(hata));
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT kartodemetutari, nakitodemetutari, toplamtutar, islemtarihi, "
+                                      "iskontotutari, kullanici FROM ODEMELER WHERE otokod = ?"),
+                       {otokod}),
+        (QVector<QStringList>{{"30", "70", "100", "15.03.2026 09:00:00", "0", "KASİYER"}}));
+    const std::optional<Odeme> o = odeme(*m_vb, otokod);
+    QVERIFY(o);
+    QCOMPARE(o->kart, QStringLiteral("30"));
+    // A payment that no longer exists is reported, not passed off as corrected.
+    QVERIFY(!odemeyiDuzelt(*m_vb, QStringLiteral("99999"), QStringLiteral("1"), QStringLiteral("1"),
+                           QStringLiteral("2"), &hata));
+    QVERIFY(!hata.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstKasaRaporKayit)
+#include "tst_kasaraporkayit.moc"

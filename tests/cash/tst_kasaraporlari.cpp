@@ -1,0 +1,638 @@
+// The cash report windows through their controls: the per-user report with its best-seller
+// panel, workbook and return; the per-product report with its product panel and best sellers;
+// the payments report with its correction; each printout with its bound memos.
+
+#include "cash/kasarapor.h"
+#include "cash/nakitraporfrm.h"
+#include "cash/urunbazlirapor.h"
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "data/raporcikti.h"
+#include "platform/scripted.h"
+#include "report/cizim.h"
+#include "tests/cash/raporfikstur.h"
+#include "tests/support/testfolder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Answer;
+
+namespace {
+
+QStringList sutun(const ListeGorunumu *liste, int k)
+{
+    QStringList t;
+    for (QTreeWidgetItem *oge : liste->rows())
+        t << oge->text(k);
+    return t;
+}
+
+QStringList satir(const QTreeWidgetItem *oge)
+{
+    QStringList t;
+    for (int i = 0; i < oge->columnCount(); ++i)
+        t << oge->text(i);
+    return t;
+}
+
+QMap<QString, QStringList> memolar(const rapor::HazirRapor &hazir)
+{
+    QMap<QString, QStringList> m;
+    for (const rapor::HazirSayfa &sayfa : hazir.sayfalar)
+        for (const rapor::HazirOge &o : sayfa.ogeler)
+            m[o.ad] << o.metin;
+    return m;
+}
+
+} // namespace
+
+class TstKasaRaporlari : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void kullaniciAcilis();
+    void kullaniciSecimi();
+    void kullaniciDokumu();
+    void kullaniciDokumuKasaSecilmeden();
+    void enCokSatanPaneli();
+    void enCokSatanDokumuTumSatirlar();
+    void excelAktarimi();
+    void excelIptal();
+    void iadeSeciliSatir();
+    void iadeHayir();
+    void iadeBosListe();
+
+    void urunArama_data();
+    void urunArama();
+    void urunRaporu();
+    void urunDokumu();
+    void bosUrunListesi();
+    void enCokSatanlarDonemi();
+    void enCokSatanlarDokumu();
+
+    void odemeListesi();
+    void odemeDuzeltme();
+    void odemeDuzeltmeReddi();
+    void odemeDuzeltmeBosListe();
+    void odemeDokumu();
+
+private:
+    rapor::HazirRapor onizlenenRapor();
+    void kullanicilar();
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TstKasaRaporlari::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->fixedNow = QDateTime(raporfikstur::Gun, QTime(20, 0));
+}
+
+void TstKasaRaporlari::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TstKasaRaporlari::kullanicilar()
+{
+    m_folder->exec(QStringLiteral("DELETE FROM KULLANICILAR"));
+    for (const char *ad : {"MÜDÜR", "KASİYER", "ALİ"})
+        m_folder->exec(QStringLiteral("INSERT INTO KULLANICILAR (kullaniciadi) VALUES (?)"),
+                       {QString::fromUtf8(ad)});
+}
+
+rapor::HazirRapor TstKasaRaporlari::onizlenenRapor()
+{
+    if ((*m_platform)->started.size() != 1)
+        return {};
+    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
+    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
+        return {};
+    QString hata;
+    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
+    if (!hata.isEmpty())
+        qWarning("report: %s", qPrintable(hata));
+    QFile::remove(p.arguments.at(0));
+    return hazir;
+}
+
+// --- per user -------------------------------------------------------------------------------
+
+void TstKasaRaporlari::kullaniciAcilis()
+{
+    raporfikstur::satislar(*m_folder);
+    kullanicilar();
+    KasaRapor w(QStringLiteral("FİRMA"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("KULLANICI BAZLI RAPORLAR"));
+    QStringList secenekler;
+    for (int i = 0; i < w.kasacmb->count(); ++i)
+        secenekler << w.kasacmb->itemText(i);
+    QCOMPARE(secenekler, (QStringList{"TUMU", "ALİ", "KASİYER", "MÜDÜR"}));
+    QCOMPARE(w.kasacmb->currentText(), QString());
+    // Opens on every user's lines of today, newest first.
+    QCOMPARE(w.ListView1->topLevelItemCount(), 7);
+    QCOMPARE(satir(w.ListView1->topLevelItem(4)),
+             (QStringList{"8690000000012", "ÇAY 500 GR", "2", "3,00", "1,00", "6,00", "15.03.2026 10:00:00",
+                          "MÜDÜR", "İÇECEK"}));
+    QCOMPARE(
+        ListeGorunumu::tag(w.ListView1->topLevelItem(4)).toString(),
+        m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = '15.03.2026 10:00:00'")));
+    QCOMPARE((QStringList{w.alistoplamlbl->text(), w.satistoplamlbl->text(), w.iskontotoplbl->text(),
+                          w.toplamkarlbl->text(), w.miktartoplamlbl->text(), w.islemsayisi->text()}),
+             (QStringList{"37,00", "49,50", "1,00", "12,50", "17,5", "7"}));
+    QVERIFY(!w.Button1->isVisibleTo(&w));
+    QVERIFY(!w.jcbutton4->isVisibleTo(&w));
+    QVERIFY(!w.Frame2->isVisibleTo(&w));
+    // A date change while no user is chosen lists nothing.
+    w.DTPicker2->setDate(raporfikstur::Gun.addDays(-1));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(w.satistoplamlbl->text(), QStringLiteral("0,00"));
+    QCOMPARE(w.islemsayisi->text(), QStringLiteral("0"));
+}
+
+void TstKasaRaporlari::kullaniciSecimi()
+{
+    raporfikstur::satislar(*m_folder);
+    kullanicilar();
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.kasacmb->setCurrentText(QStringLiteral("KASİYER"));
+    Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
+    QCOMPARE(sutun(w.ListView1, 6), (QStringList{"15.03.2026 23:59:59", "15.03.2026 11:00:00",
+                                                 "15.03.2026 09:00:00", "15.03.2026 08:00:00"}));
+    QCOMPARE(w.miktartoplamlbl->text(), QStringLiteral("14,5"));
+    QCOMPARE(w.toplamkarlbl->text(), QStringLiteral("9,50"));
+    // The range follows the pickers for the chosen user.
+    w.DTPicker3->setDate(raporfikstur::Gun.addDays(1));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 5);
+    w.kasacmb->setCurrentText(QStringLiteral("TUMU"));
+    Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
+    QCOMPARE(w.ListView1->topLevelItemCount(), 8);
+}
+
+void TstKasaRaporlari::kullaniciDokumu()
+{
+    raporfikstur::satislar(*m_folder);
+    kullanicilar();
+    KasaRapor w(QStringLiteral("KÖŞE BAKKAL"));
+    w.kasacmb->setCurrentText(QStringLiteral("TUMU"));
+    Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
+    w.ListView1->topLevelItem(4)->setCheckState(0, Qt::Checked);
+    w.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w.show();
+    QTest::keyClick(w.ListView1, Qt::Key_F10);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    const QMap<QString, QStringList> m = memolar(hazir);
+    QCOMPARE(m.value("Memo1"), (QStringList{"8690000000036", "8690000000012"}));
+    QCOMPARE(m.value("Memo2"), (QStringList{"CİPS", "ÇAY 500 GR"}));
+    QCOMPARE(m.value("Memo3"), (QStringList{"2,5", "2"}));
+    QCOMPARE(m.value("Memo21"), (QStringList{"3,00", "3,00"}));
+    QCOMPARE(m.value("Memo19"), (QStringList{"0,00", "1,00"}));
+    QCOMPARE(m.value("Memo12"), (QStringList{"7,50", "6,00"}));
+    QCOMPARE(m.value("Memo13"), (QStringList{"15.03.2026 23:59:59", "15.03.2026 10:00:00"}));
+    const QList<QPair<const char *, const char *>> literaller = {
+        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"Memo40", "37,00"},
+        {"Memo44", "49,50"},      {"Memo42", "12,50"},      {"Memo17", "1,00"},
+        {"Memo47", "7"},          {"Memo14", "TUMU"},       {"Memo8", "KÖŞE BAKKAL"}};
+    for (const auto &[memo, metin] : literaller)
+        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
+    const QString pdf = m_folder->file(QStringLiteral("kullanici.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QString metin = pdfText(pdf);
+    for (const char *parca :
+         {"KÖŞE BAKKAL", "KULLANICI BAZLI SATIŞ RAPORU", "CİPS", "ÇAY 500 GR", "49,50", "TUMU"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+    QVERIFY(!metin.contains(QStringLiteral("ŞEKER")));
+    QVERIFY(
+        rapor::sayfaResmi(hazir.sayfalar.at(0), 60).save(testOutputPath(QStringLiteral("kasa_rapor.png"))));
+}
+
+void TstKasaRaporlari::kullaniciDokumuKasaSecilmeden()
+{
+    raporfikstur::satislar(*m_folder);
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.jcbutton2->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("KASA SEÇİN.")});
+    QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("UYARI"));
+    QVERIFY((*m_platform)->started.isEmpty());
+}
+
+void TstKasaRaporlari::enCokSatanPaneli()
+{
+    raporfikstur::satislar(*m_folder);
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.Button1->click();
+    QVERIFY(w.Frame2->isVisibleTo(&w));
+    QCOMPARE(w.tarih1->date(), raporfikstur::Gun);
+    w.Button10->click();
+    QCOMPARE(sutun(w.ListView3, 1), (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ",
+                                                 "CİPS", "BEDAVA NUMUNE"}));
+    QCOMPARE(satir(w.ListView3->topLevelItem(1)),
+             (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "7,50"}));
+    QCOMPARE(
+        (QStringList{w.countlbl->text(), w.toplamlbl->text(), w.topfiyatlbl->text(), w.toptutarlbl->text()}),
+        (QStringList{"7", "17,5", "19,50", "49,50"}));
+    // Header clicks: the quantity as a number (the first click descending), the code not at all.
+    w.ListView3->header()->sectionClicked(2);
+    QStringList miktarlar = sutun(w.ListView3, 2);
+    QCOMPARE(miktarlar.first(), QStringLiteral("10"));
+    QCOMPARE(miktarlar.last(), QStringLiteral("0"));
+    w.ListView3->header()->sectionClicked(2);
+    miktarlar = sutun(w.ListView3, 2);
+    QCOMPARE(miktarlar.first(), QStringLiteral("0"));
+    QCOMPARE(miktarlar.last(), QStringLiteral("10"));
+    const QStringList once = sutun(w.ListView3, 1);
+    w.ListView3->header()->sectionClicked(0);
+    QCOMPARE(sutun(w.ListView3, 1), once);
+    w.Image20->click();
+    QVERIFY(!w.Frame2->isVisibleTo(&w));
+}
+
+void TstKasaRaporlari::enCokSatanDokumuTumSatirlar()
+{
+    raporfikstur::satislar(*m_folder);
+    kullanicilar();
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.kasacmb->setCurrentText(QStringLiteral("MÜDÜR"));
+    Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
+    w.Button1->click();
+    w.tarih1->setDate(raporfikstur::Gun.addDays(-1));
+    w.Button10->click();
+    w.Button2->click();
+    const QMap<QString, QStringList> m = memolar(onizlenenRapor());
+    // Every listed row, in the list's order.
+    QCOMPARE(m.value("Memo2"), (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ",
+                                            "ŞEKER 1 KG", "CİPS", "BEDAVA NUMUNE"}));
+    QCOMPARE(m.value("Memo19").first(), QStringLiteral("25,00"));
+    QCOMPARE(m.value("Memo18"), QStringList{"14.03.2026"});
+    QCOMPARE(m.value("Memo20"), QStringList{"15.03.2026"});
+    QCOMPARE(m.value("Memo40"), QStringList{"8"});
+    QCOMPARE(m.value("Memo44"), QStringList{"18,5"});
+    QCOMPARE(m.value("Memo42"), QStringList{"22,00"});
+    QCOMPARE(m.value("Memo17"), QStringList{"52,00"});
+    QCOMPARE(m.value("Memo14"), QStringList{"MÜDÜR"});
+}
+
+void TstKasaRaporlari::excelAktarimi()
+{
+    raporfikstur::satislar(*m_folder);
+    QTemporaryDir klasor;
+    const QString hedef = QDir(klasor.path()).filePath(QStringLiteral("EncokSatanUrunlerDetayli.xlsx"));
+    QFile eski(hedef);
+    QVERIFY(eski.open(QIODevice::WriteOnly));
+    eski.write("eski");
+    eski.close();
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.Button1->click();
+    w.Button10->click();
+    (*m_platform)->fileNames.enqueue(klasor.path());
+    w.Button11->click();
+    QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("AKTARIM İÇİN HEDEF SEÇİN")});
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\rHEDEF:") + hedef});
+    QFile yeni(hedef);
+    QVERIFY(yeni.open(QIODevice::ReadOnly));
+    QCOMPARE(yeni.read(2), QByteArray("PK"));
+}
+
+void TstKasaRaporlari::excelIptal()
+{
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.Button11->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("İŞLEM İPTAL EDİLDİ")});
+    QCOMPARE((*m_platform)->boxes.at(0).icon, platform::Icon::Information);
+}
+
+void TstKasaRaporlari::iadeSeciliSatir()
+{
+    raporfikstur::satislar(*m_folder);
+    kullanicilar();
+    m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
+                         QStringLiteral("2,50"), QStringLiteral("5"));
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.kasacmb->setCurrentText(QStringLiteral("KASİYER"));
+    Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
+    QTreeWidgetItem *seker = w.ListView1->topLevelItem(1);
+    QCOMPARE(seker->text(1), QStringLiteral("ŞEKER 1 KG"));
+    const QString otokod = ListeGorunumu::tag(seker).toString();
+    w.ListView1->setCurrentItem(seker);
+    w.jcbutton4->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("8690000000029 ŞEKER 1 KG İADE EDİLSİN Mİ?")});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("15"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
+             QStringLiteral("0"));
+    // Reloaded with every user's lines; the combo keeps its text.
+    QCOMPARE(w.kasacmb->currentText(), QStringLiteral("KASİYER"));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 6);
+    QCOMPARE(w.satistoplamlbl->text(), QStringLiteral("24,50"));
+}
+
+void TstKasaRaporlari::iadeHayir()
+{
+    raporfikstur::satislar(*m_folder);
+    KasaRapor w(QStringLiteral("FİRMA"));
+    (*m_platform)->answers.enqueue(Answer::No);
+    w.jcbutton4->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("10"));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 7);
+}
+
+void TstKasaRaporlari::iadeBosListe()
+{
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.jcbutton4->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("İPTAL EDİLECEK İŞLEM YOK!")});
+}
+
+// --- per product ----------------------------------------------------------------------------
+
+void TstKasaRaporlari::urunArama_data()
+{
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<QStringList>("bulunan");
+    QTest::newRow("everything, by name")
+        << "" << QStringList{"100% MEYVE", "CİPS", "ÇAY 500 GR", "İNCİR", "ŞEKER 1 KG"};
+    QTest::newRow("lower case, dotted i") << "inc" << QStringList{"İNCİR"};
+    QTest::newRow("part of a barcode") << "0029" << QStringList{"ŞEKER 1 KG"};
+    QTest::newRow("apostrophe") << "o'" << QStringList{};
+    QTest::newRow("percent is a letter") << "0%" << QStringList{"100% MEYVE"};
+}
+
+void TstKasaRaporlari::urunArama()
+{
+    QFETCH(QString, aranan);
+    m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
+                         QStringLiteral("2,50"));
+    m_folder->addProduct(QStringLiteral("8690000000012"), QStringLiteral("ÇAY 500 GR"), QStringLiteral("4"));
+    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
+    m_folder->addProduct(QStringLiteral("8690000000050"), QStringLiteral("İNCİR"), QStringLiteral("3"));
+    m_folder->addProduct(QStringLiteral("8690000000067"), QStringLiteral("100% MEYVE"), QStringLiteral("3"));
+    UrunBazliRapor w(QStringLiteral("FİRMA"));
+    w.show();
+    w.jcbutton2->click();
+    QVERIFY(w.Picture2->isVisibleTo(&w));
+    w.urunarabul->setText(aranan);
+    w.jcbutton1->click();
+    QTEST(sutun(w.ListView2, 1), "bulunan");
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QCOMPARE(w.urunarabul->text(), aranan);
+}
+
+void TstKasaRaporlari::urunRaporu()
+{
+    raporfikstur::satislar(*m_folder);
+    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
+    m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
+                         QStringLiteral("2,50"));
+    UrunBazliRapor w(QStringLiteral("FİRMA"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("ÜRÜN BAZLI RAPOR"));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 0);
+    w.jcbutton2->click();
+    w.DTPicker3->setDate(raporfikstur::Gun.addDays(1));
+    w.ListView2->setCurrentItem(w.ListView2->topLevelItem(0));
+    Q_EMIT w.ListView2->rowDoubleClicked(w.ListView2->topLevelItem(0));
+    QCOMPARE(sutun(w.ListView1, 6),
+             (QStringList{"16.03.2026 00:00:00", "15.03.2026 23:59:59", "15.03.2026 12:00:00"}));
+    QCOMPARE(satir(w.ListView1->topLevelItem(1)),
+             (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "0", "7,50", "15.03.2026 23:59:59",
+                          "KASİYER", "GIDA"}));
+    QCOMPARE((QStringList{w.alistoplamlbl->text(), w.satistoplamlbl->text(), w.iskontotoplbl->text(),
+                          w.toplamkarlbl->text(), w.miktartoplamlbl->text(), w.islemsayisi->text()}),
+             (QStringList{"9,00", "13,50", "0,00", "4,50", "4,5", "3"}));
+    // The next product replaces the list.
+    w.ListView2->setCurrentItem(w.ListView2->topLevelItem(1));
+    Q_EMIT w.ListView2->rowDoubleClicked(w.ListView2->topLevelItem(1));
+    QCOMPARE(sutun(w.ListView1, 1), QStringList{"ŞEKER 1 KG"});
+    QVERIFY(w.Picture2->isVisibleTo(&w));
+}
+
+void TstKasaRaporlari::urunDokumu()
+{
+    raporfikstur::satislar(*m_folder);
+    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
+    UrunBazliRapor w(QStringLiteral("KÖŞE BAKKAL"));
+    w.show();
+    w.jcbutton2->click();
+    Q_EMIT w.ListView2->rowDoubleClicked(w.ListView2->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F11);
+    QTest::keyClick(w.ListView1, Qt::Key_F10);
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    const QMap<QString, QStringList> m = memolar(hazir);
+    QCOMPARE(m.value("Memo1"), (QStringList{"8690000000036", "8690000000036"}));
+    QCOMPARE(m.value("Memo3"), (QStringList{"2,5", "1"}));
+    QCOMPARE(m.value("Memo22"), (QStringList{"0", "0"}));
+    QCOMPARE(m.value("Memo13"), (QStringList{"15.03.2026 23:59:59", "15.03.2026 12:00:00"}));
+    const QList<QPair<const char *, const char *>> literaller = {
+        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"Memo40", "7,00"},
+        {"Memo44", "10,50"},      {"Memo19", "0,00"},       {"Memo42", "3,50"},
+        {"Memo47", "2"},          {"Memo16", "3,5"},        {"Memo8", "KÖŞE BAKKAL"}};
+    for (const auto &[memo, metin] : literaller)
+        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
+    const QString pdf = m_folder->file(QStringLiteral("urun.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QString metin = pdfText(pdf);
+    for (const char *parca : {"KÖŞE BAKKAL", "ÜRÜN BAZLI SATIŞ RAPORU", "CİPS", "10,50", "3,5"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+}
+
+void TstKasaRaporlari::bosUrunListesi()
+{
+    UrunBazliRapor w(QStringLiteral("FİRMA"));
+    w.jcbutton2->click();
+    Q_EMIT w.ListView2->rowDoubleClicked(nullptr);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("LİSTEDE ÜRÜN YOK.")});
+    QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("BİLGİ"));
+}
+
+void TstKasaRaporlari::enCokSatanlarDonemi()
+{
+    raporfikstur::satislar(*m_folder);
+    UrunBazliRapor w(QStringLiteral("FİRMA"));
+    w.show();
+    w.jcbutton3->click();
+    QVERIFY(w.Frame2->isVisibleTo(&w));
+    w.Button10->click();
+    QCOMPARE(w.ListView3->topLevelItemCount(), 5);
+    QCOMPARE(satir(w.ListView3->topLevelItem(2)),
+             (QStringList{"8690000000012", "ÇAY 500 GR", "3", "3,33", "10,00"}));
+    QCOMPARE(satir(w.ListView3->topLevelItem(4)),
+             (QStringList{"8690000000043", "BEDAVA NUMUNE", "0", "0,00", "0,00"}));
+    QCOMPARE(sutun(w.ListView3, 1),
+             (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY ESKİ", "BEDAVA NUMUNE"}));
+    QCOMPARE((QStringList{w.toplamlbl->text(), w.ortfiyatlbl->text(), w.toplamtutarlbl->text(),
+                          w.countlbl->text()}),
+             (QStringList{"17,5", "12,83", "49,50", "5"}));
+    // Esc closes the panel, not the window; the list stays.
+    QTest::keyClick(w.ListView3, Qt::Key_Escape);
+    QVERIFY(!w.Frame2->isVisibleTo(&w));
+    QVERIFY(w.isVisible());
+    w.jcbutton3->click();
+    QCOMPARE(w.ListView3->topLevelItemCount(), 5);
+}
+
+void TstKasaRaporlari::enCokSatanlarDokumu()
+{
+    raporfikstur::satislar(*m_folder);
+    UrunBazliRapor w(QStringLiteral("KÖŞE BAKKAL"));
+    w.jcbutton3->click();
+    w.Button10->click();
+    w.ListView3->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    w.ListView3->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w.Button11->click();
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    const QMap<QString, QStringList> m = memolar(hazir);
+    QCOMPARE(m.value("Memo2"), (QStringList{"ŞEKER 1 KG", "ÇAY ESKİ"}));
+    QCOMPARE(m.value("Memo4"), (QStringList{"2,50", "4,00"}));
+    QCOMPARE(m.value("Memo5"), (QStringList{"25,00", "4,00"}));
+    const QList<QPair<const char *, const char *>> literaller = {
+        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"miktarfr", "17,5"},    {"ortfiyatfr", "12,83"},
+        {"toptutarfr", "49,50"},  {"urunsayifr", "5"},      {"Memo8", "KÖŞE BAKKAL"}};
+    for (const auto &[memo, metin] : literaller)
+        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
+    const QString pdf = m_folder->file(QStringLiteral("encok.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QString metin = pdfText(pdf);
+    for (const char *parca : {"EN ÇOK SATILAN ÜRÜNLER", "ŞEKER 1 KG", "ÇAY ESKİ", "12,83", "49,50"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+}
+
+// --- payments -------------------------------------------------------------------------------
+
+void TstKasaRaporlari::odemeListesi()
+{
+    raporfikstur::odemeler(*m_folder);
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("SATIŞ NAKİT RAPORLARI"));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 0);
+    w.Button1->click();
+    QCOMPARE(w.ListView1->topLevelItemCount(), 3);
+    QCOMPARE(satir(w.ListView1->topLevelItem(1)),
+             (QStringList{"15.03.2026 12:00:00", "1.234,50", "0,00", "1.234,50", "KASİYER"}));
+    QCOMPARE((QStringList{w.kartlbl->text(), w.nakitlbl->text(), w.toplamtutarlbl->text()}),
+             (QStringList{"1.294,50", "85,00", "1.384,50"}));
+    w.DTPicker1->setDate(raporfikstur::Gun.addDays(1));
+    w.Button1->click();
+    QCOMPARE(w.ListView1->topLevelItemCount(), 0);
+    QCOMPARE(w.toplamtutarlbl->text(), QStringLiteral("0,00"));
+}
+
+void TstKasaRaporlari::odemeDuzeltme()
+{
+    raporfikstur::odemeler(*m_folder);
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    w.Button1->click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    Q_EMIT w.ListView1->rowDoubleClicked(w.ListView1->topLevelItem(0));
+    QVERIFY(w.Picture4->isVisibleTo(&w));
+    QCOMPARE((QStringList{w.karttxt->text(), w.nakittxt->text(), w.tutartxt->text()}),
+             (QStringList{"60", "40", "100"}));
+    w.karttxt->clear();
+    QTest::keyClicks(w.karttxt, QStringLiteral("30,5,.-x"));
+    QCOMPARE(w.karttxt->text(), QStringLiteral("30,5"));
+    w.nakittxt->setText(QStringLiteral("69,5"));
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("İSLEMİ ONAYLAMAK İSTİYOR MUSUNUZ?")});
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT kartodemetutari, nakitodemetutari, toplamtutar FROM ODEMELER "
+                                      "WHERE islemtarihi = '15.03.2026 09:00:00'")),
+        (QVector<QStringList>{{"30,5", "69,5", "100"}}));
+    QVERIFY(!w.Picture4->isVisibleTo(&w));
+    QCOMPARE(w.kartlbl->text(), QStringLiteral("1.265,00"));
+    QCOMPARE(w.nakitlbl->text(), QStringLiteral("114,50"));
+}
+
+void TstKasaRaporlari::odemeDuzeltmeReddi()
+{
+    raporfikstur::odemeler(*m_folder);
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Button1->click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(2)); // 50 = 45 cash + 5 discount
+    w.Button2->click();
+    QCOMPARE(w.iskontolbl->text(), QStringLiteral("5"));
+    w.nakittxt->setText(QStringLiteral("50"));
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ")});
+    QVERIFY(w.Picture4->isVisibleTo(&w));
+    w.nakittxt->clear();
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.nakittxt));
+    // Answering No writes nothing and keeps the panel.
+    w.nakittxt->setText(QStringLiteral("45"));
+    (*m_platform)->answers.enqueue(Answer::No);
+    w.karttxt->setText(QStringLiteral("0"));
+    w.jcbutton7->click();
+    QVERIFY(w.Picture4->isVisibleTo(&w));
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT nakitodemetutari FROM ODEMELER WHERE kullanici = 'MÜDÜR'")),
+        QStringLiteral("45"));
+    w.jcbutton8->click();
+    QVERIFY(!w.Picture4->isVisibleTo(&w));
+}
+
+void TstKasaRaporlari::odemeDuzeltmeBosListe()
+{
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.Button2->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÖDEMELERİ LİSTELEYİN!")});
+    QVERIFY(!w.Picture4->isVisibleTo(&w));
+}
+
+void TstKasaRaporlari::odemeDokumu()
+{
+    raporfikstur::odemeler(*m_folder);
+    nakitraporfrm w(QStringLiteral("KÖŞE BAKKAL"));
+    QVERIFY(!w.Button3->isVisibleTo(&w));
+    w.Button1->click();
+    w.ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    w.Button3->click();
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    const QMap<QString, QStringList> m = memolar(hazir);
+    QCOMPARE(m.value("Memo1"), QStringList{"15.03.2026 23:59:59"});
+    QCOMPARE(m.value("Memo2"), QStringList{"0,00"});
+    QCOMPARE(m.value("Memo3"), QStringList{"45,00"});
+    QCOMPARE(m.value("Memo4"), QStringList{"50,00"});
+    QCOMPARE(m.value("Memo5"), QStringList{"MÜDÜR"});
+    const QList<QPair<const char *, const char *>> literaller = {
+        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"Memo100", "1.294,50"},
+        {"Memo101", "85,00"},     {"Memo103", "1.384,50"},  {"Memo8", "KÖŞE BAKKAL"}};
+    for (const auto &[memo, metin] : literaller)
+        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
+    const QString pdf = m_folder->file(QStringLiteral("odeme.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QString metin = pdfText(pdf);
+    for (const char *parca : {"SATIŞ NAKİT RAPORU", "MÜDÜR", "45,00", "1.384,50", "KÖŞE BAKKAL"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+}
+
+QTEST_MAIN(TstKasaRaporlari)
+#include "tst_kasaraporlari.moc"
