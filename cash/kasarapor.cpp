@@ -11,6 +11,7 @@
 #include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "reports/satisrapor.h"
 #include "startup/denetim.h"
 
 #include <QComboBox>
@@ -402,8 +403,11 @@ void KasaRapor::SeciliyiIadeEt()
     if (!platform::ask(this, secili->text(0) + QLatin1Char(' ') + secili->text(1) +
                                  QStringLiteral(" İADE EDİLSİN Mİ?")))
         return;
+    // The whole line comes back: its quantity to the stock, the line deleted and the refund
+    // booked as a payment row, in one transaction.
     QString hata;
-    if (!kasarapor::satiriIadeEt(*VeriBaglanti1, ListeGorunumu::tag(secili).toString(), &hata)) {
+    if (!satisrapor::iadeYap(*VeriBaglanti1, ListeGorunumu::tag(secili).toLongLong(), secili->text(2),
+                             platform::now(), &hata)) {
         kayitHatasiGoster(this, hata);
         return;
     }

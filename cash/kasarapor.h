@@ -3,7 +3,8 @@
 // KasaRapor ("KULLANICI BAZLI RAPORLAR"): the completed sale lines of one user, or of all users
 // ("TUMU"), over a range of days, with their totals; the ticked lines print on kasa_rapor.fr3.
 // It also holds, behind two hidden buttons, the best-seller panel (ranked by quantity sold, its
-// printout on kasa_rapor_grup.fr3 and its workbook) and the return of the selected sale line.
+// printout on kasa_rapor_grup.fr3 and its workbook) and the return of the selected sale line
+// (the whole line, as the sales report returns it).
 //     KasaRapor frm(firmaAdi, this);
 //     modalAc(&frm);
 

@@ -275,50 +275,6 @@ bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QV
     return true;
 }
 
-// --- return ---------------------------------------------------------------------------------
-
-bool satiriIadeEt(VeriBaglanti &vb, const QString &otokod, QString *hata)
-{
-    VeriIslemi islem(vb);
-    if (!islem.basladi())
-        return hataVer(hata, vb.sonHata());
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT barkod, miktar FROM KAYITLAR WHERE otokod = ?"),
-                              {otokod}) != 0)
-        return hataVer(hata, vb.sonHata());
-    const QVector<QStringList> satir = vb.tumSatirlar();
-    vb.KayitDizisiKAPAT();
-    if (satir.isEmpty())
-        return hataVer(hata, QStringLiteral("Satış satırı bulunamadı."));
-    const QString barkod = satir.at(0).value(0);
-    const std::optional<Decimal> miktar = Decimal::parse(satir.at(0).value(1));
-    if (!miktar)
-        return hataVer(hata, QStringLiteral("Satış miktarı okunamadı."));
-
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod, barkod, stok FROM URUNLER WHERE barkod = ?"),
-                              {barkod}) != 0)
-        return hataVer(hata, vb.sonHata());
-    QStringList urunler;
-    std::optional<Decimal> stok;
-    for (const QStringList &u : vb.tumSatirlar()) {
-        if (u.value(1) != barkod)
-            continue;
-        urunler << u.value(0);
-        stok = sayi(u.value(2));
-    }
-    vb.KayitDizisiKAPAT();
-    if (stok) {
-        const QString yeniStok = (*stok + *miktar).toPlainText();
-        for (const QString &urun : urunler) {
-            vb.VeriTablosunaEKLE(QStringLiteral("stok"), yeniStok, 0, true);
-            if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), urun))
-                return hataVer(hata, vb.sonHata());
-        }
-    }
-    if (!vb.VERI_SIL(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), otokod) || !islem.commit())
-        return hataVer(hata, vb.sonHata());
-    return true;
-}
-
 // --- payments -------------------------------------------------------------------------------
 
 namespace {

@@ -99,14 +99,6 @@ inline const QString CalismaKitabiAdi = QStringLiteral("EncokSatanUrunlerDetayli
 bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
                       const QList<int> &sayiSutunlari, QString *hata = nullptr);
 
-// --- return ---------------------------------------------------------------------------------
-
-// Takes one sale line back whole, in one transaction: its quantity is added to the stock of
-// every product row with its barcode (the last such row read gives the stock) and the line is
-// deleted. A product that no longer exists only loses the line. False with the reason when
-// nothing was written (the line is then still there).
-bool satiriIadeEt(VeriBaglanti &vb, const QString &otokod, QString *hata = nullptr);
-
 // --- payments -------------------------------------------------------------------------------
 
 struct Odeme

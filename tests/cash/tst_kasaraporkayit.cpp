@@ -1,6 +1,6 @@
 // The cash reports without a window: sale lines per user and per product with their totals,
-// best sellers ranked by quantity, the workbook read back, the return of a line in one
-// transaction, the payments and the checks of a payment correction.
+// best sellers ranked by quantity, the workbook read back, the payments and the checks of a payment
+// correction.
 
 #include "cash/kasaraporkayit.h"
 #include "data/veribaglanti.h"
@@ -83,9 +83,6 @@ private Q_SLOTS:
     void ortalamaSifirMiktar();
     void calismaKitabi();
     void calismaKitabiYazilamazsaEskisiKalir();
-    void iade_data();
-    void iade();
-    void iadeHepsiYaDaHicbiri();
     void odemeListesi();
     void duzeltmeDenetimi_data();
     void duzeltmeDenetimi();
@@ -277,65 +274,6 @@ void TstKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()
     QVERIFY(!hata.isEmpty());
     QVERIFY(eski.open(QIODevice::ReadOnly));
     QCOMPARE(eski.readAll(), QByteArray("eski dosya"));
-}
-
-void TstKasaRaporKayit::iade_data()
-{
-    QTest::addColumn<QStringList>("stoklar"); // stocks of the product rows with the line's barcode
-    QTest::addColumn<QString>("yeniStok");
-    QTest::newRow("one product") << QStringList{"5"} << "15";
-    QTest::newRow("fractional stock") << QStringList{"2,25"} << "12,25";
-    QTest::newRow("two rows, last one counts") << QStringList{"1", "7"} << "17";
-    QTest::newRow("product gone") << QStringList{} << "";
-}
-
-void TstKasaRaporKayit::iade()
-{
-    QFETCH(QStringList, stoklar);
-    QFETCH(QString, yeniStok);
-    raporfikstur::satislar(*m_folder);
-    for (const QString &stok : stoklar)
-        m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
-                             QStringLiteral("2,50"), stok);
-    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"),
-                         QStringLiteral("4"));
-    const QString otokod =
-        m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = '15.03.2026 11:00:00'"));
-    QString hata;
-    QVERIFY2(satiriIadeEt(*m_vb, otokod, &hata), qPrintable(hata));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
-             QStringLiteral("0"));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
-    QStringList beklenen;
-    for (int i = 0; i < stoklar.size(); ++i)
-        beklenen << yeniStok;
-    QStringList yeni;
-    for (const QStringList &r : m_folder->rows(
-             QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029' ORDER BY otokod")))
-        yeni << r.value(0);
-    QCOMPARE(yeni, beklenen);
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000036'")),
-             QStringLiteral("4"));
-}
-
-void TstKasaRaporKayit::iadeHepsiYaDaHicbiri()
-{
-    raporfikstur::satislar(*m_folder);
-    m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
-                         QStringLiteral("2,50"), QStringLiteral("5"));
-    const QString otokod =
-        m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = '15.03.2026 11:00:00'"));
-    QVERIFY(m_folder->exec(QStringLiteral(
-        "CREATE TRIGGER dur BEFORE DELETE ON KAYITLAR BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
-    QString hata;
-    QVERIFY(!satiriIadeEt(*m_vb, otokod, &hata));
-    QVERIFY2(hata.contains(QStringLiteral("kilitli")), qPrintable(hata));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("5"));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
-             QStringLiteral("1"));
-    // A line that is no longer there changes nothing.
-    QVERIFY(!satiriIadeEt(*m_vb, QStringLiteral("99999"), &hata));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("5"));
 }
 
 void TstKasaRaporKayit::odemeListesi()

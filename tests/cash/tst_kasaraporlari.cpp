@@ -342,6 +342,11 @@ void TstKasaRaporlari::iadeSeciliSatir()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("15"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
              QStringLiteral("0"));
+    // The refund goes out of the drawer as a payment row of the seller.
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, kullanici, "
+                                      "islemtarihi FROM ODEMELER")),
+        (QVector<QStringList>{{"-25", "-25", "0", "KASİYER", "15.03.2026 20:00:00"}}));
     // Reloaded with every user's lines; the combo keeps its text.
     QCOMPARE(w.kasacmb->currentText(), QStringLiteral("KASİYER"));
     QCOMPARE(w.ListView1->topLevelItemCount(), 6);
