@@ -310,7 +310,8 @@ bool Fr_raport_module::MemoyaYaz(const QString &memoAdi, const QString &metin)
     if (!memo)
         return hata(bulunamadi(memoAdi));
     memo->metin = metin;
-    memo->duz = true; // a total, a name or an address is never read as a field
+    memo->duz = true;     // a total, a name or an address is never read as a field
+    memo->sistem.clear(); // and it stands alone: no print date or page number after it
     return true;
 }
 

@@ -62,6 +62,7 @@ public:
     bool RaporSablonuYukle(const QString &sablonYolu, const QString &sayfaAdi = QStringLiteral("Page1"));
     bool RaporBandinaBagla(const QString &bandAdi, const QString &tabloAdi);
     bool MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi, const QString &alanAdi);
+    // The memo shows the text alone, as written (a print date or page number it added goes).
     bool MemoyaYaz(const QString &memoAdi, const QString &metin);
     bool BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi, const QString &alanAdi);
     bool ResmeBagla(const QString &resimAdi, const QImage &resim);

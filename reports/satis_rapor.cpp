@@ -3,8 +3,13 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
+#include "common/settings.h"
+#include "common/turkish.h"
+#include "common/yardimcilar.h"
+#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "reports/grafikrapor.h"
 #include "reports/satislistesimodeli.h"
 #include "startup/superadmin.h"
 
@@ -26,7 +31,7 @@ using satisrapor::Tablo;
 namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
-const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
+const QString RaporTablosu = QStringLiteral("tablo_glr");
 const QColor OdakRengi(255, 255, 128);
 
 QDateEdit *tarihSecici(const char *ad, QWidget *ust)
@@ -218,13 +223,17 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
         fisDuzen->addWidget(Button4);
         alt->addWidget(fis);
     } else {
-        auto *not_ = new QGroupBox(Picture1);
+        // White on a frame of its own colour, readable whatever colour the window is painted.
+        auto *not_ = adli(new QFrame(Picture1), QStringLiteral("Frame5"));
+        not_->setStyleSheet(
+            QStringLiteral("QFrame#Frame5 { background: rgb(68, 124, 219); border-radius: 4px; }"));
         auto *notDuzen = new QVBoxLayout(not_);
         QLabel *yazi = beyaz(QStringLiteral("Barkod numarası okutularak ana ekrana alınan ancak satışı "
                                             "tamamlanmayan işlemlerin raporunu alabilirsiniz.."),
                              not_);
         yazi->setWordWrap(true);
         yazi->setMinimumWidth(180);
+        yazi->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
         notDuzen->addWidget(yazi);
         alt->addWidget(not_);
     }
@@ -330,23 +339,13 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
         connect(tumunusecin, &QAction::triggered, this, [this] { tumunuIsaretle(true); });
         connect(tumunubirakin, &QAction::triggered, this, [this] { tumunuIsaretle(false); });
         connect(seciptal, &QAction::triggered, this, &Satis_Rapor::IadePaneliniAc);
+        connect(dokumal, &QAction::triggered, this, &Satis_Rapor::DokumAl);
+        connect(tasarimyap, &QAction::triggered, this, &Satis_Rapor::Tasarla);
     }
 
     // Voided lines never lowered a stock and name no completed sale: no returns over them.
     if (kayitdisi())
         jcbutton4->hide();
-
-    // Printing, the designer and the chart come with their own windows.
-    for (Dugme *d : {jcbutton2, jcbutton1, Button2, Button4}) {
-        if (d) {
-            d->setEnabled(false);
-            d->setToolTip(YokIpucu);
-        }
-    }
-    if (dokumal)
-        dokumal->setEnabled(false);
-    if (tasarimyap)
-        tasarimyap->setEnabled(false);
 
     setDefaultButton(Button3);
 
@@ -354,6 +353,11 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     connect(tumunusec, &QPushButton::clicked, this, [this] { tumunuIsaretle(true); });
     connect(tumunubirak, &QPushButton::clicked, this, [this] { tumunuIsaretle(false); });
     connect(jcbutton4, &QPushButton::clicked, this, &Satis_Rapor::IadePaneliniAc);
+    connect(jcbutton2, &QPushButton::clicked, this, &Satis_Rapor::DokumAl);
+    connect(jcbutton1, &QPushButton::clicked, this, &Satis_Rapor::Tasarla);
+    connect(Button2, &QPushButton::clicked, this, &Satis_Rapor::GrafikAc);
+    if (Button4)
+        connect(Button4, &QPushButton::clicked, this, &Satis_Rapor::Button4_Click);
     connect(Combo1, &QComboBox::activated, this, &Satis_Rapor::Combo1_Click);
     connect(gruparacmb, &QComboBox::activated, this, &Satis_Rapor::UrunGrupKoduSatislariYukle);
     if (fisnocmb)
@@ -565,6 +569,113 @@ void Satis_Rapor::ListView1_MouseDown(const QPoint &pos)
     ListView1->scrollTo(i);
     if (urunislem)
         urunislem->popup(ListView1->viewport()->mapToGlobal(pos));
+}
+
+// --- printouts ------------------------------------------------------------------------------
+
+void Satis_Rapor::Button4_Click()
+{
+    if (fisnocmb->currentText().isEmpty()) {
+        platform::box(this, QStringLiteral("FİŞ NO SEÇİNİZ!"), kUyari, platform::Icon::Critical);
+        fisnocmb->setFocus();
+        return;
+    }
+    Fis_Dokumal();
+}
+
+void Satis_Rapor::Fis_Dokumal()
+{
+    // Each step carries on when the one before failed: the printout is then partial or missing,
+    // without a message.
+    using satisrapor::Sutun;
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
+    const Sutun alanlar[] = {Sutun::Barkod,      Sutun::UrunCinsi, Sutun::Miktar,
+                             Sutun::SatisFiyati, Sutun::Iskonto,   Sutun::Tutar};
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const satisrapor::Satir s = model->satir(i);
+        for (int a = 0; a < 6; ++a)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(a + 1), satisrapor::hucre(s, alanlar[a]),
+                             a == 0);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("vel_satis.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    const QPair<const char *, const char *> baglar[] = {
+        {"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo21", "S4"}, {"Memo20", "S6"}};
+    for (const auto &[memo, alan] : baglar)
+        r.MemoyaAlanBagla(QLatin1String(memo), RaporTablosu, QLatin1String(alan));
+    // The receipt as it was: its own user and the moment of its newest line, not who prints it now.
+    const satisrapor::Satir son = model->rowCount() > 0 ? model->satir(0) : satisrapor::Satir();
+    const QList<QPair<QString, QString>> yazilar = {{QStringLiteral("Memo12"), iskontotoplbl->text()},
+                                                    {QStringLiteral("Memo16"), satistoplamlbl->text()},
+                                                    {QStringLiteral("Memo17"), islemsayisi->text()},
+                                                    {QStringLiteral("Fisnomemo"), fisnocmb->currentText()},
+                                                    {QStringLiteral("MemoKullanici"), son.kasa_adi},
+                                                    {QStringLiteral("Memo8"), m_firma.firma_adimiz},
+                                                    {QStringLiteral("Memocep"), m_firma.firmaceptel},
+                                                    {QStringLiteral("Memois"), m_firma.firmaistel},
+                                                    {QStringLiteral("Memofaks"), m_firma.firmafaks},
+                                                    {QStringLiteral("Memoweb"), m_firma.firmawebsite},
+                                                    {QStringLiteral("Memomail"), m_firma.firmaemail},
+                                                    {QStringLiteral("Memoadres"), m_firma.firmaadres},
+                                                    {QStringLiteral("Memovd"), m_firma.firmavd},
+                                                    {QStringLiteral("Memovno"), m_firma.firmavno},
+                                                    {QStringLiteral("Memoticno"), m_firma.firmaticno}};
+    for (const auto &[memo, metin] : yazilar)
+        r.MemoyaYaz(memo, metin);
+    if (const std::optional<QDateTime> an = parseMoment(son.tarih)) {
+        r.MemoyaYaz(QStringLiteral("TarihMemo"), dateText(an->date()));
+        r.MemoyaYaz(QStringLiteral("SaatMemo"), timeText(an->time()));
+    }
+    r.RaporuOnizle(this);
+}
+
+void Satis_Rapor::DokumAl()
+{
+    using satisrapor::Sutun;
+    Fr_raport_module &r = Fr_raport_module::program();
+    r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));
+    const Sutun alanlar[] = {Sutun::Barkod,  Sutun::UrunCinsi, Sutun::Miktar, Sutun::SatisFiyati,
+                             Sutun::Iskonto, Sutun::Tutar,     Sutun::Tarih};
+    for (int i : model->isaretliSatirlar()) {
+        const satisrapor::Satir s = model->satir(i);
+        for (int a = 0; a < 7; ++a)
+            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(a + 1), satisrapor::hucre(s, alanlar[a]),
+                             a == 0);
+        r.RaporSatiriYaz(RaporTablosu);
+    }
+    r.RaporSablonuYukle(programPath(QStringLiteral("vel_sat_rapor.fr3")), QStringLiteral("Page1"));
+    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
+    const char *memolar[] = {"Memo1", "Memo2", "Memo3", "Memo21", "Memo14", "Memo12", "Memo13"};
+    for (int a = 0; a < 7; ++a)
+        r.MemoyaAlanBagla(QLatin1String(memolar[a]), RaporTablosu,
+                          QStringLiteral("S") + QString::number(a + 1));
+    // The totals are those of every listed line, ticked or not.
+    const QList<QPair<QString, QString>> yazilar = {{QStringLiteral("Memo18"), dateText(DTPicker2->date())},
+                                                    {QStringLiteral("Memo20"), dateText(DTPicker3->date())},
+                                                    {QStringLiteral("Memo40"), alistoplamlbl->text()},
+                                                    {QStringLiteral("Memo44"), satistoplamlbl->text()},
+                                                    {QStringLiteral("Memo19"), iskontotoplbl->text()},
+                                                    {QStringLiteral("Memo42"), toplamkarlbl->text()},
+                                                    {QStringLiteral("Memo47"), islemsayisi->text()},
+                                                    {QStringLiteral("Memo8"), m_firma.firma_adimiz}};
+    for (const auto &[memo, metin] : yazilar)
+        r.MemoyaYaz(memo, metin);
+    r.RaporuOnizle(this);
+}
+
+void Satis_Rapor::Tasarla()
+{
+    // The designer runs on its own; the window stays usable and reads nothing back.
+    if (!SablonTasarimcisiniAc(QStringLiteral("vel_sat_rapor.fr3")))
+        platform::box(this, QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
+                      platform::Icon::Critical);
+}
+
+void Satis_Rapor::GrafikAc()
+{
+    grafikrapor::modalAc(this, m_firma.firma_adimiz);
 }
 
 // --- returns --------------------------------------------------------------------------------

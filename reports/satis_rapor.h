@@ -11,7 +11,10 @@
 // their check boxes, F11 and F12. Over KAYITLAR the return panel (iadepanel; "İade İşlemleri",
 // a double-click or the pop-up menu) takes part or all of the selected line back into stock;
 // "Seçileni Sil" deletes the ticked lines; "&Tümün Sil" deletes every line of the table behind
-// the super-administrator password (Picture3). Esc closes the window.
+// the super-administrator password (Picture3). "Fiş Bastır" reprints the listed receipt on
+// vel_satis.fr3 with the sale's own user and moment; "&Döküm Al" (F10) prints the ticked lines
+// on vel_sat_rapor.fr3; "&Tasarla" opens that template in the designer; "&Grafik Raporlama"
+// shows the monthly chart. Esc closes the window.
 //     Satis_Rapor::modalAc(hub, satisrapor::Tablo::Kayitlar, firma);
 
 #include "common/oturum.h"
@@ -59,6 +62,12 @@ public:
     void RenkOku();
     void SecilenleriTopla();
     void aramakutusunusec();
+
+    // --- printouts ---
+    void Fis_Dokumal(); // the listed lines as the receipt of fisnocmb
+    void DokumAl();     // the ticked lines as a list
+    void Tasarla();     // vel_sat_rapor.fr3 in the template designer
+    void GrafikAc();    // the monthly chart
 
     // --- returns ---
     void IadePaneliniAc(); // jcbutton4, menu "İade İşlemleri", double-click
@@ -151,6 +160,7 @@ private:
     void Button5_Click();
     void Button1_Click();
     void Button9_Click();
+    void Button4_Click();
     void Sifirla();
     void SifrePaneliniKapat();
 

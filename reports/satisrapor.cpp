@@ -308,6 +308,27 @@ QStringList gruplar(VeriBaglanti &vb)
     return sonuc;
 }
 
+std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *hata)
+{
+    AylikToplamlar t;
+    const bool tamam = sorgula(
+        vb,
+        QStringLiteral(
+            "SELECT tarihno, nakitodemetutari, kartodemetutari FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
+        {tarihno::gunBasi(QDate(yil, 1, 1)), tarihno::gunSonu(QDate(yil, 12, 31))},
+        [&](sqlite3_stmt *stmt) {
+            const int ay = int(sqlite3_column_int64(stmt, 0) / 100000000 % 100);
+            if (ay < 1 || ay > 12)
+                return;
+            t.nakit[size_t(ay - 1)] += sayi(sutunMetni(stmt, 1));
+            t.kart[size_t(ay - 1)] += sayi(sutunMetni(stmt, 2));
+        },
+        hata);
+    if (!tamam)
+        return std::nullopt;
+    return t;
+}
+
 QString sonDurum(const QString &stok, const QString &iade)
 {
     const std::optional<Decimal> s = Decimal::parse(stok);

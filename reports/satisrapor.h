@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <optional>
 
 class VeriBaglanti;
@@ -127,6 +128,18 @@ QString hucre(const Satir &satir, Sutun sutun);
 QStringList fisNolari(VeriBaglanti &vb);
 // The product groups in ascending order.
 QStringList gruplar(VeriBaglanti &vb);
+
+// --- the monthly chart ----------------------------------------------------------------------
+
+// What the sales of one year brought in each month (index 0 = January), in cash and by card.
+// Taken from the payment rows, which alone say how a split sale was divided; refunds of returns
+// count against their month.
+struct AylikToplamlar
+{
+    std::array<Decimal, 12> nakit{};
+    std::array<Decimal, 12> kart{};
+};
+std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *hata = nullptr);
 
 // --- returns ------------------------------------------------------------------------------
 

@@ -51,6 +51,7 @@ protected:
 secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget *parent)
     : Pencere(parent), m_firmaAdi(firmaAdi), m_fiyatGorAc(std::move(fiyatGorAc))
 {
+    m_firma.firma_adimiz = firmaAdi;
     setObjectName(QStringLiteral("secenekler"));
     setWindowTitle(QStringLiteral(" "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -106,7 +107,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addLayout(izgara);
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {Button3, jcbutton11}) {
+    for (Dugme *b : {jcbutton11}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
@@ -127,11 +128,10 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
         secenek_satis_ekran pencere(this);
         Pencere::modalAc(&pencere);
     });
-    connect(jcbutton2, &QAbstractButton::clicked, this, [this] {
-        FirmaKaydi firma;
-        firma.firma_adimiz = m_firmaAdi;
-        Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitlar, firma);
-    });
+    connect(jcbutton2, &QAbstractButton::clicked, this,
+            [this] { Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitlar, m_firma); });
+    connect(Button3, &QAbstractButton::clicked, this,
+            [this] { Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitdisi, m_firma); });
     connect(jcbutton3, &QAbstractButton::clicked, this, [this] {
         urunler pencere(this);
         pencere.setFirmaAdi(m_firmaAdi);
@@ -183,6 +183,24 @@ void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici 
         parent->modalAc(&hub);
     else
         platform::current().execModal(&hub);
+}
+
+void secenekler::modalAc(Pencere *parent, const FirmaKaydi &firma, PencereAcici fiyatGorAc,
+                         const QString &kullanici)
+{
+    secenekler hub(firma.firma_adimiz, std::move(fiyatGorAc), parent);
+    hub.setFirma(firma);
+    hub.setKullanici(kullanici);
+    if (parent)
+        parent->modalAc(&hub);
+    else
+        platform::current().execModal(&hub);
+}
+
+void secenekler::setFirma(const FirmaKaydi &firma)
+{
+    m_firma = firma;
+    m_firmaAdi = firma.firma_adimiz;
 }
 
 void secenekler::RenkOku()

@@ -3,15 +3,18 @@
 // secenekler: the options hub ("SEÇENEKLER"), opened modal from the till (F9 or "SEÇENEKLER
 // -F9-") for a user with the right secenekler. Each button opens its window modal over the hub
 // and the hub is active again when it closes: backup, the super-administrator gate, the
-// appearance window, the general sales report, the critical-stock list, the price checker. "Fiş Tasarımı" starts the
-// template designer on vel_satis.fr3 and returns at once; "Veri Tabanına Bakım Yap" compacts
+// appearance window, the general sales and voided-lines reports, the critical-stock list, the
+// price checker. "Fiş Tasarımı"
+// starts the template designer on vel_satis.fr3 and returns at once; "Veri Tabanına Bakım Yap" compacts
 // data.pvx. Sections not yet part of the program keep their buttons, disabled.
 // "Kapat -Esc-" (and Esc) closes the hub.
 //
-// The hub knows nothing of the till: the caller hands over the firm's name (for the printed
-// lists) and, for the price checker, a function that opens it modal over the hub.
+// The hub knows nothing of the till: the caller hands over the firm record (its name for the
+// printed lists, all of it for a receipt reprint) and, for the price checker, a function that opens it modal
+// over the hub.
 //     secenekler::modalAc(this, firmaAdi, [](Pencere *hub) { urunfiyatgorfrm f(hub); hub->modalAc(&f); });
 
+#include "common/oturum.h"
 #include "common/pencere.h"
 
 #include <functional>
@@ -36,6 +39,11 @@ public:
                         const QString &kullanici = {});
 
     void setKullanici(const QString &kullanici) { m_kullanici = kullanici; }
+    static void modalAc(Pencere *parent, const FirmaKaydi &firma, PencereAcici fiyatGorAc = {},
+                        const QString &kullanici = {});
+
+    // The whole firm record (the constructor knows only the name).
+    void setFirma(const FirmaKaydi &firma);
 
     QLabel *Label14;
     Dugme *h1;         // "Yedekleme İşlemleri"
@@ -63,5 +71,6 @@ public:
 private:
     QString m_firmaAdi;
     QString m_kullanici;
+    FirmaKaydi m_firma;
     PencereAcici m_fiyatGorAc;
 };

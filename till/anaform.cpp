@@ -1915,7 +1915,7 @@ void anaform::SecenekleriAc()
         return;
     // Back from the hub, the activation step applies the colours, font and picture chosen there.
     secenekler::modalAc(
-        this, m_firma.firma_adimiz,
+        this, m_firma,
         [](Pencere *hub) {
             urunfiyatgorfrm frm(hub);
             hub->modalAc(&frm);

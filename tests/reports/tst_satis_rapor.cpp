@@ -401,6 +401,15 @@ void TstSatisRaporPenceresi::kayitdisi()
     QCOMPARE(toplamlar(w), (QStringList{"3", "64,00", "78,50", "0,00", "3", "14,50"}));
     sec(w.Combo1, QStringLiteral("NAKIT"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{1}));
+    {
+        Satis_Rapor goruntu(Tablo::Kayitdisi);
+        goruntu.setWindowState(Qt::WindowNoState);
+        goruntu.resize(1300, 560);
+        goruntu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&goruntu));
+        goruntu.model->setIsaretli(1, true);
+        QVERIFY(goruntu.grab().save(testOutputPath(QStringLiteral("kayitdisiraporfrm.png"))));
+    }
 
     // A double-click never opens a return: the key names no completed sale.
     sec(w.Combo1, QStringLiteral("TUMU"));

@@ -74,6 +74,7 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("super-administrator") << QStringLiteral("jcbutton1") << QStringLiteral("SuperAdminGiris");
     QTest::newRow("appearance") << QStringLiteral("jcbutton4") << QStringLiteral("secenek_satis_ekran");
     QTest::newRow("general sales report") << QStringLiteral("jcbutton2") << QStringLiteral("Satis_Rapor");
+    QTest::newRow("voided lines") << QStringLiteral("Button3") << QStringLiteral("kayitdisiraporfrm");
     QTest::newRow("critical stock") << QStringLiteral("jcbutton7") << QStringLiteral("KritikStoklar");
     QTest::newRow("product cards") << QStringLiteral("jcbutton3") << QStringLiteral("urunler");
     QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
@@ -111,8 +112,7 @@ void TestSecenekler::missingSectionsDisabled()
     secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
     eksik.sort();
     // clang-format off
-    QStringList beklenen{QStringLiteral("Kayıt Dışı İşlem Raporları"),
-                         QStringLiteral("Duyurular"),
+    QStringList beklenen{QStringLiteral("Duyurular"),
                          QStringLiteral("ÜRÜN FİYAT GÖRÜN")};
     // clang-format on
     beklenen.sort();

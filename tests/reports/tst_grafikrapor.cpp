@@ -1,0 +1,342 @@
+// The monthly sales chart: the twelve cash and card values of a year (split sales divided as
+// they were paid, refunds taken off), the chart kinds, the title, the year check and the print
+// through rapor_grafik.fr3.
+
+#include "common/dugme.h"
+#include "data/raporcikti.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "report/cizim.h"
+#include "reports/grafikrapor.h"
+#include "reports/satisrapor.h"
+#include "tests/support/testfolder.h"
+#include "till/sepet.h"
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QTest>
+
+namespace {
+
+SepetSatiri satir(const QString &tarih, const QString &tutar, const QString &tip)
+{
+    SepetSatiri s;
+    s.barkod = QStringLiteral("8690000000012");
+    s.uruncinsi = QStringLiteral("ÇAY 500 GR");
+    s.miktar = QStringLiteral("1");
+    s.satfiyat = tutar;
+    s.iskonto = QStringLiteral("0");
+    s.tutar = tutar;
+    s.tarih = tarih;
+    s.satistipi = tip;
+    s.alfiyat = QStringLiteral("1,00");
+    s.kasa_adi = QStringLiteral("AYŞE");
+    s.grupkodu = QStringLiteral("İÇECEK");
+    return s;
+}
+
+QStringList metinler(const std::array<Decimal, 12> &a)
+{
+    QStringList s;
+    for (const Decimal &d : a)
+        s << d.toMoneyText();
+    return s;
+}
+
+void sec(QComboBox *c, const QString &metin)
+{
+    const int i = c->findText(metin);
+    QVERIFY(i >= 0);
+    c->setCurrentIndex(i);
+}
+
+} // namespace
+
+class TstGrafikRapor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void aylikDegerler();
+    void acilis();
+    void yilSecilmeli();
+    void cizim();
+    void turler_data();
+    void turler();
+    void dokum();
+    void dokumSablonYoksa();
+    void tuslar();
+
+private:
+    // Sales of 2025 written as the till writes them, and payment rows on either side of the year.
+    void fikstur();
+    rapor::HazirRapor onizlenen();
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TstGrafikRapor::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
+}
+
+void TstGrafikRapor::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TstGrafikRapor::fikstur()
+{
+    auto vb = m_folder->connect();
+    const auto sat = [&](const QString &an, const QVector<SepetSatiri> &satirlar, Decimal nakit, Decimal kart,
+                         Decimal iskonto) {
+        Decimal toplam;
+        for (const SepetSatiri &s : satirlar)
+            toplam += Decimal::parseOrZero(s.tutar);
+        static qint64 fisno = 1;
+        QString hata;
+        QVERIFY2(sepetkayit::satisiKaydet(*vb, satirlar, fisno++, {toplam, nakit, kart, iskonto},
+                                          QStringLiteral("AYŞE"), an, &hata),
+                 qPrintable(hata));
+    };
+    // January: a cash sale and a card sale; March: a split sale (30 cash, 70 card, 5 discount);
+    // 31 December at the last second: cash.
+    sat(QStringLiteral("05.01.2025 10:00:00"),
+        {satir(QStringLiteral("05.01.2025 09:59:00"), "100,00", "NAKIT")}, Decimal::fromInt(100), {}, {});
+    sat(QStringLiteral("20.01.2025 18:30:00"),
+        {satir(QStringLiteral("20.01.2025 18:29:00"), "50,25", "KREDI KARTI")}, {}, Decimal::fromCents(5025),
+        {});
+    sat(QStringLiteral("15.03.2025 12:00:00"),
+        {satir(QStringLiteral("15.03.2025 11:58:00"), "60,00", "PARCALI"),
+         satir(QStringLiteral("15.03.2025 11:59:00"), "45,00", "PARCALI")},
+        Decimal::fromInt(30), Decimal::fromInt(70), Decimal::fromInt(5));
+    sat(QStringLiteral("31.12.2025 23:59:59"),
+        {satir(QStringLiteral("31.12.2025 23:59:00"), "1.000,50", "NAKIT")}, Decimal::fromCents(100050), {},
+        {});
+    // Other years.
+    sat(QStringLiteral("01.01.2026 00:00:00"),
+        {satir(QStringLiteral("01.01.2026 00:00:00"), "999,00", "NAKIT")}, Decimal::fromInt(999), {}, {});
+    sat(QStringLiteral("31.12.2024 23:59:59"),
+        {satir(QStringLiteral("31.12.2024 23:59:00"), "5,00", "KREDI KARTI")}, {}, Decimal::fromInt(5), {});
+    // A return in March: 10 back in cash.
+    const qint64 satirNo =
+        m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tutar = '60,00'")).toLongLong();
+    m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET miktar = '6', satistipi = 'NAKIT' WHERE otokod = ?"),
+                   {satirNo});
+    QVERIFY(satisrapor::iadeYap(*vb, satirNo, QStringLiteral("1"), QDateTime({2025, 3, 20}, {9, 0})));
+}
+
+rapor::HazirRapor TstGrafikRapor::onizlenen()
+{
+    if ((*m_platform)->started.size() != 1)
+        return {};
+    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
+    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.value(0));
+    QFile::remove(p.arguments.value(0));
+    return hazir;
+}
+
+void TstGrafikRapor::aylikDegerler()
+{
+    fikstur();
+    auto vb = m_folder->connect();
+    const auto t = satisrapor::aylikSatislar(*vb, 2025);
+    QVERIFY(t);
+    QCOMPARE(metinler(t->nakit), (QStringList{"100,00", "0,00", "20,00", "0,00", "0,00", "0,00", "0,00",
+                                              "0,00", "0,00", "0,00", "0,00", "1.000,50"}));
+    QCOMPARE(metinler(t->kart), (QStringList{"50,25", "0,00", "70,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                             "0,00", "0,00", "0,00", "0,00"}));
+    const auto bos = satisrapor::aylikSatislar(*vb, 2023);
+    QVERIFY(bos);
+    QCOMPARE(metinler(bos->nakit), QStringList(12, QStringLiteral("0,00")));
+}
+
+void TstGrafikRapor::acilis()
+{
+    grafikrapor w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Grafiksel Raporlama"));
+    QCOMPARE(w.yilcmb->count(), 37);
+    QCOMPARE(w.yilcmb->itemText(0), QStringLiteral("2000"));
+    QCOMPARE(w.yilcmb->itemText(36), QStringLiteral("2036"));
+    QCOMPARE(w.yilcmb->currentIndex(), -1);
+    QStringList turler;
+    QList<int> kodlar;
+    for (int i = 0; i < w.Combo3->count(); ++i) {
+        turler << w.Combo3->itemText(i);
+        kodlar << w.Combo3->itemData(i).toInt();
+    }
+    QCOMPARE(turler, (QStringList{"3B ÇUBUK", "2B ÇUBUK", "3B ÇİZGİ", "2B ÇİZGİ", "3B BÖLGESEL",
+                                  "2B BÖLGESEL", "2B ELMA DİLİMİ"}));
+    QCOMPARE(kodlar, (QList<int>{0, 1, 2, 3, 4, 5, 14}));
+    QCOMPARE(w.Combo3->currentText(), QStringLiteral("2B ÇUBUK"));
+    QCOMPARE(w.baslik(), QStringLiteral("AYLIK GÖSTERİM İÇİN YIL SEÇİN"));
+    QCOMPARE(w.MSChart1->chart()->title(), QStringLiteral("AYLIK GÖSTERİM İÇİN YIL SEÇİN"));
+    QCOMPARE(w.defaultButton(), w.Button4);
+    QCOMPARE(w.cancelButton(), w.Button5);
+}
+
+void TstGrafikRapor::yilSecilmeli()
+{
+    grafikrapor w;
+    w.Button4->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("LÜTFEN YIL SEÇİNİZ")});
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY((*m_platform)->started.isEmpty());
+    QCOMPARE(w.baslik(), QStringLiteral("AYLIK GÖSTERİM İÇİN YIL SEÇİN"));
+}
+
+void TstGrafikRapor::cizim()
+{
+    fikstur();
+    grafikrapor w;
+    sec(w.yilcmb, QStringLiteral("2025"));
+    w.Button4->click();
+    QCOMPARE(w.baslik(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
+    QCOMPARE(w.MSChart1->chart()->title(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
+    QCOMPARE(w.degerler().nakit[2].toMoneyText(), QStringLiteral("20,00"));
+    QCOMPARE(w.degerler().kart[2].toMoneyText(), QStringLiteral("70,00"));
+    // The bars carry the same values, cash green and card dark red.
+    const QList<QAbstractSeries *> seriler = w.MSChart1->chart()->series();
+    QCOMPARE(seriler.size(), 1);
+    auto *cubuk = qobject_cast<QBarSeries *>(seriler.first());
+    QVERIFY(cubuk);
+    QCOMPARE(cubuk->barSets().size(), 2);
+    QCOMPARE(cubuk->barSets().at(0)->label(), QStringLiteral("NAKİT SATIŞ"));
+    QCOMPARE(cubuk->barSets().at(0)->color(), QColor(0, 255, 0));
+    QCOMPARE(cubuk->barSets().at(1)->color(), QColor(192, 0, 0));
+    QCOMPARE(cubuk->barSets().at(0)->at(11), 1000.5);
+    QCOMPARE(cubuk->barSets().at(1)->at(0), 50.25);
+    // Another year without sales: zeros everywhere, the title follows the year.
+    sec(w.yilcmb, QStringLiteral("2023"));
+    w.Button4->click();
+    QCOMPARE(w.baslik(), QStringLiteral("2023 YILI SATIŞ GRAFİĞİ"));
+    QCOMPARE(metinler(w.degerler().nakit), QStringList(12, QStringLiteral("0,00")));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TstGrafikRapor::turler_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("seri"); // class of the series drawn
+    QTest::addColumn<int>("seriSayisi");
+    QTest::newRow("3B ÇUBUK") << "3B ÇUBUK"
+                              << "QBarSeries" << 1;
+    QTest::newRow("2B ÇUBUK") << "2B ÇUBUK"
+                              << "QBarSeries" << 1;
+    QTest::newRow("3B ÇİZGİ") << "3B ÇİZGİ"
+                              << "QLineSeries" << 2;
+    QTest::newRow("2B ÇİZGİ") << "2B ÇİZGİ"
+                              << "QLineSeries" << 2;
+    QTest::newRow("3B BÖLGESEL") << "3B BÖLGESEL"
+                                 << "QAreaSeries" << 2;
+    QTest::newRow("2B BÖLGESEL") << "2B BÖLGESEL"
+                                 << "QAreaSeries" << 2;
+    QTest::newRow("2B ELMA DİLİMİ") << "2B ELMA DİLİMİ"
+                                    << "QPieSeries" << 2;
+}
+
+void TstGrafikRapor::turler()
+{
+    QFETCH(QString, tur);
+    QFETCH(QString, seri);
+    QFETCH(int, seriSayisi);
+    fikstur();
+    grafikrapor w;
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1100, 700);
+    w.show();
+    sec(w.yilcmb, QStringLiteral("2025"));
+    sec(w.Combo3, tur);
+    // Choosing a kind changes nothing until the chart is drawn.
+    QCOMPARE(w.tur(), int(grafikrapor::Cubuk));
+    w.Button4->click();
+    QCOMPARE(w.tur(), w.Combo3->currentData().toInt());
+    const QList<QAbstractSeries *> seriler = w.MSChart1->chart()->series();
+    QCOMPARE(seriler.size(), seriSayisi);
+    for (QAbstractSeries *s : seriler)
+        QCOMPARE(QString::fromLatin1(s->metaObject()->className()), seri);
+    if (auto *pasta = qobject_cast<QPieSeries *>(seriler.first())) {
+        QCOMPARE(pasta->count(), 12);
+        QCOMPARE(pasta->slices().at(11)->label(), QStringLiteral("ARALIK"));
+        QCOMPARE(pasta->slices().at(11)->value(), 1000.5);
+    }
+    if (auto *cizgi = qobject_cast<QLineSeries *>(seriler.first()))
+        QCOMPARE(cizgi->at(2).y(), 20.0);
+    if (auto *alan = qobject_cast<QAreaSeries *>(seriler.last()))
+        QCOMPARE(alan->upperSeries()->at(2).y(), 70.0);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int kod = w.Combo3->currentData().toInt();
+    QVERIFY(w.grab().save(testOutputPath(QStringLiteral("grafikrapor_%1.png").arg(kod))));
+}
+
+void TstGrafikRapor::dokum()
+{
+    fikstur();
+    grafikrapor w(QStringLiteral("KÖŞE BAKKAL"));
+    w.resize(1000, 650);
+    sec(w.yilcmb, QStringLiteral("2025"));
+    w.Button4->click();
+    // A year chosen afterwards is not drawn: the print shows the chart on screen.
+    sec(w.yilcmb, QStringLiteral("2024"));
+    w.Button1->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const rapor::HazirRapor r = onizlenen();
+    QCOMPARE(r.sayfalar.size(), 1);
+    QString baslik, firma;
+    QImage resim;
+    for (const rapor::HazirOge &o : r.sayfalar.at(0).ogeler) {
+        if (o.ad == QLatin1String("Memo3"))
+            baslik = o.metin;
+        else if (o.ad == QLatin1String("Memo1"))
+            firma = o.metin;
+        else if (o.ad == QLatin1String("Picture1"))
+            resim = o.resim;
+    }
+    QCOMPARE(baslik, QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
+    QCOMPARE(firma, QStringLiteral("KÖŞE BAKKAL"));
+    QVERIFY(!resim.isNull());
+    QCOMPARE(resim.size(), w.resim().size());
+    QVERIFY(rapor::sayfaResmi(r.sayfalar.at(0), 50).save(testOutputPath(QStringLiteral("rapor_grafik.png"))));
+}
+
+void TstGrafikRapor::dokumSablonYoksa()
+{
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("rapor_grafik.fr3"))));
+    grafikrapor w;
+    sec(w.yilcmb, QStringLiteral("2025"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY((*m_platform)->lastBoxText().startsWith(QStringLiteral("GRAFİK YAZDIRILAMADI.")));
+    QVERIFY((*m_platform)->started.isEmpty());
+}
+
+void TstGrafikRapor::tuslar()
+{
+    fikstur();
+    grafikrapor w;
+    w.show();
+    sec(w.yilcmb, QStringLiteral("2025"));
+    QTest::keyClick(w.yilcmb, Qt::Key_Return);
+    QCOMPARE(w.baslik(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
+    QTest::keyClick(w.Combo3, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TstGrafikRapor)
+#include "tst_grafikrapor.moc"

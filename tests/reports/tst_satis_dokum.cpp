@@ -1,0 +1,267 @@
+// The printouts of the sales reports: the receipt reprint on vel_satis.fr3, the list of ticked
+// lines on vel_sat_rapor.fr3, and "&Tasarla" starting the designer on the list template.
+
+#include "common/dugme.h"
+#include "common/turkish.h"
+#include "data/raporcikti.h"
+#include "platform/scripted.h"
+#include "report/cizim.h"
+#include "reports/satis_rapor.h"
+#include "reports/satislistesimodeli.h"
+#include "tests/reports/satisfikstur.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+#include <QTreeView>
+
+using satisrapor::Tablo;
+
+namespace {
+
+FirmaKaydi firma()
+{
+    FirmaKaydi f;
+    f.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
+    f.firmaceptel = QStringLiteral("0532 111 22 33");
+    f.firmaistel = QStringLiteral("0216 444 55 66");
+    f.firmaadres = QStringLiteral("ÇARŞI CAD. NO: 5 ÜSKÜDAR");
+    f.firmavd = QStringLiteral("ÜSKÜDAR");
+    f.firmavno = QStringLiteral("1234567890");
+    return f;
+}
+
+void sec(QComboBox *c, const QString &metin)
+{
+    const int i = c->findText(metin);
+    QVERIFY(i >= 0);
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+// The texts of the named objects of a laid-out page, in page order.
+QStringList metinleri(const rapor::HazirRapor &r, const QStringList &adlar)
+{
+    QStringList sonuc;
+    for (const rapor::HazirSayfa &s : r.sayfalar)
+        for (const rapor::HazirOge &o : s.ogeler)
+            if (adlar.contains(o.ad))
+                sonuc << o.metin;
+    return sonuc;
+}
+
+QString metni(const rapor::HazirRapor &r, const QString &ad)
+{
+    const QStringList m = metinleri(r, {ad});
+    return m.size() == 1 ? m.first() : QStringLiteral("<%1 × %2>").arg(m.size()).arg(ad);
+}
+
+} // namespace
+
+class TstSatisDokum : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void fisNoSecilmeli();
+    void fisYenidenBasilir();
+    void listeDokumu();
+    void isaretsizListe();
+    void kayitdisiListe();
+    void tasarla_data();
+    void tasarla();
+
+private:
+    // The report the previewer was started on, laid out as the previewer does.
+    rapor::HazirRapor onizlenen();
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TstSatisDokum::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    satisfikstur::kur(*m_folder);
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
+}
+
+void TstSatisDokum::cleanup()
+{
+    m_platform.reset();
+    m_folder.reset();
+}
+
+rapor::HazirRapor TstSatisDokum::onizlenen()
+{
+    if ((*m_platform)->started.size() != 1)
+        return {};
+    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
+    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
+        return {};
+    QString hata;
+    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
+    if (!hata.isEmpty())
+        qWarning("report: %s", qPrintable(hata));
+    QFile::remove(p.arguments.at(0));
+    return hazir;
+}
+
+void TstSatisDokum::fisNoSecilmeli()
+{
+    Satis_Rapor w(Tablo::Kayitlar, firma());
+    w.Button4->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("FİŞ NO SEÇİNİZ!"));
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
+    QVERIFY((*m_platform)->started.isEmpty());
+}
+
+void TstSatisDokum::fisYenidenBasilir()
+{
+    Satis_Rapor w(Tablo::Kayitlar, firma());
+    w.Tarih3->setDate(QDate(2026, 3, 11));
+    w.Tarih4->setDate(QDate(2026, 3, 11));
+    sec(w.fisnocmb, QStringLiteral("103"));
+    // One of the two lines ticked: the reprint holds both.
+    w.model->setIsaretli(0, true);
+    w.Button4->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const rapor::HazirRapor r = onizlenen();
+    QCOMPARE(r.sayfalar.size(), 1);
+    // Per line, in the template's order: name, barcode, quantity, price, amount.
+    QCOMPARE(metinleri(r, {"Memo1", "Memo2", "Memo3", "Memo21", "Memo20"}),
+             (QStringList{"KALEM", "8690000000043", "3", "7,50", "22,50", "KİTAP", "9789750000001", "0,5",
+                          "39,00", "19,50"}));
+    QCOMPARE(metni(r, "Memo16"), QStringLiteral("42,00"));
+    QCOMPARE(metni(r, "Memo12"), QStringLiteral("1,00"));
+    QCOMPARE(metni(r, "Memo17"), QStringLiteral("2"));
+    QCOMPARE(metni(r, "Fisnomemo"), QStringLiteral("103"));
+    // The sale's own user and moment, not the day it is printed.
+    QCOMPARE(metni(r, "MemoKullanici"), QStringLiteral("AYŞE"));
+    QCOMPARE(metni(r, "TarihMemo"), QStringLiteral("11.03.2026"));
+    QCOMPARE(metni(r, "SaatMemo"), QStringLiteral("12:30:00"));
+    QCOMPARE(metni(r, "Memo8"), QStringLiteral("KÖŞE BAKKAL"));
+    QCOMPARE(metni(r, "Memocep"), QStringLiteral("0532 111 22 33"));
+
+    const QString pdf = m_folder->file(QStringLiteral("fis.pdf"));
+    QVERIFY(rapor::pdfYaz(r, pdf));
+    const QString metin = pdfText(pdf);
+    for (const char *parca : {"KÖŞE BAKKAL", "ÇARŞI CAD. NO: 5 ÜSKÜDAR", "0216 444 55 66", "103", "AYŞE",
+                              "11.03.2026", "12:30:00", "KALEM", "KİTAP", "22,50", "19,50", "42,00"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+    QVERIFY(!metin.contains(dateText(QDate::currentDate())));
+    QVERIFY(rapor::sayfaResmi(r.sayfalar.at(0), 90).save(testOutputPath(QStringLiteral("fis_yeniden.png"))));
+}
+
+void TstSatisDokum::listeDokumu()
+{
+    Satis_Rapor w(Tablo::Kayitlar, firma());
+    w.show();
+    w.DTPicker3->setDate(QDate(2026, 3, 12));
+    // Lines 7 and 5 ticked among seven.
+    w.model->setIsaretli(1, true);
+    w.model->setIsaretli(3, true);
+    // A group list of other dates loaded afterwards: the printed range is still the main one.
+    w.Tarih1->setDate(QDate(2026, 3, 9));
+    w.Tarih2->setDate(QDate(2026, 3, 13));
+    QTest::keyClick(w.ListView1, Qt::Key_F10);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    rapor::HazirRapor r = onizlenen();
+    QCOMPARE(r.sayfalar.size(), 1);
+    QCOMPARE(
+        metinleri(r, {"Memo1", "Memo2", "Memo3", "Memo21", "Memo14", "Memo12", "Memo13"}),
+        (QStringList{"8690000000036", "ŞEKER 1 KG", "1", "1.234,50", "0", "1.234,50", "12.03.2026 00:00:00",
+                     "8690000000043", "KALEM", "3", "7,50", "0", "22,50", "11.03.2026 12:30:00"}));
+    // The totals are those of all seven listed lines.
+    QStringList yazilar;
+    for (const char *memo : {"Memo18", "Memo20", "Memo40", "Memo44", "Memo19", "Memo42", "Memo47", "Memo8"})
+        yazilar << metni(r, QLatin1String(memo));
+    QCOMPARE(yazilar, (QStringList{"10.03.2026", "12.03.2026", "1.207,00", "1.506,50", "1,00", "299,50", "7",
+                                   "KÖŞE BAKKAL"}));
+    const QString pdf = m_folder->file(QStringLiteral("liste.pdf"));
+    QVERIFY(rapor::pdfYaz(r, pdf));
+    const QString metin = pdfText(pdf);
+    for (const char *parca : {"SATIŞ RAPORU", "ŞEKER 1 KG", "KALEM", "1.506,50", "299,50"})
+        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+    QVERIFY(!metin.contains(QStringLiteral("SÜT 1 L")));
+    QVERIFY(
+        rapor::sayfaResmi(r.sayfalar.at(0), 60).save(testOutputPath(QStringLiteral("satis_listesi.png"))));
+
+    // The pop-up menu's "Döküm Al" prints the same way.
+    QVERIFY(w.dokumal->isEnabled());
+    w.dokumal->trigger();
+    r = onizlenen();
+    QCOMPARE(metinleri(r, {"Memo2"}), (QStringList{"ŞEKER 1 KG", "KALEM"}));
+}
+
+void TstSatisDokum::isaretsizListe()
+{
+    Satis_Rapor w(Tablo::Kayitlar, firma());
+    w.jcbutton2->click();
+    const rapor::HazirRapor r = onizlenen();
+    QCOMPARE(r.sayfalar.size(), 1);
+    QCOMPARE(metinleri(r, {"Memo1", "Memo2"}), QStringList());
+    QStringList yazilar;
+    for (const char *memo : {"Memo44", "Memo47", "Memo8", "Memo18"})
+        yazilar << metni(r, QLatin1String(memo));
+    QCOMPARE(yazilar, (QStringList{"142,00", "2", "KÖŞE BAKKAL", "10.03.2026"}));
+}
+
+void TstSatisDokum::kayitdisiListe()
+{
+    Satis_Rapor w(Tablo::Kayitdisi, firma());
+    w.show();
+    QTest::keyClick(w.ListView1, Qt::Key_F11);
+    w.model->setIsaretli(1, false);
+    QTest::keyClick(w.ListView1, Qt::Key_F10);
+    const rapor::HazirRapor r = onizlenen();
+    QCOMPARE(metinleri(r, {"Memo2", "Memo13"}),
+             (QStringList{"KALEM", "10.03.2026 13:00:00", "ÇAY 500 GR", "10.03.2026 10:00:00"}));
+    QCOMPARE((QStringList{metni(r, "Memo40"), metni(r, "Memo44"), metni(r, "Memo47")}),
+             (QStringList{"64,00", "78,50", "3"}));
+}
+
+void TstSatisDokum::tasarla_data()
+{
+    QTest::addColumn<QString>("tasarimci");
+    QTest::addColumn<bool>("basliyor");
+    QTest::newRow("desktop handler") << QString() << true;
+    QTest::newRow("named designer") << QStringLiteral("/opt/ornivex/ornivex") << true;
+    QTest::newRow("nothing starts") << QString() << false;
+}
+
+void TstSatisDokum::tasarla()
+{
+    QFETCH(QString, tasarimci);
+    QFETCH(bool, basliyor);
+    if (!tasarimci.isEmpty()) {
+        QSettings ini(m_folder->file(QStringLiteral("velostra.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Programlar/SablonTasarimcisi"), tasarimci);
+        ini.sync();
+    }
+    (*m_platform)->startSucceeds = basliyor;
+    Satis_Rapor w(Tablo::Kayitlar, firma());
+    w.jcbutton1->click();
+    if (tasarimci.isEmpty()) {
+        QCOMPARE((*m_platform)->opened, QStringList{m_folder->file(QStringLiteral("vel_sat_rapor.fr3"))});
+    } else {
+        QCOMPARE((*m_platform)->started.size(), 1);
+        QCOMPARE((*m_platform)->started.at(0).program, tasarimci);
+        QCOMPARE((*m_platform)->started.at(0).arguments, QStringList{QStringLiteral("vel_sat_rapor.fr3")});
+    }
+    QCOMPARE((*m_platform)->boxTexts(),
+             basliyor ? QStringList() : QStringList{QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI.")});
+    QVERIFY(w.isEnabled());
+}
+
+QTEST_MAIN(TstSatisDokum)
+#include "tst_satis_dokum.moc"
