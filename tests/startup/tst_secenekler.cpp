@@ -18,6 +18,7 @@ private Q_SLOTS:
     void cleanup();
     void buttonOpensItsWindow_data();
     void buttonOpensItsWindow();
+    void salesReportsOverTheirTables();
     void missingSectionsDisabled();
     void escClosesHub();
     void hubPaintedWithInterfaceColour();
@@ -74,7 +75,7 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("super-administrator") << QStringLiteral("jcbutton1") << QStringLiteral("SuperAdminGiris");
     QTest::newRow("appearance") << QStringLiteral("jcbutton4") << QStringLiteral("secenek_satis_ekran");
     QTest::newRow("general sales report") << QStringLiteral("jcbutton2") << QStringLiteral("Satis_Rapor");
-    QTest::newRow("voided lines") << QStringLiteral("Button3") << QStringLiteral("kayitdisiraporfrm");
+    QTest::newRow("voided lines") << QStringLiteral("Button3") << QStringLiteral("Satis_Rapor");
     QTest::newRow("critical stock") << QStringLiteral("jcbutton7") << QStringLiteral("KritikStoklar");
     QTest::newRow("product cards") << QStringLiteral("jcbutton3") << QStringLiteral("urunler");
     QTest::newRow("price checker") << QStringLiteral("jcbutton5") << QStringLiteral("QDialog");
@@ -95,6 +96,24 @@ void TestSecenekler::buttonOpensItsWindow()
     });
     QCOMPARE(acilan, (QStringList{QStringLiteral("secenekler"), pencere, QStringLiteral("hub again")}));
     QVERIFY((*m_platform)->exitCodes.isEmpty());
+}
+
+void TestSecenekler::salesReportsOverTheirTables()
+{
+    // One report window: the general sales report over KAYITLAR, the voided lines over KAYITDISI.
+    QStringList acilan;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        if (auto *hub = qobject_cast<secenekler *>(d)) {
+            hub->findChild<Dugme *>(QStringLiteral("jcbutton2"))->click();
+            hub->findChild<Dugme *>(QStringLiteral("Button3"))->click();
+        } else {
+            acilan.append(d->objectName() + QLatin1Char(' ') + d->windowTitle());
+        }
+        d->reject();
+    };
+    secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
+    QCOMPARE(acilan, (QStringList{QStringLiteral("Satis_Rapor GENEL SATIŞ RAPORLARI"),
+                                  QStringLiteral("kayitdisiraporfrm KAYIT DIŞI İŞLEM RAPORLARI")}));
 }
 
 void TestSecenekler::missingSectionsDisabled()
