@@ -1,26 +1,33 @@
 #include "platform/platform.h"
 
 #include <QApplication>
-#include <QAudioOutput>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QMediaPlayer>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
+#include <QtEndian>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -76,6 +83,53 @@ QString secilen(QFileDialog &dialog)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+
+struct Ses
+{
+    QAudioFormat format;
+    QByteArray ornekler;
+};
+
+// A RIFF/WAVE file of integer PCM samples, read whole. Nothing when the file is anything else,
+// empty or cut short: such a file is never handed to the audio device.
+std::optional<Ses> sesOku(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+        return std::nullopt;
+    const QByteArray b = file.readAll();
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    Ses ses;
+    for (qsizetype at = 12; at + 8 <= b.size();) {
+        const QByteArray id = b.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(b.constData() + at + 4);
+        at += 8;
+        if (size > quint64(b.size() - at))
+            return std::nullopt;
+        const char *p = b.constData() + at;
+        if (id == "fmt " && size >= 16) {
+            const quint16 kodlama = qFromLittleEndian<quint16>(p);
+            const quint16 kanal = qFromLittleEndian<quint16>(p + 2);
+            const quint32 hiz = qFromLittleEndian<quint32>(p + 4);
+            const quint16 bit = qFromLittleEndian<quint16>(p + 14);
+            if (kodlama != 1 || kanal == 0 || hiz == 0)
+                return std::nullopt;
+            ses.format.setSampleRate(int(hiz));
+            ses.format.setChannelCount(kanal);
+            ses.format.setSampleFormat(bit == 8    ? QAudioFormat::UInt8
+                                       : bit == 16 ? QAudioFormat::Int16
+                                       : bit == 32 ? QAudioFormat::Int32
+                                                   : QAudioFormat::Unknown);
+        } else if (id == "data") {
+            ses.ornekler = QByteArray(p, size);
+        }
+        at += size + (size & 1);
+    }
+    if (!ses.format.isValid() || ses.ornekler.isEmpty())
+        return std::nullopt;
+    return ses;
 }
 
 class DesktopPlatform : public Platform
@@ -170,18 +224,26 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    // The sounds are short PCM WAV files: read here and written straight to the audio device.
+    // No media backend is involved (a media player built without working GStreamer plugins takes
+    // the process down, and Qt's sound effect can wait forever on a file it cannot finish
+    // decoding). No device, no sound server or a file that is not such a WAV: silence.
     void playSound(const QString &path) override
     {
-        if (!QFileInfo::exists(path))
+        if (m_sink)
+            delete m_sink; // a new sound replaces the one playing
+        QCoreApplication *app = QCoreApplication::instance();
+        const std::optional<Ses> ses = app ? sesOku(path) : std::nullopt;
+        if (!ses)
             return;
-        if (!m_player) {
-            m_player = std::make_unique<QMediaPlayer>();
-            m_output = std::make_unique<QAudioOutput>();
-            m_player->setAudioOutput(m_output.get());
-        }
-        m_player->stop();
-        m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        m_player->play();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || !device.isFormatSupported(ses->format))
+            return;
+        m_sink = new QAudioSink(device, ses->format, app); // ends with the application at the latest
+        auto *samples = new QBuffer(m_sink);
+        samples->setData(ses->ornekler);
+        samples->open(QIODevice::ReadOnly);
+        m_sink->start(samples);
     }
 
     int execModal(QDialog *dialog) override { return dialog->exec(); }
@@ -194,8 +256,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_output;
+    QPointer<QAudioSink> m_sink;
 };
 
 std::vector<std::function<void()>> &cikisAdimlari()
