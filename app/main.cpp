@@ -4,6 +4,7 @@
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
+#include "platform/ceviriler.h"
 #include "platform/platform.h"
 #include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
@@ -14,10 +15,22 @@
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
+
+#include <cstring>
 
 namespace {
 
-// `velostra --kur [--ornek]`: makes the database files of a new program folder.
+bool secenekVar(int argc, char *argv[], const char *secenek)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], secenek) == 0)
+            return true;
+    return false;
+}
+
+// `velostra --kur [--ornek]`: makes the database files of a new program folder. It shows no
+// window, so it runs without a display (over ssh, in a script).
 int kur(bool withSamples)
 {
     QTextStream out(stdout);
@@ -47,17 +60,35 @@ anaform &anaformuYukle()
     return *kasa;
 }
 
+// `velostra --dene`: a check of an installation. The program starts as always; once its sign-in
+// window is on the screen it says so and leaves through that window's safe exit.
+void giristeCik(sistemegirfrm &giris)
+{
+    auto *bekleyici = new QTimer(&giris);
+    QObject::connect(bekleyici, &QTimer::timeout, &giris, [&giris] {
+        if (!giris.isVisible())
+            return;
+        QTextStream(stdout) << "Giriş penceresi açıldı: " << giris.windowTitle() << Qt::endl;
+        giris.Button2->click();
+    });
+    bekleyici->start(100);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (secenekVar(argc, argv, "--kur")) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Velostra"));
+        return kur(secenekVar(argc, argv, "--ornek"));
+    }
+
     // Qt's own file dialogs: they can be told to name files without reading them (platform/).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velostra"));
-    const QStringList args = QApplication::arguments();
-    if (args.contains(QStringLiteral("--kur")))
-        return kur(args.contains(QStringLiteral("--ornek")));
+    platform::qtCevirileriniYukle();
 
     // Before any window opens the database: files with the key or the shop's data narrowed to
     // their owner, and what an interrupted backup or restore left finished or undone.
@@ -76,6 +107,8 @@ int main(int argc, char *argv[])
     // The splash and the sign-in stay loaded, hidden, for the whole run.
     sistemegirfrm giris;
     satisEkraniniBagla<anaform>(giris, anaformuYukle);
+    if (secenekVar(argc, argv, "--dene"))
+        giristeCik(giris);
     splah acilis(&giris);
     acilis.show();
     const int sonuc = app.exec();

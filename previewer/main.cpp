@@ -1,3 +1,4 @@
+#include "platform/ceviriler.h"
 #include "previewer/onizleme.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Velostra"));
     QApplication::setApplicationName(QStringLiteral("raporla"));
     QApplication::setApplicationDisplayName(QStringLiteral("ÖNİZLEME"));
+    platform::qtCevirileriniYukle();
     // Only the first argument counts; Qt has taken out its own options by now.
     const QStringList argumanlar = QApplication::arguments();
     const QString dosya = argumanlar.size() > 1 ? argumanlar.at(1) : QString();
