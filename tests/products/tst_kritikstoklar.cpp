@@ -573,7 +573,7 @@ void TstKritikStoklar::sablonYoksaSessiz()
     QVERIFY((*m_platform)->boxes.isEmpty());
     QVERIFY((*m_platform)->started.isEmpty());
     // The next printout is not disturbed by the one that failed.
-    const QString kaynak = qEnvironmentVariable("VELOSTRA_PROGRAM_SOURCE") + QStringLiteral("/kritiks.fr3");
+    const QString kaynak = programSource() + QStringLiteral("/kritiks.fr3");
     QVERIFY(QFile::copy(kaynak, m_folder->file(QStringLiteral("kritiks.fr3"))));
     w.jcbutton5->click();
     QVERIFY(onizlenenRapor().sayfaMetinleri(0).contains(QStringLiteral("ŞEKER 1 KG")));

@@ -15,14 +15,11 @@ TestFolder::TestFolder()
         return;
     qputenv("VELOSTRA_HOME", m_dir.path().toUtf8());
     // Copy what the build laid out (templates, sounds, pictures), never the executables or databases.
-    const QString source = qEnvironmentVariable("VELOSTRA_PROGRAM_SOURCE");
-    if (!source.isEmpty()) {
-        QDir dir(source);
-        const QStringList patterns{QStringLiteral("*.fr3"), QStringLiteral("*.ses"), QStringLiteral("*.jpg"),
-                                   QStringLiteral("*.png")};
-        for (const QString &name : dir.entryList(patterns, QDir::Files))
-            QFile::copy(dir.filePath(name), m_dir.filePath(name));
-    }
+    const QDir dir(programSource());
+    const QStringList patterns{QStringLiteral("*.fr3"), QStringLiteral("*.ses"), QStringLiteral("*.jpg"),
+                               QStringLiteral("*.png")};
+    for (const QString &name : dir.entryList(patterns, QDir::Files))
+        QFile::copy(dir.filePath(name), m_dir.filePath(name));
     QString error;
     m_valid = kurulum::veritabaniOlustur(m_dir.path(), &error);
     if (!m_valid)
@@ -89,6 +86,12 @@ void TestFolder::addProduct(const QString &barkod, const QString &uruncinsi, con
     exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
                         "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
          {barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza});
+}
+
+QString programSource()
+{
+    const QString source = qEnvironmentVariable("VELOSTRA_PROGRAM_SOURCE");
+    return source.isEmpty() ? QStringLiteral(VELOSTRA_BUILT_PROGRAM_DIR) : source;
 }
 
 QString testOutputPath(const QString &fileName)

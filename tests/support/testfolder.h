@@ -55,6 +55,10 @@ QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString 
 // Whether the file is readable and writable by its owner and by nobody else.
 bool yalnizSahibine(const QString &dosya);
 
+// The program folder the build laid out (templates, sounds, pictures, the executables):
+// VELOSTRA_PROGRAM_SOURCE when it is set, else the one of the build the test belongs to.
+QString programSource();
+
 // Where tests save pictures for a human to look at (screenshots, rendered receipts).
 QString testOutputPath(const QString &fileName);
 
