@@ -1,0 +1,64 @@
+// kasa_dene BARCODE: the program as main() wires it, on the real desktop platform: signs the
+// first user in, scans the barcode into the till (its sound plays or stays silent), clears the
+// basket and leaves through the till's safe exit, which backs the program folder up first when
+// yedek.oto is there. It says what it did on its standard output; a box that comes up is
+// written there and closed, so nothing waits for a user.
+
+#include "common/metinkutusu.h"
+#include "common/settings.h"
+#include "startup/satisekrani.h"
+#include "startup/sistemegirfrm.h"
+#include "till/anaform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString barkod = QApplication::arguments().value(1);
+    QTextStream cikti(stdout);
+
+    QTimer kutuKapatici;
+    QObject::connect(&kutuKapatici, &QTimer::timeout, &app, [&cikti] {
+        if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            cikti << "kutu: " << kutu->text() << Qt::endl;
+            kutu->reject();
+        }
+    });
+    kutuKapatici.start(100);
+
+    anaform *kasa = nullptr;
+    sistemegirfrm giris;
+    satisEkraniniBagla<anaform>(giris, [&kasa]() -> anaform & {
+        if (!kasa)
+            kasa = new anaform;
+        return *kasa;
+    });
+    giris.show();
+
+    QTimer::singleShot(0, &app, [&] {
+        giris.Combo1->setCurrentIndex(giris.Combo1->findText(settings::firstUserName()));
+        QTest::keyClicks(giris.xpText1, settings::firstUserPassword());
+        QTest::keyClick(giris.xpText1, Qt::Key_Return);
+        if (!kasa || !kasa->isVisible()) {
+            cikti << "kasa açılmadı" << Qt::endl;
+            QApplication::exit(2);
+            return;
+        }
+        QTest::keyClicks(kasa->Text1, barkod);
+        QTest::keyClick(kasa->Text1, Qt::Key_Return);
+        cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
+        QTest::keyClick(kasa->Text1, Qt::Key_F7);
+        cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
+        // Ends the process with the safe exit's code; returning here would be a fault.
+        kasa->jcbutton9->click();
+        cikti << "güvenli çıkış programı bitirmedi" << Qt::endl;
+        QApplication::exit(3);
+    });
+    return app.exec();
+}
