@@ -7,8 +7,9 @@ packages=(
     cmake ninja-build g++ pkg-config
     # Qt: widgets, printing, network, XML, test; Charts' CMake config needs Qt's OpenGL modules
     qt6-base-dev libgl-dev libqt6opengl6-dev qt6-charts-dev
-    # sounds: Qt Multimedia plays through GStreamer (its base and good plugins) to PulseAudio
-    qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good libpulse0
+    # sounds: Qt Multimedia's audio output, which speaks to the sound server through PulseAudio's
+    # client library (no media backend, so no GStreamer plugins)
+    qt6-multimedia-dev libpulse0
     # Qt's own Turkish texts for the standard dialogs and buttons
     qt6-translations-l10n
     # database, backup zip, barcodes, Excel
