@@ -17,6 +17,13 @@ QPointer<Pencere> &lastLeftWindow()
     return window;
 }
 
+// A button the user can see and use: a hidden or disabled button takes no click, so a key can
+// never act on a panel that is no longer shown.
+bool tiklanabilir(const QAbstractButton *button, const QWidget *window)
+{
+    return button && button->isEnabled() && button->isVisibleTo(window);
+}
+
 bool isEnter(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -108,18 +115,18 @@ bool Pencere::routeKey(QKeyEvent *event)
         return true;
     if (isEnter(event)) {
         // A focused push button takes Enter itself.
-        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); tiklanabilir(focused, this)) {
             focused->click();
             return true;
         }
-        if (m_defaultButton && m_defaultButton->isEnabled()) {
+        if (tiklanabilir(m_defaultButton, this)) {
             m_defaultButton->click();
             return true;
         }
         return false;
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancelButton &&
-        m_cancelButton->isEnabled()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        tiklanabilir(m_cancelButton, this)) {
         m_cancelButton->click();
         return true;
     }

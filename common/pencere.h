@@ -7,8 +7,8 @@
 //   Either can be moved at any time (a window with a pop-up panel makes the panel's confirm
 //   button the default while the panel is open). Without a cancel button Esc does nothing (it
 //   never closes the window by itself); without a default button Enter goes to the focused
-//   control. A focused push button takes Enter itself, as on any desktop. A disabled button is
-//   not clicked.
+//   control. A focused push button takes Enter itself, as on any desktop. A disabled button, or
+//   one hidden with its panel, is never clicked: the key then goes on as if there were none.
 //
 // Key preview
 //   Override `bool keyPreview(QKeyEvent *event)`: it sees every key pressed in any control of

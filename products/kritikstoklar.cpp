@@ -285,7 +285,9 @@ void KritikStoklar::Form_Load()
 void KritikStoklar::UrunleriGetir()
 {
     ListView1->clear();
+    // Whatever closes the stock panel gives Enter back to the list.
     Picture2->hide();
+    setDefaultButton(urunsec);
     Form_Resize();
     loadpanel->show();
     loadpanel->raise();

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void enterClicksDefault();
     void escClicksCancel();
     void defaultMovesAtRunTime();
+    void hiddenOrDisabledButtonsTakeNoKey_data();
+    void hiddenOrDisabledButtonsTakeNoKey();
     void withoutButtons();
     void focusedButtonTakesEnter();
     void keyPreviewComesFirst();
@@ -173,6 +175,59 @@ void TestPencere::defaultMovesAtRunTime()
     w.Onayla->setEnabled(false);
     QTest::keyClick(w.Text1, Qt::Key_Return);
     QCOMPARE(w.okClicks, 1);
+}
+
+void TestPencere::hiddenOrDisabledButtonsTakeNoKey_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("hiddenWithPanel");
+    QTest::newRow("disabled") << false << false;
+    QTest::newRow("hidden") << true << false;
+    QTest::newRow("hidden with its panel") << true << true;
+}
+
+void TestPencere::hiddenOrDisabledButtonsTakeNoKey()
+{
+    QFETCH(bool, hidden);
+    QFETCH(bool, hiddenWithPanel);
+    TestWindow w;
+    // Default and cancel buttons on a panel of their own, as the pop-up panels of the windows.
+    auto *panel = new QWidget(&w);
+    auto *panelLayout = new QVBoxLayout(panel);
+    auto *uygula = new Dugme(QStringLiteral("&Uygula"), panel);
+    auto *vazgec = new Dugme(QStringLiteral("&Vazgeç"), panel);
+    panelLayout->addWidget(uygula);
+    panelLayout->addWidget(vazgec);
+    w.layout()->addWidget(panel);
+    int uygulaClicks = 0;
+    int vazgecClicks = 0;
+    connect(uygula, &QPushButton::clicked, &w, [&] { ++uygulaClicks; });
+    connect(vazgec, &QPushButton::clicked, &w, [&] { ++vazgecClicks; });
+    w.setDefaultButton(uygula);
+    w.setCancelButton(vazgec);
+    showActive(&w);
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    QCOMPARE(uygulaClicks, 1);
+    QCOMPARE(vazgecClicks, 1);
+
+    if (hiddenWithPanel) {
+        panel->hide();
+    } else {
+        for (Dugme *d : {uygula, vazgec}) {
+            if (hidden)
+                d->hide();
+            else
+                d->setEnabled(false);
+        }
+    }
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    QCOMPARE(uygulaClicks, 1);
+    QCOMPARE(vazgecClicks, 1);
+    QCOMPARE(w.okClicks + w.cancelClicks + w.panelClicks, 0);
+    QVERIFY(w.isVisible());
 }
 
 void TestPencere::withoutButtons()

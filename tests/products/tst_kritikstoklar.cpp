@@ -8,6 +8,7 @@
 #include "report/cizim.h"
 #include "tests/support/testfolder.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void yeniStokYazildigiGibi_data();
     void yeniStokYazildigiGibi();
     void hayirDenirse();
+    void enterKapaliPaneleGitmez_data();
+    void enterKapaliPaneleGitmez();
     void silinenUrunBaskasiniDegistirmez();
     void guncellemeBasarisiz();
     void isaretTuslari_data();
@@ -423,6 +426,42 @@ void TstKritikStoklar::hayirDenirse()
     QCOMPARE(barkodlar(w.ListView1), (QStringList{"8690000000036", "8690000000012", "8690000000029"}));
     QVERIFY(!w.Picture2->isVisible());
     QCOMPARE(w.stoktxt->text(), QStringLiteral("50"));
+}
+
+void TstKritikStoklar::enterKapaliPaneleGitmez_data()
+{
+    QTest::addColumn<bool>("evet");
+    QTest::newRow("after No") << false;
+    QTest::newRow("after Yes") << true;
+}
+
+void TstKritikStoklar::enterKapaliPaneleGitmez()
+{
+    // After "&Uygula" the panel is closed: Enter on another row neither writes the stock typed
+    // for the first product nor complains about the box.
+    QFETCH(bool, evet);
+    fikstur();
+    KritikStoklar w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    paneliAc(w, "8690000000012", QStringLiteral("50"));
+    (*m_platform)->answers.enqueue(evet ? platform::Answer::Yes : platform::Answer::No);
+    w.jcbutton7->click();
+    QVERIFY(!w.Picture2->isVisibleTo(&w));
+    (*m_platform)->clear();
+
+    w.ListView1->setCurrentItem(satir(w, "8690000000029"));
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList());
+    QVERIFY(!w.Picture2->isVisibleTo(&w));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'")),
+             QStringLiteral("2,5"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")),
+             evet ? QStringLiteral("50") : QStringLiteral("0"));
+    // Enter is the list's again: it reloads.
+    QCOMPARE(w.defaultButton(), w.urunsec);
 }
 
 void TstKritikStoklar::silinenUrunBaskasiniDegistirmez()
