@@ -1,5 +1,8 @@
 #include "common/dugme.h"
 
+#include "common/renk.h"
+
+#include <QAbstractButton>
 #include <QPalette>
 
 Dugme::Dugme(QWidget *parent) : QPushButton(parent) {}
@@ -10,15 +13,27 @@ void Dugme::setBackColor(const QColor &color)
 {
     m_backColor = color;
     QPalette p = palette();
-    if (color.isValid()) {
-        p.setColor(QPalette::Button, color);
-        // Dark backs get light captions so the caption stays readable.
-        p.setColor(QPalette::ButtonText, color.lightness() < 110 ? Qt::white : Qt::black);
-    } else {
-        p = QPalette();
+    if (!color.isValid()) {
+        setPalette(QPalette());
+        setAutoFillBackground(false);
+        setStyleSheet(QString());
+        return;
     }
+    // The caption takes the colour that reads on the back. The face is drawn in exactly that
+    // colour (a style would lighten it, and the caption would no longer read).
+    const QColor yazi = okunurYaziRengi(color);
+    p.setColor(QPalette::Button, color);
+    p.setColor(QPalette::ButtonText, yazi);
     setPalette(p);
-    setAutoFillBackground(color.isValid());
+    setAutoFillBackground(true);
+    const QColor kenar = color.darker(170);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                                 " border-radius: 3px; padding: 4px 8px; }"
+                                 "QPushButton:hover { border: 2px solid %3; }"
+                                 "QPushButton:pressed { background-color: %4; }"
+                                 "QPushButton:disabled { color: %5; }")
+                      .arg(color.name(), yazi.name(), kenar.name(), color.darker(115).name(),
+                           yazi == QColor(Qt::white) ? color.lighter(160).name() : color.darker(160).name()));
 }
 
 void Dugme::setPicture(const QPixmap &picture)
@@ -27,4 +42,15 @@ void Dugme::setPicture(const QPixmap &picture)
     setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     if (!picture.isNull())
         setIconSize(picture.size().boundedTo(QSize(64, 64)));
+}
+
+void basiliKalanDugme(QAbstractButton *button)
+{
+    button->setStyleSheet(QStringLiteral(
+        "QRadioButton, QCheckBox { background: #f0f0f0; color: #101010; border: 2px outset #9a9a9a;"
+        " border-radius: 3px; padding: 6px 8px; spacing: 0px; font-weight: bold; }"
+        "QRadioButton::indicator, QCheckBox::indicator { width: 0px; height: 0px; }"
+        "QRadioButton:checked, QCheckBox:checked { background: #1f5fa8; color: white; border-style: inset;"
+        " border-color: #0d3a6e; }"
+        "QRadioButton:disabled, QCheckBox:disabled { color: #6a6a6a; }"));
 }

@@ -27,3 +27,9 @@ private:
     QColor m_backColor;
     QPixmap m_picture;
 };
+
+class QAbstractButton;
+
+// The graphical style of an option button or a check box: drawn as a push button that stays
+// pressed (sunken and blue) while it is selected or ticked.
+void basiliKalanDugme(QAbstractButton *button);

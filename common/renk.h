@@ -19,7 +19,17 @@ QColor vbRengi(qint64 number);
 QString vbRengiMetni(const QColor &color);
 qint64 vbRengiSayisi(const QColor &color);
 
-// Paints the background of a window or panel with the colour (invalid colours are ignored).
+// The interface colour the program is delivered with, and the colour the windows paint
+// themselves with before they read the stored one: a blue on which white text reads.
+inline constexpr qint64 TeslimArayuzRengi = 12871732; // 0x00C46834
+
+// The contrast ratio of two colours (1 to 21; text wants at least 4.5).
+double kontrastOrani(const QColor &a, const QColor &b);
+// Black or white, whichever reads better on the background.
+QColor okunurYaziRengi(const QColor &zemin);
+
+// Paints the background of a window or panel with the colour (invalid colours are ignored);
+// its texts that have no colour of their own take the one that reads on it.
 void pencereyiBoya(QWidget *widget, const QColor &color);
 
 // The colour step of the windows: reads the single RENKLER row ("SELECT * from RENKLER") and

@@ -24,9 +24,16 @@ QString programPath(const QString &name)
 
 QString urunResmiYolu(const QString &barkod)
 {
-    // Only letters and digits may name the file: nothing can lead out of the folder.
-    if (barkod.isEmpty() ||
-        !std::all_of(barkod.cbegin(), barkod.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+    // No separator, no "..", no control character: the name stays a plain file of the folder,
+    // while codes such as "ABC-123" or "12.34" keep their pictures.
+    const auto yasak = [](QChar c) {
+        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control ||
+               c.category() == QChar::Other_Format || c.category() == QChar::Other_NotAssigned ||
+               c.category() == QChar::Other_Surrogate || c.category() == QChar::Other_PrivateUse ||
+               c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+    };
+    if (barkod.trimmed().isEmpty() || barkod.contains(QLatin1String("..")) ||
+        std::any_of(barkod.cbegin(), barkod.cend(), yasak))
         return {};
     return QDir(programPath(QStringLiteral("UrunResim"))).filePath(barkod + QStringLiteral(".jpg"));
 }

@@ -9,7 +9,8 @@ QString programFolder();
 // A file or folder name inside the program folder.
 QString programPath(const QString &name);
 // The picture file of a product: UrunResim/<barkod>.jpg in the program folder; "" for a barcode
-// that is empty or holds anything but letters and digits (it cannot name a file there).
+// that is blank or holds a path separator, ".." or a control character (it cannot name a file
+// there). Any other character may stand in the name ("ABC-123", "12.34").
 QString urunResmiYolu(const QString &barkod);
 
 namespace settings {

@@ -3,8 +3,6 @@
 #include "common/decimal.h"
 #include "common/turkish.h"
 
-#include <QCollator>
-
 #include <algorithm>
 
 namespace {
@@ -72,17 +70,6 @@ QString sortKey(const Split &s, int runWidth, int extensionWidth)
     return key;
 }
 
-const QCollator &caseInsensitiveCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c(turkishLocale());
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        return c;
-    }();
-    return collator;
-}
-
 int sign(qint64 v)
 {
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
@@ -110,7 +97,8 @@ int DogalKarsilastir(const QString &a, const QString &b)
     const int extensionWidth = int(std::max(sa.extension.size(), sb.extension.size()));
     const QString ka = sortKey(sa, runWidth, extensionWidth);
     const QString kb = sortKey(sb, runWidth, extensionWidth);
-    const int byLocale = caseInsensitiveCollator().compare(ka, kb);
+    // The Turkish alphabetical order, the same as the database's.
+    const int byLocale = turkceKarsilastir(ka, kb);
     if (byLocale != 0)
         return byLocale < 0 ? -1 : 1;
     // Equal without regard to case: the greater key by exact comparison first.

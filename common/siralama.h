@@ -14,9 +14,10 @@ SiralamaTuru siralamaTuru(int kind);
 
 // Natural-order comparison: negative when a comes first, 0 when they rank the same, positive
 // when a comes after. Embedded digit runs compare by value; a text with an extension (a "."
-// after its last "\" or "/") sorts by the extension first; case is ignored by the Turkish
-// collation, and among texts equal without regard to case the one greater by exact
-// comparison comes first (small letters before capitals).
+// after its last "\" or "/") sorts by the extension first; letters follow the Turkish
+// alphabet with case ignored (turkceKarsilastir, the database's order), and among texts equal
+// without regard to case the one greater by exact comparison comes first (small letters
+// before capitals).
 int DogalKarsilastir(const QString &a, const QString &b);
 
 // One cell against another, ascending. Numbers read Turkish texts ("1.234,50"), dates

@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+
 QString TurkceBuyukHarf(const QString &text)
 {
     QString out = text;
@@ -21,6 +24,62 @@ QString turkishLower(const QString &text)
 QString turkishFold(const QString &text)
 {
     return TurkceBuyukHarf(text);
+}
+
+namespace {
+
+// Sort weight of one character after Turkish case folding: the letters of the Turkish alphabet
+// (and Q, W, X) in their order, after every other character.
+char32_t harfAgirligi(char16_t c)
+{
+    if (c == u'i')
+        c = u'İ';
+    else if (c == u'ı')
+        c = u'I';
+    else
+        c = QChar(c).toUpper().unicode();
+    static constexpr char16_t alfabe[] = u"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ";
+    for (int i = 0; alfabe[i]; ++i) {
+        if (alfabe[i] == c)
+            return 0x10000 + char32_t(i);
+    }
+    return c;
+}
+
+// Latin letters, Turkish ones included, come from a table: the database sorts with this.
+char32_t agirlik(char16_t c)
+{
+    static const auto tablo = [] {
+        std::array<char32_t, 0x180> t{};
+        for (char16_t i = 0; i < t.size(); ++i)
+            t[i] = harfAgirligi(i);
+        return t;
+    }();
+    return c < tablo.size() ? tablo[c] : harfAgirligi(c);
+}
+
+} // namespace
+
+int turkceKarsilastir(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = a[i].unicode();
+        const char16_t cb = b[i].unicode();
+        if (ca == cb)
+            continue;
+        const char32_t wa = agirlik(ca);
+        const char32_t wb = agirlik(cb);
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+void turkceSirala(QStringList &adlar)
+{
+    std::stable_sort(adlar.begin(), adlar.end(),
+                     [](const QString &x, const QString &y) { return turkceKarsilastir(x, y) < 0; });
 }
 
 QString dateText(const QDate &date)

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -17,6 +19,14 @@ QString TurkceBuyukHarf(const QString &text);
 QString turkishLower(const QString &text);
 // Case-folded form for comparisons that ignore Turkish letter case.
 QString turkishFold(const QString &text);
+
+// The Turkish alphabetical order of two texts, letter case ignored (C < Ç < D, G < Ğ < H,
+// I < İ < J, O < Ö < P, S < Ş < T, U < Ü < V; other characters before the letters):
+// negative, zero or positive. The database sorts its text columns with it, and every list of
+// names the program sorts uses it too.
+int turkceKarsilastir(QStringView a, QStringView b);
+// Sorts names in that order; names equal without regard to case keep their order.
+void turkceSirala(QStringList &adlar);
 
 QString dateText(const QDate &date);         // 25.12.2012
 QString momentText(const QDateTime &moment); // 25.12.2012 14:03:09, or 25.12.2012 at midnight

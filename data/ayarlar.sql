@@ -13,9 +13,11 @@
 INSERT INTO FISNO (fis_id, fis_no) VALUES ('FIS', '1');
 
 -- Widths of the till's basket columns in twips: Barkod, Ürün Cinsi, Miktar, Fiyat,
--- İskonto, Tutar, Tarih, then Satış Tipi and Alış Fiyatı, which stay hidden.
+-- İskonto, Tutar, Tarih, then Satış Tipi and Alış Fiyatı, which stay hidden. Together 705 pixels:
+-- every column shows beside the favourites at the till's smallest width (1200 pixels, which
+-- keeps the list inside a 1024 x 768 screen) and at 1366 x 768.
 INSERT INTO STUNANA (id, st1, st2, st3, st4, st5, st6, st7, st8, st9)
-VALUES ('STUN', '3525', '5295', '1410', '1410', '2535', '1410', '2535', '0', '0');
+VALUES ('STUN', '1800', '2700', '825', '1125', '975', '1275', '1875', '0', '0');
 
 -- Super-administrator password.
 INSERT INTO SUPERADMIN (id, sifresi) VALUES ('ADMINSIFRE', :superadmin_sifresi);
@@ -27,8 +29,9 @@ INSERT INTO PAROLA (pass_id, password) VALUES ('PASS', :parola);
 INSERT INTO FIRMA_ADI (id, firma, ceptel, istel, faks, email, website, adres, vd, vno, ticno)
 VALUES ('FIRMA', 'VELOSTRA MARKET', '', '', '', '', '', '', '', '', '');
 
--- Colours as &H00BBGGRR numbers in decimal: a light grey window and a white list.
-INSERT INTO RENKLER (color_id, anaformcolor, listviewcolor) VALUES ('color', '15724527', '16777215');
+-- Colours as &H00BBGGRR numbers in decimal: a blue window on which white text reads (contrast
+-- above 4.5:1, the program's TeslimArayuzRengi) and a white list.
+INSERT INTO RENKLER (color_id, anaformcolor, listviewcolor) VALUES ('color', '12871732', '16777215');
 
 -- Font of the till's basket list.
 INSERT INTO FONTS (font_id, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontStrikethru, Color)

@@ -239,6 +239,8 @@ bool Fr_raport_module::RaporSablonuYukle(const QString &sablonYolu, const QStrin
     if (!yeni->yukle(yol, &neden))
         return hata(neden);
     m_rapor = std::move(yeni);
+    // A report saved earlier and loaded as a template is made anew, at its own moment.
+    m_rapor->an = QDateTime();
     if (!m_tablolar)
         return true; // a printout without rows keeps the template's own data untouched
     if (!m_rapor->veriSayfasiVar())
@@ -337,6 +339,15 @@ bool Fr_raport_module::ResmeBagla(const QString &resimAdi, const QImage &resim)
     return true;
 }
 
+bool Fr_raport_module::RaporAniYaz(const QDateTime &an)
+{
+    m_hata.clear();
+    if (!m_rapor)
+        return hata(QStringLiteral("RAPOR ŞABLONU YÜKLENMEDİ."));
+    m_rapor->an = an;
+    return true;
+}
+
 bool Fr_raport_module::RaporTablosuVarmi(const QString &tabloAdi)
 {
     if (!veriDosyasinaBaglan())
@@ -389,7 +400,10 @@ std::optional<rapor::HazirRapor> Fr_raport_module::sonlandir()
     }
     if (!hatalar.isEmpty())
         m_hata = hatalar.join(QLatin1Char('\n'));
-    return rapor::diz(*m_rapor, veriler, {platform::now()});
+    // The report keeps the moment it was made: opened again later it still shows that one.
+    if (!m_rapor->an.isValid())
+        m_rapor->an = platform::now();
+    return rapor::diz(*m_rapor, veriler, {m_rapor->an});
 }
 
 QString Fr_raport_module::raporKlasoru(QString *hata)
@@ -462,7 +476,7 @@ bool Fr_raport_module::RaporuOnizle(QWidget *)
     return true;
 }
 
-bool Fr_raport_module::RaporuYazdir(QWidget *parent)
+bool Fr_raport_module::RaporuYazdir(QWidget *parent, bool yaziciYokKutusu)
 {
     std::optional<rapor::HazirRapor> hazir = sonlandir();
     // The wired report is kept as a file here too; a receipt is printed even when it cannot be.
@@ -481,8 +495,9 @@ bool Fr_raport_module::RaporuYazdir(QWidget *parent)
         const QString neden = yaziciAdi.isEmpty()
                                   ? QStringLiteral("YAZICI BULUNAMADI.")
                                   : QStringLiteral("\"%1\" ADLI YAZICI BULUNAMADI.").arg(yaziciAdi);
-        platform::box(parent, neden + QStringLiteral(" FİŞ YAZDIRILAMADI."), QStringLiteral("UYARI"),
-                      platform::Icon::Warning);
+        if (yaziciYokKutusu)
+            platform::box(parent, neden + QStringLiteral(" FİŞ YAZDIRILAMADI."), QStringLiteral("UYARI"),
+                          platform::Icon::Warning);
         return hata(neden);
     }
     yazici->setDocName(hazir->baslikMetni().isEmpty() ? QStringLiteral("Velostra") : hazir->baslikMetni());

@@ -12,7 +12,7 @@
 //   RaporSablonuYukle(programPath("vel_satis.fr3"), "Page1")
 //   RaporBandinaBagla("MasterData1", "tablo_glr")                when there are rows
 //   MemoyaAlanBagla("Memo1", "tablo_glr", "s1") …  BarkodaAlanBagla("tablo_glr", "BarCode1", "s1")
-//   MemoyaYaz("Memo16", "12,50") …  ResmeBagla("Picture1", picture)
+//   MemoyaYaz("Memo16", "12,50") …  ResmeBagla("Picture1", picture)   RaporAniYaz(sale's moment)
 //   RaporuOnizle() or RaporuYazdir()
 //
 // Values go into the report table as bound parameters and its columns are text, so any value
@@ -66,12 +66,16 @@ public:
     bool MemoyaYaz(const QString &memoAdi, const QString &metin);
     bool BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi, const QString &alanAdi);
     bool ResmeBagla(const QString &resimAdi, const QImage &resim);
+    // The moment the report's date and time memos show, wherever and whenever the report is
+    // opened (a receipt: its sale's). Without it a report shows the moment it was made.
+    bool RaporAniYaz(const QDateTime &an);
     // Saves the wired report in a private temporary file and starts raporla on it.
     bool RaporuOnizle(QWidget *parent = nullptr);
     // Saves the wired report like RaporuOnizle, then prints at once, without a dialog, to the
-    // receipt printer of velostra.ini (else the default printer). With no printer it says so
-    // in a box and returns false.
-    bool RaporuYazdir(QWidget *parent = nullptr);
+    // receipt printer of velostra.ini (else the default printer). With no printer it returns
+    // false and, unless yaziciYokKutusu is false (the caller then says it in its own words),
+    // says so in a box.
+    bool RaporuYazdir(QWidget *parent = nullptr, bool yaziciYokKutusu = true);
     bool RaporTablosuVarmi(const QString &tabloAdi);
     bool RaporTablosuSil(const QString &tabloAdi);
 

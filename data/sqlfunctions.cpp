@@ -7,41 +7,10 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <array>
 #include <cmath>
 
 namespace sqlfunctions {
 namespace {
-
-// Sort weight of one character after Turkish case folding: letters follow the Turkish
-// alphabet (C < Ç < D, G < Ğ < H, I < İ < J, O < Ö < P, S < Ş < T, U < Ü < V).
-char32_t foldedWeight(char16_t c)
-{
-    if (c == u'i')
-        c = u'İ';
-    else if (c == u'ı')
-        c = u'I';
-    else
-        c = QChar(c).toUpper().unicode();
-    static constexpr char16_t alphabet[] = u"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ";
-    for (int i = 0; alphabet[i]; ++i) {
-        if (alphabet[i] == c)
-            return 0x10000 + char32_t(i);
-    }
-    return c;
-}
-
-// Latin letters, Turkish ones included, come from a table; comparisons run per character.
-char32_t weight(char16_t c)
-{
-    static const auto table = [] {
-        std::array<char32_t, 0x180> t{};
-        for (char16_t i = 0; i < t.size(); ++i)
-            t[i] = foldedWeight(i);
-        return t;
-    }();
-    return c < table.size() ? table[c] : foldedWeight(c);
-}
 
 int collate(void *, int lengthA, const void *a, int lengthB, const void *b)
 {
@@ -76,7 +45,8 @@ bool likeMatch(const QString &pattern, const QString &text, QChar escape)
                 pc = pattern[p + 1];
                 literal = true;
             }
-            if ((!literal && pc == QLatin1Char('_')) || weight(pc.unicode()) == weight(text[t].unicode())) {
+            if ((!literal && pc == QLatin1Char('_')) ||
+                turkceKarsilastir(QStringView(&pc, 1), QStringView(text).mid(t, 1)) == 0) {
                 p += literal ? 2 : 1;
                 ++t;
                 continue;
@@ -212,16 +182,7 @@ void sumFinal(sqlite3_context *context)
 
 int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB)
 {
-    const int n = std::min(lengthA, lengthB);
-    for (int i = 0; i < n; ++i) {
-        if (a[i] == b[i])
-            continue;
-        const char32_t wa = weight(a[i]);
-        const char32_t wb = weight(b[i]);
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
-    }
-    return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+    return turkceKarsilastir(QStringView(a, lengthA), QStringView(b, lengthB));
 }
 
 bool registerAll(sqlite3 *db)

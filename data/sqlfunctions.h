@@ -11,7 +11,8 @@ namespace sqlfunctions {
 
 bool registerAll(sqlite3 *db);
 
-// The TURKCE ordering of two texts (negative, zero, positive); exposed for sorting in lists.
+// The TURKCE ordering of two texts (negative, zero, positive): turkceKarsilastir of
+// common/turkish.h, the order of every sorted list of names.
 int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB);
 
 } // namespace sqlfunctions

@@ -8,15 +8,19 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPixmap>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -187,13 +192,44 @@ public:
         return true;
     }
 
-    bool chooseFont(QWidget *parent, QFont &font) override
+    bool chooseFont(QWidget *parent, QFont &font, QColor &color) override
     {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, font, parent);
-        if (ok)
-            font = chosen;
-        return ok;
+        // Qt's font dialog has no colour: it is shown inside a dialog that adds one.
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QStringLiteral("Yazı Tipi"));
+        auto *fonts = new QFontDialog(font, &dialog);
+        fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts->setWindowFlags(Qt::Widget);
+        QColor chosen = color.isValid() ? color : QColor(Qt::black);
+        auto *colorButton = new QPushButton(QStringLiteral("Yazı Rengi..."), &dialog);
+        const auto showColor = [colorButton, &chosen] {
+            QPixmap swatch(16, 16);
+            swatch.fill(chosen);
+            colorButton->setIcon(QIcon(swatch));
+        };
+        showColor();
+        QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+            const QColor picked = QColorDialog::getColor(chosen, &dialog);
+            if (picked.isValid()) {
+                chosen = picked;
+                showColor();
+            }
+        });
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(fonts);
+        auto *row = new QHBoxLayout;
+        row->addWidget(colorButton);
+        row->addStretch(1);
+        row->addWidget(buttons);
+        layout->addLayout(row);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        font = fonts->currentFont();
+        color = chosen;
+        return true;
     }
 
     bool startDetached(const QString &program, const QStringList &arguments,

@@ -44,7 +44,8 @@ public:
     virtual QString folderName(QWidget *parent, const QString &caption, const QString &startFolder) = 0;
     // Invalid colour / std::nullopt-like false when cancelled.
     virtual bool chooseColor(QWidget *parent, QColor &color) = 0;
-    virtual bool chooseFont(QWidget *parent, QFont &font) = 0;
+    // The font dialog with its effects, the text colour among them; false when cancelled.
+    virtual bool chooseFont(QWidget *parent, QFont &font, QColor &color) = 0;
 
     // Starts another program without waiting for it.
     virtual bool startDetached(const QString &program, const QStringList &arguments,

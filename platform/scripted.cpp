@@ -42,11 +42,13 @@ bool ScriptedPlatform::chooseColor(QWidget *, QColor &color)
     return true;
 }
 
-bool ScriptedPlatform::chooseFont(QWidget *, QFont &font)
+bool ScriptedPlatform::chooseFont(QWidget *, QFont &font, QColor &color)
 {
     if (fonts.isEmpty())
         return false;
     font = fonts.dequeue();
+    if (!fontColors.isEmpty())
+        color = fontColors.dequeue();
     return true;
 }
 

@@ -35,6 +35,7 @@ public:
     QQueue<QString> fileNames; // open / save / folder pickers; default: cancelled
     QQueue<QColor> colors;     // default: cancelled
     QQueue<QFont> fonts;       // default: cancelled
+    QQueue<QColor> fontColors; // the colour chosen with each font; default: the one it had
     bool printDialogAccepts = true;
 
     // Printing goes to PDF files in this folder (print1.pdf, print2.pdf …); empty: no printer.
@@ -70,7 +71,7 @@ public:
     QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString folderName(QWidget *, const QString &caption, const QString &startFolder) override;
     bool chooseColor(QWidget *, QColor &color) override;
-    bool chooseFont(QWidget *, QFont &font) override;
+    bool chooseFont(QWidget *, QFont &font, QColor &color) override;
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
     bool openWithDesktop(const QString &path) override;

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -74,6 +75,13 @@ Onizleme::Onizleme(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("ÖNİZLEME"));
     araclariKur();
     gorunumuYenile();
+    // A size of its own for a desktop that does not maximise it: most of the screen, centred.
+    if (const QScreen *ekran = screen()) {
+        const QRect alan = ekran->availableGeometry();
+        QRect pencere(QPoint(), alan.size() * 0.9);
+        pencere.moveCenter(alan.center());
+        setGeometry(pencere);
+    }
 }
 
 Onizleme::~Onizleme() = default;

@@ -45,7 +45,8 @@ std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYer
 {
     if (Decimal::parseOrZero(k.satfiyat) < Decimal::parseOrZero(k.alfiyat))
         return Hata{Alan::AlisFiyati, QStringLiteral("ALIŞ FİYATI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ!")};
-    if (k.barkod.isEmpty())
+    // Blanks alone are no barcode: stored trimmed, they would leave a product no scan can find.
+    if (k.barkod.trimmed().isEmpty())
         return Hata{Alan::Barkod, QStringLiteral("BARKODU GİRİNİZ.")};
     if (k.uruncinsi.isEmpty())
         return Hata{Alan::UrunCinsi, QStringLiteral("ÜRÜN CİNSİ YAZINIZ")};

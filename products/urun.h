@@ -77,7 +77,7 @@ struct Hata
 
 // The checks before a new product is stored, in their order; the first failing one, or none.
 //  1 sale price below purchase price (empty or unreadable box as 0; equal prices pass)
-//  2 no barcode   3 no name   4 no stock   5 no critical stock   6 no group
+//  2 no barcode (blanks only count as none)   3 no name   4 no stock   5 no critical stock   6 no group
 //  7 no storage place (its text differs between the windows: kayitYeriMetni)
 //  8 a price, stock or critical stock that does not read as a number (a lone comma): the row
 //    would carry a value no reader can compute with. Empty prices pass (they become "0,00").

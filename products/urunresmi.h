@@ -2,10 +2,10 @@
 
 // The product pictures: one file per product, UrunResim/<barkod>.jpg in the program folder.
 // Files are recognised by their content, so a bitmap or a JPEG under the ".jpg" name both show;
-// new pictures are written as 24-bit bitmaps (BMP data under the ".jpg" name). Only a barcode of letters and
-// digits names a file (urunResmiYolu in common/settings.h gives "" for any other), so no barcode can reach a
-// file outside the folder; such a product simply shows the placeholder. Picture files are never deleted: a
-// product added later under the same barcode overwrites it.
+// new pictures are written as 24-bit bitmaps (BMP data under the ".jpg" name). A barcode with a path
+// separator, ".." or a control character names no file (urunResmiYolu in common/settings.h gives ""), so no
+// barcode can reach a file outside the folder; such a product simply shows the placeholder. Picture files are
+// never deleted: a product added later under the same barcode overwrites it.
 
 #include "common/settings.h"
 

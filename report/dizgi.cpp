@@ -292,6 +292,7 @@ private:
     void sistemMetinleriniDoldur(HazirRapor *sonuc)
     {
         const int toplam = int(sonuc->sayfalar.size());
+        const QDateTime an = m_rapor.an.isValid() ? m_rapor.an : m_secenekler.an;
         for (const Sistem &s : std::as_const(m_sistem)) {
             QString deger;
             if (s.tur == QLatin1String("sayfa"))
@@ -301,9 +302,9 @@ private:
             else if (s.tur == QLatin1String("sayfaToplam"))
                 deger = QStringLiteral("%1 / %2").arg(s.sayfa + 1).arg(toplam);
             else if (s.tur == QLatin1String("tarih"))
-                deger = m_secenekler.an.toString(QStringLiteral("dd.MM.yyyy"));
+                deger = an.toString(QStringLiteral("dd.MM.yyyy"));
             else if (s.tur == QLatin1String("saat"))
-                deger = m_secenekler.an.toString(QStringLiteral("HH:mm"));
+                deger = an.toString(QStringLiteral("HH:mm"));
             sonuc->sayfalar[s.sayfa].ogeler[s.oge].metin = s.onEk + deger;
         }
     }

@@ -57,7 +57,8 @@ VeriKumeleri verileriTopla(const Rapor &rapor, VeriKaynagi *kaynak, QStringList 
 
 struct DizgiSecenekleri
 {
-    QDateTime an = QDateTime::currentDateTime(); // for memos showing the date and time
+    // For memos showing the date and time of a report that carries no moment of its own.
+    QDateTime an = QDateTime::currentDateTime();
 };
 
 HazirRapor diz(const Rapor &rapor, const VeriKumeleri &veriler, const DizgiSecenekleri &secenekler = {});

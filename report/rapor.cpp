@@ -341,6 +341,8 @@ QByteArray Rapor::xml() const
     if (!baslik.isEmpty())
         w.writeAttribute(QStringLiteral("baslik"), baslik);
     w.writeAttribute(QStringLiteral("surum"), QStringLiteral("1"));
+    if (an.isValid())
+        w.writeAttribute(QStringLiteral("an"), an.toString(Qt::ISODate));
     if (veriSayfasiVar()) {
         w.writeStartElement(QStringLiteral("veri"));
         w.writeAttribute(QStringLiteral("ad"), veriSayfasi);
@@ -402,6 +404,7 @@ bool Rapor::xmldenOku(const QByteArray &xmlMetni, QString *hata)
     }
     yeni.ad = r.attributes().value(QLatin1String("ad")).toString();
     yeni.baslik = r.attributes().value(QLatin1String("baslik")).toString();
+    yeni.an = QDateTime::fromString(r.attributes().value(QLatin1String("an")).toString(), Qt::ISODate);
     while (r.readNextStartElement()) {
         if (r.name() == u"veri") {
             yeni.veriSayfasi = r.attributes().value(QLatin1String("ad")).toString();

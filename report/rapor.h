@@ -36,9 +36,11 @@
 // to case). Nothing else in a text is ever evaluated, and a memo marked duz="1" (a literal text
 // the program wrote into it) is never read as a reference at all. A memo with `sistem` shows its text
 // followed by the page number ("sayfa"), the page count ("sayfaSayisi"), both as "N / M"
-// ("sayfaToplam"), or the print date ("tarih") or time ("saat").
+// ("sayfaToplam"), or the date ("tarih") or time ("saat") of the report: the attribute
+// an="yyyy-MM-ddTHH:mm:ss" of <rapor> in a made report, else the moment it is laid out.
 
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QMarginsF>
 #include <QRectF>
@@ -143,6 +145,10 @@ class Rapor
 public:
     QString ad;
     QString baslik; // the report's name as readers see it (PDF title); empty: the id
+    // The moment a made report stands for (a sale's receipt: the sale), shown by its date and
+    // time memos wherever and whenever it is opened; invalid in a template, which then shows
+    // the moment it is laid out.
+    QDateTime an;
     QString veriSayfasi = QStringLiteral("Data");
     QVector<Baglanti> baglantilar;
     QVector<Sorgu> sorgular;

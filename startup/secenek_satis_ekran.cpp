@@ -27,23 +27,22 @@ QString puanMetni(double points)
 
 } // namespace
 
-secenek_satis_ekran::secenek_satis_ekran(QWidget *parent) : Pencere(parent)
+secenek_satis_ekran::secenek_satis_ekran(QWidget *parent, KasaGorunumu kasa)
+    : Pencere(parent), m_kasa(std::move(kasa))
 {
     setObjectName(QStringLiteral("secenek_satis_ekran"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    pencereyiBoya(this, vbRengi(0x00DB7C44));
+    pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     Label14 = new QLabel(QStringLiteral("RENK SEÇENEKLERİ"), this);
     Label14->setObjectName(QStringLiteral("Label14"));
     QFont baslik(QStringLiteral("Tahoma"));
     baslik.setPointSizeF(21.75);
     baslik.setBold(true);
+    // White on the delivered blue: the header takes the colour that reads on the window's colour.
     Label14->setFont(baslik);
-    QPalette p = Label14->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    Label14->setPalette(p);
 
     auto dugme = [this](const char *ad, const QString &yazi) {
         auto *b = new Dugme(yazi, this);
@@ -108,14 +107,17 @@ void secenek_satis_ekran::ListviewRengiSec()
 
 void secenek_satis_ekran::RengiKaydet()
 {
-    // The till repaints itself with the new colour as soon as it is active again.
-    rengiSecVeKaydet(QStringLiteral("anaformcolor"));
+    // The till is repainted before the user is back on it; this window and the hub keep their
+    // colour until they are opened again.
+    if (rengiSecVeKaydet(QStringLiteral("anaformcolor")) && m_kasa.RenkOku)
+        m_kasa.RenkOku();
 }
 
 void secenek_satis_ekran::FontKaydet()
 {
     QFont yazi;
-    if (!platform::current().chooseFont(this, yazi))
+    QColor renk(Qt::black);
+    if (!platform::current().chooseFont(this, yazi, renk))
         return;
     VeriBaglanti &vb = *VeriBaglanti1;
     vb.VeriTablosunaEKLE(QStringLiteral("FontName"), yazi.family(), 0, true);
@@ -124,8 +126,7 @@ void secenek_satis_ekran::FontKaydet()
     vb.VeriTablosunaEKLE(QStringLiteral("FontItalic"), evetHayir(yazi.italic()));
     vb.VeriTablosunaEKLE(QStringLiteral("FontUnderline"), evetHayir(yazi.underline()));
     vb.VeriTablosunaEKLE(QStringLiteral("FontStrikethru"), evetHayir(yazi.strikeOut()));
-    // The font dialog offers no colour of its own here: the list's text stays black.
-    vb.VeriTablosunaEKLE(QStringLiteral("Color"), QStringLiteral("0"));
+    vb.VeriTablosunaEKLE(QStringLiteral("Color"), vbRengiMetni(renk.isValid() ? renk : QColor(Qt::black)));
     if (!vb.VeriTablosunuGuncelle(QStringLiteral("FONTS"), QStringLiteral("font_id"),
                                   QStringLiteral("fontayar")))
         platform::box(this, QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ: ") + vb.sonHata(),
@@ -145,7 +146,11 @@ void secenek_satis_ekran::ArkaPlanResmiSec()
         return;
     }
     QString hata;
-    if (!ResmiJpegKaydet(resim, programPath(QStringLiteral("Larkaplan.jpg")), 80, &hata))
+    if (!ResmiJpegKaydet(resim, programPath(QStringLiteral("Larkaplan.jpg")), 80, &hata)) {
         platform::box(this, QStringLiteral("ARKA PLAN RESMİ KAYDEDİLEMEDİ: ") + hata, QStringLiteral("HATA"),
                       platform::Icon::Critical);
+        return;
+    }
+    if (m_kasa.ArkaPlanDegistir)
+        m_kasa.ArkaPlanDegistir();
 }

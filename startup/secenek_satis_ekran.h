@@ -5,11 +5,21 @@
 // the till list's font (the row 'fontayar' of FONTS) and the background picture behind the
 // till's list (Larkaplan.jpg in the program folder, re-encoded as JPEG). A cancelled dialog
 // changes nothing; a write that fails says so. The till applies all four at its next
-// activation, which comes as soon as the windows opened from it close.
+// activation, which comes as soon as the windows opened from it close; a new interface colour
+// and a new picture it shows at once, through the two steps it hands over (KasaGorunumu).
 
 #include "common/pencere.h"
 
+#include <functional>
 #include <memory>
+
+// The till's own appearance steps, run by the appearance window right after it stored a new
+// interface colour (RenkOku) or background picture (ArkaPlanDegistir). Either may be empty.
+struct KasaGorunumu
+{
+    std::function<void()> RenkOku;
+    std::function<void()> ArkaPlanDegistir;
+};
 
 class Dugme;
 class QLabel;
@@ -20,7 +30,7 @@ class secenek_satis_ekran : public Pencere
     Q_OBJECT
 
 public:
-    explicit secenek_satis_ekran(QWidget *parent = nullptr);
+    explicit secenek_satis_ekran(QWidget *parent = nullptr, KasaGorunumu kasa = {});
     ~secenek_satis_ekran() override;
 
     QLabel *Label14;
@@ -38,4 +48,6 @@ public:
 
 private:
     bool rengiSecVeKaydet(const QString &sutun);
+
+    KasaGorunumu m_kasa;
 };

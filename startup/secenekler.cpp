@@ -13,7 +13,6 @@
 #include "products/kritikstoklar.h"
 #include "products/urunler.h"
 #include "reports/satis_rapor.h"
-#include "startup/secenek_satis_ekran.h"
 #include "startup/superadmingiris.h"
 #include "startup/vt_bakim.h"
 #include "startup/yedek_al_2012.h"
@@ -41,7 +40,7 @@ protected:
         if (event->type() == QEvent::Enter)
             b->setBackColor(Qt::red);
         else if (event->type() == QEvent::Leave)
-            b->setBackColor(vbRengi(0x00DB7C44));
+            b->setBackColor(vbRengi(TeslimArayuzRengi));
         return false;
     }
 };
@@ -56,7 +55,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     setWindowTitle(QStringLiteral(" "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    pencereyiBoya(this, vbRengi(0x00DB7C44));
+    pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     Label14 = new QLabel(QStringLiteral("SEÇENEKLER"), this);
     Label14->setObjectName(QStringLiteral("Label14"));
@@ -65,17 +64,18 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     baslik.setPointSizeF(21.75);
     baslik.setBold(true);
     baslik.setItalic(true);
+    // White on the delivered blue: the header takes the colour that reads on the hub's colour.
     Label14->setFont(baslik);
-    QPalette p = Label14->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    Label14->setPalette(p);
 
     auto *izgara = new QGridLayout;
     int sira = 0;
+    // Three columns in reading order; a button wider than what is left of its row starts the next.
     auto dugme = [&](const char *ad, const QString &yazi, int genislik = 1) {
         auto *b = new Dugme(yazi, this);
         b->setObjectName(QString::fromLatin1(ad));
         b->setMinimumHeight(48);
+        if (sira % 3 + genislik > 3)
+            sira += 3 - sira % 3;
         izgara->addWidget(b, sira / 3, sira % 3, 1, genislik);
         sira += genislik;
         return b;
@@ -99,7 +99,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     QFont kapat = jcbutton10->font();
     kapat.setPointSizeF(11.25);
     jcbutton10->setFont(kapat);
-    jcbutton10->setBackColor(vbRengi(0x00DB7C44));
+    jcbutton10->setBackColor(vbRengi(TeslimArayuzRengi));
     jcbutton10->installEventFilter(new KapatRengi(jcbutton10));
 
     auto *duzen = new QVBoxLayout(this);
@@ -125,7 +125,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
         Pencere::modalAc(&pencere);
     });
     connect(jcbutton4, &QAbstractButton::clicked, this, [this] {
-        secenek_satis_ekran pencere(this);
+        secenek_satis_ekran pencere(this, kasaGorunumu);
         Pencere::modalAc(&pencere);
     });
     connect(jcbutton2, &QAbstractButton::clicked, this,
@@ -175,10 +175,11 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
 secenekler::~secenekler() = default;
 
 void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc,
-                         const QString &kullanici)
+                         const QString &kullanici, KasaGorunumu kasa)
 {
     secenekler hub(firmaAdi, std::move(fiyatGorAc), parent);
     hub.setKullanici(kullanici);
+    hub.kasaGorunumu = std::move(kasa);
     if (parent)
         parent->modalAc(&hub);
     else
@@ -186,11 +187,12 @@ void secenekler::modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici 
 }
 
 void secenekler::modalAc(Pencere *parent, const FirmaKaydi &firma, PencereAcici fiyatGorAc,
-                         const QString &kullanici)
+                         const QString &kullanici, KasaGorunumu kasa)
 {
     secenekler hub(firma.firma_adimiz, std::move(fiyatGorAc), parent);
     hub.setFirma(firma);
     hub.setKullanici(kullanici);
+    hub.kasaGorunumu = std::move(kasa);
     if (parent)
         parent->modalAc(&hub);
     else

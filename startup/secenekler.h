@@ -16,6 +16,7 @@
 
 #include "common/oturum.h"
 #include "common/pencere.h"
+#include "startup/secenek_satis_ekran.h"
 
 #include <functional>
 #include <memory>
@@ -34,16 +35,20 @@ public:
     explicit secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc = {}, QWidget *parent = nullptr);
     ~secenekler() override;
 
-    // Shows the hub modal over parent; kullanici is the signed-in user (of the cash movements).
+    // Shows the hub modal over parent; kullanici is the signed-in user (of the cash movements);
+    // kasa: the till's appearance steps, handed to the appearance window.
     static void modalAc(Pencere *parent, const QString &firmaAdi, PencereAcici fiyatGorAc = {},
-                        const QString &kullanici = {});
+                        const QString &kullanici = {}, KasaGorunumu kasa = {});
 
     void setKullanici(const QString &kullanici) { m_kullanici = kullanici; }
     static void modalAc(Pencere *parent, const FirmaKaydi &firma, PencereAcici fiyatGorAc = {},
-                        const QString &kullanici = {});
+                        const QString &kullanici = {}, KasaGorunumu kasa = {});
 
     // The whole firm record (the constructor knows only the name).
     void setFirma(const FirmaKaydi &firma);
+
+    // The till's appearance steps the appearance window runs after a new colour or picture.
+    KasaGorunumu kasaGorunumu;
 
     QLabel *Label14;
     Dugme *h1;         // "Yedekleme İşlemleri"

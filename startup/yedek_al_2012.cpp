@@ -57,7 +57,7 @@ Yedek_Al_2012::Yedek_Al_2012(QWidget *parent) : Pencere(parent)
     setWindowTitle(QStringLiteral("YEDEKLEME ÜNİTESİ"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    pencereyiBoya(this, vbRengi(0x00DB7C44));
+    pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     Label16 = new QLabel(QStringLiteral("Yedek nereye kopyalanacak?"), this);
     Label16->setObjectName(QStringLiteral("Label16"));

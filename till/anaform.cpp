@@ -101,19 +101,6 @@ QPixmap banknot(int deger)
     return pm;
 }
 
-QPixmap kasaYerTutucuResmi()
-{
-    QPixmap pm(240, 190);
-    pm.fill(QColor(245, 240, 230));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 110, 60), 3));
-    p.setBrush(QColor(210, 170, 110));
-    p.drawRect(60, 80, 120, 80);
-    p.drawPolygon(QPolygon({QPoint(60, 80), QPoint(90, 45), QPoint(150, 45), QPoint(180, 80)}));
-    return pm;
-}
-
 // The tile a picture favourite shows until a product picture is loaded into it.
 QPixmap numaraKaresi(int n)
 {
@@ -157,7 +144,7 @@ anaform::anaform(QWidget *parent) : Pencere(parent)
     setMinimumSize(18000 / kTwip, 10590 / kTwip);
     // The till opens maximised.
     setWindowState(windowState() | Qt::WindowMaximized);
-    tempimage = kasaYerTutucuResmi();
+    tempimage = urungorseli::yerTutucu();
     kur();
     baglantilariKur();
     haklariKontrollereUygula();
@@ -191,7 +178,10 @@ void anaform::kur()
          QStringLiteral("Fiyat"), QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
          QStringLiteral("Satış Tipi"), QStringLiteral("Alış Fiyatı"), QStringLiteral("Kullanıcı Adı"),
          QStringLiteral("Grup Kodu"), QStringLiteral("Fiş No")});
-    const int genislik[12] = {3528, 5292, 1411, 1411, 2540, 1411, 2540, 0, 0, 2540, 2540, 2540};
+    // User, group and receipt number are hidden like payment kind and cost: the top bar and the
+    // payment panel show them, and without them every other column fits beside the favourites
+    // at the smallest size of the window.
+    const int genislik[12] = {3528, 5292, 1411, 1411, 2540, 1411, 2540, 0, 0, 0, 0, 0};
     for (int i = 0; i < 12; ++i)
         sutunGenisligi(i, genislik[i]);
     for (int i : {2, 3, 4, 5, 6, 11})
@@ -328,6 +318,8 @@ void anaform::ustCubukKur()
     bilgi->addWidget(etiket(Picture1, QStringLiteral("Label13"), QStringLiteral("Fiyat:")));
     fiyatlbl = etiket(Picture1, QStringLiteral("fiyatlbl"), QStringLiteral("0,00"));
     fiyatlbl->setFont(kalin);
+    // Room for any price, so that none is cut short on a crowded bar.
+    fiyatlbl->setMinimumWidth(QFontMetrics(kalin).horizontalAdvance(QStringLiteral("99.999,99")) + 4);
     bilgi->addWidget(fiyatlbl);
     kir_gri = etiket(Picture1, QStringLiteral("kir_gri"), QString());
     kir_gri->setPixmap(daire(QColor(160, 160, 160)));
@@ -436,7 +428,8 @@ void anaform::favoriPanelleriKur()
     for (Dugme *d : h)
         d->setText(favori::bosAd);
     Label3 = etiket(Picture3, QStringLiteral("Label3"), QStringLiteral("Favori ürünleri ayarla"));
-    Label3->setStyleSheet(QStringLiteral("color: white;"));
+    // Its text takes the colour that reads on the panel (white on the delivered blue); green
+    // under the mouse.
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setMouseTracking(true);
     Label3->installEventFilter(this);
@@ -574,6 +567,8 @@ void anaform::odemePaneliKur()
     kkart = secenek(QStringLiteral("kkart"), QStringLiteral("Kredi Kartı    -F11-"));
     nakit = secenek(QStringLiteral("nakit"), QStringLiteral("Nakit Ödeme -F12-"));
     parcali = secenek(QStringLiteral("parcali"), QStringLiteral("Parçalı Ödeme"));
+    for (QRadioButton *r : {kkart, nakit, parcali})
+        basiliKalanDugme(r);
     kkart->setChecked(true);
 
     auto *tutarlar = new QGridLayout;
@@ -599,6 +594,7 @@ void anaform::odemePaneliKur()
     tutarlar->addWidget(iskontotxtt, 2, 1);
     DokumAl = adli(new QCheckBox(QStringLiteral("Fiş Bastır"), odemepanel), QStringLiteral("DokumAl"));
     DokumAl->setFocusPolicy(Qt::NoFocus);
+    basiliKalanDugme(DokumAl);
     fisnotxt = kutu(QStringLiteral("fisnotxt"), QStringLiteral("Fis No"));
     fisnotxt->setEnabled(false);
     tutarlar->addWidget(DokumAl, 3, 0);
@@ -699,14 +695,11 @@ void anaform::baglantilariKur()
     });
 
     connect(ListView1, &ListeGorunumu::rightClicked, this, &anaform::sagTik);
-    connect(ListView1, &ListeGorunumu::rowDoubleClicked, this, [this](QTreeWidgetItem *) {
-        if (!hakVar(&Haklar::degistir)) {
-            platform::box(this, QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), kUyari,
-                          platform::Icon::Critical);
-            return;
-        }
-        fiyatdegistir_Click();
-    });
+    connect(ListView1, &ListeGorunumu::rowDoubleClicked, this, &anaform::listeyeCiftTiklandi);
+    // Below the last line (or in an empty list) too: the same step, which then says there is
+    // nothing to change.
+    m_listeAlani = ListView1->viewport();
+    m_listeAlani->installEventFilter(this);
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this] { siralamaSonrasi(); });
 
     connect(jcbutton1, &QPushButton::clicked, this, &anaform::OdemePaneliniAc);
@@ -912,9 +905,11 @@ void anaform::FavorileriYukle()
     VeriBaglanti &vb = *VeriBaglanti1;
     if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FAVORILER")) != 0)
         return;
-    if (vb.Kayit_Sayisi() > 0) {
+    // The last row read wins, as it does for the barcode a press sells.
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
         for (int i = 0; i < 30; ++i)
             h[i]->setText(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
+        vb.SonrakiKayidiOku();
     }
     vb.KayitDizisiKAPAT();
 }
@@ -1020,7 +1015,12 @@ void anaform::StunAnaKaydet()
     for (int i = 0; i < 9; ++i)
         vb.VeriTablosunaEKLE(QStringLiteral("st%1").arg(i + 1),
                              QString::number(ListView1->columnWidth(i) * kTwip), 0, i == 0);
-    vb.VeriTablosunuGuncelle(QStringLiteral("STUNANA"), QStringLiteral("id"), QStringLiteral("STUN"));
+    // A failed write is said (the way out goes on after the box); without a connection the
+    // data-access control has said so already.
+    if (!vb.VeriTablosunuGuncelle(QStringLiteral("STUNANA"), QStringLiteral("id"), QStringLiteral("STUN")) &&
+        vb.bagli())
+        platform::box(this, QStringLiteral("SÜTUN GENİŞLİKLERİ KAYDEDİLEMEDİ.\n") + vb.sonHata(), kUyari,
+                      platform::Icon::Critical);
 }
 
 void anaform::KritikStokSayisi()
@@ -1062,19 +1062,30 @@ void anaform::resizeEvent(QResizeEvent *event)
 
 bool anaform::keyPreview(QKeyEvent *event)
 {
+    const int key = event->key();
+    const bool fonksiyonTusu = m_fonksiyonTuslari && key >= Qt::Key_F2 && key <= Qt::Key_F12 &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    // Every key the window sees keeps the quantity at 1 or more; while the cashier types into the
+    // quantity box itself only the function keys do, so that the typing is not rewritten.
+    const bool miktariDuzelt = m_fonksiyonTuslari && (fonksiyonTusu || focusWidget() != miktartxt);
+    const auto miktarDuzeltmesi = [this, miktariDuzelt] {
+        if (miktariDuzelt && Decimal::parseOrZero(miktartxt->text()) < Decimal::fromInt(1))
+            miktartxt->setText(QStringLiteral("1"));
+    };
+    if (miktariDuzelt && miktartxt->text().isEmpty())
+        miktartxt->setText(QStringLiteral("1"));
+
     // A scan while the payment panel is open sells the code; Enter with an empty box confirms.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == Text1 &&
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == Text1 &&
         !Text1->text().isEmpty()) {
+        miktarDuzeltmesi();
         aktar_Click();
         return true;
     }
-    if (!m_fonksiyonTuslari)
+    if (!fonksiyonTusu) {
+        miktarDuzeltmesi();
         return false;
-    const int key = event->key();
-    if (key < Qt::Key_F2 || key > Qt::Key_F12 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    if (miktartxt->text().isEmpty())
-        miktartxt->setText(QStringLiteral("1"));
+    }
     switch (key) {
     case Qt::Key_F2:
         miktarAdim(-1, false);
@@ -1114,14 +1125,30 @@ bool anaform::keyPreview(QKeyEvent *event)
     default:
         break;
     }
-    if (Decimal::parseOrZero(miktartxt->text()) < Decimal::fromInt(1))
-        miktartxt->setText(QStringLiteral("1"));
+    miktarDuzeltmesi();
     return true;
+}
+
+void anaform::listeyeCiftTiklandi()
+{
+    if (!hakVar(&Haklar::degistir)) {
+        platform::box(this, QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), kUyari, platform::Icon::Critical);
+        return;
+    }
+    fiyatdegistir_Click();
 }
 
 bool anaform::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type t = event->type();
+    if (watched == m_listeAlani && t == QEvent::MouseButtonDblClick) {
+        auto *fare = static_cast<QMouseEvent *>(event);
+        if (fare->button() == Qt::LeftButton && !ListView1->itemAt(fare->position().toPoint())) {
+            listeyeCiftTiklandi();
+            return true;
+        }
+        return Pencere::eventFilter(watched, event);
+    }
     if (watched == miktartxt || watched == iskontotxt) {
         auto *kutu = static_cast<MetinKutusu *>(watched);
         if (t == QEvent::MouseButtonPress) {
@@ -1148,7 +1175,7 @@ bool anaform::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == Label3 && t == QEvent::MouseMove) {
         Label3->setStyleSheet(QStringLiteral("color: rgb(0,255,0);"));
     } else if (watched == Picture2 && t == QEvent::MouseMove) {
-        Label3->setStyleSheet(QStringLiteral("color: white;"));
+        Label3->setStyleSheet(QString());
     } else if (t == QEvent::MouseButtonDblClick && watched == gorsel) {
         TamEkran tam(this);
         tam.Image1->setPicture(gorsel->pixmap());
@@ -1159,7 +1186,7 @@ bool anaform::eventFilter(QObject *watched, QEvent *event)
 
 void anaform::mouseMoveEvent(QMouseEvent *event)
 {
-    Label3->setStyleSheet(QStringLiteral("color: white;"));
+    Label3->setStyleSheet(QString());
     Pencere::mouseMoveEvent(event);
 }
 
@@ -1190,6 +1217,10 @@ void anaform::GuvenliCikis()
         Picture4->raise();
         Label34->setText(QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz..."));
         setEnabled(false);
+        // The backup holds the program until it ends it: the wait text and the disabled till
+        // are drawn first, not left for an event loop that never comes.
+        repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_yedekIslemi();
         return;
     }
@@ -1801,8 +1832,13 @@ bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
         odeme->nakit = nakit->isChecked() ? odeme->toplam : Decimal();
         odeme->iskonto = Decimal();
     }
-    if (odeme->nakit + odeme->kart + odeme->iskonto != odeme->toplam)
+    const Decimal odenen = odeme->nakit + odeme->kart + odeme->iskonto;
+    if (odeme->toplam < odenen)
         return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"), kUyari, nullptr);
+    if (odenen < odeme->toplam)
+        return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: ") +
+                       (odeme->toplam - odenen).toMoneyText(),
+                   kUyari, nullptr);
     if (fisnotxt->text().trimmed().isEmpty())
         return dur(QStringLiteral("FİŞ NO BOŞ OLAMAZ"), kUyari, DokumAl->isChecked() ? fisnotxt : nullptr);
     const std::optional<qint64> no = sepetkayit::fisNoSayisi(fisnotxt->text());
@@ -1838,17 +1874,22 @@ void anaform::SatisiOnayla()
     listeyiYenile();
     QString hata;
     qint64 alinan = fisno;
+    const QDateTime an = platform::now();
     if (!sepetkayit::satisiKaydet(*VeriBaglanti1, m_sepet.satirlar(), fisno, odeme, kasamizlbl->text(),
-                                  momentText(platform::now()), &hata, &alinan)) {
+                                  momentText(an), &hata, &alinan)) {
         kayitHatasi(hata);
         return;
     }
     // Another till took the number shown: the sale has the next free one, and so has its receipt.
     if (alinan != fisno)
         fisnotxt->setText(QString::number(alinan));
-    if (DokumAl->isChecked() && !Fis_Dokumal())
-        platform::box(this, QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI."), kUyari,
-                      platform::Icon::Warning);
+    // One box says both: the sale is stored, and why its receipt did not print.
+    if (DokumAl->isChecked() && !fisiYazdir(an, false)) {
+        QString metin = QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI.");
+        if (const QString neden = Fr_raport_module::program().sonHata(); !neden.isEmpty())
+            metin += QStringLiteral("\n") + neden;
+        platform::box(this, metin, kUyari, platform::Icon::Warning);
+    }
     SesCal(QStringLiteral("kasa.ses"));
     m_sepet.temizle();
     listeyiYenile();
@@ -1868,6 +1909,11 @@ void anaform::SatisiOnayla()
 }
 
 bool anaform::Fis_Dokumal()
+{
+    return fisiYazdir({}, true);
+}
+
+bool anaform::fisiYazdir(const QDateTime &an, bool yaziciYokKutusu)
 {
     Fr_raport_module &r = Fr_raport_module::program();
     const QString tablo = QStringLiteral("tablo_glr");
@@ -1903,7 +1949,10 @@ bool anaform::Fis_Dokumal()
     r.MemoyaYaz(QStringLiteral("Memovd"), m_firma.firmavd);
     r.MemoyaYaz(QStringLiteral("Memovno"), m_firma.firmavno);
     r.MemoyaYaz(QStringLiteral("Memoticno"), m_firma.firmaticno);
-    return r.RaporuYazdir(this);
+    // The receipt shows its sale's moment, also when its file is opened again later.
+    if (an.isValid())
+        r.RaporAniYaz(an);
+    return r.RaporuYazdir(this, yaziciYokKutusu);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1913,14 +1962,20 @@ void anaform::SecenekleriAc()
 {
     if (!hakVar(&Haklar::secenekler))
         return;
-    // Back from the hub, the activation step applies the colours, font and picture chosen there.
+    // A new interface colour or picture shows on the till at once; back from the hub, the
+    // activation step applies the rest (list colour, font).
     secenekler::modalAc(
         this, m_firma,
         [](Pencere *hub) {
             urunfiyatgorfrm frm(hub);
             hub->modalAc(&frm);
         },
-        kasamizlbl->text());
+        kasamizlbl->text(),
+        {[this] {
+             RenkOku();
+             FontOku();
+         },
+         [this] { ArkaPlanDegistir(); }});
 }
 
 void anaform::StoksuzSatisAc()

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -254,6 +255,7 @@ private:
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
     void sagTik(QTreeWidgetItem *item, const QPoint &globalPos);
+    void listeyeCiftTiklandi();
     void urunGorseliGoster();
     void kritikStokListesiniAc();
 
@@ -264,6 +266,9 @@ private:
     void slaytDisari();
     bool satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno);
     void kayitHatasi(const QString &neden);
+    // The receipt of the basket; an: the sale's moment (none: now). Without a printer it says so
+    // in a box only when yaziciYokKutusu is set.
+    bool fisiYazdir(const QDateTime &an, bool yaziciYokKutusu);
 
     // Windows of other features; each is opened in one place.
     void SecenekleriAc();
@@ -276,6 +281,7 @@ private:
     void FavorileriSifirla();
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+    QWidget *m_listeAlani = nullptr; // the basket list's viewport, watched for double-clicks
     Sepet m_sepet;
     Haklar m_haklar;
     FirmaKaydi m_firma;

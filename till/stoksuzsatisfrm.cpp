@@ -149,7 +149,7 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     setWindowTitle(QStringLiteral("STOKSUZ SATIŞ"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    pencereyiBoya(this, vbRengi(14384196));
+    pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     auto *baslik = new QLabel(QStringLiteral("BARKODSUZ ÜRÜN SATIŞ BİLGİLERİNİ GİRİN"), this);
     baslik->setObjectName(QStringLiteral("baslik"));

@@ -298,6 +298,8 @@ void UrunAramaPaneli::Ac()
     (magaza ? Magazabtn : Depobtn)->setChecked(true);
     // Selecting the option works as a click on it: the flag files follow, the place list loads.
     yerSecildi(magaza);
+    // The cashier types the search at once.
+    urunbul->setFocus();
 }
 
 void UrunAramaPaneli::Kapat()
@@ -430,12 +432,30 @@ namespace urungorseli {
 
 QPixmap yerTutucu()
 {
-    return QPixmap::fromImage(yerTutucuResim());
+    // An open cardboard box, 240 x 190.
+    QPixmap pm(240, 190);
+    pm.fill(QColor(245, 240, 230));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor kenar(120, 85, 45);
+    p.setPen(QPen(kenar, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The inside, seen over the front edge, then the two open flaps and the front.
+    p.setBrush(QColor(150, 110, 60));
+    p.drawPolygon(QPolygon({QPoint(60, 85), QPoint(90, 60), QPoint(170, 60), QPoint(180, 85)}));
+    p.setBrush(QColor(225, 185, 125));
+    p.drawPolygon(QPolygon({QPoint(60, 85), QPoint(90, 60), QPoint(62, 30), QPoint(28, 58)}));
+    p.drawPolygon(QPolygon({QPoint(180, 85), QPoint(170, 60), QPoint(200, 32), QPoint(214, 62)}));
+    p.setBrush(QColor(210, 170, 110));
+    p.drawRect(60, 85, 120, 80);
+    p.setPen(QPen(kenar, 2));
+    p.drawLine(QPoint(120, 85), QPoint(120, 112));
+    return pm;
 }
 
 QPixmap resim(const QString &barkod)
 {
-    return QPixmap::fromImage(urunResmi(barkod));
+    const QImage kayitli = kayitliUrunResmi(barkod);
+    return kayitli.isNull() ? yerTutucu() : QPixmap::fromImage(kayitli);
 }
 
 void TamEkrandaGoster(Pencere *opener, const QPixmap &resim)

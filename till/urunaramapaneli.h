@@ -115,7 +115,7 @@ private:
 // in the program folder.
 namespace urungorseli {
 
-// The placeholder of a product without a picture.
+// The placeholder of a product without a picture in the till's windows: an open cardboard box.
 QPixmap yerTutucu();
 // The product's picture; the placeholder when there is no file, the file is no picture, or the
 // code could name a file outside UrunResim ("../x", "a/b").

@@ -187,15 +187,14 @@ void urunsorgufrm::Sifirla()
 {
     if (!platform::ask(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), UyariBasligi))
         return;
-    // Only the days the list shows go: the log of other days is kept.
-    if (!VeriBaglanti1->SQL_KOMUT_ISLE(
-            QStringLiteral("DELETE FROM ENCOKSORGULANAN WHERE id='SORGU' AND tarihno BETWEEN ? AND ?"),
-            {tarihno::gunBasi(m_listeBas), tarihno::gunSonu(m_listeSon)})) {
+    // The whole log goes, whatever its dates: the list only shows that there is something.
+    if (!VeriBaglanti1->VERI_SIL(QStringLiteral("ENCOKSORGULANAN"), QStringLiteral("id"),
+                                 QStringLiteral("SORGU"))) {
         platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(),
                       UyariBasligi, platform::Icon::Critical);
         return;
     }
-    // Listed again for the days just emptied, even when the pickers were moved since.
+    // Listed again for the days the list showed, even when the pickers were moved since.
     tarih1->setDate(m_listeBas);
     tarih2->setDate(m_listeSon);
     EnCokSorgulananUrunler();

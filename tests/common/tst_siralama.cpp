@@ -1,7 +1,11 @@
 #include "common/barkod.h"
 #include "common/siralama.h"
+#include "common/turkish.h"
+#include "tests/support/testfolder.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 // Column comparison of the lists and the check digits: rules without a window.
 class TestSiralama : public QObject
@@ -14,6 +18,7 @@ private Q_SLOTS:
     void strictWeakOrdering_data();
     void strictWeakOrdering();
     void kindNumbers();
+    void sameOrderAsDatabase();
     void checkDigit_data();
     void checkDigit();
 };
@@ -144,6 +149,36 @@ void TestSiralama::strictWeakOrdering()
             }
         }
     }
+}
+
+// A list sorted by its column and a list the database sorts show names in one order.
+void TestSiralama::sameOrderAsDatabase()
+{
+    const QStringList adlar = {"TEMEL GIDA", "ÇAY KAHVE", "CAM",  "ÇAYCI", "A_B",   "A-B",  "A B",
+                               "A@",         "AB",        "ılık", "İNCİR", "IRMAK", "içki", "şeker",
+                               "SU",         "ÖRTÜ",      "ot",   "ÜZÜM",  "uçak",  "ĞÜL",  "gül",
+                               "Z;",         "Z,",        "Z!",   "zq"};
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    const QString once = tf.value(QStringLiteral("SELECT coalesce(max(otokod), 0) FROM URUN_GRUPKODU"));
+    for (const QString &ad : adlar)
+        QVERIFY(tf.exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {ad}));
+    QStringList veritabani;
+    for (const QStringList &satir : tf.rows(
+             QStringLiteral("SELECT grupkodu FROM URUN_GRUPKODU WHERE otokod > ? ORDER BY grupkodu"), {once}))
+        veritabani << satir.value(0);
+    QCOMPARE(veritabani.size(), adlar.size());
+
+    QStringList liste = adlar;
+    std::sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
+        return HucreKarsilastir(a, b, SiralamaTuru::Metin) < 0;
+    });
+    QCOMPARE(liste, veritabani);
+    QStringList sirali = adlar;
+    turkceSirala(sirali);
+    QCOMPARE(sirali, veritabani);
+    // The group filter's case: Ç comes before T.
+    QVERIFY(sirali.indexOf(QStringLiteral("ÇAY KAHVE")) < sirali.indexOf(QStringLiteral("TEMEL GIDA")));
 }
 
 void TestSiralama::kindNumbers()

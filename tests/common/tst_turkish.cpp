@@ -11,6 +11,9 @@ private Q_SLOTS:
     void upperCase_data();
     void upperCase();
     void upperCaseLeavesCallersText();
+    void alphabeticalOrder_data();
+    void alphabeticalOrder();
+    void sortKeepsEqualNames();
     void dateTexts();
     void parseMoment_data();
     void parseMoment();
@@ -69,6 +72,59 @@ void TestTurkish::upperCaseLeavesCallersText()
     QCOMPARE(TurkceBuyukHarf(copy), QStringLiteral("ILIK SÜT"));
     QCOMPARE(copy, original);
     QCOMPARE(turkishLower(QStringLiteral("ILIK İÇ")), QStringLiteral("ılık iç"));
+}
+
+void TestTurkish::alphabeticalOrder_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("expected"); // sign of the comparison
+    QTest::newRow("Ç before T") << "ÇAY KAHVE"
+                                << "TEMEL GIDA" << -1;
+    QTest::newRow("C before Ç") << "CİPS"
+                                << "ÇAY" << -1;
+    QTest::newRow("Ç before D") << "ÇAY"
+                                << "DANA" << -1;
+    QTest::newRow("G before Ğ before H") << "GÜL"
+                                         << "ĞAĞA" << -1;
+    QTest::newRow("Ğ before H") << "ĞAĞA"
+                                << "HAMSİ" << -1;
+    QTest::newRow("I before İ") << "ILIK"
+                                << "İNCİR" << -1;
+    QTest::newRow("dotless i is I") << "ılık"
+                                    << "ILIK" << 0;
+    QTest::newRow("dotted i is İ") << "incir"
+                                   << "İNCİR" << 0;
+    QTest::newRow("O before Ö before P") << "OT"
+                                         << "ÖRTÜ" << -1;
+    QTest::newRow("S before Ş before T") << "SU"
+                                         << "ŞEKER" << -1;
+    QTest::newRow("U before Ü before V") << "UÇAK"
+                                         << "ÜZÜM" << -1;
+    QTest::newRow("blank before letters") << "A B"
+                                          << "AB" << -1;
+    QTest::newRow("shorter first") << "ÇAY"
+                                   << "ÇAYCI" << -1;
+    QTest::newRow("equal") << ""
+                           << "" << 0;
+}
+
+void TestTurkish::alphabeticalOrder()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, expected);
+    const int r = turkceKarsilastir(a, b);
+    QCOMPARE((r > 0) - (r < 0), expected);
+    const int ters = turkceKarsilastir(b, a);
+    QCOMPARE((ters > 0) - (ters < 0), -expected);
+}
+
+void TestTurkish::sortKeepsEqualNames()
+{
+    QStringList adlar = {"TEMEL GIDA", "ılık", "ÇAY KAHVE", "ILIK", "CAM"};
+    turkceSirala(adlar);
+    QCOMPARE(adlar, (QStringList{"CAM", "ÇAY KAHVE", "ılık", "ILIK", "TEMEL GIDA"}));
 }
 
 void TestTurkish::dateTexts()

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void ikiOnizlemeBirbiriniBozmaz();
     void ekranGoruntusu();
     void escKapatir();
+    void kendiBoyutuVar();
     void tamEkran();
     void gorunumHatirlanir();
     void programlarAyniAnda();
@@ -570,6 +572,20 @@ void TstOnizleme::ekranGoruntusu()
     QVERIFY(resim.save(testOutputPath(QStringLiteral("onizleme_iki_sayfa.png"))));
     QCOMPARE(w.windowTitle(), QStringLiteral("ÖNİZLEME"));
     QFile::remove(ikiSayfa);
+}
+
+void TstOnizleme::kendiBoyutuVar()
+{
+    // Shown without a window manager that maximises it, the preview still takes most of the
+    // screen, inside it.
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect alan = w.screen()->availableGeometry();
+    QVERIFY2(w.width() >= alan.width() * 8 / 10 && w.height() >= alan.height() * 8 / 10,
+             qPrintable(QStringLiteral("%1x%2").arg(w.width()).arg(w.height())));
+    QVERIFY(alan.contains(w.geometry()));
 }
 
 void TstOnizleme::escKapatir()

@@ -177,6 +177,9 @@ void TestHizliUrunEkle::checks_data()
                                    << "alistxt";
     QTest::newRow("2 no barcode") << with(0, "") << 0 << 0 << "BARKODU GİRİNİZ."
                                   << "barkodtxt";
+    // Blanks alone would be stored as an empty barcode that can never be sold.
+    QTest::newRow("2 blanks only") << with(0, "   ") << 0 << 0 << "BARKODU GİRİNİZ."
+                                   << "barkodtxt";
     QTest::newRow("2 before 3") << QStringList{"", "", "", "", "", ""} << -1 << -1 << "BARKODU GİRİNİZ."
                                 << "barkodtxt";
     QTest::newRow("3 no name") << with(1, "") << 0 << 0 << "ÜRÜN CİNSİ YAZINIZ"
@@ -359,13 +362,20 @@ void TestHizliUrunEkle::pictureFileName_data()
                                                  << "8690000000012" << QStringList{"8690000000012.jpg"};
     QTest::newRow("letters and digits") << "ÇAY1"
                                         << "ÇAY1" << QStringList{"ÇAY1.jpg"};
-    // The row is stored; only the picture is left out, so nothing lands outside the folder.
+    // Signs that cannot lead out of the folder keep the picture.
     QTest::newRow("apostrophe") << "O'NEIL"
-                                << "O'NEIL" << QStringList{};
+                                << "O'NEIL" << QStringList{"O'NEIL.jpg"};
+    QTest::newRow("dash") << "ABC-123"
+                          << "ABC-123" << QStringList{"ABC-123.jpg"};
+    QTest::newRow("point") << "12.34"
+                           << "12.34" << QStringList{"12.34.jpg"};
+    QTest::newRow("blank inside") << "AB 12"
+                                  << "AB 12" << QStringList{"AB 12.jpg"};
+    // The row is stored; only the picture is left out, so nothing lands outside the folder.
     QTest::newRow("climbing out of the folder") << "../8690"
                                                 << "../8690" << QStringList{};
-    QTest::newRow("blank inside") << "AB 12"
-                                  << "AB 12" << QStringList{};
+    QTest::newRow("separator") << "86/90"
+                               << "86/90" << QStringList{};
 }
 
 void TestHizliUrunEkle::pictureFileName()

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void readByContent();
     void barcodesThatNameNoFile_data();
     void barcodesThatNameNoFile();
+    void barcodesWithSigns_data();
+    void barcodesWithSigns();
     void unwritableFolder();
 
 private:
@@ -133,8 +136,36 @@ void TestUrunResmi::barcodesThatNameNoFile_data()
     QTest::newRow("separator") << "a/b";
     QTest::newRow("back slash") << "..\\x";
     QTest::newRow("absolute") << "/tmp/x";
+    QTest::newRow("parent") << "..";
+    QTest::newRow("two points inside") << "12..34";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("tab") << "86\t90";
+    QTest::newRow("line break") << "8690\n";
+    QTest::newRow("nul") << QString(QChar(0)) + QStringLiteral("x");
+}
+
+void TestUrunResmi::barcodesWithSigns_data()
+{
+    QTest::addColumn<QString>("barkod");
+    QTest::newRow("dash") << "ABC-123";
+    QTest::newRow("point") << "12.34";
     QTest::newRow("blank inside") << "86 90";
-    QTest::newRow("point") << "869.1";
+    QTest::newRow("Turkish letters") << "ÇİĞ-1";
+    QTest::newRow("plus and underscore") << "A+B_C";
+}
+
+void TestUrunResmi::barcodesWithSigns()
+{
+    // Codes with signs keep their pictures, each in its own file inside the folder.
+    QFETCH(QString, barkod);
+    const QString yol = urunResmiYolu(barkod);
+    QCOMPARE(QFileInfo(yol).absolutePath(),
+             QFileInfo(m_folder->file(QStringLiteral("UrunResim"))).absoluteFilePath());
+    QCOMPARE(QFileInfo(yol).fileName(), barkod + QStringLiteral(".jpg"));
+    QVERIFY(urunResmiKaydet(barkod, testPicture()));
+    QCOMPARE(kayitliUrunResmi(barkod).size(), QSize(64, 48));
+    QCOMPARE(QDir(m_folder->file(QStringLiteral("UrunResim"))).entryList(QDir::Files),
+             QStringList{barkod + QStringLiteral(".jpg")});
 }
 
 void TestUrunResmi::barcodesThatNameNoFile()

@@ -103,6 +103,7 @@ void TestSecenekSatisEkran::fontReachesTill()
     yazi.setUnderline(true);
     yazi.setStrikeOut(false);
     (*m_platform)->fonts.enqueue(yazi);
+    (*m_platform)->fontColors.enqueue(QColor(0x12, 0x34, 0x56));
     {
         secenek_satis_ekran pencere;
         pencere.jcbutton2->click();
@@ -110,6 +111,9 @@ void TestSecenekSatisEkran::fontReachesTill()
     QCOMPARE(fontlar(),
              (QStringList{QStringLiteral("DejaVu Serif"), QStringLiteral("9,75"), QStringLiteral("True"),
                           QStringLiteral("False"), QStringLiteral("True"), QStringLiteral("False")}));
+    // The font's colour is kept as a colour number, like the other colours.
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT Color FROM FONTS WHERE font_id = 'fontayar'")),
+             QString::number(0x56 * 65536 + 0x34 * 256 + 0x12));
 
     anaform kasa;
     kasa.FontOku();

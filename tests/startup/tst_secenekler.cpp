@@ -3,9 +3,13 @@
 #include "platform/scripted.h"
 #include "startup/secenek_satis_ekran.h"
 #include "startup/secenekler.h"
+#include "startup/yedek_al_2012.h"
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 class TestSecenekler : public QObject
@@ -22,11 +26,13 @@ private Q_SLOTS:
     void missingSectionsDisabled();
     void escClosesHub();
     void hubPaintedWithInterfaceColour();
+    void maintenanceSpansTwoColumns();
     void receiptDesigner_data();
     void receiptDesigner();
     void f9OnTill_data();
     void f9OnTill();
     void appearanceShowsOnTillAfterHub();
+    void deliveredColoursRead();
 
 private:
     // Opens the hub, clicks the named button inside it and returns the class names of the
@@ -219,6 +225,119 @@ void TestSecenekler::f9OnTill()
     goruldu.clear();
     kasa.jcbutton5->click();
     QCOMPARE(goruldu, acilan);
+}
+
+void TestSecenekler::maintenanceSpansTwoColumns()
+{
+    // Three columns of buttons; "Veri Tabanına Bakım Yap" takes two of them, inside the hub.
+    secenekler hub(QStringLiteral("FİRMA"));
+    hub.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hub));
+    const QRect sol = hub.h1->geometry();
+    const QRect orta = hub.jcbutton1->geometry();
+    const QRect sag = hub.jcbutton4->geometry();
+    const QRect bakim = hub.Button4->geometry();
+    QCOMPARE(bakim.left(), sol.left());
+    QCOMPARE(bakim.right(), orta.right());
+    QVERIFY(bakim.top() > hub.jcbutton11->geometry().bottom());
+    // "Kapat -Esc-" fills the third column beside it.
+    const QRect kapat = hub.jcbutton10->geometry();
+    QCOMPARE(kapat.left(), sag.left());
+    QCOMPARE(kapat.right(), sag.right());
+    QCOMPARE(kapat.top(), bakim.top());
+    for (Dugme *b : hub.findChildren<Dugme *>())
+        QVERIFY2(hub.rect().contains(b->geometry()), qPrintable(b->objectName()));
+}
+
+namespace {
+
+// The colour a text is drawn on: that of the nearest widget that fills its background.
+QColor zemin(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(QPalette::Window);
+    return Qt::white;
+}
+
+// Every text of the window's labels, option buttons and check boxes that is shown on the
+// window's own colours, with the contrast it has there; empty when all read (4.5:1 at least).
+QStringList okunmayanYazilar(QWidget *pencere)
+{
+    QStringList sonuc;
+    const auto bak = [&sonuc](QWidget *w, const QString &metin) {
+        if (!w->isVisibleTo(w->window()) || metin.trimmed().isEmpty() || !w->styleSheet().isEmpty())
+            return;
+        const double oran = kontrastOrani(w->palette().color(QPalette::WindowText), zemin(w));
+        if (oran < 4.5)
+            sonuc << QStringLiteral("%1 \"%2\" %3").arg(w->objectName(), metin).arg(oran, 0, 'f', 2);
+    };
+    for (QLabel *l : pencere->findChildren<QLabel *>())
+        if (l->pixmap().isNull())
+            bak(l, l->text());
+    for (QAbstractButton *b : pencere->findChildren<QAbstractButton *>())
+        if (!qobject_cast<QPushButton *>(b))
+            bak(b, b->text());
+    return sonuc;
+}
+
+} // namespace
+
+void TestSecenekler::deliveredColoursRead()
+{
+    // The colours a new program folder is delivered with: white texts read on the interface
+    // colour, black ones on the list colour.
+    QColor arayuz, liste;
+    {
+        auto vb = m_folder->connect();
+        QVERIFY(renkleriOku(*vb, &arayuz, &liste));
+    }
+    QCOMPARE(arayuz, vbRengi(TeslimArayuzRengi));
+    QVERIFY(kontrastOrani(Qt::white, arayuz) >= 4.5);
+    QVERIFY(kontrastOrani(Qt::black, liste) >= 4.5);
+    QCOMPARE(okunurYaziRengi(arayuz), QColor(Qt::white));
+    // A button painted in it has a caption that reads.
+    Dugme dugme(QStringLiteral("Kapat -Esc-"));
+    dugme.setBackColor(arayuz);
+    QVERIFY(kontrastOrani(dugme.palette().color(QPalette::ButtonText), arayuz) >= 4.5);
+    // A light colour chosen by the user turns the texts black.
+    QCOMPARE(okunurYaziRengi(vbRengi(15724527)), QColor(Qt::black));
+
+    // The windows as they open, each looked at and kept as a picture.
+    anaform kasa;
+    kasa.HaklariUygula(Haklar::tumu());
+    kasa.kasamizlbl->setText(QStringLiteral("TEST-1"));
+    kasa.setWindowState(Qt::WindowNoState);
+    kasa.resize(1366, 768);
+    kasa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kasa));
+    QCOMPARE(okunmayanYazilar(&kasa), QStringList());
+    QVERIFY(kasa.grab().save(testOutputPath(QStringLiteral("renk_kasa.png"))));
+
+    secenekler hub(QStringLiteral("FİRMA"));
+    hub.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hub));
+    QCOMPARE(okunmayanYazilar(&hub), QStringList());
+    // "Kapat -Esc-" is painted in the interface colour: its caption reads on the face drawn.
+    const QImage kapat = hub.jcbutton10->grab().toImage();
+    const QColor yuz = kapat.pixelColor(8, kapat.height() / 2);
+    const QColor yazi = hub.jcbutton10->palette().color(QPalette::ButtonText);
+    QVERIFY2(kontrastOrani(yazi, yuz) >= 4.5,
+             qPrintable(
+                 QStringLiteral("%1 on %2: %3").arg(yazi.name(), yuz.name()).arg(kontrastOrani(yazi, yuz))));
+    QVERIFY(hub.grab().save(testOutputPath(QStringLiteral("renk_secenekler.png"))));
+
+    Yedek_Al_2012 yedek;
+    yedek.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&yedek));
+    QCOMPARE(okunmayanYazilar(&yedek), QStringList());
+    QVERIFY(yedek.grab().save(testOutputPath(QStringLiteral("renk_yedekleme.png"))));
+
+    secenek_satis_ekran gorunum;
+    gorunum.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gorunum));
+    QCOMPARE(okunmayanYazilar(&gorunum), QStringList());
+    QVERIFY(gorunum.grab().save(testOutputPath(QStringLiteral("renk_gorunum.png"))));
 }
 
 void TestSecenekler::appearanceShowsOnTillAfterHub()

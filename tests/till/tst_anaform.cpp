@@ -2,6 +2,7 @@
 // basket, voiding, the payment panel, the completed sale and its receipt.
 
 #include "common/renk.h"
+#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
 #include "tests/support/testfolder.h"
@@ -9,7 +10,9 @@
 #include "till/urunaramapaneli.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -28,15 +31,20 @@ private Q_SLOTS:
     void girisVeToplamlar();
     void bilinmeyenKodHizliEkleme();
     void miktarTuslari();
+    void miktarHerTustaDuzelir_data();
+    void miktarHerTustaDuzelir();
     void bilgiKutulari_data();
     void bilgiKutulari();
     void gorunumAyarlari();
+    void favoriSonSatirKazanir();
+    void gorunumHemenUygulanir();
     void kritikStok_data();
     void kritikStok();
     void dolulukZamanlayici();
     void fonksiyonTuslariHaklar_data();
     void fonksiyonTuslariHaklar();
     void ciftTiklamaDegistirHakki();
+    void bosListeyeCiftTiklama();
     void duzenlemePaneli();
     void secimYokKutu();
     void satirSilVeTemizle();
@@ -44,17 +52,21 @@ private Q_SLOTS:
     void bekleyenSepetEkraniEzmez();
     void kapatmaVeGuvenliCikis();
     void guvenliCikisYedek();
+    void genislikYazilamazsaSoylenir();
     void satis_data();
     void satis();
     void satisReddi_data();
     void satisReddi();
     void panelAcikkenOkutma();
     void odemePaneli();
+    void odemeTurleriBasiliKalir();
     void yazmaHatasiSepetiKorur();
     void fisPdf();
     void baskaKasaninAldigiFisNo();
     void aramaPanelindenSatis();
     void ekranGoruntusu();
+    void sutunlarEkranaSigar_data();
+    void sutunlarEkranaSigar();
 
 private:
     void okut(const QString &kod);
@@ -277,9 +289,54 @@ void tst_anaform::miktarTuslari()
     // Quantity and discount take digits only.
     for (MetinKutusu *kutu : {f->miktartxt, f->iskontotxt}) {
         kutu->clear();
+        kutu->setFocus();
         QTest::keyClicks(kutu, QStringLiteral("1,5a-"));
         QCOMPARE(kutu->text(), QStringLiteral("15"));
     }
+}
+
+void tst_anaform::miktarHerTustaDuzelir_data()
+{
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("odak"); // where the cashier types
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("sonra");
+    // A key anywhere else mends an empty or zero quantity, as the function keys do.
+    QTest::newRow("empty, barcode box") << ""
+                                        << "Text1"
+                                        << "86"
+                                        << "1";
+    QTest::newRow("zero, barcode box") << "0"
+                                       << "Text1"
+                                       << "8"
+                                       << "1";
+    QTest::newRow("zero, discount box") << "00"
+                                        << "iskontotxt"
+                                        << "5"
+                                        << "1";
+    QTest::newRow("kept, barcode box") << "3"
+                                       << "Text1"
+                                       << "86"
+                                       << "3";
+    // Typing into the quantity box itself is left as typed.
+    QTest::newRow("typing the quantity") << ""
+                                         << "miktartxt"
+                                         << "05"
+                                         << "05";
+}
+
+void tst_anaform::miktarHerTustaDuzelir()
+{
+    QFETCH(QString, miktar);
+    QFETCH(QString, odak);
+    QFETCH(QString, tuslar);
+    baslat();
+    f->miktartxt->setText(miktar);
+    auto *kutu = f->findChild<QLineEdit *>(odak);
+    QVERIFY(kutu);
+    kutu->setFocus();
+    QTest::keyClicks(kutu, tuslar);
+    QTEST(f->miktartxt->text(), "sonra");
 }
 
 void tst_anaform::bilgiKutulari_data()
@@ -348,7 +405,9 @@ void tst_anaform::gorunumAyarlari()
     QCOMPARE(f->ListView1->columnWidth(7), 0);
     QVERIFY(f->ListView1->isColumnHidden(7));
     QVERIFY(f->ListView1->isColumnHidden(8));
-    QCOMPARE(f->ListView1->columnWidth(9), 2540 / 15);
+    // User, group and receipt number are hidden too, whatever is stored.
+    for (int sutun : {9, 10, 11})
+        QVERIFY(f->ListView1->isColumnHidden(sutun));
 
     // Settings changed while another window is open apply when the till is active again.
     tf->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '255'"));
@@ -358,6 +417,60 @@ void tst_anaform::gorunumAyarlari()
     QCOMPARE(f->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(f->Picture12->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(f->h[0]->text(), QStringLiteral("ŞEKER 1 KG"));
+}
+
+void tst_anaform::favoriSonSatirKazanir()
+{
+    // With two favourite rows the button shows and sells the product of the same (last) row.
+    tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ÇAY 500 G', hizliurunkodu1 = '8690001'"));
+    tf->exec(QStringLiteral("INSERT INTO FAVORILER (favori_id, hizliurun1, hizliurunkodu1) "
+                            "VALUES ('FAVORI', 'TUZ', '8690003')"));
+    baslat();
+    QCOMPARE(f->h[0]->text(), QStringLiteral("TUZ"));
+    f->h[0]->click();
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(f->sepet().satir(0).uruncinsi, QStringLiteral("TUZ"));
+}
+
+void tst_anaform::gorunumHemenUygulanir()
+{
+    // A new interface colour and a new background picture show on the till while the
+    // appearance window and the hub are still open; a list colour waits for the return.
+    baslat();
+    QImage resim(32, 32, QImage::Format_RGB32);
+    resim.fill(QColor(0, 0, 200));
+    const QString kaynak = tf->file(QStringLiteral("mavi.bmp"));
+    QVERIFY(resim.save(kaynak));
+    (*sp)->colors.enqueue(QColor(10, 20, 30));
+    (*sp)->colors.enqueue(QColor(40, 50, 60));
+    (*sp)->fileNames.enqueue(kaynak);
+    QColor kasaRengi, listeRengi;
+    QImage arkaPlan;
+    int acilan = 0;
+    (*sp)->onModal = [&](QDialog *d) {
+        ++acilan;
+        if (d->objectName() == QLatin1String("secenekler")) {
+            d->findChild<QPushButton *>(QStringLiteral("jcbutton4"))->click();
+        } else if (d->objectName() == QLatin1String("secenek_satis_ekran")) {
+            d->findChild<QPushButton *>(QStringLiteral("jcbutton3"))->click();
+            d->findChild<QPushButton *>(QStringLiteral("jcbutton1"))->click();
+            d->findChild<QPushButton *>(QStringLiteral("jcbutton4"))->click();
+            kasaRengi = f->Picture1->palette().color(QPalette::Window);
+            listeRengi = f->ListView1->palette().color(QPalette::Base);
+            arkaPlan = f->ListView1->viewport()->palette().brush(QPalette::Base).texture().toImage();
+        }
+        d->reject();
+    };
+    const QColor ilkListeRengi = f->ListView1->palette().color(QPalette::Base);
+    QTest::keyClick(f->Text1, Qt::Key_F9);
+    QCOMPARE(acilan, 2);
+    QCOMPARE((*sp)->boxTexts(), QStringList());
+    QCOMPARE(kasaRengi, QColor(10, 20, 30));
+    QCOMPARE(listeRengi, ilkListeRengi);
+    QVERIFY(!arkaPlan.isNull());
+    QVERIFY(arkaPlan.pixelColor(5, 5).blue() > 150);
+    // Back on the till, the list colour is applied too.
+    QCOMPARE(f->ListView1->palette().color(QPalette::Base), QColor(40, 50, 60));
 }
 
 void tst_anaform::kritikStok_data()
@@ -545,6 +658,26 @@ void tst_anaform::fonksiyonTuslariHaklar()
             QVERIFY(!f->Picture9->isVisible());
         }
     }
+}
+
+void tst_anaform::bosListeyeCiftTiklama()
+{
+    // A double-click in the empty basket says there is nothing to change, as F8 does.
+    baslat();
+    QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE((*sp)->boxTexts(), QStringList{QStringLiteral("LİSTEDE İŞLEM YOK.")});
+    QCOMPARE((*sp)->boxes.first().title, QStringLiteral("İşlem Yok"));
+    QVERIFY(!f->Picture9->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f->Text1);
+    QCOMPARE(f->defaultButton(), f->aktar);
+
+    // Below the last line of a basket: the line-edit panel of the selected line, as on the line.
+    okut(QStringLiteral("8690001"));
+    (*sp)->clear();
+    const QRect satir = f->ListView1->visualItemRect(f->satirOgesi(0));
+    QTest::mouseDClick(f->ListView1->viewport(), Qt::LeftButton, {}, QPoint(40, satir.bottom() + 60));
+    QVERIFY((*sp)->boxes.isEmpty());
+    QVERIFY(f->Picture9->isVisible());
 }
 
 void tst_anaform::ciftTiklamaDegistirHakki()
@@ -769,10 +902,33 @@ void tst_anaform::guvenliCikisYedek()
     QVERIFY(bayrak.open(QIODevice::WriteOnly));
     bayrak.close();
     baslat();
+    // The wait panel is drawn before the backup holds the program, with the till disabled.
+    struct BoyamaSayaci : QObject
+    {
+        int sayi = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++sayi;
+            return false;
+        }
+    } boyama;
+    f->Label34->installEventFilter(&boyama);
     int yedekler = 0;
-    f->setYedekIslemi([&yedekler] { ++yedekler; });
+    int yedekSirasindaBoyama = -1;
+    bool yedekSirasindaKapali = false;
+    QString yedekSirasindaYazi;
+    f->setYedekIslemi([&] {
+        ++yedekler;
+        yedekSirasindaBoyama = boyama.sayi;
+        yedekSirasindaKapali = !f->isEnabled();
+        yedekSirasindaYazi = f->Label34->text();
+    });
     f->ListView1->setColumnWidth(0, 300);
     f->jcbutton9->click();
+    QVERIFY(yedekSirasindaBoyama > 0);
+    QVERIFY(yedekSirasindaKapali);
+    QCOMPARE(yedekSirasindaYazi, QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz..."));
     // The backup ends the program itself: the wait panel shows and the window is disabled.
     QCOMPARE(yedekler, 1);
     QVERIFY((*sp)->exitCodes.isEmpty());
@@ -782,6 +938,20 @@ void tst_anaform::guvenliCikisYedek()
     QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("close.ses")));
     QCOMPARE(tf->rows(QStringLiteral("SELECT st1, st8, st9 FROM STUNANA WHERE id = 'STUN'")),
              (QVector<QStringList>{{"4500", "0", "0"}}));
+}
+
+void tst_anaform::genislikYazilamazsaSoylenir()
+{
+    // The safe exit with a column-width write the database refuses: said, and the program ends.
+    baslat();
+    QVERIFY(tf->exec(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON STUNANA "
+                                    "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
+    f->jcbutton9->click();
+    QCOMPARE((*sp)->boxes.size(), 1);
+    QVERIFY2((*sp)->lastBoxText().startsWith(QStringLiteral("SÜTUN GENİŞLİKLERİ KAYDEDİLEMEDİ.")),
+             qPrintable((*sp)->lastBoxText()));
+    QVERIFY((*sp)->lastBoxText().contains(QStringLiteral("kilitli")));
+    QCOMPARE((*sp)->exitCodes, QList<int>{0});
 }
 
 void tst_anaform::satis_data()
@@ -908,8 +1078,14 @@ void tst_anaform::satisReddi_data()
     QTest::newRow("less than total") << "60"
                                      << "30"
                                      << "0" << false << "41"
-                                     << "PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"
+                                     << "PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: 10,00"
                                      << "";
+    QTest::newRow("less than total, with discount") << "60"
+                                                    << "30"
+                                                    << "9,5" << false << "41"
+                                                    << "PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. "
+                                                       "EKSİK TUTAR: 0,50"
+                                                    << "";
     QTest::newRow("receipt number empty") << "60"
                                           << "40"
                                           << "0" << true << ""
@@ -1097,6 +1273,32 @@ void tst_anaform::odemePaneli()
              (QVector<QStringList>{{"1234,5", "0", "1234,5", "0"}}));
 }
 
+void tst_anaform::odemeTurleriBasiliKalir()
+{
+    // The payment kinds and "Fiş Bastır" look like push buttons that stay pressed while chosen:
+    // the whole face changes, not only a small mark.
+    baslat();
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    const auto yuz = [](QWidget *w) {
+        const QImage resim = w->grab().toImage();
+        return resim.pixelColor(resim.width() - 8, resim.height() / 2);
+    };
+    const auto fark = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    };
+    QVERIFY(f->kkart->isChecked());
+    const QColor kartSecili = yuz(f->kkart);
+    const QColor nakitSecilmemis = yuz(f->nakit);
+    f->nakit->click();
+    QVERIFY(fark(yuz(f->kkart), kartSecili) > 150);
+    QVERIFY(fark(yuz(f->nakit), nakitSecilmemis) > 150);
+    QCOMPARE(yuz(f->kkart), nakitSecilmemis);
+    const QColor fisYok = yuz(f->DokumAl);
+    f->DokumAl->setChecked(true);
+    QVERIFY(fark(yuz(f->DokumAl), fisYok) > 150);
+}
+
 void tst_anaform::yazmaHatasiSepetiKorur()
 {
     baslat();
@@ -1201,6 +1403,15 @@ void tst_anaform::fisPdf()
         QVERIFY2(metin.contains(QString::fromUtf8(beklenen)), beklenen);
     QFile::copy((*sp)->printed.first(), testOutputPath(QStringLiteral("till_receipt.pdf")));
     QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("78"));
+    QVERIFY(metin.contains(QStringLiteral("01.03.2024")) && metin.contains(QStringLiteral("10:00")));
+    // The receipt's file opened later, on another day, still shows the sale's moment.
+    (*sp)->fixedNow = QDateTime(QDate(2024, 3, 9), QTime(18, 30));
+    const QStringList sonra =
+        raporDosyasiniHazirla(Fr_raport_module::program().sonRaporDosyasi()).sayfaMetinleri(0);
+    QVERIFY2(sonra.filter(QStringLiteral("01.03.2024")).size() == 1 &&
+                 sonra.filter(QStringLiteral("10:00")).size() == 1,
+             qPrintable(sonra.join(u'|')));
+    QVERIFY(sonra.filter(QStringLiteral("09.03.2024")).isEmpty());
 
     // The menu item prints the basket and changes nothing stored.
     okut(QStringLiteral("8690001"));
@@ -1209,12 +1420,15 @@ void tst_anaform::fisPdf()
     QCOMPARE(tf->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("78"));
     QCOMPARE(f->sepet().sayi(), 1);
 
-    // No printer: the sale stays recorded and the cashier hears the receipt did not print.
+    // No printer: the sale stays recorded and the cashier hears, in one box, that the receipt did
+    // not print and why.
     (*sp)->hasPrinter = false;
+    (*sp)->clear();
     QTest::keyClick(f->Text1, Qt::Key_F5);
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QVERIFY(f->sepet().bos());
-    QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI."));
+    QCOMPARE((*sp)->boxTexts(),
+             QStringList{QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI.\nYAZICI BULUNAMADI.")});
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("2"));
 }
 
@@ -1225,6 +1439,8 @@ void tst_anaform::aramaPanelindenSatis()
     f->Button4->click();
     QVERIFY(f->Picture12->acik());
     QVERIFY(!f->Button4->isEnabled());
+    // The search box has the focus: the cashier types at once.
+    QCOMPARE(QApplication::focusWidget(), f->Picture12->urunbul);
     // A part of the name in small letters finds the product; each double-click sells it once.
     QTest::keyClicks(f->Picture12->urunbul, QStringLiteral("eker"));
     QTreeView *liste = f->Picture12->ListView2;
@@ -1262,6 +1478,45 @@ void tst_anaform::ekranGoruntusu()
     QTRY_VERIFY(!f->Timer1->isActive());
     QCOMPARE(f->odemepanel->x(), 500 / 15);
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_payment_panel.png"))));
+}
+
+void tst_anaform::sutunlarEkranaSigar_data()
+{
+    QTest::addColumn<QSize>("boyut");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    // The till's smallest size; on a 1024 x 768 screen its list lies inside the screen.
+    QTest::newRow("smallest, 1024 x 768 screen") << QSize(1200, 706);
+}
+
+void tst_anaform::sutunlarEkranaSigar()
+{
+    // With the delivered widths every column that is not hidden lies inside the list, line
+    // amounts included, also with more lines than the list shows at once.
+    QFETCH(QSize, boyut);
+    baslat();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(boyut);
+    QTRY_COMPARE(f->size(), boyut);
+    // Weighed lines are never merged: forty lines.
+    okut(QStringLiteral("8690001"));
+    for (int i = 0; i < 40; ++i)
+        okut(QStringLiteral("2812345012504"));
+    QVERIFY(f->ListView1->verticalScrollBar()->isVisible());
+    // The list itself ends inside a 1024 pixels wide screen.
+    QVERIFY(f->ListView1->mapTo(f.get(), QPoint(f->ListView1->width(), 0)).x() <= 1024);
+    QHeaderView *baslik = f->ListView1->header();
+    const int genislik = f->ListView1->viewport()->width();
+    QStringList gorunen;
+    for (int sutun = 0; sutun < f->ListView1->columnCount(); ++sutun) {
+        if (baslik->isSectionHidden(sutun))
+            continue;
+        gorunen << f->ListView1->headerItem()->text(sutun);
+        QVERIFY2(baslik->sectionViewportPosition(sutun) + baslik->sectionSize(sutun) <= genislik,
+                 qPrintable(f->ListView1->headerItem()->text(sutun)));
+    }
+    QCOMPARE(gorunen, (QStringList{"Barkod", "Ürün Cinsi", "Miktar", "Fiyat", "İskonto", "Tutar", "Tarih"}));
+    QVERIFY(f->grab().save(
+        testOutputPath(QStringLiteral("till_%1x%2.png").arg(boyut.width()).arg(boyut.height()))));
 }
 
 QTEST_MAIN(tst_anaform)

@@ -3,6 +3,7 @@
 #include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
+#include "till/anaform.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
 #include "till/urunsorgufrm.h"
@@ -234,6 +235,11 @@ void TestUrunFiyatGor::resimVeTamEkran()
     QCOMPARE(m_frm->gorselgor->pixmap().size(), QSize(40, 30));
     okut(QStringLiteral("8690001"));
     QCOMPARE(gorunen(m_frm->gorselgor->pixmap()), gorunen(urungorseli::yerTutucu()));
+    // The placeholder is the till's own: the open box of its line-edit panel.
+    {
+        anaform kasa;
+        QCOMPARE(gorunen(m_frm->gorselgor->pixmap()), gorunen(kasa.tempimage));
+    }
 
     QImage tamdaki;
     (*m_platform)->onModal = [&](QDialog *dialog) {

@@ -48,7 +48,7 @@ private Q_SLOTS:
     void sifirlama_data();
     void sifirlama();
     void paneliKapatmaSifreyiSiler();
-    void sifirlamaListelenenGunleriSiler();
+    void sifirlamaHerGunuSiler();
     void enterPaneleGore();
 
 private:
@@ -177,8 +177,8 @@ void TestUrunSorgu::sifirlama_data()
     const QString dogru = settings::defaultSuperAdminPassword();
     const QString soru = QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?");
     const QString yanlis = QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!");
-    // Yes deletes the listed days (today: four rows) and keeps the others.
-    QTest::newRow("right, Yes") << dogru << Answer::Yes << QStringList{soru} << 2 << false;
+    // Yes deletes every lookup, of the listed days and of all others.
+    QTest::newRow("right, Yes") << dogru << Answer::Yes << QStringList{soru} << 0 << false;
     QTest::newRow("right, No") << dogru << Answer::No << QStringList{soru} << 6 << true;
     QTest::newRow("wrong") << QStringLiteral("123456") << Answer::Yes << QStringList{yanlis} << 6 << true;
     QTest::newRow("leading zero") << QStringLiteral("0") + dogru << Answer::Yes << QStringList{yanlis} << 6
@@ -221,10 +221,10 @@ void TestUrunSorgu::sifirlama()
         QCOMPARE(m_frm->csayi->text(), QStringLiteral("0"));
         QCOMPARE(m_frm->adminsifretxt->text(), QString());
         QCOMPARE(m_frm->defaultButton(), m_frm->Button10);
-        // Yesterday's and earlier lookups are still there.
+        // Yesterday's and earlier lookups are gone too.
         m_frm->tarih1->setDate(QDate(2024, 3, 1));
         m_frm->Button10->click();
-        QCOMPARE(satirlar(m_frm->ListView3).size(), 2);
+        QCOMPARE(satirlar(m_frm->ListView3).size(), 0);
     }
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ENCOKSORGULANAN WHERE id='BASKA'")),
              QStringLiteral("1"));
@@ -242,17 +242,19 @@ void TestUrunSorgu::paneliKapatmaSifreyiSiler()
     QCOMPARE(logSatiri(), 6);
 }
 
-void TestUrunSorgu::sifirlamaListelenenGunleriSiler()
+void TestUrunSorgu::sifirlamaHerGunuSiler()
 {
     m_frm->Button10->click();
-    // The pickers are moved after the listing: the reset still takes the days the list shows.
+    // The pickers are moved after the listing: the whole log goes, and the list is shown again
+    // for the days it showed.
     m_frm->tarih1->setDate(QDate(2024, 3, 1));
     m_frm->Button2->click();
     (*m_platform)->answers.enqueue(Answer::Yes);
     m_frm->adminsifretxt->setText(settings::defaultSuperAdminPassword());
     m_frm->Button9->click();
 
-    QCOMPARE(logSatiri(), 2);
+    QCOMPARE(logSatiri(), 0);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ENCOKSORGULANAN")), QStringLiteral("1"));
     QCOMPARE(m_frm->tarih1->date(), Bugun);
     QCOMPARE(m_frm->tarih2->date(), Bugun);
     QCOMPARE(m_frm->ListView3->topLevelItemCount(), 0);
@@ -273,7 +275,7 @@ void TestUrunSorgu::enterPaneleGore()
     (*m_platform)->answers.enqueue(Answer::Yes);
     m_frm->adminsifretxt->setText(settings::defaultSuperAdminPassword());
     QTest::keyClick(m_frm->adminsifretxt, Qt::Key_Return);
-    QCOMPARE(logSatiri(), 2);
+    QCOMPARE(logSatiri(), 0);
     // Esc closes.
     QTest::keyClick(m_frm->ListView3, Qt::Key_Escape);
     QVERIFY(!m_frm->isVisible());
