@@ -5,16 +5,21 @@
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/turkish.h"
+#include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunresmi.h"
 
+#include <QAbstractTableModel>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +60,117 @@ bool stokAzaldi(const QString &stok, const QString &kritik)
 
 } // namespace
 
+// The rows of ListView1: the products of the last load, in the order it gave.
+class UrunSecimModeli : public QAbstractTableModel
+{
+public:
+    struct Satir
+    {
+        QString barkod;
+        QString uruncinsi;
+        QString satfiyat;
+        QString grupkodu;
+        QString depomagaza;
+        bool azaldi = false;
+    };
+
+    UrunSecimModeli(const QIcon *simgeler, QObject *parent)
+        : QAbstractTableModel(parent), m_simgeler(simgeler)
+    {}
+
+    void ayarla(QVector<Satir> satirlar)
+    {
+        beginResetModel();
+        m_satirlar = std::move(satirlar);
+        endResetModel();
+    }
+    const Satir *satir(int r) const { return r >= 0 && r < m_satirlar.size() ? &m_satirlar[r] : nullptr; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_satirlar.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 6; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Satir *s = index.isValid() ? satir(index.row()) : nullptr;
+        if (!s)
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+            case 0:
+                return s->barkod;
+            case 1:
+                return s->uruncinsi;
+            case 2:
+                return fiyatMetni(s->satfiyat);
+            case 4:
+                return s->grupkodu;
+            case 5:
+                return s->depomagaza;
+            }
+            return QString();
+        case Qt::DecorationRole:
+            return index.column() == 0 ? QVariant(m_simgeler[s->azaldi ? 1 : 0]) : QVariant();
+        case Qt::ForegroundRole:
+            return s->azaldi ? QVariant(QColor(255, 0, 0)) : QVariant();
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QStringList basliklar{QStringLiteral("Barkod"),         QStringLiteral("Ürün Cinsi"),
+                                           QStringLiteral("Satış Fiyatı"),   QStringLiteral("Alış Fiyatı"),
+                                           QStringLiteral("Ürün Grup Kodu"), QStringLiteral("Kayıt Yeri")};
+        if (orientation != Qt::Horizontal || section < 0 || section >= 6)
+            return {};
+        if (role == Qt::DisplayRole)
+            return basliklar[section];
+        if (role == Qt::TextAlignmentRole && (section == 2 || section == 3))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+
+private:
+    const QIcon *m_simgeler;
+    QVector<Satir> m_satirlar;
+};
+
+UrunListesiGorunumu::UrunListesiGorunumu(QWidget *parent) : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+}
+
+void UrunListesiGorunumu::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Only a point on a row: the empty area below the last row opens nothing.
+    const QModelIndex at = indexAt(event->pos());
+    if (!at.isValid())
+        return;
+    const QModelIndex row = at.siblingAtColumn(0);
+    setCurrentIndex(row);
+    scrollTo(row);
+    Q_EMIT rightClicked(row, event->globalPos());
+}
+
+void UrunListesiGorunumu::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClickedAnywhere();
+}
+
 UrunSeciniz::UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent)
     : Pencere(parent), m_kasaBarkodKutusu(kasaBarkodKutusu)
 {
@@ -84,19 +200,13 @@ void UrunSeciniz::kur()
     auto *ana = new QVBoxLayout(this);
     ana->setContentsMargins(3, 3, 3, 0);
 
-    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
-    ListView1->setColumnCount(6);
-    ListView1->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
-                                QStringLiteral("Satış Fiyatı"), QStringLiteral("Alış Fiyatı"),
-                                QStringLiteral("Ürün Grup Kodu"), QStringLiteral("Kayıt Yeri")});
+    m_model = new UrunSecimModeli(ImageList1, this);
+    ListView1 = adli(new UrunListesiGorunumu(this), QStringLiteral("ListView1"));
+    ListView1->setModel(m_model);
     const int genislik[6] = {2200, 5000, 1440, 0, 2000, 1440};
     for (int i = 0; i < 6; ++i)
         ListView1->setColumnWidth(i, genislik[i] / kTwip);
     ListView1->setColumnHidden(3, true);
-    for (int i : {2, 3})
-        ListView1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    ListView1->setColumnKinds({});
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setIconSize(QSize(24, 24));
     ListView1->setFont(QFont(QStringLiteral("Tahoma"), 10));
     ana->addWidget(ListView1, 1);
@@ -217,11 +327,11 @@ void UrunSeciniz::kur()
     connect(gruparacmb, &QComboBox::activated, this, [this] { GrupKoduUrunleriYukle(); });
     connect(depomagazacmb, &QComboBox::activated, this, [this] { KayitYerineGoreUrunleriYukle(); });
     connect(aktarbtn, &QPushButton::clicked, this, &UrunSeciniz::aktarbtn_Click);
-    connect(ListView1, &ListeGorunumu::rowDoubleClicked, this,
-            [this](QTreeWidgetItem *) { aktarbtn_Click(); });
+    // A double-click anywhere on the list hands over the selected row (or reports the empty list).
+    connect(ListView1, &UrunListesiGorunumu::doubleClickedAnywhere, this, &UrunSeciniz::aktarbtn_Click);
     connect(jcbutton1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { resimOnizle(); });
-    connect(ListView1, &ListeGorunumu::rightClicked, this, &UrunSeciniz::sagTik);
+    connect(ListView1, &QAbstractItemView::clicked, this, [this] { resimOnizle(); });
+    connect(ListView1, &UrunListesiGorunumu::rightClicked, this, &UrunSeciniz::sagTik);
     connect(gorsel, &ResimKutusu::doubleClicked, this, &UrunSeciniz::tamBoyGoster);
 }
 
@@ -280,79 +390,109 @@ void UrunSeciniz::GrupYukle()
         vb.SonrakiKayidiOku();
     }
     vb.KayitDizisiKAPAT();
-    gruplar.sort();
+    // The box lists in Turkish alphabetical order (ÇAY before DETERJAN), as every list of names.
+    turkceSirala(gruplar);
     gruparacmb->addItems(gruplar);
     gruparacmb->setCurrentIndex(-1);
 }
 
+void UrunSeciniz::ilkSatiriSec()
+{
+    if (m_model->rowCount() > 0)
+        ListView1->setCurrentIndex(m_model->index(0, 0));
+}
+
+void UrunSeciniz::sayiyiGoster()
+{
+    csayi->setText(QString::number(m_model->rowCount()));
+}
+
 void UrunSeciniz::HizliYukle()
 {
-    ListView1->clear();
+    m_model->ayarla({});
     csayi->setText(QStringLiteral("0"));
     VeriBaglanti &vb = *VeriBaglanti1;
+    // Read in the table's own order and sorted here: by name in the Turkish order, equal names
+    // in the order they were added. Walking the name index costs a row lookup per product.
     if (vb.KayitDizisiOLUSTUR(QStringLiteral(
-            "SELECT barkod,uruncinsi,satfiyat,grupkodu,depomagaza from URUNLER order by uruncinsi ASC")) ==
-        0) {
+            "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza from URUNLER")) == 0) {
+        struct Okunan
+        {
+            qint64 otokod;
+            UrunSecimModeli::Satir satir;
+        };
+        QVector<Okunan> okunan;
+        okunan.reserve(vb.Kayit_Sayisi());
         for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-            ListView1->addRow({vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
-                               fiyatMetni(vb.VeriOku(QStringLiteral("satfiyat"))), QString(),
-                               vb.VeriOku(QStringLiteral("grupkodu")),
-                               vb.VeriOku(QStringLiteral("depomagaza"))},
-                              {}, ImageList1[0]);
-            vb.SonrakiKayidiOku();
+            okunan.append(
+                {vb.hucre(r, 0).toLongLong(),
+                 {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3), vb.hucre(r, 4), vb.hucre(r, 5), false}});
         }
         vb.KayitDizisiKAPAT();
+        std::sort(okunan.begin(), okunan.end(), [](const Okunan &a, const Okunan &b) {
+            const QString &x = a.satir.uruncinsi;
+            const QString &y = b.satir.uruncinsi;
+            const int c = sqlfunctions::compareTurkish(
+                reinterpret_cast<const char16_t *>(x.constData()), int(x.size()),
+                reinterpret_cast<const char16_t *>(y.constData()), int(y.size()));
+            return c != 0 ? c < 0 : a.otokod < b.otokod;
+        });
+        QVector<UrunSecimModeli::Satir> satirlar;
+        satirlar.reserve(okunan.size());
+        for (Okunan &o : okunan)
+            satirlar.append(std::move(o.satir));
+        m_model->ayarla(std::move(satirlar));
     }
-    if (ListView1->topLevelItemCount() > 0)
-        ListView1->setCurrentItem(ListView1->topLevelItem(0));
-    csayi->setText(QString::number(ListView1->topLevelItemCount()));
+    ilkSatiriSec();
+    sayiyiGoster();
 }
 
 void UrunSeciniz::filtreliYukle(const QString &sql, const QVariantList &degerler)
 {
-    ListView1->clear();
+    m_model->ayarla({});
     csayi->setText(QStringLiteral("0"));
     VeriBaglanti &vb = *VeriBaglanti1;
     if (vb.KayitDizisiOLUSTUR(sql, degerler) == 0) {
+        QVector<UrunSecimModeli::Satir> satirlar;
+        satirlar.reserve(vb.Kayit_Sayisi());
         for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-            const bool azaldi =
-                stokAzaldi(vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok")));
-            QTreeWidgetItem *satir = ListView1->addRow(
+            satirlar.append(
                 {vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
-                 fiyatMetni(vb.VeriOku(QStringLiteral("satfiyat"))), QString(),
-                 vb.VeriOku(QStringLiteral("grupkodu")), vb.VeriOku(QStringLiteral("depomagaza"))},
-                {}, ImageList1[azaldi ? 1 : 0]);
-            if (azaldi)
-                ListeGorunumu::setRowColor(satir, QColor(255, 0, 0));
+                 vb.VeriOku(QStringLiteral("satfiyat")), vb.VeriOku(QStringLiteral("grupkodu")),
+                 vb.VeriOku(QStringLiteral("depomagaza")),
+                 stokAzaldi(vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok")))});
             vb.SonrakiKayidiOku();
         }
         vb.KayitDizisiKAPAT();
+        m_model->ayarla(std::move(satirlar));
     }
-    if (ListView1->topLevelItemCount() > 0)
-        ListView1->setCurrentItem(ListView1->topLevelItem(0));
-    csayi->setText(QString::number(ListView1->topLevelItemCount()));
+    ilkSatiriSec();
+    sayiyiGoster();
 }
 
+// The filters find few products among many: they are sorted after the filter ("+uruncinsi")
+// instead of walking the whole name index to find them.
 void UrunSeciniz::UrunleriYukle()
 {
     // The search text goes in as a value: an apostrophe is searched for like any other letter.
     const QString t = TurkceBuyukHarf(urunbul->text());
     filtreliYukle(
         QStringLiteral("SELECT * FROM URUNLER where barkod like '%' || ? || '%' or uruncinsi like '%' "
-                       "|| ? || '%' order by uruncinsi ASC"),
+                       "|| ? || '%' order by +uruncinsi ASC, otokod"),
         {t, t});
 }
 
 void UrunSeciniz::GrupKoduUrunleriYukle()
 {
-    filtreliYukle(QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by uruncinsi ASC"),
+    filtreliYukle(QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by +uruncinsi ASC, otokod"),
                   {gruparacmb->currentText()});
 }
 
 void UrunSeciniz::KayitYerineGoreUrunleriYukle()
 {
-    filtreliYukle(QStringLiteral("SELECT * FROM URUNLER where (depomagaza=?) order by uruncinsi ASC"),
-                  {depomagazacmb->currentText()});
+    filtreliYukle(
+        QStringLiteral("SELECT * FROM URUNLER where (depomagaza=?) order by +uruncinsi ASC, otokod"),
+        {depomagazacmb->currentText()});
 }
 
 void UrunSeciniz::aramakutusunusec()
@@ -364,15 +504,21 @@ void UrunSeciniz::aramakutusunusec()
 // ---------------------------------------------------------------------------------------------
 // Hand-over and favourites
 
+QString UrunSeciniz::seciliBarkod() const
+{
+    const QModelIndex secili = ListView1->currentIndex();
+    const UrunSecimModeli::Satir *s = secili.isValid() ? m_model->satir(secili.row()) : nullptr;
+    return s ? s->barkod : QString();
+}
+
 void UrunSeciniz::aktarbtn_Click()
 {
-    if (ListView1->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         platform::box(this, QStringLiteral("LİSTEDE ÜRÜN YOK."), QStringLiteral("UYARI"),
                       platform::Icon::Critical);
         return;
     }
-    QTreeWidgetItem *secili = ListView1->currentItem();
-    const QString barkod = secili ? secili->text(0) : QString();
+    const QString barkod = seciliBarkod();
     const QString hedef = kodnereye->text();
     if (hedef == QLatin1String("VELOSTRA")) {
         if (m_kasaBarkodKutusu)
@@ -386,15 +532,17 @@ void UrunSeciniz::aktarbtn_Click()
 
 void UrunSeciniz::FavoriYaz(FavoriGrubu grup, int n)
 {
-    QTreeWidgetItem *secili = ListView1->currentItem();
-    if (!secili)
+    const QModelIndex secili = ListView1->currentIndex();
+    const UrunSecimModeli::Satir *s = secili.isValid() ? m_model->satir(secili.row()) : nullptr;
+    if (!s)
         return;
-    favori::yaz(*VeriBaglanti1, grup, n, secili->text(1), secili->text(0));
+    favori::yaz(*VeriBaglanti1, grup, n, s->uruncinsi, s->barkod);
 }
 
-void UrunSeciniz::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
+void UrunSeciniz::sagTik(const QModelIndex &row, const QPoint &globalPos)
 {
-    ListView1->openRowMenu(item, menu, globalPos);
+    if (row.isValid())
+        menu->popup(globalPos);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,8 +550,8 @@ void UrunSeciniz::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
 
 void UrunSeciniz::resimOnizle()
 {
-    QTreeWidgetItem *secili = ListView1->currentItem();
-    const QImage resim = secili ? kayitliUrunResmi(secili->text(0)) : QImage();
+    const QString barkod = seciliBarkod();
+    const QImage resim = barkod.isEmpty() ? QImage() : kayitliUrunResmi(barkod);
     gorsel->setPicture(resim.isNull() ? tempimage : QPixmap::fromImage(resim));
 }
 

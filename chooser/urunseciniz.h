@@ -32,12 +32,33 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QTreeView>
 
 #include <array>
 #include <memory>
 
 class VeriBaglanti;
 class ResimKutusu;
+class UrunSecimModeli;
+
+// The chooser's product list: one row per product on a model, so that a long product file
+// builds no widget per row. A right click on a row selects it and reports it; a double-click
+// anywhere on the list reports itself.
+class UrunListesiGorunumu : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit UrunListesiGorunumu(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void rightClicked(const QModelIndex &row, const QPoint &globalPos);
+    void doubleClickedAnywhere();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
 
 class UrunSeciniz : public Pencere
 {
@@ -60,7 +81,11 @@ public:
     // The favourite writers: slot n of a group gets the selected row's product.
     void FavoriYaz(FavoriGrubu grup, int n);
 
-    ListeGorunumu *ListView1;
+    // Columns "Barkod", "Ürün Cinsi", "Satış Fiyatı", "Alış Fiyatı" (hidden, always empty),
+    // "Ürün Grup Kodu", "Kayıt Yeri"; a row's barcode is column 0, its name column 1.
+    UrunListesiGorunumu *ListView1;
+    // The barcode of the selected row; empty when none.
+    QString seciliBarkod() const;
     QFrame *Picture1;
     QComboBox *gruparacmb;
     QComboBox *depomagazacmb;
@@ -97,9 +122,12 @@ private:
     void filtreliYukle(const QString &sql, const QVariantList &degerler);
     void resimOnizle();
     void tamBoyGoster();
-    void sagTik(QTreeWidgetItem *item, const QPoint &globalPos);
+    void sagTik(const QModelIndex &row, const QPoint &globalPos);
+    void ilkSatiriSec();
+    void sayiyiGoster();
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+    UrunSecimModeli *m_model;
     QPointer<QLineEdit> m_kasaBarkodKutusu;
     std::array<QAction *, 30> m_grup1{};
     std::array<QAction *, 30> m_grup2{};

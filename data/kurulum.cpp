@@ -6,6 +6,7 @@
 #include "data/parola.h"
 #include "data/semasurumu.h"
 #include "data/sqlfunctions.h"
+#include "data/vtdosyasi.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,23 +64,13 @@ bool runScript(sqlite3 *db, const QString &script, const QHash<QString, QString>
 
 sqlite3 *dosyaAc(const QString &path, const QString &key, bool create, QString *error)
 {
-    sqlite3 *db = nullptr;
     // A new file is readable by its owner alone; its logs take the same permissions.
     if (create && !QFile::exists(path))
         ozeldosya::olustur(path);
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    if (rc == SQLITE_OK && !key.isEmpty()) {
-        const QByteArray k = key.toUtf8();
-        rc = sqlite3_key(db, k.constData(), k.size());
-    }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && !sqlfunctions::registerAll(db))
-        rc = SQLITE_ERROR;
-    if (rc != SQLITE_OK) {
+    sqlite3 *db = vtdosyasi::sifreliAc(path, key, create, error);
+    if (db && !sqlfunctions::registerAll(db)) {
         if (error)
-            *error = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close_v2(db);
         return nullptr;
     }

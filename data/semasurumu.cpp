@@ -60,8 +60,27 @@ QStringList surum1()
     return komutlar;
 }
 
+// Version 2: the log of written products, so that lists kept in memory read only what changed.
+// One entry per product, its latest change: the counter `no` grows with every write. A change of
+// the stock alone (every sale) is not logged; the lists that show stock read it afresh.
+QStringList surum2()
+{
+    const QString kaydet = QStringLiteral("DELETE FROM URUNDEGISIKLIK WHERE otokod = %1.otokod; "
+                                          "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (%1.otokod);");
+    return {
+        QStringLiteral("CREATE TABLE URUNDEGISIKLIK (no INTEGER PRIMARY KEY AUTOINCREMENT, otokod INTEGER)"),
+        QStringLiteral("CREATE INDEX URUNDEGISIKLIK_otokod ON URUNDEGISIKLIK (otokod)"),
+        QStringLiteral("CREATE TRIGGER URUNLER_degisiklik_ekle AFTER INSERT ON URUNLER BEGIN %1 END")
+            .arg(kaydet.arg(QStringLiteral("NEW"))),
+        QStringLiteral("CREATE TRIGGER URUNLER_degisiklik_sil AFTER DELETE ON URUNLER BEGIN %1 END")
+            .arg(kaydet.arg(QStringLiteral("OLD"))),
+        QStringLiteral("CREATE TRIGGER URUNLER_degisiklik_degis AFTER UPDATE OF otokod, barkod, uruncinsi, "
+                       "alfiyat, satfiyat, kritikstok, grupkodu, depomagaza ON URUNLER BEGIN %1 %2 END")
+            .arg(kaydet.arg(QStringLiteral("OLD")), kaydet.arg(QStringLiteral("NEW")))};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1};
+constexpr Adim Adimlar[] = {surum1, surum2};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

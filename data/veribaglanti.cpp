@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/sqlfunctions.h"
+#include "data/vtdosyasi.h"
 #include "platform/platform.h"
 
 #include <QBuffer>
@@ -137,7 +138,8 @@ void VeriBaglanti::tumBaglantilariKapat()
         sqlite3_close_v2(vb->m_db);
         vb->m_db = nullptr;
         vb->m_recordSetOpen = false;
-        vb->m_rows.clear();
+        vb->m_cells.clear();
+        vb->m_rowCount = 0;
         vb->m_columns.clear();
     }
 }
@@ -344,7 +346,8 @@ int VeriBaglanti::VeriTabaninaBaglan()
         m_db = nullptr;
     }
     m_transactionDepth = 0;
-    m_rows.clear();
+    m_cells.clear();
+    m_rowCount = 0;
     m_columns.clear();
     m_recordSetOpen = false;
 
@@ -352,20 +355,11 @@ int VeriBaglanti::VeriTabaninaBaglan()
     if (m_baglantiSekli != 0) {
         error = QStringLiteral("Bu bağlantı türü için sürücü yok.");
     } else {
-        const QByteArray path = QFile::encodeName(cozulmusYol());
-        sqlite3 *db = nullptr;
-        // Never creates a file: a missing data.pvx is a failed connection.
-        int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        // A file without a password (FRData.mdb) takes no key: SQLCipher refuses an empty one.
-        if (rc == SQLITE_OK && !m_sifre.isEmpty()) {
-            const QByteArray key = m_sifre.toUtf8();
-            rc = sqlite3_key(db, key.constData(), key.size());
-        }
-        if (rc == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 5000);
-            // A wrong password or a foreign file fails here, before anything is written.
-            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        }
+        // Never creates a file: a missing data.pvx is a failed connection. A file without a
+        // password (FRData.mdb) takes no key. A wrong password or a foreign file fails here,
+        // before anything is written.
+        sqlite3 *db = vtdosyasi::sifreliAc(cozulmusYol(), m_sifre, false, &error);
+        int rc = db ? SQLITE_OK : SQLITE_CANTOPEN;
         // An empty file is no database of the program either: it is left as it is, never turned
         // into one by the journal mode below.
         bool bos = false;
@@ -389,7 +383,7 @@ int VeriBaglanti::VeriTabaninaBaglan()
             m_db = db;
             return 0;
         }
-        if (error.isEmpty())
+        if (error.isEmpty() && db)
             error = sqliteError(db);
         sqlite3_close_v2(db);
     }
@@ -420,7 +414,7 @@ int VeriBaglanti::BaglantiyiKes()
 }
 
 bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QStringList *columns,
-                         QVector<QVector<QVariant>> *rows)
+                         QVector<QVariant> *cells)
 {
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -438,15 +432,14 @@ bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QString
         for (int i = 0; i < count; ++i)
             columns->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
     }
+    // The cells of every row, one after the other in a single block: each value is decoded once,
+    // straight into the record set, and the readers share it without a copy.
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (!rows)
+        if (!cells)
             continue;
-        QVector<QVariant> row;
-        row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row.append(columnValue(stmt, i));
-        rows->append(std::move(row));
+            cells->append(columnValue(stmt, i));
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
@@ -465,7 +458,8 @@ bool VeriBaglanti::execute(const QString &sql, const QVariantList &params)
 int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params)
 {
     clearError();
-    m_rows.clear();
+    m_cells.clear();
+    m_rowCount = 0;
     m_columns.clear();
     m_position = 0;
     m_recordSetOpen = false;
@@ -476,15 +470,16 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
         return 1;
     }
     QStringList columns;
-    QVector<QVector<QVariant>> rows;
-    if (!query(sql, params, &columns, &rows)) {
+    QVector<QVariant> cells;
+    if (!query(sql, params, &columns, &cells)) {
         // The statement itself is never shown to the user.
         box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
             int(platform::Icon::Critical));
         return 1;
     }
     m_columns = columns;
-    m_rows = std::move(rows);
+    m_rowCount = columns.isEmpty() ? 0 : int(cells.size() / columns.size());
+    m_cells = std::move(cells);
     m_recordSetOpen = true;
     return 0;
 }
@@ -535,11 +530,11 @@ QString VeriBaglanti::VeriOku(const QString &field)
         fail(QStringLiteral("Kayıt dizisinde bu alan yok: ") + field);
         return {};
     }
-    if (m_position >= m_rows.size()) {
+    if (m_position >= m_rowCount) {
         fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
         return {};
     }
-    return text(m_rows[m_position][column]);
+    return text(m_cells[qsizetype(m_position) * m_columns.size() + column]);
 }
 
 void VeriBaglanti::SonrakiKayidiOku()
@@ -550,7 +545,7 @@ void VeriBaglanti::SonrakiKayidiOku()
             int(platform::Icon::Information));
         return;
     }
-    if (m_position >= m_rows.size()) {
+    if (m_position >= m_rowCount) {
         fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
         return;
     }
@@ -560,7 +555,8 @@ void VeriBaglanti::SonrakiKayidiOku()
 int VeriBaglanti::KayitDizisiKAPAT()
 {
     m_recordSetOpen = false;
-    m_rows.clear();
+    m_cells.clear();
+    m_rowCount = 0;
     m_columns.clear();
     m_position = 0;
     return 0;
@@ -569,15 +565,22 @@ int VeriBaglanti::KayitDizisiKAPAT()
 QVector<QStringList> VeriBaglanti::tumSatirlar() const
 {
     QVector<QStringList> all;
-    all.reserve(m_rows.size());
-    for (const QVector<QVariant> &row : m_rows) {
+    all.reserve(m_rowCount);
+    for (int r = 0; r < m_rowCount; ++r) {
         QStringList texts;
-        texts.reserve(row.size());
-        for (const QVariant &value : row)
-            texts.append(text(value));
+        texts.reserve(m_columns.size());
+        for (int c = 0; c < m_columns.size(); ++c)
+            texts.append(hucre(r, c));
         all.append(texts);
     }
     return all;
+}
+
+QString VeriBaglanti::hucre(int satir, int sutun) const
+{
+    if (satir < 0 || satir >= m_rowCount || sutun < 0 || sutun >= m_columns.size())
+        return {};
+    return text(m_cells[qsizetype(satir) * m_columns.size() + sutun]);
 }
 
 bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params)
@@ -739,7 +742,7 @@ int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &field
         fail(QStringLiteral("Geçersiz ad."));
         return 0;
     }
-    QVector<QVector<QVariant>> rows;
+    QVector<QVariant> rows;
     if (!query(
             QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(quoted(tabloAdi), quoted(fieldAdi)),
             {arananBilgi}, nullptr, &rows))
@@ -777,7 +780,7 @@ bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
         fail(QStringLiteral("not connected"));
         return false;
     }
-    QVector<QVector<QVariant>> rows;
+    QVector<QVariant> rows;
     if (!query(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
                            "AND substr(name, 1, 7) <> 'sqlite_'"),
@@ -809,12 +812,13 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
         fail(QStringLiteral("Geçersiz ad."));
         return {};
     }
-    QVector<QVector<QVariant>> rows;
+    // One column: every cell is a row.
+    QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                    .arg(quoted(gosterilecekField), quoted(tabloAdi), quoted(otoKodField)),
                {uzunKod}, nullptr, &rows))
         return {};
-    return rows.isEmpty() ? QString() : text(rows.last().value(0));
+    return rows.isEmpty() ? QString() : text(rows.last());
 }
 
 void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodField, const QString &uzunKodum,
@@ -856,16 +860,16 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
         fail(QStringLiteral("Geçersiz ad."));
         return {};
     }
-    QVector<QVector<QVariant>> rows;
+    QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                    .arg(quoted(resimFieldAdi), quoted(tabloAdi), quoted(otoKodField)),
                {uzunKodum}, nullptr, &rows))
         return {};
     QByteArray current;
-    for (const auto &row : rows) {
-        if (row.value(0).isNull())
+    for (const QVariant &row : rows) {
+        if (row.isNull())
             return {};
-        current = row.value(0).toByteArray();
+        current = row.toByteArray();
     }
     if (current.isEmpty())
         return {};

@@ -102,7 +102,7 @@ public:
     // (a QDate or QDateTime as its stored text "dd.MM.yyyy" / "dd.MM.yyyy HH:mm:ss").
     int KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params = {});
     // Number of rows of the record set opened last; 0 while none is open.
-    int Kayit_Sayisi() const { return m_rows.size(); }
+    int Kayit_Sayisi() const { return m_rowCount; }
     QString VeriOku(const QString &field);
     void SonrakiKayidiOku();
     int KayitDizisiKAPAT();
@@ -111,6 +111,10 @@ public:
     QStringList sutunlar() const { return m_columns; }
     // Whole record set, each row's values in column order (after the line-break rule of VeriOku).
     QVector<QStringList> tumSatirlar() const;
+    // One cell of the record set by row and column (0-based), after the line-break rule of
+    // VeriOku, without walking to it; empty outside the set. Bulk readers take the texts from
+    // here: they share the record set's own copy.
+    QString hucre(int satir, int sutun) const;
 
     // Runs a statement that returns no rows; false on failure (hataVar()).
     bool SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params = {});
@@ -167,7 +171,7 @@ private:
     void clearError() { m_hata.clear(); }
     bool execute(const QString &sql, const QVariantList &params);
     bool query(const QString &sql, const QVariantList &params, QStringList *columns,
-               QVector<QVector<QVariant>> *rows);
+               QVector<QVariant> *cells);
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
     QString text(const QVariant &value) const;
     void box(const QString &text, int icon);
@@ -182,7 +186,8 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_recordSetOpen = false;
     QStringList m_columns;
-    QVector<QVector<QVariant>> m_rows;
+    QVector<QVariant> m_cells; // row after row, m_columns.size() cells each
+    int m_rowCount = 0;
     int m_position = 0;
 
     struct Entry

@@ -45,7 +45,53 @@ QString tekDeger(sqlite3 *db, const char *sql, int *rc)
     return deger;
 }
 
+// One try at one page size.
+int dene(const QByteArray &yol, const QByteArray &anahtar, int flags, int sayfa, sqlite3 **out)
+{
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(yol.constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK && !anahtar.isEmpty())
+        rc = sqlite3_key(db, anahtar.constData(), anahtar.size());
+    if (rc == SQLITE_OK && !anahtar.isEmpty())
+        rc =
+            sqlite3_exec(db, QByteArray("PRAGMA cipher_page_size = " + QByteArray::number(sayfa)).constData(),
+                         nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    *out = db;
+    return rc;
+}
+
 } // namespace
+
+sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa)
+{
+    const QByteArray dosya = QFile::encodeName(yol);
+    const QByteArray k = anahtar.toUtf8();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (olustur ? SQLITE_OPEN_CREATE : 0);
+    const bool bos = !QFile::exists(yol) || QFile(yol).size() == 0;
+    sqlite3 *db = nullptr;
+    int rc = dene(dosya, k, flags, sayfa > 0 ? sayfa : SayfaBoyutu, &db);
+    if (rc == SQLITE_NOTADB && sayfa <= 0 && !bos && !k.isEmpty()) {
+        // A file made with SQLCipher's old 1 KB pages.
+        sqlite3_close_v2(db);
+        rc = dene(dosya, k, flags & ~SQLITE_OPEN_CREATE, 1024, &db);
+    }
+    if (rc == SQLITE_OK)
+        return db;
+    if (neden)
+        *neden = hataMetni(db, rc);
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+int sayfaBoyutu(sqlite3 *db)
+{
+    int rc = SQLITE_OK;
+    return tekDeger(db, "PRAGMA cipher_page_size", &rc).toInt();
+}
 
 void Kapatici::operator()(sqlite3 *db) const
 {
@@ -54,24 +100,11 @@ void Kapatici::operator()(sqlite3 *db) const
 
 Baglanti ac(const QString &yol, const QString &anahtar, QString *neden)
 {
-    sqlite3 *ham = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(yol).constData(), &ham, SQLITE_OPEN_READWRITE, nullptr);
-    Baglanti db(ham);
-    if (rc == SQLITE_OK && !anahtar.isEmpty()) {
-        const QByteArray k = anahtar.toUtf8();
-        rc = sqlite3_key(ham, k.constData(), k.size());
-    }
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(ham, 5000);
-        // The schema's own collations and functions, which its indexes need.
-        if (!sqlfunctions::registerAll(ham))
-            rc = SQLITE_ERROR;
-    }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(ham, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
+    Baglanti db(sifreliAc(yol, anahtar, false, neden));
+    // The schema's own collations and functions, which its indexes need.
+    if (db && !sqlfunctions::registerAll(db.get())) {
         if (neden)
-            *neden = hataMetni(ham, rc);
+            *neden = hataMetni(db.get(), SQLITE_ERROR);
         return nullptr;
     }
     return db;
@@ -108,8 +141,8 @@ bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef
         return false;
     if (!ozeldosya::olustur(hedef, neden))
         return false;
-    // The new file is empty: keyed like the source, it takes the source's pages.
-    Baglanti h = ac(hedef, anahtar, neden);
+    // The new file is empty: keyed like the source and with its page size, it takes its pages.
+    Baglanti h(sifreliAc(hedef, anahtar, false, neden, anahtar.isEmpty() ? 0 : sayfaBoyutu(k.get())));
     const bool tamam = h && aktar(k.get(), h.get(), neden);
     h.reset();
     if (!tamam)

@@ -3,6 +3,12 @@
 // Whole-file work on the program's database files, done through SQLite only. SQLite's locks
 // are POSIX locks, which the process loses as soon as any descriptor of the file is closed: a
 // file of a database that may have a connection open is never read or written by other means.
+//
+// Files the program creates use 4 KB cipher pages (read and written about twice as fast as
+// SQLCipher's old 1 KB default); a file made before that keeps its 1 KB pages and opens just
+// the same. The page size is not stored readable in an encrypted file, so an existing file is
+// tried with 4 KB first and then with 1 KB. In the sqlcipher shell a file of the program opens
+// with "PRAGMA key = '<password>'; PRAGMA cipher_page_size = 4096;".
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +19,19 @@
 struct sqlite3;
 
 namespace vtdosyasi {
+
+// The cipher page size of the files the program creates.
+constexpr int SayfaBoyutu = 4096;
+
+// Opens the file (creating it only when olustur is true) with its key ("" for a plain file) and
+// reads its schema once, so a wrong key or a foreign file fails here. sayfa 0 chooses the page
+// size as above (SayfaBoyutu for a new or empty file); another value is used as it is. The
+// connection has a busy timeout of five seconds and no function of the program registered.
+// Null on failure, with the reason in *neden.
+sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa = 0);
+
+// The cipher page size the connection reads its main file with.
+int sayfaBoyutu(sqlite3 *db);
 
 struct Kapatici
 {

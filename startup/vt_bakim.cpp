@@ -28,23 +28,15 @@ QString hataMetni(sqlite3 *db, int rc)
 // Opens an existing file with its password; false with the reason on failure.
 bool ac(Baglanti &b, const QString &path, const QString &password, QString *error)
 {
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK && !password.isEmpty()) {
-        const QByteArray key = password.toUtf8();
-        rc = sqlite3_key(b.db, key.constData(), key.size());
+    b.db = vtdosyasi::sifreliAc(path, password, false, error);
+    if (!b.db)
+        return false;
+    // The schema's own collations and functions, needed to rebuild its indexes.
+    if (!sqlfunctions::registerAll(b.db)) {
+        *error = hataMetni(b.db, SQLITE_ERROR);
+        return false;
     }
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(b.db, 5000);
-        // The schema's own collations and functions, needed to rebuild its indexes.
-        if (!sqlfunctions::registerAll(b.db))
-            rc = SQLITE_ERROR;
-    }
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_exec(b.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK)
-        *error = hataMetni(b.db, rc);
-    return rc == SQLITE_OK;
+    return true;
 }
 
 bool calistir(sqlite3 *db, const char *sql, const QStringList &params, QString *error)
@@ -142,6 +134,13 @@ bool sikistir(const QString &path, const QString &password, QString *error)
     if (!ozeldosya::olustur(kopya, error))
         return false;
     if (!calistir(kaynak.db, "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
+        return false;
+    // The copy keeps the file's page size, so backups of the file still restore into it.
+    if (!password.isEmpty() && !calistir(kaynak.db,
+                                         QByteArray("PRAGMA sikistirilmis.cipher_page_size = " +
+                                                    QByteArray::number(vtdosyasi::sayfaBoyutu(kaynak.db)))
+                                             .constData(),
+                                         {}, error))
         return false;
     const bool aktarildi = calistir(kaynak.db, "SELECT sqlcipher_export('sikistirilmis')", {}, error);
     QString yoksay;

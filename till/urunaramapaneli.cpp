@@ -112,25 +112,6 @@ private:
 
 namespace {
 
-// A text folded the way the database's Turkish LIKE and "=" compare: i and İ alike, ı and I
-// alike, then the ordinary capitals; two texts match exactly when their folded forms do.
-QString katla(const QString &text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = in[i];
-        if (c < 128)
-            o[i] = c == u'i' ? u'İ' : (c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        else if (c == u'ı')
-            o[i] = u'I';
-        else
-            o[i] = QChar(c).toUpper().unicode();
-    }
-    return out;
-}
-
 UrunAramaPaneli::Urun urunSatiri(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
                                  const QString &depomagaza)
 {
@@ -139,9 +120,6 @@ UrunAramaPaneli::Urun urunSatiri(const QString &barkod, const QString &uruncinsi
     u.uruncinsi = uruncinsi;
     u.satfiyat = satfiyat;
     u.depomagaza = depomagaza;
-    u.aramaBarkod = katla(barkod);
-    u.aramaCins = katla(uruncinsi);
-    u.aramaYer = katla(depomagaza);
     return u;
 }
 
@@ -244,49 +222,9 @@ VeriBaglanti *UrunAramaPaneli::baglanti()
 
 bool UrunAramaPaneli::urunleriTazele()
 {
-    VeriBaglanti *vb = baglanti();
-    // Changes from any other connection (the till's, the product cards', another till's) move
-    // this connection's data version; the panel's own connection never writes.
-    if (vb->KayitDizisiOLUSTUR(QStringLiteral("PRAGMA data_version")) != 0)
-        return false;
-    const QString surum = vb->Kayit_Sayisi() > 0 ? vb->VeriOku(QStringLiteral("data_version")) : QString();
-    vb->KayitDizisiKAPAT();
-    if (!surum.isEmpty() && surum == m_surum)
-        return true;
-
-    m_surum.clear();
+    // The model points into the kept rows: it lets go of them before they move.
     goster(nullptr, {});
-    m_urunler.clear();
-    if (vb->KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND "
-                           "uruncinsi IS NULL AND depomagaza IS NULL) AS bos FROM URUNLER "
-                           "ORDER BY otokod")) != 0)
-        return false;
-    const QVector<QStringList> satirlar = vb->tumSatirlar();
-    vb->KayitDizisiKAPAT();
-    QVector<Urun> okunan;
-    okunan.reserve(satirlar.size());
-    for (const QStringList &s : satirlar) {
-        if (s.size() < 5)
-            continue;
-        okunan.append(urunSatiri(s[0], s[1], s[2], s[3]));
-        okunan.last().hepsiBos = s[4] == QLatin1String("1");
-    }
-    // By name in the database's Turkish order; equal names keep the order they were added in.
-    QVector<int> sira(okunan.size());
-    std::iota(sira.begin(), sira.end(), 0);
-    std::stable_sort(sira.begin(), sira.end(), [&okunan](int a, int b) {
-        const QString &x = okunan[a].uruncinsi;
-        const QString &y = okunan[b].uruncinsi;
-        return sqlfunctions::compareTurkish(reinterpret_cast<const char16_t *>(x.constData()), int(x.size()),
-                                            reinterpret_cast<const char16_t *>(y.constData()),
-                                            int(y.size())) < 0;
-    });
-    m_urunler.reserve(okunan.size());
-    for (int i : sira)
-        m_urunler.append(std::move(okunan[i]));
-    m_surum = surum;
-    return true;
+    return m_liste.tazele(*baglanti());
 }
 
 void UrunAramaPaneli::Ac()
@@ -326,13 +264,8 @@ void UrunAramaPaneli::DepoMagazaUrunleriYukle()
     if ((!Magazabtn->isChecked() && !Depobtn->isChecked()) || !urunleriTazele())
         return;
     // The stored word has no "Ğ".
-    const QString yer = katla(Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO"));
-    QVector<int> satirlar;
-    for (int i = 0; i < m_urunler.size(); ++i) {
-        if (m_urunler[i].aramaYer == yer)
-            satirlar.append(i);
-    }
-    goster(&m_urunler, std::move(satirlar));
+    goster(&m_liste.urunler(),
+           m_liste.yerdekiler(Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")));
 }
 
 void UrunAramaPaneli::UrunleriYukle()
@@ -346,16 +279,7 @@ void UrunAramaPaneli::UrunleriYukle()
     }
     if (!urunleriTazele())
         return;
-    const QString aranan = katla(metin);
-    QVector<int> satirlar;
-    for (int i = 0; i < m_urunler.size(); ++i) {
-        const Urun &u = m_urunler[i];
-        if (aranan.isEmpty() ? !u.hepsiBos
-                             : u.aramaBarkod.contains(aranan) || u.aramaCins.contains(aranan) ||
-                                   u.aramaYer.contains(aranan))
-            satirlar.append(i);
-    }
-    goster(&m_urunler, std::move(satirlar));
+    goster(&m_liste.urunler(), m_liste.ara(metin));
 }
 
 void UrunAramaPaneli::sqlIleAra(const QString &metin)
@@ -365,13 +289,11 @@ void UrunAramaPaneli::sqlIleAra(const QString &metin)
     const QString desen = QLatin1Char('%') + metin + QLatin1Char('%');
     if (vb->KayitDizisiOLUSTUR(
             QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod "
-                           "like ? or uruncinsi like ? or depomagaza like ? order by uruncinsi ASC"),
+                           "like ? or uruncinsi like ? or depomagaza like ? order by +uruncinsi ASC"),
             {desen, desen, desen}) != 0)
         return;
-    for (const QStringList &s : vb->tumSatirlar()) {
-        if (s.size() >= 4)
-            m_sqlSonuc.append(urunSatiri(s[0], s[1], s[2], s[3]));
-    }
+    for (int r = 0; r < vb->Kayit_Sayisi(); ++r)
+        m_sqlSonuc.append(urunSatiri(vb->hucre(r, 0), vb->hucre(r, 1), vb->hucre(r, 2), vb->hucre(r, 3)));
     vb->KayitDizisiKAPAT();
     QVector<int> satirlar(m_sqlSonuc.size());
     std::iota(satirlar.begin(), satirlar.end(), 0);

@@ -18,10 +18,11 @@
 // The storage place chosen last is remembered in the empty flag files magaza.oto / depo.oto of
 // the program folder: the panel opens on "MAĞAZA" when magaza.oto exists, else on "DEPO".
 //
-// Every change of the search text lists again from the database. So that a keystroke stays
-// quick with a large product file, the panel keeps the product rows it read last (in name order)
-// and asks the database at each list whether anything was written since (SQLite's data version
-// of its own connection); only then does it read the products again.
+// Every change of the search text lists again. So that a keystroke stays quick with a large
+// product file, the panel keeps the product rows in name order (UrunAramaListesi) and brings them
+// up to date at each list by reading only the products written since.
+
+#include "till/urunarama.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -43,18 +44,7 @@ class UrunAramaPaneli : public QFrame
     Q_OBJECT
 
 public:
-    // One product as the list shows it, with the texts folded for Turkish case-insensitive search.
-    struct Urun
-    {
-        QString barkod;
-        QString uruncinsi;
-        QString satfiyat;
-        QString depomagaza;
-        QString aramaBarkod;
-        QString aramaCins;
-        QString aramaYer;
-        bool hepsiBos = false; // barcode, name and place all missing
-    };
+    using Urun = UrunAramaListesi::Urun;
 
     // Reads through its own connection to data.pvx, opened at the first list.
     explicit UrunAramaPaneli(QWidget *parent = nullptr);
@@ -105,10 +95,13 @@ private:
     void sqlIleAra(const QString &metin);
 
     std::unique_ptr<VeriBaglanti> m_vb;
-    QVector<Urun> m_urunler;  // in name order
+    UrunAramaListesi m_liste;
     QVector<Urun> m_sqlSonuc; // a search with LIKE wildcards in it, answered by the database itself
-    QString m_surum;          // data version the rows were read at; empty: not read
     UrunListesiModeli *m_model;
+
+public:
+    // The kept rows, for tests.
+    const UrunAramaListesi &liste() const { return m_liste; }
 };
 
 // Product pictures as the till's windows show them (products/urunresmi.h): UrunResim/<barkod>.jpg

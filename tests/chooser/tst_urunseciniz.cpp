@@ -32,6 +32,11 @@ private Q_SLOTS:
     void aktarma_data();
     void aktarma();
     void bosListe();
+    void ciftTiklama_data();
+    void ciftTiklama();
+    void grupSirasi();
+    void urunDegisikligi_data();
+    void urunDegisikligi();
     void resimOnizleme();
     void etiketleAcma_data();
     void etiketleAcma();
@@ -105,26 +110,29 @@ void tst_urunseciniz::baslat()
 QStringList tst_urunseciniz::barkodlar(const UrunSeciniz &s) const
 {
     QStringList l;
-    for (QTreeWidgetItem *i : s.ListView1->rows())
-        l << i->text(0);
+    const QAbstractItemModel *m = s.ListView1->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        l << m->index(r, 0).data().toString();
     return l;
 }
 
 QStringList tst_urunseciniz::kirmizilar(const UrunSeciniz &s) const
 {
     QStringList l;
-    for (QTreeWidgetItem *i : s.ListView1->rows()) {
-        if (i->foreground(0).color() == QColor(255, 0, 0))
-            l << i->text(0);
+    const QAbstractItemModel *m = s.ListView1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex i = m->index(r, 0);
+        if (i.data(Qt::ForegroundRole).value<QColor>() == QColor(255, 0, 0))
+            l << i.data().toString();
     }
     return l;
 }
 
 void tst_urunseciniz::sagTikla(UrunSeciniz &s, int satir)
 {
-    QTreeWidgetItem *item = s.ListView1->topLevelItem(satir);
-    QVERIFY(item);
-    const QPoint yer = s.ListView1->visualItemRect(item).center();
+    const QModelIndex item = s.ListView1->model()->index(satir, 0);
+    QVERIFY(item.isValid());
+    const QPoint yer = s.ListView1->visualRect(item).center();
     QContextMenuEvent olay(QContextMenuEvent::Mouse, yer, s.ListView1->viewport()->mapToGlobal(yer));
     QApplication::sendEvent(s.ListView1->viewport(), &olay);
 }
@@ -199,12 +207,14 @@ void tst_urunseciniz::listeler()
     QCOMPARE(kirmizilar(s), kirmizi);
     QCOMPARE(s.csayi->text(), QString::number(beklenen.size()));
     QVERIFY((*sp)->boxes.isEmpty()); // an apostrophe is searched for, not an error
-    for (QTreeWidgetItem *i : s.ListView1->rows()) {
-        QVERIFY(i->text(3).isEmpty()); // "Alış Fiyatı" stays empty
-        if (i->text(0) == QLatin1String("8690001"))
-            QCOMPARE(i->text(2), QStringLiteral("1.234,50"));
-        if (i->text(0) == QLatin1String("8690003"))
-            QCOMPARE(i->text(2), QStringLiteral("yok"));
+    const QAbstractItemModel *m = s.ListView1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        auto metin = [&](int sutun) { return m->index(r, sutun).data().toString(); };
+        QVERIFY(metin(3).isEmpty()); // "Alış Fiyatı" stays empty
+        if (metin(0) == QLatin1String("8690001"))
+            QCOMPARE(metin(2), QStringLiteral("1.234,50"));
+        if (metin(0) == QLatin1String("8690003"))
+            QCOMPARE(metin(2), QStringLiteral("yok"));
     }
     QVERIFY(s.ListView1->isColumnHidden(3));
 }
@@ -250,18 +260,18 @@ void tst_urunseciniz::aktarma()
         QVERIFY(s);
         ilkYol = s->kodnereye->text();
         s->kodnereye->setText(yol);
-        QTreeWidgetItem *satir = s->ListView1->topLevelItem(1);
-        QCOMPARE(satir->text(0), QStringLiteral("8690002"));
+        const QModelIndex satir = s->ListView1->model()->index(1, 0);
+        QCOMPARE(satir.data().toString(), QStringLiteral("8690002"));
         QTest::mouseClick(s->ListView1->viewport(), Qt::LeftButton, {},
-                          s->ListView1->visualItemRect(satir).center());
-        QCOMPARE(s->ListView1->currentItem(), satir);
+                          s->ListView1->visualRect(satir).center());
+        QCOMPARE(s->ListView1->currentIndex().row(), 1);
         if (nasil == QLatin1String("aktarbtn"))
             s->aktarbtn->click();
         else if (nasil == QLatin1String("esc"))
             QTest::keyClick(s->urunbul, Qt::Key_Escape);
         else if (nasil == QLatin1String("cift"))
             QTest::mouseDClick(s->ListView1->viewport(), Qt::LeftButton, {},
-                               s->ListView1->visualItemRect(satir).center());
+                               s->ListView1->visualRect(satir).center());
         else
             s->jcbutton1->click();
         acikKaldi = s->isVisible();
@@ -300,6 +310,111 @@ void tst_urunseciniz::bosListe()
     QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
 }
 
+void tst_urunseciniz::ciftTiklama_data()
+{
+    QTest::addColumn<QString>("arama");
+    QTest::addColumn<QString>("kutuda");
+    QTest::addColumn<bool>("uyari");
+    // An empty list: the box, and the window stays open.
+    QTest::newRow("boş liste") << "zzz"
+                               << "yarım" << true;
+    // Below the last row of a list with rows: the selected row (the first after a load) goes over.
+    QTest::newRow("son satırın altı") << "8690"
+                                      << "8690001" << false;
+}
+
+void tst_urunseciniz::ciftTiklama()
+{
+    QFETCH(QString, arama);
+    QFETCH(QString, kutuda);
+    QFETCH(bool, uyari);
+    QLineEdit kasa;
+    kasa.setText(QStringLiteral("yarım"));
+    UrunSeciniz s(&kasa);
+    s.showNormal();
+    s.resize(900, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    s.urunbul->setText(arama);
+    s.urunaratxt->click();
+    const int satirSayisi = s.ListView1->model()->rowCount();
+    QCOMPARE(s.csayi->text(), QString::number(satirSayisi));
+    const QPoint bosYer(5, s.ListView1->viewport()->height() - 3);
+    QVERIFY(!s.ListView1->indexAt(bosYer).isValid());
+    QTest::mouseDClick(s.ListView1->viewport(), Qt::LeftButton, {}, bosYer);
+    if (uyari) {
+        QCOMPARE((*sp)->boxes.size(), 1);
+        QCOMPARE((*sp)->boxes[0].text, QStringLiteral("LİSTEDE ÜRÜN YOK."));
+        QCOMPARE((*sp)->boxes[0].title, QStringLiteral("UYARI"));
+        QCOMPARE((*sp)->boxes[0].icon, platform::Icon::Critical);
+        QVERIFY(s.isVisible());
+    } else {
+        QVERIFY((*sp)->boxes.isEmpty());
+        QCOMPARE(s.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(kasa.text(), kutuda);
+}
+
+void tst_urunseciniz::grupSirasi()
+{
+    tf->exec(QStringLiteral(
+        "INSERT INTO URUN_GRUPKODU (grupkodu) VALUES ('ÇAY KAHVE'), ('İÇECEK'), ('ıslak mendil')"));
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    QStringList gruplar;
+    for (int i = 0; i < s.gruparacmb->count(); ++i)
+        gruplar << s.gruparacmb->itemText(i);
+    // Turkish alphabet: C < Ç < D, H < I < İ < J, whatever the letter case.
+    QCOMPARE(gruplar, (QStringList{QStringLiteral("ÇAY KAHVE"), QStringLiteral("GIDA"),
+                                   QStringLiteral("ıslak mendil"), QStringLiteral("İÇECEK"),
+                                   QStringLiteral("KİŞİSEL'BAKIM"), QStringLiteral("TEMIZLIK")}));
+    QCOMPARE(s.gruparacmb->currentIndex(), -1);
+}
+
+void tst_urunseciniz::urunDegisikligi_data()
+{
+    QTest::addColumn<QString>("yazma");
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::newRow("eklendi")
+        << "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat) VALUES ('8690009', 'ÇAKMAK', '5')"
+        << QStringList{QStringLiteral("8690009 ÇAKMAK 5,00"), QStringLiteral("8690001 ÇAY 500 G 1.234,50"),
+                       QStringLiteral("8690002 KAŞAR PEYNİR 45,00"), QStringLiteral("8690003 TUZ yok")};
+    QTest::newRow("adı değişti") << "UPDATE URUNLER SET uruncinsi = 'ZEYTİN' WHERE barkod = '8690001'"
+                                 << QStringList{QStringLiteral("8690002 KAŞAR PEYNİR 45,00"),
+                                                QStringLiteral("8690003 TUZ yok"),
+                                                QStringLiteral("8690001 ZEYTİN 1.234,50")};
+    QTest::newRow("fiyatı değişti") << "UPDATE URUNLER SET satfiyat = '2,5' WHERE barkod = '8690003'"
+                                    << QStringList{QStringLiteral("8690001 ÇAY 500 G 1.234,50"),
+                                                   QStringLiteral("8690002 KAŞAR PEYNİR 45,00"),
+                                                   QStringLiteral("8690003 TUZ 2,50")};
+    QTest::newRow("silindi") << "DELETE FROM URUNLER WHERE barkod = '8690002'"
+                             << QStringList{QStringLiteral("8690001 ÇAY 500 G 1.234,50"),
+                                            QStringLiteral("8690003 TUZ yok")};
+}
+
+void tst_urunseciniz::urunDegisikligi()
+{
+    QFETCH(QString, yazma);
+    QFETCH(QStringList, satirlar);
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    s.urunbul->setText(QStringLiteral("869"));
+    QTest::keyClick(s.urunbul, Qt::Key_Return);
+    QCOMPARE(s.ListView1->model()->rowCount(), 3);
+    // Another window writes while the chooser is open; the next search shows it.
+    QVERIFY(tf->exec(yazma));
+    QTest::keyClick(s.urunbul, Qt::Key_Return);
+    QStringList gorunen;
+    const QAbstractItemModel *m = s.ListView1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        gorunen << m->index(r, 0).data().toString() + u' ' + m->index(r, 1).data().toString() + u' ' +
+                       m->index(r, 2).data().toString();
+    }
+    QCOMPARE(gorunen, satirlar);
+    QCOMPARE(s.csayi->text(), QString::number(satirlar.size()));
+}
+
 void tst_urunseciniz::resimOnizleme()
 {
     QImage yesil(40, 40, QImage::Format_RGB32);
@@ -318,7 +433,7 @@ void tst_urunseciniz::resimOnizleme()
     const QImage yerTutucu = s.gorsel->pixmap().toImage();
     auto tikla = [&](int satir) {
         QTest::mouseClick(s.ListView1->viewport(), Qt::LeftButton, {},
-                          s.ListView1->visualItemRect(s.ListView1->topLevelItem(satir)).center());
+                          s.ListView1->visualRect(s.ListView1->model()->index(satir, 0)).center());
     };
     tikla(1); // 8690002 has a picture
     QCOMPARE(s.gorsel->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
@@ -366,7 +481,7 @@ void tst_urunseciniz::etiketleAcma()
     (*sp)->onModal = [&](QDialog *d) {
         auto *s = qobject_cast<UrunSeciniz *>(d);
         QVERIFY(s);
-        s->ListView1->setCurrentItem(s->ListView1->topLevelItem(2));
+        s->ListView1->setCurrentIndex(s->ListView1->model()->index(2, 0));
         s->menuOgesi(FavoriGrubu::Birinci, 4)->trigger();
         s->jcbutton1->click();
     };
@@ -409,7 +524,7 @@ void tst_urunseciniz::favoriAtama()
         QCOMPARE(oge, s->menuOgesi(grup, n));
         QCOMPARE(oge->text(), QStringLiteral("%1.Butona Ekle").arg(n));
         // A right click below the last row opens no menu.
-        s->ListView1->setCurrentItem(s->ListView1->topLevelItem(0));
+        s->ListView1->setCurrentIndex(s->ListView1->model()->index(0, 0));
         QContextMenuEvent bosYer(QContextMenuEvent::Mouse, QPoint(5, s->ListView1->viewport()->height() - 3),
                                  QPoint());
         QApplication::sendEvent(s->ListView1->viewport(), &bosYer);
@@ -417,7 +532,8 @@ void tst_urunseciniz::favoriAtama()
         // The right-clicked row becomes the selected one and the menu writes it.
         sagTikla(*s, 1);
         QVERIFY(s->menu->isVisible());
-        QCOMPARE(s->ListView1->currentItem()->text(0), QStringLiteral("8690002"));
+        QCOMPARE(s->ListView1->currentIndex().siblingAtColumn(0).data().toString(),
+                 QStringLiteral("8690002"));
         oge->trigger();
         s->menu->hide();
         acikKaldi = s->isVisible();

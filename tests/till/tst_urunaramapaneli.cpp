@@ -77,6 +77,8 @@ private Q_SLOTS:
     void metinleArama();
     void tumuDugmesi();
     void veritabaniDegisinceYenidenOkunur();
+    void yalnizDegisenlerOkunur_data();
+    void yalnizDegisenlerOkunur();
     void ciftTiklamaSatar();
     void bosListedeCiftTiklama();
     void kapatma();
@@ -257,6 +259,67 @@ void TestUrunAramaPaneli::veritabaniDegisinceYenidenOkunur()
     QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod='9990009'")));
     panel->Depobtn->click();
     QCOMPARE(panel->urunsayisilbl->text(), QStringLiteral("3"));
+}
+
+void TestUrunAramaPaneli::yalnizDegisenlerOkunur_data()
+{
+    QTest::addColumn<QStringList>("yazmalar");
+    QTest::addColumn<QStringList>("beklenen"); // barcodes of the empty search, in name order
+    QTest::addColumn<int>("tamOkuma");
+    const QStringList hepsi{"7770007", "5000004", "5000005", "8690003", "8690001", "7770006", "8690002"};
+    QTest::newRow("a sale changes the stock only")
+        << QStringList{"UPDATE URUNLER SET stok='9' WHERE barkod='8690001'"} << hepsi << 1;
+    QTest::newRow("added")
+        << QStringList{"INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, depomagaza) VALUES "
+                       "('1110001', 'CEVİZ', '5', 'DEPO')"}
+        << QStringList{"7770007", "1110001", "5000004", "5000005", "8690003", "8690001", "7770006", "8690002"}
+        << 1;
+    QTest::newRow("renamed") << QStringList{"UPDATE URUNLER SET uruncinsi='ZEYTİN' WHERE barkod='7770007'"}
+                             << QStringList{"5000004", "5000005", "8690003", "8690001",
+                                            "7770006", "8690002", "7770007"}
+                             << 1;
+    QTest::newRow("repriced and deleted")
+        << QStringList{"UPDATE URUNLER SET satfiyat='99' WHERE barkod='8690002'",
+                       "DELETE FROM URUNLER WHERE barkod='5000005'"}
+        << QStringList{"7770007", "5000004", "8690003", "8690001", "7770006", "8690002"} << 1;
+    QTest::newRow("same name keeps the order of adding")
+        << QStringList{"UPDATE URUNLER SET uruncinsi='ARMUT' WHERE barkod='8690001'",
+                       "INSERT INTO URUNLER (barkod, uruncinsi) VALUES ('1110002', 'armut')"}
+        << QStringList{"8690001", "7770007", "1110002", "5000004", "5000005", "8690003", "7770006", "8690002"}
+        << 1;
+    // A log behind the one applied is another file (a restored backup): everything is read again.
+    QTest::newRow("log behind") << QStringList{"DELETE FROM URUNDEGISIKLIK",
+                                               "DELETE FROM sqlite_sequence WHERE name='URUNDEGISIKLIK'"}
+                                << hepsi << 2;
+}
+
+void TestUrunAramaPaneli::yalnizDegisenlerOkunur()
+{
+    QFETCH(QStringList, yazmalar);
+    QFETCH(QStringList, beklenen);
+    QFETCH(int, tamOkuma);
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    panel->Ac();
+    panel->urunbul->setFocus();
+    QTest::keyClicks(panel->urunbul, QStringLiteral("a"));
+    QCOMPARE(panel->liste().tamOkumaSayisi(), 1);
+    for (const QString &yazma : yazmalar)
+        QVERIFY(m_folder->exec(yazma));
+    QTest::keyClick(panel->urunbul, Qt::Key_Backspace);
+    QCOMPARE(barkodlar(panel->ListView2), beklenen);
+    QCOMPARE(panel->liste().tamOkumaSayisi(), tamOkuma);
+    // The rows kept up to date equal a fresh read of every product.
+    auto vb = m_folder->connect();
+    UrunAramaListesi taze;
+    QVERIFY(taze.tazele(*vb));
+    QCOMPARE(taze.urunler().size(), panel->liste().urunler().size());
+    for (int i = 0; i < taze.urunler().size(); ++i) {
+        const UrunAramaListesi::Urun &a = taze.urunler()[i];
+        const UrunAramaListesi::Urun &b = panel->liste().urunler()[i];
+        QCOMPARE(b.otokod, a.otokod);
+        QCOMPARE(b.barkod + b.uruncinsi + b.satfiyat + b.depomagaza + b.arama,
+                 a.barkod + a.uruncinsi + a.satfiyat + a.depomagaza + a.arama);
+    }
 }
 
 void TestUrunAramaPaneli::ciftTiklamaSatar()
