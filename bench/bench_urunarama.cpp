@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     report(QStringLiteral("  slowest (empty box: every product listed)"), times.back());
     QTextStream(stdout) << "rows after the typed entries: " << satirlar << Qt::endl;
 
-    // After a write by another connection the next keystroke reads the products again.
+    // After a write by another connection the next keystroke reads the changed product only.
     std::vector<double> sonraYazim;
     for (int i = 0; i < 5; ++i) {
         folder.exec(QStringLiteral("UPDATE URUNLER SET satfiyat=? WHERE otokod=?"),
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     }
     std::sort(sonraYazim.begin(), sonraYazim.end());
     report(QStringLiteral("first opening of the panel (products read)"), ilkAcilis);
-    report(QStringLiteral("keystroke after another window wrote to the file (products read again)"),
+    report(QStringLiteral("keystroke after another window repriced a product (that product read again)"),
            sonraYazim[sonraYazim.size() / 2]);
     return 0;
 }

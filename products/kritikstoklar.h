@@ -27,9 +27,10 @@ class VeriBaglanti;
 
 namespace kritikstok {
 
-// The list's query: products whose stock, read as a number, is below their critical stock.
-inline const QString ListeSorgusu =
-    QStringLiteral("SELECT * FROM URUNLER WHERE cdbl(stok) < cdbl(kritikstok) order by uruncinsi ASC");
+// The list's query: products whose stock, read as a number, is below their critical stock, sorted
+// after the filter (few rows) rather than found by a walk over the whole name index.
+inline const QString ListeSorgusu = QStringLiteral(
+    "SELECT * FROM URUNLER WHERE cdbl(stok) < cdbl(kritikstok) order by +uruncinsi ASC, otokod");
 
 // Why a typed new stock is refused, or nothing when it may be stored (as typed): "0" and an
 // empty box are refused, and so is text that does not read as a number, which every stock

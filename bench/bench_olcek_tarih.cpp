@@ -1,0 +1,112 @@
+// Date filters over 1,000,000 sale lines (three years, about 900 lines a day) among 100,000
+// products, as the sales reports filter them: through the indexed moment `tarihno` and
+// VeriBaglanti, beside the same query on a plain SQLite copy of the file, and beside the former
+// filter through datevalue() (a parse per row, no index).
+// Run: ./bench/bench_olcek_tarih
+
+#include "bench/olcekverisi.h"
+#include "common/settings.h"
+#include "data/tarihno.h"
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+
+#include <QCoreApplication>
+
+using namespace olcek;
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    platform::ScriptedScope scripted;
+    TestFolder folder;
+    constexpr int SatisSayisi = 1000000;
+    auto vb = folder.connect();
+    QElapsedTimer kurulum;
+    kurulum.start();
+    if (!folder.isValid() || !urunleriEkle(*vb, 100000) || !satislariEkle(*vb, SatisSayisi, 100000)) {
+        QTextStream(stderr) << "setup failed: " << vb->sonHata() << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << "1,000,000 sale lines written in " << kurulum.elapsed() / 1000 << " s" << Qt::endl;
+    sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
+    const QString duzYol = folder.file(QStringLiteral("duz.db"));
+    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0))
+        return 1;
+    sqlite3 *duz = sayfaylaAc(duzYol, QString(), 0);
+    const double bellekOnce = bellekMB();
+
+    struct Aralik
+    {
+        const char *ad;
+        QDate bas, son;
+        const char *hedef;
+        int kez;
+    };
+    const Aralik araliklar[] = {
+        {"one day (15.06.2023)", QDate(2023, 6, 15), QDate(2023, 6, 15), "< 100 ms", 21},
+        {"one month (06.2023)", QDate(2023, 6, 1), QDate(2023, 6, 30), "< 1 s", 7},
+        {"one year (2023)", QDate(2023, 1, 1), QDate(2023, 12, 31), "< 2 s", 3}};
+    for (const Aralik &a : araliklar) {
+        const qint64 bas = tarihno::gunBasi(a.bas);
+        const qint64 son = tarihno::gunSonu(a.son);
+        int satirSayisi = 0;
+        // The lines of the range, read whole into a record set, in the order they were sold.
+        const Olcum satirlar = olc(a.kez, [&] {
+            vb->KayitDizisiOLUSTUR(
+                QStringLiteral(
+                    "SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno, otokod"),
+                {bas, son});
+            satirSayisi = vb->Kayit_Sayisi();
+            vb->KayitDizisiKAPAT();
+        });
+        const Olcum satirTaban = olc(a.kez, [&] {
+            hamOku(duz, "SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno, otokod",
+                   {bas, son});
+        });
+        satir(QStringLiteral("%1: %2 lines, VeriBaglanti over SQLCipher")
+                  .arg(QLatin1String(a.ad))
+                  .arg(satirSayisi),
+              satirlar.medyan, QStringLiteral("plain SQLite, same query"), satirTaban.medyan,
+              QString::fromLatin1(a.hedef));
+        // A report's totals of the range, per product group.
+        const Olcum toplam = olc(a.kez, [&] {
+            vb->KayitDizisiOLUSTUR(
+                QStringLiteral("SELECT grupkodu, sum(tutar) AS toplam, count(*) AS adet FROM "
+                               "KAYITLAR WHERE tarihno BETWEEN ? AND ? GROUP BY grupkodu"),
+                {bas, son});
+            vb->KayitDizisiKAPAT();
+        });
+        const Olcum toplamTaban = olc(a.kez, [&] {
+            hamOku(duz,
+                   "SELECT grupkodu, sum(tutar), count(*) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? GROUP "
+                   "BY grupkodu",
+                   {bas, son});
+        });
+        satir(QStringLiteral("%1: totals per group, VeriBaglanti over SQLCipher").arg(QLatin1String(a.ad)),
+              toplam.medyan, QStringLiteral("plain SQLite, same query"), toplamTaban.medyan,
+              QString::fromLatin1(a.hedef));
+    }
+    QTextStream(stdout) << "resident memory " << QString::number(bellekOnce, 'f', 0)
+                        << " MB before the filters, " << QString::number(bellekMB(), 'f', 0)
+                        << " MB after, peak " << QString::number(bellekMB("VmHWM:"), 'f', 0) << " MB"
+                        << Qt::endl;
+
+    // The former filter, once, on the same day.
+    const Olcum eski = olc(1, [&] {
+        vb->KayitDizisiOLUSTUR(
+            QStringLiteral(
+                "SELECT * FROM KAYITLAR WHERE datevalue(tarih) BETWEEN datevalue(?) AND datevalue(?)"),
+            {QDate(2023, 6, 15), QDate(2023, 6, 15)});
+        vb->KayitDizisiKAPAT();
+    });
+    const Olcum yeni = olc(21, [&] {
+        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ?"),
+                               {tarihno::gunBasi(QDate(2023, 6, 15)), tarihno::gunSonu(QDate(2023, 6, 15))});
+        vb->KayitDizisiKAPAT();
+    });
+    satir(QStringLiteral("one day through tarihno"), yeni.medyan,
+          QStringLiteral("the former datevalue() filter"), eski.medyan, QStringLiteral("< 100 ms"));
+    sqlite3_close_v2(duz);
+    sqlite3_close_v2(sifreli);
+    return 0;
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+// Shop-sized data for the scale benchmarks: products with Turkish names and valid EAN-13
+// barcodes, and sale lines spread over three years, written through the program's own data
+// access (so the schema's triggers fill what they fill). Also the baselines' connections:
+// the same file through SQLCipher alone, and a plain SQLite copy of it.
+
+#include "common/barkod.h"
+#include "data/sqlfunctions.h"
+#include "data/veribaglanti.h"
+#include "data/vtdosyasi.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace olcek {
+
+inline QString eanKodu(int i)
+{
+    // 869 (Türkiye), a maker, an item number, then the check digit.
+    return BarkodaKontrolHanesiEkle(
+        QStringLiteral("869%1").arg(100000000LL + i * 7LL, 9, 10, QLatin1Char('0')));
+}
+
+inline QString urunAdi(int i)
+{
+    static const QStringList cinsler{"ŞEKER",      "ÇAY",      "SÜT",     "PEYNİR", "ZEYTİN",      "MAKARNA",
+                                     "PİRİNÇ",     "UN",       "YOĞURT",  "ELMA",   "ARMUT",       "ÇİKOLATA",
+                                     "BİSKÜVİ",    "DETERJAN", "ŞAMPUAN", "SABUN",  "KAĞIT HAVLU", "SU",
+                                     "MEYVE SUYU", "KAHVE",    "İNCİR",   "ÜZÜM",   "GÖZLEME",     "LOKUM",
+                                     "HELVA",      "REÇEL",    "BAL",     "YAĞ",    "SALÇA",       "TUZ"};
+    static const QStringList markalar{"ANADOLU", "KARADENİZ", "EGE",    "TOROS",   "MARMARA",
+                                      "ÇAMLICA", "GÜNEŞ",     "YILDIZ", "ÖZKAN",   "ŞAHİN",
+                                      "DOĞAN",   "IŞIK",      "KÖY",    "BEREKET", "ALTIN"};
+    static const QStringList boylar{"100 G", "250 G", "500 G", "1 KG",  "2 KG",
+                                    "1 L",   "1,5 L", "5 L",   "10'LU", "20'Lİ"};
+    return cinsler[i % cinsler.size()] + QLatin1Char(' ') + markalar[(i / cinsler.size()) % markalar.size()] +
+           QLatin1Char(' ') + boylar[(i / 7) % boylar.size()] + QStringLiteral(" %1").arg(i % 97);
+}
+
+inline const QStringList &gruplar()
+{
+    static const QStringList g{"TEMEL GIDA",    "ÇAY KAHVE",  "İÇECEK",       "SÜT ÜRÜNLERİ", "TEMİZLİK",
+                               "KİŞİSEL BAKIM", "ŞEKERLEME",  "KAHVALTILIK",  "DONDURULMUŞ",  "ATIŞTIRMALIK",
+                               "BAKLİYAT",      "UNLU MAMUL", "KIRTASİYE",    "EV GEREÇLERİ", "MEYVE SEBZE",
+                               "ET TAVUK",      "BEBEK",      "EVCİL HAYVAN", "KOZMETİK",     "SİGARA"};
+    return g;
+}
+
+inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
+{
+    VeriIslemi islem(vb);
+    for (int i = 0; i < sayi; ++i) {
+        const int stok = i % 50;
+        if (!vb.SQL_KOMUT_ISLE(
+                QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                               "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {eanKodu(i), urunAdi(i), QStringLiteral("%1,00").arg(1 + i % 400),
+                 QStringLiteral("%1,%2").arg(1 + i % 500).arg(i % 100, 2, 10, QLatin1Char('0')),
+                 QString::number(stok), QString::number(i % 997 == 0 ? stok + 5 : 0),
+                 gruplar()[i % gruplar().size()], i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}))
+            return false;
+    }
+    return islem.commit();
+}
+
+// Sale lines from 01.01.2022 on, about 900 a day, each written as the till writes it.
+inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
+{
+    VeriIslemi islem(vb);
+    const QDateTime bas(QDate(2022, 1, 1), QTime(8, 0, 0));
+    for (int i = 0; i < sayi; ++i) {
+        const int u = int((i * 7919LL) % urunSayisi);
+        const QDateTime an = bas.addSecs(qint64(i) * 96);
+        if (!vb.SQL_KOMUT_ISLE(
+                QStringLiteral(
+                    "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                    "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) VALUES (?, ?, '1', ?, '0', ?, ?, "
+                    "'NAKİT', '1,00', 'KASA-1', ?, ?, 'SATIS')"),
+                {eanKodu(u), urunAdi(u), QStringLiteral("%1,50").arg(1 + u % 500),
+                 QStringLiteral("%1,50").arg(1 + u % 500), an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                 gruplar()[u % gruplar().size()], QStringLiteral("%1").arg(i / 4, 5, 10, QLatin1Char('0'))}))
+            return false;
+    }
+    return islem.commit();
+}
+
+// The file through SQLCipher alone: the program's functions registered, nothing else.
+inline sqlite3 *hamAc(const QString &yol, const QString &anahtar)
+{
+    sqlite3 *db = vtdosyasi::sifreliAc(yol, anahtar, false, nullptr);
+    if (db)
+        sqlfunctions::registerAll(db);
+    return db;
+}
+
+// A copy of the keyed file under `yol`: plain SQLite (empty key) or SQLCipher with a page size.
+inline bool kopyala(sqlite3 *kaynak, const QString &yol, const QString &anahtar, int sayfa)
+{
+    QFile::remove(yol);
+    QFile(yol).open(QIODevice::WriteOnly);
+    const QString attach = QStringLiteral("ATTACH DATABASE '%1' AS kopya KEY '%2'").arg(yol, anahtar);
+    bool ok = sqlite3_exec(kaynak, attach.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && sayfa > 0)
+        ok = sqlite3_exec(
+                 kaynak,
+                 QByteArray("PRAGMA kopya.cipher_page_size = " + QByteArray::number(sayfa)).constData(),
+                 nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok &&
+         sqlite3_exec(kaynak, "SELECT sqlcipher_export('kopya')", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_exec(kaynak, "DETACH DATABASE kopya", nullptr, nullptr, nullptr);
+    return ok;
+}
+
+inline sqlite3 *sayfaylaAc(const QString &yol, const QString &anahtar, int sayfa)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (!anahtar.isEmpty()) {
+        const QByteArray k = anahtar.toUtf8();
+        sqlite3_key(db, k.constData(), k.size());
+        sqlite3_exec(db, QByteArray("PRAGMA cipher_page_size = " + QByteArray::number(sayfa)).constData(),
+                     nullptr, nullptr, nullptr);
+    }
+    sqlfunctions::registerAll(db);
+    return db;
+}
+
+// Every row of a query read and each text decoded into a QString, as any client would.
+inline qint64 hamOku(sqlite3 *db, const char *sql, const std::vector<qint64> &degerler = {})
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        return -1;
+    for (size_t i = 0; i < degerler.size(); ++i)
+        sqlite3_bind_int64(st, int(i) + 1, degerler[i]);
+    qint64 n = 0;
+    const int sutun = sqlite3_column_count(st);
+    std::vector<QString> satir(sutun);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sutun; ++c)
+            satir[c] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                         sqlite3_column_bytes(st, c));
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
+struct Olcum
+{
+    double medyan;
+    double yuzde90;
+};
+
+inline Olcum olc(int kez, const std::function<void()> &adim)
+{
+    std::vector<double> t;
+    for (int i = 0; i < kez; ++i) {
+        QElapsedTimer z;
+        z.start();
+        adim();
+        t.push_back(z.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 9 / 10)]};
+}
+
+// One line of the table: the work, its time, the baseline's time and the ratio, and the goal.
+inline void satir(const QString &is, double ms, const QString &taban, double tabanMs, const QString &hedef)
+{
+    QTextStream(stdout) << is << ": " << QString::number(ms, 'f', 1) << " ms | " << taban << ": "
+                        << QString::number(tabanMs, 'f', 1) << " ms | ratio "
+                        << QString::number(tabanMs > 0 ? ms / tabanMs : 0, 'f', 2) << " | goal " << hedef
+                        << Qt::endl;
+}
+
+// Resident memory of the process in MB (VmRSS), and its peak (VmHWM).
+inline double bellekMB(const char *alan = "VmRSS:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(alan))
+            return line.mid(int(strlen(alan))).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+} // namespace olcek
