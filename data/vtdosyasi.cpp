@@ -75,9 +75,9 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
     sqlite3 *db = nullptr;
     int rc = dene(dosya, k, flags, sayfa > 0 ? sayfa : SayfaBoyutu, &db);
     if (rc == SQLITE_NOTADB && sayfa <= 0 && !bos && !k.isEmpty()) {
-        // A file made with SQLCipher's old 1 KB pages.
+        // A file made with the other page size.
         sqlite3_close_v2(db);
-        rc = dene(dosya, k, flags & ~SQLITE_OPEN_CREATE, 1024, &db);
+        rc = dene(dosya, k, flags & ~SQLITE_OPEN_CREATE, SayfaBoyutu == 4096 ? 1024 : 4096, &db);
     }
     if (rc == SQLITE_OK)
         return db;

@@ -4,11 +4,9 @@
 // are POSIX locks, which the process loses as soon as any descriptor of the file is closed: a
 // file of a database that may have a connection open is never read or written by other means.
 //
-// Files the program creates use 4 KB cipher pages (read and written about twice as fast as
-// SQLCipher's old 1 KB default); a file made before that keeps its 1 KB pages and opens just
-// the same. The page size is not stored readable in an encrypted file, so an existing file is
-// tried with 4 KB first and then with 1 KB. In the sqlcipher shell a file of the program opens
-// with "PRAGMA key = '<password>'; PRAGMA cipher_page_size = 4096;".
+// Files the program creates use SayfaBoyutu cipher pages; a file with the other size (1 KB or
+// 4 KB) opens just the same. The page size is not stored readable in an encrypted file, so an
+// existing file is tried with SayfaBoyutu first and then with the other size.
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +18,9 @@ struct sqlite3;
 
 namespace vtdosyasi {
 
-// The cipher page size of the files the program creates.
-constexpr int SayfaBoyutu = 4096;
+// The cipher page size of the files the program creates: SQLCipher's own default, which every
+// other reader of the files (a second process, the backups) assumes.
+constexpr int SayfaBoyutu = 1024;
 
 // Opens the file (creating it only when olustur is true) with its key ("" for a plain file) and
 // reads its schema once, so a wrong key or a foreign file fails here. sayfa 0 chooses the page

@@ -35,25 +35,24 @@ class TestVtDosyasi : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void newFileHasFourKilobytePages();
-    void olderOneKilobyteFileStillOpens();
+    void newFileHasTheDefaultPageSize();
+    void fileWithOtherPageSizeOpens();
     void wrongPasswordFails();
 };
 
-void TestVtDosyasi::newFileHasFourKilobytePages()
+void TestVtDosyasi::newFileHasTheDefaultPageSize()
 {
     TestFolder tf;
     QVERIFY(tf.isValid());
     const QString yol = tf.file(QStringLiteral("data.pvx"));
-    QCOMPARE(duzAc(yol, settings::databasePassword(), "PRAGMA cipher_page_size = 4096"), SQLITE_OK);
-    // SQLCipher's old default of 1 KB cannot read it.
-    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_NOTADB);
+    // New files keep SQLCipher's default page size, which every other reader assumes.
+    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_OK);
     auto vb = tf.connect();
     QVERIFY(vb->bagli());
-    QCOMPARE(vtdosyasi::sayfaBoyutu(vb->handle()), 4096);
+    QCOMPARE(vtdosyasi::sayfaBoyutu(vb->handle()), vtdosyasi::SayfaBoyutu);
 }
 
-void TestVtDosyasi::olderOneKilobyteFileStillOpens()
+void TestVtDosyasi::fileWithOtherPageSizeOpens()
 {
     TestFolder tf;
     QVERIFY(tf.isValid());
@@ -65,18 +64,19 @@ void TestVtDosyasi::olderOneKilobyteFileStillOpens()
                  SQLITE_OK);
         const QByteArray k = settings::databasePassword().toUtf8();
         QCOMPARE(sqlite3_key(db, k.constData(), k.size()), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "CREATE TABLE T (ad TEXT); INSERT INTO T VALUES ('eski satır')", nullptr,
                               nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close_v2(db);
     }
-    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_OK);
+    QCOMPARE(duzAc(yol, settings::databasePassword(), "PRAGMA cipher_page_size = 4096"), SQLITE_OK);
     platform::ScriptedScope scripted;
     VeriBaglanti vb;
     vb.setDosyaadi(yol);
     vb.setSifre(settings::databasePassword());
     QCOMPARE(vb.VeriTabaninaBaglan(), 0);
-    QCOMPARE(vtdosyasi::sayfaBoyutu(vb.handle()), 1024);
+    QCOMPARE(vtdosyasi::sayfaBoyutu(vb.handle()), 4096);
     QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT ad FROM T")), 0);
     QCOMPARE(vb.VeriOku(QStringLiteral("ad")), QStringLiteral("eski satır"));
     QVERIFY(scripted->boxes.isEmpty());
