@@ -53,11 +53,14 @@ constexpr Key FirstUserName{"Kurulum/IlkKullanici", "TEST-1"};
 constexpr Key FirstUserPassword{"Kurulum/IlkKullaniciSifresi", "908172"};
 constexpr Key ReceiptPrinter{"Yazici/FisYazicisi", ""};
 constexpr Key TemplateDesigner{"Programlar/SablonTasarimcisi", ""};
-constexpr Key ExchangeRateUrl{"Ag/KurAdresi", "https://www.tcmb.gov.tr/kurlar/today.xml"};
-constexpr Key AnnouncementsUrl{"Ag/DuyuruAdresi", ""};
+constexpr Key TillPassword{"Kurulum/KasaSifresi", "908172"};
+constexpr Key ExchangeRateServer{"Ag/KurSunucusu", "https://www.tcmb.gov.tr"};
+constexpr Key AnnouncementsServer{"Ag/DuyuruSunucusu", ""};
+constexpr Key NetworkTimeout{"Ag/ZamanAsimiSaniye", "10"};
 
-constexpr Key AllKeys[] = {DatabasePassword, SuperAdminPassword, FirstUserName,   FirstUserPassword,
-                           ReceiptPrinter,   TemplateDesigner,   ExchangeRateUrl, AnnouncementsUrl};
+constexpr Key AllKeys[] = {DatabasePassword,    SuperAdminPassword, FirstUserName, FirstUserPassword,
+                           ReceiptPrinter,      TemplateDesigner,   TillPassword,  ExchangeRateServer,
+                           AnnouncementsServer, NetworkTimeout};
 
 QString iniPath()
 {
@@ -99,13 +102,23 @@ QString templateDesigner()
 {
     return read(TemplateDesigner);
 }
-QString exchangeRateUrl()
+QString defaultTillPassword()
 {
-    return read(ExchangeRateUrl);
+    return read(TillPassword);
 }
-QString announcementsUrl()
+QString exchangeRateServer()
 {
-    return read(AnnouncementsUrl);
+    return read(ExchangeRateServer);
+}
+QString announcementsServer()
+{
+    return read(AnnouncementsServer);
+}
+int networkTimeoutSeconds()
+{
+    bool ok = false;
+    const int seconds = read(NetworkTimeout).trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : QString::fromUtf8(NetworkTimeout.defaultValue).toInt();
 }
 
 void writeDefaults()

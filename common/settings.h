@@ -25,9 +25,14 @@ QString firstUserPassword();
 QString receiptPrinter();
 // Program that edits report templates; empty: the desktop's handler for the file.
 QString templateDesigner();
-// Addresses of the exchange-rate feed and the announcements page.
-QString exchangeRateUrl();
-QString announcementsUrl();
+// Used only when a new database file is made: the common password of the older till sign-in.
+QString defaultTillPassword();
+// The central bank's exchange-rate server and the maker's web server (scheme and host, no
+// path: the windows add their fixed paths); empty: nothing is fetched.
+QString exchangeRateServer();
+QString announcementsServer();
+// How long a fetch from the network may take, in seconds (a bad or non-positive value: 10).
+int networkTimeoutSeconds();
 
 // Writes velostra.ini with every key at its default when the file lacks it.
 void writeDefaults();

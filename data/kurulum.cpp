@@ -106,7 +106,7 @@ bool veritabaniOlustur(const QString &folder, QString *error)
     }
     QHash<QString, QString> values;
     values.insert(QStringLiteral("superadmin_sifresi"), parolaOzeti(settings::defaultSuperAdminPassword()));
-    values.insert(QStringLiteral("parola"), parolaOzeti(settings::defaultSuperAdminPassword()));
+    values.insert(QStringLiteral("parola"), parolaOzeti(settings::defaultTillPassword()));
     values.insert(QStringLiteral("ilk_kullanici"), TurkceBuyukHarf(settings::firstUserName()));
     values.insert(QStringLiteral("ilk_sifre"), parolaOzeti(TurkceBuyukHarf(settings::firstUserPassword())));
 

@@ -9,20 +9,6 @@ namespace {
 
 const QString AdminSatiri = QStringLiteral("ADMINSIFRE");
 
-// A number text without the zeros that do not change its value: "0012,500" -> "12,5", "12," -> "12".
-QString sadeSayi(const QString &text)
-{
-    QString tam = text.section(QLatin1Char(','), 0, 0);
-    QString kesir = text.contains(QLatin1Char(',')) ? text.section(QLatin1Char(','), 1) : QString();
-    while (tam.startsWith(QLatin1Char('0')))
-        tam.remove(0, 1);
-    while (kesir.endsWith(QLatin1Char('0')))
-        kesir.chop(1);
-    if (tam.isEmpty())
-        tam = QStringLiteral("0");
-    return kesir.isEmpty() ? tam : tam + QLatin1Char(',') + kesir;
-}
-
 } // namespace
 
 QString SuperAdminOzeti(VeriBaglanti &vb)
@@ -57,11 +43,6 @@ bool SuperAdminKapisi(QWidget *pencere, VeriBaglanti &vb, MetinKutusu *adminsifr
     adminsifretxt->setFocus();
     adminsifretxt->selectAll();
     return false;
-}
-
-bool sayiOlarakEsit(const QString &a, const QString &b)
-{
-    return sadeSayi(a) == sadeSayi(b);
 }
 
 Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QString &yeni,

@@ -6,6 +6,7 @@
 // (data/parola.h); the password itself is never stored.
 
 #include "startup/denetim.h"
+#include "startup/sayisalsifre.h"
 
 #include <QString>
 
@@ -37,6 +38,3 @@ Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QS
                                 const QString &tekrar);
 // Stores the digest of the new password; false (reason in *neden) when nothing was stored.
 bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr);
-
-// Two texts of digits with at most one comma as numbers: "012345" equals "12345" and "12345,0".
-bool sayiOlarakEsit(const QString &a, const QString &b);

@@ -1,0 +1,132 @@
+#include "startup/kurlar.h"
+
+#include "common/decimal.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace kurlar {
+
+namespace {
+
+// The text of a child by position (counting from 0); empty when the element has fewer.
+QString cocukMetni(const QDomNodeList &cocuklar, int sira)
+{
+    return sira < cocuklar.size() ? cocuklar.at(sira).toElement().text() : QString();
+}
+
+// A rate read the Turkish way: thousands points, a decimal comma.
+std::optional<Decimal> sayi(const QString &metin)
+{
+    return Decimal::parse(QString(metin).remove(QLatin1Char('.')));
+}
+
+} // namespace
+
+QString kurYolu(const QDateTime &an, const QDateTime &simdi)
+{
+    if (an.date() == simdi.date())
+        return QStringLiteral("/kurlar/today.xml");
+    const QDate gun = an.date();
+    return QStringLiteral("/kurlar/") + gun.toString(QStringLiteral("yyyyMM")) + QLatin1Char('/') +
+           gun.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml");
+}
+
+QUrl sunucuAdresi(const QString &sunucu, const QString &yol)
+{
+    QString temel = sunucu.trimmed();
+    if (temel.isEmpty())
+        return {};
+    while (temel.endsWith(QLatin1Char('/')))
+        temel.chop(1);
+    if (!temel.contains(QStringLiteral("://")))
+        temel.prepend(QStringLiteral("http://"));
+    const QUrl adres(temel + yol, QUrl::StrictMode);
+    if (!adres.isValid() || adres.host().isEmpty() ||
+        (adres.scheme() != QLatin1String("http") && adres.scheme() != QLatin1String("https")))
+        return {};
+    return adres;
+}
+
+QList<Kur> KurlariOku(const QByteArray &xml)
+{
+    QDomDocument belge;
+    if (!belge.setContent(xml))
+        return {};
+    QList<Kur> kurlar;
+    const QDomElement kok = belge.documentElement();
+    for (QDomNode cocuk = kok.firstChild(); !cocuk.isNull(); cocuk = cocuk.nextSibling()) {
+        if (cocuk.nodeName() != QLatin1String("Currency"))
+            break;
+        const QDomElement doviz = cocuk.toElement();
+        const QDomNodeList alanlar = doviz.childNodes();
+        const Kur kur{doviz.hasAttribute(QStringLiteral("CurrencyCode"))
+                          ? doviz.attribute(QStringLiteral("CurrencyCode"))
+                          : doviz.attribute(QStringLiteral("Kod")),
+                      cocukMetni(alanlar, 1), cocukMetni(alanlar, 3), cocukMetni(alanlar, 4)};
+        const auto alis = sayi(kur.alis);
+        const auto satis = sayi(kur.satis);
+        if (!alis || !satis)
+            continue;
+        const Decimal eksiBir = Decimal::fromInt(-1);
+        if (*alis > eksiBir || *satis > eksiBir)
+            kurlar.append(kur);
+    }
+    return kurlar;
+}
+
+std::optional<QString> satisKuru(const QList<Kur> &kurlar, const QString &kod)
+{
+    for (const Kur &kur : kurlar) {
+        if (kur.kod.trimmed().compare(kod, Qt::CaseInsensitive) == 0)
+            return QString(kur.satis).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return std::nullopt;
+}
+
+void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
+           QObject *baglam, std::function<void(std::optional<QByteArray>)> bitti)
+{
+    if (!adres.isValid() || adres.isEmpty()) {
+        // Still answered on the event loop, as a fetch would be.
+        QTimer::singleShot(0, baglam, [bitti] { bitti(std::nullopt); });
+        return;
+    }
+    QNetworkRequest istek(adres);
+    istek.setTransferTimeout(zamanAsimiMs);
+    QNetworkReply *cevap = ag.get(istek);
+    // The transfer timeout only watches for silence; this watches the whole fetch.
+    auto *sure = new QTimer(cevap);
+    sure->setSingleShot(true);
+    QObject::connect(sure, &QTimer::timeout, cevap, &QNetworkReply::abort);
+    sure->start(zamanAsimiMs);
+    QObject::connect(cevap, &QNetworkReply::downloadProgress, cevap,
+                     [cevap, enFazlaBayt](qint64 alinan, qint64) {
+                         if (alinan > enFazlaBayt)
+                             cevap->abort();
+                     });
+    QObject::connect(cevap, &QNetworkReply::finished, baglam, [cevap, bitti = std::move(bitti)] {
+        cevap->deleteLater();
+        const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (cevap->error() != QNetworkReply::NoError || durum < 200 || durum > 299) {
+            bitti(std::nullopt);
+            return;
+        }
+        bitti(cevap->readAll());
+    });
+    // A context that goes first takes the fetch with it.
+    QObject::connect(baglam, &QObject::destroyed, cevap, [cevap] {
+        cevap->disconnect();
+        cevap->abort();
+        cevap->deleteLater();
+    });
+}
+
+} // namespace kurlar
