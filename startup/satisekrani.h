@@ -11,6 +11,7 @@
 // and the tests pass the real till and how it is loaded.
 
 #include "common/oturum.h"
+#include "startup/giris.h"
 #include "startup/programdancik.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/yedek_al_2012.h"
@@ -29,6 +30,19 @@ template <class Kasa> void satisEkraniniBagla(sistemegirfrm &giris, std::functio
         kasa.setFirma(firma);
         kasa.HaklariUygula(haklar);
         kasa.kasamizlbl->setText(kullanici);
+        kasa.setYedekIslemi(yedekAlipCik);
+        kasa.show();
+    };
+}
+
+// The older sign-in with the common till password: the chosen till's name becomes the till's
+// user and the till is shown as it is (that scheme knows no rights and no firm record).
+template <class Kasa> void eskiGirisiBagla(giris &pencere, std::function<Kasa &()> kasayiYukle)
+{
+    StunAnaKaydetAyarla([kasayiYukle] { kasayiYukle().StunAnaKaydet(); });
+    pencere.girisBasarili = [kasayiYukle](const QString &kasaAdi) {
+        Kasa &kasa = kasayiYukle();
+        kasa.kasamizlbl->setText(kasaAdi);
         kasa.setYedekIslemi(yedekAlipCik);
         kasa.show();
     };

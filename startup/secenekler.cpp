@@ -13,6 +13,8 @@
 #include "products/kritikstoklar.h"
 #include "products/urunler.h"
 #include "reports/satis_rapor.h"
+#include "startup/duyuru_haber.h"
+#include "startup/secenek_satis_ekran.h"
 #include "startup/superadmingiris.h"
 #include "startup/vt_bakim.h"
 #include "startup/yedek_al_2012.h"
@@ -106,11 +108,6 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     duzen->addWidget(Label14);
     duzen->addLayout(izgara);
 
-    // Sections that are not yet part of the program.
-    for (Dugme *b : {jcbutton11}) {
-        b->setEnabled(false);
-        b->setToolTip(YokIpucu);
-    }
     if (!m_fiyatGorAc) {
         jcbutton5->setEnabled(false);
         jcbutton5->setToolTip(YokIpucu);
@@ -156,6 +153,8 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     });
     connect(Button2, &QAbstractButton::clicked, this, [this] {
         nakitraporfrm pencere(m_firmaAdi, this);
+    connect(jcbutton11, &QAbstractButton::clicked, this, [this] {
+        duyuru_haber pencere(this);
         Pencere::modalAc(&pencere);
     });
     connect(jcbutton12, &QAbstractButton::clicked, this, &secenekler::FisTasarimi);

@@ -4,9 +4,8 @@
 // -F9-") for a user with the right secenekler. Each button opens its window modal over the hub
 // and the hub is active again when it closes: backup, the super-administrator gate, the
 // appearance window, the general sales and voided-lines reports, the critical-stock list, the
-// price checker. "Fiş Tasarımı"
-// starts the template designer on vel_satis.fr3 and returns at once; "Veri Tabanına Bakım Yap" compacts
-// data.pvx. Sections not yet part of the program keep their buttons, disabled.
+// price checker, the announcements page. "Fiş Tasarımı" starts the template designer on
+// vel_satis.fr3 and returns at once; "Veri Tabanına Bakım Yap" compacts data.pvx.
 // "Kapat -Esc-" (and Esc) closes the hub.
 //
 // The hub knows nothing of the till: the caller hands over the firm record (its name for the
