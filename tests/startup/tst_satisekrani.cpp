@@ -4,6 +4,7 @@
 #include "common/metinkutusu.h"
 #include "platform/scripted.h"
 #include "startup/firma_adi.h"
+#include "startup/giris.h"
 #include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/startup/yardim.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void storedRightsSwitchOffExactlyTheirControls();
     void wrongPasswordLeavesTheTillUnloaded();
     void exitBeforeSignInSavesTheTillsWidths();
+    void olderSignInMakesTheTillItsUser();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -200,6 +202,28 @@ void TestSatisEkrani::exitBeforeSignInSavesTheTillsWidths()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM stun_yazimi")), QStringLiteral("1"));
     QCOMPARE(m_folder->rows(genislikler), once);
     QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestSatisEkrani::olderSignInMakesTheTillItsUser()
+{
+    m_folder->exec(QStringLiteral("INSERT INTO KASALAR (kasa_adi) VALUES ('KASA 2')"));
+    std::unique_ptr<anaform> kasa;
+    giris pencere;
+    eskiGirisiBagla<anaform>(pencere, [&]() -> anaform & {
+        if (!kasa)
+            kasa = std::make_unique<anaform>();
+        return *kasa;
+    });
+    pencere.show();
+    pencere.kasacmb->setCurrentIndex(pencere.kasacmb->findText(QStringLiteral("KASA 2")));
+    QTest::keyClicks(pencere.passtxt, QStringLiteral("908172"));
+    QTest::keyClick(pencere.passtxt, Qt::Key_Return);
+    QVERIFY(kasa);
+    QVERIFY(kasa->isVisible());
+    QVERIFY(!pencere.isVisible());
+    // The till's name is the user every sale and payment is written with.
+    QCOMPARE(kasa->kasamizlbl->text(), QStringLiteral("KASA 2"));
+    StunAnaKaydetAyarla({});
 }
 
 QTEST_MAIN(TestSatisEkrani)

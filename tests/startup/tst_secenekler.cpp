@@ -89,6 +89,7 @@ void TestSecenekler::buttonOpensItsWindow_data()
     QTest::newRow("per-user sales") << QStringLiteral("jcbutton9") << QStringLiteral("KasaRapor");
     QTest::newRow("per-product sales") << QStringLiteral("jcbutton8") << QStringLiteral("UrunBazliRapor");
     QTest::newRow("payments") << QStringLiteral("Button2") << QStringLiteral("nakitraporfrm");
+    QTest::newRow("announcements") << QStringLiteral("jcbutton11") << QStringLiteral("duyuru_haber");
 }
 
 void TestSecenekler::buttonOpensItsWindow()
@@ -136,12 +137,8 @@ void TestSecenekler::missingSectionsDisabled()
     };
     secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
     eksik.sort();
-    // clang-format off
-    QStringList beklenen{QStringLiteral("Duyurular"),
-                         QStringLiteral("ÜRÜN FİYAT GÖRÜN")};
-    // clang-format on
-    beklenen.sort();
-    QCOMPARE(eksik, beklenen);
+    // Without a price-checker opener, only its button is disabled.
+    QCOMPARE(eksik, QStringList{QStringLiteral("ÜRÜN FİYAT GÖRÜN")});
 }
 
 void TestSecenekler::escClosesHub()

@@ -1,0 +1,446 @@
+// The exchange-rate window and the announcements page against a web server on 127.0.0.1 that
+// serves feeds written by the tests.
+
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "platform/scripted.h"
+#include "startup/duyuru_haber.h"
+#include "startup/kurlar.h"
+#include "startup/tcmbxml.h"
+#include "tests/startup/yardim.h"
+#include "tests/support/yerelsunucu.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Doviz
+{
+    QString kod;
+    QString isim;
+    QString alis;
+    QString satis;
+};
+
+const Doviz Dolar{QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), QStringLiteral("1.7896"),
+                  QStringLiteral("1.7982")};
+const Doviz Avustralya{QStringLiteral("AUD"), QStringLiteral("AVUSTRALYA DOLARI"), QStringLiteral("1.8850"),
+                       QStringLiteral("1.8973")};
+const Doviz Danimarka{QStringLiteral("DKK"), QStringLiteral("DANİMARKA KRONU"), QStringLiteral("0.31632"),
+                      QStringLiteral("0.31788")};
+const Doviz Euro{QStringLiteral("EUR"), QStringLiteral("EURO"), QStringLiteral("2.3561"),
+                 QStringLiteral("2.3675")};
+const Doviz Sterlin{QStringLiteral("GBP"), QStringLiteral("İNGİLİZ STERLİNİ"), QStringLiteral("2.8011"),
+                    QStringLiteral("2.8157")};
+
+// One currency element as the central bank writes it: unit, Turkish name, English name, forex
+// buying and selling, banknote buying and selling.
+QByteArray dovizOgesi(const Doviz &d)
+{
+    return QStringLiteral("<Currency CrossOrder=\"0\" Kod=\"%1\" CurrencyCode=\"%1\">\n"
+                          "  <Unit>1</Unit>\n  <Isim>%2</Isim>\n  <CurrencyName>X</CurrencyName>\n"
+                          "  <ForexBuying>%3</ForexBuying>\n  <ForexSelling>%4</ForexSelling>\n"
+                          "  <BanknoteBuying>%3</BanknoteBuying>\n  <BanknoteSelling>%4</BanknoteSelling>\n"
+                          "</Currency>\n")
+        .arg(d.kod, d.isim, d.alis, d.satis)
+        .toUtf8();
+}
+
+QByteArray besleme(const QList<QByteArray> &ogeler)
+{
+    QByteArray xml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<Tarih_Date Tarih=\"15.03.2012\" Date=\"03/15/2012\" Bulten_No=\"2012/52\">\n");
+    for (const QByteArray &oge : ogeler)
+        xml += oge;
+    return xml + "</Tarih_Date>\n";
+}
+
+QByteArray besleme(const QList<Doviz> &dovizler)
+{
+    QList<QByteArray> ogeler;
+    for (const Doviz &d : dovizler)
+        ogeler.append(dovizOgesi(d));
+    return besleme(ogeler);
+}
+
+QStringList satirlar(const ListeGorunumu *liste)
+{
+    QStringList s;
+    for (const QTreeWidgetItem *item : liste->rows())
+        s.append(item->text(0) + QLatin1Char('|') + item->text(1) + QLatin1Char('|') + item->text(2));
+    return s;
+}
+
+QString satir(const Doviz &d)
+{
+    return d.isim + QLatin1Char('|') + d.alis + QLatin1Char('|') + d.satis;
+}
+
+// Stands in for the customer list's two labels.
+struct Etiketler : KurAlicisi
+{
+    QString dolar = QStringLiteral("0,0000");
+    QString euro = QStringLiteral("0,0000");
+    int cagri = 0;
+    void dolarKurunuYaz(const QString &kur) override
+    {
+        dolar = kur;
+        ++cagri;
+    }
+    void euroKurunuYaz(const QString &kur) override
+    {
+        euro = kur;
+        ++cagri;
+    }
+};
+
+bool bekle(tcmbxml &w)
+{
+    if (!w.yukleniyor())
+        return true;
+    QSignalSpy bitti(&w, &tcmbxml::kurlarYuklendi);
+    return bitti.wait(5000);
+}
+
+} // namespace
+
+class TestKurlar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { offscreenUyarilariniAtla(); }
+    void init();
+    void cleanup();
+    void archivePath_data();
+    void archivePath();
+    void serverAddress_data();
+    void serverAddress();
+    void feedToListAndLabels_data();
+    void feedToListAndLabels();
+    void listLooksAsTheWindowShould();
+    void loadAsksTodaysFileAndAnotherDayTheArchive();
+    void unreachableOrSlowServerLeavesListEmpty_data();
+    void unreachableOrSlowServerLeavesListEmpty();
+    void ratesHandedOnceFetchedAndNotFetchedAgain();
+    void closeButtonAndEscClose();
+    void announcementsPageShownWithoutScriptsOrRemoteContent();
+    void announcementsWithoutServerOrOnFailureStayEmpty_data();
+    void announcementsWithoutServerOrOnFailureStayEmpty();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+    std::unique_ptr<YerelSunucu> m_sunucu;
+};
+
+void TestKurlar::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    m_sunucu = std::make_unique<YerelSunucu>();
+    QVERIFY(m_sunucu->dinliyor());
+    ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
+    ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), m_sunucu->adres());
+    ayarYaz(QStringLiteral("Ag/ZamanAsimiSaniye"), 1);
+}
+
+void TestKurlar::cleanup()
+{
+    m_sunucu.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestKurlar::archivePath_data()
+{
+    QTest::addColumn<QDateTime>("an");
+    QTest::addColumn<QDateTime>("simdi");
+    QTest::addColumn<QString>("yol");
+    const QDateTime simdi(QDate(2026, 12, 13), QTime(17, 5, 48));
+    QTest::newRow("now") << simdi << simdi << QStringLiteral("/kurlar/today.xml");
+    // The clock may move on between the two readings: still today's file.
+    QTest::newRow("a second later, same day")
+        << simdi << simdi.addSecs(1) << QStringLiteral("/kurlar/today.xml");
+    QTest::newRow("15 March 2012") << QDateTime(QDate(2012, 3, 15), QTime(10, 0)) << simdi
+                                   << QStringLiteral("/kurlar/201203/15032012.xml");
+    QTest::newRow("yesterday") << simdi.addDays(-1) << simdi << QStringLiteral("/kurlar/202612/12122026.xml");
+}
+
+void TestKurlar::archivePath()
+{
+    QFETCH(QDateTime, an);
+    QFETCH(QDateTime, simdi);
+    QFETCH(QString, yol);
+    QCOMPARE(kurlar::kurYolu(an, simdi), yol);
+}
+
+void TestKurlar::serverAddress_data()
+{
+    QTest::addColumn<QString>("sunucu");
+    QTest::addColumn<QString>("adres");
+    const QString yol = QStringLiteral("/kurlar/today.xml");
+    QTest::newRow("https") << QStringLiteral("https://www.tcmb.gov.tr")
+                           << QStringLiteral("https://www.tcmb.gov.tr/kurlar/today.xml");
+    QTest::newRow("trailing slash") << QStringLiteral("http://127.0.0.1:8080/")
+                                    << QStringLiteral("http://127.0.0.1:8080/kurlar/today.xml");
+    QTest::newRow("no scheme") << QStringLiteral("kurlar.example")
+                               << QStringLiteral("http://kurlar.example/kurlar/today.xml");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("a file is no server") << QStringLiteral("file:///etc") << QString();
+}
+
+void TestKurlar::serverAddress()
+{
+    QFETCH(QString, sunucu);
+    QFETCH(QString, adres);
+    QCOMPARE(kurlar::sunucuAdresi(sunucu, QStringLiteral("/kurlar/today.xml")).toString(), adres);
+}
+
+void TestKurlar::feedToListAndLabels_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("liste");
+    QTest::addColumn<QString>("dolar");
+    QTest::addColumn<QString>("euro");
+
+    const QString bos = QStringLiteral("0,0000");
+    QTest::newRow("rows in feed order")
+        << besleme({Dolar, Avustralya, Danimarka, Euro, Sterlin})
+        << QStringList{satir(Dolar), satir(Avustralya), satir(Danimarka), satir(Euro), satir(Sterlin)}
+        << QStringLiteral("1,7982") << QStringLiteral("2,3675");
+    QTest::newRow("a child that is no currency ends the walk")
+        << besleme({dovizOgesi(Dolar), dovizOgesi(Avustralya), QByteArray("<Duyuru>bakım</Duyuru>\n"),
+                    dovizOgesi(Euro)})
+        << QStringList{satir(Dolar), satir(Avustralya)} << QStringLiteral("1,7982") << bos;
+    // The euro moves up to row 3 and is still found.
+    Doviz bosSatis = Avustralya;
+    bosSatis.satis.clear();
+    Doviz bosAlis = Danimarka;
+    bosAlis.alis.clear();
+    QTest::newRow("an empty rate leaves the currency out")
+        << besleme({Dolar, bosSatis, bosAlis, Euro, Sterlin})
+        << QStringList{satir(Dolar), satir(Euro), satir(Sterlin)} << QStringLiteral("1,7982")
+        << QStringLiteral("2,3675");
+    Doviz harf = Avustralya;
+    harf.alis = QStringLiteral("yok");
+    Doviz eksi = Danimarka;
+    eksi.alis = QStringLiteral("-2");
+    eksi.satis = QStringLiteral("-3");
+    QTest::newRow("a rate that is no number, two negative rates")
+        << besleme({harf, eksi, Dolar}) << QStringList{satir(Dolar)} << QStringLiteral("1,7982") << bos;
+    QTest::newRow("another order still gives dollar and euro")
+        << besleme({Euro, Sterlin, Dolar}) << QStringList{satir(Euro), satir(Sterlin), satir(Dolar)}
+        << QStringLiteral("1,7982") << QStringLiteral("2,3675");
+    QTest::newRow("code only in Kod")
+        << besleme({QByteArray("<Currency Kod=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim><N>E</N>"
+                               "<ForexBuying>2.1</ForexBuying><ForexSelling>2.2</ForexSelling></Currency>")})
+        << QStringList{QStringLiteral("EURO|2.1|2.2")} << bos << QStringLiteral("2,2");
+    QTest::newRow("not XML") << QByteArray("<html><body>bakım") << QStringList{} << bos << bos;
+    QTest::newRow("no currencies") << besleme(QList<Doviz>{}) << QStringList{} << bos << bos;
+}
+
+void TestKurlar::feedToListAndLabels()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QStringList, liste);
+    QFETCH(QString, dolar);
+    QFETCH(QString, euro);
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), xml);
+
+    tcmbxml w;
+    Etiketler etiketler;
+    w.KurlariAktar(etiketler);
+    QVERIFY(bekle(w));
+    QCOMPARE(satirlar(w.ListView1), liste);
+    QCOMPARE(etiketler.dolar, dolar);
+    QCOMPARE(etiketler.euro, euro);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::listLooksAsTheWindowShould()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme({Dolar, Euro}));
+    tcmbxml w;
+    QVERIFY(bekle(w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("TCMB Kurlar Sayfası - Online"));
+    const QTreeWidgetItem *baslik = w.ListView1->headerItem();
+    QCOMPARE((QStringList{baslik->text(0), baslik->text(1), baslik->text(2)}),
+             (QStringList{QStringLiteral("Döviz Kodu"), QStringLiteral("Döviz Alış"),
+                          QStringLiteral("Döviz Satış")}));
+    QCOMPARE(w.ListView1->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(w.ListView1->font().pointSize(), 10);
+    QVERIFY(w.ListView1->font().bold());
+    for (const QTreeWidgetItem *item : w.ListView1->rows()) {
+        QCOMPARE(item->foreground(0).color(), QColor(0, 0, 255));
+        QVERIFY(item->foreground(2).color() != QColor(0, 0, 255));
+    }
+    // Fitted to the contents: the widest name is readable.
+    const QFontMetrics fm(w.ListView1->font());
+    QVERIFY(w.ListView1->columnWidth(0) >= fm.horizontalAdvance(Dolar.isim));
+    QVERIFY(w.Label1->text().startsWith(QStringLiteral("Kurlar TCMB sisteminden online")));
+}
+
+void TestKurlar::loadAsksTodaysFileAndAnotherDayTheArchive()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme({Dolar}));
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/201203/15032012.xml"), besleme({Euro, Dolar}));
+    tcmbxml w;
+    QVERIFY(bekle(w));
+    QCOMPARE(satirlar(w.ListView1), QStringList{satir(Dolar)});
+
+    w.KurlariListeyeYukle(QDateTime(QDate(2012, 3, 15), QTime(12, 0)));
+    QVERIFY(w.ListView1->rows().isEmpty());
+    QVERIFY(bekle(w));
+    QCOMPARE(satirlar(w.ListView1), (QStringList{satir(Euro), satir(Dolar)}));
+    QCOMPARE(m_sunucu->istenenYollar, (QStringList{QStringLiteral("/kurlar/today.xml"),
+                                                   QStringLiteral("/kurlar/201203/15032012.xml")}));
+
+    // A day the archive lacks: an error answer, an empty list.
+    w.KurlariListeyeYukle(QDateTime(QDate(2012, 3, 17), QTime(12, 0)));
+    QVERIFY(bekle(w));
+    QVERIFY(w.ListView1->rows().isEmpty());
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::unreachableOrSlowServerLeavesListEmpty_data()
+{
+    QTest::addColumn<bool>("sessiz");
+    QTest::newRow("nothing listens") << false;
+    QTest::newRow("server never answers") << true;
+}
+
+void TestKurlar::unreachableOrSlowServerLeavesListEmpty()
+{
+    QFETCH(bool, sessiz);
+    if (sessiz)
+        m_sunucu->setSessiz(true);
+    else
+        ayarYaz(QStringLiteral("Ag/KurSunucusu"), YerelSunucu::bosAdres());
+
+    QElapsedTimer sure;
+    sure.start();
+    tcmbxml w;
+    Etiketler etiketler;
+    w.KurlariAktar(etiketler);
+    // The window is up at once; the fetch runs behind it.
+    QVERIFY(sure.elapsed() < 500);
+    QVERIFY(w.yukleniyor() || !sessiz);
+    QVERIFY(bekle(w));
+    // The time limit is 1 s in this folder.
+    QVERIFY2(sure.elapsed() < 3000, qPrintable(QString::number(sure.elapsed())));
+    QVERIFY(w.ListView1->rows().isEmpty());
+    QCOMPARE(etiketler.cagri, 0);
+    QCOMPARE(etiketler.dolar, QStringLiteral("0,0000"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::ratesHandedOnceFetchedAndNotFetchedAgain()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme({Dolar, Euro}));
+    tcmbxml w;
+    Etiketler ilk;
+    Etiketler ikinci;
+    // Two calls while the feed is on its way: only the later receiver is served.
+    w.KurlariAktar(ilk);
+    w.KurlariAktar(ikinci);
+    QCOMPARE(ikinci.cagri, 0);
+    QVERIFY(bekle(w));
+    QCOMPARE(ilk.cagri, 0);
+    QCOMPARE(ikinci.dolar, QStringLiteral("1,7982"));
+    // Once the feed is in, a call hands the rates over at once, from the list, without a fetch.
+    Etiketler sonra;
+    w.KurlariAktar(sonra);
+    QCOMPARE(sonra.euro, QStringLiteral("2,3675"));
+    QCOMPARE(m_sunucu->istenenYollar.size(), 1);
+}
+
+void TestKurlar::closeButtonAndEscClose()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme({Dolar}));
+    for (bool esc : {false, true}) {
+        int sonuc = -1;
+        (*m_platform)->onModal = [&](QDialog *d) {
+            auto *w = static_cast<tcmbxml *>(d);
+            w->show();
+            if (esc)
+                QTest::keyClick(w->ListView1, Qt::Key_Escape);
+            else
+                w->Button8->click();
+            sonuc = w->isVisible() ? 1 : 0;
+            if (w->isVisible())
+                w->reject();
+        };
+        tcmbxml w;
+        platform::current().execModal(&w);
+        QCOMPARE(sonuc, 0);
+    }
+}
+
+void TestKurlar::announcementsPageShownWithoutScriptsOrRemoteContent()
+{
+    m_sunucu->sayfaKoy(
+        QStringLiteral("/duyuru/duyuru.htm"),
+        QStringLiteral("<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"/stil.css\">"
+                       "<script>document.write('BETİK ÇALIŞTI')</script></head><body>"
+                       "<h1>Yeni sürüm çıktı</h1><p>Şubat ayı güncellemesi: ığüşöç İĞÜŞÖÇ</p>"
+                       "<img src=\"/resim.png\"><img src=\"%1/uzak.png\"><a href=\"%1/baglanti\">bağlantı</a>"
+                       "</body></html>")
+            .arg(m_sunucu->adres())
+            .toUtf8(),
+        QByteArrayLiteral("text/html"));
+    duyuru_haber w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Duyurular..."));
+    QVERIFY(w.yukleniyor());
+    QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
+    QVERIFY(bitti.wait(5000));
+    const QString metin = w.WebBrowser1->toPlainText();
+    QVERIFY2(metin.contains(QStringLiteral("Yeni sürüm çıktı")), qPrintable(metin));
+    QVERIFY(metin.contains(QStringLiteral("ığüşöç İĞÜŞÖÇ")));
+    QVERIFY(!metin.contains(QStringLiteral("BETİK")));
+    // Nothing else of the page was fetched: no picture, style sheet or link.
+    QTest::qWait(200);
+    QCOMPARE(m_sunucu->istenenYollar, QStringList{QStringLiteral("/duyuru/duyuru.htm")});
+    QVERIFY((*m_platform)->opened.isEmpty());
+    QVERIFY((*m_platform)->started.isEmpty());
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::newRow("no server set") << QStringLiteral("bos");
+    QTest::newRow("page missing") << QStringLiteral("404");
+    QTest::newRow("nothing listens") << QStringLiteral("kapali");
+    QTest::newRow("server never answers") << QStringLiteral("sessiz");
+}
+
+void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
+{
+    QFETCH(QString, durum);
+    if (durum == QLatin1String("bos"))
+        ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), QString());
+    else if (durum == QLatin1String("kapali"))
+        ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), YerelSunucu::bosAdres());
+    else if (durum == QLatin1String("sessiz"))
+        m_sunucu->setSessiz(true);
+    QElapsedTimer sure;
+    sure.start();
+    duyuru_haber w;
+    QVERIFY(sure.elapsed() < 500);
+    QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
+    QVERIFY(bitti.wait(5000));
+    QVERIFY(sure.elapsed() < 3000);
+    QVERIFY(w.WebBrowser1->toPlainText().trimmed().isEmpty());
+    QCOMPARE(m_sunucu->istenenYollar.isEmpty(),
+             durum != QLatin1String("404") && durum != QLatin1String("sessiz"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+QTEST_MAIN(TestKurlar)
+#include "tst_kurlar.moc"
