@@ -153,6 +153,8 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     });
     connect(Button2, &QAbstractButton::clicked, this, [this] {
         nakitraporfrm pencere(m_firmaAdi, this);
+        Pencere::modalAc(&pencere);
+    });
     connect(jcbutton11, &QAbstractButton::clicked, this, [this] {
         duyuru_haber pencere(this);
         Pencere::modalAc(&pencere);
