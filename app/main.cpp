@@ -1,6 +1,7 @@
 #include "common/oturum.h"
 #include "common/ozeldosya.h"
 #include "common/settings.h"
+#include "customers/musterilerfrm.h"
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
@@ -109,6 +110,13 @@ int main(int argc, char *argv[])
     satisEkraniniBagla<anaform>(giris, anaformuYukle);
     if (secenekVar(argc, argv, "--dene"))
         giristeCik(giris);
+    // `velostra --musteriler`: the same sign-in leads to the customer list instead of the till.
+    if (secenekVar(argc, argv, "--musteriler")) {
+        giris.girisBasarili = [](const QString &, const Haklar &haklar, const FirmaKaydi &firma) {
+            static musterilerfrm *musteriler = new musterilerfrm(haklar, firma.firma_adimiz);
+            musteriler->showMaximized();
+        };
+    }
     splah acilis(&giris);
     acilis.show();
     const int sonuc = app.exec();

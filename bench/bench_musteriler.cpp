@@ -1,0 +1,189 @@
+// The customer list on a shop with 50,000 customers: opening the window (connection, column
+// widths, the list found and its first screen painted) and a three-letter search from " Bul-Enter"
+// to the repainted list, beside the same queries on a plain SQLCipher connection (SQLite's own
+// LIKE, no Turkish letter rules) reading the keys and the first screen of rows.
+
+#include "bench/benchutil.h"
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/settings.h"
+#include "customers/musterilerfrm.h"
+#include "customers/musterimodeli.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+#include "tests/support/yerelsunucu.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTreeView>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int Musteri = 50000;
+
+void doldur(const TestFolder &folder)
+{
+    const QStringList adlar{"AHMET",  "MEHMET", "AYŞE",    "FATMA",   "ALİ",   "VELİ",  "HÜSEYİN", "HASAN",
+                            "EMİNE",  "ZEYNEP", "MUSTAFA", "İBRAHİM", "ÖZLEM", "ŞÜKRÜ", "ÇİĞDEM",  "GÜL",
+                            "İSMAİL", "OSMAN",  "IŞIL",    "YUSUF",   "ELİF",  "BURAK", "SEDA",    "KADİR",
+                            "ÜMİT",   "DERYA",  "CEM",     "SİBEL",   "MURAT", "HATİCE"};
+    const QStringList soyadlar{
+        "YILMAZ", "KAYA",  "DEMİR",   "ŞAHİN", "ÇELİK",   "YILDIZ", "YILDIRIM", "ÖZTÜRK", "AYDIN", "ÖZDEMİR",
+        "ARSLAN", "DOĞAN", "KILIÇ",   "ASLAN", "ÇETİN",   "KARA",   "KOÇ",      "KURT",   "ÖZKAN", "ŞİMŞEK",
+        "POLAT",  "ÖZCAN", "KORKMAZ", "ÇAKIR", "ERDOĞAN", "GÜNEŞ",  "AKTAŞ",    "IŞIK",   "TUNÇ",  "GÜLER"};
+    const QStringList ilceler{"KADIKÖY",  "ÜSKÜDAR", "BEŞİKTAŞ", "ŞİŞLİ",   "BAKIRKÖY", "ÇANKAYA",
+                              "KEÇİÖREN", "KONAK",   "BORNOVA",  "NİLÜFER", "SEYHAN",   "MERKEZEFENDİ"};
+    const QStringList sokaklar{"ATATÜRK CAD.", "İNÖNÜ SK.",     "CUMHURİYET CAD.", "GÜL SK.",
+                               "ÇARŞI CAD.",   "İSTİKLAL CAD.", "BAĞDAT CAD.",     "ŞEHİT ER SK."};
+    const QStringList gruplar{"TOPTAN", "PERAKENDE", "BAYİ", "PERSONEL", "KURUMSAL"};
+    auto vb = folder.connect();
+    VeriIslemi islem(*vb);
+    for (int i = 0; i < Musteri; ++i) {
+        const QString ad =
+            adlar[i % adlar.size()] + QLatin1Char(' ') + soyadlar[(i / adlar.size()) % soyadlar.size()];
+        const QString sirket = soyadlar[i % soyadlar.size()] + QStringLiteral(" TİCARET LTD.");
+        const QString adres = sokaklar[i % sokaklar.size()] + QStringLiteral(" NO:%1\n").arg(1 + i % 120) +
+                              ilceler[(i / 7) % ilceler.size()];
+        const QString ilce = ilceler[(i / 7) % ilceler.size()];
+        const bool sirketli = i % 4 == 0;
+        vb->SQL_KOMUT_ISLE(
+            QStringLiteral(
+                "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, ev_tel, is_tel, cep_tel, eposta, "
+                "sirket, vdaire, vno, adres, sonbakiye) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {QString::number(i + 1), gruplar[i % gruplar.size()], ad,
+             QStringLiteral("0216 %1 %2").arg(300 + i % 600).arg(i % 100, 2, 10, QLatin1Char('0')),
+             i % 3 ? QString() : QStringLiteral("0212 %1 00 00").arg(400 + i % 500),
+             QStringLiteral("05%1 %2").arg(30 + i % 20).arg(1000000 + (i * 7919) % 9000000),
+             i % 2 ? QStringLiteral("musteri%1@ornek.com.tr").arg(i) : QString(),
+             sirketli ? sirket : QString(), sirketli ? ilce : QString(),
+             sirketli ? QString::number(1000000000LL + i) : QString(), adres,
+             i % 5 ? QStringLiteral("%1,%2").arg((i * 37) % 5000 - 1000).arg(i % 100, 2, 10, QLatin1Char('0'))
+                   : QStringLiteral("0")});
+    }
+    islem.commit();
+}
+
+// The same queries on a plain connection: keys in name order, then the first screen's rows.
+struct Taban
+{
+    sqlite3 *db = nullptr;
+
+    explicit Taban(const QString &dosya)
+    {
+        sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        const QByteArray sifre = settings::databasePassword().toUtf8();
+        sqlite3_key(db, sifre.constData(), sifre.size());
+        // The columns name a collation; here it is plain byte order.
+        sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
+                                 [](void *, int la, const void *a, int lb, const void *b) {
+                                     const int c = memcmp(a, b, size_t(std::min(la, lb)));
+                                     return c ? c : la - lb;
+                                 });
+    }
+    ~Taban() { sqlite3_close_v2(db); }
+
+    int listele(const QString &aranan)
+    {
+        QString sql = QStringLiteral("SELECT otokod_cari FROM MUSTERILER");
+        const QStringList sutunlar{"cari_kodu", "grup_kodu", "adisoyadi", "ev_tel", "is_tel", "cep_tel",
+                                   "eposta",    "sirket",    "vdaire",    "vno",    "adres"};
+        if (!aranan.isEmpty()) {
+            QStringList kosullar;
+            for (const QString &s : sutunlar)
+                kosullar.append(s + QStringLiteral(" LIKE ?1"));
+            sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" OR "));
+        }
+        sql += QStringLiteral(" ORDER BY adisoyadi ASC");
+        std::vector<qint64> anahtarlar;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        const QByteArray desen = ('%' + aranan + '%').toUtf8();
+        if (!aranan.isEmpty())
+            sqlite3_bind_text(st, 1, desen.constData(), desen.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            anahtarlar.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+        // The first screen: 40 rows.
+        QStringList yerler;
+        for (size_t i = 0; i < std::min<size_t>(40, anahtarlar.size()); ++i)
+            yerler.append(QString::number(anahtarlar[i]));
+        if (!yerler.isEmpty()) {
+            sqlite3_prepare_v2(db,
+                               (QStringLiteral("SELECT * FROM MUSTERILER WHERE otokod_cari IN (") +
+                                yerler.join(QLatin1Char(',')) + QLatin1Char(')'))
+                                   .toUtf8()
+                                   .constData(),
+                               -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    sqlite3_column_text(st, c);
+            }
+            sqlite3_finalize(st);
+        }
+        return int(anahtarlar.size());
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::ScriptedScope scripted;
+    TestFolder folder;
+    // No rates are fetched.
+    ayarYaz(QStringLiteral("Ag/KurSunucusu"), QString());
+    doldur(folder);
+    QTextStream out(stdout);
+
+    const double acilis = medianMilliseconds(7, [] {
+        musterilerfrm w;
+        w.resize(1280, 800);
+        w.show();
+        w.repaint();
+    });
+    Taban taban(folder.file(QStringLiteral("data.pvx")));
+    const double acilisTaban = medianMilliseconds(7, [&] { taban.listele(QString()); });
+    report(QStringLiteral("customer list opened, 50,000 customers (window)"), acilis);
+    report(QStringLiteral("  plain SQLCipher: keys in name order and the first screen's rows"), acilisTaban);
+    out << "  ratio " << QString::number(acilis / acilisTaban, 'f', 1) << Qt::endl;
+
+    musterilerfrm w;
+    w.resize(1280, 800);
+    w.show();
+    const QStringList aramalar{"ali", "yıl", "kad", "çel", "şah", "öz", "ist", "053"};
+    int bulunan = 0;
+    std::vector<double> pencere;
+    std::vector<double> tabanSure;
+    for (const QString &a : aramalar) {
+        w.caribul->setText(a);
+        pencere.push_back(medianMilliseconds(5, [&] {
+            w.Button9->click();
+            w.ListView1->viewport()->repaint();
+        }));
+        bulunan += w.csayi->text().toInt();
+        tabanSure.push_back(medianMilliseconds(5, [&] { taban.listele(a.toUpper()); }));
+    }
+    std::sort(pencere.begin(), pencere.end());
+    std::sort(tabanSure.begin(), tabanSure.end());
+    const double aramaSure = pencere[pencere.size() / 2];
+    const double aramaTaban = tabanSure[tabanSure.size() / 2];
+    report(QStringLiteral(
+               "three-letter search to the repainted list, 50,000 customers (window, median of %1 texts)")
+               .arg(aramalar.size()),
+           aramaSure);
+    report(QStringLiteral("  slowest text"), pencere.back());
+    report(QStringLiteral("  plain SQLCipher, same query with SQLite's LIKE"), aramaTaban);
+    out << "  ratio " << QString::number(aramaSure / aramaTaban, 'f', 1) << Qt::endl;
+    out << "customers found over the searches: " << bulunan << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,418 @@
+#include "customers/musteri.h"
+
+#include "common/turkish.h"
+#include "data/veribaglanti.h"
+
+#include <algorithm>
+
+namespace musteriler {
+
+namespace {
+
+const QString Tablo = QStringLiteral("MUSTERILER");
+
+// The searchable columns, in the order of the list.
+const QStringList &aramaSutunlari()
+{
+    static const QStringList sutunlar{
+        QStringLiteral("cari_kodu"), QStringLiteral("grup_kodu"), QStringLiteral("adisoyadi"),
+        QStringLiteral("ev_tel"),    QStringLiteral("is_tel"),    QStringLiteral("cep_tel"),
+        QStringLiteral("eposta"),    QStringLiteral("sirket"),    QStringLiteral("vdaire"),
+        QStringLiteral("vno"),       QStringLiteral("adres")};
+    return sutunlar;
+}
+
+const std::array<QString, SutunSayisi> &genislikSutunlari()
+{
+    static const std::array<QString, SutunSayisi> sutunlar{
+        QStringLiteral("musterikodu"), QStringLiteral("grupkodu"), QStringLiteral("adisoyadi"),
+        QStringLiteral("evtel"),       QStringLiteral("istel"),    QStringLiteral("ceptel"),
+        QStringLiteral("eposta"),      QStringLiteral("sirket"),   QStringLiteral("vd"),
+        QStringLiteral("vn"),          QStringLiteral("adres"),    QStringLiteral("sonbakiye")};
+    return sutunlar;
+}
+
+// A record set is read with its line breaks, whatever the connection's own setting.
+class SatirSonlariyla
+{
+public:
+    explicit SatirSonlariyla(VeriBaglanti &vb) : m_vb(vb), m_onceki(vb.EnterChar_Gosterilsin())
+    {
+        m_vb.setEnterChar_Gosterilsin(true);
+    }
+    ~SatirSonlariyla() { m_vb.setEnterChar_Gosterilsin(m_onceki); }
+
+private:
+    VeriBaglanti &m_vb;
+    bool m_onceki;
+};
+
+Musteri satirdanMusteri(VeriBaglanti &vb)
+{
+    Musteri m;
+    m.otokod_cari = vb.VeriOku(QStringLiteral("otokod_cari")).toLongLong();
+    m.cari_kodu = vb.VeriOku(QStringLiteral("cari_kodu"));
+    m.grup_kodu = vb.VeriOku(QStringLiteral("grup_kodu"));
+    m.adisoyadi = vb.VeriOku(QStringLiteral("adisoyadi"));
+    m.ev_tel = vb.VeriOku(QStringLiteral("ev_tel"));
+    m.is_tel = vb.VeriOku(QStringLiteral("is_tel"));
+    m.cep_tel = vb.VeriOku(QStringLiteral("cep_tel"));
+    m.eposta = vb.VeriOku(QStringLiteral("eposta"));
+    m.sirket = vb.VeriOku(QStringLiteral("sirket"));
+    m.vdaire = vb.VeriOku(QStringLiteral("vdaire"));
+    m.vno = vb.VeriOku(QStringLiteral("vno"));
+    m.adres = vb.VeriOku(QStringLiteral("adres"));
+    m.sonbakiye = vb.VeriOku(QStringLiteral("sonbakiye"));
+    return m;
+}
+
+// The pending row of the eleven identity columns, in the order the add writes them.
+void kimlikSatiri(VeriBaglanti &vb, const Musteri &girilen)
+{
+    const Musteri m = saklanacakHali(girilen);
+    vb.VeriTablosunaEKLE(QStringLiteral("cari_kodu"), m.cari_kodu, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("grup_kodu"), m.grup_kodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("adisoyadi"), m.adisoyadi);
+    vb.VeriTablosunaEKLE(QStringLiteral("ev_tel"), m.ev_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("is_tel"), m.is_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("cep_tel"), m.cep_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("eposta"), m.eposta);
+    vb.VeriTablosunaEKLE(QStringLiteral("sirket"), m.sirket);
+    vb.VeriTablosunaEKLE(QStringLiteral("vdaire"), m.vdaire);
+    vb.VeriTablosunaEKLE(QStringLiteral("vno"), m.vno);
+    vb.VeriTablosunaEKLE(QStringLiteral("adres"), m.adres);
+}
+
+bool hataYok(VeriBaglanti &vb, QString *neden)
+{
+    if (!vb.hataVar())
+        return true;
+    if (neden)
+        *neden = vb.sonHata();
+    return false;
+}
+
+// False, with the connection's reason in *neden.
+bool basarisiz(VeriBaglanti &vb, QString *neden)
+{
+    if (neden)
+        *neden = vb.sonHata().isEmpty() ? QStringLiteral("Veritabanı işlemi yapılamadı.") : vb.sonHata();
+    return false;
+}
+
+// A whole number of digits only; nullopt for anything else or one too long to count with.
+std::optional<qint64> tamSayi(const QString &metin)
+{
+    if (metin.isEmpty() || metin.size() > 18 || !std::all_of(metin.cbegin(), metin.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return std::nullopt;
+    return metin.toLongLong();
+}
+
+} // namespace
+
+Denetim KayitDenetimi(const QString &kod, const QString &grup, const QString &ad)
+{
+    const QString uyari = QStringLiteral("UYARI");
+    const auto kritik = platform::Icon::Critical;
+    if (kod.isEmpty())
+        return Uyari{QStringLiteral("MÜŞTERİ KODU GİRİNİZ."), uyari, kritik, QStringLiteral("mkodu")};
+    if (grup.isEmpty())
+        return Uyari{QStringLiteral("GRUP KODUNU SEÇİNİZ."), uyari, kritik, QStringLiteral("grpkodu")};
+    if (ad.isEmpty())
+        return Uyari{QStringLiteral("ADI SOYADINI GİRİNİZ."), uyari, kritik, QStringLiteral("aditxt")};
+    return std::nullopt;
+}
+
+int UrunKodVArmi(VeriBaglanti &vb, const QString &kod)
+{
+    // The index finds the candidates by the Turkish collation; the second test keeps only the
+    // exact text.
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod_cari FROM MUSTERILER WHERE cari_kodu = ? AND "
+                                             "cari_kodu = ? COLLATE BINARY"),
+                              {kod, kod}) != 0)
+        return 0;
+    const int var = vb.Kayit_Sayisi() > 0 ? 1 : 0;
+    vb.KayitDizisiKAPAT();
+    return var;
+}
+
+QString SiradakiKod(VeriBaglanti &vb)
+{
+    qint64 enBuyuk = 0;
+    if (vb.bagli() &&
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT cari_kodu FROM MUSTERILER WHERE cari_kodu <> '' AND "
+                                             "cari_kodu NOT GLOB '*[^0-9]*'")) == 0) {
+        for (const QStringList &satir : vb.tumSatirlar()) {
+            if (const auto sayi = tamSayi(satir.value(0)))
+                enBuyuk = std::max(enBuyuk, *sayi);
+        }
+        vb.KayitDizisiKAPAT();
+    }
+    return QString::number(enBuyuk + 1);
+}
+
+Musteri saklanacakHali(const Musteri &m)
+{
+    Musteri s = m;
+    s.cari_kodu = TurkceBuyukHarf(m.cari_kodu);
+    s.adisoyadi = TurkceBuyukHarf(m.adisoyadi);
+    s.sirket = TurkceBuyukHarf(m.sirket);
+    s.vdaire = TurkceBuyukHarf(m.vdaire);
+    s.adres = TurkceBuyukHarf(m.adres);
+    return s;
+}
+
+bool MusteriEkle(VeriBaglanti &vb, const Musteri &m, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    kimlikSatiri(vb, m);
+    vb.VeriTablosunaEKLE(QStringLiteral("sonbakiye"), QStringLiteral("0"));
+    vb.VeriTablosunuKAYDET(Tablo);
+    return hataYok(vb, neden);
+}
+
+bool MusteriDuzenle(VeriBaglanti &vb, qint64 otokod, const Musteri &m, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    kimlikSatiri(vb, m);
+    return satirGuncelle(vb, Tablo, QStringLiteral("otokod_cari"), QString::number(otokod), neden);
+}
+
+std::optional<Musteri> MusteriOku(VeriBaglanti &vb, qint64 otokod)
+{
+    const QVector<Musteri> satirlar = CarileriOku(vb, {otokod});
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return satirlar.first();
+}
+
+QList<Grup> GruplariOku(VeriBaglanti &vb)
+{
+    QList<Grup> gruplar;
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from CARI_GRUPLAR order by gruplar ASC ")) != 0)
+        return gruplar;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku())
+        gruplar.append(Grup{vb.VeriOku(QStringLiteral("otokod_grup")).toLongLong(),
+                            vb.VeriOku(QStringLiteral("gruplar"))});
+    vb.KayitDizisiKAPAT();
+    return gruplar;
+}
+
+bool GrupEkle(VeriBaglanti &vb, const QString &ad, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    vb.VeriTablosunaEKLE(QStringLiteral("gruplar"), ad, 0, true);
+    vb.VeriTablosunuKAYDET(QStringLiteral("CARI_GRUPLAR"));
+    return hataYok(vb, neden);
+}
+
+bool GrupSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    return satirYazildi(
+        vb,
+        vb.VERI_SIL(QStringLiteral("CARI_GRUPLAR"), QStringLiteral("otokod_grup"), QString::number(otokod)),
+        QStringLiteral("Silinecek grup bulunamadı."), neden);
+}
+
+QVector<qint64> CariAnahtarlari(VeriBaglanti &vb, const QString &arama)
+{
+    QVector<qint64> anahtarlar;
+    if (!vb.bagli())
+        return anahtarlar;
+    const QString aranan = TurkceBuyukHarf(arama);
+    QString sql = QStringLiteral("SELECT otokod_cari FROM MUSTERILER");
+    QVariantList degerler;
+    if (!aranan.isEmpty()) {
+        QStringList kosullar;
+        const QString desen = QLatin1Char('%') + aranan + QLatin1Char('%');
+        for (const QString &sutun : aramaSutunlari()) {
+            kosullar.append(sutun + QStringLiteral(" LIKE ?"));
+            degerler.append(desen);
+        }
+        sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" OR "));
+    }
+    sql += QStringLiteral(" ORDER BY adisoyadi ASC");
+    if (vb.KayitDizisiOLUSTUR(sql, degerler) != 0)
+        return anahtarlar;
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    anahtarlar.reserve(satirlar.size());
+    for (const QStringList &satir : satirlar)
+        anahtarlar.append(satir.value(0).toLongLong());
+    vb.KayitDizisiKAPAT();
+    return anahtarlar;
+}
+
+QVector<Musteri> CarileriOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar)
+{
+    QVector<Musteri> sonuc;
+    if (!vb.bagli() || anahtarlar.isEmpty())
+        return sonuc;
+    QHash<qint64, Musteri> bulunan;
+    SatirSonlariyla satirSonlari(vb);
+    // SQLite takes at most 999 values in one statement.
+    constexpr int Parca = 500;
+    for (int bas = 0; bas < anahtarlar.size(); bas += Parca) {
+        const int adet = std::min<int>(Parca, anahtarlar.size() - bas);
+        QVariantList degerler;
+        for (int i = 0; i < adet; ++i)
+            degerler.append(anahtarlar[bas + i]);
+        QStringList yerler(adet, QStringLiteral("?"));
+        if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM MUSTERILER WHERE otokod_cari IN (") +
+                                      yerler.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                  degerler) != 0)
+            return sonuc;
+        for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
+            const Musteri m = satirdanMusteri(vb);
+            bulunan.insert(m.otokod_cari, m);
+        }
+        vb.KayitDizisiKAPAT();
+    }
+    sonuc.reserve(anahtarlar.size());
+    for (qint64 anahtar : anahtarlar) {
+        const auto at = bulunan.constFind(anahtar);
+        if (at != bulunan.cend())
+            sonuc.append(*at);
+    }
+    return sonuc;
+}
+
+Durum durum(const QString &sonbakiye)
+{
+    const auto tutar = Decimal::parse(sonbakiye);
+    if (!tutar)
+        return Durum::Okunamaz;
+    if (tutar->isZero())
+        return Durum::Temiz;
+    return tutar->isNegative() ? Durum::Alacakli : Durum::Borclu;
+}
+
+QString durumMetni(Durum d)
+{
+    switch (d) {
+    case Durum::Borclu:
+        return QStringLiteral("BORÇLU");
+    case Durum::Alacakli:
+        return QStringLiteral("ALACAKLI");
+    case Durum::Temiz:
+        return QStringLiteral("TEMİZ");
+    case Durum::Okunamaz:
+        break;
+    }
+    return {};
+}
+
+QString bakiyeMetni(const QString &sonbakiye)
+{
+    const auto tutar = Decimal::parse(sonbakiye);
+    return tutar ? tutar->toMoneyText() : sonbakiye;
+}
+
+QString tekSatir(const QString &metin)
+{
+    QString s = metin;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod)
+{
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT islemtipi, tutar FROM MUSTERIDATA WHERE cariotokod = ?"),
+                              {QString::number(otokod)}) != 0)
+        return std::nullopt;
+    Decimal bakiye;
+    bool okundu = true;
+    for (const QStringList &satir : vb.tumSatirlar()) {
+        const QString tip = satir.value(0);
+        const int isaret = (tip == QLatin1String("SATIS ISLEMI") || tip == QLatin1String("BORC EKLE"))    ? 1
+                           : (tip == QLatin1String("ALIS ISLEMI") || tip == QLatin1String("TAHSILAT AL")) ? -1
+                                                                                                          : 0;
+        if (isaret == 0)
+            continue;
+        const auto tutar = Decimal::parse(satir.value(1));
+        if (!tutar) {
+            okundu = false;
+            break;
+        }
+        bakiye += isaret > 0 ? *tutar : -*tutar;
+    }
+    vb.KayitDizisiKAPAT();
+    if (!okundu)
+        return std::nullopt;
+    return bakiye;
+}
+
+int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)
+{
+    const auto m = MusteriOku(vb, otokod);
+    if (!m)
+        return 0;
+    const auto saklanan = Decimal::parse(m->sonbakiye);
+    if (!saklanan || !saklanan->isZero())
+        return 1;
+    const auto hareketler = hareketBakiyesi(vb, otokod);
+    return !hareketler || !hareketler->isZero() ? 1 : 0;
+}
+
+bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return basarisiz(vb, neden);
+    const QString anahtar = QString::number(otokod);
+    if (!satirYazildi(vb, vb.VERI_SIL(Tablo, QStringLiteral("otokod_cari"), anahtar),
+                      QStringLiteral("Silinecek müşteri bulunamadı."), neden))
+        return false;
+    // The customer's movements and notes go with it: nothing is left pointing at a missing row.
+    if (!vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM MUSTERIDATA WHERE cariotokod = ?"), {anahtar}) ||
+        !vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM MUSTERINOTLAR WHERE otokodcari = ?"), {anahtar}))
+        return basarisiz(vb, neden);
+    return islem.commit() || basarisiz(vb, neden);
+}
+
+std::array<std::optional<int>, SutunSayisi> SutunGenislikleriOku(VeriBaglanti &vb)
+{
+    std::array<std::optional<int>, SutunSayisi> genislikler{};
+    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(QStringLiteral("select * from STUNLAR")) != 0)
+        return genislikler;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
+        for (int s = 0; s < SutunSayisi; ++s) {
+            const auto twip = Decimal::parse(vb.VeriOku(genislikSutunlari()[s]));
+            if (twip && *twip > Decimal())
+                genislikler[s] = int((*twip / Decimal::fromInt(15)).rounded(0).truncated());
+        }
+    }
+    vb.KayitDizisiKAPAT();
+    return genislikler;
+}
+
+bool SutunGenislikleriniKaydet(VeriBaglanti &vb, const std::array<int, SutunSayisi> &genislikler,
+                               QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    QStringList atamalar;
+    QVariantList degerler;
+    for (int s = 0; s < SutunSayisi; ++s) {
+        atamalar.append(genislikSutunlari()[s] + QStringLiteral(" = ?"));
+        degerler.append(QString::number(qint64(genislikler[s]) * 15));
+    }
+    return vb.SQL_KOMUT_ISLE(QStringLiteral("UPDATE STUNLAR SET ") + atamalar.join(QStringLiteral(", ")),
+                             degerler) ||
+           basarisiz(vb, neden);
+}
+
+} // namespace musteriler

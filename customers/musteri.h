@@ -1,0 +1,121 @@
+#pragma once
+
+// Customers, customer groups and the customer list without a window: the checks of the
+// add/edit window, the next free code, the writes, the list's search, the balance state, the
+// delete guard and the list's column widths. All in namespace musteriler; the windows of this
+// folder only wire their controls to it.
+//
+// MUSTERILER holds one row per customer (key otokod_cari); a customer carries a copy of its
+// group's name. Every value is text; the stored balance sonbakiye is a Turkish amount
+// ("1.234,50", "-250,00", "0" for a new customer) written by the account card.
+
+#include "common/decimal.h"
+#include "startup/denetim.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+class VeriBaglanti;
+
+namespace musteriler {
+
+struct Musteri
+{
+    qint64 otokod_cari = 0;
+    QString cari_kodu;
+    QString grup_kodu;
+    QString adisoyadi;
+    QString ev_tel;
+    QString is_tel;
+    QString cep_tel;
+    QString eposta;
+    QString sirket;
+    QString vdaire;
+    QString vno;
+    QString adres; // line breaks kept
+    QString sonbakiye;
+};
+
+// --- the add/edit window -----------------------------------------------------------------------
+
+// The checks of "&Onayla" in their order: code (focus mkodu), group (grpkodu), name (aditxt). Only
+// the empty text counts as empty: a blank is content.
+Denetim KayitDenetimi(const QString &kod, const QString &grup, const QString &ad);
+
+// 1 when a customer has exactly this code (as text: "007" is not "7"), else 0.
+int UrunKodVArmi(VeriBaglanti &vb, const QString &kod);
+
+// The next free code: the greatest stored code that is a whole number, plus 1 ("1" with none).
+// Codes compare as numbers, so after 9 and 10 comes 11.
+QString SiradakiKod(VeriBaglanti &vb);
+
+// The row as the window stores it: code, name, company, tax office and address Turkish
+// upper-cased, the rest as typed.
+Musteri saklanacakHali(const Musteri &m);
+
+// Inserts the customer with the balance "0"; false (reason in *neden) when nothing was stored.
+bool MusteriEkle(VeriBaglanti &vb, const Musteri &m, QString *neden = nullptr);
+// Updates the eleven identity columns of the customer (never sonbakiye).
+bool MusteriDuzenle(VeriBaglanti &vb, qint64 otokod, const Musteri &m, QString *neden = nullptr);
+// The stored row, address with its line breaks; nullopt when there is none.
+std::optional<Musteri> MusteriOku(VeriBaglanti &vb, qint64 otokod);
+
+// --- groups --------------------------------------------------------------------------------------
+
+struct Grup
+{
+    qint64 otokod = 0;
+    QString ad;
+};
+// The groups ordered by name ("SELECT * from CARI_GRUPLAR order by gruplar ASC ").
+QList<Grup> GruplariOku(VeriBaglanti &vb);
+// The name as typed (blanks and case kept; the same name may be added twice).
+bool GrupEkle(VeriBaglanti &vb, const QString &ad, QString *neden = nullptr);
+bool GrupSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
+
+// --- the list ------------------------------------------------------------------------------------
+
+// The customers whose code, group, name, three telephones, e-mail, company, tax office, tax
+// number or address contains the search text (Turkish letters in any case; % and _ match any
+// run and any one character), as keys in the order of the names. An empty text lists everyone.
+QVector<qint64> CariAnahtarlari(VeriBaglanti &vb, const QString &arama);
+// The rows of these keys, in the order of the keys (keys without a row are left out).
+QVector<Musteri> CarileriOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar);
+
+enum class Durum { Borclu, Alacakli, Temiz, Okunamaz };
+// The state by the sign of a stored balance; Okunamaz for a text that is no amount.
+Durum durum(const QString &sonbakiye);
+// "BORÇLU", "ALACAKLI", "TEMİZ"; empty for Okunamaz.
+QString durumMetni(Durum d);
+// The stored balance as the list shows it ("#,##0.00"); a text that is no amount as it is.
+QString bakiyeMetni(const QString &sonbakiye);
+// The address on one line: each line break a blank.
+QString tekSatir(const QString &metin);
+
+// --- delete --------------------------------------------------------------------------------------
+
+// The balance of all the customer's movements: sales and added debts less purchases and
+// collections, whatever their date; nullopt when the movements cannot be read or an amount is
+// no number.
+std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod);
+// 1 when the customer may not be deleted: its stored balance is not 0 (or no amount), or the
+// balance of its movements is not 0 (or cannot be had); else 0.
+int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod);
+// Deletes the customer with its movements and notes, in one transaction.
+bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
+
+// --- column widths -------------------------------------------------------------------------------
+
+constexpr int SutunSayisi = 12;
+// The widths of the first twelve list columns in pixels, from the twips stored in STUNLAR
+// (the last row wins); a value that is no positive number is nullopt, the column keeps its width.
+std::array<std::optional<int>, SutunSayisi> SutunGenislikleriOku(VeriBaglanti &vb);
+// Stores the widths (pixels) as twips in every row of STUNLAR.
+bool SutunGenislikleriniKaydet(VeriBaglanti &vb, const std::array<int, SutunSayisi> &genislikler,
+                               QString *neden = nullptr);
+
+} // namespace musteriler

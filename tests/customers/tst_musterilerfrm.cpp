@@ -1,0 +1,729 @@
+// The customer windows driven through their controls: the add/edit window with its checks, the
+// customer groups, and the customer list (search, state, delete guard, keys, menus, column
+// widths, rates from a feed served on 127.0.0.1).
+
+#include "common/dugme.h"
+#include "common/listegorunumu.h"
+#include "common/metinkutusu.h"
+#include "common/turkish.h"
+#include "customers/musterieklefrm.h"
+#include "customers/musterigrupfrm.h"
+#include "customers/musterilerfrm.h"
+#include "customers/musterimodeli.h"
+#include "platform/scripted.h"
+#include "tests/customers/yardim.h"
+#include "tests/support/yerelsunucu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+// Types text key by key, Turkish letters too (QTest::keyClicks takes Latin-1 only).
+inline void yaz(QWidget *w, const QString &metin)
+{
+    for (QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QByteArray besleme()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tarih_Date Tarih=\"13.12.2026\">\n"
+        "<Currency Kod=\"EUR\" "
+        "CurrencyCode=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim><CurrencyName>EURO</CurrencyName>"
+        "<ForexBuying>2.3561</ForexBuying><ForexSelling>2.3675</ForexSelling></Currency>\n"
+        "<Currency Kod=\"USD\" CurrencyCode=\"USD\"><Unit>1</Unit><Isim>ABD DOLARI</Isim><CurrencyName>US "
+        "DOLLAR</CurrencyName><ForexBuying>1.7896</ForexBuying><ForexSelling>1.7982</ForexSelling></"
+        "Currency>\n"
+        "</Tarih_Date>\n");
+}
+
+QStringList listeSatiri(const musterilerfrm &w, int satir)
+{
+    QStringList s;
+    for (int c = 0; c < MusteriModeli::SutunSayisi; ++c)
+        s.append(w.model->index(satir, c).data().toString());
+    return s;
+}
+
+QStringList adlar(const musterilerfrm &w)
+{
+    QStringList s;
+    for (int r = 0; r < w.model->rowCount(); ++r)
+        s.append(w.model->index(r, 2).data().toString());
+    return s;
+}
+
+void grupKoy(const TestFolder &folder, const QString &ad)
+{
+    folder.exec(QStringLiteral("INSERT INTO CARI_GRUPLAR (gruplar) VALUES (?)"), {ad});
+}
+
+} // namespace
+
+class TestMusterilerFrm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    // add/edit window
+    void addChecksInOrder_data();
+    void addChecksInOrder();
+    void duplicateCodeKeepsInputUntilAnotherCode();
+    void autoCodeFillsNextNumber();
+    void editFillsBoxesAndKeepsBalance();
+    void addWindowKeys();
+    void failedStoreSaysSoAndStays();
+    // groups
+    void groupsAddAndDelete();
+    void groupsRefuseEmptyAndNoDiscards();
+    void plusOpensGroupsWithoutReloadingCombo();
+    // list
+    void listRowsStateIconsAndCount();
+    void searchWithEnterInAnyColumn();
+    void functionKeysAndMenusOpenTheirWindows();
+    void emptyListMessages_data();
+    void emptyListMessages();
+    void deleteGuardAndQuestion_data();
+    void deleteGuardAndQuestion();
+    void rightClickSelectsRowForMenu();
+    void columnWidthsStoredAndRestored();
+    void closingAsksFirst_data();
+    void closingAsksFirst();
+    void rateLabelsFromFeed();
+    void screenshot();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+    std::unique_ptr<YerelSunucu> m_sunucu;
+};
+
+void TestMusterilerFrm::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    // The list fetches the rates at every activation: only ever from this machine.
+    m_sunucu = std::make_unique<YerelSunucu>();
+    ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
+    ayarYaz(QStringLiteral("Ag/ZamanAsimiSaniye"), 1);
+    grupKoy(*m_folder, QStringLiteral("TOPTAN"));
+    grupKoy(*m_folder, QStringLiteral("PERAKENDE"));
+}
+
+void TestMusterilerFrm::cleanup()
+{
+    m_sunucu.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestMusterilerFrm::addChecksInOrder_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("grup");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<int>("cevap");
+    QTest::addColumn<QStringList>("kutular");
+    QTest::addColumn<QString>("odak");
+    QTest::addColumn<bool>("saklandi");
+    QTest::addColumn<bool>("kapandi");
+
+    const QString soru = QStringLiteral("MÜŞTERİYİ EKLEMEK İSTİYOR MUSUNUZ?");
+    const int evet = int(platform::Answer::Yes);
+    const int hayir = int(platform::Answer::No);
+    QTest::newRow("no code") << QString() << QString() << QString() << evet
+                             << QStringList{QStringLiteral("MÜŞTERİ KODU GİRİNİZ.")}
+                             << QStringLiteral("mkodu") << false << false;
+    QTest::newRow("no group") << QStringLiteral("5") << QString() << QString() << evet
+                              << QStringList{QStringLiteral("GRUP KODUNU SEÇİNİZ.")}
+                              << QStringLiteral("grpkodu") << false << false;
+    QTest::newRow("no name") << QStringLiteral("5") << QStringLiteral("TOPTAN") << QString() << evet
+                             << QStringList{QStringLiteral("ADI SOYADINI GİRİNİZ.")}
+                             << QStringLiteral("aditxt") << false << false;
+    QTest::newRow("a blank is a name")
+        << QStringLiteral("5") << QStringLiteral("TOPTAN") << QStringLiteral(" ") << evet << QStringList{soru}
+        << QString() << true << true;
+    QTest::newRow("stored") << QStringLiteral("5") << QStringLiteral("PERAKENDE")
+                            << QStringLiteral("kırmızı çiçek") << evet << QStringList{soru} << QString()
+                            << true << true;
+    QTest::newRow("No discards and closes")
+        << QStringLiteral("5") << QStringLiteral("TOPTAN") << QStringLiteral("ali") << hayir
+        << QStringList{soru} << QString() << false << true;
+}
+
+void TestMusterilerFrm::addChecksInOrder()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, grup);
+    QFETCH(QString, ad);
+    QFETCH(int, cevap);
+    QFETCH(QStringList, kutular);
+    QFETCH(QString, odak);
+    QFETCH(bool, saklandi);
+    QFETCH(bool, kapandi);
+
+    (*m_platform)->answers.enqueue(platform::Answer(cevap));
+    int yenileme = 0;
+    musterieklefrm w;
+    w.listeYenile = [&] { ++yenileme; };
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.islemid->text(), QStringLiteral("KAYIT"));
+    QCOMPARE(w.grpkodu->currentIndex(), -1);
+    yaz(w.mkodu, kod);
+    w.grpkodu->setCurrentIndex(w.grpkodu->findText(grup));
+    yaz(w.aditxt, ad);
+    yaz(w.evtxt, QStringLiteral("0216 Ev"));
+    w.adrestxt->setPlainText(QStringLiteral("bağdat cad.\ngöztepe"));
+    w.Button1->click();
+
+    QCOMPARE((*m_platform)->boxTexts(), kutular);
+    if (!odak.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), odak);
+    QCOMPARE(w.isVisible(), !kapandi);
+    QCOMPARE(yenileme, kapandi ? 1 : 0);
+    const auto satirlar = m_folder->rows(
+        QStringLiteral("SELECT cari_kodu, grup_kodu, adisoyadi, ev_tel, adres, sonbakiye FROM MUSTERILER"));
+    if (saklandi)
+        QCOMPARE(satirlar,
+                 (QVector<QStringList>{{kod, grup, TurkceBuyukHarf(ad), QStringLiteral("0216 Ev"),
+                                        QStringLiteral("BAĞDAT CAD.\nGÖZTEPE"), QStringLiteral("0")}}));
+    else
+        QVERIFY(satirlar.isEmpty());
+    if (kapandi)
+        QVERIFY(w.aditxt->text().isEmpty());
+}
+
+void TestMusterilerFrm::duplicateCodeKeepsInputUntilAnotherCode()
+{
+    musteriKoy(*m_folder, QStringLiteral("7"), QStringLiteral("VAR OLAN"));
+    musterieklefrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.mkodu->setText(QStringLiteral("7"));
+    w.grpkodu->setCurrentIndex(0);
+    w.aditxt->setText(QStringLiteral("yeni"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("GİRİLEN KOD ZATEN KAYITLI. BAŞKA BİR KOD DENEYİNİZ.")});
+    QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Information);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.aditxt->text(), QStringLiteral("yeni"));
+    QCOMPARE(QApplication::focusWidget(), w.mkodu);
+    // 007 is no duplicate of 7: codes are compared as texts.
+    w.mkodu->setText(QStringLiteral("007"));
+    w.Button1->click();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(m_folder->value(QStringLiteral(
+                 "SELECT group_concat(cari_kodu, '|') FROM (SELECT cari_kodu FROM MUSTERILER ORDER BY "
+                 "otokod_cari)")),
+             QStringLiteral("7|007"));
+}
+
+void TestMusterilerFrm::autoCodeFillsNextNumber()
+{
+    {
+        musterieklefrm w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Button3->click();
+        QCOMPARE(w.mkodu->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), w.grpkodu);
+    }
+    musteriKoy(*m_folder, QStringLiteral("9"), QStringLiteral("A"));
+    musteriKoy(*m_folder, QStringLiteral("10"), QStringLiteral("B"));
+    musterieklefrm w;
+    w.show();
+    w.Button3->click();
+    QCOMPARE(w.mkodu->text(), QStringLiteral("11"));
+    w.grpkodu->setCurrentIndex(0);
+    w.aditxt->setText(QStringLiteral("C"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("MÜŞTERİYİ EKLEMEK İSTİYOR MUSUNUZ?")});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER WHERE cari_kodu = '11'")),
+             QStringLiteral("1"));
+}
+
+void TestMusterilerFrm::editFillsBoxesAndKeepsBalance()
+{
+    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("AHMET"),
+                                QStringLiteral("40,00"), QStringLiteral("SİLİNMİŞ GRUP"),
+                                {"ev", "iş", "cep", "a@b.c", "ŞİRKET", "VD", "123", "SATIR 1\nSATIR 2"});
+    musteriKoy(*m_folder, QStringLiteral("18"), QStringLiteral("BAŞKA"));
+    int yenileme = 0;
+    musterieklefrm w;
+    w.listeYenile = [&] { ++yenileme; };
+    w.duzenle(*musteriler::MusteriOku(*m_folder->connect(), m));
+    w.show();
+    QCOMPARE(w.islemid->text(), QStringLiteral("DUZENLE"));
+    QCOMPARE(w.mkodu->text(), QStringLiteral("17"));
+    // A group no longer offered is not chosen.
+    QCOMPARE(w.grpkodu->currentIndex(), -1);
+    QCOMPARE(w.sirkettxt->text(), QStringLiteral("ŞİRKET"));
+    QCOMPARE(w.adrestxt->toPlainText(), QStringLiteral("SATIR 1\nSATIR 2"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("GRUP KODUNU SEÇİNİZ."));
+    (*m_platform)->clear();
+
+    // Another customer's code is taken without a message on edit.
+    w.mkodu->setText(QStringLiteral("18"));
+    w.grpkodu->setCurrentIndex(w.grpkodu->findText(QStringLiteral("TOPTAN")));
+    w.aditxt->setText(QStringLiteral("ahmet ışık"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("MÜŞTERİ BİLGİLERİ GÜNCELLENSİN Mİ?")});
+    QVERIFY(!w.isVisible());
+    QCOMPARE(yenileme, 1);
+    QCOMPARE(m_folder->rows(
+                 QStringLiteral("SELECT cari_kodu, grup_kodu, adisoyadi, adres, sonbakiye FROM MUSTERILER "
+                                "WHERE otokod_cari = ?"),
+                 {m}),
+             (QVector<QStringList>{{"18", "TOPTAN", "AHMET IŞIK", "SATIR 1\nSATIR 2", "40,00"}}));
+}
+
+void TestMusterilerFrm::addWindowKeys()
+{
+    musterieklefrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The code box takes digits only; a double quote goes nowhere.
+    yaz(w.mkodu, QStringLiteral("1a2\"3"));
+    QCOMPARE(w.mkodu->text(), QStringLiteral("123"));
+    w.aditxt->setFocus();
+    yaz(w.aditxt, QStringLiteral("ali \"veli\""));
+    QCOMPARE(w.aditxt->text(), QStringLiteral("ali veli"));
+    // Enter moves on to the next box; in the address it starts a new line.
+    QTest::keyClick(w.aditxt, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.evtxt);
+    w.adrestxt->setFocus();
+    yaz(w.adrestxt, QStringLiteral("a"));
+    QTest::keyClick(w.adrestxt, Qt::Key_Return);
+    yaz(w.adrestxt, QStringLiteral("b"));
+    QCOMPARE(w.adrestxt->toPlainText(), QStringLiteral("a\nb"));
+    QVERIFY(w.isVisible());
+    // F2 saves with the same checks.
+    QTest::keyClick(w.adrestxt, Qt::Key_F2);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("GRUP KODUNU SEÇİNİZ.")});
+    w.grpkodu->setCurrentIndex(0);
+    QTest::keyClick(w.aditxt, Qt::Key_F2);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT adres FROM MUSTERILER")), QStringLiteral("A\nB"));
+    // Esc closes without storing.
+    musterieklefrm ikinci;
+    ikinci.show();
+    ikinci.mkodu->setText(QStringLiteral("99"));
+    QTest::keyClick(ikinci.mkodu, Qt::Key_Escape);
+    QVERIFY(!ikinci.isVisible());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER")), QStringLiteral("1"));
+}
+
+void TestMusterilerFrm::failedStoreSaysSoAndStays()
+{
+    m_folder->exec(
+        QStringLiteral("CREATE TRIGGER engel BEFORE INSERT ON MUSTERILER BEGIN SELECT RAISE(ABORT, "
+                       "'engel'); END"));
+    int yenileme = 0;
+    musterieklefrm w;
+    w.listeYenile = [&] { ++yenileme; };
+    w.show();
+    w.mkodu->setText(QStringLiteral("5"));
+    w.grpkodu->setCurrentIndex(0);
+    w.aditxt->setText(QStringLiteral("AD"));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY((*m_platform)->boxes.last().text.startsWith(QStringLiteral("KAYIT YAPILAMADI!")));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.aditxt->text(), QStringLiteral("AD"));
+    QCOMPARE(yenileme, 0);
+}
+
+void TestMusterilerFrm::groupsAddAndDelete()
+{
+    musterigrupfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto isimler = [&] {
+        QStringList s;
+        for (QTreeWidgetItem *item : w.ListView1->rows())
+            s.append(item->text(0));
+        return s;
+    };
+    QCOMPARE(isimler(), (QStringList{QStringLiteral("PERAKENDE"), QStringLiteral("TOPTAN")}));
+    // Enter adds; the name is stored exactly as typed, apostrophe, case and blanks too.
+    for (const QString &ad :
+         {QStringLiteral(" bayi'ler "), QStringLiteral("ARACI"), QStringLiteral("ARACI")}) {
+        yaz(w.grup, ad);
+        QTest::keyClick(w.grup, Qt::Key_Return);
+        QVERIFY(w.grup->text().isEmpty());
+    }
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT COUNT(*) FROM CARI_GRUPLAR WHERE gruplar = ' bayi''ler '")),
+        QStringLiteral("1"));
+    QCOMPARE(isimler(),
+             (QStringList{QStringLiteral(" bayi'ler "), QStringLiteral("ARACI"), QStringLiteral("ARACI"),
+                          QStringLiteral("PERAKENDE"), QStringLiteral("TOPTAN")}));
+    // Deleting one of two rows of the same name deletes that row only.
+    const QList<QTreeWidgetItem *> satirlar = w.ListView1->rows();
+    const qint64 silinen = ListeGorunumu::tag(satirlar[2]).toLongLong();
+    w.ListView1->setCurrentItem(satirlar[2]);
+    (*m_platform)->clear();
+    w.Button11->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ARACI SİLİNSİN Mİ?")});
+    QCOMPARE(isimler().count(QStringLiteral("ARACI")), 1);
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT COUNT(*) FROM CARI_GRUPLAR WHERE otokod_grup = ?"), {silinen}),
+        QStringLiteral("0"));
+    // Esc closes.
+    QTest::keyClick(w.grup, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+void TestMusterilerFrm::groupsRefuseEmptyAndNoDiscards()
+{
+    musterigrupfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Button10->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("GRUP ADI YAZINIZ.")});
+    QCOMPARE(QApplication::focusWidget(), w.grup);
+    (*m_platform)->clear();
+    (*m_platform)->answers.enqueue(platform::Answer::No);
+    w.grup->setText(QStringLiteral("YENİ"));
+    w.Button10->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("MÜŞTERİ GRUBU EKLENSİN Mİ?")});
+    QVERIFY(w.grup->text().isEmpty());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM CARI_GRUPLAR")), QStringLiteral("2"));
+    // Nothing selected: nothing asked, nothing deleted.
+    w.ListView1->clearSelection();
+    w.ListView1->setCurrentItem(nullptr);
+    (*m_platform)->clear();
+    w.Button11->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    // Deleting a group keeps the customers' copies of its name.
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("0"),
+               QStringLiteral("TOPTAN"));
+    w.ListView1->setCurrentItem(w.ListView1->rows().last());
+    w.Button11->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(gruplar) FROM CARI_GRUPLAR")),
+             QStringLiteral("PERAKENDE"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT grup_kodu FROM MUSTERILER")), QStringLiteral("TOPTAN"));
+}
+
+void TestMusterilerFrm::plusOpensGroupsWithoutReloadingCombo()
+{
+    (*m_platform)->onModal = [&](QDialog *d) {
+        auto *g = qobject_cast<musterigrupfrm *>(d);
+        QVERIFY(g);
+        g->grup->setText(QStringLiteral("YENİ GRUP"));
+        g->Button10->click();
+        d->reject();
+    };
+    musterieklefrm w;
+    w.show();
+    w.Button6->click();
+    QCOMPARE(w.grpkodu->findText(QStringLiteral("YENİ GRUP")), -1);
+    musterieklefrm sonraki;
+    QVERIFY(sonraki.grpkodu->findText(QStringLiteral("YENİ GRUP")) >= 0);
+}
+
+void TestMusterilerFrm::listRowsStateIconsAndCount()
+{
+    musteriKoy(*m_folder, QStringLiteral("3"), QStringLiteral("ZEYNEP"), QStringLiteral("0"));
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("AHMET"), QStringLiteral("15,5"),
+               QStringLiteral("TOPTAN"),
+               {"0216", "0212", "0532", "a@b.c", "ŞİRKET", "KADIKÖY", "12345", "ÇARŞI CAD.\r\nNO 5"});
+    musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("MEHMET"), QStringLiteral("-20"));
+    musteriKoy(*m_folder, QStringLiteral("4"), QStringLiteral("ÖMER"), QStringLiteral("1.234,5"));
+    musterilerfrm w;
+    w.show();
+    QCOMPARE(w.csayi->text(), QStringLiteral("4"));
+    QCOMPARE(adlar(w), (QStringList{"AHMET", "MEHMET", "ÖMER", "ZEYNEP"}));
+    QCOMPARE(listeSatiri(w, 0),
+             (QStringList{"1", "TOPTAN", "AHMET", "0216", "0212", "0532", "a@b.c", "ŞİRKET", "KADIKÖY",
+                          "12345", "ÇARŞI CAD. NO 5", "15,50", "BORÇLU"}));
+    QCOMPARE(listeSatiri(w, 1).mid(11), (QStringList{"-20,00", "ALACAKLI"}));
+    QCOMPARE(listeSatiri(w, 2).mid(11), (QStringList{"1.234,50", "BORÇLU"}));
+    QCOMPARE(listeSatiri(w, 3).mid(11), (QStringList{"0,00", "TEMİZ"}));
+    const auto simge = [&](int satir) {
+        return w.model->index(satir, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    };
+    QCOMPARE(simge(0), MusteriModeli::durumSimgesi(musteriler::Durum::Borclu).pixmap(16).toImage());
+    QCOMPARE(simge(1), MusteriModeli::durumSimgesi(musteriler::Durum::Alacakli).pixmap(16).toImage());
+    QCOMPARE(simge(3), MusteriModeli::durumSimgesi(musteriler::Durum::Temiz).pixmap(16).toImage());
+    QVERIFY(simge(0) != simge(1) && simge(1) != simge(3) && simge(0) != simge(3));
+    QCOMPARE(w.model->index(0, 11).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+    QCOMPARE(w.model->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Durumu"));
+    // The first row is selected.
+    QCOMPARE(w.seciliAnahtar(), w.model->anahtar(0));
+}
+
+void TestMusterilerFrm::searchWithEnterInAnyColumn()
+{
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ KAYA"));
+    musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("VELİ"), QStringLiteral("0"),
+               QStringLiteral("TOPTAN"), {"", "", "", "", "", "", "55ALİ77"});
+    musteriKoy(*m_folder, QStringLiteral("3"), QStringLiteral("AYŞE"));
+    musterilerfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.csayi->text(), QStringLiteral("3"));
+    w.caribul->setFocus();
+    yaz(w.caribul, QStringLiteral("ali"));
+    // Typing alone does not search.
+    QCOMPARE(w.csayi->text(), QStringLiteral("3"));
+    QTest::keyClick(w.caribul, Qt::Key_Return);
+    QCOMPARE(adlar(w), (QStringList{"ALİ KAYA", "VELİ"}));
+    QCOMPARE(w.csayi->text(), QStringLiteral("2"));
+    // An apostrophe is only a letter to look for.
+    w.caribul->setText(QStringLiteral("'"));
+    w.Button9->click();
+    QCOMPARE(w.csayi->text(), QStringLiteral("0"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    w.caribul->setText(QStringLiteral("ayş"));
+    w.Button9->click();
+    QCOMPARE(adlar(w), QStringList{"AYŞE"});
+}
+
+void TestMusterilerFrm::functionKeysAndMenusOpenTheirWindows()
+{
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    QStringList acilan;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        QString ad = d->objectName();
+        if (auto *e = qobject_cast<musterieklefrm *>(d))
+            ad += QLatin1Char(':') + e->islemid->text() + QLatin1Char(':') + e->mkodu->text();
+        acilan.append(ad);
+        d->reject();
+    };
+    musterilerfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.caribul->setFocus();
+    QTest::keyClick(w.caribul, Qt::Key_F2);
+    QTest::keyClick(w.caribul, Qt::Key_F3);
+    w.musteriekle->trigger();
+    w.musteriduxenle->trigger();
+    w.kritikstocks->trigger();
+    w.dozvikurlari->trigger();
+    w.duyuruhaberfrm->trigger();
+    QCOMPARE(acilan, (QStringList{"musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1",
+                                  "musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1", "KritikStoklar",
+                                  "tcmbxml", "duyuru_haber"}));
+    // Windows not yet part of the program stay shut.
+    QVERIFY(!w.Button5->isEnabled());
+    QVERIFY(!w.musterikartimnu->isEnabled());
+    QTest::keyClick(w.caribul, Qt::Key_F5);
+    QTest::keyClick(w.caribul, Qt::Key_F6);
+    QCOMPARE(acilan.size(), 7);
+    // Without the options right the critical-stock list is not offered.
+    Haklar haklar = Haklar::tumu();
+    haklar.secenekler = false;
+    musterilerfrm kisitli(haklar);
+    QVERIFY(!kisitli.kritikstocks->isEnabled());
+}
+
+void TestMusterilerFrm::emptyListMessages_data()
+{
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("edit") << int(Qt::Key_F3) << QStringLiteral("DÜZELTİLECEK İŞLEM YOK.");
+    QTest::newRow("delete") << int(Qt::Key_F4) << QStringLiteral("SİLİNECEK MÜŞTERİ YOK!");
+}
+
+void TestMusterilerFrm::emptyListMessages()
+{
+    QFETCH(int, tus);
+    QFETCH(QString, mesaj);
+    int modal = 0;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        ++modal;
+        d->reject();
+    };
+    musterilerfrm w;
+    w.show();
+    QCOMPARE(w.csayi->text(), QStringLiteral("0"));
+    QTest::keyClick(w.caribul, Qt::Key(tus));
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{mesaj});
+    QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("UYARI"));
+    QCOMPARE(modal, 0);
+}
+
+void TestMusterilerFrm::deleteGuardAndQuestion_data()
+{
+    QTest::addColumn<QString>("bakiye");
+    QTest::addColumn<QString>("hareket"); // a SATIS ISLEMI amount, or empty
+    QTest::addColumn<int>("cevap");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<bool>("silindi");
+    const QString guvenlik = QStringLiteral("MÜŞTERİNİN BAKİYESİ MEVCUT OLDUĞU İÇİN SİLME YAPILAMAZ.") +
+                             QChar(13) + QStringLiteral("LÜTFEN BAKİYESİNİ SIFIRLAYIN!");
+    const QString soru = QStringLiteral("17 TOPTAN SİLİNSİN Mİ?");
+    const int evet = int(platform::Answer::Yes);
+    QTest::newRow("0,00 and Yes") << QStringLiteral("0,00") << QString() << evet << soru << true;
+    QTest::newRow("0 and No") << QStringLiteral("0") << QString() << int(platform::Answer::No) << soru
+                              << false;
+    QTest::newRow("0,01") << QStringLiteral("0,01") << QString() << evet << guvenlik << false;
+    QTest::newRow("-5,00") << QStringLiteral("-5,00") << QString() << evet << guvenlik << false;
+    QTest::newRow("stored 0, movements owe")
+        << QStringLiteral("0,00") << QStringLiteral("12,50") << evet << guvenlik << false;
+}
+
+void TestMusterilerFrm::deleteGuardAndQuestion()
+{
+    QFETCH(QString, bakiye);
+    QFETCH(QString, hareket);
+    QFETCH(int, cevap);
+    QFETCH(QString, kutu);
+    QFETCH(bool, silindi);
+    musteriKoy(*m_folder, QStringLiteral("5"), QStringLiteral("AYŞE"));
+    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("BURAK"), bakiye);
+    musteriKoy(*m_folder, QStringLiteral("9"), QStringLiteral("BÜLENT"));
+    if (!hareket.isEmpty())
+        hareketKoy(*m_folder, m, QStringLiteral("SATIS ISLEMI"), hareket);
+    (*m_platform)->answers.enqueue(platform::Answer(cevap));
+    musterilerfrm w;
+    w.show();
+    w.caribul->setText(QStringLiteral("b"));
+    w.Button9->click();
+    QCOMPARE(adlar(w), (QStringList{"BURAK", "BÜLENT"}));
+    QTest::keyClick(w.caribul, Qt::Key_F4);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER WHERE otokod_cari = ?"), {m}),
+             silindi ? QStringLiteral("0") : QStringLiteral("1"));
+    // Reloaded with the same search text.
+    QCOMPARE(adlar(w), (silindi ? QStringList{"BÜLENT"} : QStringList{"BURAK", "BÜLENT"}));
+    QCOMPARE(w.caribul->text(), QStringLiteral("b"));
+}
+
+void TestMusterilerFrm::rightClickSelectsRowForMenu()
+{
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("BERK"));
+    musterilerfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.seciliAnahtar(), w.model->anahtar(0));
+    const QRect ikinci = w.ListView1->visualRect(w.model->index(1, 2));
+    Q_EMIT w.ListView1->customContextMenuRequested(ikinci.center());
+    QCOMPARE(w.seciliAnahtar(), w.model->anahtar(1));
+    QVERIFY(w.musteri_silem->isVisible());
+    w.musteri_silem->hide();
+    // Below the last row nothing opens and the selection stays.
+    Q_EMIT w.ListView1->customContextMenuRequested(QPoint(5, w.ListView1->viewport()->height() - 2));
+    QVERIFY(!w.musteri_silem->isVisible());
+    QCOMPARE(w.seciliAnahtar(), w.model->anahtar(1));
+}
+
+void TestMusterilerFrm::columnWidthsStoredAndRestored()
+{
+    m_folder->exec(QStringLiteral("UPDATE STUNLAR SET adisoyadi = '3000', adres = 'geniş'"));
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    (*m_platform)->onModal = [](QDialog *d) { d->reject(); };
+    musterilerfrm w;
+    w.show();
+    QCOMPARE(w.ListView1->columnWidth(2), 200);
+    QCOMPARE(w.ListView1->columnWidth(10), 96);
+    // A width changed by the user lasts until the next activation.
+    w.ListView1->setColumnWidth(2, 300);
+    w.Button1->click();
+    QCOMPARE(w.ListView1->columnWidth(2), 200);
+    // Stored when the program ends through the window.
+    w.ListView1->setColumnWidth(2, 300);
+    w.ListView1->setColumnWidth(0, 40);
+    w.Button2->click();
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT musterikodu, adisoyadi, adres FROM STUNLAR")),
+             (QVector<QStringList>{{"600", "4500", "1440"}}));
+}
+
+void TestMusterilerFrm::closingAsksFirst_data()
+{
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<int>("cevap");
+    for (const char *yol : {"button", "esc", "menu", "close box"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, No").arg(QLatin1String(yol))))
+            << QString::fromLatin1(yol) << int(platform::Answer::No);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Yes").arg(QLatin1String(yol))))
+            << QString::fromLatin1(yol) << int(platform::Answer::Yes);
+    }
+}
+
+void TestMusterilerFrm::closingAsksFirst()
+{
+    QFETCH(QString, yol);
+    QFETCH(int, cevap);
+    (*m_platform)->answers.enqueue(platform::Answer(cevap));
+    musterilerfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ListView1->setColumnWidth(1, 150);
+    if (yol == QLatin1String("button"))
+        w.Button2->click();
+    else if (yol == QLatin1String("esc"))
+        QTest::keyClick(w.caribul, Qt::Key_Escape);
+    else if (yol == QLatin1String("menu"))
+        w.closed->trigger();
+    else
+        w.close();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("PROGRAMDAN ÇIKMAK İSTEDİĞİNİZE EMİN MİSİNİZ?")});
+    QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("DİKKAT!"));
+    const bool evet = cevap == int(platform::Answer::Yes);
+    QCOMPARE((*m_platform)->exitCodes, evet ? QList<int>{0} : QList<int>{});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM STUNLAR")),
+             evet ? QStringLiteral("2250") : QStringLiteral("1800"));
+    QVERIFY(w.isVisible());
+}
+
+void TestMusterilerFrm::rateLabelsFromFeed()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme());
+    musterilerfrm w;
+    QCOMPARE(w.dolarlbl->text(), QStringLiteral("0,0000"));
+    QVERIFY(w.dolarlbl->font().bold());
+    w.show();
+    // The feed arrives behind the window; the euro is found by its code though it comes first.
+    QTRY_COMPARE(w.dolarlbl->text(), QStringLiteral("1,7982"));
+    QCOMPARE(w.eurolbl->text(), QStringLiteral("2,3675"));
+    QCOMPARE(m_sunucu->istenenYollar.size(), 1);
+    // Later activations copy the same rates without fetching; after the rates window was
+    // shown and closed, the next activation fetches anew.
+    (*m_platform)->onModal = [](QDialog *d) { d->reject(); };
+    w.Button1->click();
+    QCOMPARE(m_sunucu->istenenYollar.size(), 1);
+    w.dozvikurlari->trigger();
+    QTRY_COMPARE(m_sunucu->istenenYollar.size(), 2);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestMusterilerFrm::screenshot()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme());
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("AHMET YILMAZ"), QStringLiteral("1.250,00"),
+               QStringLiteral("TOPTAN"),
+               {"0216 555 11 22", "", "0532 111 22 33", "ahmet@ornek.com.tr", "YILMAZ GIDA LTD.", "KADIKÖY",
+                "1234567890", "BAĞDAT CAD. NO 5"});
+    musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("ŞEYMA ÇELİK"), QStringLiteral("-320,50"),
+               QStringLiteral("PERAKENDE"), {"", "0212 444 00 00", "0541 999 88 77"});
+    musteriKoy(*m_folder, QStringLiteral("3"), QStringLiteral("İSMAİL ÖZTÜRK"), QStringLiteral("0"),
+               QStringLiteral("PERAKENDE"));
+    musterilerfrm w;
+    w.resize(1200, 500);
+    w.show();
+    QTRY_COMPARE(w.dolarlbl->text(), QStringLiteral("1,7982"));
+    const QString path = testOutputPath(QStringLiteral("musterilerfrm.png"));
+    QVERIFY(w.grab().save(path));
+}
+
+QTEST_MAIN(TestMusterilerFrm)
+#include "tst_musterilerfrm.moc"
