@@ -30,6 +30,12 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
+using satis::GirisBilgisi;
+using satis::GirisSonucu;
+using satis::Sepet;
+using satis::SepetSatiri;
+using satis::Uyari;
+
 namespace {
 
 const QString kUyari = QStringLiteral("UYARI");

@@ -100,7 +100,7 @@ public:
     // The backup run by the safe exit when yedek.oto exists; it ends the program itself.
     void setYedekIslemi(std::function<void()> islem) { m_yedekIslemi = std::move(islem); }
 
-    const Sepet &sepet() const { return m_sepet; }
+    const satis::Sepet &sepet() const { return m_sepet; }
     // The list row of a basket line.
     QTreeWidgetItem *satirOgesi(int index) const;
     VeriBaglanti &veriBaglanti() const { return *VeriBaglanti1; }
@@ -240,10 +240,10 @@ private:
 
     void DUZSATISYAP();
     void KGSATISYAP();
-    void girisSonucunuGoster(const GirisSonucu &sonuc, bool terazi);
-    void SesKontrolYap(const GirisSonucu &sonuc);
+    void girisSonucunuGoster(const satis::GirisSonucu &sonuc, bool terazi);
+    void SesKontrolYap(const satis::GirisSonucu &sonuc);
     void hizliUrunEkleAc(const QString &kod);
-    GirisBilgisi girisBilgisi() const;
+    satis::GirisBilgisi girisBilgisi() const;
     void girisiSifirla();
     void yeniSatisIcinSifirla();
 
@@ -282,13 +282,13 @@ private:
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
     QWidget *m_listeAlani = nullptr; // the basket list's viewport, watched for double-clicks
-    Sepet m_sepet;
+    satis::Sepet m_sepet;
     Haklar m_haklar;
     FirmaKaydi m_firma;
     QString m_baslik;
     bool m_fonksiyonTuslari = false;
     bool m_odemeAcik = false;
-    DolulukDurumu m_doluluk;
+    satis::DolulukDurumu m_doluluk;
     int m_panelX = -6000; // payment panel's left edge in twips while it slides
     std::function<void()> m_yedekIslemi;
 };

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMap>
 
+namespace satis {
+
 namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
@@ -428,7 +430,11 @@ void Sepet::toplamTutardanDus(const QString &deger)
     }
 }
 
+} // namespace satis
+
 namespace sepetkayit {
+
+using namespace satis;
 
 QVector<Urun> urunBul(VeriBaglanti &vb, const QString &kod)
 {

@@ -18,6 +18,17 @@
 
 class VeriBaglanti;
 
+// The payment kinds a sale line carries, and the words every payment row carries beside its
+// amounts.
+namespace odemetipi {
+inline const QString kart = QStringLiteral("KREDI KARTI");
+inline const QString nakit = QStringLiteral("NAKIT");
+inline const QString parcali = QStringLiteral("PARCALI");
+inline const QString iskonto = QStringLiteral("ISKONTO");
+} // namespace odemetipi
+
+namespace satis {
+
 // One basket line: the sale line that KAYITLAR, KAYITDISI and BEKLET store column for column.
 struct SepetSatiri
 {
@@ -49,15 +60,6 @@ inline const QStringList satirSutunlari = {
     QStringLiteral("satfiyat"), QStringLiteral("iskonto"),   QStringLiteral("tutar"),
     QStringLiteral("tarih"),    QStringLiteral("satistipi"), QStringLiteral("alfiyat"),
     QStringLiteral("kasa_adi"), QStringLiteral("grupkodu"),  QStringLiteral("fisno")};
-
-// The payment kinds a sale line carries, and the words every payment row carries beside its
-// amounts.
-namespace odemetipi {
-inline const QString kart = QStringLiteral("KREDI KARTI");
-inline const QString nakit = QStringLiteral("NAKIT");
-inline const QString parcali = QStringLiteral("PARCALI");
-inline const QString iskonto = QStringLiteral("ISKONTO");
-} // namespace odemetipi
 
 // The product columns the till reads.
 struct Urun
@@ -165,21 +167,23 @@ private:
     int m_seri = 0;
 };
 
+} // namespace satis
+
 // The database side of the basket. Every function that writes runs in one transaction and
 // returns false with the reason in *hata when nothing was written.
 namespace sepetkayit {
 
 // Product rows whose barcode equals the code (letter case ignored, as the database compares).
-QVector<Urun> urunBul(VeriBaglanti &vb, const QString &kod);
+QVector<satis::Urun> urunBul(VeriBaglanti &vb, const QString &kod);
 // Product rows whose barcode starts with the weighed key.
-QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar);
+QVector<satis::Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar);
 
 // Inserts the lines into KAYITDISI ("KAYITDISISATIS") or BEKLET ("BEKLET").
 bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
-                  const QVector<SepetSatiri> &satirlar, QString *hata);
+                  const QVector<satis::SepetSatiri> &satirlar, QString *hata);
 int bekleyenSayisi(VeriBaglanti &vb);
 // Reads the held basket in tarih order and empties BEKLET; none when that failed.
-std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
+std::optional<QVector<satis::SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
 
 // The stored number of the next receipt; empty when there is no FISNO row.
 QString fisNoOku(VeriBaglanti &vb);
@@ -204,7 +208,7 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
 // the number the box shows, unless another till has taken it already (the counter is past it);
 // then the next free one. The lines carry the number taken, *alinanFisNo tells it, and the
 // counter moves on past it: numbers never repeat or go back.
-bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
+bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
                   const QString &kullanici, const QString &islemTarihi, QString *hata,
                   qint64 *alinanFisNo = nullptr);
 

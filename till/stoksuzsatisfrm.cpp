@@ -114,7 +114,7 @@ bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
         return false;
     }
     // The sale line of a till sale, with the marks of an item without a product card.
-    SepetSatiri satir;
+    satis::SepetSatiri satir;
     satir.barkod = barkod.trimmed();
     satir.uruncinsi = uruncinsi.trimmed();
     satir.miktar = miktar;

@@ -25,9 +25,9 @@
 
 namespace {
 
-SepetSatiri satir(const QString &tarih, const QString &tutar, const QString &tip)
+satis::SepetSatiri satir(const QString &tarih, const QString &tutar, const QString &tip)
 {
-    SepetSatiri s;
+    satis::SepetSatiri s;
     s.barkod = QStringLiteral("8690000000012");
     s.uruncinsi = QStringLiteral("ÇAY 500 GR");
     s.miktar = QStringLiteral("1");
@@ -102,10 +102,10 @@ void TstGrafikRapor::cleanup()
 void TstGrafikRapor::fikstur()
 {
     auto vb = m_folder->connect();
-    const auto sat = [&](const QString &an, const QVector<SepetSatiri> &satirlar, Decimal nakit, Decimal kart,
+    const auto sat = [&](const QString &an, const QVector<satis::SepetSatiri> &satirlar, Decimal nakit, Decimal kart,
                          Decimal iskonto) {
         Decimal toplam;
-        for (const SepetSatiri &s : satirlar)
+        for (const satis::SepetSatiri &s : satirlar)
             toplam += Decimal::parseOrZero(s.tutar);
         static qint64 fisno = 1;
         QString hata;

@@ -206,7 +206,7 @@ void tst_anaform::girisVeToplamlar()
         }
     }
     QStringList gorulen;
-    for (const SepetSatiri &s : f->sepet().satirlar())
+    for (const satis::SepetSatiri &s : f->sepet().satirlar())
         gorulen.append(s.miktar);
     QCOMPARE(gorulen, miktarlar);
     QCOMPARE(f->ListView1->topLevelItemCount(), miktarlar.size());
@@ -999,7 +999,7 @@ void tst_anaform::satis()
         QTest::keyClick(f->Text1, Qt::Key_F11);
         QCOMPARE(f->karttxt->text(), QStringLiteral("45,90"));
     }
-    const QVector<SepetSatiri> satirlar = f->sepet().satirlar();
+    const QVector<satis::SepetSatiri> satirlar = f->sepet().satirlar();
     QVERIFY(!(*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
@@ -1215,7 +1215,7 @@ void tst_anaform::odemePaneli()
     QCOMPARE(f->nakittxt->text(), QStringLiteral("1.234,50"));
     QCOMPARE(f->karttxt->text(), QStringLiteral("0"));
     QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
-    for (const SepetSatiri &s : f->sepet().satirlar())
+    for (const satis::SepetSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("NAKIT"));
     QCOMPARE(f->satirOgesi(1)->text(7), QStringLiteral("NAKIT"));
     QVERIFY(!f->nakittxt->isEnabled());
@@ -1229,7 +1229,7 @@ void tst_anaform::odemePaneli()
     for (MetinKutusu *m : {f->karttxt, f->nakittxt, f->iskontotxtt})
         QVERIFY(m->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f->karttxt);
-    for (const SepetSatiri &s : f->sepet().satirlar())
+    for (const satis::SepetSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("PARCALI"));
 
     // The five boxes: digits, one comma, at most six typed characters.

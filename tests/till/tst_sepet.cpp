@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace satis;
+
 namespace {
 
 Urun urun(const QString &barkod, const QString &fiyat, const QString &alis = QStringLiteral("1,00"),
