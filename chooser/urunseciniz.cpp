@@ -526,7 +526,15 @@ void UrunSeciniz::aktarbtn_Click()
         accept();
         return;
     }
-    // "MUSTERIKARTI" and any other receiver: the window closes and hands nothing over here.
+    if (hedef == QLatin1String("MUSTERIKARTI")) {
+        accept();
+        if (musteriKartiKutusu) {
+            musteriKartiKutusu->setText(barkod);
+            musteriKartiKutusu->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    // Any other receiver: the window closes and hands nothing over.
     accept();
 }
 

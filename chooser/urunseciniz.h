@@ -9,8 +9,8 @@
 // Where the barcode goes is the caption of the hidden label kodnereye, set by the opener
 // before it shows the window:
 //   "VELOSTRA"      the till's barcode box (the box given to the constructor); the design value
-//   "MUSTERIKARTI"  the customer card's product box; the window closes, the card is not part of
-//                   the program yet and receives nothing
+//   "MUSTERIKARTI"  the customer card's product box (musteriKartiKutusu, set by the card), which
+//                   also gets the focus; the window closes
 //   anything else   the window closes and hands nothing over
 // The chooser only writes the box: the cashier confirms the code in the till.
 //
@@ -97,6 +97,8 @@ public:
     QLabel *csayi;
     QLabel *Label3;
     QLabel *kodnereye;
+    // The account card's product-code box, the receiver of "MUSTERIKARTI".
+    QPointer<QLineEdit> musteriKartiKutusu;
     QFrame *Picture2;
     QLabel *Label16;
     QLabel *Image2;

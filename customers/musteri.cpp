@@ -1,5 +1,7 @@
 #include "customers/musteri.h"
 
+#include "customers/hesap.h"
+
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 
@@ -327,30 +329,7 @@ QString tekSatir(const QString &metin)
 
 std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod)
 {
-    if (!vb.bagli() ||
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT islemtipi, tutar FROM MUSTERIDATA WHERE cariotokod = ?"),
-                              {QString::number(otokod)}) != 0)
-        return std::nullopt;
-    Decimal bakiye;
-    bool okundu = true;
-    for (const QStringList &satir : vb.tumSatirlar()) {
-        const QString tip = satir.value(0);
-        const int isaret = (tip == QLatin1String("SATIS ISLEMI") || tip == QLatin1String("BORC EKLE"))    ? 1
-                           : (tip == QLatin1String("ALIS ISLEMI") || tip == QLatin1String("TAHSILAT AL")) ? -1
-                                                                                                          : 0;
-        if (isaret == 0)
-            continue;
-        const auto tutar = Decimal::parse(satir.value(1));
-        if (!tutar) {
-            okundu = false;
-            break;
-        }
-        bakiye += isaret > 0 ? *tutar : -*tutar;
-    }
-    vb.KayitDizisiKAPAT();
-    if (!okundu)
-        return std::nullopt;
-    return bakiye;
+    return KartBakiyesi(vb, QString::number(otokod));
 }
 
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)

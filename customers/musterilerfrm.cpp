@@ -4,6 +4,7 @@
 #include "common/metinkutusu.h"
 #include "customers/musteri.h"
 #include "customers/musterieklefrm.h"
+#include "customers/musterikarti.h"
 #include "customers/musterimodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -159,11 +160,11 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     closed = oge(prokapat, "closed", QStringLiteral("Kapat"));
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {Button5, Button6}) {
+    for (Dugme *b : {Button6}) {
         b->setEnabled(false);
         b->setToolTip(YokIpucu);
     }
-    for (QAction *a : {musterikartimnu, urunlerim, borclualacakli, alissatisrapor, tahsilatrapor}) {
+    for (QAction *a : {urunlerim, borclualacakli, alissatisrapor, tahsilatrapor}) {
         a->setEnabled(false);
         a->setToolTip(YokIpucu);
     }
@@ -183,6 +184,9 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     connect(Button3, &QAbstractButton::clicked, this, &musterilerfrm::CariKaydiBul);
     connect(Button4, &QAbstractButton::clicked, this, &musterilerfrm::Sil);
     connect(Button2, &QAbstractButton::clicked, this, &musterilerfrm::Kapat);
+    connect(Button5, &QAbstractButton::clicked, this, &musterilerfrm::CariKaydiBulKartaGonder);
+    connect(musterikartimnu, &QAction::triggered, this, &musterilerfrm::CariKaydiBulKartaGonder);
+    connect(ListView1, &QAbstractItemView::doubleClicked, this, &musterilerfrm::CariKaydiBulKartaGonder);
     connect(musteriekle, &QAction::triggered, this, &musterilerfrm::Ekle);
     connect(musteriduxenle, &QAction::triggered, this, &musterilerfrm::CariKaydiBul);
     connect(musterisil, &QAction::triggered, this, &musterilerfrm::Sil);
@@ -302,6 +306,21 @@ void musterilerfrm::Sil()
     if (!musteriler::MusteriSil(*VeriBaglanti1, anahtar, &neden))
         kayitHatasiGoster(this, neden);
     Form_Activate();
+}
+
+void musterilerfrm::CariKaydiBulKartaGonder()
+{
+    if (model->rowCount() == 0) {
+        platform::box(this, QStringLiteral("MÜŞTERİ YOK!"), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return;
+    }
+    const auto m = musteriler::MusteriOku(*VeriBaglanti1, seciliAnahtar());
+    if (!m)
+        return;
+    musterikarti kart(this);
+    kart.musteriyiYaz(*m);
+    modalAc(&kart);
 }
 
 void musterilerfrm::KurlariAktar()

@@ -6,7 +6,8 @@
 // exchange-rate window for the day's dollar and euro rates (the window is loaded hidden for
 // that and fetches the feed once per load). " Bul-Enter"/Enter searches code, group, name,
 // telephones, e-mail, company, tax office, tax number and address; F2 adds, F3 edits, F4
-// deletes (refused while the customer has a balance); the menus open the critical-stock list,
+// deletes (refused while the customer has a balance), F5 or a double click opens the customer's
+// account card; the menus open the critical-stock list,
 // the exchange rates and the announcements page. "Ka&pat -ESC-", Esc, the menu's "Kapat" and
 // the close box ask before they store the column widths and end the program.
 
@@ -78,9 +79,10 @@ public:
     void StunBaslikYukle();
     // False (reason in *neden) when the widths were not stored.
     bool StunBaslikKaydet(QString *neden = nullptr);
-    void Ekle();         // Button1 / F2
-    void CariKaydiBul(); // Button3 / F3
-    void Sil();          // Button4 / F4
+    void Ekle();                    // Button1 / F2
+    void CariKaydiBul();            // Button3 / F3
+    void Sil();                     // Button4 / F4
+    void CariKaydiBulKartaGonder(); // Button5 / F5 / double click / musterikartimnu
     void KurlariAktar();
     void DovizKurlari(); // dozvikurlari
     void Duyurular();    // duyuruhaberfrm

@@ -79,8 +79,44 @@ QStringList surum2()
             .arg(kaydet.arg(QStringLiteral("OLD")), kaydet.arg(QStringLiteral("NEW")))};
 }
 
+// What a stored movement adds to its customer's balance, in ten-thousandths, in plain SQL:
+// sales and added debts raise it, purchases and collections lower it, by the amount text
+// ("1.234,50", "250,5"); any other kind adds nothing, and a text that is no number adds 0.
+QString bakiyenoIfadesi(const QString &satir)
+{
+    const QString tip = satir + QStringLiteral(".islemtipi COLLATE BINARY");
+    return QStringLiteral(
+               "(CASE WHEN %1 IN ('SATIS ISLEMI', 'BORC EKLE') THEN 1 "
+               "WHEN %1 IN ('ALIS ISLEMI', 'TAHSILAT AL') THEN -1 ELSE 0 END) * "
+               "CAST(round(CAST(replace(replace(trim(%2.tutar), '.', ''), ',', '.') AS REAL) * 10000) "
+               "AS INTEGER)")
+        .arg(tip, satir);
+}
+
+// Version 3: each movement's share of its customer's balance as a number (`bakiyeno`, kept by
+// triggers from the kind and the amount text), so that every customer's balance is a plain sum
+// over one index; the same index serves the account card's date range. The customer reports
+// read one family of movements by date.
+QStringList surumMusteriHesap()
+{
+    const QString hesap = QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1 WHERE rowid = NEW.rowid;")
+                              .arg(bakiyenoIfadesi(QStringLiteral("NEW")));
+    return {
+        QStringLiteral("ALTER TABLE MUSTERIDATA ADD COLUMN bakiyeno INTEGER"),
+        QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1")
+            .arg(bakiyenoIfadesi(QStringLiteral("MUSTERIDATA"))),
+        QStringLiteral("CREATE TRIGGER MUSTERIDATA_bakiyeno_ekle AFTER INSERT ON MUSTERIDATA BEGIN %1 END")
+            .arg(hesap),
+        QStringLiteral(
+            "CREATE TRIGGER MUSTERIDATA_bakiyeno_degis AFTER UPDATE OF islemtipi, tutar ON MUSTERIDATA "
+            "BEGIN %1 END")
+            .arg(hesap),
+        QStringLiteral("CREATE INDEX MUSTERIDATA_hesap ON MUSTERIDATA (cariotokod, tarihno, bakiyeno)"),
+        QStringLiteral("CREATE INDEX MUSTERIDATA_islemid_tarihno ON MUSTERIDATA (islemid, tarihno)")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1, surum2};
+constexpr Adim Adimlar[] = {surum1, surum2, surumMusteriHesap};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -519,12 +519,17 @@ void TestMusterilerFrm::functionKeysAndMenusOpenTheirWindows()
     QCOMPARE(acilan, (QStringList{"musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1",
                                   "musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1", "KritikStoklar",
                                   "tcmbxml", "duyuru_haber"}));
-    // Windows not yet part of the program stay shut.
-    QVERIFY(!w.Button5->isEnabled());
-    QVERIFY(!w.musterikartimnu->isEnabled());
+    // F5, the menu item and a double click open the selected customer's account card.
+    acilan.clear();
     QTest::keyClick(w.caribul, Qt::Key_F5);
+    w.musterikartimnu->trigger();
+    const QModelIndex ilk = w.model->index(0, 2);
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(ilk).center());
+    QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(ilk).center());
+    QCOMPARE(acilan, (QStringList{"musterikarti", "musterikarti", "musterikarti"}));
+    // Windows not yet part of the program stay shut.
     QTest::keyClick(w.caribul, Qt::Key_F6);
-    QCOMPARE(acilan.size(), 7);
+    QCOMPARE(acilan.size(), 3);
     // Without the options right the critical-stock list is not offered.
     Haklar haklar = Haklar::tumu();
     haklar.secenekler = false;
@@ -538,6 +543,7 @@ void TestMusterilerFrm::emptyListMessages_data()
     QTest::addColumn<QString>("mesaj");
     QTest::newRow("edit") << int(Qt::Key_F3) << QStringLiteral("DÜZELTİLECEK İŞLEM YOK.");
     QTest::newRow("delete") << int(Qt::Key_F4) << QStringLiteral("SİLİNECEK MÜŞTERİ YOK!");
+    QTest::newRow("card") << int(Qt::Key_F5) << QStringLiteral("MÜŞTERİ YOK!");
 }
 
 void TestMusterilerFrm::emptyListMessages()

@@ -169,9 +169,11 @@ void TestSemaSurumu::oldDatabaseIsUpgradedAtStart()
             tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad));
         QCOMPARE(sonra.size(), anlar().size());
         for (int i = 0; i < sonra.size(); ++i) {
-            // Every stored column as it was, then the moment's number.
-            QCOMPARE(sonra[i].mid(0, sonra[i].size() - 1), once.value(t.ad)[i]);
-            QCOMPARE(sonra[i].last(), beklenenNo(anlar()[i]));
+            // Every stored column as it was, then the moment's number (later steps may add
+            // columns after it).
+            const int n = int(once.value(t.ad)[i].size());
+            QCOMPARE(sonra[i].mid(0, n), once.value(t.ad)[i]);
+            QCOMPARE(sonra[i].value(n), beklenenNo(anlar()[i]));
         }
     }
 }

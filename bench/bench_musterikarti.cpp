@@ -1,0 +1,129 @@
+// The account card of a customer with 20,000 movements (in a shop whose other customers have
+// 100,000 more): from the card's creation with the customer written in to its first activation
+// painted (the list of every movement since 01.01.2000, the four totals and the balance of the
+// whole account), beside the same two queries on a plain SQLCipher connection (the customer's
+// movements by date, the sum of those outside the range, both over the index, SQLite's own SUM).
+//
+//     bench_musterikarti [movements of the customer] [movements of the others]
+
+#include "bench/benchutil.h"
+#include "bench/musterifikstur.h"
+#include "common/settings.h"
+#include "customers/musteri.h"
+#include "customers/musterikarti.h"
+#include "customers/satirmodeli.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTreeView>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct Taban
+{
+    sqlite3 *db = nullptr;
+
+    explicit Taban(const QString &dosya)
+    {
+        sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        const QByteArray sifre = settings::databasePassword().toUtf8();
+        sqlite3_key(db, sifre.constData(), sifre.size());
+        sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
+                                 [](void *, int la, const void *a, int lb, const void *b) {
+                                     const int c = memcmp(a, b, size_t(std::min(la, lb)));
+                                     return c ? c : la - lb;
+                                 });
+    }
+    ~Taban() { sqlite3_close_v2(db); }
+
+    int kart(const char *cari)
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "SELECT otokod, islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, tutar, islemtarihi, "
+            "aciklama, alisfiyati, islemid FROM MUSTERIDATA WHERE cariotokod = ?1 AND tarihno BETWEEN "
+            "20000101000000 AND 99991231235959 ORDER BY tarihno DESC, otokod ASC",
+            -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, cari, -1, SQLITE_STATIC);
+        int satir = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < 15; ++c)
+                sqlite3_column_text(st, c);
+            ++satir;
+        }
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db,
+                           "SELECT coalesce(SUM(bakiyeno), 0) FROM MUSTERIDATA WHERE cariotokod = ?1 AND (tarihno < "
+                           "20000101000000 OR tarihno > 20261213235959 OR tarihno IS NULL)",
+                           -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, cari, -1, SQLITE_STATIC);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return satir;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int kendi = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
+    const int diger = argc > 2 ? QByteArray(argv[2]).toInt() : 100000;
+    platform::ScriptedScope scripted;
+    scripted->fixedNow = QDateTime(QDate(2026, 12, 13), QTime(12, 0));
+    TestFolder folder;
+    folder.exec(QStringLiteral(
+        "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, cep_tel, adres, sonbakiye) "
+        "VALUES ('1', 'TOPTAN', 'AYŞE ÇELİK', '0532 111 22 33', 'MODA CAD. NO:5 KADIKÖY', '0')"));
+    const qint64 cari = folder.value(QStringLiteral("SELECT MAX(otokod_cari) FROM MUSTERILER")).toLongLong();
+    {
+        auto vb = folder.connect();
+        VeriIslemi islem(*vb);
+        musterifikstur::hareketleriYaz(vb->handle(), cari, kendi, 1);
+        // The other customers, a few hundred movements each.
+        for (int i = 0; i < diger / 250; ++i)
+            musterifikstur::hareketleriYaz(vb->handle(), cari + 1 + i, 250, 17 + i);
+        islem.commit();
+    }
+    auto vb = folder.connect();
+    const musteriler::Musteri musteri = *musteriler::MusteriOku(*vb, cari);
+    QTextStream out(stdout);
+
+    int satir = 0;
+    QString bakiye;
+    const double kart = medianMilliseconds(7, [&] {
+        musterikarti k;
+        k.musteriyiYaz(musteri);
+        k.resize(1280, 800);
+        k.show();
+        k.repaint();
+        satir = k.model->rowCount();
+        bakiye = k.sonbakiyesilbl->text();
+    });
+    Taban taban(folder.file(QStringLiteral("data.pvx")));
+    const QByteArray anahtar = QByteArray::number(cari);
+    int tabanSatir = 0;
+    const double tabanSure = medianMilliseconds(7, [&] { tabanSatir = taban.kart(anahtar.constData()); });
+    report(QStringLiteral("account card opened, %1 movements of the customer, %2 in all (window)")
+               .arg(kendi)
+               .arg(kendi + diger),
+           kart);
+    report(QStringLiteral("  plain SQLCipher: the same two queries"),
+           tabanSure);
+    out << "  ratio " << QString::number(kart / tabanSure, 'f', 1) << Qt::endl;
+    out << "rows listed " << satir << " (plain " << tabanSatir << "), balance " << bakiye << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,529 @@
+#include "customers/hesap.h"
+
+#include "common/turkish.h"
+#include "data/tarihno.h"
+#include "data/veribaglanti.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace musteriler {
+
+namespace {
+
+const QString Hareketler = QStringLiteral("MUSTERIDATA");
+const QString Notlar_ = QStringLiteral("MUSTERINOTLAR");
+const QString GunBicimi = QStringLiteral("dd.MM.yyyy");
+
+// A record set is read with its line breaks (descriptions and messages keep theirs), whatever
+// the connection's own setting.
+class SatirSonlariyla
+{
+public:
+    explicit SatirSonlariyla(VeriBaglanti &vb) : m_vb(vb), m_onceki(vb.EnterChar_Gosterilsin())
+    {
+        m_vb.setEnterChar_Gosterilsin(true);
+    }
+    ~SatirSonlariyla() { m_vb.setEnterChar_Gosterilsin(m_onceki); }
+
+private:
+    VeriBaglanti &m_vb;
+    bool m_onceki;
+};
+
+bool hataYok(VeriBaglanti &vb, QString *neden)
+{
+    if (!vb.hataVar())
+        return true;
+    if (neden)
+        *neden = vb.sonHata();
+    return false;
+}
+
+Hareket satirdanHareket(const QStringList &s)
+{
+    Hareket h;
+    h.otokod = s.value(0).toLongLong();
+    h.islemtipi = s.value(1);
+    h.urunkodu = s.value(2);
+    h.urunadi = s.value(3);
+    h.birimi = s.value(4);
+    h.miktar = s.value(5);
+    h.fiyat = s.value(6);
+    h.tutar = s.value(7);
+    h.islemtarihi = s.value(8);
+    h.aciklama = s.value(9);
+    h.alisfiyati = s.value(10);
+    h.islemid = s.value(11);
+    return h;
+}
+
+const QString HareketSutunlari = QStringLiteral("otokod, islemtipi, urunkodu, urunadi, birimi, miktar, "
+                                                "fiyat, tutar, islemtarihi, aciklama, alisfiyati, islemid");
+
+// The rows of a customer's notes: otokod, subject, message, reminder date, moment of saving.
+Not satirdanNot(const QStringList &s)
+{
+    return Not{s.value(0).toLongLong(), s.value(1), s.value(2), s.value(3), s.value(4)};
+}
+
+} // namespace
+
+int bakiyeIsareti(const QString &islemtipi)
+{
+    if (islemtipi == SatisIslemi || islemtipi == BorcEkle)
+        return 1;
+    if (islemtipi == AlisIslemi || islemtipi == TahsilatAl)
+        return -1;
+    return 0;
+}
+
+QString islemTarihiMetni(const QDate &gun, const QTime &saat)
+{
+    return gun.toString(GunBicimi) + QLatin1Char(' ') + saat.toString(QStringLiteral("HH:mm:ss"));
+}
+
+void Toplamlar::ekle(const QString &islemtipi, const QString &tutar)
+{
+    const auto t = Decimal::parse(tutar);
+    if (!t)
+        return;
+    if (islemtipi == SatisIslemi)
+        satis += *t;
+    else if (islemtipi == AlisIslemi)
+        alis += *t;
+    else if (islemtipi == TahsilatAl)
+        tahsilat += *t;
+    else if (islemtipi == BorcEkle)
+        borc += *t;
+}
+
+QVector<Hareket> HareketleriOku(VeriBaglanti &vb, const QString &kosul, const QVariantList &degerler)
+{
+    QVector<Hareket> sonuc;
+    if (!vb.bagli())
+        return sonuc;
+    // Tens of thousands of rows: read straight from the statement into the movements, without the
+    // record set's copy of every cell.
+    const QByteArray sql =
+        (QStringLiteral("SELECT ") + HareketSutunlari +
+         QStringLiteral(", cari_kodu, grup_kodu, adisoyadi FROM MUSTERIDATA WHERE ") + kosul)
+            .toUtf8();
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(vb.handle(), sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        qWarning("MUSTERIDATA: %s", sqlite3_errmsg(vb.handle()));
+        sqlite3_finalize(st);
+        return sonuc;
+    }
+    QList<QByteArray> metinler;
+    for (int i = 0; i < degerler.size(); ++i) {
+        const QVariant &d = degerler[i];
+        if (d.typeId() == QMetaType::LongLong || d.typeId() == QMetaType::Int) {
+            sqlite3_bind_int64(st, i + 1, d.toLongLong());
+        } else {
+            metinler.append(d.toString().toUtf8());
+            sqlite3_bind_text(st, i + 1, metinler.last().constData(), int(metinler.last().size()),
+                              SQLITE_STATIC);
+        }
+    }
+    auto metin = [st](int c) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                 sqlite3_column_bytes(st, c));
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Hareket h;
+        h.otokod = sqlite3_column_int64(st, 0);
+        h.islemtipi = metin(1);
+        h.urunkodu = metin(2);
+        h.urunadi = metin(3);
+        h.birimi = metin(4);
+        h.miktar = metin(5);
+        h.fiyat = metin(6);
+        h.tutar = metin(7);
+        h.islemtarihi = metin(8);
+        h.aciklama = metin(9);
+        h.alisfiyati = metin(10);
+        h.islemid = metin(11);
+        h.cari_kodu = metin(12);
+        h.grup_kodu = metin(13);
+        h.adisoyadi = metin(14);
+        sonuc.append(std::move(h));
+    }
+    sqlite3_finalize(st);
+    return sonuc;
+}
+
+QVector<Hareket> KartHareketleri(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
+                                 const QDate &son)
+{
+    if (bas > son)
+        return {};
+    return HareketleriOku(
+        vb, QStringLiteral("cariotokod = ? AND tarihno BETWEEN ? AND ? ORDER BY tarihno DESC, otokod ASC"),
+        {cariotokod, tarihno::gunBasi(bas), tarihno::gunSonu(son)});
+}
+
+Toplamlar toplamlar(const QVector<Hareket> &hareketler)
+{
+    Toplamlar t;
+    for (const Hareket &h : hareketler)
+        t.ekle(h.islemtipi, h.tutar);
+    return t;
+}
+
+namespace {
+
+// The signed sum of the customer's movements that satisfy the extra condition.
+std::optional<Decimal> bakiyeToplami(VeriBaglanti &vb, const QString &kosul, const QVariantList &degerler)
+{
+    // The sums run over the covering index; an amount that is no number makes the balance
+    // unknown rather than quietly smaller.
+    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(
+                           QStringLiteral("SELECT islemtipi, sum(tutar), count(CASE WHEN cdbl(tutar) IS NULL "
+                                          "THEN 1 END) FROM MUSTERIDATA WHERE ") +
+                               kosul + QStringLiteral(" GROUP BY islemtipi"),
+                           degerler) != 0)
+        return std::nullopt;
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    Decimal bakiye;
+    for (const QStringList &s : satirlar) {
+        const int isaret = bakiyeIsareti(s.value(0));
+        if (isaret == 0)
+            continue;
+        if (s.value(2).toLongLong() != 0)
+            return std::nullopt;
+        const Decimal toplam = Decimal::parseOrZero(s.value(1));
+        bakiye += isaret > 0 ? toplam : -toplam;
+    }
+    return bakiye;
+}
+
+} // namespace
+
+std::optional<Decimal> KartBakiyesi(VeriBaglanti &vb, const QString &cariotokod)
+{
+    return bakiyeToplami(vb, QStringLiteral("cariotokod = ?"), {cariotokod});
+}
+
+std::optional<Decimal> AralikDisiBakiye(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
+                                        const QDate &son)
+{
+    // Each movement's share of the balance is kept as a number beside its amount text; the
+    // index (cariotokod, tarihno, bakiyeno) holds all the sum needs.
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT coalesce(sum(bakiyeno), 0) AS bakiye FROM MUSTERIDATA WHERE cariotokod = ? "
+                                             "AND (tarihno < ? OR tarihno > ? OR tarihno IS NULL)"),
+                              {cariotokod, bas > son ? tarihno::gunSonu(QDate(9999, 12, 31)) : tarihno::gunBasi(bas),
+                               tarihno::gunSonu(son)}) != 0)
+        return std::nullopt;
+    const qint64 ham = vb.VeriOku(QStringLiteral("bakiye")).toLongLong();
+    vb.KayitDizisiKAPAT();
+    return Decimal::fromRaw(ham);
+}
+
+QString listeTutari(const QString &metin)
+{
+    const auto t = Decimal::parse(metin);
+    return t ? t->toMoneyText() : metin;
+}
+
+QString HESAPLA(const QString &miktar, const QString &fiyat)
+{
+    if (miktar.isEmpty() || fiyat.isEmpty())
+        return QStringLiteral("0");
+    const auto m = Decimal::parse(miktar);
+    const auto f = Decimal::parse(fiyat);
+    if (!m || !f)
+        return QStringLiteral("0");
+    return (*m * *f).toMoneyText();
+}
+
+std::optional<Urun> KodaGoreUrunuBul(VeriBaglanti &vb, const QString &kod)
+{
+    // The index finds the candidates by the Turkish collation; the second test keeps only the
+    // exact text. Of equal barcodes the one entered last wins.
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT barkod, uruncinsi, satfiyat, alfiyat FROM URUNLER WHERE barkod = ? "
+                           "AND barkod = ? COLLATE BINARY ORDER BY otokod DESC LIMIT 1"),
+            {kod, kod}) != 0)
+        return std::nullopt;
+    std::optional<Urun> urun;
+    if (vb.Kayit_Sayisi() > 0)
+        urun = Urun{vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
+                    vb.VeriOku(QStringLiteral("satfiyat")), vb.VeriOku(QStringLiteral("alfiyat"))};
+    vb.KayitDizisiKAPAT();
+    return urun;
+}
+
+Denetim SatirDenetimi(const QString &tip, const QString &kod, const QString &ad, const QString &birim,
+                      const QString &miktar, const QString &fiyat)
+{
+    const QString uyari = QStringLiteral("UYARI");
+    const auto kritik = platform::Icon::Critical;
+    if (tip.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN İŞLEM TİPİ SEÇİNİZ! ALIŞ? SATIŞ?"), uyari, kritik,
+                     QStringLiteral("islemtipicmb")};
+    if (kod.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN ÜRÜN KODU YAZINIZ"), uyari, kritik,
+                     QStringLiteral("urunkodutxt")};
+    if (ad.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN ÜRÜN ADI YAZINIZ"), uyari, kritik, QStringLiteral("urunaditxt")};
+    if (birim.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN BİRİMİ SEÇİNİZ"), uyari, kritik, QStringLiteral("birimicmb")};
+    if (miktar.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN MİKTARI YAZINIZ"), uyari, kritik, QStringLiteral("miktartxt")};
+    if (fiyat.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN FİYATI YAZINIZ"), uyari, kritik, QStringLiteral("fiyattxt")};
+    return std::nullopt;
+}
+
+Hareket saklanacakSatir(const Hareket &h)
+{
+    Hareket s = h;
+    s.urunadi = TurkceBuyukHarf(h.urunadi);
+    s.aciklama = TurkceBuyukHarf(h.aciklama);
+    s.islemid = SatisAlis;
+    return s;
+}
+
+bool HareketEkle(VeriBaglanti &vb, const Hareket &h, const QString &cariotokod, const Musteri &kimlik,
+                 QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    const bool nakit = h.islemid == Nakit;
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtipi"), h.islemtipi, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("urunkodu"), h.urunkodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("urunadi"), h.urunadi);
+    vb.VeriTablosunaEKLE(QStringLiteral("birimi"), h.birimi);
+    vb.VeriTablosunaEKLE(QStringLiteral("miktar"), h.miktar);
+    vb.VeriTablosunaEKLE(QStringLiteral("fiyat"), h.fiyat);
+    if (!nakit)
+        vb.VeriTablosunaEKLE(QStringLiteral("alisfiyati"), h.alisfiyati);
+    vb.VeriTablosunaEKLE(QStringLiteral("tutar"), h.tutar);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), h.islemtarihi);
+    vb.VeriTablosunaEKLE(QStringLiteral("aciklama"), h.aciklama);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemid"), h.islemid);
+    vb.VeriTablosunaEKLE(QStringLiteral("cariotokod"), cariotokod);
+    vb.VeriTablosunaEKLE(QStringLiteral("cari_kodu"), kimlik.cari_kodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("grup_kodu"), kimlik.grup_kodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("adisoyadi"), kimlik.adisoyadi);
+    vb.VeriTablosunaEKLE(QStringLiteral("ev_tel"), kimlik.ev_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("is_tel"), kimlik.is_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("cep_tel"), kimlik.cep_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("eposta"), kimlik.eposta);
+    vb.VeriTablosunaEKLE(QStringLiteral("sirket"), kimlik.sirket);
+    vb.VeriTablosunaEKLE(QStringLiteral("vdaire"), kimlik.vdaire);
+    vb.VeriTablosunaEKLE(QStringLiteral("vno"), kimlik.vno);
+    vb.VeriTablosunaEKLE(QStringLiteral("adres"), kimlik.adres);
+    vb.VeriTablosunuKAYDET(Hareketler);
+    return hataYok(vb, neden);
+}
+
+bool HareketDuzenle(VeriBaglanti &vb, qint64 otokod, const Hareket &h, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtipi"), h.islemtipi, 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("urunkodu"), h.urunkodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("urunadi"), h.urunadi);
+    vb.VeriTablosunaEKLE(QStringLiteral("birimi"), h.birimi);
+    vb.VeriTablosunaEKLE(QStringLiteral("miktar"), h.miktar);
+    vb.VeriTablosunaEKLE(QStringLiteral("fiyat"), h.fiyat);
+    vb.VeriTablosunaEKLE(QStringLiteral("alisfiyati"), h.alisfiyati);
+    vb.VeriTablosunaEKLE(QStringLiteral("tutar"), h.tutar);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), h.islemtarihi);
+    vb.VeriTablosunaEKLE(QStringLiteral("aciklama"), h.aciklama);
+    vb.VeriTablosunaEKLE(QStringLiteral("islemid"), h.islemid);
+    return satirGuncelle(vb, Hareketler, QStringLiteral("otokod"), QString::number(otokod), neden);
+}
+
+std::optional<Hareket> HareketOku(VeriBaglanti &vb, qint64 otokod)
+{
+    SatirSonlariyla satirSonlari(vb);
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT ") + HareketSutunlari +
+                QStringLiteral(", cari_kodu, grup_kodu, adisoyadi FROM MUSTERIDATA WHERE otokod = ?"),
+            {otokod}) != 0)
+        return std::nullopt;
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    Hareket h = satirdanHareket(satirlar.first());
+    h.cari_kodu = satirlar.first().value(12);
+    h.grup_kodu = satirlar.first().value(13);
+    h.adisoyadi = satirlar.first().value(14);
+    return h;
+}
+
+bool HareketSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    return satirYazildi(vb, vb.VERI_SIL(Hareketler, QStringLiteral("otokod"), QString::number(otokod)),
+                        QStringLiteral("Silinecek işlem bulunamadı."), neden);
+}
+
+bool duzenlenebilir(const QString &islemtipi)
+{
+    return islemtipi != TahsilatAl && islemtipi != BorcEkle;
+}
+
+QString silmeSorusu(const Hareket &h)
+{
+    if (!duzenlenebilir(h.islemtipi))
+        return h.islemtipi + QLatin1Char(' ') + listeTutari(h.tutar) + QLatin1Char(' ') + h.islemtarihi +
+               QStringLiteral(" SİLİNSİN Mİ?");
+    return h.islemtipi + QLatin1Char(' ') + h.urunkodu + QStringLiteral(" SİLİNSİN Mİ?");
+}
+
+bool SonbakiyeYaz(VeriBaglanti &vb, const QString &cariotokod, const QString &bakiye, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    vb.VeriTablosunaEKLE(QStringLiteral("sonbakiye"), bakiye, 0, true);
+    return vb.VeriTablosunuGuncelle(QStringLiteral("MUSTERILER"), QStringLiteral("otokod_cari"),
+                                    cariotokod) ||
+           hataYok(vb, neden);
+}
+
+Denetim TahsilatDenetimi(const QString &tutar)
+{
+    const auto t = Decimal::parse(tutar);
+    if (!t || t->isZero())
+        return Uyari{QStringLiteral("LÜTFEN TUTARI YAZINIZ"), QStringLiteral("UYARI"),
+                     platform::Icon::Critical, QStringLiteral("tutartxt")};
+    return std::nullopt;
+}
+
+Hareket tahsilatHareketi(const QString &tip, const QString &tutar, const QDate &gun, const QTime &saat,
+                         const QString &aciklama)
+{
+    Hareket h;
+    h.islemtipi = tip;
+    const QString bosluk = QStringLiteral(" ");
+    h.urunkodu = h.urunadi = h.birimi = h.miktar = h.fiyat = bosluk;
+    h.tutar = tutar;
+    h.islemtarihi = islemTarihiMetni(gun, saat);
+    h.aciklama = TurkceBuyukHarf(aciklama);
+    h.islemid = Nakit;
+    return h;
+}
+
+QVector<Not> Notlar(VeriBaglanti &vb, const QString &otokodcari)
+{
+    QVector<Not> notlar;
+    SatirSonlariyla satirSonlari(vb);
+    // Reminder dates are "dd.MM.yyyy" texts: they sort by year, month and day.
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(
+            QStringLiteral(
+                "SELECT otokod, konubaslik, mesaj, hatirlatmatarihi, kayittarihi FROM MUSTERINOTLAR "
+                "WHERE otokodcari = ? ORDER BY substr(hatirlatmatarihi, 7, 4) || "
+                "substr(hatirlatmatarihi, 4, 2) || substr(hatirlatmatarihi, 1, 2), otokod"),
+            {otokodcari}) != 0)
+        return notlar;
+    for (const QStringList &s : vb.tumSatirlar())
+        notlar.append(satirdanNot(s));
+    vb.KayitDizisiKAPAT();
+    return notlar;
+}
+
+std::optional<Not> NotOku(VeriBaglanti &vb, qint64 otokod)
+{
+    SatirSonlariyla satirSonlari(vb);
+    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(
+                           QStringLiteral("SELECT otokod, konubaslik, mesaj, hatirlatmatarihi, kayittarihi "
+                                          "FROM MUSTERINOTLAR WHERE otokod = ?"),
+                           {otokod}) != 0)
+        return std::nullopt;
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    return satirdanNot(satirlar.first());
+}
+
+Denetim NotDenetimi(const QString &konu, const QString &mesaj)
+{
+    if (konu.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN KONU BAŞLIĞI YAZINIZ!"), QStringLiteral("UYARI"),
+                     platform::Icon::Critical, QStringLiteral("konutxt")};
+    if (mesaj.isEmpty())
+        return Uyari{QStringLiteral("LÜTFEN MESAJ İÇERİĞİ YAZINIZ!"), QStringLiteral("UYARI"),
+                     platform::Icon::Critical, QStringLiteral("mesajtxt")};
+    return std::nullopt;
+}
+
+bool NotEkle(VeriBaglanti &vb, const QString &konu, const QString &mesaj, const QDate &hatirlatma,
+             const QDateTime &simdi, const QString &otokodcari, const Musteri &kimlik, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    vb.VeriTablosunaEKLE(QStringLiteral("konubaslik"), TurkceBuyukHarf(konu), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("mesaj"), TurkceBuyukHarf(mesaj));
+    vb.VeriTablosunaEKLE(QStringLiteral("kayittarihi"),
+                         simdi.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    vb.VeriTablosunaEKLE(QStringLiteral("hatirlatmatarihi"), hatirlatma.toString(GunBicimi));
+    vb.VeriTablosunaEKLE(QStringLiteral("otokodcari"), otokodcari);
+    vb.VeriTablosunaEKLE(QStringLiteral("carikodu"), kimlik.cari_kodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("grupkodu"), kimlik.grup_kodu);
+    vb.VeriTablosunaEKLE(QStringLiteral("adisoyadi"), kimlik.adisoyadi);
+    vb.VeriTablosunaEKLE(QStringLiteral("evtel"), kimlik.ev_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("istel"), kimlik.is_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("ceptel"), kimlik.cep_tel);
+    vb.VeriTablosunaEKLE(QStringLiteral("eposta"), kimlik.eposta);
+    vb.VeriTablosunaEKLE(QStringLiteral("sirket"), kimlik.sirket);
+    vb.VeriTablosunaEKLE(QStringLiteral("vdaire"), kimlik.vdaire);
+    vb.VeriTablosunaEKLE(QStringLiteral("vno"), kimlik.vno);
+    vb.VeriTablosunaEKLE(QStringLiteral("adres"), kimlik.adres);
+    vb.VeriTablosunuKAYDET(Notlar_);
+    return hataYok(vb, neden);
+}
+
+bool NotDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &konu, const QString &mesaj,
+                const QDate &hatirlatma, const QDateTime &simdi, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    vb.VeriTablosunaEKLE(QStringLiteral("konubaslik"), TurkceBuyukHarf(konu), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("mesaj"), TurkceBuyukHarf(mesaj));
+    vb.VeriTablosunaEKLE(QStringLiteral("kayittarihi"),
+                         simdi.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    vb.VeriTablosunaEKLE(QStringLiteral("hatirlatmatarihi"), hatirlatma.toString(GunBicimi));
+    return satirGuncelle(vb, Notlar_, QStringLiteral("otokod"), QString::number(otokod), neden);
+}
+
+bool NotSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
+{
+    if (!bagliMi(vb, neden))
+        return false;
+    return satirYazildi(vb, vb.VERI_SIL(Notlar_, QStringLiteral("otokod"), QString::number(otokod)),
+                        QStringLiteral("Silinecek not bulunamadı."), neden);
+}
+
+QString notSilmeSorusu(const Not &n)
+{
+    const QChar cr(13);
+    return QStringLiteral("Konu Başlığı:") + n.konubaslik + cr + QStringLiteral("Mesaj: ") + n.mesaj + cr +
+           QStringLiteral("Hatırlatma Tar:") + n.hatirlatmatarihi + cr + QStringLiteral("SİLİNSİN Mİ?");
+}
+
+bool hatirlatmaGeldi(const Not &n, const QDate &bugun)
+{
+    const QDate gun = QDate::fromString(n.hatirlatmatarihi.trimmed().left(10), GunBicimi);
+    return gun.isValid() && gun <= bugun;
+}
+
+int GelenHatirlatmalar(VeriBaglanti &vb, const QString &otokodcari, const QDate &bugun)
+{
+    int adet = 0;
+    for (const Not &n : Notlar(vb, otokodcari))
+        adet += hatirlatmaGeldi(n, bugun) ? 1 : 0;
+    return adet;
+}
+
+} // namespace musteriler

@@ -1,0 +1,189 @@
+#pragma once
+
+// A customer's account without a window: the movements of the account card (sales and
+// purchases entered line by line, collections and added debts), their totals and the balance,
+// the product lookup of the card's entry strip, and the customer's notes with their reminder
+// dates. All in namespace musteriler; the card, the collection window and the notes window
+// only wire their controls to it.
+//
+// MUSTERIDATA holds one row per movement (key otokod), every value text. A movement belongs to
+// its customer through cariotokod (the customer's otokod_cari as text) and carries a frozen copy
+// of the customer's identity. Amounts are Turkish number texts ("1.234,50", "250,5"); the card
+// stores its amounts formatted, the collection window as typed.
+//
+// The balance is always that of every movement of the customer, whatever its date: sales and
+// added debts raise what the customer owes, purchases and collections lower it. It is summed in
+// SQL: each movement's share is kept beside its amount text as a number (bakiyeno, by schema
+// triggers), and the index (cariotokod, tarihno, bakiyeno) holds all a sum needs.
+
+#include "common/decimal.h"
+#include "customers/musteri.h"
+#include "startup/denetim.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include <optional>
+
+class VeriBaglanti;
+
+namespace musteriler {
+
+inline const QString SatisIslemi = QStringLiteral("SATIS ISLEMI");
+inline const QString AlisIslemi = QStringLiteral("ALIS ISLEMI");
+inline const QString TahsilatAl = QStringLiteral("TAHSILAT AL");
+inline const QString BorcEkle = QStringLiteral("BORC EKLE");
+// islemid of the card's lines and of the collection window's rows.
+inline const QString SatisAlis = QStringLiteral("SATIS-ALIS");
+inline const QString Nakit = QStringLiteral("NAKIT");
+
+// +1 for a sale or an added debt, -1 for a purchase or a collection, 0 for any other kind.
+int bakiyeIsareti(const QString &islemtipi);
+
+// The stored moment of a movement: "dd.MM.yyyy HH:mm:ss" of the day with the time of day.
+QString islemTarihiMetni(const QDate &gun, const QTime &saat);
+
+struct Hareket
+{
+    qint64 otokod = 0;
+    QString islemtipi;
+    QString urunkodu;
+    QString urunadi;
+    QString birimi;
+    QString miktar;
+    QString fiyat;
+    QString alisfiyati;
+    QString tutar;
+    QString islemtarihi;
+    QString aciklama;
+    QString islemid;
+    QString cari_kodu;
+    QString grup_kodu;
+    QString adisoyadi;
+};
+
+// The four totals of a list of movements; the kind of each row decides its total.
+struct Toplamlar
+{
+    Decimal satis;
+    Decimal alis;
+    Decimal tahsilat;
+    Decimal borc;
+
+    // A row of any other kind, or whose amount is no number, counts nowhere.
+    void ekle(const QString &islemtipi, const QString &tutar);
+    // Sales and added debts less purchases and collections.
+    Decimal bakiye() const { return satis + borc - alis - tahsilat; }
+};
+
+// The movements that satisfy the condition (a WHERE clause with its ORDER BY, "?" for each value),
+// every column of the card and the customer's code, group and name; line breaks kept. For the
+// queries of this folder.
+QVector<Hareket> HareketleriOku(VeriBaglanti &vb, const QString &kosul, const QVariantList &degerler);
+
+// --- the account card --------------------------------------------------------------------------
+
+// The customer's movements dated from the first to the last day (both whole days), newest
+// first; movements of one moment in the order they were entered.
+QVector<Hareket> KartHareketleri(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
+                                 const QDate &son);
+Toplamlar toplamlar(const QVector<Hareket> &hareketler);
+// The balance of every movement of the customer (see hareketBakiyesi for the key as a number);
+// nullopt when the movements cannot be read.
+std::optional<Decimal> KartBakiyesi(VeriBaglanti &vb, const QString &cariotokod);
+
+// The signed sum of the customer's movements dated before the first day or after the last one
+// (or with no readable date): with the totals of the listed range, the balance of the whole
+// account. nullopt when they cannot be read or an amount is no number.
+std::optional<Decimal> AralikDisiBakiye(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
+                                        const QDate &son);
+
+// A stored amount as the lists show it ("#,##0.00"); a text that is no number as it is.
+QString listeTutari(const QString &metin);
+
+// The amount box: quantity x price as "#,##0.00" when both boxes hold text, else "0"; a text
+// that is no number (a lone comma) also gives "0".
+QString HESAPLA(const QString &miktar, const QString &fiyat);
+
+struct Urun
+{
+    QString barkod;
+    QString uruncinsi;
+    QString satfiyat;
+    QString alfiyat;
+};
+// The product whose barcode is exactly the code (of several, the one entered last).
+std::optional<Urun> KodaGoreUrunuBul(VeriBaglanti &vb, const QString &kod);
+
+// The checks of "&Onayla" in their order (kind, code, name, unit, quantity, price); only the
+// empty text counts as empty.
+Denetim SatirDenetimi(const QString &tip, const QString &kod, const QString &ad, const QString &birim,
+                      const QString &miktar, const QString &fiyat);
+
+// The line as the card stores it: name and description Turkish upper-cased, islemid SATIS-ALIS.
+Hareket saklanacakSatir(const Hareket &h);
+// Inserts a movement of the customer with its identity copy: a card line (islemid SATIS-ALIS)
+// with all 23 columns, a collection or added debt (NAKIT) without the purchase price.
+bool HareketEkle(VeriBaglanti &vb, const Hareket &h, const QString &cariotokod, const Musteri &kimlik,
+                 QString *neden = nullptr);
+// Rewrites the line's own columns (never its customer or the identity copy); fails when the
+// row is gone.
+bool HareketDuzenle(VeriBaglanti &vb, qint64 otokod, const Hareket &h, QString *neden = nullptr);
+std::optional<Hareket> HareketOku(VeriBaglanti &vb, qint64 otokod);
+bool HareketSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
+// Whether the card may edit the movement: sales and purchases only.
+bool duzenlenebilir(const QString &islemtipi);
+// The question before a movement is deleted: kind and product code of a line; kind, amount and
+// moment of a collection or an added debt.
+QString silmeSorusu(const Hareket &h);
+
+// Stores the balance text in the customer's record; a key no customer has changes nothing.
+bool SonbakiyeYaz(VeriBaglanti &vb, const QString &cariotokod, const QString &bakiye,
+                  QString *neden = nullptr);
+
+// --- collections and added debts -----------------------------------------------------------------
+
+// An empty amount, a zero or a text that is no number: "LÜTFEN TUTARI YAZINIZ".
+Denetim TahsilatDenetimi(const QString &tutar);
+// The row of the collection window: no product (one blank each), the amount as typed, the
+// description Turkish upper-cased, islemid NAKIT.
+Hareket tahsilatHareketi(const QString &tip, const QString &tutar, const QDate &gun, const QTime &saat,
+                         const QString &aciklama);
+
+// --- notes and reminders -------------------------------------------------------------------------
+
+struct Not
+{
+    qint64 otokod = 0;
+    QString konubaslik;
+    QString mesaj;
+    QString hatirlatmatarihi;
+    QString kayittarihi;
+};
+
+// The customer's notes by reminder date (the earliest first; notes of one day in the order they
+// were added).
+QVector<Not> Notlar(VeriBaglanti &vb, const QString &otokodcari);
+std::optional<Not> NotOku(VeriBaglanti &vb, qint64 otokod);
+// "LÜTFEN KONU BAŞLIĞI YAZINIZ!" (konutxt), then "LÜTFEN MESAJ İÇERİĞİ YAZINIZ!" (mesajtxt).
+Denetim NotDenetimi(const QString &konu, const QString &mesaj);
+// Inserts the note (subject and message Turkish upper-cased, line breaks kept) with the moment of
+// saving and the customer's copy.
+bool NotEkle(VeriBaglanti &vb, const QString &konu, const QString &mesaj, const QDate &hatirlatma,
+             const QDateTime &simdi, const QString &otokodcari, const Musteri &kimlik,
+             QString *neden = nullptr);
+// Rewrites subject, message, moment of saving and reminder date; the customer copy stays.
+bool NotDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &konu, const QString &mesaj,
+                const QDate &hatirlatma, const QDateTime &simdi, QString *neden = nullptr);
+bool NotSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
+// The question before a note is deleted.
+QString notSilmeSorusu(const Not &n);
+// Whether the reminder date has come (today or earlier); a date that cannot be read has not.
+bool hatirlatmaGeldi(const Not &n, const QDate &bugun);
+// The number of the customer's notes whose reminder has come.
+int GelenHatirlatmalar(VeriBaglanti &vb, const QString &otokodcari, const QDate &bugun);
+
+} // namespace musteriler
