@@ -60,6 +60,25 @@ QString barkodOku(VeriBaglanti &vb, FavoriGrubu grup, int n)
     return barkod;
 }
 
+std::optional<QVector<Slot>> slotlar(VeriBaglanti &vb, FavoriGrubu grup)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from %1").arg(tablo(grup))) != 0)
+        return std::nullopt;
+    std::optional<QVector<Slot>> sonuc;
+    // The last row read wins, as it does for the barcode a press sells.
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        QVector<Slot> s(slotSayisi(grup));
+        for (int i = 0; i < s.size(); ++i) {
+            s[i].ad = vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1));
+            s[i].barkod = vb.VeriOku(QStringLiteral("hizliurunkodu%1").arg(i + 1));
+        }
+        sonuc = std::move(s);
+        vb.SonrakiKayidiOku();
+    }
+    vb.KayitDizisiKAPAT();
+    return sonuc;
+}
+
 bool bosSlot(const QString &barkod)
 {
     return barkod.trimmed().isEmpty() || barkod == bosKod;

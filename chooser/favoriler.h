@@ -10,6 +10,9 @@
 // reset writes the empty value into every slot of the three tables in one transaction.
 
 #include <QString>
+#include <QVector>
+
+#include <optional>
 
 class VeriBaglanti;
 
@@ -30,6 +33,16 @@ bool yaz(VeriBaglanti &vb, FavoriGrubu grup, int n, const QString &ad, const QSt
 
 // The barcode held by slot n now (the last row read wins); empty when the table has no row.
 QString barkodOku(VeriBaglanti &vb, FavoriGrubu grup, int n);
+
+// One slot: the product's name and barcode.
+struct Slot
+{
+    QString ad;
+    QString barkod;
+};
+// Every slot of the set as the last row holds it; none when the table has no row or cannot be
+// read (the buttons then keep what they show).
+std::optional<QVector<Slot>> slotlar(VeriBaglanti &vb, FavoriGrubu grup);
 
 // Whether a slot's barcode stands for no product (the empty value, or nothing at all).
 bool bosSlot(const QString &barkod);

@@ -5,9 +5,9 @@
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/turkish.h"
-#include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/urunlistesi.h"
 #include "products/urunresmi.h"
 
 #include <QAbstractTableModel>
@@ -50,29 +50,13 @@ QString fiyatMetni(const QString &deger)
     return fiyat ? fiyat->toMoneyText() : deger;
 }
 
-// Critical stock above the stock, both as numbers; a value that is no number marks nothing.
-bool stokAzaldi(const QString &stok, const QString &kritik)
-{
-    const std::optional<Decimal> s = Decimal::parse(stok);
-    const std::optional<Decimal> k = Decimal::parse(kritik);
-    return s && k && k->raw() > s->raw();
-}
-
 } // namespace
 
 // The rows of ListView1: the products of the last load, in the order it gave.
 class UrunSecimModeli : public QAbstractTableModel
 {
 public:
-    struct Satir
-    {
-        QString barkod;
-        QString uruncinsi;
-        QString satfiyat;
-        QString grupkodu;
-        QString depomagaza;
-        bool azaldi = false;
-    };
+    using Satir = urunsecimi::Satir;
 
     UrunSecimModeli(const QIcon *simgeler, QObject *parent)
         : QAbstractTableModel(parent), m_simgeler(simgeler)
@@ -381,18 +365,12 @@ void UrunSeciniz::RenkOku()
 void UrunSeciniz::GrupYukle()
 {
     gruparacmb->clear();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from URUN_GRUPKODU order by grupkodu ASC")) != 0)
+    std::optional<QStringList> gruplar = urunkarti::gruplar(*VeriBaglanti1);
+    if (!gruplar)
         return;
-    QStringList gruplar;
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-        gruplar << vb.VeriOku(QStringLiteral("grupkodu"));
-        vb.SonrakiKayidiOku();
-    }
-    vb.KayitDizisiKAPAT();
     // The box lists in Turkish alphabetical order (ÇAY before DETERJAN), as every list of names.
-    turkceSirala(gruplar);
-    gruparacmb->addItems(gruplar);
+    turkceSirala(*gruplar);
+    gruparacmb->addItems(*gruplar);
     gruparacmb->setCurrentIndex(-1);
 }
 
@@ -409,90 +387,29 @@ void UrunSeciniz::sayiyiGoster()
 
 void UrunSeciniz::HizliYukle()
 {
-    m_model->ayarla({});
-    csayi->setText(QStringLiteral("0"));
-    VeriBaglanti &vb = *VeriBaglanti1;
-    // Read in the table's own order and sorted here: by name in the Turkish order, equal names
-    // in the order they were added. Walking the name index costs a row lookup per product.
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
-            "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza from URUNLER")) == 0) {
-        struct Okunan
-        {
-            qint64 otokod;
-            UrunSecimModeli::Satir satir;
-        };
-        QVector<Okunan> okunan;
-        okunan.reserve(vb.Kayit_Sayisi());
-        for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-            okunan.append(
-                {vb.hucre(r, 0).toLongLong(),
-                 {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3), vb.hucre(r, 4), vb.hucre(r, 5), false}});
-        }
-        vb.KayitDizisiKAPAT();
-        std::sort(okunan.begin(), okunan.end(), [](const Okunan &a, const Okunan &b) {
-            const QString &x = a.satir.uruncinsi;
-            const QString &y = b.satir.uruncinsi;
-            const int c = sqlfunctions::compareTurkish(
-                reinterpret_cast<const char16_t *>(x.constData()), int(x.size()),
-                reinterpret_cast<const char16_t *>(y.constData()), int(y.size()));
-            return c != 0 ? c < 0 : a.otokod < b.otokod;
-        });
-        QVector<UrunSecimModeli::Satir> satirlar;
-        satirlar.reserve(okunan.size());
-        for (Okunan &o : okunan)
-            satirlar.append(std::move(o.satir));
-        m_model->ayarla(std::move(satirlar));
-    }
-    ilkSatiriSec();
-    sayiyiGoster();
+    yukle(urunsecimi::hepsi(*VeriBaglanti1));
 }
 
-void UrunSeciniz::filtreliYukle(const QString &sql, const QVariantList &degerler)
+void UrunSeciniz::yukle(QVector<urunsecimi::Satir> satirlar)
 {
-    m_model->ayarla({});
-    csayi->setText(QStringLiteral("0"));
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(sql, degerler) == 0) {
-        QVector<UrunSecimModeli::Satir> satirlar;
-        satirlar.reserve(vb.Kayit_Sayisi());
-        for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-            satirlar.append(
-                {vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
-                 vb.VeriOku(QStringLiteral("satfiyat")), vb.VeriOku(QStringLiteral("grupkodu")),
-                 vb.VeriOku(QStringLiteral("depomagaza")),
-                 stokAzaldi(vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok")))});
-            vb.SonrakiKayidiOku();
-        }
-        vb.KayitDizisiKAPAT();
-        m_model->ayarla(std::move(satirlar));
-    }
+    m_model->ayarla(std::move(satirlar));
     ilkSatiriSec();
     sayiyiGoster();
 }
 
-// The filters find few products among many: they are sorted after the filter ("+uruncinsi")
-// instead of walking the whole name index to find them.
 void UrunSeciniz::UrunleriYukle()
 {
-    // The search text goes in as a value: an apostrophe is searched for like any other letter.
-    const QString t = TurkceBuyukHarf(urunbul->text());
-    filtreliYukle(
-        QStringLiteral("SELECT * FROM URUNLER where barkod like '%' || ? || '%' or uruncinsi like '%' "
-                       "|| ? || '%' order by +uruncinsi ASC, otokod"),
-        {t, t});
+    yukle(urunsecimi::ara(*VeriBaglanti1, urunbul->text()));
 }
 
 void UrunSeciniz::GrupKoduUrunleriYukle()
 {
-    filtreliYukle(QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by +uruncinsi ASC, otokod"),
-                  {gruparacmb->currentText()});
+    yukle(urunsecimi::grubaGore(*VeriBaglanti1, gruparacmb->currentText()));
 }
 
 void UrunSeciniz::KayitYerineGoreUrunleriYukle()
 {
-    filtreliYukle(
-        QStringLiteral("SELECT * FROM URUNLER where (depomagaza=?) order by +uruncinsi ASC, otokod"),
-        {depomagazacmb->currentText()});
+    yukle(urunsecimi::yereGore(*VeriBaglanti1, depomagazacmb->currentText()));
 }
 
 void UrunSeciniz::aramakutusunusec()

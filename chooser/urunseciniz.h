@@ -19,6 +19,7 @@
 //     modalAc(&secici);
 
 #include "chooser/favoriler.h"
+#include "chooser/urunsecimi.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -121,7 +122,7 @@ protected:
 private:
     void kur();
     void menuKur();
-    void filtreliYukle(const QString &sql, const QVariantList &degerler);
+    void yukle(QVector<urunsecimi::Satir> satirlar);
     void resimOnizle();
     void tamBoyGoster();
     void sagTik(const QModelIndex &row, const QPoint &globalPos);

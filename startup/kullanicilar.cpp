@@ -67,6 +67,19 @@ std::optional<Haklar> KullaniciHaklariOku(VeriBaglanti &vb, qint64 otokod)
     return haklar;
 }
 
+QVector<KullaniciAdi> KullaniciListesi(VeriBaglanti &vb)
+{
+    QVector<KullaniciAdi> adlar;
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from KULLANICILAR order by kullaniciadi ASC ")) != 0)
+        return adlar;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku())
+        adlar.append(
+            {vb.VeriOku(QStringLiteral("otokod")).toLongLong(), vb.VeriOku(QStringLiteral("kullaniciadi"))});
+    vb.KayitDizisiKAPAT();
+    return adlar;
+}
+
 std::optional<GirisSonucu> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre)
 {
     if (!vb.bagli() ||

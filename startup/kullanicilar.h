@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <optional>
@@ -27,6 +28,14 @@ Haklar dizidenHaklar(const std::array<bool, 7> &d);
 Haklar satirHaklari(VeriBaglanti &vb);
 // The rights of a user by key; nullopt when there is no such row or the read fails.
 std::optional<Haklar> KullaniciHaklariOku(VeriBaglanti &vb, qint64 otokod);
+
+// Every user by name, in the database's Turkish order; empty when the table cannot be read.
+struct KullaniciAdi
+{
+    qint64 otokod = 0;
+    QString kullaniciadi;
+};
+QVector<KullaniciAdi> KullaniciListesi(VeriBaglanti &vb);
 
 // The user who signs in with this name and password: the first row, in the table's order,
 // whose name is exactly the name and whose digest matches the password.

@@ -131,14 +131,9 @@ void sistemegirfrm::FirmaAdiOku()
 void sistemegirfrm::KullaniciYukle()
 {
     Combo1->clear();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.bagli() &&
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from KULLANICILAR order by kullaniciadi ASC ")) == 0) {
-        // The query's Turkish collation already gives the list its order.
-        for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku())
-            Combo1->addItem(vb.VeriOku(QStringLiteral("kullaniciadi")));
-        vb.KayitDizisiKAPAT();
-    }
+    // The query's Turkish collation already gives the list its order.
+    for (const kullanicilar::KullaniciAdi &k : kullanicilar::KullaniciListesi(*VeriBaglanti1))
+        Combo1->addItem(k.kullaniciadi);
     Combo1->setCurrentIndex(-1);
 }
 

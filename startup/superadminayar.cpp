@@ -201,14 +201,8 @@ void superadminayar::closeEvent(QCloseEvent *event)
 void superadminayar::KullaniciYukle()
 {
     ListView1->clear();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.bagli() &&
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from KULLANICILAR order by kullaniciadi ASC ")) == 0) {
-        for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku())
-            ListView1->addRow({vb.VeriOku(QStringLiteral("kullaniciadi")), MaskeliSifre},
-                              vb.VeriOku(QStringLiteral("otokod")).toLongLong());
-        vb.KayitDizisiKAPAT();
-    }
+    for (const kullanicilar::KullaniciAdi &k : kullanicilar::KullaniciListesi(*VeriBaglanti1))
+        ListView1->addRow({k.kullaniciadi, MaskeliSifre}, k.otokod);
     if (ListView1->topLevelItemCount() > 0)
         ListView1->setCurrentItem(ListView1->topLevelItem(0));
     SutunlariSigdir(ListView1);

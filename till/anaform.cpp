@@ -13,6 +13,7 @@
 #include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
 #include "startup/secenekler.h"
+#include "till/kasakayit.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
@@ -130,12 +131,6 @@ QPixmap numaraKaresi(int n)
     p.setPen(Qt::white);
     p.drawText(QRectF(4, 4, 138, 138), Qt::AlignCenter, QString::number(n));
     return pm;
-}
-
-bool bayrak(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    return t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1");
 }
 
 } // namespace
@@ -886,69 +881,49 @@ void anaform::RenkOku()
 
 void anaform::FontOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FONTS")) != 0)
+    const std::optional<kasakayit::ListeYazisi> y = kasakayit::listeYazisi(*VeriBaglanti1);
+    if (!y)
         return;
-    if (vb.Kayit_Sayisi() > 0) {
-        QFont f = ListView1->font();
-        const QString ad = vb.VeriOku(QStringLiteral("FontName"));
-        if (!ad.isEmpty())
-            f.setFamily(ad);
-        const Decimal boy = Decimal::parseOrZero(vb.VeriOku(QStringLiteral("FontSize")));
-        if (!boy.isZero() && !boy.isNegative())
-            f.setPointSizeF(double(boy.raw()) / Decimal::Scale);
-        f.setBold(bayrak(vb.VeriOku(QStringLiteral("FontBold"))));
-        f.setItalic(bayrak(vb.VeriOku(QStringLiteral("FontItalic"))));
-        f.setUnderline(bayrak(vb.VeriOku(QStringLiteral("FontUnderline"))));
-        f.setStrikeOut(bayrak(vb.VeriOku(QStringLiteral("FontStrikethru"))));
-        ListView1->setFont(f);
-    }
-    vb.KayitDizisiKAPAT();
+    QFont f = ListView1->font();
+    if (!y->ad.isEmpty())
+        f.setFamily(y->ad);
+    if (!y->boy.isZero() && !y->boy.isNegative())
+        f.setPointSizeF(double(y->boy.raw()) / Decimal::Scale);
+    f.setBold(y->kalin);
+    f.setItalic(y->italik);
+    f.setUnderline(y->altiCizili);
+    f.setStrikeOut(y->ustuCizili);
+    ListView1->setFont(f);
 }
 
 void anaform::FavorileriYukle()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FAVORILER")) != 0)
-        return;
-    // The last row read wins, as it does for the barcode a press sells.
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+    if (const auto slotlar = favori::slotlar(*VeriBaglanti1, FavoriGrubu::Birinci)) {
         for (int i = 0; i < 30; ++i)
-            h[i]->setText(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
-        vb.SonrakiKayidiOku();
+            h[i]->setText(slotlar->at(i).ad);
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void anaform::GFavorileriYukle()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from GFAVORILER")) != 0)
-        return;
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+    if (const auto slotlar = favori::slotlar(*VeriBaglanti1, FavoriGrubu::Ikinci)) {
         for (int i = 0; i < 30; ++i)
-            gh[i]->setText(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
-        vb.SonrakiKayidiOku();
+            gh[i]->setText(slotlar->at(i).ad);
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void anaform::ResimliFavorileriYukle()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RESFAVORILER")) != 0)
+    const auto slotlar = favori::slotlar(*VeriBaglanti1, FavoriGrubu::Resimli);
+    if (!slotlar)
         return;
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-        for (int i = 0; i < 18; ++i) {
-            ares[i]->setToolTip(vb.VeriOku(QStringLiteral("hizliurun%1").arg(i + 1)));
-            // A slot without a picture file shows its numbered tile, never the picture of the
-            // product it held before.
-            const QImage resim = kayitliUrunResmi(vb.VeriOku(QStringLiteral("hizliurunkodu%1").arg(i + 1)));
-            ares[i]->setPicture(resim.isNull() ? numaraKaresi(i + 1) : QPixmap::fromImage(resim));
-        }
-        vb.SonrakiKayidiOku();
+    for (int i = 0; i < 18; ++i) {
+        ares[i]->setToolTip(slotlar->at(i).ad);
+        // A slot without a picture file shows its numbered tile, never the picture of the
+        // product it held before.
+        const QImage resim = kayitliUrunResmi(slotlar->at(i).barkod);
+        ares[i]->setPicture(resim.isNull() ? numaraKaresi(i + 1) : QPixmap::fromImage(resim));
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void anaform::ResButonBoyutlandir()
@@ -993,18 +968,11 @@ void anaform::ArkaPlanDegistir()
 
 void anaform::StunAnaOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from STUNANA")) != 0)
-        return;
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-        for (int i = 0; i < 9; ++i) {
-            const std::optional<Decimal> w = Decimal::parse(vb.VeriOku(QStringLiteral("st%1").arg(i + 1)));
-            if (w && !w->isNegative())
-                sutunGenisligi(i, w->truncated());
-        }
-        vb.SonrakiKayidiOku();
+    const kasakayit::SutunGenislikleri g = kasakayit::sutunGenislikleri(*VeriBaglanti1);
+    for (int i = 0; i < 9; ++i) {
+        if (g[i])
+            sutunGenisligi(i, *g[i]);
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void anaform::sutunGenisligi(int sutun, qint64 twip)
@@ -1017,28 +985,23 @@ void anaform::sutunGenisligi(int sutun, qint64 twip)
 
 void anaform::StunAnaKaydet()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
+    std::array<qint64, 9> twip{};
     for (int i = 0; i < 9; ++i)
-        vb.VeriTablosunaEKLE(QStringLiteral("st%1").arg(i + 1),
-                             QString::number(ListView1->columnWidth(i) * kTwip), 0, i == 0);
+        twip[i] = qint64(ListView1->columnWidth(i)) * kTwip;
     // A failed write is said (the way out goes on after the box); without a connection the
     // data-access control has said so already.
-    if (!vb.VeriTablosunuGuncelle(QStringLiteral("STUNANA"), QStringLiteral("id"), QStringLiteral("STUN")) &&
-        vb.bagli())
+    VeriBaglanti &vb = *VeriBaglanti1;
+    if (!kasakayit::sutunGenislikleriniYaz(vb, twip) && vb.bagli())
         platform::box(this, QStringLiteral("SÜTUN GENİŞLİKLERİ KAYDEDİLEMEDİ.\n") + vb.sonHata(), kUyari,
                       platform::Icon::Critical);
 }
 
 void anaform::KritikStokSayisi()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    const int sonuc = vb.KayitDizisiOLUSTUR(QStringLiteral(
-        "SELECT count(*) as KritikStokSayisiKac FROM URUNLER where cdbl(stok) < cdbl(kritikstok)"));
-    if (sonuc != 0 ||
-        (vb.Kayit_Sayisi() > 0 && vb.VeriOku(QStringLiteral("KritikStokSayisiKac")).toInt() > 0))
+    // A count that cannot be taken starts the indicator all the same.
+    const std::optional<int> n = kasakayit::kritikStokSayisi(*VeriBaglanti1);
+    if (!n || *n > 0)
         Timer3->start();
-    if (sonuc == 0)
-        vb.KayitDizisiKAPAT();
 }
 
 void anaform::Form_Resize()
@@ -1817,41 +1780,43 @@ void anaform::OdemeVazgec()
 
 bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
 {
-    auto dur = [this](const QString &metin, const QString &baslik, QWidget *odak) {
-        platform::box(this, metin, baslik, platform::Icon::Critical);
+    satis::OdemeGirisi giris;
+    giris.tur = kkart->isChecked()   ? satis::OdemeTuru::Kart
+                : nakit->isChecked() ? satis::OdemeTuru::Nakit
+                                     : satis::OdemeTuru::Parcali;
+    if (giris.tur != satis::OdemeTuru::Parcali)
+        odemeKutulariniDoldur();
+    giris.kart = karttxt->text();
+    giris.nakit = nakittxt->text();
+    giris.iskonto = iskontotxtt->text();
+    giris.fisno = fisnotxt->text();
+    const satis::OdemeDenetimi d = satis::odemeDenetimi(m_sepet.toplam(), giris);
+    if (!d.uyari.bos()) {
+        platform::box(this, d.uyari.metin, d.uyari.baslik, platform::Icon::Critical);
+        QWidget *odak = nullptr;
+        switch (d.odak) {
+        case satis::OdemeKutusu::Nakit:
+            odak = nakittxt;
+            break;
+        case satis::OdemeKutusu::Kart:
+            odak = karttxt;
+            break;
+        case satis::OdemeKutusu::Iskonto:
+            odak = iskontotxtt;
+            break;
+        case satis::OdemeKutusu::FisNo:
+            // The receipt number can be typed only while "Fiş Bastır" is ticked.
+            odak = DokumAl->isChecked() ? fisnotxt : nullptr;
+            break;
+        case satis::OdemeKutusu::Yok:
+            break;
+        }
         if (odak)
             odak->setFocus();
         return false;
-    };
-    odeme->toplam = m_sepet.toplam();
-    if (parcali->isChecked()) {
-        for (MetinKutusu *m : {nakittxt, karttxt, iskontotxtt}) {
-            if (!Decimal::parse(m->text()))
-                return dur(QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"), kUyari, m);
-        }
-        odeme->nakit = Decimal::parseOrZero(nakittxt->text());
-        odeme->kart = Decimal::parseOrZero(karttxt->text());
-        odeme->iskonto = Decimal::parseOrZero(iskontotxtt->text());
-    } else {
-        odemeKutulariniDoldur();
-        odeme->kart = kkart->isChecked() ? odeme->toplam : Decimal();
-        odeme->nakit = nakit->isChecked() ? odeme->toplam : Decimal();
-        odeme->iskonto = Decimal();
     }
-    const Decimal odenen = odeme->nakit + odeme->kart + odeme->iskonto;
-    if (odeme->toplam < odenen)
-        return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"), kUyari, nullptr);
-    if (odenen < odeme->toplam)
-        return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: ") +
-                       (odeme->toplam - odenen).toMoneyText(),
-                   kUyari, nullptr);
-    if (fisnotxt->text().trimmed().isEmpty())
-        return dur(QStringLiteral("FİŞ NO BOŞ OLAMAZ"), kUyari, DokumAl->isChecked() ? fisnotxt : nullptr);
-    const std::optional<qint64> no = sepetkayit::fisNoSayisi(fisnotxt->text());
-    if (!no)
-        return dur(QStringLiteral("FİŞ NO TAM SAYI OLMALIDIR."), kUyari,
-                   DokumAl->isChecked() ? fisnotxt : nullptr);
-    *fisno = *no;
+    *odeme = d.odeme;
+    *fisno = d.fisno;
     return true;
 }
 
@@ -1970,18 +1935,17 @@ void anaform::SecenekleriAc()
         return;
     // A new interface colour or picture shows on the till at once; back from the hub, the
     // activation step applies the rest (list colour, font).
-    secenekler::modalAc(
-        this, m_firma,
-        [](Pencere *hub) {
-            urunfiyatgorfrm frm(hub);
-            hub->modalAc(&frm);
-        },
-        kasamizlbl->text(),
-        {[this] {
-             RenkOku();
-             FontOku();
-         },
-         [this] { ArkaPlanDegistir(); }});
+    secenekler::modalAc(this, m_firma,
+                        [](Pencere *hub) {
+                            urunfiyatgorfrm frm(hub);
+                            hub->modalAc(&frm);
+                        },
+                        kasamizlbl->text(),
+                        {[this] {
+                             RenkOku();
+                             FontOku();
+                         },
+                         [this] { ArkaPlanDegistir(); }});
 }
 
 void anaform::StoksuzSatisAc()

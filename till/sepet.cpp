@@ -514,8 +514,7 @@ std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
         hataVer(hata, vb.sonHata());
         return std::nullopt;
     }
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM BEKLET ORDER BY tarihno ASC, otokod ASC")) !=
-        0) {
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM BEKLET ORDER BY tarihno ASC, otokod ASC")) != 0) {
         hataVer(hata, vb.sonHata());
         return std::nullopt;
     }
@@ -642,3 +641,49 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
 }
 
 } // namespace sepetkayit
+
+namespace satis {
+
+OdemeDenetimi odemeDenetimi(const Decimal &toplam, const OdemeGirisi &giris)
+{
+    OdemeDenetimi d;
+    const auto dur = [&d](const QString &metin, OdemeKutusu odak) {
+        d.uyari = {metin, kUyari};
+        d.odak = odak;
+        return d;
+    };
+    sepetkayit::Odeme &odeme = d.odeme;
+    odeme.toplam = toplam;
+    if (giris.tur == OdemeTuru::Parcali) {
+        const std::pair<const QString *, OdemeKutusu> kutular[] = {{&giris.nakit, OdemeKutusu::Nakit},
+                                                                   {&giris.kart, OdemeKutusu::Kart},
+                                                                   {&giris.iskonto, OdemeKutusu::Iskonto}};
+        for (const auto &[metin, kutu] : kutular) {
+            if (!Decimal::parse(*metin))
+                return dur(QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"), kutu);
+        }
+        odeme.nakit = Decimal::parseOrZero(giris.nakit);
+        odeme.kart = Decimal::parseOrZero(giris.kart);
+        odeme.iskonto = Decimal::parseOrZero(giris.iskonto);
+    } else {
+        odeme.kart = giris.tur == OdemeTuru::Kart ? toplam : Decimal();
+        odeme.nakit = giris.tur == OdemeTuru::Nakit ? toplam : Decimal();
+        odeme.iskonto = Decimal();
+    }
+    const Decimal odenen = odeme.nakit + odeme.kart + odeme.iskonto;
+    if (toplam < odenen)
+        return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"), OdemeKutusu::Yok);
+    if (odenen < toplam)
+        return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: ") +
+                       (toplam - odenen).toMoneyText(),
+                   OdemeKutusu::Yok);
+    if (giris.fisno.trimmed().isEmpty())
+        return dur(QStringLiteral("FİŞ NO BOŞ OLAMAZ"), OdemeKutusu::FisNo);
+    const std::optional<qint64> no = sepetkayit::fisNoSayisi(giris.fisno);
+    if (!no)
+        return dur(QStringLiteral("FİŞ NO TAM SAYI OLMALIDIR."), OdemeKutusu::FisNo);
+    d.fisno = *no;
+    return d;
+}
+
+} // namespace satis

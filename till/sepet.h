@@ -208,8 +208,41 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
 // the number the box shows, unless another till has taken it already (the counter is past it);
 // then the next free one. The lines carry the number taken, *alinanFisNo tells it, and the
 // counter moves on past it: numbers never repeat or go back.
-bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
-                  const QString &kullanici, const QString &islemTarihi, QString *hata,
+bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SepetSatiri> &satirlar, qint64 fisno,
+                  const Odeme &odeme, const QString &kullanici, const QString &islemTarihi, QString *hata,
                   qint64 *alinanFisNo = nullptr);
 
 } // namespace sepetkayit
+
+namespace satis {
+
+// The payment kind chosen on the payment panel.
+enum class OdemeTuru { Kart, Nakit, Parcali };
+
+// What the payment panel holds at confirmation: the three amount boxes (read for a split
+// payment only) and the receipt-number box.
+struct OdemeGirisi
+{
+    OdemeTuru tur = OdemeTuru::Kart;
+    QString kart;
+    QString nakit;
+    QString iskonto;
+    QString fisno;
+};
+
+// The box a refusal points at.
+enum class OdemeKutusu { Yok, Nakit, Kart, Iskonto, FisNo };
+
+struct OdemeDenetimi
+{
+    Uyari uyari; // empty: the sale may be recorded
+    OdemeKutusu odak = OdemeKutusu::Yok;
+    sepetkayit::Odeme odeme;
+    qint64 fisno = 0;
+};
+
+// The checks before a sale is recorded: a split must be numbers that add up to the total
+// exactly; card or cash pays the whole total; the receipt number must be a whole number.
+OdemeDenetimi odemeDenetimi(const Decimal &toplam, const OdemeGirisi &giris);
+
+} // namespace satis

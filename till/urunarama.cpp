@@ -175,3 +175,25 @@ QVector<int> UrunAramaListesi::yerdekiler(const QString &yer) const
     }
     return satirlar;
 }
+
+QVector<UrunAramaListesi::Urun> UrunAramaListesi::likeIleAra(VeriBaglanti &vb, const QString &metin)
+{
+    QVector<Urun> sonuc;
+    const QString desen = QLatin1Char('%') + metin + QLatin1Char('%');
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod "
+                           "like ? or uruncinsi like ? or depomagaza like ? order by +uruncinsi ASC"),
+            {desen, desen, desen}) != 0)
+        return sonuc;
+    sonuc.reserve(vb.Kayit_Sayisi());
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        Urun u;
+        u.barkod = vb.hucre(r, 0);
+        u.uruncinsi = vb.hucre(r, 1);
+        u.satfiyat = vb.hucre(r, 2);
+        u.depomagaza = vb.hucre(r, 3);
+        sonuc.append(std::move(u));
+    }
+    vb.KayitDizisiKAPAT();
+    return sonuc;
+}

@@ -42,6 +42,10 @@ public:
     // How many times every product was read; a refresh after other writes leaves it alone.
     int tamOkumaSayisi() const { return m_tamOkuma; }
 
+    // Rows whose barcode, name or place is LIKE %text% by the database's own LIKE (a text with
+    // "%" or "_" keeps their meaning), in name order; empty when the database cannot be read.
+    static QVector<Urun> likeIleAra(VeriBaglanti &vb, const QString &metin);
+
     // A text folded the way the database's Turkish LIKE and "=" compare: i and İ alike, ı and I
     // alike, then the ordinary capitals; two texts match exactly when their folded forms do.
     static QString katla(const QString &metin);

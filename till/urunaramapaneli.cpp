@@ -110,21 +110,6 @@ private:
     QVector<int> m_satirlar;
 };
 
-namespace {
-
-UrunAramaPaneli::Urun urunSatiri(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
-                                 const QString &depomagaza)
-{
-    UrunAramaPaneli::Urun u;
-    u.barkod = barkod;
-    u.uruncinsi = uruncinsi;
-    u.satfiyat = satfiyat;
-    u.depomagaza = depomagaza;
-    return u;
-}
-
-} // namespace
-
 UrunAramaPaneli::UrunAramaPaneli(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Picture12"));
@@ -284,17 +269,7 @@ void UrunAramaPaneli::UrunleriYukle()
 
 void UrunAramaPaneli::sqlIleAra(const QString &metin)
 {
-    m_sqlSonuc.clear();
-    VeriBaglanti *vb = baglanti();
-    const QString desen = QLatin1Char('%') + metin + QLatin1Char('%');
-    if (vb->KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod "
-                           "like ? or uruncinsi like ? or depomagaza like ? order by +uruncinsi ASC"),
-            {desen, desen, desen}) != 0)
-        return;
-    for (int r = 0; r < vb->Kayit_Sayisi(); ++r)
-        m_sqlSonuc.append(urunSatiri(vb->hucre(r, 0), vb->hucre(r, 1), vb->hucre(r, 2), vb->hucre(r, 3)));
-    vb->KayitDizisiKAPAT();
+    m_sqlSonuc = UrunAramaListesi::likeIleAra(*baglanti(), metin);
     QVector<int> satirlar(m_sqlSonuc.size());
     std::iota(satirlar.begin(), satirlar.end(), 0);
     goster(&m_sqlSonuc, std::move(satirlar));

@@ -11,6 +11,7 @@
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "till/kasakayit.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunsorgufrm.h"
 
@@ -215,44 +216,31 @@ void urunfiyatgorfrm::ara()
 
 void urunfiyatgorfrm::FiyatGorun()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT barkod,uruncinsi,satfiyat,stok FROM URUNLER  where (barkod = ?)"),
-            {barkodtxt->text()}) != 0)
+    const std::optional<QVector<kasakayit::FiyatSatiri>> satirlar =
+        kasakayit::fiyatBul(*VeriBaglanti1, barkodtxt->text());
+    if (!satirlar)
         return;
-    const int sayi = vb.Kayit_Sayisi();
-    for (int i = 0; i < sayi; ++i) {
+    for (const kasakayit::FiyatSatiri &u : *satirlar) {
         SesCal(QStringLiteral("true.ses"));
-        const QString barkod = vb.VeriOku(QStringLiteral("barkod"));
-        const QString fiyat = vb.VeriOku(QStringLiteral("satfiyat"));
-        barkodlbl2->setText(barkod);
-        urunlbl2->setText(vb.VeriOku(QStringLiteral("uruncinsi")));
-        const std::optional<Decimal> f = Decimal::parse(fiyat);
-        fiyatlbl2->setText(f ? f->toMoneyText() : fiyat);
-        stokdurumu->setText(vb.VeriOku(QStringLiteral("stok")));
+        barkodlbl2->setText(u.barkod);
+        urunlbl2->setText(u.uruncinsi);
+        const std::optional<Decimal> f = Decimal::parse(u.satfiyat);
+        fiyatlbl2->setText(f ? f->toMoneyText() : u.satfiyat);
+        stokdurumu->setText(u.stok);
         // A missing or unreadable file, or a code that cannot name a file in UrunResim: the placeholder.
-        gorselgor->setPicture(urungorseli::resim(barkod));
-        if (sayi == 1)
+        gorselgor->setPicture(urungorseli::resim(u.barkod));
+        if (satirlar->size() == 1)
             SorguEkle();
-        vb.SonrakiKayidiOku();
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void urunfiyatgorfrm::SorguEkle()
 {
     VeriBaglanti &vb = *VeriBaglanti2;
-    vb.KayitDizisiKAPAT();
-    vb.VeriTablosunaEKLE(QStringLiteral("barkod"), barkodlbl2->text(), 0, true);
-    vb.VeriTablosunaEKLE(QStringLiteral("uruncinsi"), urunlbl2->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("fiyat"), fiyatlbl2->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("stok"), stokdurumu->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("sorgusayisi"), QStringLiteral("1"));
-    vb.VeriTablosunaEKLE(QStringLiteral("tarih"), momentText(platform::now()));
-    vb.VeriTablosunaEKLE(QStringLiteral("id"), QStringLiteral("SORGU"));
-    vb.VeriTablosunuKAYDET(QStringLiteral("ENCOKSORGULANAN"));
     // A log row that cannot be written is not the customer's business: the product stays shown.
-    if (vb.hataVar())
+    if (!kasakayit::sorguYaz(vb,
+                             {barkodlbl2->text(), urunlbl2->text(), fiyatlbl2->text(), stokdurumu->text()},
+                             momentText(platform::now())))
         qWarning("price-check log row not written: %s", qPrintable(vb.sonHata()));
 }
 

@@ -5,10 +5,10 @@
 #include "common/metinkutusu.h"
 #include "common/resimdugmesi.h"
 #include "common/turkish.h"
-#include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/superadmin.h"
+#include "till/kasakayit.h"
 #include "till/urunaramapaneli.h"
 
 #include <QDateEdit>
@@ -136,20 +136,11 @@ void urunsorgufrm::EnCokSorgulananUrunler()
     csayi->setText(QStringLiteral("0"));
     m_listeBas = tarih1->date();
     m_listeSon = tarih2->date();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral(
-                "SELECT barkod, uruncinsi, sum(sorgusayisi) as TOPMIKTAR FROM ENCOKSORGULANAN WHERE "
-                "tarihno BETWEEN ? AND ? and id='SORGU' GROUP BY "
-                "barkod, uruncinsi order by count(sorgusayisi) desc"),
-            {tarihno::gunBasi(m_listeBas), tarihno::gunSonu(m_listeSon)}) != 0)
+    const auto satirlar = kasakayit::enCokSorgulananlar(*VeriBaglanti1, m_listeBas, m_listeSon);
+    if (!satirlar)
         return;
-    for (int i = vb.Kayit_Sayisi(); i > 0; --i) {
-        ListView3->addRow({vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
-                           vb.VeriOku(QStringLiteral("TOPMIKTAR"))});
-        vb.SonrakiKayidiOku();
-    }
-    vb.KayitDizisiKAPAT();
+    for (const kasakayit::SorguToplami &s : *satirlar)
+        ListView3->addRow({s.barkod, s.uruncinsi, s.toplam});
     csayi->setText(QString::number(ListView3->topLevelItemCount()));
     SutunlariSigdir(ListView3);
 }
@@ -188,8 +179,7 @@ void urunsorgufrm::Sifirla()
     if (!platform::ask(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), UyariBasligi))
         return;
     // The whole log goes, whatever its dates: the list only shows that there is something.
-    if (!VeriBaglanti1->VERI_SIL(QStringLiteral("ENCOKSORGULANAN"), QStringLiteral("id"),
-                                 QStringLiteral("SORGU"))) {
+    if (!kasakayit::sorgulariSil(*VeriBaglanti1)) {
         platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(),
                       UyariBasligi, platform::Icon::Critical);
         return;

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void satisKaydi();
     void ikiKasaAyriFisNo();
     void satisYarimKalmaz();
+    void odemeDenetimi_data();
+    void odemeDenetimi();
     void fisNoSayisi_data();
     void fisNoSayisi();
 };
@@ -705,6 +707,128 @@ void tst_sepet::fisNoSayisi()
     QFETCH(QString, metin);
     QFETCH(qint64, sayi);
     QCOMPARE(sepetkayit::fisNoSayisi(metin).value_or(0), sayi);
+}
+
+// The checks before a sale is recorded, on the values of the payment panel: total 30,00.
+void tst_sepet::odemeDenetimi_data()
+{
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("kart");
+    QTest::addColumn<QString>("nakit");
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<QString>("fisno");
+    QTest::addColumn<QString>("mesaj");
+    QTest::addColumn<int>("odak");
+    QTest::addColumn<qint64>("kartTutari");
+    QTest::addColumn<qint64>("nakitTutari");
+    QTest::addColumn<qint64>("iskontoTutari");
+    QTest::addColumn<qint64>("alinanNo");
+    const int kart = int(OdemeTuru::Kart), nakit = int(OdemeTuru::Nakit), parcali = int(OdemeTuru::Parcali);
+    const int yok = int(OdemeKutusu::Yok), fis = int(OdemeKutusu::FisNo);
+    // Card and cash pay the whole total whatever the boxes hold.
+    QTest::newRow("card") << kart << "0"
+                          << ","
+                          << "x"
+                          << "41"
+                          << "" << yok << qint64(3000) << qint64(0) << qint64(0) << qint64(41);
+    QTest::newRow("cash") << nakit << "30"
+                          << "0"
+                          << "0"
+                          << " 42 "
+                          << "" << yok << qint64(0) << qint64(3000) << qint64(0) << qint64(42);
+    QTest::newRow("split exact") << parcali << "19,90"
+                                 << "10,1"
+                                 << "0"
+                                 << "41"
+                                 << "" << yok << qint64(1990) << qint64(1010) << qint64(0) << qint64(41);
+    QTest::newRow("split with discount")
+        << parcali << "20"
+        << "5"
+        << "5"
+        << "41"
+        << "" << yok << qint64(2000) << qint64(500) << qint64(500) << qint64(41);
+    // The boxes are checked cash, card, discount: the first that is no number gets the focus.
+    QTest::newRow("split lone comma in cash")
+        << parcali << ","
+        << ","
+        << "0"
+        << "41"
+        << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN" << int(OdemeKutusu::Nakit) << qint64(0) << qint64(0)
+        << qint64(0) << qint64(0);
+    QTest::newRow("split empty card") << parcali << ""
+                                      << "30"
+                                      << "0"
+                                      << "41"
+                                      << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN" << int(OdemeKutusu::Kart)
+                                      << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("split bad discount")
+        << parcali << "30"
+        << "0"
+        << ","
+        << "41"
+        << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN" << int(OdemeKutusu::Iskonto) << qint64(0) << qint64(0)
+        << qint64(0) << qint64(0);
+    QTest::newRow("split over") << parcali << "30"
+                                << "0,01"
+                                << "0"
+                                << "41"
+                                << "PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ" << yok << qint64(3000)
+                                << qint64(1) << qint64(0) << qint64(0);
+    QTest::newRow("split short") << parcali << "10"
+                                 << "7,50"
+                                 << "0"
+                                 << "41"
+                                 << "PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: 12,50" << yok
+                                 << qint64(1000) << qint64(750) << qint64(0) << qint64(0);
+    QTest::newRow("empty receipt number")
+        << kart << "0"
+        << "0"
+        << "0"
+        << "  "
+        << "FİŞ NO BOŞ OLAMAZ" << fis << qint64(3000) << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("receipt number not whole")
+        << nakit << "0"
+        << "0"
+        << "0"
+        << "4,5"
+        << "FİŞ NO TAM SAYI OLMALIDIR." << fis << qint64(0) << qint64(3000) << qint64(0) << qint64(0);
+    QTest::newRow("receipt number zero")
+        << nakit << "0"
+        << "0"
+        << "0"
+        << "0"
+        << "FİŞ NO TAM SAYI OLMALIDIR." << fis << qint64(0) << qint64(3000) << qint64(0) << qint64(0);
+}
+
+void tst_sepet::odemeDenetimi()
+{
+    QFETCH(int, tur);
+    OdemeGirisi g;
+    g.tur = OdemeTuru(tur);
+    QFETCH(QString, kart);
+    QFETCH(QString, nakit);
+    QFETCH(QString, iskonto);
+    QFETCH(QString, fisno);
+    g.kart = kart;
+    g.nakit = nakit;
+    g.iskonto = iskonto;
+    g.fisno = fisno;
+    const OdemeDenetimi d = satis::odemeDenetimi(Decimal::fromCents(3000), g);
+    QTEST(d.uyari.metin, "mesaj");
+    if (!d.uyari.bos())
+        QCOMPARE(d.uyari.baslik, QStringLiteral("UYARI"));
+    QTEST(int(d.odak), "odak");
+    QCOMPARE(d.odeme.toplam, Decimal::fromCents(3000));
+    QFETCH(qint64, kartTutari);
+    QFETCH(qint64, nakitTutari);
+    QFETCH(qint64, iskontoTutari);
+    // The amounts are compared wherever the checks got as far as reading them.
+    if (d.uyari.bos() || d.odak == OdemeKutusu::Yok || d.odak == OdemeKutusu::FisNo) {
+        QCOMPARE(d.odeme.kart, Decimal::fromCents(kartTutari));
+        QCOMPARE(d.odeme.nakit, Decimal::fromCents(nakitTutari));
+        QCOMPARE(d.odeme.iskonto, Decimal::fromCents(iskontoTutari));
+    }
+    QTEST(d.fisno, "alinanNo");
 }
 
 QTEST_GUILESS_MAIN(tst_sepet)

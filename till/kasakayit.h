@@ -1,0 +1,66 @@
+#pragma once
+
+// The till's settings and side reads without a window: the basket list's font and column
+// widths, the critical-stock count, the price checker's lookup and its query log, and the
+// most-queried products. Reads give no value when the database could not answer (the
+// data-access control has said why).
+
+#include "common/decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+class VeriBaglanti;
+
+namespace kasakayit {
+
+// The basket list's font as FONTS stores it (its first row).
+struct ListeYazisi
+{
+    QString ad;
+    Decimal boy;
+    bool kalin = false;
+    bool italik = false;
+    bool altiCizili = false;
+    bool ustuCizili = false;
+};
+std::optional<ListeYazisi> listeYazisi(VeriBaglanti &vb);
+
+// The widths of basket columns 1 to 9 in twips (STUNANA st1 … st9); a column whose stored value
+// is no number or is negative has none. With several rows the last readable value wins.
+using SutunGenislikleri = std::array<std::optional<qint64>, 9>;
+SutunGenislikleri sutunGenislikleri(VeriBaglanti &vb);
+// Updates the STUN row; false when it was not written.
+bool sutunGenislikleriniYaz(VeriBaglanti &vb, const std::array<qint64, 9> &twip);
+
+// How many products are below their critical stock.
+std::optional<int> kritikStokSayisi(VeriBaglanti &vb);
+
+// The price checker's product rows for a barcode.
+struct FiyatSatiri
+{
+    QString barkod;
+    QString uruncinsi;
+    QString satfiyat;
+    QString stok;
+};
+std::optional<QVector<FiyatSatiri>> fiyatBul(VeriBaglanti &vb, const QString &barkod);
+// One row of the query log (ENCOKSORGULANAN) with the texts shown; false when not written.
+bool sorguYaz(VeriBaglanti &vb, const FiyatSatiri &gosterilen, const QString &tarih);
+
+// The products queried between the two days (inclusive), most queried first.
+struct SorguToplami
+{
+    QString barkod;
+    QString uruncinsi;
+    QString toplam;
+};
+std::optional<QVector<SorguToplami>> enCokSorgulananlar(VeriBaglanti &vb, const QDate &bas, const QDate &son);
+// Empties the whole query log, whatever its dates.
+bool sorgulariSil(VeriBaglanti &vb);
+
+} // namespace kasakayit
