@@ -1,3 +1,4 @@
+#include "app/satisekrani.h"
 #include "common/oturum.h"
 #include "common/ozeldosya.h"
 #include "common/settings.h"
@@ -5,12 +6,11 @@
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
+#include "maintenance/yedekleme.h"
 #include "platform/ceviriler.h"
 #include "platform/platform.h"
-#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/splah.h"
-#include "startup/yedekleme.h"
 #include "till/anaform.h"
 
 #include <QApplication>
@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
 
     // The splash and the sign-in stay loaded, hidden, for the whole run.
     sistemegirfrm giris;
-    satisEkraniniBagla<anaform>(giris, anaformuYukle);
+    satisEkraniniBagla(giris, anaformuYukle);
     if (secenekVar(argc, argv, "--dene"))
         giristeCik(giris);
     // `velostra --musteriler`: the same sign-in leads to the customer list instead of the till.

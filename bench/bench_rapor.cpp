@@ -2,9 +2,9 @@
 // list through the whole printout (rows into FRData.mdb, template wired, PDF).
 
 #include "bench/benchutil.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
 #include <QGuiApplication>

@@ -5,11 +5,11 @@
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 #include "startup/denetim.h"
-#include "startup/superadmin.h"
+#include "startup/superadminkapisi.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -8,9 +8,9 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 #include "reports/satisrapor.h"
 #include "startup/denetim.h"
 

@@ -8,9 +8,9 @@
 #include "common/renk.h"
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 
 #include <QDateEdit>
 #include <QFrame>

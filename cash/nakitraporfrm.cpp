@@ -7,9 +7,9 @@
 #include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 #include "startup/denetim.h"
 
 #include <QDateEdit>

@@ -1,5 +1,6 @@
 #include "customers/musterilerfrm.h"
 
+#include "announcements/duyuru_haber.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/musteri.h"
@@ -9,7 +10,6 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
-#include "startup/duyuru_haber.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -11,9 +11,9 @@
 // the exchange rates and the announcements page. "Ka&pat -ESC-", Esc, the menu's "Kapat" and
 // the close box ask before they store the column widths and end the program.
 
+#include "announcements/tcmbxml.h"
 #include "common/oturum.h"
 #include "common/pencere.h"
-#include "startup/tcmbxml.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "previewer/onizleme.h"
 
 #include "common/turkish.h"
-#include "data/raporcikti.h"
 #include "platform/platform.h"
 #include "previewer/disaaktarmapenceresi.h"
 #include "previewer/sayfaayarlaripenceresi.h"
 #include "previewer/sayfagorunumu.h"
 #include "report/cizim.h"
 #include "report/disaaktar.h"
+#include "report/raporcikti.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "common/decimal.h"
 #include "common/renk.h"
 #include "common/settings.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

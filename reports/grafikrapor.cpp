@@ -2,9 +2,9 @@
 
 #include "common/dugme.h"
 #include "common/settings.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>

@@ -6,12 +6,12 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 #include "reports/grafikrapor.h"
 #include "reports/satislistesimodeli.h"
-#include "startup/superadmin.h"
+#include "startup/superadminkapisi.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,11 +2,11 @@
 
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
 #include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
-#include "startup/programdancik.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "startup/superadmin.h"
 
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "data/parola.h"
 #include "data/veribaglanti.h"
@@ -32,17 +31,6 @@ bool SuperAdminSifresiDogru(VeriBaglanti &vb, const QString &typed)
 bool SuperAdminVarsayilanSifrede(VeriBaglanti &vb)
 {
     return SuperAdminSifresiDogru(vb, settings::defaultSuperAdminPassword());
-}
-
-bool SuperAdminKapisi(QWidget *pencere, VeriBaglanti &vb, MetinKutusu *adminsifretxt)
-{
-    if (SuperAdminSifresiDogru(vb, adminsifretxt->text()))
-        return true;
-    platform::box(pencere, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!"), QStringLiteral("UYARI!"),
-                  platform::Icon::Critical);
-    adminsifretxt->setFocus();
-    adminsifretxt->selectAll();
-    return false;
 }
 
 Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QString &yeni,

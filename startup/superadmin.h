@@ -10,8 +10,6 @@
 
 #include <QString>
 
-class MetinKutusu;
-class QWidget;
 class VeriBaglanti;
 
 // The stored digest; empty when the row is missing or cannot be read.
@@ -25,11 +23,6 @@ bool SuperAdminSifresiDogru(VeriBaglanti &vb, const QString &typed);
 // Whether the password is still the one a new database is made with (the gate's hint shows it
 // only then).
 bool SuperAdminVarsayilanSifrede(VeriBaglanti &vb);
-
-// The gate check as the guarding windows run it: true when the box holds the password. Otherwise
-// "SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!" (critical, "UYARI!"), the focus back to the box with its
-// text selected, and false: the caller then does nothing else.
-bool SuperAdminKapisi(QWidget *pencere, VeriBaglanti &vb, MetinKutusu *adminsifretxt);
 
 // The change of the password, checks in this order: current password given, new one and its
 // repetition at least 6 characters, the two equal as numbers, the current one right. The

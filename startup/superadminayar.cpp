@@ -3,11 +3,11 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firmailetisimfrm.h"
 #include "startup/kullanicilar.h"
-#include "startup/programdancik.h"
 #include "startup/superadmin.h"
 
 #include <QCheckBox>

@@ -2,13 +2,14 @@
 
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
 #include "common/renk.h"
 #include "common/settings.h"
 #include "common/sifretustakimi.h"
 #include "data/veribaglanti.h"
-#include "startup/programdancik.h"
 #include "startup/sifrepenceresi.h"
 #include "startup/superadmin.h"
+#include "startup/superadminkapisi.h"
 #include "startup/superadminayar.h"
 
 #include <QCloseEvent>

@@ -6,14 +6,13 @@
 #include "common/tamekran.h"
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
-#include "startup/secenekler.h"
 #include "till/kasakayit.h"
+#include "till/seceneklerkapisi.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
@@ -1935,17 +1934,19 @@ void anaform::SecenekleriAc()
         return;
     // A new interface colour or picture shows on the till at once; back from the hub, the
     // activation step applies the rest (list colour, font).
-    secenekler::modalAc(this, m_firma,
-                        [](Pencere *hub) {
-                            urunfiyatgorfrm frm(hub);
-                            hub->modalAc(&frm);
-                        },
-                        kasamizlbl->text(),
-                        {[this] {
-                             RenkOku();
-                             FontOku();
-                         },
-                         [this] { ArkaPlanDegistir(); }});
+    SeceneklerIstegi istek;
+    istek.firma = m_firma;
+    istek.fiyatGorAc = [](Pencere *hub) {
+        urunfiyatgorfrm frm(hub);
+        hub->modalAc(&frm);
+    };
+    istek.kullanici = kasamizlbl->text();
+    istek.renkOku = [this] {
+        RenkOku();
+        FontOku();
+    };
+    istek.arkaPlanDegistir = [this] { ArkaPlanDegistir(); };
+    SecenekleriAcIste(this, istek);
 }
 
 void anaform::StoksuzSatisAc()

@@ -7,7 +7,7 @@
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/superadmin.h"
+#include "startup/superadminkapisi.h"
 #include "till/kasakayit.h"
 #include "till/urunaramapaneli.h"
 

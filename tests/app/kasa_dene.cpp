@@ -4,9 +4,9 @@
 // yedek.oto is there. It says what it did on its standard output; a box that comes up is
 // written there and closed, so nothing waits for a user.
 
+#include "app/satisekrani.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
-#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "till/anaform.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
 
     anaform *kasa = nullptr;
     sistemegirfrm giris;
-    satisEkraniniBagla<anaform>(giris, [&kasa]() -> anaform & {
+    satisEkraniniBagla(giris, [&kasa]() -> anaform & {
         if (!kasa)
             kasa = new anaform;
         return *kasa;

@@ -3,9 +3,9 @@
 // set-up without a display, raporla on a report, velostra to its sign-in window and out, and
 // the till's scan and safe exit with the backup on exit.
 
-#include "data/raporcikti.h"
 #include "platform/ceviriler.h"
 #include "platform/scripted.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
 #include <QDialogButtonBox>

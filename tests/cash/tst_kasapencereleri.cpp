@@ -10,9 +10,9 @@
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "data/parola.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "tests/cash/kasafikstur.h"
 #include "tests/support/testfolder.h"
 

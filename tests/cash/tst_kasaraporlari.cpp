@@ -8,9 +8,9 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "tests/cash/raporfikstur.h"
 #include "tests/support/testfolder.h"
 

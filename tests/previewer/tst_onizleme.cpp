@@ -1,12 +1,12 @@
 // The previewer raporla: its start, and its window on a report made by the report-output
 // procedures (paging, zoom, find, page setup, print and every export).
 
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "previewer/disaaktarmapenceresi.h"
 #include "previewer/onizleme.h"
 #include "previewer/sayfaayarlaripenceresi.h"
 #include "previewer/sayfagorunumu.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
 #include <QAction>

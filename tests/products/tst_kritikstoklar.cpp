@@ -2,10 +2,10 @@
 // printout of the ticked rows on kritiks.fr3.
 
 #include "common/renk.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The report-output procedures: rows into FRData.mdb, a template wired, the report handed
 // to the previewer, printed, or rendered to PDF for reading back.
 
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>

@@ -3,10 +3,10 @@
 // through rapor_grafik.fr3.
 
 #include "common/dugme.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "reports/grafikrapor.h"
 #include "reports/satisrapor.h"
 #include "tests/support/testfolder.h"

@@ -3,9 +3,9 @@
 
 #include "common/dugme.h"
 #include "common/turkish.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"

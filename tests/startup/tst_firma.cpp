@@ -1,9 +1,9 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
 #include "platform/scripted.h"
 #include "startup/firma_adi.h"
 #include "startup/firmailetisimfrm.h"
-#include "startup/programdancik.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/startup/yardim.h"
 

@@ -1,14 +1,15 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
-#include "startup/programdancik.h"
 #include "startup/superadmin.h"
 #include "startup/superadmingiris.h"
+#include "startup/superadminkapisi.h"
 #include "tests/startup/yardim.h"
 
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 class TestSuperAdmin : public QObject

@@ -1,10 +1,10 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
 #include "common/turkish.h"
 #include "platform/scripted.h"
 #include "startup/kullanicilar.h"
-#include "startup/programdancik.h"
 #include "startup/superadminayar.h"
 #include "tests/startup/yardim.h"
 

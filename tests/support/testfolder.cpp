@@ -5,25 +5,74 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The files of a new program folder's databases (data.pvx, FRData.mdb, velostra.ini), made once
+// per test program: a keyed database costs a key derivation per password digest and per open,
+// so every later folder gets a copy of the first one's files.
+class Sablon
+{
+public:
+    static const Sablon &al()
+    {
+        static const Sablon sablon;
+        return sablon;
+    }
+
+    bool gecerli() const { return m_gecerli; }
+    const QString &hata() const { return m_hata; }
+
+    bool kopyala(const QString &hedef) const
+    {
+        const QDir kaynak(m_dir.path());
+        for (const QFileInfo &f : kaynak.entryInfoList(QDir::Files)) {
+            const QString yeni = QDir(hedef).filePath(f.fileName());
+            if (!QFile::copy(f.filePath(), yeni) || !QFile::setPermissions(yeni, f.permissions()))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    Sablon()
+    {
+        const QByteArray onceki = qgetenv("VELOSTRA_HOME");
+        qputenv("VELOSTRA_HOME", m_dir.path().toUtf8());
+        m_gecerli = m_dir.isValid() && kurulum::veritabaniOlustur(m_dir.path(), &m_hata);
+        if (onceki.isEmpty())
+            qunsetenv("VELOSTRA_HOME");
+        else
+            qputenv("VELOSTRA_HOME", onceki);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_hata;
+    bool m_gecerli = false;
+};
+
+} // namespace
 
 TestFolder::TestFolder()
 {
     m_previousHome = qgetenv("VELOSTRA_HOME");
     if (!m_dir.isValid())
         return;
-    qputenv("VELOSTRA_HOME", m_dir.path().toUtf8());
     // Copy what the build laid out (templates, sounds, pictures), never the executables or databases.
     const QDir dir(programSource());
     const QStringList patterns{QStringLiteral("*.fr3"), QStringLiteral("*.ses"), QStringLiteral("*.jpg"),
                                QStringLiteral("*.png")};
     for (const QString &name : dir.entryList(patterns, QDir::Files))
         QFile::copy(dir.filePath(name), m_dir.filePath(name));
-    QString error;
-    m_valid = kurulum::veritabaniOlustur(m_dir.path(), &error);
+    const Sablon &sablon = Sablon::al();
+    m_valid = sablon.gecerli() && sablon.kopyala(m_dir.path());
     if (!m_valid)
-        qWarning("test folder: %s", qPrintable(error));
+        qWarning("test folder: %s", qPrintable(sablon.hata()));
+    qputenv("VELOSTRA_HOME", m_dir.path().toUtf8());
 }
 
 TestFolder::~TestFolder()

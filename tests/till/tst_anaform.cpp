@@ -1,10 +1,11 @@
 // The till window driven through its controls and keys: entry, totals, rights, the held
 // basket, voiding, the payment panel, the completed sale and its receipt.
 
+#include "app/satisekrani.h"
 #include "common/renk.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/urunaramapaneli.h"
@@ -436,6 +437,7 @@ void tst_anaform::gorunumHemenUygulanir()
 {
     // A new interface colour and a new background picture show on the till while the
     // appearance window and the hub are still open; a list colour waits for the return.
+    seceneklerBagla(); // F9 opens the hub as the program wires it
     baslat();
     QImage resim(32, 32, QImage::Format_RGB32);
     resim.fill(QColor(0, 0, 200));

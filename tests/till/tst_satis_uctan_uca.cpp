@@ -1,9 +1,9 @@
 // One sale end to end: sign in, scan three products (one weighed), pay split, confirm, and find
 // the printed receipt and the stored rows.
 
+#include "app/satisekrani.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
-#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
@@ -39,7 +39,7 @@ void tst_satis_uctan_uca::girisOkutOde()
 
     std::unique_ptr<anaform> kasa;
     sistemegirfrm giris;
-    satisEkraniniBagla<anaform>(giris, [&kasa]() -> anaform & {
+    satisEkraniniBagla(giris, [&kasa]() -> anaform & {
         if (!kasa)
             kasa = std::make_unique<anaform>();
         return *kasa;

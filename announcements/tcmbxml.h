@@ -11,8 +11,8 @@
 //     class musterilerfrm : public Pencere, public KurAlicisi { ... };
 //     kurlar->KurlariAktar(*this);   // now when the feed is in, else when it arrives
 
+#include "announcements/kurlar.h"
 #include "common/pencere.h"
-#include "startup/kurlar.h"
 
 #include <QDateTime>
 #include <QList>

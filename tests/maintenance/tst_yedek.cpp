@@ -1,15 +1,16 @@
 // The backup window: backing the program folder up into the chosen folder, restoring an
 // archive, the stored folder, the flag file of the backup on exit, and the till's safe exit.
 
+#include "app/satisekrani.h"
+#include "common/programdancik.h"
 #include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
+#include "maintenance/yedek_al_2012.h"
+#include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
-#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
-#include "startup/yedek_al_2012.h"
-#include "startup/yedekleme.h"
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
 
@@ -164,7 +165,7 @@ struct Program
 {
     Program()
     {
-        satisEkraniniBagla<anaform>(giris, [this]() -> anaform & {
+        satisEkraniniBagla(giris, [this]() -> anaform & {
             if (!kasa)
                 kasa = std::make_unique<anaform>();
             return *kasa;

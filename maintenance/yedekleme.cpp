@@ -1,4 +1,4 @@
-#include "startup/yedekleme.h"
+#include "maintenance/yedekleme.h"
 
 #include "common/ozeldosya.h"
 #include "common/settings.h"

@@ -15,7 +15,7 @@
 
 #include "common/oturum.h"
 #include "common/pencere.h"
-#include "startup/secenek_satis_ekran.h"
+#include "options/secenek_satis_ekran.h"
 
 #include <functional>
 #include <memory>

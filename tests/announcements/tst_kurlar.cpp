@@ -1,12 +1,12 @@
 // The exchange-rate window and the announcements page against a web server on 127.0.0.1 that
 // serves feeds written by the tests.
 
+#include "announcements/duyuru_haber.h"
+#include "announcements/kurlar.h"
+#include "announcements/tcmbxml.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "platform/scripted.h"
-#include "startup/duyuru_haber.h"
-#include "startup/kurlar.h"
-#include "startup/tcmbxml.h"
 #include "tests/startup/yardim.h"
 #include "tests/support/yerelsunucu.h"
 

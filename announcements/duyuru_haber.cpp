@@ -1,7 +1,7 @@
-#include "startup/duyuru_haber.h"
+#include "announcements/duyuru_haber.h"
 
+#include "announcements/kurlar.h"
 #include "common/settings.h"
-#include "startup/kurlar.h"
 
 #include <QNetworkAccessManager>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "startup/tcmbxml.h"
+#include "announcements/tcmbxml.h"
 
 #include "common/dugme.h"
 #include "common/listegorunumu.h"

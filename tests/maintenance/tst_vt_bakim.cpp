@@ -1,8 +1,8 @@
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "maintenance/vt_bakim.h"
+#include "options/secenekler.h"
 #include "platform/scripted.h"
-#include "startup/secenekler.h"
-#include "startup/vt_bakim.h"
 #include "tests/startup/yardim.h"
 
 #include <QDir>

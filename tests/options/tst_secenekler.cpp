@@ -1,9 +1,10 @@
+#include "app/satisekrani.h"
 #include "common/dugme.h"
 #include "common/renk.h"
+#include "maintenance/yedek_al_2012.h"
+#include "options/secenek_satis_ekran.h"
+#include "options/secenekler.h"
 #include "platform/scripted.h"
-#include "startup/secenek_satis_ekran.h"
-#include "startup/secenekler.h"
-#include "startup/yedek_al_2012.h"
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
 
@@ -17,7 +18,11 @@ class TestSecenekler : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { offscreenUyarilariniAtla(); }
+    void initTestCase()
+    {
+        offscreenUyarilariniAtla();
+        seceneklerBagla(); // the till's F9 opens the hub as the program wires it
+    }
     void init();
     void cleanup();
     void buttonOpensItsWindow_data();

@@ -5,8 +5,8 @@
 // program writes next would go into a deleted file.
 
 #include "common/settings.h"
+#include "maintenance/yedekleme.h"
 #include "platform/platform.h"
-#include "startup/yedekleme.h"
 #include "tests/startup/yardim.h"
 
 #include <QFileDialog>

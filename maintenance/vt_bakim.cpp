@@ -1,4 +1,4 @@
-#include "startup/vt_bakim.h"
+#include "maintenance/vt_bakim.h"
 
 #include "common/ozeldosya.h"
 #include "data/sqlfunctions.h"

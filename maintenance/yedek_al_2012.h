@@ -7,7 +7,7 @@
 //
 // A backup or a restore that succeeds ends the program (the user starts it again); one that
 // fails says why in a box and leaves the window as it was. "&KAPAT -ESC-" ends the program
-// through ProgramdanCik. The rules themselves live in startup/yedekleme.h.
+// through ProgramdanCik. The rules themselves live in maintenance/yedekleme.h.
 //
 // The till's safe exit calls yedekAlipCik() when yedek.oto exists: the window is loaded hidden,
 // backs up to the stored folder and ends the program; a failed backup is shown before the end.

@@ -1,4 +1,4 @@
-#include "startup/programdancik.h"
+#include "common/programdancik.h"
 
 #include "common/yardimcilar.h"
 #include "platform/platform.h"

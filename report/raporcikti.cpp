@@ -1,4 +1,4 @@
-#include "data/raporcikti.h"
+#include "report/raporcikti.h"
 
 #include "common/settings.h"
 #include "data/veribaglanti.h"

@@ -1,4 +1,4 @@
-#include "startup/secenek_satis_ekran.h"
+#include "options/secenek_satis_ekran.h"
 
 #include "common/dugme.h"
 #include "common/renk.h"

@@ -1,4 +1,4 @@
-#include "startup/kurlar.h"
+#include "announcements/kurlar.h"
 
 #include "common/decimal.h"
 

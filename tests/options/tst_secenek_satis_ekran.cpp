@@ -1,8 +1,8 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/renk.h"
+#include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
-#include "startup/secenek_satis_ekran.h"
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
 

@@ -1,5 +1,6 @@
-#include "startup/secenekler.h"
+#include "options/secenekler.h"
 
+#include "announcements/duyuru_haber.h"
 #include "cash/kasarapor.h"
 #include "cash/kasaraporu.h"
 #include "cash/nakitraporfrm.h"
@@ -9,15 +10,14 @@
 #include "common/settings.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
+#include "maintenance/vt_bakim.h"
+#include "maintenance/yedek_al_2012.h"
+#include "options/secenek_satis_ekran.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
 #include "products/urunler.h"
 #include "reports/satis_rapor.h"
-#include "startup/duyuru_haber.h"
-#include "startup/secenek_satis_ekran.h"
 #include "startup/superadmingiris.h"
-#include "startup/vt_bakim.h"
-#include "startup/yedek_al_2012.h"
 
 #include <QEvent>
 #include <QFont>

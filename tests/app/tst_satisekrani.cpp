@@ -1,11 +1,12 @@
 // The sign-in together with the real till: what a user's stored rights switch off on the till,
 // and the exit routine run before anybody signed in.
 
+#include "app/satisekrani.h"
+#include "common/programdancik.h"
 #include "common/metinkutusu.h"
 #include "platform/scripted.h"
 #include "startup/firma_adi.h"
 #include "startup/giris.h"
-#include "startup/satisekrani.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
@@ -24,7 +25,7 @@ struct Program
 {
     Program()
     {
-        satisEkraniniBagla<anaform>(giris, [this]() -> anaform & {
+        satisEkraniniBagla(giris, [this]() -> anaform & {
             if (!kasa) {
                 kasa = std::make_unique<anaform>();
                 ++yukleme;
@@ -209,7 +210,7 @@ void TestSatisEkrani::olderSignInMakesTheTillItsUser()
     m_folder->exec(QStringLiteral("INSERT INTO KASALAR (kasa_adi) VALUES ('KASA 2')"));
     std::unique_ptr<anaform> kasa;
     giris pencere;
-    eskiGirisiBagla<anaform>(pencere, [&]() -> anaform & {
+    eskiGirisiBagla(pencere, [&]() -> anaform & {
         if (!kasa)
             kasa = std::make_unique<anaform>();
         return *kasa;

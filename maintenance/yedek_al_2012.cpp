@@ -1,14 +1,14 @@
-#include "startup/yedek_al_2012.h"
+#include "maintenance/yedek_al_2012.h"
 
 #include "common/dugme.h"
+#include "common/programdancik.h"
 #include "common/renk.h"
 #include "common/settings.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
+#include "maintenance/yedekleme.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
-#include "startup/programdancik.h"
-#include "startup/yedekleme.h"
 
 #include <QEvent>
 #include <QFileInfo>

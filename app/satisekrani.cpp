@@ -1,0 +1,48 @@
+#include "app/satisekrani.h"
+
+#include "common/oturum.h"
+#include "common/programdancik.h"
+#include "maintenance/yedek_al_2012.h"
+#include "options/secenekler.h"
+#include "startup/giris.h"
+#include "startup/sistemegirfrm.h"
+#include "till/anaform.h"
+#include "till/seceneklerkapisi.h"
+
+#include <QLabel>
+#include <QString>
+
+void seceneklerBagla()
+{
+    SeceneklerAciciAyarla([](Pencere *kasa, const SeceneklerIstegi &istek) {
+        secenekler::modalAc(kasa, istek.firma, istek.fiyatGorAc, istek.kullanici,
+                            {istek.renkOku, istek.arkaPlanDegistir});
+    });
+}
+
+void satisEkraniniBagla(sistemegirfrm &giris, std::function<anaform &()> kasayiYukle)
+{
+    seceneklerBagla();
+    StunAnaKaydetAyarla([kasayiYukle] { kasayiYukle().StunAnaKaydet(); });
+    giris.girisBasarili = [kasayiYukle](const QString &kullanici, const Haklar &haklar,
+                                        const FirmaKaydi &firma) {
+        anaform &kasa = kasayiYukle();
+        kasa.setFirma(firma);
+        kasa.HaklariUygula(haklar);
+        kasa.kasamizlbl->setText(kullanici);
+        kasa.setYedekIslemi(yedekAlipCik);
+        kasa.show();
+    };
+}
+
+void eskiGirisiBagla(giris &pencere, std::function<anaform &()> kasayiYukle)
+{
+    seceneklerBagla();
+    StunAnaKaydetAyarla([kasayiYukle] { kasayiYukle().StunAnaKaydet(); });
+    pencere.girisBasarili = [kasayiYukle](const QString &kasaAdi) {
+        anaform &kasa = kasayiYukle();
+        kasa.kasamizlbl->setText(kasaAdi);
+        kasa.setYedekIslemi(yedekAlipCik);
+        kasa.show();
+    };
+}
