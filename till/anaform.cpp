@@ -11,6 +11,7 @@
 #include "products/hizliuruneklefrm.h"
 #include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
+#include "report/raporcikti.h"
 #include "till/kasakayit.h"
 #include "till/seceneklerkapisi.h"
 #include "till/stoksuzsatisfrm.h"
