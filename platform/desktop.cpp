@@ -158,6 +158,18 @@ public:
         return Answer::Ok;
     }
 
+    Answer questionDefaultNo(QWidget *parent, const QString &text, const QString &title) override
+    {
+        QMessageBox box(QMessageBox::Question, title.isEmpty() ? programTitle : title, text,
+                        QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(QStringLiteral("&Evet"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("&Hayır"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    }
+
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override
     {
@@ -363,6 +375,11 @@ Answer box(QWidget *parent, const QString &text, const QString &title, Icon icon
 bool ask(QWidget *parent, const QString &text, const QString &title)
 {
     return current().messageBox(parent, text, title, Icon::Question, true) == Answer::Yes;
+}
+
+bool askDefaultNo(QWidget *parent, const QString &text, const QString &title)
+{
+    return current().questionDefaultNo(parent, text, title) == Answer::Yes;
 }
 
 QDateTime now()

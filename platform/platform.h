@@ -36,6 +36,12 @@ public:
     virtual Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
                               bool yesNo) = 0;
 
+    // A question whose default button (Enter) is No, for steps that cannot be undone.
+    virtual Answer questionDefaultNo(QWidget *parent, const QString &text, const QString &title)
+    {
+        return messageBox(parent, text, title, Icon::Question, true);
+    }
+
     // Empty text when the user cancels.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
@@ -91,6 +97,8 @@ void cikisAdimlariniCalistir();
 // Short forms used by the windows.
 Answer box(QWidget *parent, const QString &text, const QString &title = {}, Icon icon = Icon::None);
 bool ask(QWidget *parent, const QString &text, const QString &title = {});
+// A question with No as its default button.
+bool askDefaultNo(QWidget *parent, const QString &text, const QString &title = {});
 QDateTime now();
 
 } // namespace platform

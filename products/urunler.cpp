@@ -2,12 +2,17 @@
 
 #include "common/renk.h"
 #include "common/resimdugmesi.h"
+#include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
+#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/etiketbastirfrm.h"
+#include "products/urungruplarfrm.h"
 #include "products/urunlermodeli.h"
 #include "products/urunresmi.h"
+#include "startup/superadmin.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -20,7 +25,7 @@
 
 namespace {
 
-const QString Uyari = QStringLiteral("UYARI");
+const QString UyariBasligi = QStringLiteral("UYARI");
 const QString Kayit = QStringLiteral("KAYIT");
 const QString Duzenle = QStringLiteral("DUZENLE");
 const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
@@ -106,6 +111,8 @@ urunler::urunler(QWidget *parent) : Pencere(parent), m_barkodKaynagi(rastgeleBar
     buildList();
     buildBottomBar();
     buildCard();
+    buildPricePanel();
+    buildPasswordPanel();
     buildMenu();
 
     auto *duzen = new QVBoxLayout(this);
@@ -301,12 +308,22 @@ void urunler::buildBottomBar()
         reject();
     });
 
-    // Deleting, printing, labels, groups and the import come with their own windows.
-    for (Dugme *d :
-         {jcbutton3, jcbutton5, Button10, jcbutton4, Button5, Button6, Button7, Button8, Button11}) {
-        d->setEnabled(false);
-        d->setToolTip(YokIpucu);
-    }
+    connect(jcbutton3, &QPushButton::clicked, this, &urunler::jcbutton3_Click);
+    connect(jcbutton4, &QPushButton::clicked, this, &urunler::jcbutton4_Click);
+    connect(jcbutton5, &QPushButton::clicked, this, &urunler::jcbutton5_Click);
+    connect(Button10, &QPushButton::clicked, this, &urunler::Button10_Click);
+    connect(Button6, &QPushButton::clicked, this, &urunler::Button6_Click);
+    connect(Button7, &QPushButton::clicked, this,
+            [this] { tasarimciyiAc(QStringLiteral("yerlietiket.fr3")); });
+    connect(Button11, &QPushButton::clicked, this, [this] { tasarimciyiAc(QStringLiteral("etiket.fr3")); });
+    connect(Button5, &QPushButton::clicked, this, [this] {
+        urungruplarfrm gruplar(this);
+        modalAc(&gruplar);
+    });
+
+    // The Excel import comes with its own window.
+    Button8->setEnabled(false);
+    Button8->setToolTip(YokIpucu);
 }
 
 void urunler::buildCard()
@@ -464,8 +481,120 @@ void urunler::buildMenu()
     dokumal = oge("dokumal", QStringLiteral("Döküm Al"), jcbutton5);
     stoksifirlamenu = oge("stoksifirlamenu", QStringLiteral("Stok Miktarlarını Sıfırla"), nullptr);
     zamindirimyap = oge("zamindirimyap", QStringLiteral("Zamlandır / İndirim Yap"), nullptr);
-    stoksifirlamenu->setEnabled(false);
-    zamindirimyap->setEnabled(false);
+    connect(stoksifirlamenu, &QAction::triggered, this, &urunler::StoklariSifirla);
+    connect(zamindirimyap, &QAction::triggered, this, [this] {
+        zampanel->show();
+        zampanel->raise();
+    });
+}
+
+void urunler::buildPricePanel()
+{
+    zampanel = adli(new QFrame(this), QStringLiteral("zampanel"));
+    zampanel->setFrameShape(QFrame::Box);
+    zampanel->setAutoFillBackground(true);
+    Label32 = adli(new QLabel(QStringLiteral("Zam / İndirim Oranı Bilgilerini Giriniz"), zampanel),
+                   QStringLiteral("Label32"));
+    Label32->setStyleSheet(
+        QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding: 4px;"));
+    const auto secenek = [this](const char *ad, const QString &yazi) {
+        return adli(new QRadioButton(yazi, zampanel), QString::fromLatin1(ad));
+    };
+    Option1 = secenek("Option1", QStringLiteral("Listede görünen ürünleri zamlandır"));
+    Option2 = secenek("Option2", QStringLiteral("Listede görünen ürünlerde indirim yap"));
+    Option3 = secenek("Option3", QStringLiteral("Listede görünen ürünleri zamlandır"));
+    Option4 = secenek("Option4", QStringLiteral("Listede görünen ürünlerde indirim yap"));
+    Option1->setChecked(true);
+    const QColor odak = vbRengi(qint64(8454016));
+    const auto kutu = [&](const char *ad, QRadioButton *secim) {
+        auto *k = adli(new MetinKutusu(zampanel), QString::fromLatin1(ad));
+        k->setText(QStringLiteral("0"));
+        k->setMaxTypedLength(5);
+        k->setSelectOnFocus(true);
+        k->setFocusColor(odak);
+        k->setCentered(true);
+        // The amounts take a number as well: digits and one decimal comma.
+        k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+        // Entering a box chooses its operation.
+        connect(k, &MetinKutusu::gotFocus, secim, [secim] { secim->setChecked(true); });
+        return k;
+    };
+    zamorani = kutu("zamorani", Option1);
+    indirimorani = kutu("indirimorani", Option2);
+    zamtutari = kutu("zamtutari", Option3);
+    indirimtutari = kutu("indirimtutari", Option4);
+    Button20 = dugme("Button20", QStringLiteral("&Uygula"), zampanel);
+    Button20->setToolTip(QStringLiteral("Oranı uygula"));
+    Button21 = dugme("Button21", QStringLiteral("&Kapat"), zampanel);
+    Button21->setToolTip(QStringLiteral("Kapat"));
+    pbar1 = adli(new QProgressBar(zampanel), QStringLiteral("pbar1"));
+    pbar1->setValue(0);
+    pbar1->hide();
+
+    auto *izgara = new QGridLayout;
+    const QList<std::tuple<QString, MetinKutusu *, QString, QRadioButton *>> satirlar{
+        {QStringLiteral("Zam Oranı"), zamorani, QStringLiteral("(%)"), Option1},
+        {QStringLiteral("İndirim Oranı"), indirimorani, QStringLiteral("(%)"), Option2},
+        {QStringLiteral("Zam Tutarı"), zamtutari, QStringLiteral("(TL)"), Option3},
+        {QStringLiteral("İndirim Tutarı"), indirimtutari, QStringLiteral("(TL)"), Option4}};
+    int satir = 0;
+    for (const auto &[baslik, k, birim, secim] : satirlar) {
+        izgara->addWidget(new QLabel(baslik, zampanel), satir, 0);
+        izgara->addWidget(k, satir, 1);
+        izgara->addWidget(new QLabel(birim, zampanel), satir, 2);
+        izgara->addWidget(secim, satir, 3);
+        ++satir;
+    }
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(Button20);
+    dugmeler->addWidget(Button21);
+    auto *duzen = new QVBoxLayout(zampanel);
+    duzen->setContentsMargins(0, 0, 0, 8);
+    duzen->addWidget(Label32);
+    auto *ic = new QVBoxLayout;
+    ic->setContentsMargins(10, 4, 10, 0);
+    ic->addLayout(izgara);
+    ic->addWidget(pbar1);
+    ic->addLayout(dugmeler);
+    duzen->addLayout(ic);
+    zampanel->setFixedWidth(520);
+    zampanel->adjustSize();
+    zampanel->hide();
+
+    connect(Button20, &QPushButton::clicked, this, &urunler::Button20_Click);
+    connect(Button21, &QPushButton::clicked, this, &urunler::Button21_Click);
+}
+
+void urunler::buildPasswordPanel()
+{
+    Picture3 = adli(new QFrame(this), QStringLiteral("Picture3"));
+    Picture3->setFrameShape(QFrame::Box);
+    Picture3->setAutoFillBackground(true);
+    auto *baslik =
+        adli(new QLabel(QStringLiteral("Süper Admin Şifresi"), Picture3), QStringLiteral("Label13"));
+    adminsifretxt = adli(new MetinKutusu(Picture3), QStringLiteral("adminsifretxt"));
+    adminsifretxt->setPasswordChar(QLatin1Char('*'));
+    adminsifretxt->setSelectOnFocus(true);
+    adminsifretxt->setFocusColor(QColor(255, 255, 0));
+    Button9 = dugme("Button9", QStringLiteral("&Onayla"), Picture3);
+    Image1 = adli(new ResimDugmesi(Picture3), QStringLiteral("Image1"));
+    Image1->setPicture(kapatResmi());
+    Image1->setFixedSize(20, 20);
+    Image1->setToolTip(QStringLiteral("Menüyü Gizle"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(baslik, 1);
+    ust->addWidget(Image1);
+    auto *duzen = new QVBoxLayout(Picture3);
+    duzen->addLayout(ust);
+    duzen->addWidget(adminsifretxt);
+    duzen->addWidget(Button9);
+    Picture3->setFixedWidth(280);
+    Picture3->adjustSize();
+    Picture3->hide();
+
+    connect(Button9, &QPushButton::clicked, this, &urunler::Button9_Click);
+    connect(Image1, &ResimDugmesi::clicked, this, &urunler::sifrePaneliniKapat);
 }
 
 void urunler::Form_Load()
@@ -508,6 +637,8 @@ void urunler::Form_Resize()
                     std::max(0, (height() - panel->height()) / 2));
     };
     ortala(urunpanel);
+    ortala(zampanel);
+    ortala(Picture3);
 }
 
 void urunler::GrupYukle()
@@ -573,7 +704,8 @@ void urunler::listele(urunkarti::Arama tur, const QString &metin)
         m_model->temizle();
         t = urunkarti::Toplamlar{};
         if (VeriBaglanti1->bagli())
-            platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), Uyari, platform::Icon::Critical);
+            platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), UyariBasligi,
+                          platform::Icon::Critical);
     }
     toplamlariYaz(*t);
     if (m_model->rowCount() > 0)
@@ -673,6 +805,7 @@ void urunler::ListView1_MouseDown(const QPoint &pos)
 void urunler::jcbutton1_Click()
 {
     KutuTemizle();
+    zampanel->hide();
     urunpanel->show();
     urunpanel->raise();
     islemid->setText(Kayit);
@@ -686,7 +819,7 @@ void urunler::jcbutton1_Click()
 void urunler::KaydiBul()
 {
     if (m_model->rowCount() == 0) {
-        platform::box(this, QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!"), Uyari,
+        platform::box(this, QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!"), UyariBasligi,
                       platform::Icon::Critical);
         urunbul->setFocus();
         return;
@@ -695,7 +828,7 @@ void urunler::KaydiBul()
     const std::optional<urun::UrunKaydi> kayit = urunkarti::kartiOku(*VeriBaglanti1, anahtar);
     if (!kayit) {
         // Removed meanwhile by another window: there is nothing to edit.
-        platform::box(this, QStringLiteral("ÜRÜN BULUNAMADI. LİSTEYİ YENİLEYİN."), Uyari,
+        platform::box(this, QStringLiteral("ÜRÜN BULUNAMADI. LİSTEYİ YENİLEYİN."), UyariBasligi,
                       platform::Icon::Critical);
         return;
     }
@@ -723,6 +856,7 @@ void urunler::KaydiBul()
 
     urunpanel->show();
     urunpanel->raise();
+    zampanel->hide();
     setDefaultButton(jcbutton7);
     setCancelButton(jcbutton8);
     ListView1->setEnabled(false);
@@ -847,7 +981,7 @@ void urunler::jcbutton7_Click()
         barkod,          uruntxt->text(),   alistxt->text(),        satistxt->text(),
         stoktxt->text(), kritiktxt->text(), grupcmb->currentText(), depomagazacmb->currentText()};
     if (const auto hata = urun::yeniUrunuDenetle(kayit, QStringLiteral("STOK KAYIT YERİ SEÇİN"))) {
-        platform::box(this, hata->metin, Uyari, platform::Icon::Critical);
+        platform::box(this, hata->metin, UyariBasligi, platform::Icon::Critical);
         alanKutusu(hata->alan)->setFocus();
         return;
     }
@@ -911,7 +1045,7 @@ bool urunler::UrunEkle(const urun::UrunKaydi &girdi)
     if (urun::urunEkle(vb, kayit))
         return true;
     if (vb.bagli())
-        platform::box(this, QStringLiteral("ÜRÜN KAYDEDİLEMEDİ.\n") + vb.sonHata(), Uyari,
+        platform::box(this, QStringLiteral("ÜRÜN KAYDEDİLEMEDİ.\n") + vb.sonHata(), UyariBasligi,
                       platform::Icon::Critical);
     return false;
 }
@@ -923,7 +1057,7 @@ bool urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
     VeriBaglanti &vb = *VeriBaglanti1;
     if (!urunkarti::urunGuncelle(vb, m_duzenlenenAnahtar, kayit)) {
         if (vb.bagli())
-            platform::box(this, QStringLiteral("ÜRÜN GÜNCELLENEMEDİ.\n") + vb.sonHata(), Uyari,
+            platform::box(this, QStringLiteral("ÜRÜN GÜNCELLENEMEDİ.\n") + vb.sonHata(), UyariBasligi,
                           platform::Icon::Critical);
         return false;
     }
@@ -934,4 +1068,239 @@ bool urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
 bool urunler::ResimEkle(const QString &barkod)
 {
     return urunResmiKaydet(barkod, m_kartResmi);
+}
+
+// --- bulk price change ---------------------------------------------------------------------
+
+void urunler::Button20_Click()
+{
+    if (!platform::ask(this,
+                       QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
+                                      "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
+                                      "ORANI UYGULAMAK İSTİYOR MUSUNUZ?")))
+        return;
+    if (Option1->isChecked())
+        fiyatDegistir(urunkarti::FiyatDegisimi::ZamOrani, zamorani);
+    else if (Option2->isChecked())
+        fiyatDegistir(urunkarti::FiyatDegisimi::IndirimOrani, indirimorani);
+    else if (Option3->isChecked())
+        fiyatDegistir(urunkarti::FiyatDegisimi::ZamTutari, zamtutari);
+    else if (Option4->isChecked())
+        fiyatDegistir(urunkarti::FiyatDegisimi::IndirimTutari, indirimtutari);
+}
+
+void urunler::ilerlemeGoster(int yapilan, int toplam)
+{
+    pbar1->setMaximum(std::max(1, toplam));
+    pbar1->setValue(yapilan);
+    pbar1->repaint();
+}
+
+void urunler::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu *kutu)
+{
+    if (m_model->rowCount() == 0) {
+        platform::box(this, QStringLiteral("LİSTEDE ÜRÜN YOK!"), UyariBasligi, platform::Icon::Critical);
+        return;
+    }
+    const std::optional<Decimal> x = urunkarti::degisimMiktari(kutu->text());
+    if (!x) {
+        platform::box(this, urunkarti::gecersizMiktarMetni(tur), QStringLiteral("BİLGİ"),
+                      platform::Icon::Critical);
+        kutu->setFocus();
+        return;
+    }
+    pbar1->setValue(0);
+    pbar1->show();
+    const urunkarti::FiyatSonucu sonuc =
+        urunkarti::topluFiyatDegistir(*VeriBaglanti1, m_model->anahtarlar(), tur, *x,
+                                      [this](int yapilan, int toplam) { ilerlemeGoster(yapilan, toplam); });
+    pbar1->hide();
+    if (!sonuc.eksiyeDusen.isEmpty()) {
+        platform::box(this,
+                      QStringLiteral("BU İNDİRİM %1 BARKODLU ÜRÜNÜN FİYATINI SIFIRIN ALTINA DÜŞÜRÜR.\n"
+                                     "HİÇBİR FİYAT DEĞİŞTİRİLMEDİ.")
+                          .arg(sonuc.eksiyeDusen),
+                      UyariBasligi, platform::Icon::Critical);
+        kutu->setFocus();
+        return;
+    }
+    if (!sonuc.tamam) {
+        platform::box(this,
+                      QStringLiteral("FİYATLAR DEĞİŞTİRİLEMEDİ, HİÇBİR FİYAT DEĞİŞMEDİ.\n") + sonuc.hata,
+                      UyariBasligi, platform::Icon::Critical);
+        return;
+    }
+    UrunCinsiAra();
+    QString mesaj = QStringLiteral("İŞLEM TAMAMLANDI");
+    if (!sonuc.sayiOlmayan.isEmpty())
+        mesaj += QStringLiteral("\nSATIŞ FİYATI SAYI OLMAYAN %1 ÜRÜN DEĞİŞTİRİLMEDİ: ")
+                     .arg(sonuc.sayiOlmayan.size()) +
+                 sonuc.sayiOlmayan.mid(0, 10).join(QStringLiteral(", "));
+    platform::box(this, mesaj, QStringLiteral("BİLGİ"), platform::Icon::Information);
+}
+
+void urunler::Button21_Click()
+{
+    zamorani->clear();
+    indirimorani->clear();
+    zampanel->hide();
+}
+
+// --- deleting and the stock reset ------------------------------------------------------------
+
+void urunler::jcbutton3_Click()
+{
+    const int sayi = m_model->isaretliSayisi();
+    if (sayi == 0) {
+        platform::box(this, QStringLiteral("SİLMEK İSTEDİĞİNİZ ÜRÜNLERİ İŞARETLEYİN!"), UyariBasligi,
+                      platform::Icon::Critical);
+        urunbul->setFocus();
+        return;
+    }
+    if (!platform::ask(
+            this, QString::number(sayi) + QStringLiteral(" ADET ÜRÜN İŞARETLENDİ, BU ÜRÜNLER SİLİNSİN Mİ?"),
+            UyariBasligi)) {
+        urunbul->setFocus();
+        return;
+    }
+    if (!urunkarti::urunleriSil(*VeriBaglanti1, m_model->isaretliAnahtarlar(),
+                                [this](int yapilan, int toplam) { ilerlemeGoster(yapilan, toplam); }))
+        platform::box(
+            this, QStringLiteral("ÜRÜNLER SİLİNEMEDİ, HİÇBİR ÜRÜN SİLİNMEDİ.\n") + VeriBaglanti1->sonHata(),
+            UyariBasligi, platform::Icon::Critical);
+    UrunAra();
+    aramakutusunusec();
+}
+
+void urunler::jcbutton4_Click()
+{
+    Picture3->show();
+    Picture3->raise();
+    setDefaultButton(Button9);
+    adminsifretxt->setFocus();
+}
+
+void urunler::Button9_Click()
+{
+    if (adminsifretxt->text().isEmpty()) {
+        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), UyariBasligi,
+                      platform::Icon::Critical);
+        adminsifretxt->setFocus();
+        return;
+    }
+    if (!SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
+        return;
+    Sifirla();
+}
+
+void urunler::Sifirla()
+{
+    if (!platform::askDefaultNo(this,
+                                QStringLiteral("SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN KAYITLI "
+                                               "ÜRÜNLERİNİZ SİLİNSİN Mİ?")))
+        return;
+    if (!urunkarti::tumUrunleriSil(*VeriBaglanti1)) {
+        platform::box(this, QStringLiteral("ÜRÜNLER SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(), UyariBasligi,
+                      platform::Icon::Critical);
+        return;
+    }
+    UrunAra();
+    sifrePaneliniKapat();
+}
+
+void urunler::sifrePaneliniKapat()
+{
+    // The password never stays behind in a hidden box.
+    adminsifretxt->clear();
+    Picture3->hide();
+    setDefaultButton(urunpanel->isHidden() ? static_cast<QAbstractButton *>(urunsec) : jcbutton7);
+    urunbul->setFocus();
+}
+
+void urunler::StoklariSifirla()
+{
+    if (!platform::askDefaultNo(this, QStringLiteral("BÜTÜN ÜRÜNLERİN STOK MİKTARLARI SIFIRLANSIN MI?")))
+        return;
+    if (!urunkarti::stoklariSifirla(*VeriBaglanti1))
+        platform::box(this, QStringLiteral("STOKLAR SIFIRLANAMADI.\n") + VeriBaglanti1->sonHata(),
+                      UyariBasligi, platform::Icon::Critical);
+    UrunAra();
+}
+
+// --- printouts -------------------------------------------------------------------------------
+
+void urunler::Button10_Click()
+{
+    const int sayi = m_model->isaretliSayisi();
+    if (sayi == 0) {
+        platform::box(this, QStringLiteral(" ÖNCELİKLE LİSTEDEN ÜRÜNLERİ İŞARETLEYİNİZ."),
+                      QStringLiteral("Ürün İşaretle"), platform::Icon::Critical);
+        return;
+    }
+    if (sayi > 100)
+        platform::box(
+            this,
+            QStringLiteral("ÇOK SAYIDA ETİKET BASTIRILMASI BAZI CİHAZLARIN BELLEĞİNİN DOLMASINA VE CİHAZIN "
+                           "KİLİTLENMESİNE SEBEP OLABİLİR."),
+            UyariBasligi, platform::Icon::Critical);
+    QVector<urunkarti::EtiketSatiri> satirlar;
+    for (qint64 anahtar : m_model->isaretliAnahtarlar()) {
+        if (const urunkarti::ListeSatiri *s = m_model->satir(m_model->satirBul(anahtar)))
+            satirlar.append({s->barkod, s->uruncinsi, s->satfiyat});
+    }
+    Fr_raport_module &m = Fr_raport_module::program();
+    urunkarti::etiketleriHazirla(m, satirlar, m_firmaAdi);
+    m.RaporuOnizle(this);
+}
+
+void urunler::jcbutton5_Click()
+{
+    if (m_model->isaretliSayisi() == 0) {
+        platform::box(
+            this,
+            QStringLiteral("Döküm almak istediğiniz ürünleri işaretleyin yada [Tümünü Seç -F11-] tıklatın."),
+            UyariBasligi, platform::Icon::Critical);
+        urunbul->setFocus();
+        return;
+    }
+    QVector<QStringList> satirlar;
+    for (qint64 anahtar : m_model->isaretliAnahtarlar()) {
+        if (const urunkarti::ListeSatiri *s = m_model->satir(m_model->satirBul(anahtar))) {
+            QStringList metinler;
+            for (int i = 0; i < urunkarti::SutunSayisi; ++i)
+                metinler.append(s->metin(i));
+            satirlar.append(metinler);
+        }
+    }
+    Fr_raport_module &m = Fr_raport_module::program();
+    urunkarti::urunListesiniHazirla(
+        m, satirlar, {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()}, m_firmaAdi);
+    m.RaporuOnizle(this);
+}
+
+void urunler::Button6_Click()
+{
+    const urunkarti::ListeSatiri *s = m_model->satir(seciliSatir());
+    if (!s) {
+        platform::box(this, QStringLiteral("ÜRÜN SEÇİNİZ."), UyariBasligi, platform::Icon::Critical);
+        return;
+    }
+    etiketbastirfrm etiket(this);
+    etiket.urun_barkodu->setText(s->barkod);
+    etiket.urun_cinsi->setText(s->uruncinsi);
+    etiket.satistxt->setText(s->satfiyat);
+    etiket.setFirmaAdi(m_firmaAdi);
+    modalAc(&etiket);
+}
+
+void urunler::tasarimciyiAc(const QString &sablon)
+{
+    // The designer runs on its own; the window neither waits for it nor reads anything back.
+    const QString tasarimci = settings::templateDesigner();
+    const bool basladi = tasarimci.isEmpty()
+                             ? platform::current().openWithDesktop(programPath(sablon))
+                             : platform::current().startDetached(tasarimci, {sablon}, programFolder());
+    if (!basladi)
+        platform::box(this, QStringLiteral("ETİKET TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
+                      platform::Icon::Critical);
 }

@@ -13,6 +13,7 @@
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
 #include "products/otomatikbarkod.h"
+#include "products/urunislemleri.h"
 #include "products/urunlistesi.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTreeView>
 
@@ -54,6 +56,12 @@ public:
     // The card editor.
     void KaydiBul();
     void KutuTemizle();
+
+    // Deleting and the stock reset.
+    void SecilenleriTopla();
+    void Sifirla();
+    void StoklariSifirla();
+
     void BARKODOLUSTUR();
     // The picture the save writes (the card's, at its own size).
     QImage kartResmi() const { return m_kartResmi; }
@@ -119,6 +127,27 @@ public:
     Dugme *jcbutton9;    // "?"
     Dugme *jcbutton12;   // "Otomatik"
 
+    // The bulk price panel.
+    QFrame *zampanel;
+    QLabel *Label32;
+    QRadioButton *Option1; // raise by a rate
+    QRadioButton *Option2; // lower by a rate
+    QRadioButton *Option3; // raise by an amount
+    QRadioButton *Option4; // lower by an amount
+    MetinKutusu *zamorani;
+    MetinKutusu *indirimorani;
+    MetinKutusu *zamtutari;
+    MetinKutusu *indirimtutari;
+    Dugme *Button20; // "&Uygula"
+    Dugme *Button21; // "&Kapat"
+    QProgressBar *pbar1;
+
+    // The super-administrator password panel before deleting every product.
+    QFrame *Picture3;
+    MetinKutusu *adminsifretxt;
+    Dugme *Button9; // "&Onayla"
+    ResimDugmesi *Image1;
+
     // The pop-up menu "Ürün İşlemleri" and its items.
     QMenu *urunislemleri;
     QAction *uruneklemenu;
@@ -151,7 +180,20 @@ private:
     void RenkOku();
     void listele(urunkarti::Arama tur, const QString &metin);
     void toplamlariYaz(const urunkarti::Toplamlar &t);
-    void SecilenleriTopla();
+    void buildPricePanel();
+    void buildPasswordPanel();
+    void Button20_Click();
+    void fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu *kutu);
+    void Button21_Click();
+    void jcbutton3_Click();
+    void jcbutton4_Click();
+    void Button9_Click();
+    void sifrePaneliniKapat();
+    void Button10_Click();
+    void jcbutton5_Click();
+    void Button6_Click();
+    void tasarimciyiAc(const QString &sablon);
+    void ilerlemeGoster(int yapilan, int toplam);
     void urunsec_Click();
     void jcbutton1_Click();
     void kartiKapat();

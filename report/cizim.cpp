@@ -79,17 +79,12 @@ bool uzunlukUygun(const QString &tur, const QString &kod)
     return kod.size() == 8 || kod.size() == 12 || kod.size() == 13;
 }
 
-// Encodes the code as an EAN symbol; null when the code is not valid for the kind.
-Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
+Sembol sembolYap(int symbology, const QString &kod, bool metinGoster)
 {
-    if (!uzunlukUygun(tur, kod))
-        return nullptr;
     Sembol s(ZBarcode_Create());
     if (!s)
         return nullptr;
-    // A whole code (8 or 13 digits) must carry its right check digit; a code without one gets
-    // it added. zint's plain EAN would take 8 digits for an EAN-13 padded with zeros.
-    s->symbology = kod.size() == 8 || kod.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX;
+    s->symbology = symbology;
     s->show_hrt = metinGoster ? 1 : 0;
     s->input_mode = DATA_MODE;
     const QByteArray veri = kod.toLatin1();
@@ -99,6 +94,38 @@ Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
         return nullptr;
     return s;
 }
+
+bool code128Uygun(const QString &kod)
+{
+    if (kod.isEmpty() || kod.size() > 80)
+        return false;
+    for (const QChar c : kod)
+        if (c.unicode() < 32 || c.unicode() > 126)
+            return false;
+    return true;
+}
+
+} // namespace
+
+static Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
+{
+    if (tur.compare(QLatin1String("CODE128"), Qt::CaseInsensitive) == 0)
+        return code128Uygun(kod) ? sembolYap(BARCODE_CODE128, kod, metinGoster) : nullptr;
+    if (uzunlukUygun(tur, kod)) {
+        // A whole code (8 or 13 digits) must carry its right check digit; a code without one gets
+        // it added. zint's plain EAN would take 8 digits for an EAN-13 padded with zeros.
+        if (Sembol s = sembolYap(kod.size() == 8 || kod.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX, kod,
+                                 metinGoster))
+            return s;
+    }
+    // A product code that is no EAN (another length, letters, a wrong check digit) on a product
+    // label still prints as a barcode that reads back the code itself: Code 128.
+    if (tur.compare(QLatin1String("EAN8"), Qt::CaseInsensitive) != 0 && code128Uygun(kod))
+        return sembolYap(BARCODE_CODE128, kod, metinGoster);
+    return nullptr;
+}
+
+namespace {
 
 void metinCiz(QPainter &p, const QRectF &alan, const Bicim &b, const QString &metin, double pikselPerMm)
 {
@@ -215,9 +242,12 @@ namespace {
 
 void sayfaBoyutuVer(QPagedPaintDevice &aygit, const QSizeF &boyut)
 {
-    const QPageSize ps(boyut, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    const QPageLayout::Orientation yon =
-        boyut.width() > boyut.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    // A page size is given upright; a landscape layout turns it. Given as it is, a wide page would
+    // be turned a second time and its right part cut off.
+    const bool yatay = boyut.width() > boyut.height();
+    const QPageSize ps(yatay ? boyut.transposed() : boyut, QPageSize::Millimeter, QString(),
+                       QPageSize::ExactMatch);
+    const QPageLayout::Orientation yon = yatay ? QPageLayout::Landscape : QPageLayout::Portrait;
     aygit.setPageLayout(QPageLayout(ps, yon, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 

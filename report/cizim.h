@@ -28,8 +28,10 @@ QString gorunenMetin(const QString &metin, const Bicim &bicim, double genislikMm
 // device units one millimetre takes (the painter's device decides the font resolution).
 void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm);
 
-// Draws a barcode (EAN-13 / EAN-8) into the rectangle; a code that is not valid for the
-// kind is written as plain text instead. An EAN-13 object also draws a whole EAN-8 code.
+// Draws a barcode into the rectangle. An EAN-13 object draws an EAN-13 or EAN-8 code as such and
+// any other code (another length, letters, a wrong check digit) as Code 128; an EAN-8 object
+// draws only EAN-8 codes; a CODE128 object any printable code. A code the kind cannot draw is
+// written as plain text instead.
 void barkodCiz(QPainter &p, const QRectF &alan, const QString &tur, const QString &kod, bool metinGoster,
                const Bicim &bicim);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// The shelf label ("ETİKET BASTIR"): one label of one product on yerlietiket.fr3 with its
+// barcode, name, sale price, unit price, price-change date, place of production and the firm's
+// name, shown in the previewer. The opener presets the product:
+//     etiketbastirfrm f(this);
+//     f.urun_barkodu->setText(barkod); f.urun_cinsi->setText(ad); f.satistxt->setText(fiyat);
+//     f.setFirmaAdi(firma);
+//     modalAc(&f);
+// The window reads and writes nothing in the database.
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+
+#include <QDateEdit>
+#include <QLabel>
+
+class etiketbastirfrm : public Pencere
+{
+    Q_OBJECT
+
+public:
+    explicit etiketbastirfrm(QWidget *parent = nullptr);
+
+    void setFirmaAdi(const QString &firmaAdi) { m_firmaAdi = firmaAdi; }
+
+    QLabel *urun_barkodu;
+    QLabel *urun_cinsi;
+    MetinKutusu *satistxt;
+    MetinKutusu *birimtxt;
+    QDateEdit *DTPicker1;
+    MetinKutusu *uretimyeritxt;
+    Dugme *Button1; // "Bastır"
+    Dugme *Button2; // "Ka&pat -Esc-"
+
+private:
+    void Button1_Click();
+
+    QString m_firmaAdi;
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+// The product card window's bulk operations and printouts without a window: the price change of
+// the listed products, deleting products, the stock reset, the product groups, and the labels,
+// the product list and the shelf label as report-output calls. urunler and its side windows
+// show these; tests call them directly.
+
+#include "common/decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class Fr_raport_module;
+class VeriBaglanti;
+
+namespace urunkarti {
+
+// Called now and then during a long write: rows done, rows in all.
+using Ilerleme = std::function<void(int yapilan, int toplam)>;
+
+// --- bulk price change ---------------------------------------------------------------------
+
+enum class FiyatDegisimi { ZamOrani, IndirimOrani, ZamTutari, IndirimTutari };
+
+// The new price from the stored one: a rate in percent or an amount, up or down, rounded to the
+// kuruş (half away from zero).
+Decimal yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x);
+
+// The rate or amount a box holds: none for "0", an empty box or text that is no number (the
+// operation's message then says so); "0,0" is a rate of zero, as typed.
+std::optional<Decimal> degisimMiktari(const QString &kutu);
+// The message when the box holds no usable rate or amount.
+QString gecersizMiktarMetni(FiyatDegisimi tur);
+
+struct FiyatSonucu
+{
+    bool tamam = false;
+    int degisen = 0;
+    // Products whose stored sale price is no number: left as they are.
+    QStringList sayiOlmayan;
+    // The first product whose price would fall below zero; nothing is written then.
+    QString eksiyeDusen;
+    QString hata; // the database's reason when the write failed (nothing written)
+};
+
+// Changes the sale price of the products of the keys, each computed from its own stored price,
+// all in one transaction. A change that would make any price negative writes nothing.
+FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, FiyatDegisimi tur,
+                               Decimal x, const Ilerleme &ilerleme = {});
+
+// --- deleting and the stock reset ------------------------------------------------------------
+
+// Deletes the products of the keys in one transaction; false (nothing deleted) on failure.
+bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme = {});
+bool tumUrunleriSil(VeriBaglanti &vb);
+// Sets the stock of every product to "0".
+bool stoklariSifirla(VeriBaglanti &vb);
+
+// --- product groups --------------------------------------------------------------------------
+
+struct Grup
+{
+    qint64 otokod = 0;
+    QString ad;
+};
+std::optional<QVector<Grup>> grupListesi(VeriBaglanti &vb);
+// The name as stored: Turkish capitals, blanks around it removed.
+QString grupAdi(const QString &yazilan);
+// Why a typed group cannot be added ("" when it can): blank, or a group of that name exists.
+QString grupEklemeHatasi(VeriBaglanti &vb, const QString &yazilan);
+bool grupEkle(VeriBaglanti &vb, const QString &yazilan);
+// How many products carry the group's name.
+int gruptakiUrunSayisi(VeriBaglanti &vb, const QString &ad);
+bool grupSil(VeriBaglanti &vb, qint64 otokod);
+
+// --- printouts -------------------------------------------------------------------------------
+
+// One label: barcode, name, sale price as the list shows it.
+struct EtiketSatiri
+{
+    QString barkod;
+    QString ad;
+    QString fiyat;
+};
+// Wires etiket.fr3 with one label per row; the caller previews it (or, in tests, writes a PDF).
+bool etiketleriHazirla(Fr_raport_module &m, const QVector<EtiketSatiri> &satirlar, const QString &firmaAdi);
+
+// One line of the product list, the texts as the list shows them.
+struct ListeYazdirmaSatiri
+{
+    QStringList metinler; // barcode, name, purchase, sale, stock, critical stock, group, place
+};
+struct ListeToplamlari
+{
+    QString alis, satis, stokAlis, stokSatis, sayi;
+};
+// Wires urunler.fr3 with the lines and the window's totals.
+bool urunListesiniHazirla(Fr_raport_module &m, const QVector<QStringList> &satirlar,
+                          const ListeToplamlari &toplam, const QString &firmaAdi);
+
+struct RafEtiketi
+{
+    QString barkod;
+    QString ad;
+    QString satisFiyati;
+    QString birimFiyati;
+    QDate tarih;
+    QString uretimYeri;
+};
+// Wires yerlietiket.fr3 with the one shelf label.
+bool rafEtiketiniHazirla(Fr_raport_module &m, const RafEtiketi &etiket, const QString &firmaAdi);
+
+} // namespace urunkarti

@@ -1,0 +1,584 @@
+#include "common/resimdugmesi.h"
+#include "common/settings.h"
+#include "data/raporcikti.h"
+#include "platform/scripted.h"
+#include "products/etiketbastirfrm.h"
+#include "products/urungruplarfrm.h"
+#include "products/urunislemleri.h"
+#include "products/urunler.h"
+#include "products/urunlermodeli.h"
+#include "report/cizim.h"
+#include "tests/support/testfolder.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <zint.h>
+
+// The product card window's bulk price change, deletions, stock reset, groups and printouts.
+class TestUrunIslemleri : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void priceFormula_data();
+    void priceFormula();
+    void rateBox_data();
+    void rateBox();
+    void bulkChangeOfListedProducts();
+    void bulkChangeNeverNegative();
+    void bulkChangeSkipsTextPrices();
+    void tickedDelete();
+    void deleteAllBehindPassword();
+    void passwordPanelClosesEmpty();
+    void stockReset();
+    void groups();
+    void labelPrintout_data();
+    void labelPrintout();
+    void listPrintout();
+    void shelfLabel();
+    void designers();
+
+private:
+    std::unique_ptr<urunler> open();
+    QStringList prices() const;
+    void tick(urunler &w, const QStringList &barkodlar);
+    // The report the previewer was started on, laid out as the previewer does.
+    rapor::HazirRapor previewed();
+    QString pdfOf(const rapor::HazirRapor &r);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_scripted;
+};
+
+void TestUrunIslemleri::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_scripted = std::make_unique<platform::ScriptedScope>();
+    m_folder->exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES ('GIDA')"));
+    m_folder->addProduct("8690000000012", QStringLiteral("ÇAY 1 KG"), "12,50", "10", "9", "GIDA");
+    m_folder->addProduct("8690000000029", QStringLiteral("ŞEKER 5 KG"), "9,996", "4", "7", "GIDA");
+    m_folder->addProduct("96385074", QStringLiteral("SU 0,5 L"), "3,00", "100", "1", "GIDA");
+    m_folder->addProduct("ABC-42", QStringLiteral("KÖY YUMURTASI 30'LU"), "1.250,00", "2", "900", "GIDA");
+}
+
+void TestUrunIslemleri::cleanup()
+{
+    m_scripted.reset();
+    m_folder.reset();
+}
+
+std::unique_ptr<urunler> TestUrunIslemleri::open()
+{
+    auto w = std::make_unique<urunler>();
+    w->setFirmaAdi(QStringLiteral("GÜNEŞ MARKET"));
+    w->show();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qWarning("window not active");
+    return w;
+}
+
+QStringList TestUrunIslemleri::prices() const
+{
+    QStringList p;
+    for (const QStringList &r :
+         m_folder->rows(QStringLiteral("SELECT satfiyat FROM URUNLER ORDER BY otokod")))
+        p.append(r.value(0));
+    return p;
+}
+
+void TestUrunIslemleri::tick(urunler &w, const QStringList &barkodlar)
+{
+    QAbstractItemModel *m = w.ListView1->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        if (barkodlar.contains(m->index(i, 0).data().toString()))
+            m->setData(m->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+}
+
+rapor::HazirRapor TestUrunIslemleri::previewed()
+{
+    if ((*m_scripted)->started.size() != 1) {
+        qWarning("started %d programs; boxes: %s", int((*m_scripted)->started.size()),
+                 qPrintable((*m_scripted)->boxTexts().join(QLatin1Char('|'))));
+        return {};
+    }
+    const platform::StartedProgram p = (*m_scripted)->started.takeFirst();
+    QString hata;
+    rapor::HazirRapor r = raporDosyasiniHazirla(p.arguments.value(0), &hata);
+    if (!hata.isEmpty())
+        qWarning("report: %s", qPrintable(hata));
+    QFile::remove(p.arguments.value(0));
+    return r;
+}
+
+QString TestUrunIslemleri::pdfOf(const rapor::HazirRapor &r)
+{
+    if (!r.sayfalar.isEmpty())
+        rapor::sayfaResmi(r.sayfalar[0], 200).save(testOutputPath(r.ad + QStringLiteral(".png")));
+    const QString pdf = m_folder->file(QStringLiteral("cikti.pdf"));
+    if (!rapor::pdfYaz(r, pdf))
+        return {};
+    return pdfText(pdf, true);
+}
+
+void TestUrunIslemleri::priceFormula_data()
+{
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("beklenen");
+    using F = urunkarti::FiyatDegisimi;
+    QTest::newRow("rate up") << "12,50" << int(F::ZamOrani) << "8"
+                             << "13,50";
+    QTest::newRow("rate up from the stored price") << "9,996" << int(F::ZamOrani) << "10"
+                                                   << "11,00";
+    QTest::newRow("rate up, rounded to the kuruş") << "10,01" << int(F::ZamOrani) << "3"
+                                                   << "10,31";
+    QTest::newRow("decimal rate") << "40" << int(F::ZamOrani) << "7,5"
+                                  << "43,00";
+    QTest::newRow("rate down") << "19,99" << int(F::IndirimOrani) << "15"
+                               << "16,99";
+    QTest::newRow("rate down, half kuruş rounds away from zero") << "0,30" << int(F::IndirimOrani) << "5"
+                                                                 << "0,29";
+    QTest::newRow("rate down to zero") << "7,00" << int(F::IndirimOrani) << "100"
+                                       << "0,00";
+    QTest::newRow("amount up") << "1.250,00" << int(F::ZamTutari) << "0,75"
+                               << "1250,75";
+    QTest::newRow("amount down") << "1.250,00" << int(F::IndirimTutari) << "50"
+                                 << "1200,00";
+    QTest::newRow("amount down below zero") << "3,00" << int(F::IndirimTutari) << "5"
+                                            << "-2,00";
+    QTest::newRow("three decimals stored") << "2,345" << int(F::ZamTutari) << "0"
+                                           << "2,35";
+}
+
+void TestUrunIslemleri::priceFormula()
+{
+    QFETCH(QString, fiyat);
+    QFETCH(int, tur);
+    QFETCH(QString, x);
+    QFETCH(QString, beklenen);
+    const Decimal sonuc =
+        urunkarti::yeniFiyat(*Decimal::parse(fiyat), urunkarti::FiyatDegisimi(tur), *Decimal::parse(x));
+    QCOMPARE(sonuc.toFixedText(2), beklenen);
+}
+
+void TestUrunIslemleri::rateBox_data()
+{
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("rate up, zero") << "Option1"
+                                   << "zamorani"
+                                   << "0"
+                                   << "GEÇERLİ BİR ZAM ORANI GİRİNİZ.";
+    QTest::newRow("rate down, empty") << "Option2"
+                                      << "indirimorani"
+                                      << ""
+                                      << "GEÇERLİ BİR İNDİRİM ORANI GİRİNİZ.";
+    QTest::newRow("amount up, lone comma") << "Option3"
+                                           << "zamtutari"
+                                           << ","
+                                           << "GEÇERLİ BİR ZAM TUTARI GİRİNİZ.";
+    QTest::newRow("amount down, zero") << "Option4"
+                                       << "indirimtutari"
+                                       << "0"
+                                       << "GEÇERLİ BİR İNDİRİM TUTARI GİRİNİZ.";
+}
+
+void TestUrunIslemleri::rateBox()
+{
+    QFETCH(QString, secenek);
+    QFETCH(QString, kutu);
+    QFETCH(QString, metin);
+    QFETCH(QString, mesaj);
+    auto w = open();
+    const QStringList once = prices();
+    w->zamindirimyap->trigger();
+    QVERIFY(w->zampanel->isVisible());
+    w->findChild<QRadioButton *>(secenek)->setChecked(true);
+    w->findChild<MetinKutusu *>(kutu)->setText(metin);
+    w->Button20->click();
+    QCOMPARE((*m_scripted)->boxTexts().last(), mesaj);
+    QCOMPARE((*m_scripted)->boxes.last().title, QStringLiteral("BİLGİ"));
+    QCOMPARE(prices(), once);
+    QCOMPARE(w->focusWidget()->objectName(), kutu);
+}
+
+void TestUrunIslemleri::bulkChangeOfListedProducts()
+{
+    auto w = open();
+    // List the two products named with "KG"; the others stay as they are.
+    w->uruncinsi->click();
+    w->urunbul->setText(QStringLiteral(" kg"));
+    w->urunsec->click();
+    QCOMPARE(w->csayi->text(), QStringLiteral("2"));
+    w->zamindirimyap->trigger();
+    // Entering a box chooses its option.
+    w->zamorani->setFocus();
+    QVERIFY(w->Option1->isChecked());
+    w->zamorani->setText(QStringLiteral("10"));
+    w->Button20->click();
+    QCOMPARE((*m_scripted)->boxTexts(),
+             (QStringList{QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
+                                         "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
+                                         "ORANI UYGULAMAK İSTİYOR MUSUNUZ?"),
+                          QStringLiteral("İŞLEM TAMAMLANDI")}));
+    // From the stored prices, not the rounded ones shown: 9,996 becomes 11,00, not 11.
+    QCOMPARE(prices(), (QStringList{"13,75", "11,00", "3,00", "1.250,00"}));
+    // The list is read again by name and shows the new prices.
+    QCOMPARE(w->ListView1->model()->index(0, urunkarti::SatisFiyati).data().toString(),
+             QStringLiteral("13,75"));
+    QVERIFY(w->zampanel->isVisible());
+    // "&Kapat" hides the panel and empties the rate boxes.
+    w->Button21->click();
+    QVERIFY(w->zampanel->isHidden());
+    QCOMPARE(w->zamorani->text(), QString());
+}
+
+void TestUrunIslemleri::bulkChangeNeverNegative()
+{
+    auto w = open();
+    w->zamindirimyap->trigger();
+    w->Option4->setChecked(true);
+    w->indirimtutari->setText(QStringLiteral("5"));
+    w->Button20->click();
+    QCOMPARE((*m_scripted)->boxes.last().title, QStringLiteral("UYARI"));
+    QVERIFY((*m_scripted)->lastBoxText().contains(QStringLiteral("96385074")));
+    // Nothing is written, not even the products that stay above zero.
+    QCOMPARE(prices(), (QStringList{"12,50", "9,996", "3,00", "1.250,00"}));
+
+    // The same through the rules: no key is changed.
+    auto vb = m_folder->connect();
+    const auto sonuc = urunkarti::topluFiyatDegistir(
+        *vb, w->model()->anahtarlar(), urunkarti::FiyatDegisimi::IndirimOrani, Decimal::fromInt(101));
+    QVERIFY(!sonuc.tamam);
+    QCOMPARE(prices(), (QStringList{"12,50", "9,996", "3,00", "1.250,00"}));
+}
+
+void TestUrunIslemleri::bulkChangeSkipsTextPrices()
+{
+    m_folder->addProduct("5", QStringLiteral("BOZUK FİYAT"), "yok", "1");
+    auto w = open();
+    QVector<int> adimlar;
+    auto vb = m_folder->connect();
+    const auto sonuc = urunkarti::topluFiyatDegistir(*vb, w->model()->anahtarlar(),
+                                                     urunkarti::FiyatDegisimi::ZamTutari, Decimal::fromInt(1),
+                                                     [&](int yapilan, int) { adimlar.append(yapilan); });
+    QVERIFY(sonuc.tamam);
+    QCOMPARE(sonuc.degisen, 4);
+    QCOMPARE(sonuc.sayiOlmayan, QStringList{QStringLiteral("5")});
+    QCOMPARE(adimlar.last(), 4);
+    QCOMPARE(prices(), (QStringList{"13,50", "11,00", "4,00", "1251,00", "yok"}));
+}
+
+void TestUrunIslemleri::tickedDelete()
+{
+    // A second product under a ticked product's barcode stays: deleting goes by the key.
+    m_folder->addProduct("96385074", QStringLiteral("SU 1,5 L"), "5,00", "10");
+    auto w = open();
+    QTest::keyClick(w->urunbul, Qt::Key_F4);
+    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("SİLMEK İSTEDİĞİNİZ ÜRÜNLERİ İŞARETLEYİN!"));
+    tick(*w, {QStringLiteral("8690000000012")});
+    QAbstractItemModel *m = w->ListView1->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        if (m->index(i, 1).data().toString() == QLatin1String("SU 0,5 L"))
+            m->setData(m->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    QCOMPARE(w->Label14->text(), QStringLiteral("2"));
+    (*m_scripted)->answers.enqueue(platform::Answer::No);
+    w->jcbutton3->click();
+    QCOMPARE((*m_scripted)->lastBoxText(),
+             QStringLiteral("2 ADET ÜRÜN İŞARETLENDİ, BU ÜRÜNLER SİLİNSİN Mİ?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("5"));
+    QCOMPARE(w->Label14->text(), QStringLiteral("2"));
+    w->delete_->trigger();
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT uruncinsi FROM URUNLER ORDER BY otokod")),
+             (QVector<QStringList>{{QStringLiteral("ŞEKER 5 KG")},
+                                   {QStringLiteral("KÖY YUMURTASI 30'LU")},
+                                   {QStringLiteral("SU 1,5 L")}}));
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    QCOMPARE(w->Label14->text(), QStringLiteral("00"));
+}
+
+void TestUrunIslemleri::deleteAllBehindPassword()
+{
+    auto w = open();
+    QTest::keyClick(w->urunbul, Qt::Key_F7);
+    QVERIFY(w->Picture3->isVisible());
+    QCOMPARE(w->defaultButton(), w->Button9);
+    QCOMPARE(w->focusWidget(), w->adminsifretxt);
+    QTest::keyClick(w->adminsifretxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"));
+    const QString sifre = settings::defaultSuperAdminPassword();
+    // A trailing blank makes it another password.
+    w->adminsifretxt->setText(sifre + QLatin1Char(' '));
+    QTest::keyClick(w->adminsifretxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
+    // The right password, then No to the last question: nothing is deleted, the panel stays.
+    w->adminsifretxt->setText(sifre);
+    (*m_scripted)->answers.enqueue(platform::Answer::No);
+    QTest::keyClick(w->adminsifretxt, Qt::Key_Return);
+    QCOMPARE(
+        (*m_scripted)->lastBoxText(),
+        QStringLiteral("SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN KAYITLI ÜRÜNLERİNİZ SİLİNSİN Mİ?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
+    QVERIFY(w->Picture3->isVisible());
+    // Yes deletes them all, and the panel closes with its box empty.
+    w->Button9->click();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("0"));
+    QVERIFY(w->Picture3->isHidden());
+    QCOMPARE(w->adminsifretxt->text(), QString());
+    QCOMPARE(w->defaultButton(), w->urunsec);
+    QCOMPARE(w->csayi->text(), QStringLiteral("0"));
+}
+
+void TestUrunIslemleri::passwordPanelClosesEmpty()
+{
+    auto w = open();
+    w->tumunusil->trigger();
+    w->adminsifretxt->setText(QStringLiteral("12345"));
+    w->Image1->clicked();
+    QVERIFY(w->Picture3->isHidden());
+    QCOMPARE(w->adminsifretxt->text(), QString());
+    QCOMPARE(w->defaultButton(), w->urunsec);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
+}
+
+void TestUrunIslemleri::stockReset()
+{
+    m_folder->exec(QStringLiteral("UPDATE URUNLER SET stok='-3' WHERE barkod='96385074'"));
+    auto w = open();
+    (*m_scripted)->answers.enqueue(platform::Answer::No);
+    w->stoksifirlamenu->trigger();
+    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("BÜTÜN ÜRÜNLERİN STOK MİKTARLARI SIFIRLANSIN MI?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE stok='0'")),
+             QStringLiteral("0"));
+    w->stoksifirlamenu->trigger();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE stok='0'")),
+             QStringLiteral("4"));
+    QCOMPARE(w->ListView1->model()->index(0, urunkarti::Stok).data().toString(), QStringLiteral("0"));
+}
+
+void TestUrunIslemleri::groups()
+{
+    m_folder->addProduct("77", QStringLiteral("İÇECEK ÜRÜNÜ"), "1", "1", "1", QStringLiteral("İÇECEK"));
+    urungruplarfrm g;
+    g.show();
+    // Turkish capitals, blanks around the name dropped.
+    g.grupekletxt->setText(QStringLiteral("  içecek "));
+    QTest::keyClick(g.grupekletxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("GRUP EKLENSİN Mİ?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUN_GRUPKODU WHERE grupkodu='İÇECEK'")),
+             QStringLiteral("1"));
+    QCOMPARE(g.grupekletxt->text(), QString());
+    QStringList adlar;
+    for (QTreeWidgetItem *o : g.ListView1->rows())
+        adlar.append(o->text(0));
+    QCOMPARE(adlar, (QStringList{"GIDA", "İÇECEK"}));
+    // A name already listed, in any case, and a blank name are refused.
+    for (const QString &metin : {QStringLiteral("İçecek"), QStringLiteral("   ")}) {
+        (*m_scripted)->clear();
+        g.grupekletxt->setText(metin);
+        g.Button10->click();
+        QCOMPARE((*m_scripted)->boxes.size(), 1);
+        QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("UYARI"));
+    }
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUN_GRUPKODU")), QStringLiteral("2"));
+    // Deleting a group that a product carries says so; the product keeps its group's name.
+    g.ListView1->setCurrentItem(g.ListView1->rows().at(1));
+    (*m_scripted)->clear();
+    g.Button11->click();
+    QCOMPARE((*m_scripted)->lastBoxText(),
+             QStringLiteral(
+                 "BU GRUPTA 1 ÜRÜN KAYITLI; ÜRÜNLER GRUP ADINI TAŞIMAYA DEVAM EDER.\nİÇECEK SİLİNSİN Mİ?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUN_GRUPKODU")), QStringLiteral("1"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM URUNLER WHERE barkod='77'")),
+             QStringLiteral("İÇECEK"));
+    QCOMPARE(g.ListView1->topLevelItemCount(), 1);
+}
+
+namespace {
+
+// Widths of the bars and spaces along one line, in units of the narrowest one.
+QVector<int> modulDizisi(const QVector<QPair<double, double>> &cubuklar)
+{
+    QVector<double> genislikler;
+    for (int i = 0; i < cubuklar.size(); ++i) {
+        genislikler.append(cubuklar[i].second - cubuklar[i].first);
+        if (i + 1 < cubuklar.size())
+            genislikler.append(cubuklar[i + 1].first - cubuklar[i].second);
+    }
+    if (genislikler.isEmpty())
+        return {};
+    const double birim = *std::min_element(genislikler.cbegin(), genislikler.cend());
+    QVector<int> sonuc;
+    for (double g : genislikler)
+        sonuc.append(qRound(g / birim));
+    return sonuc;
+}
+
+// The dark runs across the image's row y between x0 and x1.
+QVector<QPair<double, double>> resimdekiCubuklar(const QImage &resim, int y, int x0, int x1)
+{
+    QVector<QPair<double, double>> cubuklar;
+    int bas = -1;
+    for (int x = x0; x <= x1; ++x) {
+        const bool koyu = x < x1 && qGray(resim.pixel(x, y)) < 128;
+        if (koyu && bas < 0)
+            bas = x;
+        if (!koyu && bas >= 0) {
+            cubuklar.append({double(bas), double(x)});
+            bas = -1;
+        }
+    }
+    return cubuklar;
+}
+
+// zint's own encoding of the code, as the bars cross the height where every bar stands.
+QVector<int> zintModulleri(int symbology, const QString &kod)
+{
+    zint_symbol *s = ZBarcode_Create();
+    s->symbology = symbology;
+    s->input_mode = DATA_MODE;
+    const QByteArray veri = kod.toLatin1();
+    QVector<QPair<double, double>> cubuklar;
+    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(veri.constData()), int(veri.size())) <
+            ZINT_ERROR &&
+        ZBarcode_Buffer_Vector(s, 0) < ZINT_ERROR) {
+        double ust = 1e9;
+        for (const zint_vector_rect *r = s->vector->rectangles; r; r = r->next)
+            ust = std::min<double>(ust, r->y);
+        for (const zint_vector_rect *r = s->vector->rectangles; r; r = r->next) {
+            if (r->y <= ust + 1 && r->y + r->height > ust + 1)
+                cubuklar.append({r->x, r->x + r->width});
+        }
+    }
+    ZBarcode_Delete(s);
+    std::sort(cubuklar.begin(), cubuklar.end());
+    return modulDizisi(cubuklar);
+}
+
+} // namespace
+
+void TestUrunIslemleri::labelPrintout_data()
+{
+    QTest::addColumn<QString>("barkod");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<int>("symbology");
+    QTest::newRow("EAN-13") << "8690000000012"
+                            << "ÇAY 1 KG"
+                            << "12,50" << int(BARCODE_EANX_CHK);
+    QTest::newRow("EAN-8") << "96385074"
+                           << "SU 0,5 L"
+                           << "3,00" << int(BARCODE_EANX_CHK);
+    QTest::newRow("neither: Code 128") << "ABC-42"
+                                       << "KÖY YUMURTASI 30'LU"
+                                       << "1.250,00" << int(BARCODE_CODE128);
+}
+
+void TestUrunIslemleri::labelPrintout()
+{
+    QFETCH(QString, barkod);
+    QFETCH(QString, ad);
+    QFETCH(QString, fiyat);
+    QFETCH(int, symbology);
+    auto w = open();
+    QTest::keyClick(w->urunbul, Qt::Key_F6);
+    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral(" ÖNCELİKLE LİSTEDEN ÜRÜNLERİ İŞARETLEYİNİZ."));
+    QVERIFY((*m_scripted)->started.isEmpty());
+    tick(*w, {barkod});
+    w->Button10->click();
+    const rapor::HazirRapor r = previewed();
+    QCOMPARE(r.sayfalar.size(), 1);
+    const QString metin = pdfOf(r);
+    for (const QString &beklenen : {ad, fiyat, QStringLiteral("GÜNEŞ MARKET")})
+        QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" in ") + metin));
+
+    // The drawn bars are those of zint's encoding of the code.
+    const rapor::HazirOge *oge = nullptr;
+    for (const rapor::HazirOge &o : r.sayfalar[0].ogeler)
+        if (o.tur == rapor::NesneTuru::Barkod)
+            oge = &o;
+    QVERIFY(oge);
+    QCOMPARE(oge->metin, barkod);
+    const double dpi = 1200;
+    const QImage resim = rapor::sayfaResmi(r.sayfalar[0], dpi);
+    const double px = dpi / 25.4;
+    const QRectF alan(oge->alan.left() * px, oge->alan.top() * px, oge->alan.width() * px,
+                      oge->alan.height() * px);
+    const QVector<int> cizilen = modulDizisi(
+        resimdekiCubuklar(resim, int(alan.top() + alan.height() * 0.2), int(alan.left()), int(alan.right())));
+    const QVector<int> beklenen = zintModulleri(symbology, barkod);
+    QVERIFY2(beklenen.size() > 20, qPrintable(QString::number(beklenen.size()) + QStringLiteral(" drawn ") +
+                                              QString::number(cizilen.size())));
+    QCOMPARE(cizilen, beklenen);
+}
+
+void TestUrunIslemleri::listPrintout()
+{
+    auto w = open();
+    QTest::keyClick(w->urunbul, Qt::Key_F5);
+    QCOMPARE(
+        (*m_scripted)->lastBoxText(),
+        QStringLiteral("Döküm almak istediğiniz ürünleri işaretleyin yada [Tümünü Seç -F11-] tıklatın."));
+    QVERIFY((*m_scripted)->started.isEmpty());
+    tick(*w, {QStringLiteral("ABC-42"), QStringLiteral("96385074")});
+    w->dokumal->trigger();
+    const rapor::HazirRapor r = previewed();
+    const QString metin = pdfOf(r);
+    // The ticked lines only, with the window's totals over every listed product.
+    for (const QString &beklenen :
+         {QStringLiteral("KÖY YUMURTASI 30'LU"), QStringLiteral("SU 0,5 L"), QStringLiteral("1.250,00"),
+          QStringLiteral("900,00"), QStringLiteral("GÜNEŞ MARKET"), w->aft->text(), w->ssft->text()})
+        QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" in ") + metin));
+    QVERIFY(!metin.contains(QStringLiteral("ÇAY 1 KG")));
+    QCOMPARE(w->aft->text(), QStringLiteral("917,00"));
+    QVERIFY(r.sayfaMetinleri(0).contains(QStringLiteral("4")));
+}
+
+void TestUrunIslemleri::shelfLabel()
+{
+    auto w = open();
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
+    QString barkod, ad, fiyat;
+    (*m_scripted)->onModal = [&](QDialog *d) {
+        auto *e = qobject_cast<etiketbastirfrm *>(d);
+        QVERIFY(e);
+        barkod = e->urun_barkodu->text();
+        ad = e->urun_cinsi->text();
+        fiyat = e->satistxt->text();
+        e->birimtxt->setText(QStringLiteral("12,50"));
+        e->DTPicker1->setDate(QDate(2026, 12, 1));
+        e->Button1->click();
+        e->reject();
+    };
+    w->Button6->click();
+    QCOMPARE(barkod, QStringLiteral("8690000000012"));
+    QCOMPARE(ad, QStringLiteral("ÇAY 1 KG"));
+    QCOMPARE(fiyat, QStringLiteral("12,50"));
+    const QString metin = pdfOf(previewed());
+    for (const QString &beklenen :
+         {QStringLiteral("ÇAY 1 KG"), QStringLiteral("01.12.2026"), QStringLiteral("TÜRKİYE"),
+          QStringLiteral("GÜNEŞ MARKET"), QStringLiteral("12,50")})
+        QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" in ") + metin));
+}
+
+void TestUrunIslemleri::designers()
+{
+    auto w = open();
+    w->Button11->click();
+    w->Button7->click();
+    QCOMPARE((*m_scripted)->opened, (QStringList{programPath(QStringLiteral("etiket.fr3")),
+                                                 programPath(QStringLiteral("yerlietiket.fr3"))}));
+}
+
+QTEST_MAIN(TestUrunIslemleri)
+#include "tst_urunislemleri.moc"
