@@ -279,7 +279,9 @@ bool etiketleriHazirla(Fr_raport_module &m, const QVector<EtiketSatiri> &satirla
     tamam = m.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu) && tamam;
     tamam = m.MemoyaAlanBagla(QStringLiteral("Memo1"), RaporTablosu, QStringLiteral("s2")) && tamam;
     tamam = m.MemoyaAlanBagla(QStringLiteral("Memo2"), RaporTablosu, QStringLiteral("s3")) && tamam;
-    tamam = m.BarkodaAlanBagla(RaporTablosu, QStringLiteral("BarCode1"), QStringLiteral("s1")) && tamam;
+    tamam = m.BarkodaAlanBagla(RaporTablosu, QStringLiteral("BarCode1"), QStringLiteral("s1"),
+                               QStringLiteral("OTOMATIK")) &&
+            tamam;
     tamam = m.MemoyaYaz(QStringLiteral("Memo3"), firmaAdi) && tamam;
     return tamam;
 }
@@ -320,7 +322,9 @@ bool rafEtiketiniHazirla(Fr_raport_module &m, const RafEtiketi &e, const QString
     tamam = m.RaporSatiriYaz(RaporTablosu) && tamam;
     tamam =
         m.RaporSablonuYukle(programPath(QStringLiteral("yerlietiket.fr3")), QStringLiteral("Page1")) && tamam;
-    tamam = m.BarkodaAlanBagla(RaporTablosu, QStringLiteral("BarCode1"), QStringLiteral("s1")) && tamam;
+    tamam = m.BarkodaAlanBagla(RaporTablosu, QStringLiteral("BarCode1"), QStringLiteral("s1"),
+                               QStringLiteral("OTOMATIK")) &&
+            tamam;
     const QList<QPair<QString, QString>> memolar{{QStringLiteral("Memo1"), QStringLiteral("s2")},
                                                  {QStringLiteral("Memo2"), QStringLiteral("s3")},
                                                  {QStringLiteral("Memo7"), QStringLiteral("s4")},

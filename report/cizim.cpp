@@ -111,16 +111,18 @@ static Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
 {
     if (tur.compare(QLatin1String("CODE128"), Qt::CaseInsensitive) == 0)
         return code128Uygun(kod) ? sembolYap(BARCODE_CODE128, kod, metinGoster) : nullptr;
-    if (uzunlukUygun(tur, kod)) {
+    const bool otomatik = tur.compare(QLatin1String("OTOMATIK"), Qt::CaseInsensitive) == 0;
+    if (uzunlukUygun(otomatik ? QStringLiteral("EAN13") : tur, kod)) {
         // A whole code (8 or 13 digits) must carry its right check digit; a code without one gets
         // it added. zint's plain EAN would take 8 digits for an EAN-13 padded with zeros.
         if (Sembol s = sembolYap(kod.size() == 8 || kod.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX, kod,
                                  metinGoster))
             return s;
     }
-    // A product code that is no EAN (another length, letters, a wrong check digit) on a product
-    // label still prints as a barcode that reads back the code itself: Code 128.
-    if (tur.compare(QLatin1String("EAN8"), Qt::CaseInsensitive) != 0 && code128Uygun(kod))
+    // On an object whose kind follows the code (a product label), a code that is no EAN (another
+    // length, letters, a wrong check digit) still prints as a barcode that reads back the code
+    // itself: Code 128. An EAN object keeps writing such a code as text.
+    if (otomatik && code128Uygun(kod))
         return sembolYap(BARCODE_CODE128, kod, metinGoster);
     return nullptr;
 }

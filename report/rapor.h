@@ -21,7 +21,7 @@
 //               yaziTipi="DejaVu Sans" punto="8" kalin="1" italik="0" yatay="sol|orta|sag"
 //               dikey="ust|orta|alt" sarma="1" esnek="0" duz="0" cerceve="sol ust sag alt"
 //               cizgi="0.2" renk="#000000" zemin="#ffffff" sistem=""/>
-//         <barkod ad="BarCode1" x y genislik yukseklik tur="EAN13|EAN8|CODE128"
+//         <barkod ad="BarCode1" x y genislik yukseklik tur="EAN13|EAN8|CODE128|OTOMATIK"
 //         ifade="&lt;tablo_glr.&quot;s1&quot;&gt;"
 //                 metinGoster="1"/>
 //         <resim ad="Picture1" x y genislik yukseklik oranKoru="1">base64 PNG</resim>

@@ -318,13 +318,13 @@ bool Fr_raport_module::MemoyaYaz(const QString &memoAdi, const QString &metin)
 }
 
 bool Fr_raport_module::BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi,
-                                        const QString &alanAdi)
+                                        const QString &alanAdi, const QString &tur)
 {
     m_hata.clear();
     rapor::Nesne *barkod = nesne(m_rapor.get(), barkodAdi, rapor::NesneTuru::Barkod);
     if (!barkod)
         return hata(bulunamadi(barkodAdi));
-    barkod->barkodTuru = QStringLiteral("EAN13");
+    barkod->barkodTuru = tur;
     barkod->metin = rapor::barkodAlanMetni(tabloAdi, alanAdi);
     return true;
 }

@@ -64,7 +64,10 @@ public:
     bool MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi, const QString &alanAdi);
     // The memo shows the text alone, as written (a print date or page number it added goes).
     bool MemoyaYaz(const QString &memoAdi, const QString &metin);
-    bool BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi, const QString &alanAdi);
+    // The barcode is drawn as an EAN-13 (or the EAN-8 the code is); labels pass "OTOMATIK" so a
+    // code that is no EAN prints as Code 128.
+    bool BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi, const QString &alanAdi,
+                          const QString &tur = QStringLiteral("EAN13"));
     bool ResmeBagla(const QString &resimAdi, const QImage &resim);
     // The moment the report's date and time memos show, wherever and whenever the report is
     // opened (a receipt: its sale's). Without it a report shows the moment it was made.

@@ -341,6 +341,21 @@ void TstRapor::barkod_data()
                          << "" << false;
     QTest::newRow("artı ekli") << "EAN13"
                                << "8690000000012+12" << false;
+    // A kind that follows the code (product labels): an EAN as such, any other code as Code 128.
+    QTest::newRow("OTOMATIK EAN-13") << "OTOMATIK"
+                                     << "8690000000012" << true;
+    QTest::newRow("OTOMATIK EAN-8") << "OTOMATIK"
+                                    << "96385074" << true;
+    QTest::newRow("OTOMATIK harf: Code 128") << "OTOMATIK"
+                                             << "ABC-42" << true;
+    QTest::newRow("OTOMATIK yanlış denetim hanesi: Code 128") << "OTOMATIK"
+                                                              << "8690000000013" << true;
+    QTest::newRow("OTOMATIK Türkçe harf") << "OTOMATIK"
+                                          << "ÇAY" << false;
+    QTest::newRow("OTOMATIK boş") << "OTOMATIK"
+                                  << "" << false;
+    QTest::newRow("CODE128") << "CODE128"
+                             << "8690000000012" << true;
 }
 
 void TstRapor::barkod()
@@ -350,7 +365,12 @@ void TstRapor::barkod()
     QFETCH(bool, gecerli);
     QCOMPARE(barkodGecerliMi(tur, kod), gecerli);
     const QImage resim = barkodResmi(tur, kod);
-    if (gecerli) {
+    const bool ean = tur != QLatin1String("CODE128") && barkodGecerliMi(QStringLiteral("EAN13"), kod);
+    if (gecerli && !ean) {
+        // Code 128: three bars a character, start and check, four in the stop pattern.
+        QVERIFY2(gecisler(resim) >= 2 * (3 * 3 + 4), qPrintable(QString::number(gecisler(resim))));
+        QVERIFY(gecisler(resim) != 60);
+    } else if (gecerli) {
         // EAN-13 has 30 bars, EAN-8 22: each is two changes along a line through the bars.
         const int beklenen = kod.size() <= 8 ? 44 : 60;
         QVERIFY2(qAbs(gecisler(resim) - beklenen) <= 2, qPrintable(QString::number(gecisler(resim))));
