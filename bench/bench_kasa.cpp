@@ -1,9 +1,13 @@
 // The cash reports on a shop's year of data: 1,000,000 sale lines in 200,000 sales, each with
 // its payment, and three cash movements a day. Measured through the program's own road
-// (VeriBaglanti on the keyed data.pvx, the cash rules) and, as the baseline, the same query on
-// a plain SQLite file with the same rows, stepped with the bare C API:
+// (VeriBaglanti on the keyed data.pvx, the cash rules) and, as the baseline, the same statements
+// on a plain SQLite file with the program's own tables, indexes, triggers and SQL functions and
+// the same rows, stepped with the bare C API and summed exactly in the same way:
 //  - register status of one day and of one month;
 //  - per-user, per-product and best-seller reports of one month.
+// Each is timed twice: again and again on one connection (the median; the pages read stay in
+// the connection's cache), and as the first run on a new connection (the median of several new
+// connections; every page read from the file, and for data.pvx decrypted).
 // Sizes: VELOSTRA_BENCH_SATIR (sale lines, default 1000000), VELOSTRA_BENCH_ODEME (payments,
 // default 200000).
 // Run: build/bench/bench_kasa
@@ -14,6 +18,7 @@
 #include "common/barkod.h"
 #include "common/decimal.h"
 #include "common/turkish.h"
+#include "data/sqlfunctions.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
@@ -27,6 +32,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -198,41 +204,96 @@ bool veriYaz(sqlite3 *db, int satirSayisi, int odemeSayisi, bool tarihnoYaz)
     return calistir(db, "COMMIT");
 }
 
-// The baseline: the same statement on the plain file, its text columns summed exactly.
-struct Temel
+// Steps a statement on a bare connection with integer parameters and, when given, one text
+// parameter after them; hands every row to satirda.
+void adimla(sqlite3 *db, const char *sql, const QList<qint64> &params, const QByteArray &metinParam,
+            const std::function<void(sqlite3_stmt *)> &satirda)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        QTextStream(stderr) << sql << ": " << sqlite3_errmsg(db) << Qt::endl;
+        return;
+    }
+    int i = 1;
+    for (qint64 p : params)
+        sqlite3_bind_int64(st, i++, p);
+    if (!metinParam.isNull())
+        sqlite3_bind_text(st, i, metinParam.constData(), metinParam.size(), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        satirda(st);
+    sqlite3_finalize(st);
+}
+
+QString sutun(sqlite3_stmt *st, int i)
+{
+    const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+    return QString::fromUtf8(t ? t : "");
+}
+
+// A sum of the SQL functions: whole values come as integers, others as a double.
+Decimal toplamSutunu(sqlite3_stmt *st, int i)
+{
+    if (sqlite3_column_type(st, i) == SQLITE_FLOAT)
+        return Decimal::fromRaw(std::llround(sqlite3_column_double(st, i) * Decimal::Scale));
+    return Decimal::parseOrZero(sutun(st, i));
+}
+
+// The plain file with the program's own schema of the three tables, copied from data.pvx.
+sqlite3 *temelAc(const QByteArray &yol)
 {
     sqlite3 *db = nullptr;
+    sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlfunctions::registerAll(db);
+    return db;
+}
 
-    // Sums the given columns of every row; returns the row count.
-    int topla(const char *sql, const QList<qint64> &params, int sutunSayisi, std::vector<Decimal> *toplamlar,
-              const QByteArray &metinParam = {}) const
-    {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        int i = 1;
-        for (qint64 p : params)
-            sqlite3_bind_int64(st, i++, p);
-        if (!metinParam.isNull())
-            sqlite3_bind_text(st, i, metinParam.constData(), metinParam.size(), SQLITE_TRANSIENT);
-        toplamlar->assign(sutunSayisi, Decimal());
-        int satir = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int k = 0; k < sutunSayisi; ++k) {
-                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, k));
-                (*toplamlar)[k] += Decimal::parseOrZero(QString::fromUtf8(t ? t : ""));
-            }
-            ++satir;
-        }
-        sqlite3_finalize(st);
-        return satir;
+bool semaKopyala(VeriBaglanti &vb, sqlite3 *temel)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name IN ('KAYITLAR', "
+                                             "'ODEMELER', 'KASA') AND sql IS NOT NULL ORDER BY rowid")) != 0)
+        return false;
+    vb.setEnterChar_Gosterilsin(true);
+    const QVector<QStringList> komutlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (!calistir(temel, "PRAGMA journal_mode=WAL"))
+        return false;
+    for (const QStringList &komut : komutlar) {
+        if (!calistir(temel, komut.value(0).toUtf8().constData()))
+            return false;
     }
+    return !komutlar.isEmpty();
+}
+
+// The median of n first runs, each on a connection opened just before it (the opening untimed).
+template <typename Baglanti>
+double ilkCalisma(int n, const std::function<Baglanti()> &ac, const std::function<void(Baglanti &)> &adim)
+{
+    std::vector<double> sureler;
+    for (int i = 0; i < n; ++i) {
+        Baglanti b = ac();
+        QElapsedTimer t;
+        t.start();
+        adim(b);
+        sureler.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(sureler.begin(), sureler.end());
+    return sureler[sureler.size() / 2];
+}
+
+struct Sure
+{
+    double tekrar;
+    double ilk;
 };
 
-void karsilastir(const QString &ne, double bizim, double temel)
+void karsilastir(const QString &ne, Sure bizim, Sure temel)
 {
-    QTextStream(stdout) << ne << ": " << QString::number(bizim, 'f', 1) << " ms, plain SQLite "
-                        << QString::number(temel, 'f', 1) << " ms, ratio "
-                        << QString::number(bizim / temel, 'f', 2) << Qt::endl;
+    auto ms = [](double v) -> QString { return QString::number(v, 'f', 1) + QStringLiteral(" ms"); };
+    QTextStream(stdout) << ne << ":\n  again:              " << ms(bizim.tekrar) << ", plain SQLite "
+                        << ms(temel.tekrar) << ", ratio "
+                        << QString::number(bizim.tekrar / temel.tekrar, 'f', 2)
+                        << "\n  new connection:     " << ms(bizim.ilk) << ", plain SQLite " << ms(temel.ilk)
+                        << ", ratio " << QString::number(bizim.ilk / temel.ilk, 'f', 2) << Qt::endl;
 }
 
 } // namespace
@@ -255,106 +316,126 @@ int main(int argc, char *argv[])
     out << "data.pvx filled in " << t.elapsed() / 1000 << " s" << Qt::endl;
 
     QTemporaryDir temelKlasor;
-    Temel temel;
     const QByteArray temelYol = (temelKlasor.path() + QStringLiteral("/temel.db")).toUtf8();
-    sqlite3_open_v2(temelYol.constData(), &temel.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const char *sema =
-        "CREATE TABLE KAYITLAR (otokod INTEGER PRIMARY KEY AUTOINCREMENT, barkod TEXT, uruncinsi TEXT, "
-        "miktar TEXT, "
-        "satfiyat TEXT, iskonto TEXT, tutar TEXT, tarih TEXT, satistipi TEXT, alfiyat TEXT, kasa_adi TEXT, "
-        "grupkodu TEXT, fisno TEXT, id TEXT, tarihno INTEGER);"
-        "CREATE INDEX KAYITLAR_tarihno ON KAYITLAR (tarihno); CREATE INDEX KAYITLAR_barkod ON KAYITLAR "
-        "(barkod);"
-        "CREATE TABLE ODEMELER (otokod INTEGER PRIMARY KEY AUTOINCREMENT, toplamtutar TEXT, islemtarihi "
-        "TEXT, "
-        "nakitodemetutari TEXT, kartodemetutari TEXT, iskontotutari TEXT, nakitodeme TEXT, kartodeme TEXT, "
-        "iskontoodeme TEXT, kullanici TEXT, tarihno INTEGER); CREATE INDEX ODEMELER_tarihno ON ODEMELER "
-        "(tarihno);"
-        "CREATE TABLE KASA (otokod INTEGER PRIMARY KEY AUTOINCREMENT, aciklama TEXT, tutar TEXT, islemtarihi "
-        "TEXT, "
-        "islemid TEXT, kullanici TEXT, tarihno INTEGER); CREATE INDEX KASA_tarihno ON KASA (tarihno);";
-    if (!calistir(temel.db, "PRAGMA journal_mode=WAL") || !calistir(temel.db, sema) ||
-        !veriYaz(temel.db, satirSayisi, odemeSayisi, true))
+    sqlite3 *temel = temelAc(temelYol);
+    if (!semaKopyala(*vb, temel) || !veriYaz(temel, satirSayisi, odemeSayisi, false))
         return 1;
+
+    using Vb = std::unique_ptr<VeriBaglanti>;
+    using Db = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+    const std::function<Vb()> yeniVb = [&] { return folder.connect(); };
+    const std::function<Db()> yeniTemel = [&] { return Db(temelAc(temelYol), sqlite3_close_v2); };
+    // Times a step of the program and its baseline, again on one connection and first on new ones.
+    auto olc = [&](const QString &ne, int n, const std::function<void(VeriBaglanti &)> &bizim,
+                   const std::function<void(sqlite3 *)> &taban) {
+        const Sure b{medianMilliseconds(n, [&] { bizim(*vb); }),
+                     ilkCalisma<Vb>(5, yeniVb, [&](Vb &v) { bizim(*v); })};
+        const Sure p{medianMilliseconds(n, [&] { taban(temel); }),
+                     ilkCalisma<Db>(5, yeniTemel, [&](Db &d) { taban(d.get()); })};
+        karsilastir(ne, b, p);
+    };
 
     const QDate gun(2026, 6, 15);
     const QDate ayBasi(2026, 6, 1), aySonu(2026, 6, 30);
 
-    // Register status.
-    auto durumTemel = [&](const QDate &ilk, const QDate &son) {
-        std::vector<Decimal> t;
+    // Register status: the same four sums.
+    auto durumTemel = [&](sqlite3 *db, const QDate &ilk, const QDate &son) {
         const QList<qint64> a = {tarihno::gunBasi(ilk), tarihno::gunSonu(son)};
-        temel.topla("SELECT tutar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'", a, 1, &t);
-        temel.topla("SELECT nakitodemetutari FROM ODEMELER WHERE tarihno BETWEEN ? AND ?", a, 1, &t);
-        temel.topla("SELECT tutar FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ?", a, 1, &t,
-                    "PARA GIRIS");
-        temel.topla("SELECT tutar FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ?", a, 1, &t,
-                    "PARA CIKIS");
+        Decimal toplam[4];
+        auto topla = [](Decimal *t) { return [t](sqlite3_stmt *st) { *t += toplamSutunu(st, 0); }; };
+        adimla(db, "SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'", a, {},
+               topla(&toplam[0]));
+        adimla(db, "SELECT sum(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? AND ?", a, {},
+               topla(&toplam[1]));
+        adimla(db, "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY",
+               a, "PARA GIRIS", topla(&toplam[2]));
+        adimla(db, "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY",
+               a, "PARA CIKIS", topla(&toplam[3]));
+        return toplam[0];
     };
     for (const auto &[ad, ilk, son] :
          {std::tuple{QStringLiteral("register status, one day"), gun, gun},
           std::tuple{QStringLiteral("register status, one month (target < 200 ms)"), ayBasi, aySonu}}) {
-        const double bizim = medianMilliseconds(9, [&] { kasakayit::kasaDurumu(*vb, ilk, son); });
-        const double taban = medianMilliseconds(9, [&] { durumTemel(ilk, son); });
-        karsilastir(ad, bizim, taban);
+        olc(
+            ad, 9, [&](VeriBaglanti &v) { kasakayit::kasaDurumu(v, ilk, son); },
+            [&](sqlite3 *db) { durumTemel(db, ilk, son); });
     }
     const kasakayit::Durum ay = kasakayit::kasaDurumu(*vb, ayBasi, aySonu);
     out << "  month: sales " << ay.satis.toMoneyText() << ", cash " << ay.nakitSatis.toMoneyText()
-        << Qt::endl;
+        << " (plain: sales " << durumTemel(temel, ayBasi, aySonu).toMoneyText() << ")" << Qt::endl;
 
-    // Per-user and per-product sale lines of a month.
+    // Per-user and per-product sale lines of a month: every column of every line as text, the
+    // four totals summed.
     const QString kullanici = Kullanicilar.at(2);
     const QString barkod = QString::fromUtf8(urunler(5000).at(1234).barkod);
-    const char *satirSql =
+    const QByteArray satirSql =
         "SELECT otokod, barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, alfiyat, "
         "kasa_adi, grupkodu FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'";
     const QList<qint64> ayAraligi = {tarihno::gunBasi(ayBasi), tarihno::gunSonu(aySonu)};
-    int satirlar = 0;
-    double bizim = medianMilliseconds(5, [&] {
-        satirlar = kasarapor::satislar(*vb, {ayBasi, aySonu, kullanici, std::nullopt}).satirlar.size();
-    });
-    double taban = medianMilliseconds(5, [&] {
-        std::vector<Decimal> t;
-        temel.topla(QByteArray(QByteArray(satirSql) + " AND kasa_adi = ? ORDER BY tarihno DESC, otokod DESC")
-                        .constData(),
-                    ayAraligi, 11, &t, kullanici.toUtf8());
-    });
-    karsilastir(QStringLiteral("per-user sales, one month, %1 lines (target < 1 s)").arg(satirlar), bizim,
-                taban);
+    auto satirlarTemel = [&](sqlite3 *db, const QByteArray &kosul, const QString &deger) {
+        QVector<QStringList> satirlar;
+        Decimal toplam[4];
+        adimla(db, QByteArray(satirSql + kosul + " ORDER BY tarihno DESC, otokod DESC").constData(),
+               ayAraligi, deger.toUtf8(), [&](sqlite3_stmt *st) {
+                   QStringList s;
+                   for (int k = 0; k < 11; ++k)
+                       s << sutun(st, k);
+                   toplam[0] += Decimal::parseOrZero(s.at(8));
+                   toplam[1] += Decimal::parseOrZero(s.at(6));
+                   toplam[2] += Decimal::parseOrZero(s.at(5));
+                   toplam[3] += Decimal::parseOrZero(s.at(3));
+                   satirlar.append(s);
+               });
+        return satirlar.size();
+    };
+    const int kullaniciSatiri =
+        kasarapor::satislar(*vb, {ayBasi, aySonu, kullanici, std::nullopt}).satirlar.size();
+    olc(
+        QStringLiteral("per-user sales, one month, %1 lines (target < 1 s)").arg(kullaniciSatiri), 5,
+        [&](VeriBaglanti &v) {
+            kasarapor::satislar(v, {ayBasi, aySonu, kullanici, std::nullopt});
+        },
+        [&](sqlite3 *db) { satirlarTemel(db, " AND kasa_adi = ?", kullanici); });
+    const int urunSatiri = kasarapor::satislar(*vb, {ayBasi, aySonu, std::nullopt, barkod}).satirlar.size();
+    olc(
+        QStringLiteral("per-product sales, one month, %1 lines (target < 1 s)").arg(urunSatiri), 9,
+        [&](VeriBaglanti &v) {
+            kasarapor::satislar(v, {ayBasi, aySonu, std::nullopt, barkod});
+        },
+        [&](sqlite3 *db) { satirlarTemel(db, " AND barkod = ?", barkod); });
+    if (satirlarTemel(temel, " AND kasa_adi = ?", kullanici) != kullaniciSatiri ||
+        satirlarTemel(temel, " AND barkod = ?", barkod) != urunSatiri) {
+        QTextStream(stderr) << "the baseline read other lines" << Qt::endl;
+        return 1;
+    }
 
-    bizim = medianMilliseconds(9, [&] {
-        satirlar = kasarapor::satislar(*vb, {ayBasi, aySonu, std::nullopt, barkod}).satirlar.size();
-    });
-    taban = medianMilliseconds(9, [&] {
-        std::vector<Decimal> t;
-        temel.topla(QByteArray(QByteArray(satirSql) + " AND barkod = ? ORDER BY tarihno DESC, otokod DESC")
-                        .constData(),
-                    ayAraligi, 11, &t, barkod.toUtf8());
-    });
-    karsilastir(QStringLiteral("per-product sales, one month, %1 lines (target < 1 s)").arg(satirlar), bizim,
-                taban);
-
-    int gruplar = 0;
-    bizim =
-        medianMilliseconds(5, [&] { gruplar = kasarapor::enCokSatanlar(*vb, ayBasi, aySonu, false).size(); });
-    taban = medianMilliseconds(5, [&] {
-        // The same grouping in SQL on the plain file: its sums are binary floating point.
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(
-            temel.db,
-            "SELECT barkod, uruncinsi, sum(CAST(replace(replace(miktar,'.',''),',','.') AS REAL)), "
-            "sum(CAST(replace(replace(tutar,'.',''),',','.') AS REAL)), count(*) FROM KAYITLAR "
-            "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' GROUP BY barkod, uruncinsi "
-            "ORDER BY 3 DESC",
-            -1, &st, nullptr);
-        sqlite3_bind_int64(st, 1, ayAraligi[0]);
-        sqlite3_bind_int64(st, 2, ayAraligi[1]);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(st);
-    });
-    karsilastir(QStringLiteral("best sellers, one month, %1 products (target < 1 s)").arg(gruplar), bizim,
-                taban);
-    sqlite3_close(temel.db);
+    // Best sellers: the same lines grouped by their texts while they are read, ranked by quantity.
+    const int gruplar = kasarapor::enCokSatanlar(*vb, ayBasi, aySonu, false).size();
+    olc(
+        QStringLiteral("best sellers, one month, %1 products (target < 1 s)").arg(gruplar), 5,
+        [&](VeriBaglanti &v) { kasarapor::enCokSatanlar(v, ayBasi, aySonu, false); },
+        [&](sqlite3 *db) {
+            struct Grup
+            {
+                Decimal miktar, tutar;
+                int satir = 0;
+            };
+            QHash<QString, Grup> g;
+            adimla(db,
+                   "SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? "
+                   "AND ? "
+                   "AND id = 'SATIS'",
+                   ayAraligi, {}, [&](sqlite3_stmt *st) {
+                       Grup &e = g[sutun(st, 0) + QChar(0x1F) + sutun(st, 1)];
+                       sutun(st, 2);
+                       e.miktar += Decimal::parseOrZero(sutun(st, 4));
+                       e.tutar += Decimal::parseOrZero(sutun(st, 3));
+                       ++e.satir;
+                   });
+            std::vector<Grup> sirali(g.cbegin(), g.cend());
+            std::sort(sirali.begin(), sirali.end(),
+                      [](const Grup &a, const Grup &b) { return a.miktar > b.miktar; });
+        });
+    sqlite3_close(temel);
     return 0;
 }

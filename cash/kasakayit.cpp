@@ -14,7 +14,8 @@ bool hataVer(QString *hata, const QString &neden)
     return false;
 }
 
-// The first column of every row of a query, summed; false when the query failed.
+// The first column of every row of a query, summed; false when the query failed. The queries
+// below sum in SQL (the exact decimal sum of the data layer): their one row is the total.
 bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, Decimal *toplam)
 {
     *toplam = Decimal();
@@ -68,22 +69,24 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
 {
     Durum d;
     const QVariantList aralik = {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)};
-    bool ok =
-        topla(vb, QStringLiteral("SELECT tutar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
-              aralik, &d.satis);
-    ok = topla(vb, QStringLiteral("SELECT nakitodemetutari FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
+    bool ok = topla(
+        vb, QStringLiteral("SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
+        aralik, &d.satis);
+    ok = topla(vb, QStringLiteral("SELECT sum(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
                aralik, &d.nakitSatis) &&
          ok;
-    ok = topla(vb,
-               QStringLiteral(
-                   "SELECT tutar FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
-               aralik + QVariantList{ParaGiris}, &d.giris) &&
-         ok;
-    ok = topla(vb,
-               QStringLiteral(
-                   "SELECT tutar FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
-               aralik + QVariantList{ParaCikis}, &d.cikis) &&
-         ok;
+    ok =
+        topla(vb,
+              QStringLiteral(
+                  "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
+              aralik + QVariantList{ParaGiris}, &d.giris) &&
+        ok;
+    ok =
+        topla(vb,
+              QStringLiteral(
+                  "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
+              aralik + QVariantList{ParaCikis}, &d.cikis) &&
+        ok;
     d.okundu = ok;
     return d;
 }

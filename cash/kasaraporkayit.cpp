@@ -37,14 +37,15 @@ Decimal sayi(const QString &metin)
 SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec)
 {
     SatisListesi liste;
-    // The user test goes by the date index (a user's lines of all time are many); a product's
-    // lines are found through the barcode index. Both are then compared exactly.
+    // A user's lines of the range are found through the index on the user and the moment, a
+    // product's through the barcode index. Both are then compared exactly (the index compares
+    // by the Turkish rule, where letter case does not count).
     QString sql = QStringLiteral("SELECT otokod, barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
                                  "alfiyat, kasa_adi, grupkodu FROM KAYITLAR "
                                  "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'");
     QVariantList params = {tarihno::gunBasi(suzgec.ilkGun), tarihno::gunSonu(suzgec.sonGun)};
     if (suzgec.kullanici) {
-        sql += QStringLiteral(" AND +kasa_adi = ?");
+        sql += QStringLiteral(" AND kasa_adi = ?");
         params << *suzgec.kullanici;
     }
     if (suzgec.barkod) {
@@ -52,25 +53,23 @@ SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec)
         params << *suzgec.barkod;
     }
     sql += QStringLiteral(" ORDER BY tarihno DESC, otokod DESC");
-    if (vb.KayitDizisiOLUSTUR(sql, params) != 0) {
-        liste.okundu = false;
-        return liste;
-    }
-    const QVector<QStringList> satirlar = vb.tumSatirlar();
-    vb.KayitDizisiKAPAT();
-    liste.satirlar.reserve(satirlar.size());
-    for (const QStringList &s : satirlar) {
-        SatisSatiri satir{s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5),
-                          s.value(6), s.value(7), s.value(8), s.value(9), s.value(10)};
+    const int sonuc = vb.satirSatirOku(sql, params, [&](const QStringList &s) {
+        SatisSatiri satir{s.at(0), s.at(1), s.at(2), s.at(3), s.at(4), s.at(5),
+                          s.at(6), s.at(7), s.at(8), s.at(9), s.at(10)};
         if (suzgec.kullanici && satir.kasa_adi != *suzgec.kullanici)
-            continue;
+            return;
         if (suzgec.barkod && satir.barkod != *suzgec.barkod)
-            continue;
+            return;
         liste.toplam.alis += sayi(satir.alfiyat);
         liste.toplam.satis += sayi(satir.tutar);
         liste.toplam.iskonto += sayi(satir.iskonto);
         liste.toplam.miktar += sayi(satir.miktar);
         liste.satirlar.append(std::move(satir));
+    });
+    if (sonuc != 0) {
+        SatisListesi bos;
+        bos.okundu = false;
+        return bos;
     }
     liste.toplam.sayi = liste.satirlar.size();
     return liste;
@@ -97,35 +96,35 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
     QVector<EnCokSatan> gruplar;
     if (okundu)
         *okundu = false;
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR "
-                           "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
-            {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)}) != 0)
-        return gruplar;
-    const QVector<QStringList> satirlar = vb.tumSatirlar();
-    vb.KayitDizisiKAPAT();
+    // The lines are grouped while they are read, never held all at once: a month is tens of
+    // thousands of lines and a few thousand groups. Groups go by the texts exactly.
     QHash<QString, int> sira;
-    for (const QStringList &s : satirlar) {
-        QString anahtar = s.value(0) + QChar(0x1F) + s.value(1);
-        if (fiyataGore)
-            anahtar += QChar(0x1F) + s.value(2) + QChar(0x1F) + s.value(3);
-        auto it = sira.constFind(anahtar);
-        if (it == sira.cend()) {
-            it = sira.insert(anahtar, gruplar.size());
-            EnCokSatan g;
-            g.barkod = s.value(0);
-            g.uruncinsi = s.value(1);
-            if (fiyataGore) {
-                g.satfiyat = s.value(2);
-                g.tutar = s.value(3);
-            }
-            gruplar.append(g);
-        }
-        EnCokSatan &g = gruplar[*it];
-        g.miktar += sayi(s.value(4));
-        g.toplamTutar += sayi(s.value(3));
-        ++g.satirSayisi;
-    }
+    const int sonuc =
+        vb.satirSatirOku(QStringLiteral("SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR "
+                                        "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
+                         {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)}, [&](const QStringList &s) {
+                             QString anahtar = s.at(0) + QChar(0x1F) + s.at(1);
+                             if (fiyataGore)
+                                 anahtar += QChar(0x1F) + s.at(2) + QChar(0x1F) + s.at(3);
+                             auto it = sira.constFind(anahtar);
+                             if (it == sira.cend()) {
+                                 it = sira.insert(anahtar, gruplar.size());
+                                 EnCokSatan g;
+                                 g.barkod = s.at(0);
+                                 g.uruncinsi = s.at(1);
+                                 if (fiyataGore) {
+                                     g.satfiyat = s.at(2);
+                                     g.tutar = s.at(3);
+                                 }
+                                 gruplar.append(g);
+                             }
+                             EnCokSatan &g = gruplar[*it];
+                             g.miktar += sayi(s.at(4));
+                             g.toplamTutar += sayi(s.at(3));
+                             ++g.satirSayisi;
+                         });
+    if (sonuc != 0)
+        return {};
     std::sort(gruplar.begin(), gruplar.end(), [](const EnCokSatan &a, const EnCokSatan &b) {
         if (a.miktar != b.miktar)
             return a.miktar > b.miktar;

@@ -115,8 +115,20 @@ QStringList surumMusteriHesap()
         QStringLiteral("CREATE INDEX MUSTERIDATA_islemid_tarihno ON MUSTERIDATA (islemid, tarihno)")};
 }
 
+// Version 4: the register status sums a range of days from its indexes alone, never reading a
+// whole sale line or payment row: the completed lines' amounts and the cash part of the payments
+// ride along the moment. The per-user report finds one user's lines of a range directly (the
+// index on the user alone served no query).
+QStringList surumKasa()
+{
+    return {QStringLiteral("CREATE INDEX KAYITLAR_tarihno_kasa ON KAYITLAR (tarihno, id, tutar)"),
+            QStringLiteral("CREATE INDEX ODEMELER_tarihno_kasa ON ODEMELER (tarihno, nakitodemetutari)"),
+            QStringLiteral("DROP INDEX IF EXISTS KAYITLAR_kasa_adi"),
+            QStringLiteral("CREATE INDEX KAYITLAR_kasa_adi ON KAYITLAR (kasa_adi, tarihno)")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1, surum2, surumMusteriHesap};
+constexpr Adim Adimlar[] = {surum1, surum2, surumMusteriHesap, surumKasa};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -377,6 +377,12 @@ int VeriBaglanti::VeriTabaninaBaglan()
         }
         if (rc == SQLITE_OK)
             rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        // The default page cache (2 MB) holds less than a month of sale lines, so a report run
+        // again read and decrypted every page again. Up to 32 MB of pages stay with the
+        // connection, taken only as pages are read: a month's reports are served from memory
+        // the second time.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK && !sqlfunctions::registerAll(db))
             rc = SQLITE_ERROR;
         if (rc == SQLITE_OK) {
@@ -413,8 +419,8 @@ int VeriBaglanti::BaglantiyiKes()
     return 0;
 }
 
-bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QStringList *columns,
-                         QVector<QVariant> *cells)
+bool VeriBaglanti::stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
+                             const std::function<void(sqlite3_stmt *, int)> &onRow)
 {
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -432,19 +438,28 @@ bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QString
         for (int i = 0; i < count; ++i)
             columns->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
     }
-    // The cells of every row, one after the other in a single block: each value is decoded once,
-    // straight into the record set, and the readers share it without a copy.
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (!cells)
-            continue;
-        for (int i = 0; i < count; ++i)
-            cells->append(columnValue(stmt, i));
+        if (onRow)
+            onRow(stmt, count);
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         return fail(sqliteError(m_db));
     return true;
+}
+
+bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QStringList *columns,
+                         QVector<QVariant> *cells)
+{
+    if (!cells)
+        return stepQuery(sql, params, columns, {});
+    // The cells of every row, one after the other in a single block: each value is decoded once,
+    // straight into the record set, and the readers share it without a copy.
+    return stepQuery(sql, params, columns, [cells](sqlite3_stmt *stmt, int count) {
+        for (int i = 0; i < count; ++i)
+            cells->append(columnValue(stmt, i));
+    });
 }
 
 bool VeriBaglanti::execute(const QString &sql, const QVariantList &params)
@@ -481,6 +496,31 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
     m_rowCount = columns.isEmpty() ? 0 : int(cells.size() / columns.size());
     m_cells = std::move(cells);
     m_recordSetOpen = true;
+    return 0;
+}
+
+int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
+                                const std::function<void(const QStringList &)> &satirda)
+{
+    clearError();
+    if (!m_db) {
+        fail(QStringLiteral("not connected"));
+        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
+            int(platform::Icon::Critical));
+        return 1;
+    }
+    QStringList satir;
+    const bool ok = stepQuery(sql, params, nullptr, [&](sqlite3_stmt *stmt, int count) {
+        satir.resize(count);
+        for (int i = 0; i < count; ++i)
+            satir[i] = text(columnValue(stmt, i));
+        satirda(satir);
+    });
+    if (!ok) {
+        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
+            int(platform::Icon::Critical));
+        return 1;
+    }
     return 0;
 }
 

@@ -15,9 +15,11 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class QSettings;
 class QWidget;
 
@@ -115,6 +117,11 @@ public:
     // VeriOku, without walking to it; empty outside the set. Bulk readers take the texts from
     // here: they share the record set's own copy.
     QString hucre(int satir, int sutun) const;
+    // Steps a SELECT without keeping a record set: each row's values, as tumSatirlar gives them,
+    // go to satirda in turn (for reports that sum or group many rows). Returns 0 or 1 and shows
+    // the box of KayitDizisiOLUSTUR; a record set already open stays as it was.
+    int satirSatirOku(const QString &sql, const QVariantList &params,
+                      const std::function<void(const QStringList &)> &satirda);
 
     // Runs a statement that returns no rows; false on failure (hataVar()).
     bool SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params = {});
@@ -172,6 +179,9 @@ private:
     bool execute(const QString &sql, const QVariantList &params);
     bool query(const QString &sql, const QVariantList &params, QStringList *columns,
                QVector<QVariant> *cells);
+    // Steps the statement, handing each row to onRow with the column count.
+    bool stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
+                   const std::function<void(sqlite3_stmt *, int)> &onRow);
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
     QString text(const QVariant &value) const;
     void box(const QString &text, int icon);

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void gecersizHareketYazilmaz();
     void durum_data();
     void durum();
+    void durumSayiOlmayanTutarlar();
     void hareketListesi();
     void silmeHepsiYaDaHicbiri();
     void kasaAdlari();
@@ -181,6 +182,32 @@ void TstKasaKayit::durum()
     QTEST(d.giris.toMoneyText(), "giris");
     QTEST(d.cikis.toMoneyText(), "cikis");
     QTEST(d.sonDurum().toMoneyText(), "sonDurum");
+}
+
+void TstKasaKayit::durumSayiOlmayanTutarlar()
+{
+    // Amounts never written, blank or no number add nothing; the rest add up exactly, to the
+    // fourth decimal.
+    const QDate g(2026, 4, 1);
+    for (const QVariant &tutar : {QVariant(), QVariant(QStringLiteral("")), QVariant(QStringLiteral("yok")),
+                                  QVariant(QStringLiteral("0,3333")), QVariant(QStringLiteral("0,3333")),
+                                  QVariant(QStringLiteral("1.234,5034"))}) {
+        QVERIFY(m_folder->exec(
+            QStringLiteral(
+                "INSERT INTO KAYITLAR (tutar, tarih, id) VALUES (?, '01.04.2026 10:00:00', 'SATIS')"),
+            {tutar}));
+        QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO ODEMELER (nakitodemetutari, islemtarihi) "
+                                              "VALUES (?, '01.04.2026 10:00:00')"),
+                               {tutar}));
+        QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KASA (tutar, islemtarihi, islemid) "
+                                              "VALUES (?, '01.04.2026', 'PARA GIRIS')"),
+                               {tutar}));
+    }
+    const Durum d = kasaDurumu(*m_vb, g, g);
+    QVERIFY(d.okundu);
+    for (const Decimal &toplam : {d.satis, d.nakitSatis, d.giris})
+        QCOMPARE(toplam.toPlainText(), QStringLiteral("1235,17"));
+    QCOMPARE(d.cikis.toPlainText(), QStringLiteral("0"));
 }
 
 void TstKasaKayit::hareketListesi()

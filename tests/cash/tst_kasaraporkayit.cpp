@@ -80,6 +80,7 @@ private Q_SLOTS:
     void satirSutunlari();
     void enCokSatanUrunBazli();
     void enCokSatanFiyataGore();
+    void enCokSatanGruplari();
     void ortalamaSifirMiktar();
     void calismaKitabi();
     void calismaKitabiYazilamazsaEskisiKalir();
@@ -216,6 +217,38 @@ void TstKasaRaporKayit::enCokSatanFiyataGore()
              (QStringList{"ŞEKER 1 KG|2,50|25,00|10", "CİPS|3,00|7,50|2,5", "ÇAY 500 GR|3,00|6,00|2",
                           "ÇAY 500 GR|4,00|4,00|1", "ÇAY ESKİ|4,00|4,00|1", "CİPS|3,00|3,00|1",
                           "BEDAVA NUMUNE|0,00|0,00|0"}));
+}
+
+void TstKasaRaporKayit::enCokSatanGruplari()
+{
+    // Groups go by the stored texts exactly: another letter case is another product, a barcode
+    // never written is the empty one, a quantity that is no number counts the line and adds 0.
+    const QString g = QStringLiteral("15.03.2026 10:00:00");
+    raporfikstur::satir(*m_folder, "8690000000050", "Çay 500 gr", "2", "4,00", "0", "8,00", g, "6,00",
+                        "KASİYER");
+    raporfikstur::satir(*m_folder, "8690000000050", "ÇAY 500 GR", "1", "4,00", "0", "4,00", g, "3,00",
+                        "KASİYER");
+    raporfikstur::satir(*m_folder, "", "POŞET", "2", "0,25", "0", "0,50", g, "0,10", "KASİYER");
+    QVERIFY(
+        m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (uruncinsi, miktar, satfiyat, tutar, tarih, id) "
+                                      "VALUES ('POŞET', '1', '0,25', '0,25', ?, 'SATIS')"),
+                       {g}));
+    raporfikstur::satir(*m_folder, "8690000000067", "KİBRİT", "yok", "1,00", "0", "1,00", g, "0,50",
+                        "KASİYER");
+    for (bool fiyataGore : {false, true}) {
+        QStringList satirlar;
+        for (const EnCokSatan &e : enCokSatanlar(*m_vb, raporfikstur::Gun, raporfikstur::Gun, fiyataGore))
+            satirlar << QStringList{e.barkod, e.uruncinsi, e.miktar.toPlainText(),
+                                    e.toplamTutar.toMoneyText(), QString::number(e.satirSayisi)}
+                            .join(QLatin1Char('|'));
+        const QStringList beklenen =
+            fiyataGore
+                ? QStringList{"|POŞET|2|0,50|1", "8690000000050|Çay 500 gr|2|8,00|1", "|POŞET|1|0,25|1",
+                              "8690000000050|ÇAY 500 GR|1|4,00|1", "8690000000067|KİBRİT|0|1,00|1"}
+                : QStringList{"|POŞET|3|0,75|2", "8690000000050|Çay 500 gr|2|8,00|1",
+                              "8690000000050|ÇAY 500 GR|1|4,00|1", "8690000000067|KİBRİT|0|1,00|1"};
+        QCOMPARE(satirlar, beklenen);
+    }
 }
 
 void TstKasaRaporKayit::ortalamaSifirMiktar()

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void badQueryShowsBoxWithoutSql();
     void readIdiomWalksRows();
     void readErrors();
+    void rowByRowReadGivesTheRecordSetTexts();
     void lineBreaksFlattenedUnlessAsked_data();
     void lineBreaksFlattenedUnlessAsked();
     void valuesAndKeysAreLiteral_data();
@@ -382,6 +383,37 @@ void TestVeriBaglanti::readIdiomWalksRows()
     QCOMPARE(vb->Kayit_Sayisi(), 0);
     QCOMPARE(vb->KayitDizisiKAPAT(), 0);
     QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglanti::rowByRowReadGivesTheRecordSetTexts()
+{
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES ('satır\r\nbir', 'x')")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('iki')")));
+    const QString sql =
+        QStringLiteral("SELECT otokod, ad, deger, 2.5, 7, NULL, x'00' FROM T WHERE otokod >= ? "
+                       "ORDER BY otokod");
+    // An open record set stays open and in place through the row-by-row read.
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT ad FROM T ORDER BY otokod")), 0);
+    vb->SonrakiKayidiOku();
+    QVector<QStringList> satirlar;
+    QCOMPARE(vb->satirSatirOku(sql, {1}, [&](const QStringList &s) { satirlar.append(s); }), 0);
+    QCOMPARE(vb->VeriOku(QStringLiteral("ad")), QStringLiteral("iki"));
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql, {1}), 0);
+    QCOMPARE(satirlar, vb->tumSatirlar());
+    QCOMPARE(satirlar.size(), 2);
+    QCOMPARE(satirlar.at(0).mid(1), (QStringList{"satır bir", "x", "2,5", "7", "", ""}));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+
+    // A failed statement shows the record set's box, never the SQL.
+    QCOMPARE(vb->satirSatirOku(QStringLiteral("SELECT yok FROM T"), {}, [](const QStringList &) {}), 1);
+    QVERIFY(vb->hataVar());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY((*m_platform)
+                ->boxes[0]
+                .text.startsWith(
+                    QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.")));
+    QVERIFY(!(*m_platform)->boxes[0].text.contains(QStringLiteral("SELECT")));
 }
 
 void TestVeriBaglanti::readErrors()
