@@ -2,6 +2,7 @@
 
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
+#include "reports/satisrapor.h"
 
 #include <QFile>
 #include <QHash>
@@ -36,42 +37,40 @@ Decimal sayi(const QString &metin)
 
 SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec)
 {
+    // The sales reports' loader: the keys and totals of the lines, then the lines themselves.
+    satisrapor::Filtre filtre;
+    filtre.bas = suzgec.ilkGun;
+    filtre.son = suzgec.sonGun;
+    filtre.kullanici = suzgec.kullanici;
+    filtre.barkod = suzgec.barkod;
+    satisrapor::Liste bulunan;
     SatisListesi liste;
-    // A user's lines of the range are found through the index on the user and the moment, a
-    // product's through the barcode index. Both are then compared exactly (the index compares
-    // by the Turkish rule, where letter case does not count).
-    QString sql = QStringLiteral("SELECT otokod, barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-                                 "alfiyat, kasa_adi, grupkodu FROM KAYITLAR "
-                                 "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'");
-    QVariantList params = {tarihno::gunBasi(suzgec.ilkGun), tarihno::gunSonu(suzgec.sonGun)};
-    if (suzgec.kullanici) {
-        sql += QStringLiteral(" AND kasa_adi = ?");
-        params << *suzgec.kullanici;
+    QString hata;
+    if (!satisrapor::yukle(vb, filtre, &bulunan, &hata)) {
+        liste.okundu = false;
+        return liste;
     }
-    if (suzgec.barkod) {
-        sql += QStringLiteral(" AND barkod = ?");
-        params << *suzgec.barkod;
+    const QHash<qint64, satisrapor::Satir> satirlar =
+        satisrapor::satirlariOku(vb, satisrapor::Tablo::Kayitlar, bulunan.anahtarlar, &hata);
+    if (!hata.isEmpty()) {
+        liste.okundu = false;
+        return liste;
     }
-    sql += QStringLiteral(" ORDER BY tarihno DESC, otokod DESC");
-    const int sonuc = vb.satirSatirOku(sql, params, [&](const QStringList &s) {
-        SatisSatiri satir{s.at(0), s.at(1), s.at(2), s.at(3), s.at(4), s.at(5),
-                          s.at(6), s.at(7), s.at(8), s.at(9), s.at(10)};
-        if (suzgec.kullanici && satir.kasa_adi != *suzgec.kullanici)
-            return;
-        if (suzgec.barkod && satir.barkod != *suzgec.barkod)
-            return;
-        liste.toplam.alis += sayi(satir.alfiyat);
-        liste.toplam.satis += sayi(satir.tutar);
-        liste.toplam.iskonto += sayi(satir.iskonto);
-        liste.toplam.miktar += sayi(satir.miktar);
-        liste.satirlar.append(std::move(satir));
-    });
-    if (sonuc != 0) {
-        SatisListesi bos;
-        bos.okundu = false;
-        return bos;
+    liste.satirlar.reserve(bulunan.anahtarlar.size());
+    for (qint64 anahtar : bulunan.anahtarlar) {
+        const auto it = satirlar.constFind(anahtar);
+        if (it == satirlar.cend())
+            continue;
+        const satisrapor::Satir &s = *it;
+        liste.satirlar.append({QString::number(s.otokod), s.barkod, s.uruncinsi, s.miktar, s.satfiyat,
+                               s.iskonto, s.tutar, s.tarih, s.alfiyat, s.kasa_adi, s.grupkodu});
     }
-    liste.toplam.sayi = liste.satirlar.size();
+    const satisrapor::Toplamlar &t = bulunan.toplam;
+    liste.toplam.alis = t.alis;
+    liste.toplam.satis = t.satis;
+    liste.toplam.iskonto = t.iskonto;
+    liste.toplam.miktar = t.miktar;
+    liste.toplam.sayi = t.islemSayisi;
     return liste;
 }
 

@@ -151,6 +151,16 @@ bool yukle(VeriBaglanti &vb, const Filtre &f, Liste *liste, QString *hata)
             degerler << **deger;
         }
     }
+    // A user's lines are found through the index on the user and the moment, a product's through
+    // the barcode index (both compare by the Turkish rule), then compared exactly.
+    const std::pair<const char *, const std::optional<QString> *> tamEsitlikler[] = {
+        {"kasa_adi", &f.kullanici}, {"barkod", &f.barkod}};
+    for (const auto &[sutun, deger] : tamEsitlikler) {
+        if (deger->has_value()) {
+            sql += QStringLiteral(" AND %1 = ? AND %1 = ? COLLATE BINARY").arg(QLatin1String(sutun));
+            degerler << **deger << **deger;
+        }
+    }
     // Newest first; the date index gives this order without sorting.
     sql += QStringLiteral(" ORDER BY tarihno DESC, otokod DESC");
 

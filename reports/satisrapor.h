@@ -45,6 +45,9 @@ struct Filtre
     std::optional<QString> satistipi;
     std::optional<QString> grupkodu;
     std::optional<QString> fisno; // KAYITLAR only
+    // Exactly this user (kasa_adi) or this barcode, letter case included.
+    std::optional<QString> kullanici;
+    std::optional<QString> barkod;
     // Not empty: the text search. It looks at every row of the range whatever its id, for the
     // text anywhere in uruncinsi or barkod (and fisno in KAYITLAR), Turkish letter case ignored.
     QString arama;
