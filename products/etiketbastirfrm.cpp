@@ -1,9 +1,9 @@
 #include "products/etiketbastirfrm.h"
 
 #include "common/renk.h"
-#include "data/raporcikti.h"
 #include "platform/platform.h"
 #include "products/urunislemleri.h"
+#include "report/raporcikti.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

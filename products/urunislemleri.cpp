@@ -2,8 +2,8 @@
 
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
+#include "report/raporcikti.h"
 
 #include <sqlcipher/sqlite3.h>
 

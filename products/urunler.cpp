@@ -5,14 +5,14 @@
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
-#include "data/raporcikti.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
 #include "products/urungruplarfrm.h"
 #include "products/urunlermodeli.h"
 #include "products/urunresmi.h"
-#include "startup/superadmin.h"
+#include "report/raporcikti.h"
+#include "startup/superadminkapisi.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

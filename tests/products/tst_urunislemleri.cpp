@@ -1,6 +1,5 @@
 #include "common/resimdugmesi.h"
 #include "common/settings.h"
-#include "data/raporcikti.h"
 #include "platform/scripted.h"
 #include "products/etiketbastirfrm.h"
 #include "products/urungruplarfrm.h"
@@ -8,6 +7,7 @@
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
 #include "report/cizim.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
