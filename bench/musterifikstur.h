@@ -14,9 +14,9 @@
 namespace musterifikstur {
 
 inline const QStringList Urunler{"ÇAY 1000 G",  "ŞEKER 5 KG",    "UN 10 KG",     "AYÇİÇEK YAĞI 5 L",
-                          "PİRİNÇ 2 KG", "MERCİMEK 1 KG", "NOHUT 1 KG",   "MAKARNA 500 G",
-                          "SALÇA 830 G", "ZEYTİN 1 KG",   "PEYNİR 600 G", "YOĞURT 1,5 KG",
-                          "SÜT 1 L",     "DETERJAN 4 KG", "SABUN 4'LÜ"};
+                                 "PİRİNÇ 2 KG", "MERCİMEK 1 KG", "NOHUT 1 KG",   "MAKARNA 500 G",
+                                 "SALÇA 830 G", "ZEYTİN 1 KG",   "PEYNİR 600 G", "YOĞURT 1,5 KG",
+                                 "SÜT 1 L",     "DETERJAN 4 KG", "SABUN 4'LÜ"};
 
 // A valid EAN-13 from twelve digits.
 inline QString ean13(qint64 govde)

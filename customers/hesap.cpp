@@ -211,10 +211,12 @@ std::optional<Decimal> AralikDisiBakiye(VeriBaglanti &vb, const QString &carioto
     // Each movement's share of the balance is kept as a number beside its amount text; the
     // index (cariotokod, tarihno, bakiyeno) holds all the sum needs.
     if (!vb.bagli() ||
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT coalesce(sum(bakiyeno), 0) AS bakiye FROM MUSTERIDATA WHERE cariotokod = ? "
-                                             "AND (tarihno < ? OR tarihno > ? OR tarihno IS NULL)"),
-                              {cariotokod, bas > son ? tarihno::gunSonu(QDate(9999, 12, 31)) : tarihno::gunBasi(bas),
-                               tarihno::gunSonu(son)}) != 0)
+        vb.KayitDizisiOLUSTUR(
+            QStringLiteral(
+                "SELECT coalesce(sum(bakiyeno), 0) AS bakiye FROM MUSTERIDATA WHERE cariotokod = ? "
+                "AND (tarihno < ? OR tarihno > ? OR tarihno IS NULL)"),
+            {cariotokod, bas > son ? tarihno::gunSonu(QDate(9999, 12, 31)) : tarihno::gunBasi(bas),
+             tarihno::gunSonu(son)}) != 0)
         return std::nullopt;
     const qint64 ham = vb.VeriOku(QStringLiteral("bakiye")).toLongLong();
     vb.KayitDizisiKAPAT();

@@ -4,9 +4,13 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/musteri.h"
+#include "customers/musterialissatisraporu.h"
+#include "customers/musteriborclualacakli.h"
 #include "customers/musterieklefrm.h"
 #include "customers/musterikarti.h"
 #include "customers/musterimodeli.h"
+#include "customers/musteriraporfrm.h"
+#include "customers/musteritahsilatborcraporu.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
@@ -160,11 +164,7 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     closed = oge(prokapat, "closed", QStringLiteral("Kapat"));
 
     // Sections that are not yet part of the program.
-    for (Dugme *b : {Button6}) {
-        b->setEnabled(false);
-        b->setToolTip(YokIpucu);
-    }
-    for (QAction *a : {urunlerim, borclualacakli, alissatisrapor, tahsilatrapor}) {
+    for (QAction *a : {urunlerim}) {
         a->setEnabled(false);
         a->setToolTip(YokIpucu);
     }
@@ -190,6 +190,22 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     connect(musteriekle, &QAction::triggered, this, &musterilerfrm::Ekle);
     connect(musteriduxenle, &QAction::triggered, this, &musterilerfrm::CariKaydiBul);
     connect(musterisil, &QAction::triggered, this, &musterilerfrm::Sil);
+    connect(Button6, &QAbstractButton::clicked, this, [this] {
+        musteriraporfrm menu(m_firmaAdi, this);
+        modalAc(&menu);
+    });
+    connect(borclualacakli, &QAction::triggered, this, [this] {
+        musteriborclualacakli w(m_firmaAdi, this);
+        modalAc(&w);
+    });
+    connect(alissatisrapor, &QAction::triggered, this, [this] {
+        musterialissatisraporu w(m_firmaAdi, this);
+        modalAc(&w);
+    });
+    connect(tahsilatrapor, &QAction::triggered, this, [this] {
+        musteritahsilatborcraporu w(m_firmaAdi, this);
+        modalAc(&w);
+    });
     connect(kritikstocks, &QAction::triggered, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
     connect(dozvikurlari, &QAction::triggered, this, &musterilerfrm::DovizKurlari);
     connect(duyuruhaberfrm, &QAction::triggered, this, &musterilerfrm::Duyurular);

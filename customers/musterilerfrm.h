@@ -7,9 +7,9 @@
 // that and fetches the feed once per load). " Bul-Enter"/Enter searches code, group, name,
 // telephones, e-mail, company, tax office, tax number and address; F2 adds, F3 edits, F4
 // deletes (refused while the customer has a balance), F5 or a double click opens the customer's
-// account card; the menus open the critical-stock list,
-// the exchange rates and the announcements page. "Ka&pat -ESC-", Esc, the menu's "Kapat" and
-// the close box ask before they store the column widths and end the program.
+// account card, F6 the report menu; the menus open the debtor and creditor lists, the trade and
+// collection reports, the critical-stock list, the exchange rates and the announcements page. "Ka&pat -ESC-",
+// Esc, the menu's "Kapat" and the close box ask before they store the column widths and end the program.
 
 #include "announcements/tcmbxml.h"
 #include "common/oturum.h"

@@ -527,9 +527,9 @@ void TestMusterilerFrm::functionKeysAndMenusOpenTheirWindows()
     QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(ilk).center());
     QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(ilk).center());
     QCOMPARE(acilan, (QStringList{"musterikarti", "musterikarti", "musterikarti"}));
-    // Windows not yet part of the program stay shut.
+    // F6 opens the report menu.
     QTest::keyClick(w.caribul, Qt::Key_F6);
-    QCOMPARE(acilan.size(), 3);
+    QCOMPARE(acilan.last(), QStringLiteral("musteriraporfrm"));
     // Without the options right the critical-stock list is not offered.
     Haklar haklar = Haklar::tumu();
     haklar.secenekler = false;

@@ -1,0 +1,161 @@
+#include "customers/musteriborclualacakli.h"
+
+#include "common/dugme.h"
+#include "customers/dokum.h"
+#include "customers/musterimodeli.h"
+#include "customers/raporlar.h"
+#include "customers/satirmodeli.h"
+#include "data/veribaglanti.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace musteriler;
+
+namespace {
+
+QWidget *degerKutusu(const QString &baslik, QLabel *deger, const QColor &zemin, double punto, QWidget *ust)
+{
+    auto *kutu = new QWidget(ust);
+    auto *d = new QVBoxLayout(kutu);
+    d->setSpacing(0);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto *b = new QLabel(baslik, kutu);
+    b->setAlignment(Qt::AlignCenter);
+    b->setStyleSheet(
+        QStringLiteral("background: red; color: white; font: bold 12pt 'Tahoma'; padding: 3px;"));
+    deger->setAlignment(Qt::AlignCenter);
+    deger->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 3px;").arg(zemin.name()));
+    QFont f = deger->font();
+    f.setPointSizeF(punto);
+    f.setBold(true);
+    deger->setFont(f);
+    d->addWidget(b);
+    d->addWidget(deger, 1);
+    kutu->setMinimumWidth(180);
+    return kutu;
+}
+
+} // namespace
+
+musteriborclualacakli::musteriborclualacakli(const QString &firmaAdi, QWidget *parent)
+    : Pencere(parent), m_firmaAdi(firmaAdi)
+{
+    setObjectName(QStringLiteral("musteriborclualacakli"));
+    setWindowTitle(QStringLiteral("TÜM BORÇLULAR VE ALACAKLILAR RAPORU"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    model = new SatirModeli({QStringLiteral("Müşteri Kodu"), QStringLiteral("Grup Kodu"),
+                             QStringLiteral("Adı Soyadı"), QStringLiteral("Ev Telefonu"),
+                             QStringLiteral("İş Telefonu"), QStringLiteral("Cep Telefonu"),
+                             QStringLiteral("E-Posta"), QStringLiteral("Şirket Adı"),
+                             QStringLiteral("Vergi Dairesi"), QStringLiteral("Vergi No"),
+                             QStringLiteral("Adres"), QStringLiteral("Son Bakiye"), QStringLiteral("Durumu")},
+                            this);
+    ListView1 = satirListesi(QStringLiteral("ListView1"), model, this);
+
+    toplamtutarlbl = adli(new QLabel(QStringLiteral("0,00"), this), QStringLiteral("toplamtutarlbl"));
+    csayi = adli(new QLabel(QStringLiteral("00"), this), QStringLiteral("csayi"));
+    auto dugme = [this](const char *ad, const QString &yazi) {
+        auto *d = adli(new Dugme(yazi, this), QString::fromLatin1(ad));
+        d->setAutoDefault(false);
+        d->setMinimumHeight(32);
+        return d;
+    };
+    tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"));
+    tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak"));
+    Button2 = dugme("Button2", QStringLiteral("Döküm &Al"));
+    Option1 = dugme("Option1", QStringLiteral("Tüm Borçlular"));
+    Option2 = dugme("Option2", QStringLiteral("Tüm Alacaklılar"));
+    Button8 = dugme("Button8", QStringLiteral("Ka&pat -ESC-"));
+    // Drawn as push buttons that stay down when chosen.
+    auto *secenek = new QButtonGroup(this);
+    for (Dugme *d : {Option1, Option2}) {
+        d->setCheckable(true);
+        secenek->addButton(d);
+    }
+
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(degerKutusu(QStringLiteral("TOPLAM TUTAR"), toplamtutarlbl, QColor(0, 128, 0), 36, this));
+    alt->addWidget(degerKutusu(QStringLiteral("İşlem Sayısı"), csayi, QColor(0, 128, 128), 24, this));
+    auto *sutun1 = new QVBoxLayout;
+    for (Dugme *d : {tumunusec, tumunubirak, Button2})
+        sutun1->addWidget(d);
+    auto *sutun2 = new QVBoxLayout;
+    for (Dugme *d : {Option1, Option2, Button8})
+        sutun2->addWidget(d);
+    alt->addLayout(sutun1);
+    alt->addLayout(sutun2);
+    alt->addStretch(1);
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(ListView1, 1);
+    duzen->addLayout(alt);
+
+    setCancelButton(Button8);
+    connect(Option1, &QAbstractButton::clicked, this, &musteriborclualacakli::BorcluCariYukle);
+    connect(Option2, &QAbstractButton::clicked, this, &musteriborclualacakli::AlacakliCariYukle);
+    connect(tumunusec, &QAbstractButton::clicked, this, [this] { model->tumunuIsaretle(true); });
+    connect(tumunubirak, &QAbstractButton::clicked, this, [this] { model->tumunuIsaretle(false); });
+    connect(Button2, &QAbstractButton::clicked, this, &musteriborclualacakli::DokumAl);
+    connect(Button8, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    resize(1100, 650);
+    setWindowState(Qt::WindowMaximized);
+}
+
+musteriborclualacakli::~musteriborclualacakli() = default;
+
+void musteriborclualacakli::BorcluCariYukle()
+{
+    Option1->setChecked(true);
+    yukle(true);
+}
+
+void musteriborclualacakli::AlacakliCariYukle()
+{
+    Option2->setChecked(true);
+    yukle(false);
+}
+
+void musteriborclualacakli::yukle(bool borclular)
+{
+    const BakiyeListesi liste =
+        BakiyeListesiOku(*VeriBaglanti1, borclular ? BakiyeYonu::Borclular : BakiyeYonu::Alacaklilar);
+    const Durum durum = borclular ? Durum::Borclu : Durum::Alacakli;
+    const QIcon simge = MusteriModeli::durumSimgesi(durum);
+    QVector<SatirModeli::Satir> satirlar;
+    satirlar.reserve(liste.satirlar.size());
+    for (const BakiyeSatiri &b : liste.satirlar) {
+        const Musteri &m = b.musteri;
+        SatirModeli::Satir s;
+        s.anahtar = m.otokod_cari;
+        s.hucreler = QStringList{m.cari_kodu,      m.grup_kodu, m.adisoyadi,       m.ev_tel,
+                                 m.is_tel,         m.cep_tel,   m.eposta,          m.sirket,
+                                 m.vdaire,         m.vno,       tekSatir(m.adres), b.bakiye.toMoneyText(),
+                                 durumMetni(durum)};
+        s.simge = simge;
+        satirlar.append(std::move(s));
+    }
+    model->yukle(std::move(satirlar));
+    listeyiSigdir(ListView1);
+    csayi->setText(QString::number(model->rowCount()));
+    toplamtutarlbl->setText(liste.toplam.toMoneyText());
+}
+
+void musteriborclualacakli::DokumAl()
+{
+    const QString baslik =
+        Option2->isChecked() ? QStringLiteral("TÜM ALACAKLILAR") : QStringLiteral("TÜM BORÇLULAR");
+    isaretlileriYazdir(this, QStringLiteral("musteri_bakiye.fr3"), *model, {0, 2, 1, 5, 11, 12},
+                       {{QStringLiteral("Memo8"), m_firmaAdi},
+                        {QStringLiteral("Memo9"), baslik},
+                        {QStringLiteral("Memo44"), toplamtutarlbl->text()},
+                        {QStringLiteral("Memo47"), csayi->text()}});
+}

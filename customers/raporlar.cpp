@@ -1,0 +1,115 @@
+#include "customers/raporlar.h"
+
+#include "data/tarihno.h"
+#include "data/veribaglanti.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace musteriler {
+
+namespace {
+
+// The movements of one family in the range, newest first, with the customer columns.
+QVector<Hareket> aileHareketleri(VeriBaglanti &vb, const QString &islemid, const QDate &bas, const QDate &son)
+{
+    if (bas > son)
+        return {};
+    return HareketleriOku(
+        vb,
+        QStringLiteral("islemid = ? AND islemid = ? COLLATE BINARY AND tarihno BETWEEN ? AND ? "
+                       "ORDER BY tarihno DESC, otokod ASC"),
+        {islemid, islemid, tarihno::gunBasi(bas), tarihno::gunSonu(son)});
+}
+
+} // namespace
+
+BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon)
+{
+    BakiyeListesi liste;
+    if (!vb.bagli())
+        return liste;
+    // Every customer's sum runs over the index (cariotokod, tarihno, bakiyeno) in key order; each
+    // movement's share is a whole number of ten-thousandths, which SQLite's total() adds exactly
+    // (below 2^53), so a balance of exactly zero is zero.
+    const QByteArray sql =
+        QStringLiteral(
+            "WITH b AS (SELECT cariotokod AS k, CAST(total(bakiyeno) AS INTEGER) AS bakiye FROM MUSTERIDATA "
+            "GROUP BY cariotokod) "
+            "SELECT c.otokod_cari, c.cari_kodu, c.grup_kodu, c.adisoyadi, c.ev_tel, c.is_tel, c.cep_tel, "
+            "c.eposta, c.sirket, c.vdaire, c.vno, c.adres, b.bakiye FROM b JOIN MUSTERILER c "
+            "ON c.otokod_cari = b.k AND CAST(c.otokod_cari AS TEXT) = b.k WHERE b.bakiye %1 0 "
+            "ORDER BY c.adisoyadi ASC, c.otokod_cari ASC")
+            .arg(yon == BakiyeYonu::Borclular ? QLatin1Char('>') : QLatin1Char('<'))
+            .toUtf8();
+    // Tens of thousands of rows: read straight from the statement.
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(vb.handle(), sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        qWarning("MUSTERILER: %s", sqlite3_errmsg(vb.handle()));
+        sqlite3_finalize(st);
+        return liste;
+    }
+    auto metin = [st](int c) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                 sqlite3_column_bytes(st, c));
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        BakiyeSatiri b;
+        Musteri &m = b.musteri;
+        m.otokod_cari = sqlite3_column_int64(st, 0);
+        m.cari_kodu = metin(1);
+        m.grup_kodu = metin(2);
+        m.adisoyadi = metin(3);
+        m.ev_tel = metin(4);
+        m.is_tel = metin(5);
+        m.cep_tel = metin(6);
+        m.eposta = metin(7);
+        m.sirket = metin(8);
+        m.vdaire = metin(9);
+        m.vno = metin(10);
+        m.adres = metin(11);
+        b.bakiye = Decimal::fromRaw(sqlite3_column_int64(st, 12));
+        m.sonbakiye = b.bakiye.toMoneyText();
+        liste.toplam += b.bakiye;
+        liste.satirlar.append(std::move(b));
+    }
+    sqlite3_finalize(st);
+    return liste;
+}
+
+AlisSatisRaporu AlisSatisRaporuOku(VeriBaglanti &vb, const QDate &bas, const QDate &son)
+{
+    AlisSatisRaporu r;
+    r.satirlar = aileHareketleri(vb, SatisAlis, bas, son);
+    for (const Hareket &h : r.satirlar) {
+        const auto tutar = Decimal::parse(h.tutar);
+        if (h.islemtipi == SatisIslemi) {
+            if (tutar)
+                r.satis += *tutar;
+            const auto miktar = Decimal::parse(h.miktar);
+            const auto alis = Decimal::parse(h.alisfiyati);
+            if (miktar && alis)
+                r.maliyet += *miktar * *alis;
+        } else if (h.islemtipi == AlisIslemi && tutar) {
+            r.alis += *tutar;
+        }
+    }
+    return r;
+}
+
+TahsilatBorcRaporu TahsilatBorcRaporuOku(VeriBaglanti &vb, const QDate &bas, const QDate &son)
+{
+    TahsilatBorcRaporu r;
+    r.satirlar = aileHareketleri(vb, Nakit, bas, son);
+    for (const Hareket &h : r.satirlar) {
+        const auto tutar = Decimal::parse(h.tutar);
+        if (!tutar)
+            continue;
+        if (h.islemtipi == TahsilatAl)
+            r.tahsilat += *tutar;
+        else if (h.islemtipi == BorcEkle)
+            r.borc += *tutar;
+    }
+    return r;
+}
+
+} // namespace musteriler

@@ -1,0 +1,74 @@
+#pragma once
+
+// The customer reports without a window: the debtor and creditor lists, the trade report (the
+// sales and purchases entered on the account cards) and the collections and debts report. In
+// namespace musteriler.
+//
+// The lists take every customer's balance from all of its movements, summed in SQL over the
+// index (cariotokod, tarihno, bakiyeno), never from the text the account card stored last. The
+// reports read one family of movements (islemid) of a range of whole days over the index
+// (islemid, tarihno). Every sum is fixed point.
+
+#include "common/decimal.h"
+#include "customers/hesap.h"
+#include "customers/musteri.h"
+
+#include <QDate>
+#include <QVector>
+
+class VeriBaglanti;
+
+namespace musteriler {
+
+// --- debtors and creditors -----------------------------------------------------------------------
+
+enum class BakiyeYonu { Borclular, Alacaklilar };
+
+struct BakiyeSatiri
+{
+    Musteri musteri; // sonbakiye holds the computed balance as "#,##0.00"
+    Decimal bakiye;
+};
+
+struct BakiyeListesi
+{
+    QVector<BakiyeSatiri> satirlar;
+    Decimal toplam;
+};
+
+// The customers whose balance is above zero (debtors) or below zero (creditors), by name; a
+// balance of exactly zero, and a customer without movements, is in neither list.
+BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon);
+
+// --- the trade report ----------------------------------------------------------------------------
+
+struct AlisSatisRaporu
+{
+    QVector<Hareket> satirlar; // newest first
+    Decimal satis;             // S: the amounts of the sales
+    Decimal alis;              // P: the amounts of the purchases
+    Decimal maliyet;           // C: quantity x purchase price of the sales
+    Decimal net() const { return satis - alis; }
+    Decimal kazanc() const { return satis - maliyet; }
+};
+
+// The card lines (islemid SATIS-ALIS) of every customer dated from the first to the last day.
+// A quantity or purchase price that is no number (a line of a product unknown to the shop) costs
+// nothing; an amount that is no number counts nowhere.
+AlisSatisRaporu AlisSatisRaporuOku(VeriBaglanti &vb, const QDate &bas, const QDate &son);
+
+// --- the collections and debts report -------------------------------------------------------------
+
+struct TahsilatBorcRaporu
+{
+    QVector<Hareket> satirlar; // newest first
+    Decimal tahsilat;
+    Decimal borc;
+    // Added debts less collections.
+    Decimal net() const { return borc - tahsilat; }
+};
+
+// The collections and added debts (islemid NAKIT) of every customer dated in the range.
+TahsilatBorcRaporu TahsilatBorcRaporuOku(VeriBaglanti &vb, const QDate &bas, const QDate &son);
+
+} // namespace musteriler

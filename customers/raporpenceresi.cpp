@@ -1,0 +1,96 @@
+#include "customers/raporpenceresi.h"
+
+#include "common/dugme.h"
+#include "customers/satirmodeli.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+MusteriRaporPenceresi::MusteriRaporPenceresi(const QString &ad, const QString &baslik,
+                                             const QStringList &sutunlar, const QString &firmaAdi,
+                                             QWidget *parent)
+    : Pencere(parent), m_firmaAdi(firmaAdi)
+{
+    setObjectName(ad);
+    setWindowTitle(baslik);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    model = new SatirModeli(sutunlar, this);
+    ListView1 = satirListesi(QStringLiteral("ListView1"), model, this);
+    DTPicker2 = tarihKutusu(QStringLiteral("DTPicker2"), QDate(2000, 1, 1), this);
+    DTPicker3 = tarihKutusu(QStringLiteral("DTPicker3"), platform::now().date(), this);
+    auto dugme = [this](const char *ad, const QString &yazi) {
+        auto *d = adli(new Dugme(yazi, this), QString::fromLatin1(ad));
+        d->setAutoDefault(false);
+        d->setMinimumHeight(40);
+        return d;
+    };
+    Button6 = dugme("Button6", QStringLiteral("&Listele"));
+    Button2 = dugme("Button2", QStringLiteral("Döküm &Al"));
+    tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"));
+    tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak"));
+    Button8 = dugme("Button8", QStringLiteral("Ka&pat -ESC-"));
+    csayi = adli(new QLabel(QStringLiteral("00"), this), QStringLiteral("csayi"));
+
+    auto *kontrol = new QHBoxLayout;
+    auto *tarihler = new QVBoxLayout;
+    tarihler->addWidget(DTPicker2);
+    tarihler->addWidget(DTPicker3);
+    kontrol->addLayout(tarihler);
+    for (Dugme *d : {Button6, Button2, tumunusec, tumunubirak})
+        kontrol->addWidget(d);
+    kontrol->addStretch(1);
+    kontrol->addWidget(Button8);
+    m_rakamlar = new QHBoxLayout;
+    auto *duzen = new QVBoxLayout(this);
+    duzen->addWidget(ListView1, 1);
+    duzen->addLayout(kontrol);
+    duzen->addLayout(m_rakamlar);
+
+    setCancelButton(Button8);
+    connect(tumunusec, &QAbstractButton::clicked, this, [this] { model->tumunuIsaretle(true); });
+    connect(tumunubirak, &QAbstractButton::clicked, this, [this] { model->tumunuIsaretle(false); });
+    connect(Button8, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    VeriBaglanti1->VeriTabaninaBaglan();
+    resize(1100, 650);
+    setWindowState(Qt::WindowMaximized);
+}
+
+MusteriRaporPenceresi::~MusteriRaporPenceresi() = default;
+
+void MusteriRaporPenceresi::rakamEkle(const QString &baslik, QLabel *deger, const QColor &zemin, double punto)
+{
+    auto *kutu = new QWidget(this);
+    auto *d = new QVBoxLayout(kutu);
+    d->setSpacing(0);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto *b = new QLabel(baslik, kutu);
+    b->setAlignment(Qt::AlignCenter);
+    b->setStyleSheet(
+        QStringLiteral("background: red; color: white; font: bold 12pt 'Tahoma'; padding: 3px;"));
+    deger->setParent(kutu);
+    deger->setAlignment(Qt::AlignCenter);
+    deger->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 3px;").arg(zemin.name()));
+    QFont f = deger->font();
+    f.setPointSizeF(punto);
+    f.setBold(true);
+    deger->setFont(f);
+    d->addWidget(b);
+    d->addWidget(deger, 1);
+    kutu->setMinimumWidth(170);
+    m_rakamlar->addWidget(kutu);
+}
+
+QString MusteriRaporPenceresi::aralikMetni() const
+{
+    return DTPicker2->date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+           DTPicker3->date().toString(QStringLiteral("dd.MM.yyyy"));
+}
