@@ -6,7 +6,6 @@
 #include "common/metinkutusu.h"
 #include "common/renk.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
 

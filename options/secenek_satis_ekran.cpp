@@ -4,7 +4,6 @@
 #include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 
 #include <QFont>

@@ -6,9 +6,9 @@
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
+#include "products/exceldenstokaktarfrm.h"
 #include "products/urungruplarfrm.h"
 #include "products/urunlermodeli.h"
 #include "products/urunresmi.h"
@@ -29,7 +29,6 @@ namespace {
 const QString UyariBasligi = QStringLiteral("UYARI");
 const QString Kayit = QStringLiteral("KAYIT");
 const QString Duzenle = QStringLiteral("DUZENLE");
-const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
 // The focus colour of the boxes: light yellow (8454143).
 const QColor OdakRengi = vbRengi(qint64(8454143));
 
@@ -322,9 +321,11 @@ void urunler::buildBottomBar()
         modalAc(&gruplar);
     });
 
-    // The Excel import comes with its own window.
-    Button8->setEnabled(false);
-    Button8->setToolTip(YokIpucu);
+    // The list is not read again when the import closes: imported products show at the next search.
+    connect(Button8, &QPushButton::clicked, this, [this] {
+        exceldenstokaktarfrm aktarim(this);
+        modalAc(&aktarim);
+    });
 }
 
 void urunler::buildCard()

@@ -7,7 +7,6 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
-#include "startup/firmakayit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -90,8 +89,10 @@ void firma_adi::FirmaAdiKaydet()
 {
     if (!platform::ask(this, QStringLiteral("YENİ FİRMA ADI ONAYLANSIN MI?")))
         return;
+    VeriBaglanti1->VeriTablosunaEKLE(QStringLiteral("firma"), Text1->text(), 0, true);
     QString neden;
-    if (!firmakayit::FirmaAdiKaydet(*VeriBaglanti1, Text1->text(), &neden)) {
+    if (!satirGuncelle(*VeriBaglanti1, QStringLiteral("FIRMA_ADI"), QStringLiteral("id"),
+                       QStringLiteral("FIRMA"), &neden)) {
         kayitHatasiGoster(this, neden);
         return;
     }

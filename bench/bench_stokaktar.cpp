@@ -1,0 +1,194 @@
+// Stock import on a shop-sized workbook: 100,000 product rows (or the number given as the first
+// argument) in an .xlsx laid out as a spreadsheet program saves it (shared strings, numbers as
+// numbers), read and transferred through the import window (question answered, progress bar,
+// one transaction), against plain SQLCipher inserts of the same rows in one transaction.
+
+#include "bench/benchutil.h"
+#include "common/barkod.h"
+#include "common/settings.h"
+#include "platform/scripted.h"
+#include "products/exceldenstokaktarfrm.h"
+#include "products/stokaktarim.h"
+#include "products/stokaktarimmodeli.h"
+#include "tests/support/testfolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QXmlStreamWriter>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+struct Satir
+{
+    QString barkod, ad, alis, satis, stok, kritik, grup;
+};
+
+QVector<Satir> satirlarYap(int n)
+{
+    const QStringList adlar{"ŞEKER", "ÇAY", "PEYNİR", "ZEYTİN", "PİRİNÇ", "YOĞURT", "ÇİKOLATA", "DETERJAN"};
+    const QStringList gruplar{"GIDA", "İÇECEK", "SÜT ÜRÜNLERİ", "TEMİZLİK"};
+    QVector<Satir> s;
+    s.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int kurus = 100 + (i * 37) % 50000;
+        s.append({BarkodaKontrolHanesiEkle(QString::number(869000000000LL + i)),
+                  adlar[i % adlar.size()] + QStringLiteral(" %1").arg(i),
+                  QStringLiteral("%1.%2").arg(kurus / 100).arg(kurus % 100, 2, 10, QLatin1Char('0')),
+                  QStringLiteral("%1.%2").arg(kurus * 5 / 400).arg(kurus % 4 * 25, 2, 10, QLatin1Char('0')),
+                  QString::number(i % 50), QStringLiteral("5"), gruplar[i % gruplar.size()]});
+    }
+    return s;
+}
+
+bool parcaYaz(QuaZip &zip, const QString &ad, const QByteArray &icerik)
+{
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)) || f.write(icerik) != icerik.size())
+        return false;
+    f.close();
+    return f.getZipError() == ZIP_OK;
+}
+
+// The workbook: names and groups in the shared strings, the other cells numbers.
+bool calismaKitabiYaz(const QString &yol, const QVector<Satir> &satirlar)
+{
+    QStringList paylasilan;
+    QHash<QString, int> sira;
+    const auto metin = [&](const QString &m) {
+        auto it = sira.find(m);
+        if (it == sira.end()) {
+            it = sira.insert(m, int(paylasilan.size()));
+            paylasilan.append(m);
+        }
+        return *it;
+    };
+    QByteArray sayfa;
+    {
+        QXmlStreamWriter w(&sayfa);
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("worksheet"));
+        w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main"));
+        w.writeStartElement(QStringLiteral("sheetData"));
+        for (int r = 0; r < satirlar.size(); ++r) {
+            const Satir &s = satirlar[r];
+            w.writeStartElement(QStringLiteral("row"));
+            w.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
+            const QStringList hucreler{s.barkod, s.ad, s.alis, s.satis, s.stok, s.kritik, s.grup};
+            for (int k = 0; k < hucreler.size(); ++k) {
+                w.writeStartElement(QStringLiteral("c"));
+                w.writeAttribute(QStringLiteral("r"), QString(QChar(u'A' + k)) + QString::number(r + 1));
+                if (k == 1 || k == 6) {
+                    w.writeAttribute(QStringLiteral("t"), QStringLiteral("s"));
+                    w.writeTextElement(QStringLiteral("v"), QString::number(metin(hucreler[k])));
+                } else {
+                    w.writeTextElement(QStringLiteral("v"), hucreler[k]);
+                }
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
+        w.writeEndDocument();
+    }
+    QByteArray sst;
+    {
+        QXmlStreamWriter w(&sst);
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("sst"));
+        w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main"));
+        for (const QString &m : paylasilan) {
+            w.writeStartElement(QStringLiteral("si"));
+            w.writeTextElement(QStringLiteral("t"), m);
+            w.writeEndElement();
+        }
+        w.writeEndDocument();
+    }
+    QuaZip zip(yol);
+    return zip.open(QuaZip::mdCreate) &&
+           parcaYaz(zip, QStringLiteral("xl/workbook.xml"),
+                    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                    "<sheets><sheet name=\"Stok\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>") &&
+           parcaYaz(zip, QStringLiteral("xl/_rels/workbook.xml.rels"),
+                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                    "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                    "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>") &&
+           parcaYaz(zip, QStringLiteral("xl/sharedStrings.xml"), sst) &&
+           parcaYaz(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sayfa);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+    platform::ScriptedScope scripted;
+    TestFolder folder;
+    const QVector<Satir> satirlar = satirlarYap(n);
+    const QString yol = folder.file(QStringLiteral("stok.xlsx"));
+    if (!calismaKitabiYaz(yol, satirlar)) {
+        QTextStream(stderr) << "workbook not written" << Qt::endl;
+        return 1;
+    }
+
+    exceldenstokaktarfrm pencere;
+    pencere.show();
+    QElapsedTimer t;
+    t.start();
+    pencere.exceldenaktar(yol);
+    const double okuma = t.nsecsElapsed() / 1e6;
+    scripted->answers.enqueue(platform::Answer::Yes);
+    t.restart();
+    pencere.Button3->click();
+    const double aktarma = t.nsecsElapsed() / 1e6;
+    if (pencere.csayi->text() != QString::number(n) ||
+        scripted->lastBoxText() != QStringLiteral("İŞLEM TAMAMLADI")) {
+        QTextStream(stderr) << "import failed: " << pencere.csayi->text() << " " << scripted->lastBoxText()
+                            << Qt::endl;
+        return 1;
+    }
+    report(QStringLiteral("reading %1 rows of .xlsx into the list").arg(n), okuma);
+    report(QStringLiteral("transferring them into URUNLER (one transaction, progress bar)"), aktarma);
+    report(QStringLiteral("import through the window, in all"), okuma + aktarma);
+
+    // The baseline: the same rows, as texts already in memory, inserted on a plain connection.
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(programPath(QStringLiteral("data.pvx")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    const QByteArray sifre = settings::databasePassword().toUtf8();
+    sqlite3_key(db, sifre.constData(), sifre.size());
+    const QVector<QStringList> metinler = pencere.model()->satirlar();
+    t.restart();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        -1, &st, nullptr);
+    for (const QStringList &s : metinler) {
+        for (int k = 0; k < 7; ++k) {
+            const QByteArray b = s[k].toUtf8();
+            sqlite3_bind_text(st, k + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double duz = t.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
+    report(QStringLiteral("plain SQLCipher, the same rows inserted in one transaction"), duz);
+    QTextStream(stdout) << "  ratio import / plain: " << QString::number((okuma + aktarma) / duz, 'f', 2)
+                        << ", transfer alone / plain: " << QString::number(aktarma / duz, 'f', 2) << Qt::endl;
+    return 0;
+}

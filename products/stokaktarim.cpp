@@ -1,0 +1,601 @@
+#include "products/stokaktarim.h"
+
+#include "common/barkod.h"
+#include "common/decimal.h"
+#include "data/veribaglanti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <freexl.h>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <array>
+#include <cmath>
+
+namespace stokaktarim {
+namespace {
+
+const QString BozukDosya =
+    QStringLiteral("EXCEL DOSYASI OKUNAMADI.\nDOSYA BOZUK YA DA BİR EXCEL DOSYASI DEĞİL.");
+const QString SifreliDosya =
+    QStringLiteral("EXCEL DOSYASI ŞİFRE İLE KORUNUYOR.\nDOSYAYI ŞİFRESİZ KAYDEDİP YENİDEN DENEYİNİZ.");
+
+constexpr int AlisSutunu = 2;
+constexpr int SatisSutunu = 3;
+constexpr int IlkSayiSutunu = 2; // purchase price, sale price, stock, critical stock
+constexpr int SonSayiSutunu = 5;
+constexpr int IlerlemeAdimi = 2000;
+
+struct Hucre
+{
+    enum class Tur : quint8 { Bos, Sayi, Metin };
+    Tur tur = Tur::Bos;
+    double sayi = 0;
+    QString metin;
+};
+
+struct Satir
+{
+    int no = 0; // 1-based sheet row
+    std::array<Hucre, SutunSayisi> hucreler;
+
+    bool bos() const
+    {
+        for (const Hucre &h : hucreler)
+            if (h.tur == Hucre::Tur::Sayi || (h.tur == Hucre::Tur::Metin && !h.metin.trimmed().isEmpty()))
+                return false;
+        return true;
+    }
+};
+
+struct Sayfa
+{
+    QVector<Satir> satirlar;
+    QString hata;
+};
+
+// A number as the locale writes it: decimal comma, no grouping, never an exponent. Whole numbers
+// (barcodes held as numbers among them) keep every digit.
+QString sayiMetni(double d)
+{
+    if (!std::isfinite(d))
+        return {};
+    if (d == std::floor(d))
+        return QString::number(d, 'f', 0);
+    QString s = QString::number(d, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) {
+        s = QString::number(d, 'f', 15);
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A barcode held as a number has lost its leading zeros: a number of 9 to 12 digits that, with
+// zeros before it, is a whole EAN-13 code (right check digit) gets them back.
+QString barkodMetni(double d)
+{
+    QString s = sayiMetni(d);
+    if (d >= 0 && d == std::floor(d) && s.size() >= 9 && s.size() <= 12) {
+        const QString tam = s.rightJustified(13, QLatin1Char('0'));
+        if (BarkodaKontrolHanesiEkle(tam.left(12)) == tam)
+            return tam;
+    }
+    return s;
+}
+
+// A number typed as text: "12,50", "1.250,00", "7". A point that is no thousands separator
+// ("12.50") is refused rather than read as 1250.
+std::optional<Decimal> metindenSayi(const QString &metin)
+{
+    static const QRegularExpression bicim(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(\\.\\d{3})+)(,\\d+)?$"));
+    const QString t = metin.trimmed();
+    if (!bicim.match(t).hasMatch())
+        return std::nullopt;
+    return Decimal::parse(t);
+}
+
+bool bosHucre(const Hucre &h)
+{
+    return h.tur == Hucre::Tur::Bos || (h.tur == Hucre::Tur::Metin && h.metin.trimmed().isEmpty());
+}
+
+// The cell of a number column as the list shows it; none when it holds something that is no
+// number. An empty cell stays empty.
+std::optional<QString> sayiHucresi(const Hucre &h)
+{
+    if (bosHucre(h))
+        return QString();
+    const std::optional<Decimal> d =
+        h.tur == Hucre::Tur::Sayi ? Decimal::parse(sayiMetni(h.sayi)) : metindenSayi(h.metin);
+    if (!d)
+        return std::nullopt;
+    return d->toPlainText();
+}
+
+QString metinHucresi(const Hucre &h, int sutun)
+{
+    if (h.tur == Hucre::Tur::Sayi)
+        return sutun == 0 ? barkodMetni(h.sayi) : sayiMetni(h.sayi);
+    return h.metin;
+}
+
+// A row whose price cells are texts that are no numbers: the column names of a header.
+bool baslikMi(const Satir &s)
+{
+    const Hucre &alis = s.hucreler[AlisSutunu];
+    const Hucre &satis = s.hucreler[SatisSutunu];
+    if (bosHucre(alis) && bosHucre(satis))
+        return false;
+    for (const Hucre *h : {&alis, &satis})
+        if (!bosHucre(*h) && sayiHucresi(*h))
+            return false;
+    return true;
+}
+
+Okunan coz(const Sayfa &sayfa)
+{
+    Okunan o;
+    o.satirlar.reserve(sayfa.satirlar.size());
+    bool ilk = true;
+    for (const Satir &s : sayfa.satirlar) {
+        if (s.bos())
+            continue;
+        if (ilk && baslikMi(s)) {
+            o.baslikSatiri = s.no;
+            ilk = false;
+            continue;
+        }
+        ilk = false;
+        QStringList metinler;
+        metinler.reserve(SutunSayisi);
+        bool sayilarTamam = true;
+        for (int k = 0; k < SutunSayisi; ++k) {
+            if (k >= IlkSayiSutunu && k <= SonSayiSutunu) {
+                const std::optional<QString> m = sayiHucresi(s.hucreler[k]);
+                sayilarTamam = sayilarTamam && m.has_value();
+                metinler.append(m.value_or(QString()));
+            } else {
+                metinler.append(metinHucresi(s.hucreler[k], k));
+            }
+        }
+        if (sayilarTamam)
+            o.satirlar.append(metinler);
+        else
+            o.reddedilenler.append(s.no);
+    }
+    return o;
+}
+
+// --- .xls ------------------------------------------------------------------------------------
+
+// An Office file encrypted with a password is a compound file holding an "EncryptedPackage"
+// stream instead of a workbook.
+bool sifreliPaketMi(const QString &dosya)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray ad = QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"),
+                                                         int(sizeof(u"EncryptedPackage") - 2));
+    return f.readAll().contains(ad);
+}
+
+Sayfa xlsOku(const QString &dosya)
+{
+    Sayfa sayfa;
+    const void *kitap = nullptr;
+    if (freexl_open(QFile::encodeName(dosya).constData(), &kitap) != FREEXL_OK) {
+        if (kitap)
+            freexl_close(kitap);
+        sayfa.hata = sifreliPaketMi(dosya) ? SifreliDosya : BozukDosya;
+        return sayfa;
+    }
+    struct Kapat
+    {
+        const void *k;
+        ~Kapat() { freexl_close(k); }
+    } kapat{kitap};
+
+    unsigned int sifre = 0;
+    if (freexl_get_info(kitap, FREEXL_BIFF_PASSWORD, &sifre) != FREEXL_OK ||
+        sifre == FREEXL_BIFF_OBFUSCATED) {
+        sayfa.hata = sifre == FREEXL_BIFF_OBFUSCATED ? SifreliDosya : BozukDosya;
+        return sayfa;
+    }
+    unsigned int satirSayisi = 0;
+    unsigned short sutunSayisi = 0;
+    if (freexl_select_active_worksheet(kitap, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(kitap, &satirSayisi, &sutunSayisi) != FREEXL_OK) {
+        sayfa.hata = BozukDosya;
+        return sayfa;
+    }
+    const int sutunlar = std::min<int>(sutunSayisi, SutunSayisi);
+    sayfa.satirlar.reserve(int(satirSayisi));
+    for (unsigned int r = 0; r < satirSayisi; ++r) {
+        Satir s;
+        s.no = int(r) + 1;
+        for (int k = 0; k < sutunlar; ++k) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(kitap, r, static_cast<unsigned short>(k), &v) != FREEXL_OK) {
+                sayfa.hata = BozukDosya;
+                return sayfa;
+            }
+            Hucre &h = s.hucreler[size_t(k)];
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                h.tur = Hucre::Tur::Sayi;
+                h.sayi = v.value.int_value;
+                break;
+            case FREEXL_CELL_DOUBLE:
+                h.tur = Hucre::Tur::Sayi;
+                h.sayi = v.value.double_value;
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME:
+                h.tur = Hucre::Tur::Metin;
+                h.metin = QString::fromUtf8(v.value.text_value);
+                break;
+            default:
+                break;
+            }
+        }
+        sayfa.satirlar.append(std::move(s));
+    }
+    return sayfa;
+}
+
+// --- .xlsx -----------------------------------------------------------------------------------
+
+const QString IliskiAdi = QStringLiteral("id");
+
+class XlsxOkuyucu
+{
+public:
+    explicit XlsxOkuyucu(const QString &dosya) : m_zip(dosya) {}
+
+    Sayfa oku()
+    {
+        Sayfa sayfa;
+        if (!m_zip.open(QuaZip::mdUnzip)) {
+            sayfa.hata = BozukDosya;
+            return sayfa;
+        }
+        const QHash<QString, std::pair<QString, QString>> iliskiler =
+            iliskileriOku(QStringLiteral("xl/_rels/workbook.xml.rels"));
+        const QString ilkSayfaId = ilkSayfa();
+        const auto yer = iliskiler.find(ilkSayfaId);
+        if (ilkSayfaId.isEmpty() || yer == iliskiler.end()) {
+            sayfa.hata = BozukDosya;
+            return sayfa;
+        }
+        QString paylasilanYolu = QStringLiteral("xl/sharedStrings.xml");
+        for (const auto &[tur, hedef] : iliskiler)
+            if (tur.endsWith(QLatin1String("/sharedStrings")))
+                paylasilanYolu = yol(hedef);
+        if (!paylasilanlariOku(paylasilanYolu) || !sayfaOku(yol(yer->second), sayfa))
+            sayfa.hata = BozukDosya;
+        return sayfa;
+    }
+
+private:
+    static QString yol(const QString &hedef)
+    {
+        if (hedef.startsWith(QLatin1Char('/')))
+            return QDir::cleanPath(hedef.mid(1));
+        return QDir::cleanPath(QStringLiteral("xl/") + hedef);
+    }
+
+    bool ac(const QString &ad, QuaZipFile &f)
+    {
+        return m_zip.setCurrentFile(ad, QuaZip::csInsensitive) && f.open(QIODevice::ReadOnly);
+    }
+
+    // Relationship id -> (type, target).
+    QHash<QString, std::pair<QString, QString>> iliskileriOku(const QString &ad)
+    {
+        QHash<QString, std::pair<QString, QString>> sonuc;
+        QuaZipFile f(&m_zip);
+        if (!ac(ad, f))
+            return sonuc;
+        QXmlStreamReader x(&f);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("Relationship")) {
+                const QXmlStreamAttributes a = x.attributes();
+                sonuc.insert(
+                    a.value(QLatin1String("Id")).toString(),
+                    {a.value(QLatin1String("Type")).toString(), a.value(QLatin1String("Target")).toString()});
+            }
+        }
+        return sonuc;
+    }
+
+    QString ilkSayfa()
+    {
+        QuaZipFile f(&m_zip);
+        if (!ac(QStringLiteral("xl/workbook.xml"), f))
+            return {};
+        QXmlStreamReader x(&f);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
+                // The relationship id, under whatever prefix the file gave its namespace.
+                for (const QXmlStreamAttribute &a : x.attributes())
+                    if (a.name() == IliskiAdi && !a.namespaceUri().isEmpty())
+                        return a.value().toString();
+                return {};
+            }
+        }
+        return {};
+    }
+
+    // The text of a string item: its runs joined, phonetic guides left out.
+    static QString zenginMetin(QXmlStreamReader &x)
+    {
+        const QString bitis = x.name().toString();
+        QString metin;
+        int fonetik = 0;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement()) {
+                if (x.name() == QLatin1String("rPh"))
+                    ++fonetik;
+                else if (x.name() == QLatin1String("t") && fonetik == 0)
+                    metin += x.readElementText();
+            } else if (x.isEndElement()) {
+                if (x.name() == QLatin1String("rPh"))
+                    --fonetik;
+                else if (x.name() == bitis)
+                    break;
+            }
+        }
+        return metin;
+    }
+
+    bool paylasilanlariOku(const QString &ad)
+    {
+        if (m_zip.setCurrentFile(ad, QuaZip::csInsensitive) == false)
+            return true; // a workbook without texts has none
+        QuaZipFile f(&m_zip);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QXmlStreamReader x(&f);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("si"))
+                m_paylasilan.append(zenginMetin(x));
+        }
+        return !x.hasError();
+    }
+
+    // Column of a cell reference ("C12" -> 2); -1 when there is none.
+    static int sutunNo(QStringView ref)
+    {
+        int sutun = 0;
+        int harf = 0;
+        for (QChar c : ref) {
+            if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+                break;
+            sutun = sutun * 26 + (c.unicode() - 'A' + 1);
+            if (++harf > 3)
+                return -1;
+        }
+        return harf ? sutun - 1 : -1;
+    }
+
+    Hucre hucreOku(QXmlStreamReader &x)
+    {
+        const QString tur = x.attributes().value(QLatin1String("t")).toString();
+        QString deger;
+        QString satiriciMetin;
+        bool satirici = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement()) {
+                if (x.name() == QLatin1String("v")) {
+                    deger = x.readElementText();
+                } else if (x.name() == QLatin1String("is")) {
+                    satiriciMetin = zenginMetin(x);
+                    satirici = true;
+                } else {
+                    x.skipCurrentElement(); // a formula: its value follows
+                }
+            } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
+                break;
+            }
+        }
+        Hucre h;
+        if (tur == QLatin1String("inlineStr") || satirici) {
+            h.tur = Hucre::Tur::Metin;
+            h.metin = satiriciMetin;
+        } else if (tur == QLatin1String("s")) {
+            bool tamam = false;
+            const int i = deger.toInt(&tamam);
+            if (!tamam || i < 0 || i >= m_paylasilan.size()) {
+                m_bozuk = true;
+                return h;
+            }
+            h.tur = Hucre::Tur::Metin;
+            h.metin = m_paylasilan.at(i);
+        } else if (tur.isEmpty() || tur == QLatin1String("n")) {
+            if (deger.isEmpty())
+                return h;
+            bool tamam = false;
+            h.sayi = deger.toDouble(&tamam);
+            h.tur = tamam ? Hucre::Tur::Sayi : Hucre::Tur::Metin;
+            if (!tamam)
+                h.metin = deger;
+        } else {
+            // A formula's text, a date in ISO form, a truth value or an error code, as written.
+            h.tur = deger.isEmpty() ? Hucre::Tur::Bos : Hucre::Tur::Metin;
+            h.metin = deger;
+        }
+        return h;
+    }
+
+    bool sayfaOku(const QString &ad, Sayfa &sayfa)
+    {
+        QuaZipFile f(&m_zip);
+        if (!ac(ad, f))
+            return false;
+        QXmlStreamReader x(&f);
+        int satirNo = 0;
+        Satir satir;
+        int sutun = -1;
+        bool satirda = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("row")) {
+                bool tamam = false;
+                const int r = x.attributes().value(QLatin1String("r")).toInt(&tamam);
+                satirNo = tamam && r > satirNo ? r : satirNo + 1;
+                satir = Satir();
+                satir.no = satirNo;
+                sutun = -1;
+                satirda = true;
+            } else if (satirda && x.isStartElement() && x.name() == QLatin1String("c")) {
+                const QString ref = x.attributes().value(QLatin1String("r")).toString();
+                const int k = ref.isEmpty() ? sutun + 1 : sutunNo(ref);
+                sutun = k;
+                Hucre h = hucreOku(x);
+                if (k >= 0 && k < SutunSayisi)
+                    satir.hucreler[size_t(k)] = std::move(h);
+            } else if (x.isEndElement() && x.name() == QLatin1String("row")) {
+                if (!satir.bos())
+                    sayfa.satirlar.append(std::move(satir));
+                satirda = false;
+            }
+        }
+        return !x.hasError() && !m_bozuk && f.getZipError() == UNZ_OK;
+    }
+
+    QuaZip m_zip;
+    QStringList m_paylasilan;
+    bool m_bozuk = false;
+};
+
+} // namespace
+
+QStringList basliklar()
+{
+    return {QStringLiteral("Barkod"),        QStringLiteral("Ürün Cinsi"),   QStringLiteral("Alış Fiyatı"),
+            QStringLiteral("Satış Fiyatı"),  QStringLiteral("Stok Miktarı"), QStringLiteral("Ktirik Stok"),
+            QStringLiteral("Ürün Grup Kodu")};
+}
+
+std::optional<SiralamaTuru> sutunSiralamasi(int sutun)
+{
+    switch (sutun) {
+    case 2:
+    case 4:
+        return SiralamaTuru::Sayi;
+    case 0:
+    case 1:
+    case 3:
+    case 5:
+        return SiralamaTuru::Metin;
+    default:
+        return std::nullopt;
+    }
+}
+
+Okunan calismaKitabiOku(const QString &dosya)
+{
+    QFile f(dosya);
+    QByteArray imza;
+    if (f.open(QIODevice::ReadOnly))
+        imza = f.read(8);
+    f.close();
+    Sayfa sayfa;
+    if (imza == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+        sayfa = xlsOku(dosya);
+    else if (imza.startsWith("PK\x03\x04"))
+        sayfa = XlsxOkuyucu(dosya).oku();
+    else
+        sayfa.hata = BozukDosya;
+    if (!sayfa.hata.isEmpty()) {
+        Okunan o;
+        o.hata = sayfa.hata;
+        return o;
+    }
+    return coz(sayfa);
+}
+
+QString okumaBildirimi(const Okunan &okunan)
+{
+    QStringList satirlar;
+    if (okunan.baslikSatiri > 0)
+        satirlar << QStringLiteral("%1. SATIR FİYATLARI SAYI OLMADIĞI İÇİN BAŞLIK SAYILDI VE AKTARILMAYACAK.")
+                        .arg(okunan.baslikSatiri);
+    if (!okunan.reddedilenler.isEmpty()) {
+        QStringList nolar;
+        for (int i = 0; i < okunan.reddedilenler.size() && i < 20; ++i)
+            nolar << QString::number(okunan.reddedilenler.at(i));
+        if (okunan.reddedilenler.size() > 20)
+            nolar << QStringLiteral("… (TOPLAM %1 SATIR)").arg(okunan.reddedilenler.size());
+        satirlar << QStringLiteral("ŞU SATIRLARDAKİ SAYILAR OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: %1")
+                        .arg(nolar.join(QStringLiteral(", ")));
+    }
+    return satirlar.join(QLatin1Char('\n'));
+}
+
+AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirlar, const Ilerleme &ilerleme)
+{
+    AktarimSonucu sonuc;
+    if (!vb.bagli()) {
+        sonuc.hata = QStringLiteral("Veri tabanına bağlı değil.");
+        return sonuc;
+    }
+    VeriIslemi islem(vb);
+    sqlite3_stmt *st = nullptr;
+    const char *sql =
+        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)";
+    if (!islem.basladi() || sqlite3_prepare_v2(vb.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
+        sonuc.hata = vb.sonHata().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(vb.handle())) : vb.sonHata();
+        sqlite3_finalize(st);
+        return sonuc;
+    }
+    struct Bitir
+    {
+        sqlite3_stmt *st;
+        ~Bitir() { sqlite3_finalize(st); }
+    } bitir{st};
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const QStringList &s = satirlar.at(i);
+        for (int k = 0; k < SutunSayisi; ++k) {
+            const QByteArray utf8 = s.value(k).toUtf8();
+            sqlite3_bind_text(st, k + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            sonuc.hata = QString::fromUtf8(sqlite3_errmsg(vb.handle()));
+            return sonuc;
+        }
+        sqlite3_reset(st);
+        if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
+            ilerleme(i + 1, int(satirlar.size()));
+    }
+    if (!islem.commit()) {
+        sonuc.hata = vb.sonHata();
+        return sonuc;
+    }
+    if (ilerleme)
+        ilerleme(int(satirlar.size()), int(satirlar.size()));
+    sonuc.tamam = true;
+    sonuc.eklenen = int(satirlar.size());
+    return sonuc;
+}
+
+} // namespace stokaktarim

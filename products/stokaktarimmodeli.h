@@ -1,0 +1,33 @@
+#pragma once
+
+// The stock import's list as a model: the rows read from the workbook (columns A to G as texts),
+// sorted by a header click as the list's columns sort.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVector>
+
+class StokAktarimModeli : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void setSatirlar(QVector<QStringList> satirlar);
+    const QVector<QStringList> &satirlar() const { return m_satirlar; }
+    void temizle() { setSatirlar({}); }
+
+    // Sorts by the column (0-based) in its kind; the direction turns at every sort, the first
+    // one ascending. A column without a kind (the group) is left as it is: false.
+    bool sirala(int sutun);
+
+private:
+    QVector<QStringList> m_satirlar;
+    bool m_artan = false; // direction of the last sort
+};
