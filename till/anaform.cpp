@@ -1232,7 +1232,7 @@ void anaform::DUZSATISYAP()
     if (iskontotxt->text().isEmpty())
         iskontotxt->setText(QStringLiteral("0"));
     const QString kod = Text1->text();
-    const GirisSonucu sonuc = m_sepet.duzSatisEkle(sepetkayit::urunBul(*VeriBaglanti1, kod), girisBilgisi());
+    const GirisSonucu sonuc = m_sepet.Hizli_SAtis(sepetkayit::KodVArmi(*VeriBaglanti1, kod), girisBilgisi());
     girisSonucunuGoster(sonuc, false);
 }
 
@@ -1243,8 +1243,8 @@ void anaform::KGSATISYAP()
     if (iskontotxt->text().isEmpty())
         iskontotxt->setText(QStringLiteral("0"));
     const QString kod = Text1->text();
-    const GirisSonucu sonuc = m_sepet.teraziSatisEkle(
-        kod, sepetkayit::teraziUrunBul(*VeriBaglanti1, Sepet::urunAnahtari(kod)), girisBilgisi());
+    const GirisSonucu sonuc = m_sepet.RaporYukle(
+        kod, sepetkayit::KodVArmiKG(*VeriBaglanti1, Sepet::urunAnahtari(kod)), girisBilgisi());
     girisSonucunuGoster(sonuc, true);
 }
 
@@ -1546,17 +1546,17 @@ void anaform::UygulaTikla()
                                QStringLiteral("YAZILAN TUTAR TOPLAM TUTARDAN DÜŞÜLECEK\rONAYLIYOR MUSUNUZ?"),
                                QStringLiteral("UYARI!")))
                 return;
-            m_sepet.toplamTutardanDus(deger);
+            m_sepet.ToplamTutardanDus(deger);
         }
     } else {
         // The value is checked before the line, as the panel's own checks go.
         const int i = seciliSatir();
         if (Option1->isChecked())
-            uyari = m_sepet.fiyatDegistir(i, deger);
+            uyari = m_sepet.FiyatiDegistir(i, deger);
         else if (Option4->isChecked())
-            uyari = m_sepet.tutariDegistir(i, deger);
+            uyari = m_sepet.TutariDegistir(i, deger);
         else if (Option3->isChecked())
-            uyari = m_sepet.miktariDegistir(i, deger);
+            uyari = m_sepet.MiktariDegistir(i, deger);
         else if (Option5->isChecked())
             uyari = m_sepet.iskontoUygula(i, deger);
     }
@@ -1595,8 +1595,7 @@ void anaform::SatirSil()
         return;
     const int i = seciliSatir();
     QString hata;
-    if (!sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("KAYITDISI"),
-                                  QStringLiteral("KAYITDISISATIS"), {m_sepet.satir(i)}, &hata)) {
+    if (!sepetkayit::Kayitdisi_Satisi_Bitir(*VeriBaglanti1, {m_sepet.satir(i)}, &hata)) {
         kayitHatasi(hata);
         return;
     }
@@ -1613,8 +1612,7 @@ void anaform::ListeyiTemizle()
         return;
     if (!m_sepet.bos()) {
         QString hata;
-        if (!sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("KAYITDISI"),
-                                      QStringLiteral("KAYITDISISATIS"), m_sepet.satirlar(), &hata)) {
+        if (!sepetkayit::Kayitdisi_Satisi_Bitir(*VeriBaglanti1, m_sepet.satirlar(), &hata)) {
             kayitHatasi(hata);
             return;
         }

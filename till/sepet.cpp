@@ -197,7 +197,7 @@ std::optional<Decimal> Sepet::teraziAgirligi(const QString &kod)
     return kg;
 }
 
-GirisSonucu Sepet::duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi &giris)
+GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi &giris)
 {
     GirisSonucu sonuc;
     sonuc.bulunanUrun = urunler.size();
@@ -236,8 +236,7 @@ GirisSonucu Sepet::duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi
     return sonuc;
 }
 
-GirisSonucu Sepet::teraziSatisEkle(const QString &kod, const QVector<Urun> &urunler,
-                                   const GirisBilgisi &giris)
+GirisSonucu Sepet::RaporYukle(const QString &kod, const QVector<Urun> &urunler, const GirisBilgisi &giris)
 {
     GirisSonucu sonuc;
     sonuc.bulunanUrun = urunler.size();
@@ -359,7 +358,7 @@ Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
     return degisiklik(m_satirlar[index], *v);
 }
 
-Uyari Sepet::fiyatDegistir(int index, const QString &deger)
+Uyari Sepet::FiyatiDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
         index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
@@ -369,7 +368,7 @@ Uyari Sepet::fiyatDegistir(int index, const QString &deger)
         });
 }
 
-Uyari Sepet::tutariDegistir(int index, const QString &deger)
+Uyari Sepet::TutariDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
         index, deger, QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
@@ -382,7 +381,7 @@ Uyari Sepet::tutariDegistir(int index, const QString &deger)
         });
 }
 
-Uyari Sepet::miktariDegistir(int index, const QString &deger)
+Uyari Sepet::MiktariDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
         index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
@@ -415,7 +414,7 @@ Uyari Sepet::dusulecekTutarKontrol(const QString &deger)
     return {};
 }
 
-void Sepet::toplamTutardanDus(const QString &deger)
+void Sepet::ToplamTutardanDus(const QString &deger)
 {
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v || m_satirlar.isEmpty())
@@ -436,12 +435,12 @@ namespace sepetkayit {
 
 using namespace satis;
 
-QVector<Urun> urunBul(VeriBaglanti &vb, const QString &kod)
+QVector<Urun> KodVArmi(VeriBaglanti &vb, const QString &kod)
 {
     return urunleriOku(vb, kUrunSorgusu + QStringLiteral("barkod = ? ORDER BY otokod"), {kod});
 }
 
-QVector<Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar)
+QVector<Urun> KodVArmiKG(VeriBaglanti &vb, const QString &anahtar)
 {
     if (anahtar.isEmpty())
         return {};
@@ -496,6 +495,11 @@ bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
     if (!islem.commit())
         return hataVer(hata, vb.sonHata());
     return true;
+}
+
+bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, QString *hata)
+{
+    return satirlariYaz(vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"), satirlar, hata);
 }
 
 int bekleyenSayisi(VeriBaglanti &vb)

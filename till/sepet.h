@@ -130,9 +130,9 @@ public:
     static std::optional<Decimal> teraziAgirligi(const QString &kod);
 
     // The plain line step over the product rows found for the code.
-    GirisSonucu duzSatisEkle(const QVector<Urun> &urunler, const GirisBilgisi &giris);
+    GirisSonucu Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi &giris);
     // The weighed line step: one new line per product row.
-    GirisSonucu teraziSatisEkle(const QString &kod, const QVector<Urun> &urunler, const GirisBilgisi &giris);
+    GirisSonucu RaporYukle(const QString &kod, const QVector<Urun> &urunler, const GirisBilgisi &giris);
 
     void ekle(SepetSatiri satir);
     void sil(int index);
@@ -151,13 +151,13 @@ public:
     void fisNoYaz(const QString &fisno);
 
     // --- line edits (the value is the typed new value; the value is checked before the line) --
-    Uyari fiyatDegistir(int index, const QString &deger);
-    Uyari tutariDegistir(int index, const QString &deger);
-    Uyari miktariDegistir(int index, const QString &deger);
+    Uyari FiyatiDegistir(int index, const QString &deger);
+    Uyari TutariDegistir(int index, const QString &deger);
+    Uyari MiktariDegistir(int index, const QString &deger);
     Uyari iskontoUygula(int index, const QString &deger);
     // Checks the value of a spread deduction (before the question is asked).
     static Uyari dusulecekTutarKontrol(const QString &deger);
-    void toplamTutardanDus(const QString &deger);
+    void ToplamTutardanDus(const QString &deger);
 
 private:
     int sonrakiSeri() { return ++m_seri; }
@@ -173,14 +173,17 @@ private:
 // returns false with the reason in *hata when nothing was written.
 namespace sepetkayit {
 
-// Product rows whose barcode equals the code (letter case ignored, as the database compares).
-QVector<satis::Urun> urunBul(VeriBaglanti &vb, const QString &kod);
+// The found checks of a code: the product rows whose barcode equals the code (letter case
+// ignored, as the database compares); empty: no product has it.
+QVector<satis::Urun> KodVArmi(VeriBaglanti &vb, const QString &kod);
 // Product rows whose barcode starts with the weighed key.
-QVector<satis::Urun> teraziUrunBul(VeriBaglanti &vb, const QString &anahtar);
+QVector<satis::Urun> KodVArmiKG(VeriBaglanti &vb, const QString &anahtar);
 
-// Inserts the lines into KAYITDISI ("KAYITDISISATIS") or BEKLET ("BEKLET").
+// Inserts the lines into a table of sale lines: BEKLET ("BEKLET") or KAYITLAR ("SATIS").
 bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
                   const QVector<satis::SepetSatiri> &satirlar, QString *hata);
+// The log of voided lines: the lines into KAYITDISI ("KAYITDISISATIS").
+bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<satis::SepetSatiri> &satirlar, QString *hata);
 int bekleyenSayisi(VeriBaglanti &vb);
 // Reads the held basket in tarih order and empties BEKLET; none when that failed.
 std::optional<QVector<satis::SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);

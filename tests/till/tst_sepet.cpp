@@ -49,8 +49,8 @@ class tst_sepet : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void duzSatis_data();
-    void duzSatis();
+    void hizliSatis_data();
+    void hizliSatis();
     void iskontoBuyukBirlesmeyiKorur();
     void ciftBarkodTekSatir();
     void teraziAgirligi_data();
@@ -67,9 +67,9 @@ private Q_SLOTS:
     void degerHatalari();
     void toplamdanDus();
 
-    void teraziUrunBul_data();
-    void teraziUrunBul();
-    void urunBulHarfBuyuklugu();
+    void kodVarmiKG_data();
+    void kodVarmiKG();
+    void kodVarmiHarfBuyuklugu();
     void bekletGidisDonus();
     void kayitDisiSutunlari();
     void satisKaydi_data();
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void fisNoSayisi();
 };
 
-void tst_sepet::duzSatis_data()
+void tst_sepet::hizliSatis_data()
 {
     QTest::addColumn<QString>("fiyat");
     QTest::addColumn<QStringList>("girisler"); // quantity box per entry of the same code
@@ -124,14 +124,14 @@ void tst_sepet::duzSatis_data()
                                << "2,00";
 }
 
-void tst_sepet::duzSatis()
+void tst_sepet::hizliSatis()
 {
     QFETCH(QString, fiyat);
     QFETCH(QStringList, girisler);
     QFETCH(QString, iskonto);
     Sepet sepet;
     for (const QString &m : girisler) {
-        const GirisSonucu s = sepet.duzSatisEkle({urun(QStringLiteral("869001"), fiyat)}, giris(m, iskonto));
+        const GirisSonucu s = sepet.Hizli_SAtis({urun(QStringLiteral("869001"), fiyat)}, giris(m, iskonto));
         QVERIFY(s.uyari.bos());
         QCOMPARE(s.bulunanUrun, 1);
     }
@@ -151,17 +151,17 @@ void tst_sepet::duzSatis()
 void tst_sepet::iskontoBuyukBirlesmeyiKorur()
 {
     Sepet sepet;
-    sepet.duzSatisEkle({urun(QStringLiteral("869001"), QStringLiteral("10,00"))}, giris());
+    sepet.Hizli_SAtis({urun(QStringLiteral("869001"), QStringLiteral("10,00"))}, giris());
     // Discount 12 on a product of 10,00: refused, but the line in the basket still gains the quantity.
-    const GirisSonucu s = sepet.duzSatisEkle({urun(QStringLiteral("869001"), QStringLiteral("10,00"))},
-                                             giris(QStringLiteral("1"), QStringLiteral("12")));
+    const GirisSonucu s = sepet.Hizli_SAtis({urun(QStringLiteral("869001"), QStringLiteral("10,00"))},
+                                            giris(QStringLiteral("1"), QStringLiteral("12")));
     QCOMPARE(s.uyari.metin, QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."));
     QCOMPARE(sepet.sayi(), 1);
     QCOMPARE(sepet.satir(0).miktar, QStringLiteral("2"));
 
     // A product not yet in the basket gets no line.
-    const GirisSonucu y = sepet.duzSatisEkle({urun(QStringLiteral("869002"), QStringLiteral("10,00"))},
-                                             giris(QStringLiteral("1"), QStringLiteral("12")));
+    const GirisSonucu y = sepet.Hizli_SAtis({urun(QStringLiteral("869002"), QStringLiteral("10,00"))},
+                                            giris(QStringLiteral("1"), QStringLiteral("12")));
     QVERIFY(!y.uyari.bos());
     QCOMPARE(sepet.sayi(), 1);
 }
@@ -169,7 +169,7 @@ void tst_sepet::iskontoBuyukBirlesmeyiKorur()
 void tst_sepet::ciftBarkodTekSatir()
 {
     Sepet sepet;
-    sepet.duzSatisEkle(
+    sepet.Hizli_SAtis(
         {urun(QStringLiteral("5"), QStringLiteral("3,00"), QStringLiteral("1,00"), QStringLiteral("1")),
          urun(QStringLiteral("5"), QStringLiteral("3,00"), QStringLiteral("1,00"), QStringLiteral("2"))},
         giris());
@@ -262,8 +262,8 @@ void tst_sepet::teraziSatis()
     QFETCH(QString, kutu);
     QFETCH(QString, uyari);
     Sepet sepet;
-    const GirisSonucu s = sepet.teraziSatisEkle(
-        kod, {urun(QStringLiteral("2812345"), fiyat, QStringLiteral("1,50"))}, giris(kutu));
+    const GirisSonucu s =
+        sepet.RaporYukle(kod, {urun(QStringLiteral("2812345"), fiyat, QStringLiteral("1,50"))}, giris(kutu));
     QCOMPARE(s.uyari.metin, uyari);
     if (!uyari.isEmpty()) {
         QVERIFY(sepet.bos());
@@ -275,7 +275,7 @@ void tst_sepet::teraziSatis()
     QTEST(sepet.satir(0).alfiyat, "alis");
     QCOMPARE(sepet.satir(0).satfiyat, QStringLiteral("20,00"));
     // A weighed code entered again is a second line.
-    sepet.teraziSatisEkle(kod, {urun(QStringLiteral("2812345"), fiyat)}, giris(kutu));
+    sepet.RaporYukle(kod, {urun(QStringLiteral("2812345"), fiyat)}, giris(kutu));
     QCOMPARE(sepet.sayi(), 2);
 }
 
@@ -284,17 +284,17 @@ void tst_sepet::teraziIkinciUrunFiyatsiz()
     // The key matches two products and the second has no price: the first keeps its line, and
     // the entry is not refused as a whole, so the window still totals and sounds it.
     Sepet sepet;
-    const GirisSonucu s = sepet.teraziSatisEkle(QStringLiteral("2812345012504"),
-                                                {urun(QStringLiteral("2812345"), QStringLiteral("20,00")),
-                                                 urun(QStringLiteral("28123459"), QStringLiteral("0"))},
-                                                giris());
+    const GirisSonucu s = sepet.RaporYukle(QStringLiteral("2812345012504"),
+                                           {urun(QStringLiteral("2812345"), QStringLiteral("20,00")),
+                                            urun(QStringLiteral("28123459"), QStringLiteral("0"))},
+                                           giris());
     QCOMPARE(sepet.sayi(), 1);
     QCOMPARE(s.uyari.metin, QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."));
     QVERIFY(!s.reddedildi);
     // The same product alone is refused whole.
     Sepet bos;
-    QVERIFY(bos.teraziSatisEkle(QStringLiteral("2812345012504"),
-                                {urun(QStringLiteral("28123459"), QStringLiteral("0"))}, giris())
+    QVERIFY(bos.RaporYukle(QStringLiteral("2812345012504"),
+                           {urun(QStringLiteral("28123459"), QStringLiteral("0"))}, giris())
                 .reddedildi);
     QVERIFY(bos.bos());
 }
@@ -304,16 +304,16 @@ void tst_sepet::toplamKurusunaEsit()
     // Thirty lines at 0,10 and 0,20 add up exactly; the total is the sum of the shown amounts.
     Sepet sepet;
     for (int i = 0; i < 30; ++i)
-        sepet.duzSatisEkle(
+        sepet.Hizli_SAtis(
             {urun(QString::number(1000 + i), i % 2 ? QStringLiteral("0,10") : QStringLiteral("0,20"))},
             giris());
     QCOMPARE(sepet.toplam().toMoneyText(), QStringLiteral("4,50"));
     // Weighed lines are rounded to the kuruş when they are shown; the total adds what is shown.
     Sepet terazi;
-    terazi.teraziSatisEkle(QStringLiteral("2812345003331"),
-                           {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
-    terazi.teraziSatisEkle(QStringLiteral("2812345003331"),
-                           {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
+    terazi.RaporYukle(QStringLiteral("2812345003331"),
+                      {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
+    terazi.RaporYukle(QStringLiteral("2812345003331"),
+                      {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
     QCOMPARE(terazi.satir(0).tutar, QStringLiteral("1,11")); // 0,333 x 3,33 = 1,10889
     QCOMPARE(terazi.toplam().toMoneyText(), QStringLiteral("2,22"));
 }
@@ -387,13 +387,13 @@ void tst_sepet::satirDegisiklikleri()
     Uyari u;
     switch (secenek) {
     case 1:
-        u = sepet.fiyatDegistir(0, deger);
+        u = sepet.FiyatiDegistir(0, deger);
         break;
     case 2:
-        u = sepet.tutariDegistir(0, deger);
+        u = sepet.TutariDegistir(0, deger);
         break;
     case 3:
-        u = sepet.miktariDegistir(0, deger);
+        u = sepet.MiktariDegistir(0, deger);
         break;
     default:
         u = sepet.iskontoUygula(0, deger);
@@ -435,9 +435,9 @@ void tst_sepet::degerHatalari()
     const SepetSatiri once = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
                                    QStringLiteral("20,00"), QStringLiteral("2,00"));
     sepet.ekle(once);
-    const Uyari u = secenek == 1   ? sepet.fiyatDegistir(index, deger)
-                    : secenek == 2 ? sepet.tutariDegistir(index, deger)
-                    : secenek == 3 ? sepet.miktariDegistir(index, deger)
+    const Uyari u = secenek == 1   ? sepet.FiyatiDegistir(index, deger)
+                    : secenek == 2 ? sepet.TutariDegistir(index, deger)
+                    : secenek == 3 ? sepet.MiktariDegistir(index, deger)
                                    : sepet.iskontoUygula(index, deger);
     QTEST(u.metin, "mesaj");
     SepetSatiri simdi = sepet.satir(0);
@@ -452,7 +452,7 @@ void tst_sepet::toplamdanDus()
         sepet.ekle(satir(QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("2"),
                          QStringLiteral("100,00"), QStringLiteral("1,00")));
     QVERIFY(!Sepet::dusulecekTutarKontrol(QStringLiteral(",")).bos());
-    sepet.toplamTutardanDus(QStringLiteral("10"));
+    sepet.ToplamTutardanDus(QStringLiteral("10"));
     for (const SepetSatiri &s : sepet.satirlar()) {
         QCOMPARE(s.tutar, QStringLiteral("96,67"));
         QCOMPARE(s.satfiyat, QStringLiteral("96,67"));
@@ -461,11 +461,11 @@ void tst_sepet::toplamdanDus()
     QCOMPARE(sepet.toplam().toMoneyText(), QStringLiteral("290,01"));
     QCOMPARE(sepet.iskontoToplami().toMoneyText(), QStringLiteral("0,00"));
     // Larger than a line: the line goes below zero.
-    sepet.toplamTutardanDus(QStringLiteral("600"));
+    sepet.ToplamTutardanDus(QStringLiteral("600"));
     QCOMPARE(sepet.satir(0).tutar, QStringLiteral("-103,33"));
 }
 
-void tst_sepet::teraziUrunBul_data()
+void tst_sepet::kodVarmiKG_data()
 {
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<QStringList>("bulunan");
@@ -475,7 +475,7 @@ void tst_sepet::teraziUrunBul_data()
     QTest::newRow("letters") << "28A_%CD" << QStringList{"28A_%CDX"};
 }
 
-void tst_sepet::teraziUrunBul()
+void tst_sepet::kodVarmiKG()
 {
     QFETCH(QString, anahtar);
     TestFolder tf;
@@ -485,21 +485,21 @@ void tst_sepet::teraziUrunBul()
         tf.addProduct(QString::fromLatin1(b), QStringLiteral("TARTILI"), QStringLiteral("20,00"));
     auto vb = tf.connect();
     QStringList bulunan;
-    for (const Urun &u : sepetkayit::teraziUrunBul(*vb, anahtar))
+    for (const Urun &u : sepetkayit::KodVArmiKG(*vb, anahtar))
         bulunan.append(u.barkod);
     QTEST(bulunan, "bulunan");
 }
 
-void tst_sepet::urunBulHarfBuyuklugu()
+void tst_sepet::kodVarmiHarfBuyuklugu()
 {
     TestFolder tf;
     tf.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
     auto vb = tf.connect();
-    const QVector<Urun> u = sepetkayit::urunBul(*vb, QStringLiteral("abc123"));
+    const QVector<Urun> u = sepetkayit::KodVArmi(*vb, QStringLiteral("abc123"));
     QCOMPARE(u.size(), 1);
     // The line carries the stored barcode, not the typed one.
     QCOMPARE(u.first().barkod, QStringLiteral("ABC123"));
-    QVERIFY(sepetkayit::urunBul(*vb, QStringLiteral("x' OR '1'='1")).isEmpty());
+    QVERIFY(sepetkayit::KodVArmi(*vb, QStringLiteral("x' OR '1'='1")).isEmpty());
 }
 
 void tst_sepet::bekletGidisDonus()
@@ -550,8 +550,7 @@ void tst_sepet::kayitDisiSutunlari()
     s.grupkodu = QStringLiteral("GIDA");
     s.fisno = QStringLiteral("12");
     QString hata;
-    QVERIFY(sepetkayit::satirlariYaz(*vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"), {s},
-                                     &hata));
+    QVERIFY(sepetkayit::Kayitdisi_Satisi_Bitir(*vb, {s}, &hata));
     const QVector<QStringList> r =
         tf.rows(QStringLiteral("SELECT barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
                                "satistipi, alfiyat, kasa_adi, grupkodu, "
@@ -565,8 +564,7 @@ void tst_sepet::kayitDisiSutunlari()
                        "RAISE(ABORT, 'test'); END"));
     SepetSatiri kot = s;
     kot.barkod = QStringLiteral("KOT");
-    QVERIFY(!sepetkayit::satirlariYaz(*vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"),
-                                      {s, kot}, &hata));
+    QVERIFY(!sepetkayit::Kayitdisi_Satisi_Bitir(*vb, {s, kot}, &hata));
     QVERIFY(!hata.isEmpty());
     QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("1"));
 }
