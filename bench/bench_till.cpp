@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
 
     // A 50-line sale: F4 -> empty basket, receipt printed to PDF.
     QTest::keyClick(f.Text1, Qt::Key_F7);
-    f.DokumAl->setChecked(true);
+    f.odemepanel->DokumAl->setChecked(true);
     std::vector<double> satis;
     for (int r = 0; r < 25; ++r) {
         for (int i = 0; i < 50; ++i) {

@@ -12,7 +12,9 @@
 #include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
 #include "report/raporcikti.h"
+#include "till/fis.h"
 #include "till/kasakayit.h"
+#include "till/odemepaneli.h"
 #include "till/seceneklerkapisi.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
@@ -84,27 +86,6 @@ QPixmap daire(const QColor &renk)
     p.setBrush(renk);
     p.setPen(renk.darker());
     p.drawEllipse(2, 2, 20, 20);
-    return pm;
-}
-
-QPixmap banknot(int deger)
-{
-    QPixmap pm(96, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    static const QColor renkler[] = {QColor(150, 110, 160), QColor(200, 80, 80),  QColor(100, 160, 90),
-                                     QColor(220, 150, 60),  QColor(80, 140, 200), QColor(120, 100, 180)};
-    const int i = deger == 5 ? 0 : deger == 10 ? 1 : deger == 20 ? 2 : deger == 50 ? 3 : deger == 100 ? 4 : 5;
-    p.setBrush(renkler[i]);
-    p.setPen(renkler[i].darker());
-    p.drawRoundedRect(QRectF(1, 1, 94, 46), 6, 6);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPointSize(14);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::number(deger) + QStringLiteral(" ₺"));
     return pm;
 }
 
@@ -232,10 +213,6 @@ void anaform::kur()
     bekle->addWidget(Label34);
     Picture4->hide();
 
-    Timer1 = adli(new QTimer(this), QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    Timer2 = adli(new QTimer(this), QStringLiteral("Timer2"));
-    Timer2->setInterval(1);
     Timer3 = adli(new QTimer(this), QStringLiteral("Timer3"));
     Timer3->setInterval(1500);
     Timer4 = adli(new QTimer(this), QStringLiteral("Timer4"));
@@ -244,7 +221,7 @@ void anaform::kur()
     Timer5->setInterval(400);
 
     setDefaultButton(aktar);
-    setCancelButton(vazgec);
+    setCancelButton(odemepanel->vazgec);
 }
 
 void anaform::ustCubukKur()
@@ -554,100 +531,8 @@ void anaform::duzenlemePaneliKur()
 
 void anaform::odemePaneliKur()
 {
-    odemepanel = panel(this, QStringLiteral("odemepanel"));
-    odemepanel->resize(5955 / kTwip, 6495 / kTwip);
-    auto *k = new QVBoxLayout(odemepanel);
-    auto *grup = new QButtonGroup(odemepanel);
-    auto secenek = [&](const QString &ad, const QString &yazi) {
-        auto *r = adli(new QRadioButton(yazi, odemepanel), ad);
-        r->setFocusPolicy(Qt::NoFocus);
-        grup->addButton(r);
-        k->addWidget(r);
-        return r;
-    };
-    kkart = secenek(QStringLiteral("kkart"), QStringLiteral("Kredi Kartı    -F11-"));
-    nakit = secenek(QStringLiteral("nakit"), QStringLiteral("Nakit Ödeme -F12-"));
-    parcali = secenek(QStringLiteral("parcali"), QStringLiteral("Parçalı Ödeme"));
-    for (QRadioButton *r : {kkart, nakit, parcali})
-        basiliKalanDugme(r);
-    kkart->setChecked(true);
-
-    auto *tutarlar = new QGridLayout;
-    auto kutu = [this](const QString &ad, const QString &yazi) {
-        auto *m = adli(new MetinKutusu(odemepanel), ad);
-        m->setText(yazi);
-        m->setCentered(true);
-        m->setSelectOnFocus(true);
-        m->setMaxTypedLength(6);
-        m->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
-        return m;
-    };
-    karttxt = kutu(QStringLiteral("karttxt"), QStringLiteral("0"));
-    nakittxt = kutu(QStringLiteral("nakittxt"), QStringLiteral("0"));
-    iskontotxtt = kutu(QStringLiteral("iskontotxtt"), QStringLiteral("0"));
-    for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
-        m->setEnabled(false);
-    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label4"), QStringLiteral("K.Kart:")), 0, 0);
-    tutarlar->addWidget(karttxt, 0, 1);
-    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label8"), QStringLiteral("Nakit:")), 1, 0);
-    tutarlar->addWidget(nakittxt, 1, 1);
-    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label10"), QStringLiteral("İsk.")), 2, 0);
-    tutarlar->addWidget(iskontotxtt, 2, 1);
-    DokumAl = adli(new QCheckBox(QStringLiteral("Fiş Bastır"), odemepanel), QStringLiteral("DokumAl"));
-    DokumAl->setFocusPolicy(Qt::NoFocus);
-    basiliKalanDugme(DokumAl);
-    fisnotxt = kutu(QStringLiteral("fisnotxt"), QStringLiteral("Fis No"));
-    fisnotxt->setEnabled(false);
-    tutarlar->addWidget(DokumAl, 3, 0);
-    tutarlar->addWidget(fisnotxt, 3, 1);
-    paratxt = kutu(QStringLiteral("paratxt"), QString());
-    tutarlar->addWidget(etiket(odemepanel, QStringLiteral("Label15"), QStringLiteral("Alınan:")), 4, 0);
-    tutarlar->addWidget(paratxt, 4, 1);
-    jcbutton8 = dugme(odemepanel, QStringLiteral("jcbutton8"), QStringLiteral("?"));
-    jcbutton8->setFixedWidth(28);
-    tutarlar->addWidget(jcbutton8, 4, 2);
-    k->addLayout(tutarlar);
-
-    auto *paralar = new QGridLayout;
-    const int degerler[6] = {5, 10, 20, 50, 100, 200};
-    for (int i = 0; i < 6; ++i) {
-        aicAlphaImage[i] = adli(new ResimDugmesi(odemepanel), QStringLiteral("aicAlphaImage%1").arg(i + 1));
-        aicAlphaImage[i]->setPicture(banknot(degerler[i]));
-        aicAlphaImage[i]->setHoverEffect(15);
-        aicAlphaImage[i]->setFixedSize(96, 40);
-        paralar->addWidget(aicAlphaImage[i], i / 3, i % 3);
-    }
-    k->addLayout(paralar);
-
-    auto *sonuc = new QGridLayout;
-    QFont buyuk = font();
-    buyuk.setPointSize(16);
-    buyuk.setBold(true);
-    Label2 = etiket(odemepanel, QStringLiteral("Label2"), QStringLiteral("0,00"));
-    Label6 = etiket(odemepanel, QStringLiteral("Label6"), QStringLiteral("0,00"));
-    for (QLabel *l : {Label2, Label6}) {
-        l->setFont(buyuk);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    Shape4 = adli(new QFrame(odemepanel), QStringLiteral("Shape4"));
-    Shape4->setFixedSize(14, 30);
-    Shape4->setAutoFillBackground(true);
-    doldur(Shape4, m_doluluk.renk);
-    sonuc->addWidget(Shape4, 0, 0);
-    sonuc->addWidget(etiket(odemepanel, QStringLiteral("Label16"), QStringLiteral("Toplam:")), 0, 1);
-    sonuc->addWidget(Label2, 0, 2);
-    sonuc->addWidget(etiket(odemepanel, QStringLiteral("Label17"), QStringLiteral("Para Üstü:")), 1, 1);
-    sonuc->addWidget(Label6, 1, 2);
-    k->addLayout(sonuc);
-
-    auto *dugmeler = new QHBoxLayout;
-    satisonayla = dugme(odemepanel, QStringLiteral("satisonayla"), QStringLiteral("SATIŞI ONAYLA -F4-"));
-    vazgec = dugme(odemepanel, QStringLiteral("vazgec"), QStringLiteral("VAZGEÇ -ESC-"));
-    dugmeler->addWidget(satisonayla);
-    dugmeler->addWidget(vazgec);
-    k->addLayout(dugmeler);
-    odemepanel->move(-6000 / kTwip, 0);
-    odemepanel->hide();
+    odemepanel = new OdemePaneli(this);
+    doldur(odemepanel->Shape4, m_doluluk.renk);
 }
 
 void anaform::klavyeKur()
@@ -676,7 +561,7 @@ void anaform::baglantilariKur()
     connect(aktar, &QPushButton::clicked, this, &anaform::aktar_Click);
     connect(Text1, &MetinKutusu::gotFocus, this, [this] {
         // A scan's Enter confirms the sale only through the payment panel's own Enter handling.
-        setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(satisonayla) : aktar);
+        setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(odemepanel->satisonayla) : aktar);
     });
     connect(up, &QPushButton::clicked, this, [this] { miktarAdim(1, true); });
     connect(down, &QPushButton::clicked, this, [this] { miktarAdim(-1, true); });
@@ -782,38 +667,31 @@ void anaform::baglantilariKur()
     connect(Picture12, &UrunAramaPaneli::barkodKutusunaDon, Text1, [this] { Text1->setFocus(); });
 
     // Payment panel.
-    for (QRadioButton *r : {kkart, nakit, parcali})
+    for (QRadioButton *r : {odemepanel->kkart, odemepanel->nakit, odemepanel->parcali})
         connect(r, &QRadioButton::clicked, this, [this, r] { OdemeTipiSecildi(r); });
-    connect(paratxt, &QLineEdit::textChanged, this, &anaform::paraUstu);
-    const int degerler[6] = {5, 10, 20, 50, 100, 200};
-    for (int i = 0; i < 6; ++i) {
-        const int deger = degerler[i];
-        connect(aicAlphaImage[i], &ResimDugmesi::clicked, this, [this, deger] { banknotEkle(deger); });
-    }
-    connect(jcbutton8, &QPushButton::clicked, this, [this] {
+    connect(odemepanel->jcbutton8, &QPushButton::clicked, this, [this] {
         platform::box(this, QStringLiteral("PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR."),
                       kBilgi, platform::Icon::Information);
-        setDefaultButton(satisonayla);
+        setDefaultButton(odemepanel->satisonayla);
     });
-    connect(DokumAl, &QCheckBox::toggled, this, [this](bool isaretli) {
-        fisnotxt->setEnabled(isaretli);
+    connect(odemepanel->DokumAl, &QCheckBox::toggled, this, [this](bool isaretli) {
+        odemepanel->fisnotxt->setEnabled(isaretli);
         FisNoOku();
     });
-    connect(fisnotxt, &QLineEdit::textChanged, this, [this](const QString &fisno) {
+    connect(odemepanel->fisnotxt, &QLineEdit::textChanged, this, [this](const QString &fisno) {
         m_sepet.fisNoYaz(fisno);
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
             ListView1->topLevelItem(i)->setText(11, fisno);
     });
-    connect(satisonayla, &QPushButton::clicked, this, &anaform::SatisiOnayla);
-    connect(vazgec, &QPushButton::clicked, this, &anaform::OdemeVazgec);
+    connect(odemepanel->satisonayla, &QPushButton::clicked, this, &anaform::SatisiOnayla);
+    connect(odemepanel->vazgec, &QPushButton::clicked, this, &anaform::OdemeVazgec);
 
-    connect(Timer1, &QTimer::timeout, this, &anaform::slaytIceri);
-    connect(Timer2, &QTimer::timeout, this, &anaform::slaytDisari);
+    connect(odemepanel, &OdemePaneli::konumDegisti, this, &anaform::Form_Resize);
     connect(Timer3, &QTimer::timeout, this, [this] { kirmizi->setVisible(!kirmizi->isVisible()); });
     connect(Timer4, &QTimer::timeout, this, [this] {
         const qint64 n = qRound64(QRandomGenerator::global()->generateDouble() * 1677216);
         doldur(Shape1, vbRengi(n));
-        doldur(Shape4, vbRengi(n));
+        doldur(odemepanel->Shape4, vbRengi(n));
     });
     connect(Timer5, &QTimer::timeout, this, [this] {
         Button6->setBackColor(vbRengi(qRound64(QRandomGenerator::global()->generateDouble() * 896541)));
@@ -860,7 +738,7 @@ void anaform::Form_Activate()
     FavorileriYukle();
     ArkaPlanDegistir();
     BekletismisSatisVarmi();
-    setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(satisonayla) : aktar);
+    setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(odemepanel->satisonayla) : aktar);
 }
 
 void anaform::RenkOku()
@@ -1013,7 +891,7 @@ void anaform::Form_Resize()
     // The search panel covers the basket list while it is open.
     Picture12->setGeometry(
         ListView1->geometry().translated(ListView1->parentWidget()->mapTo(this, QPoint())));
-    odemepanel->move(m_panelX / kTwip, qMax(0, hh - 8300 / kTwip));
+    odemepanel->move(odemepanel->solKenar() / kTwip, qMax(0, hh - 8300 / kTwip));
     sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
     for (QWidget *p :
          std::initializer_list<QWidget *>{Picture12, Picture4, Picture9, odemepanel, sanalklavye})
@@ -1084,12 +962,12 @@ bool anaform::keyPreview(QKeyEvent *event)
         StoksuzSatisAc();
         break;
     case Qt::Key_F11:
-        kkart->setChecked(true);
-        OdemeTipiSecildi(kkart);
+        odemepanel->kkart->setChecked(true);
+        OdemeTipiSecildi(odemepanel->kkart);
         break;
     case Qt::Key_F12:
-        nakit->setChecked(true);
-        OdemeTipiSecildi(nakit);
+        odemepanel->nakit->setChecked(true);
+        OdemeTipiSecildi(odemepanel->nakit);
         break;
     default:
         break;
@@ -1204,10 +1082,12 @@ GirisBilgisi anaform::girisBilgisi() const
     GirisBilgisi g;
     g.miktar = miktartxt->text();
     g.iskonto = iskontotxt->text();
-    g.odemeTipi = kkart->isChecked() ? odemetipi::kart : nakit->isChecked() ? odemetipi::nakit : QString();
+    g.odemeTipi = odemepanel->kkart->isChecked()   ? odemetipi::kart
+                  : odemepanel->nakit->isChecked() ? odemetipi::nakit
+                                                   : QString();
     g.kasaAdi = kasamizlbl->text();
     g.tarih = momentText(platform::now());
-    g.fisno = fisnotxt->text();
+    g.fisno = odemepanel->fisnotxt->text();
     return g;
 }
 
@@ -1388,11 +1268,11 @@ bool anaform::seciliSatirKontrol()
 void anaform::ListeyiTopla()
 {
     toptutar->setText(m_sepet.toplam().toMoneyText());
-    Label2->setText(toptutar->text());
+    odemepanel->Label2->setText(toptutar->text());
     sayi->setText(QString::number(m_sepet.sayi()));
     m_doluluk = Sepet::doluluk(m_sepet.sayi(), m_doluluk);
     doldur(Shape1, m_doluluk.renk);
-    doldur(Shape4, m_doluluk.renk);
+    doldur(odemepanel->Shape4, m_doluluk.renk);
     if (m_doluluk.rastgele && !Timer4->isActive())
         Timer4->start();
     else if (!m_doluluk.rastgele)
@@ -1577,7 +1457,7 @@ void anaform::duzenlemeSonu()
     Picture9->hide();
     yenitutar->clear();
     Text1->setFocus();
-    setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(satisonayla) : aktar);
+    setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(odemepanel->satisonayla) : aktar);
 }
 
 void anaform::SatirSil()
@@ -1647,8 +1527,8 @@ void anaform::kayitHatasi(const QString &neden)
 
 void anaform::FisNoOku()
 {
-    fisnotxt->setText(QString());
-    fisnotxt->setText(sepetkayit::fisNoOku(*VeriBaglanti1));
+    odemepanel->fisnotxt->setText(QString());
+    odemepanel->fisnotxt->setText(sepetkayit::fisNoOku(*VeriBaglanti1));
 }
 
 void anaform::OdemePaneliniAc()
@@ -1667,94 +1547,37 @@ void anaform::OdemePaneliniAc()
     Picture12->Kapat();
     sanalklavye->hide();
     Button4->setEnabled(true);
-    Label2->setText(toptutar->text());
+    odemepanel->Label2->setText(toptutar->text());
     m_odemeAcik = true;
     // Split has no box of its own: the card box takes the total and the cashier splits it.
-    if (parcali->isChecked())
-        karttxt->setText(toptutar->text());
+    if (odemepanel->parcali->isChecked())
+        odemepanel->karttxt->setText(toptutar->text());
     odemeKutulariniDoldur();
-    Timer2->stop();
-    odemepanel->show();
-    odemepanel->raise();
-    setDefaultButton(satisonayla);
-    Timer1->start();
+    odemepanel->iceriKaydir();
+    setDefaultButton(odemepanel->satisonayla);
 }
 
 void anaform::odemeKutulariniDoldur()
 {
-    // The box of the chosen kind holds the total; split keeps what the cashier typed.
-    if (kkart->isChecked()) {
-        karttxt->setText(toptutar->text());
-        nakittxt->setText(QStringLiteral("0"));
-        iskontotxtt->setText(QStringLiteral("0"));
-    } else if (nakit->isChecked()) {
-        nakittxt->setText(toptutar->text());
-        karttxt->setText(QStringLiteral("0"));
-        iskontotxtt->setText(QStringLiteral("0"));
-    }
+    odemepanel->kutulariDoldur(toptutar->text());
 }
 
 void anaform::OdemeTipiSecildi(QRadioButton *secilen)
 {
-    if (secilen == parcali) {
+    if (secilen == odemepanel->parcali) {
         m_sepet.odemeTipiYaz(odemetipi::parcali);
-        for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
+        for (MetinKutusu *m : {odemepanel->karttxt, odemepanel->nakittxt, odemepanel->iskontotxtt})
             m->setEnabled(true);
         listeyiYenile();
-        karttxt->setFocus();
+        odemepanel->karttxt->setFocus();
         return;
     }
-    m_sepet.odemeTipiYaz(secilen == kkart ? odemetipi::kart : odemetipi::nakit);
-    for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
+    m_sepet.odemeTipiYaz(secilen == odemepanel->kkart ? odemetipi::kart : odemetipi::nakit);
+    for (MetinKutusu *m : {odemepanel->karttxt, odemepanel->nakittxt, odemepanel->iskontotxtt})
         m->setEnabled(false);
     odemeKutulariniDoldur();
     listeyiYenile();
     Text1->setFocus();
-}
-
-void anaform::paraUstu()
-{
-    const QString t = paratxt->text();
-    if (t == QLatin1String(","))
-        return;
-    if (t.isEmpty()) {
-        Label6->setText(QStringLiteral("0,00"));
-        return;
-    }
-    const std::optional<Decimal> para = Decimal::parse(t);
-    const std::optional<Decimal> toplam = Decimal::parse(Label2->text());
-    if (para && toplam)
-        Label6->setText((*para - *toplam).toMoneyText());
-}
-
-void anaform::banknotEkle(int deger)
-{
-    if (paratxt->text().isEmpty())
-        paratxt->setText(QStringLiteral("0"));
-    const std::optional<Decimal> para = Decimal::parse(paratxt->text());
-    if (para)
-        paratxt->setText((*para + Decimal::fromInt(deger)).toPlainText());
-    SesCal(QStringLiteral("tus.ses"));
-}
-
-void anaform::slaytIceri()
-{
-    m_panelX += 500;
-    if (m_panelX >= 200)
-        Timer1->stop();
-    Form_Resize();
-}
-
-void anaform::slaytDisari()
-{
-    Timer1->stop();
-    m_panelX -= 500;
-    if (m_panelX <= -5955) {
-        m_panelX = -6000;
-        Timer2->stop();
-        odemepanel->hide();
-    }
-    Form_Resize();
 }
 
 void anaform::OdemeVazgec()
@@ -1762,12 +1585,9 @@ void anaform::OdemeVazgec()
     if (!m_odemeAcik)
         return;
     m_odemeAcik = false;
-    Timer1->stop();
-    Timer2->start();
-    DokumAl->setChecked(false);
-    for (MetinKutusu *m : {paratxt, karttxt, nakittxt, iskontotxtt})
-        m->setText(QStringLiteral("0"));
-    paraUstu();
+    odemepanel->disariKaydir();
+    odemepanel->DokumAl->setChecked(false);
+    odemepanel->sifirla();
     Text1->setFocus();
     setDefaultButton(aktar);
     haklariKontrollereUygula();
@@ -1778,33 +1598,25 @@ void anaform::OdemeVazgec()
 
 bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
 {
-    satis::OdemeGirisi giris;
-    giris.tur = kkart->isChecked()   ? satis::OdemeTuru::Kart
-                : nakit->isChecked() ? satis::OdemeTuru::Nakit
-                                     : satis::OdemeTuru::Parcali;
-    if (giris.tur != satis::OdemeTuru::Parcali)
+    if (odemepanel->tur() != satis::OdemeTuru::Parcali)
         odemeKutulariniDoldur();
-    giris.kart = karttxt->text();
-    giris.nakit = nakittxt->text();
-    giris.iskonto = iskontotxtt->text();
-    giris.fisno = fisnotxt->text();
-    const satis::OdemeDenetimi d = satis::odemeDenetimi(m_sepet.toplam(), giris);
+    const satis::OdemeDenetimi d = satis::odemeDenetimi(m_sepet.toplam(), odemepanel->odemeGirisi());
     if (!d.uyari.bos()) {
         platform::box(this, d.uyari.metin, d.uyari.baslik, platform::Icon::Critical);
         QWidget *odak = nullptr;
         switch (d.odak) {
         case satis::OdemeKutusu::Nakit:
-            odak = nakittxt;
+            odak = odemepanel->nakittxt;
             break;
         case satis::OdemeKutusu::Kart:
-            odak = karttxt;
+            odak = odemepanel->karttxt;
             break;
         case satis::OdemeKutusu::Iskonto:
-            odak = iskontotxtt;
+            odak = odemepanel->iskontotxtt;
             break;
         case satis::OdemeKutusu::FisNo:
             // The receipt number can be typed only while "Fiş Bastır" is ticked.
-            odak = DokumAl->isChecked() ? fisnotxt : nullptr;
+            odak = odemepanel->DokumAl->isChecked() ? odemepanel->fisnotxt : nullptr;
             break;
         case satis::OdemeKutusu::Yok:
             break;
@@ -1835,11 +1647,11 @@ void anaform::SatisiOnayla()
     qint64 fisno = 0;
     if (!satisKontrolleri(&odeme, &fisno))
         return;
-    const QString tip = kkart->isChecked()   ? odemetipi::kart
-                        : nakit->isChecked() ? odemetipi::nakit
-                                             : odemetipi::parcali;
+    const QString tip = odemepanel->kkart->isChecked()   ? odemetipi::kart
+                        : odemepanel->nakit->isChecked() ? odemetipi::nakit
+                                                         : odemetipi::parcali;
     m_sepet.odemeTipiYaz(tip);
-    m_sepet.fisNoYaz(fisnotxt->text().trimmed());
+    m_sepet.fisNoYaz(odemepanel->fisnotxt->text().trimmed());
     listeyiYenile();
     QString hata;
     qint64 alinan = fisno;
@@ -1851,9 +1663,9 @@ void anaform::SatisiOnayla()
     }
     // Another till took the number shown: the sale has the next free one, and so has its receipt.
     if (alinan != fisno)
-        fisnotxt->setText(QString::number(alinan));
+        odemepanel->fisnotxt->setText(QString::number(alinan));
     // One box says both: the sale is stored, and why its receipt did not print.
-    if (DokumAl->isChecked() && !fisiYazdir(an, false)) {
+    if (odemepanel->DokumAl->isChecked() && !fisiYazdir(an, false)) {
         QString metin = QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI.");
         if (const QString neden = Fr_raport_module::program().sonHata(); !neden.isEmpty())
             metin += QStringLiteral("\n") + neden;
@@ -1864,16 +1676,13 @@ void anaform::SatisiOnayla()
     listeyiYenile();
     yeniSatisIcinSifirla();
     iskontotxt->setText(QStringLiteral("0"));
-    for (MetinKutusu *m : {paratxt, karttxt, nakittxt, iskontotxtt})
-        m->setText(QStringLiteral("0"));
-    paraUstu();
+    odemepanel->sifirla();
     Picture9->hide();
     Picture4->hide();
     Text1->setFocus();
     setDefaultButton(aktar);
     m_odemeAcik = false;
-    Timer1->stop();
-    Timer2->start();
+    odemepanel->disariKaydir();
     haklariKontrollereUygula();
 }
 
@@ -1885,42 +1694,9 @@ bool anaform::Fis_Dokumal()
 bool anaform::fisiYazdir(const QDateTime &an, bool yaziciYokKutusu)
 {
     Fr_raport_module &r = Fr_raport_module::program();
-    const QString tablo = QStringLiteral("tablo_glr");
-    r.RaporTablosuHazirla(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
-    for (const SepetSatiri &s : m_sepet.satirlar()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), s.barkod, true);
-        r.RaporAlaniEkle(QStringLiteral("S2"), s.uruncinsi, false);
-        r.RaporAlaniEkle(QStringLiteral("S3"), s.miktar, false);
-        r.RaporAlaniEkle(QStringLiteral("S4"), s.satfiyat, false);
-        r.RaporAlaniEkle(QStringLiteral("S5"), s.iskonto, false);
-        r.RaporAlaniEkle(QStringLiteral("S6"), s.tutar, false);
-        r.RaporSatiriYaz(tablo);
-    }
-    r.RaporSablonuYukle(programPath(QStringLiteral("vel_satis.fr3")), QStringLiteral("Page1"));
-    r.RaporBandinaBagla(QStringLiteral("MasterData1"), tablo);
-    r.MemoyaAlanBagla(QStringLiteral("Memo1"), tablo, QStringLiteral("s1"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo2"), tablo, QStringLiteral("s2"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo3"), tablo, QStringLiteral("s3"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo21"), tablo, QStringLiteral("s4"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo20"), tablo, QStringLiteral("s6"));
-    r.MemoyaYaz(QStringLiteral("Memo12"), isktoplbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo16"), toptutar->text());
-    r.MemoyaYaz(QStringLiteral("Memo17"), sayi->text());
-    r.MemoyaYaz(QStringLiteral("Fisnomemo"), fisnotxt->text());
-    r.MemoyaYaz(QStringLiteral("MemoKullanici"), kasamizlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo8"), m_firma.firma_adimiz);
-    r.MemoyaYaz(QStringLiteral("Memocep"), m_firma.firmaceptel);
-    r.MemoyaYaz(QStringLiteral("Memois"), m_firma.firmaistel);
-    r.MemoyaYaz(QStringLiteral("Memofaks"), m_firma.firmafaks);
-    r.MemoyaYaz(QStringLiteral("Memoweb"), m_firma.firmawebsite);
-    r.MemoyaYaz(QStringLiteral("Memomail"), m_firma.firmaemail);
-    r.MemoyaYaz(QStringLiteral("Memoadres"), m_firma.firmaadres);
-    r.MemoyaYaz(QStringLiteral("Memovd"), m_firma.firmavd);
-    r.MemoyaYaz(QStringLiteral("Memovno"), m_firma.firmavno);
-    r.MemoyaYaz(QStringLiteral("Memoticno"), m_firma.firmaticno);
-    // The receipt shows its sale's moment, also when its file is opened again later.
-    if (an.isValid())
-        r.RaporAniYaz(an);
+    satis::fisiHazirla(r, m_sepet.satirlar(),
+                       {isktoplbl->text(), toptutar->text(), sayi->text(), odemepanel->fisnotxt->text(),
+                        kasamizlbl->text(), m_firma, an});
     return r.RaporuYazdir(this, yaziciYokKutusu);
 }
 

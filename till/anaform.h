@@ -20,6 +20,7 @@
 #include "common/oturum.h"
 #include "common/pencere.h"
 #include "common/resimdugmesi.h"
+#include "till/odemepaneli.h"
 #include "till/sepet.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ public:
     QFrame *Picture9;           // line-edit panel
     UrunAramaPaneli *Picture12; // product search panel
     QFrame *Picture10;          // picture favourites
-    QFrame *odemepanel;
+    OdemePaneli *odemepanel;
     QFrame *sanalklavye;
 
     MetinKutusu *Text1;
@@ -189,26 +190,6 @@ public:
     QLabel *gorsel;
     QPixmap tempimage;
 
-    // Payment panel.
-    QRadioButton *kkart;
-    QRadioButton *nakit;
-    QRadioButton *parcali;
-    MetinKutusu *karttxt;
-    MetinKutusu *nakittxt;
-    MetinKutusu *iskontotxtt;
-    QCheckBox *DokumAl;
-    MetinKutusu *fisnotxt;
-    MetinKutusu *paratxt;
-    std::array<ResimDugmesi *, 6> aicAlphaImage{}; // aicAlphaImage[0] is aicAlphaImage1
-    Dugme *jcbutton8;
-    QLabel *Label2;
-    QLabel *Label6;
-    Dugme *satisonayla;
-    Dugme *vazgec;
-    QFrame *Shape4;
-
-    QTimer *Timer1;
-    QTimer *Timer2;
     QTimer *Timer3;
     QTimer *Timer4;
     QTimer *Timer5;
@@ -260,10 +241,6 @@ private:
     void kritikStokListesiniAc();
 
     void odemeKutulariniDoldur();
-    void paraUstu();
-    void banknotEkle(int deger);
-    void slaytIceri();
-    void slaytDisari();
     bool satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno);
     void kayitHatasi(const QString &neden);
     // The receipt of the basket; an: the sale's moment (none: now). Without a printer it says so
@@ -289,6 +266,5 @@ private:
     bool m_fonksiyonTuslari = false;
     bool m_odemeAcik = false;
     satis::DolulukDurumu m_doluluk;
-    int m_panelX = -6000; // payment panel's left edge in twips while it slides
     std::function<void()> m_yedekIslemi;
 };

@@ -212,7 +212,7 @@ void tst_anaform::girisVeToplamlar()
     QCOMPARE(gorulen, miktarlar);
     QCOMPARE(f->ListView1->topLevelItemCount(), miktarlar.size());
     QTEST(f->toptutar->text(), "toplam");
-    QCOMPARE(f->Label2->text(), f->toptutar->text());
+    QCOMPARE(f->odemepanel->Label2->text(), f->toptutar->text());
     QCOMPARE(f->sayi->text(), QString::number(miktarlar.size()));
     QTEST(f->isktoplbl->text(), "iskontoToplami");
     QTEST((*sp)->sounds.replaceInStrings(QRegularExpression(QStringLiteral("^.*/")), QString()), "sesler");
@@ -367,7 +367,7 @@ void tst_anaform::bilgiKutulari()
     QCOMPARE((*sp)->boxes.first().title, QStringLiteral("BİLGİ"));
     QCOMPARE((*sp)->boxes.first().icon, platform::Icon::Information);
     // Enter still confirms through the open payment panel.
-    QCOMPARE(f->defaultButton(), f->satisonayla);
+    QCOMPARE(f->defaultButton(), f->odemepanel->satisonayla);
 }
 
 void tst_anaform::gorunumAyarlari()
@@ -535,7 +535,8 @@ void tst_anaform::dolulukZamanlayici()
     QVERIFY(f->Timer4->isActive());
     // The random colour goes on until fewer than four lines are left; Shape4 repeats Shape1.
     QTRY_VERIFY_WITH_TIMEOUT(f->Shape1->palette().color(QPalette::Window) != QColor(192, 0, 0), 4000);
-    QCOMPARE(f->Shape4->palette().color(QPalette::Window), f->Shape1->palette().color(QPalette::Window));
+    QCOMPARE(f->odemepanel->Shape4->palette().color(QPalette::Window),
+             f->Shape1->palette().color(QPalette::Window));
     f->ListView1->setCurrentItem(f->satirOgesi(0));
     QTest::keyClick(f->Text1, Qt::Key_F6);
     QCOMPARE(f->sepet().sayi(), 18);
@@ -543,7 +544,7 @@ void tst_anaform::dolulukZamanlayici()
     QTest::keyClick(f->Text1, Qt::Key_F7);
     QVERIFY(!f->Timer4->isActive());
     QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(0, 192, 0));
-    QCOMPARE(f->Shape4->palette().color(QPalette::Window), QColor(0, 192, 0));
+    QCOMPARE(f->odemepanel->Shape4->palette().color(QPalette::Window), QColor(0, 192, 0));
 }
 
 void tst_anaform::fonksiyonTuslariHaklar_data()
@@ -604,10 +605,10 @@ void tst_anaform::fonksiyonTuslariHaklar()
     f->miktartxt->setText(QStringLiteral("1"));
     // F12 and F11 choose cash and card and rewrite the lines' payment kind.
     QTest::keyClick(f->Text1, Qt::Key_F12);
-    QCOMPARE(f->nakit->isChecked(), tuslar);
+    QCOMPARE(f->odemepanel->nakit->isChecked(), tuslar);
     QCOMPARE(f->sepet().satir(0).satistipi, tuslar ? QStringLiteral("NAKIT") : QStringLiteral("KREDI KARTI"));
     QTest::keyClick(f->Text1, Qt::Key_F11);
-    QVERIFY(f->kkart->isChecked());
+    QVERIFY(f->odemepanel->kkart->isChecked());
     QCOMPARE(f->sepet().satir(0).satistipi, QStringLiteral("KREDI KARTI"));
     // F10 opens the stockless sale.
     QStringList acilan;
@@ -986,20 +987,20 @@ void tst_anaform::satis()
 
     QTest::keyClick(f->Text1, Qt::Key_F5);
     QVERIFY(f->odemePaneliAcik());
-    QCOMPARE(f->fisnotxt->text(), QStringLiteral("41"));
+    QCOMPARE(f->odemepanel->fisnotxt->text(), QStringLiteral("41"));
     if (tur == QLatin1String("nakit")) {
         QTest::keyClick(f->Text1, Qt::Key_F12);
-        QCOMPARE(f->nakittxt->text(), QStringLiteral("45,90"));
-        QCOMPARE(f->karttxt->text(), QStringLiteral("0"));
+        QCOMPARE(f->odemepanel->nakittxt->text(), QStringLiteral("45,90"));
+        QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("0"));
     } else if (tur == QLatin1String("parcali")) {
-        f->parcali->click();
-        QVERIFY(f->karttxt->isEnabled());
-        f->karttxt->setText(parcalar[0]);
-        f->nakittxt->setText(parcalar[1]);
-        f->iskontotxtt->setText(parcalar[2]);
+        f->odemepanel->parcali->click();
+        QVERIFY(f->odemepanel->karttxt->isEnabled());
+        f->odemepanel->karttxt->setText(parcalar[0]);
+        f->odemepanel->nakittxt->setText(parcalar[1]);
+        f->odemepanel->iskontotxtt->setText(parcalar[2]);
     } else {
         QTest::keyClick(f->Text1, Qt::Key_F11);
-        QCOMPARE(f->karttxt->text(), QStringLiteral("45,90"));
+        QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("45,90"));
     }
     const QVector<satis::SepetSatiri> satirlar = f->sepet().satirlar();
     QVERIFY(!(*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
@@ -1033,10 +1034,11 @@ void tst_anaform::satis()
     // Ready for the next basket.
     QVERIFY(f->sepet().bos());
     QCOMPARE(f->toptutar->text(), QStringLiteral("0,00"));
-    QCOMPARE(f->Label2->text(), QStringLiteral("0,00"));
-    for (MetinKutusu *m : {f->paratxt, f->karttxt, f->nakittxt, f->iskontotxtt})
+    QCOMPARE(f->odemepanel->Label2->text(), QStringLiteral("0,00"));
+    for (MetinKutusu *m : {f->odemepanel->paratxt, f->odemepanel->karttxt, f->odemepanel->nakittxt,
+                           f->odemepanel->iskontotxtt})
         QCOMPARE(m->text(), QStringLiteral("0"));
-    QCOMPARE(f->Label6->text(), QStringLiteral("0,00"));
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("0,00"));
     QVERIFY(!f->odemePaneliAcik());
     QTRY_VERIFY(!f->odemepanel->isVisible());
     QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
@@ -1116,13 +1118,13 @@ void tst_anaform::satisReddi()
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QVERIFY(f->odemePaneliAcik());
     QVERIFY((*sp)->boxes.isEmpty());
-    f->parcali->click();
-    f->DokumAl->setChecked(fis);
-    f->karttxt->setText(kart);
-    f->nakittxt->setText(nakit);
-    f->iskontotxtt->setText(iskonto);
-    f->fisnotxt->setText(fisno);
-    f->satisonayla->click();
+    f->odemepanel->parcali->click();
+    f->odemepanel->DokumAl->setChecked(fis);
+    f->odemepanel->karttxt->setText(kart);
+    f->odemepanel->nakittxt->setText(nakit);
+    f->odemepanel->iskontotxtt->setText(iskonto);
+    f->odemepanel->fisnotxt->setText(fisno);
+    f->odemepanel->satisonayla->click();
     QCOMPARE((*sp)->boxes.size(), 1);
     QTEST((*sp)->lastBoxText(), "mesaj");
     QCOMPARE((*sp)->boxes.first().icon, platform::Icon::Critical);
@@ -1150,29 +1152,29 @@ void tst_anaform::panelAcikkenOkutma()
     okut(QStringLiteral("8690001"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
     QVERIFY(f->odemePaneliAcik());
-    QCOMPARE(f->Label2->text(), QStringLiteral("10,00"));
+    QCOMPARE(f->odemepanel->Label2->text(), QStringLiteral("10,00"));
     // A scan's Enter adds the line and the card box follows the total; it confirms nothing.
     okut(QStringLiteral("8690003"));
     QCOMPARE(f->sepet().sayi(), 2);
-    QCOMPARE(f->Label2->text(), QStringLiteral("10,20"));
-    QCOMPARE(f->karttxt->text(), QStringLiteral("10,20"));
+    QCOMPARE(f->odemepanel->Label2->text(), QStringLiteral("10,20"));
+    QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("10,20"));
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
     // Banknotes and change.
-    f->paratxt->clear();
-    f->aicAlphaImage[3]->clicked();
-    f->aicAlphaImage[2]->clicked();
-    QCOMPARE(f->paratxt->text(), QStringLiteral("70"));
-    QCOMPARE(f->Label6->text(), QStringLiteral("59,80"));
-    f->paratxt->setText(QStringLiteral(","));
-    QCOMPARE(f->Label6->text(), QStringLiteral("59,80"));
-    f->paratxt->clear();
-    QCOMPARE(f->Label6->text(), QStringLiteral("0,00"));
+    f->odemepanel->paratxt->clear();
+    f->odemepanel->aicAlphaImage[3]->clicked();
+    f->odemepanel->aicAlphaImage[2]->clicked();
+    QCOMPARE(f->odemepanel->paratxt->text(), QStringLiteral("70"));
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("59,80"));
+    f->odemepanel->paratxt->setText(QStringLiteral(","));
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("59,80"));
+    f->odemepanel->paratxt->clear();
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("0,00"));
     // Every banknote adds its value: 5 + 10 + 20 + 50 + 100 + 200.
-    for (ResimDugmesi *para : f->aicAlphaImage)
+    for (ResimDugmesi *para : f->odemepanel->aicAlphaImage)
         para->clicked();
-    QCOMPARE(f->paratxt->text(), QStringLiteral("385"));
-    QCOMPARE(f->Label6->text(), QStringLiteral("374,80"));
-    f->paratxt->clear();
+    QCOMPARE(f->odemepanel->paratxt->text(), QStringLiteral("385"));
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("374,80"));
+    f->odemepanel->paratxt->clear();
     // The basket emptied under the open panel: F4 refuses.
     QTest::keyClick(f->Text1, Qt::Key_F7);
     QTest::keyClick(f->Text1, Qt::Key_F4);
@@ -1189,7 +1191,7 @@ void tst_anaform::panelAcikkenOkutma()
     QTest::keyClick(f->Text1, Qt::Key_Escape);
     QVERIFY(!f->odemePaneliAcik());
     QCOMPARE(f->sepet().sayi(), 1);
-    QCOMPARE(f->Label6->text(), QStringLiteral("-10,00"));
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("-10,00"));
 }
 
 void tst_anaform::odemePaneli()
@@ -1200,75 +1202,77 @@ void tst_anaform::odemePaneli()
     f->miktartxt->setText(QStringLiteral("45"));
     okut(QStringLiteral("8690002")); // 4,50
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    QCOMPARE(f->Timer1->interval(), 1);
-    QCOMPARE(f->Timer2->interval(), 1);
-    QCOMPARE(f->Label2->text(), QStringLiteral("1.234,50"));
-    QCOMPARE(f->karttxt->text(), QStringLiteral("1.234,50"));
-    QCOMPARE(f->nakittxt->text(), QStringLiteral("0"));
-    QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
-    QCOMPARE(f->defaultButton(), f->satisonayla);
+    QCOMPARE(f->odemepanel->Timer1->interval(), 1);
+    QCOMPARE(f->odemepanel->Timer2->interval(), 1);
+    QCOMPARE(f->odemepanel->Label2->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->odemepanel->nakittxt->text(), QStringLiteral("0"));
+    QCOMPARE(f->odemepanel->iskontotxtt->text(), QStringLiteral("0"));
+    QCOMPARE(f->defaultButton(), f->odemepanel->satisonayla);
     // A second F5 while the panel is open changes nothing.
-    f->karttxt->setText(QStringLiteral("7"));
+    f->odemepanel->karttxt->setText(QStringLiteral("7"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    QCOMPARE(f->karttxt->text(), QStringLiteral("7"));
+    QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("7"));
 
     // Cash: its box takes the total, the others "0", every line "NAKIT".
-    f->nakit->click();
-    QCOMPARE(f->nakittxt->text(), QStringLiteral("1.234,50"));
-    QCOMPARE(f->karttxt->text(), QStringLiteral("0"));
-    QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
+    f->odemepanel->nakit->click();
+    QCOMPARE(f->odemepanel->nakittxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("0"));
+    QCOMPARE(f->odemepanel->iskontotxtt->text(), QStringLiteral("0"));
     for (const satis::SepetSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("NAKIT"));
     QCOMPARE(f->satirOgesi(1)->text(7), QStringLiteral("NAKIT"));
-    QVERIFY(!f->nakittxt->isEnabled());
+    QVERIFY(!f->odemepanel->nakittxt->isEnabled());
 
     // Split after card keeps the card box at the total, opens the three boxes, focus in the card box.
-    f->kkart->click();
-    f->parcali->click();
-    QCOMPARE(f->karttxt->text(), QStringLiteral("1.234,50"));
-    QCOMPARE(f->nakittxt->text(), QStringLiteral("0"));
-    QCOMPARE(f->iskontotxtt->text(), QStringLiteral("0"));
-    for (MetinKutusu *m : {f->karttxt, f->nakittxt, f->iskontotxtt})
+    f->odemepanel->kkart->click();
+    f->odemepanel->parcali->click();
+    QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->odemepanel->nakittxt->text(), QStringLiteral("0"));
+    QCOMPARE(f->odemepanel->iskontotxtt->text(), QStringLiteral("0"));
+    for (MetinKutusu *m : {f->odemepanel->karttxt, f->odemepanel->nakittxt, f->odemepanel->iskontotxtt})
         QVERIFY(m->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), f->karttxt);
+    QCOMPARE(QApplication::focusWidget(), f->odemepanel->karttxt);
     for (const satis::SepetSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("PARCALI"));
 
     // The five boxes: digits, one comma, at most six typed characters.
-    f->DokumAl->setChecked(true);
-    for (MetinKutusu *m : {f->karttxt, f->nakittxt, f->iskontotxtt, f->paratxt, f->fisnotxt}) {
+    f->odemepanel->DokumAl->setChecked(true);
+    for (MetinKutusu *m : {f->odemepanel->karttxt, f->odemepanel->nakittxt, f->odemepanel->iskontotxtt,
+                           f->odemepanel->paratxt, f->odemepanel->fisnotxt}) {
         m->clear();
         QTest::keyClicks(m, QStringLiteral("1a2,3,-45678"));
         QCOMPARE(m->text(), QStringLiteral("12,345"));
     }
 
     // "Fiş Bastır" opens the receipt-number box; either way the box shows the stored number again.
-    f->fisnotxt->setText(QStringLiteral("99"));
+    f->odemepanel->fisnotxt->setText(QStringLiteral("99"));
     QCOMPARE(f->satirOgesi(0)->text(11), QStringLiteral("99"));
     QCOMPARE(f->sepet().satir(1).fisno, QStringLiteral("99"));
-    f->DokumAl->setChecked(false);
-    QVERIFY(!f->fisnotxt->isEnabled());
-    QCOMPARE(f->fisnotxt->text(), QStringLiteral("1"));
+    f->odemepanel->DokumAl->setChecked(false);
+    QVERIFY(!f->odemepanel->fisnotxt->isEnabled());
+    QCOMPARE(f->odemepanel->fisnotxt->text(), QStringLiteral("1"));
     QCOMPARE(f->sepet().satir(1).fisno, QStringLiteral("1"));
 
     // Cancel unticks the receipt, zeroes the boxes and shows the negative total as change.
-    f->DokumAl->setChecked(true);
+    f->odemepanel->DokumAl->setChecked(true);
     QTest::keyClick(f->Text1, Qt::Key_Escape);
-    QVERIFY(!f->DokumAl->isChecked());
-    for (MetinKutusu *m : {f->paratxt, f->karttxt, f->nakittxt, f->iskontotxtt})
+    QVERIFY(!f->odemepanel->DokumAl->isChecked());
+    for (MetinKutusu *m : {f->odemepanel->paratxt, f->odemepanel->karttxt, f->odemepanel->nakittxt,
+                           f->odemepanel->iskontotxtt})
         QCOMPARE(m->text(), QStringLiteral("0"));
-    QCOMPARE(f->Label6->text(), QStringLiteral("-1.234,50"));
+    QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("-1.234,50"));
     QCOMPARE(f->defaultButton(), f->aktar);
     QCOMPARE(f->sepet().sayi(), 2);
-    QVERIFY(f->parcali->isChecked());
+    QVERIFY(f->odemepanel->parcali->isChecked());
     QTRY_VERIFY(!f->odemepanel->isVisible());
     QCOMPARE(f->odemepanel->x(), -6000 / 15);
 
     // Opening again with split still chosen: the card box holds the total for the cashier to split.
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    QCOMPARE(f->karttxt->text(), QStringLiteral("1.234,50"));
-    QCOMPARE(f->nakittxt->text(), QStringLiteral("0"));
-    f->satisonayla->click();
+    QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(f->odemepanel->nakittxt->text(), QStringLiteral("0"));
+    f->odemepanel->satisonayla->click();
     QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
     QCOMPARE(tf->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
                                      "FROM ODEMELER")),
@@ -1289,16 +1293,16 @@ void tst_anaform::odemeTurleriBasiliKalir()
     const auto fark = [](const QColor &a, const QColor &b) {
         return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
     };
-    QVERIFY(f->kkart->isChecked());
-    const QColor kartSecili = yuz(f->kkart);
-    const QColor nakitSecilmemis = yuz(f->nakit);
-    f->nakit->click();
-    QVERIFY(fark(yuz(f->kkart), kartSecili) > 150);
-    QVERIFY(fark(yuz(f->nakit), nakitSecilmemis) > 150);
-    QCOMPARE(yuz(f->kkart), nakitSecilmemis);
-    const QColor fisYok = yuz(f->DokumAl);
-    f->DokumAl->setChecked(true);
-    QVERIFY(fark(yuz(f->DokumAl), fisYok) > 150);
+    QVERIFY(f->odemepanel->kkart->isChecked());
+    const QColor kartSecili = yuz(f->odemepanel->kkart);
+    const QColor nakitSecilmemis = yuz(f->odemepanel->nakit);
+    f->odemepanel->nakit->click();
+    QVERIFY(fark(yuz(f->odemepanel->kkart), kartSecili) > 150);
+    QVERIFY(fark(yuz(f->odemepanel->nakit), nakitSecilmemis) > 150);
+    QCOMPARE(yuz(f->odemepanel->kkart), nakitSecilmemis);
+    const QColor fisYok = yuz(f->odemepanel->DokumAl);
+    f->odemepanel->DokumAl->setChecked(true);
+    QVERIFY(fark(yuz(f->odemepanel->DokumAl), fisYok) > 150);
 }
 
 void tst_anaform::yazmaHatasiSepetiKorur()
@@ -1317,7 +1321,7 @@ void tst_anaform::yazmaHatasiSepetiKorur()
     const QString fisno = tf->value(QStringLiteral("SELECT fis_no FROM FISNO"));
 
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    f->DokumAl->setChecked(true);
+    f->odemepanel->DokumAl->setChecked(true);
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QVERIFY2((*sp)->lastBoxText().startsWith(QStringLiteral("İŞLEM KAYDEDİLEMEDİ.")),
              qPrintable((*sp)->boxTexts().join(u'|')));
@@ -1349,8 +1353,8 @@ void tst_anaform::baskaKasaninAldigiFisNo()
     baslat();
     okut(QStringLiteral("8690001"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    f->DokumAl->setChecked(true);
-    QCOMPARE(f->fisnotxt->text(), QStringLiteral("77"));
+    f->odemepanel->DokumAl->setChecked(true);
+    QCOMPARE(f->odemepanel->fisnotxt->text(), QStringLiteral("77"));
     QTest::keyClick(f->Text1, Qt::Key_F12);
     // Another till on the same folder completes its sale with 77 meanwhile.
     auto baskaKasa = tf->connect();
@@ -1375,7 +1379,7 @@ void tst_anaform::fisPdf()
     okut(QStringLiteral("2812345012504"));
     QCOMPARE(f->toptutar->text(), QStringLiteral("33,20"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    f->DokumAl->setChecked(true);
+    f->odemepanel->DokumAl->setChecked(true);
     QTest::keyClick(f->Text1, Qt::Key_F12);
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QCOMPARE((*sp)->printed.size(), 1);
@@ -1477,7 +1481,7 @@ void tst_anaform::ekranGoruntusu()
     f->ListView1->setColumnWidth(1, 180);
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_five_lines.png"))));
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    QTRY_VERIFY(!f->Timer1->isActive());
+    QTRY_VERIFY(!f->odemepanel->Timer1->isActive());
     QCOMPARE(f->odemepanel->x(), 500 / 15);
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_payment_panel.png"))));
 }

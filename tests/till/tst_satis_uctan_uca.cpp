@@ -63,11 +63,11 @@ void tst_satis_uctan_uca::girisOkutOde()
     }
     QCOMPARE(kasa->toptutar->text(), QStringLiteral("35,10"));
     QTest::keyClick(kasa->Text1, Qt::Key_F5);
-    kasa->parcali->click();
-    kasa->karttxt->setText(QStringLiteral("30"));
-    kasa->nakittxt->setText(QStringLiteral("5,1"));
-    kasa->iskontotxtt->setText(QStringLiteral("0"));
-    kasa->DokumAl->setChecked(true);
+    kasa->odemepanel->parcali->click();
+    kasa->odemepanel->karttxt->setText(QStringLiteral("30"));
+    kasa->odemepanel->nakittxt->setText(QStringLiteral("5,1"));
+    kasa->odemepanel->iskontotxtt->setText(QStringLiteral("0"));
+    kasa->odemepanel->DokumAl->setChecked(true);
     QTest::keyClick(kasa->Text1, Qt::Key_F4);
     QVERIFY2(sp->boxes.isEmpty(), qPrintable(sp->boxTexts().join(u'|')));
     QVERIFY(kasa->sepet().bos());
