@@ -251,17 +251,12 @@ void kasaaciklama::KasaGircikDokumAl()
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(
         RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/S14#/S15#/"));
-    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 4; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 5));
     r.RaporSablonuYukle(programPath(QStringLiteral("kasagiriscikis.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    for (int i = 1; i <= 5; ++i)
-        r.MemoyaAlanBagla(QStringLiteral("Memo100") + QString::number(i), RaporTablosu,
-                          QStringLiteral("S") + QString::number(i));
+    r.MemolaraAlanBagla(
+        RaporTablosu,
+        {{"Memo1001", "S1"}, {"Memo1002", "S2"}, {"Memo1003", "S3"}, {"Memo1004", "S4"}, {"Memo1005", "S5"}});
     r.MemoyaYaz(QStringLiteral("Memo44"), toplamgirislbl->text());
     r.MemoyaYaz(QStringLiteral("Memo19"), toplamcikislbl->text());
     r.MemoyaYaz(QStringLiteral("Memo47"), csayi->text());

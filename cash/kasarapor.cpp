@@ -269,19 +269,16 @@ void KasaRapor::DokumAl()
     // Each step carries on when the one before failed, without a message.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 6; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 7));
     r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    const QList<QPair<QString, QString>> baglar = {{"Memo1", "S1"},  {"Memo2", "S2"},  {"Memo3", "S3"},
-                                                   {"Memo21", "S4"}, {"Memo19", "S5"}, {"Memo12", "S6"},
-                                                   {"Memo13", "S7"}};
-    for (const auto &[memo, alan] : baglar)
-        r.MemoyaAlanBagla(memo, RaporTablosu, alan);
+    r.MemolaraAlanBagla(RaporTablosu, {{"Memo1", "S1"},
+                                       {"Memo2", "S2"},
+                                       {"Memo3", "S3"},
+                                       {"Memo21", "S4"},
+                                       {"Memo19", "S5"},
+                                       {"Memo12", "S6"},
+                                       {"Memo13", "S7"}});
     r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker2->date()));
     r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker3->date()));
     r.MemoyaYaz(QStringLiteral("Memo40"), alistoplamlbl->text());
@@ -333,18 +330,12 @@ void KasaRapor::EnCokSatanDokumAl()
     // The list has no ticks: every listed row is printed, in the list's order.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    for (QTreeWidgetItem *oge : ListView3->rows()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 4; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView3->rows(), 5));
     r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor_grup.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    const QList<QPair<QString, QString>> baglar = {
-        {"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo21", "S4"}, {"Memo19", "S5"}};
-    for (const auto &[memo, alan] : baglar)
-        r.MemoyaAlanBagla(memo, RaporTablosu, alan);
+    r.MemolaraAlanBagla(
+        RaporTablosu,
+        {{"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo21", "S4"}, {"Memo19", "S5"}});
     r.MemoyaYaz(QStringLiteral("Memo18"), dateText(tarih1->date()));
     r.MemoyaYaz(QStringLiteral("Memo20"), dateText(tarih2->date()));
     r.MemoyaYaz(QStringLiteral("Memo40"), countlbl->text());

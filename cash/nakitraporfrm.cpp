@@ -241,17 +241,15 @@ void nakitraporfrm::DokumAl()
     // Each step carries on when the one before failed, without a message.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));
-    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 4; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 5));
     r.RaporSablonuYukle(programPath(QStringLiteral("satis_nakit_rapor.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    for (int i = 1; i <= 6; ++i)
-        r.MemoyaAlanBagla(QStringLiteral("Memo") + QString::number(i), RaporTablosu,
-                          QStringLiteral("S") + QString::number(i));
+    r.MemolaraAlanBagla(RaporTablosu, {{"Memo1", "S1"},
+                                       {"Memo2", "S2"},
+                                       {"Memo3", "S3"},
+                                       {"Memo4", "S4"},
+                                       {"Memo5", "S5"},
+                                       {"Memo6", "S6"}});
     r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker1->date()));
     r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker2->date()));
     r.MemoyaYaz(QStringLiteral("Memo100"), kartlbl->text());

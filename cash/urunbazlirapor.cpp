@@ -320,19 +320,16 @@ void UrunBazliRapor::DokumAl()
     // Each step carries on when the one before failed, without a message.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    for (QTreeWidgetItem *oge : ListView1->checkedRows()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 6; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 7));
     r.RaporSablonuYukle(programPath(QStringLiteral("urun_baz_rapor.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    const QList<QPair<QString, QString>> baglar = {{"Memo1", "S1"},  {"Memo2", "S2"},  {"Memo3", "S3"},
-                                                   {"Memo21", "S4"}, {"Memo22", "S5"}, {"Memo12", "S6"},
-                                                   {"Memo13", "S7"}};
-    for (const auto &[memo, alan] : baglar)
-        r.MemoyaAlanBagla(memo, RaporTablosu, alan);
+    r.MemolaraAlanBagla(RaporTablosu, {{"Memo1", "S1"},
+                                       {"Memo2", "S2"},
+                                       {"Memo3", "S3"},
+                                       {"Memo21", "S4"},
+                                       {"Memo22", "S5"},
+                                       {"Memo12", "S6"},
+                                       {"Memo13", "S7"}});
     r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker2->date()));
     r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker3->date()));
     r.MemoyaYaz(QStringLiteral("Memo40"), alistoplamlbl->text());
@@ -393,17 +390,11 @@ void UrunBazliRapor::EnCokSatanDokumAl()
 {
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    for (QTreeWidgetItem *oge : ListView3->checkedRows()) {
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 4; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView3->checkedRows(), 5));
     r.RaporSablonuYukle(programPath(QStringLiteral("encoksatanrapor.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    for (int i = 1; i <= 5; ++i)
-        r.MemoyaAlanBagla(QStringLiteral("Memo") + QString::number(i), RaporTablosu,
-                          QStringLiteral("S") + QString::number(i));
+    r.MemolaraAlanBagla(
+        RaporTablosu, {{"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo4", "S4"}, {"Memo5", "S5"}});
     r.MemoyaYaz(QStringLiteral("Memo18"), dateText(tarih1->date()));
     r.MemoyaYaz(QStringLiteral("Memo20"), dateText(tarih2->date()));
     r.MemoyaYaz(QStringLiteral("miktarfr"), toplamlbl->text());

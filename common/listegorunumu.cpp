@@ -167,6 +167,19 @@ void ListeGorunumu::setAllChecked(bool checked)
     Q_EMIT checksChanged();
 }
 
+QList<QStringList> ListeGorunumu::texts(const QList<QTreeWidgetItem *> &rows, int columnCount)
+{
+    QList<QStringList> list;
+    list.reserve(rows.size());
+    for (const QTreeWidgetItem *item : rows) {
+        QStringList row;
+        for (int column = 0; column < columnCount; ++column)
+            row.append(item->text(column));
+        list.append(row);
+    }
+    return list;
+}
+
 QList<QTreeWidgetItem *> ListeGorunumu::checkedRows() const
 {
     QList<QTreeWidgetItem *> list;

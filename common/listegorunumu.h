@@ -49,6 +49,8 @@ public:
     // Ticks or unticks every row, then emits checksChanged() once.
     void setAllChecked(bool checked);
     QList<QTreeWidgetItem *> checkedRows() const;
+    // The texts of the first columnCount columns of each row, as a printout's rows take them.
+    static QList<QStringList> texts(const QList<QTreeWidgetItem *> &rows, int columnCount);
     int checkedCount() const;
 
     // Kinds per column (0-based); columns beyond the list sort as text. An empty list switches

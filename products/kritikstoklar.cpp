@@ -404,22 +404,15 @@ void KritikStoklar::DokumAl()
     // without a message.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));
-    for (QTreeWidgetItem *oge : ListView1->rows()) {
-        if (oge->checkState(0) != Qt::Checked)
-            continue;
-        r.RaporAlaniEkle(QStringLiteral("S1"), oge->text(0), true);
-        for (int sutun = 1; sutun <= 5; ++sutun)
-            r.RaporAlaniEkle(QStringLiteral("S") + QString::number(sutun + 1), oge->text(sutun), false);
-        r.RaporSatiriYaz(RaporTablosu);
-    }
+    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 6));
     r.RaporSablonuYukle(programPath(QStringLiteral("kritiks.fr3")), QStringLiteral("Page1"));
     r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    r.MemoyaAlanBagla(QStringLiteral("Memo1"), RaporTablosu, QStringLiteral("S1"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo2"), RaporTablosu, QStringLiteral("S2"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo3"), RaporTablosu, QStringLiteral("S3"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo21"), RaporTablosu, QStringLiteral("S4"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo12"), RaporTablosu, QStringLiteral("S5"));
-    r.MemoyaAlanBagla(QStringLiteral("Memo13"), RaporTablosu, QStringLiteral("S6"));
+    r.MemolaraAlanBagla(RaporTablosu, {{"Memo1", "S1"},
+                                       {"Memo2", "S2"},
+                                       {"Memo3", "S3"},
+                                       {"Memo21", "S4"},
+                                       {"Memo12", "S5"},
+                                       {"Memo13", "S6"}});
     r.MemoyaYaz(QStringLiteral("Memo47"), csayi->text());
     r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
     r.RaporuOnizle(this);

@@ -330,8 +330,7 @@ bool rafEtiketiniHazirla(Fr_raport_module &m, const RafEtiketi &e, const QString
                                                  {QStringLiteral("Memo7"), QStringLiteral("s4")},
                                                  {QStringLiteral("Memo10"), QStringLiteral("s5")},
                                                  {QStringLiteral("Memo12"), QStringLiteral("s6")}};
-    for (const auto &[memo, alan] : memolar)
-        tamam = m.MemoyaAlanBagla(memo, RaporTablosu, alan) && tamam;
+    tamam = m.MemolaraAlanBagla(RaporTablosu, memolar) && tamam;
     tamam = m.MemoyaYaz(QStringLiteral("MemoFirma"), firmaAdi) && tamam;
     return tamam;
 }

@@ -293,6 +293,26 @@ bool Fr_raport_module::RaporBandinaBagla(const QString &bandAdi, const QString &
     return true;
 }
 
+bool Fr_raport_module::RaporSatirlariYaz(const QString &tabloAdi, const QList<QStringList> &satirlar)
+{
+    bool hepsi = true;
+    for (const QStringList &satir : satirlar) {
+        for (int i = 0; i < satir.size(); ++i)
+            RaporAlaniEkle(QStringLiteral("S") + QString::number(i + 1), satir.at(i), i == 0);
+        hepsi = RaporSatiriYaz(tabloAdi) && hepsi;
+    }
+    return hepsi;
+}
+
+bool Fr_raport_module::MemolaraAlanBagla(const QString &tabloAdi,
+                                         const QList<QPair<QString, QString>> &baglar)
+{
+    bool hepsi = true;
+    for (const auto &[memo, alan] : baglar)
+        hepsi = MemoyaAlanBagla(memo, tabloAdi, alan) && hepsi;
+    return hepsi;
+}
+
 bool Fr_raport_module::MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi,
                                        const QString &alanAdi)
 {

@@ -62,6 +62,11 @@ public:
     bool RaporSablonuYukle(const QString &sablonYolu, const QString &sayfaAdi = QStringLiteral("Page1"));
     bool RaporBandinaBagla(const QString &bandAdi, const QString &tabloAdi);
     bool MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi, const QString &alanAdi);
+    // One table row per entry: its texts go to S1, S2 … in order (S1 starts the row). Every row
+    // is tried; false when any of them failed.
+    bool RaporSatirlariYaz(const QString &tabloAdi, const QList<QStringList> &satirlar);
+    // Binds each memo of the pairs (memo, field) to its field of the table; every pair is tried.
+    bool MemolaraAlanBagla(const QString &tabloAdi, const QList<QPair<QString, QString>> &baglar);
     // The memo shows the text alone, as written (a print date or page number it added goes).
     bool MemoyaYaz(const QString &memoAdi, const QString &metin);
     // The barcode is drawn as an EAN-13 (or the EAN-8 the code is); labels pass "OTOMATIK" so a
