@@ -9,6 +9,7 @@
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 #include "reports/satisrapor.h"

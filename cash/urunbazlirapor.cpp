@@ -9,6 +9,7 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 

@@ -6,6 +6,7 @@
 #include "common/tamekran.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "products/urunlistesi.h"
 #include "products/urunresmi.h"

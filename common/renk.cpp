@@ -1,7 +1,5 @@
 #include "common/renk.h"
 
-#include "data/veribaglanti.h"
-
 #include <QPalette>
 #include <QWidget>
 
@@ -70,28 +68,4 @@ void pencereyiBoya(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::WindowText, okunurYaziRengi(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-bool renkleriOku(VeriBaglanti &vb, QColor *arayuz, QColor *liste)
-{
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from RENKLER")) != 0)
-        return false;
-    const bool var = vb.Kayit_Sayisi() > 0;
-    if (var) {
-        if (arayuz)
-            *arayuz = vbRengi(vb.VeriOku(QStringLiteral("anaformcolor")));
-        if (liste)
-            *liste = vbRengi(vb.VeriOku(QStringLiteral("listviewcolor")));
-    }
-    vb.KayitDizisiKAPAT();
-    return var;
-}
-
-void arayuzRenginiUygula(VeriBaglanti &vb, std::initializer_list<QWidget *> boyanacaklar)
-{
-    QColor renk;
-    if (!renkleriOku(vb, &renk))
-        return;
-    for (QWidget *w : boyanacaklar)
-        pencereyiBoya(w, renk);
 }

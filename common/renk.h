@@ -6,10 +6,7 @@
 #include <QColor>
 #include <QString>
 
-#include <initializer_list>
-
 class QWidget;
-class VeriBaglanti;
 
 // The colour of a stored number; invalid for text that is no number or a system-colour
 // number (negative or above 0xFFFFFF), so the caller keeps its own colour.
@@ -32,9 +29,5 @@ QColor okunurYaziRengi(const QColor &zemin);
 // its texts that have no colour of their own take the one that reads on it.
 void pencereyiBoya(QWidget *widget, const QColor &color);
 
-// The colour step of the windows: reads the single RENKLER row ("SELECT * from RENKLER") and
-// gives the interface colour and the list colour; false when the row cannot be read (the
-// colours are then left as they were).
-bool renkleriOku(VeriBaglanti &vb, QColor *arayuz, QColor *liste = nullptr);
-// Reads the interface colour and paints each window or panel with it.
-void arayuzRenginiUygula(VeriBaglanti &vb, std::initializer_list<QWidget *> boyanacaklar);
+// The stored colours are read by options/renkkayit.h; options/arayuzrengi.h paints a window with
+// the stored interface colour.

@@ -7,6 +7,7 @@
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
 

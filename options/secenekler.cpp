@@ -12,6 +12,7 @@
 #include "data/veribaglanti.h"
 #include "maintenance/vt_bakim.h"
 #include "maintenance/yedek_al_2012.h"
+#include "options/arayuzrengi.h"
 #include "options/secenek_satis_ekran.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"

@@ -4,6 +4,7 @@
 #include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 

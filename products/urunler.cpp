@@ -6,6 +6,7 @@
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
 #include "products/exceldenstokaktarfrm.h"

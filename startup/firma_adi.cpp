@@ -7,6 +7,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
+#include "startup/firmakayit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -89,10 +90,8 @@ void firma_adi::FirmaAdiKaydet()
 {
     if (!platform::ask(this, QStringLiteral("YENİ FİRMA ADI ONAYLANSIN MI?")))
         return;
-    VeriBaglanti1->VeriTablosunaEKLE(QStringLiteral("firma"), Text1->text(), 0, true);
     QString neden;
-    if (!satirGuncelle(*VeriBaglanti1, QStringLiteral("FIRMA_ADI"), QStringLiteral("id"),
-                       QStringLiteral("FIRMA"), &neden)) {
+    if (!firmakayit::FirmaAdiKaydet(*VeriBaglanti1, Text1->text(), &neden)) {
         kayitHatasiGoster(this, neden);
         return;
     }

@@ -5,6 +5,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
+#include "startup/firmakayit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -119,26 +120,20 @@ firmailetisimfrm::~firmailetisimfrm() = default;
 
 void firmailetisimfrm::FirmaBilgileriniYukle()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM FIRMA_ADI WHERE (id=?)"),
-                                             {QStringLiteral("FIRMA")}) != 0)
+    const std::optional<FirmaKaydi> f = firmakayit::FirmaIletisimOku(*VeriBaglanti1);
+    if (!f)
         return;
+    firmaaditxt->setText(f->firma_adimiz);
+    cepteltxt->setText(f->firmaceptel);
+    isteltxt->setText(f->firmaistel);
+    faksnotxt->setText(f->firmafaks);
+    emailtxt->setText(f->firmaemail);
+    websitetxt->setText(f->firmawebsite);
     // The address keeps its line breaks.
-    vb.setEnterChar_Gosterilsin(true);
-    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
-        firmaaditxt->setText(vb.VeriOku(QStringLiteral("firma")));
-        cepteltxt->setText(vb.VeriOku(QStringLiteral("ceptel")));
-        isteltxt->setText(vb.VeriOku(QStringLiteral("istel")));
-        faksnotxt->setText(vb.VeriOku(QStringLiteral("faks")));
-        emailtxt->setText(vb.VeriOku(QStringLiteral("email")));
-        websitetxt->setText(vb.VeriOku(QStringLiteral("website")));
-        adrestxt->setPlainText(vb.VeriOku(QStringLiteral("adres")));
-        vdtxt->setText(vb.VeriOku(QStringLiteral("vd")));
-        vnotxt->setText(vb.VeriOku(QStringLiteral("vno")));
-        ticnotxt->setText(vb.VeriOku(QStringLiteral("ticno")));
-    }
-    vb.setEnterChar_Gosterilsin(false);
-    vb.KayitDizisiKAPAT();
+    adrestxt->setPlainText(f->firmaadres);
+    vdtxt->setText(f->firmavd);
+    vnotxt->setText(f->firmavno);
+    ticnotxt->setText(f->firmaticno);
 }
 
 void firmailetisimfrm::FirmaAdiKaydet()
@@ -146,20 +141,19 @@ void firmailetisimfrm::FirmaAdiKaydet()
     if (!platform::ask(this, QStringLiteral("FİRMA İLETİŞİM BİLGİLERİNİZ ONAYLANSIN MI?"),
                        QStringLiteral("UYARI")))
         return;
-    VeriBaglanti &vb = *VeriBaglanti1;
-    // The firm's name stays as stored: a load that failed must not blank it.
-    vb.VeriTablosunaEKLE(QStringLiteral("ceptel"), cepteltxt->text(), 0, true);
-    vb.VeriTablosunaEKLE(QStringLiteral("istel"), isteltxt->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("faks"), faksnotxt->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("email"), emailtxt->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("website"), websitetxt->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("adres"), adrestxt->toPlainText());
-    vb.VeriTablosunaEKLE(QStringLiteral("vd"), vdtxt->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("vno"), vnotxt->text());
-    vb.VeriTablosunaEKLE(QStringLiteral("ticno"), ticnotxt->text());
+    FirmaKaydi f;
+    f.firmaceptel = cepteltxt->text();
+    f.firmaistel = isteltxt->text();
+    f.firmafaks = faksnotxt->text();
+    f.firmaemail = emailtxt->text();
+    f.firmawebsite = websitetxt->text();
+    f.firmaadres = adrestxt->toPlainText();
+    f.firmavd = vdtxt->text();
+    f.firmavno = vnotxt->text();
+    f.firmaticno = ticnotxt->text();
     QString neden;
-    if (!satirGuncelle(vb, QStringLiteral("FIRMA_ADI"), QStringLiteral("id"), QStringLiteral("FIRMA"),
-                       &neden)) {
+    // The firm's name stays as stored: a load that failed must not blank it.
+    if (!firmakayit::FirmaIletisimKaydet(*VeriBaglanti1, f, &neden)) {
         kayitHatasiGoster(this, neden);
         return;
     }

@@ -7,6 +7,7 @@
 #include "common/sifretustakimi.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
 #include "startup/kasaparolasi.h"

@@ -1,5 +1,6 @@
 #include "startup/kullanicilar.h"
 
+#include "common/settings.h"
 #include "common/turkish.h"
 #include "data/parola.h"
 #include "data/veribaglanti.h"
@@ -78,6 +79,31 @@ QVector<KullaniciAdi> KullaniciListesi(VeriBaglanti &vb)
             {vb.VeriOku(QStringLiteral("otokod")).toLongLong(), vb.VeriOku(QStringLiteral("kullaniciadi"))});
     vb.KayitDizisiKAPAT();
     return adlar;
+}
+
+bool TeslimKullanicisiVarsayilanSifrede(VeriBaglanti &vb)
+{
+    bool var = false;
+    if (vb.bagli() &&
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sifresi FROM KULLANICILAR WHERE kullaniciadi = ?"),
+                              {settings::firstUserName()}) == 0) {
+        for (int i = 0; i < vb.Kayit_Sayisi() && !var; ++i, vb.SonrakiKayidiOku())
+            var = parolaDogrula(settings::firstUserPassword(), vb.VeriOku(QStringLiteral("sifresi")));
+        vb.KayitDizisiKAPAT();
+    }
+    return var;
+}
+
+std::optional<GirisSonucu> KullaniciOku(VeriBaglanti &vb, qint64 otokod)
+{
+    if (!vb.bagli() ||
+        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR WHERE (otokod = ?)"), {otokod}) != 0)
+        return std::nullopt;
+    std::optional<GirisSonucu> k;
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku())
+        k = GirisSonucu{otokod, vb.VeriOku(QStringLiteral("kullaniciadi")), satirHaklari(vb)};
+    vb.KayitDizisiKAPAT();
+    return k;
 }
 
 std::optional<GirisSonucu> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre)

@@ -37,6 +37,10 @@ struct KullaniciAdi
 };
 QVector<KullaniciAdi> KullaniciListesi(VeriBaglanti &vb);
 
+// Whether the user the program is delivered with still has the delivered password (the sign-in's
+// hint names that user only then).
+bool TeslimKullanicisiVarsayilanSifrede(VeriBaglanti &vb);
+
 // The user who signs in with this name and password: the first row, in the table's order,
 // whose name is exactly the name and whose digest matches the password.
 struct GirisSonucu
@@ -45,6 +49,9 @@ struct GirisSonucu
     QString kullaniciadi;
     Haklar haklar;
 };
+// A user by key with the name and rights (the user editor); nullopt when there is no such row
+// or the read fails.
+std::optional<GirisSonucu> KullaniciOku(VeriBaglanti &vb, qint64 otokod);
 std::optional<GirisSonucu> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre);
 
 // 1 when a user of this name (after Turkish upper-casing, letter case ignored) is registered,

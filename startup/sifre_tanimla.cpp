@@ -4,6 +4,7 @@
 #include "common/metinkutusu.h"
 #include "common/renk.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/kasaparolasi.h"
 

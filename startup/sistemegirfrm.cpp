@@ -6,10 +6,10 @@
 #include "common/settings.h"
 #include "common/sifretustakimi.h"
 #include "common/yardimcilar.h"
-#include "data/parola.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
+#include "startup/firmakayit.h"
 #include "startup/kullanicilar.h"
 #include "startup/sifrepenceresi.h"
 #include "startup/superadmingiris.h"
@@ -110,22 +110,8 @@ sistemegirfrm::~sistemegirfrm() = default;
 
 void sistemegirfrm::FirmaAdiOku()
 {
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FIRMA_ADI")) != 0)
-        return;
-    if (vb.Kayit_Sayisi() > 0) {
-        firma.firma_adimiz = vb.VeriOku(QStringLiteral("firma"));
-        firma.firmaceptel = vb.VeriOku(QStringLiteral("ceptel"));
-        firma.firmaistel = vb.VeriOku(QStringLiteral("istel"));
-        firma.firmafaks = vb.VeriOku(QStringLiteral("faks"));
-        firma.firmaemail = vb.VeriOku(QStringLiteral("email"));
-        firma.firmawebsite = vb.VeriOku(QStringLiteral("website"));
-        firma.firmaadres = vb.VeriOku(QStringLiteral("adres"));
-        firma.firmavd = vb.VeriOku(QStringLiteral("vd"));
-        firma.firmavno = vb.VeriOku(QStringLiteral("vno"));
-        firma.firmaticno = vb.VeriOku(QStringLiteral("ticno"));
-    }
-    vb.KayitDizisiKAPAT();
+    if (const std::optional<FirmaKaydi> f = firmakayit::FirmaOku(*VeriBaglanti1))
+        firma = *f;
 }
 
 void sistemegirfrm::KullaniciYukle()
@@ -140,16 +126,7 @@ void sistemegirfrm::KullaniciYukle()
 void sistemegirfrm::ipucunuGuncelle()
 {
     // The hint names the delivered user only while that user still has the delivered password.
-    bool goster = false;
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.bagli() &&
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sifresi FROM KULLANICILAR WHERE kullaniciadi = ?"),
-                              {settings::firstUserName()}) == 0) {
-        for (int i = 0; i < vb.Kayit_Sayisi() && !goster; ++i, vb.SonrakiKayidiOku())
-            goster = parolaDogrula(settings::firstUserPassword(), vb.VeriOku(QStringLiteral("sifresi")));
-        vb.KayitDizisiKAPAT();
-    }
-    Label3->setVisible(goster);
+    Label3->setVisible(kullanicilar::TeslimKullanicisiVarsayilanSifrede(*VeriBaglanti1));
 }
 
 void sistemegirfrm::OturumAc()

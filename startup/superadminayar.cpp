@@ -294,20 +294,17 @@ void superadminayar::HangiKullanici()
     if (!item)
         return;
     m_duzenlenen = ListeGorunumu::tag(item).toLongLong();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR WHERE (otokod = ?)"),
-                                             {m_duzenlenen}) != 0)
+    const std::optional<kullanicilar::GirisSonucu> k =
+        kullanicilar::KullaniciOku(*VeriBaglanti1, m_duzenlenen);
+    if (!k)
         return;
-    for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
-        xpText1->setText(vb.VeriOku(QStringLiteral("kullaniciadi")));
-        // The stored digest is no password to show: empty boxes keep it.
-        xpText2->clear();
-        xpText3->clear();
-        const std::array<bool, 7> degerler = kullanicilar::hakDizisi(kullanicilar::satirHaklari(vb));
-        for (int k = 0; k < 7; ++k)
-            Check[k]->setChecked(degerler[k]);
-    }
-    vb.KayitDizisiKAPAT();
+    xpText1->setText(k->kullaniciadi);
+    // The stored digest is no password to show: empty boxes keep it.
+    xpText2->clear();
+    xpText3->clear();
+    const std::array<bool, 7> degerler = kullanicilar::hakDizisi(k->haklar);
+    for (int i = 0; i < 7; ++i)
+        Check[i]->setChecked(degerler[i]);
 }
 
 void superadminayar::KullaniciDuzenle()

@@ -9,8 +9,8 @@
 #include "data/veribaglanti.h"
 #include "startup/sifrepenceresi.h"
 #include "startup/superadmin.h"
-#include "startup/superadminkapisi.h"
 #include "startup/superadminayar.h"
+#include "startup/superadminkapisi.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -10,6 +10,7 @@
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
+#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "till/kasakayit.h"
 #include "till/urunaramapaneli.h"

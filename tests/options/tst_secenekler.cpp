@@ -2,6 +2,7 @@
 #include "common/dugme.h"
 #include "common/renk.h"
 #include "maintenance/yedek_al_2012.h"
+#include "options/renkkayit.h"
 #include "options/secenek_satis_ekran.h"
 #include "options/secenekler.h"
 #include "platform/scripted.h"
