@@ -14,7 +14,7 @@
 #include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
-#include "products/kritikstoklar.h"
+#include "products/kritikstok.h"
 #include "tests/support/testfolder.h"
 #include "till/urunaramapaneli.h"
 

@@ -14,6 +14,7 @@
 #include "report/raporcikti.h"
 #include "reports/satisrapor.h"
 #include "startup/denetim.h"
+#include "startup/kullanicilar.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -203,14 +204,8 @@ void KasaRapor::KasaYukle()
 {
     kasacmb->clear();
     kasacmb->addItem(Tumu);
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from KULLANICILAR order by kullaniciadi ASC ")) == 0) {
-        for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
-            kasacmb->addItem(vb.VeriOku(QStringLiteral("kullaniciadi")));
-            vb.SonrakiKayidiOku();
-        }
-        vb.KayitDizisiKAPAT();
-    }
+    for (const kullanicilar::KullaniciAdi &k : kullanicilar::KullaniciListesi(*VeriBaglanti1))
+        kasacmb->addItem(k.kullaniciadi);
     kasacmb->setCurrentIndex(-1);
 }
 

@@ -1,5 +1,6 @@
 #include "cash/kasaraporkayit.h"
 
+#include "common/turkish.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "reports/satisrapor.h"
@@ -78,6 +79,29 @@ QString paraMetni(const QString &kayitli)
 {
     const std::optional<Decimal> deger = Decimal::parse(kayitli);
     return deger ? deger->toMoneyText() : kayitli;
+}
+
+// --- products of the per-product report --------------------------------------------------------
+
+std::optional<QVector<RaporUrunu>> raporUrunleriniAra(VeriBaglanti &vb, const QString &yazilan)
+{
+    // The typed text is a value of the query, never part of its text: "%" and "_" match
+    // themselves.
+    QString aranan = TurkceBuyukHarf(yazilan);
+    aranan.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    const QString desen = QLatin1Char('%') + aranan + QLatin1Char('%');
+    if (vb.KayitDizisiOLUSTUR(
+            QStringLiteral("SELECT otokod, barkod, uruncinsi FROM URUNLER WHERE barkod LIKE ? "
+                           "ESCAPE '\\' OR uruncinsi LIKE ? ESCAPE '\\' ORDER BY uruncinsi ASC"),
+            {desen, desen}) != 0)
+        return std::nullopt;
+    QVector<RaporUrunu> urunler;
+    for (const QStringList &s : vb.tumSatirlar())
+        urunler.append({s.value(0), s.value(1), s.value(2)});
+    vb.KayitDizisiKAPAT();
+    return urunler;
 }
 
 // --- best sellers ---------------------------------------------------------------------------

@@ -69,6 +69,20 @@ SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec);
 // A stored amount as the lists show it ("#,##0.00"); text that is no number as stored.
 QString paraMetni(const QString &kayitli);
 
+// --- products of the per-product report --------------------------------------------------------
+
+// A product the per-product report can be run for.
+struct RaporUrunu
+{
+    QString otokod;
+    QString barkod;
+    QString uruncinsi;
+};
+
+// The products whose barcode or name holds the typed text (Turkish capitals, "%" and "_" taken
+// literally), by name; nothing when the table cannot be read.
+std::optional<QVector<RaporUrunu>> raporUrunleriniAra(VeriBaglanti &vb, const QString &yazilan);
+
 // --- best sellers ---------------------------------------------------------------------------
 
 // One group of completed sale lines of a range.

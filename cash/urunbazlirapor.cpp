@@ -246,25 +246,13 @@ void UrunBazliRapor::urunPaneliniAc()
 void UrunBazliRapor::urunleriarabul()
 {
     ListView2->clear();
-    // The typed text is a value of the query, never part of its text: "%" and "_" match
-    // themselves.
-    QString aranan = TurkceBuyukHarf(urunarabul->text());
-    aranan.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    const QString desen = QLatin1Char('%') + aranan + QLatin1Char('%');
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT otokod, barkod, uruncinsi FROM URUNLER WHERE barkod LIKE ? "
-                           "ESCAPE '\\' OR uruncinsi LIKE ? ESCAPE '\\' ORDER BY uruncinsi ASC"),
-            {desen, desen}) == 0) {
+    if (const auto urunler = kasarapor::raporUrunleriniAra(*VeriBaglanti1, urunarabul->text())) {
         QList<QTreeWidgetItem *> ogeler;
-        for (const QStringList &s : vb.tumSatirlar()) {
-            auto *oge = new QTreeWidgetItem(QStringList{s.value(1), s.value(2)});
-            ListeGorunumu::setTag(oge, s.value(0));
+        for (const kasarapor::RaporUrunu &u : *urunler) {
+            auto *oge = new QTreeWidgetItem(QStringList{u.barkod, u.uruncinsi});
+            ListeGorunumu::setTag(oge, u.otokod);
             ogeler << oge;
         }
-        vb.KayitDizisiKAPAT();
         ListView2->addTopLevelItems(ogeler);
         if (!ogeler.isEmpty())
             ListView2->setCurrentItem(ogeler.first());

@@ -5,6 +5,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urun.h"
+#include "products/urunlistesi.h"
 #include "products/urunresmi.h"
 
 #include <QFrame>
@@ -192,14 +193,10 @@ void hizliuruneklefrm::showEvent(QShowEvent *event)
 void hizliuruneklefrm::GrupYukle()
 {
     grupcmb->clear();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from URUN_GRUPKODU order by grupkodu ASC")) != 0)
+    const std::optional<QStringList> adlar = urunkarti::gruplar(*VeriBaglanti1);
+    if (!adlar)
         return;
-    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
-        grupcmb->addItem(vb.VeriOku(QStringLiteral("grupkodu")));
-        vb.SonrakiKayidiOku();
-    }
-    vb.KayitDizisiKAPAT();
+    grupcmb->addItems(*adlar);
     grupcmb->setCurrentIndex(-1);
 }
 

@@ -1,11 +1,11 @@
 #include "products/kritikstoklar.h"
 
-#include "common/decimal.h"
 #include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "options/arayuzrengi.h"
 #include "platform/platform.h"
+#include "products/kritikstok.h"
 #include "report/raporcikti.h"
 
 #include <QGridLayout>
@@ -16,27 +16,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace kritikstok {
-
-std::optional<QString> yeniStokHatasi(const QString &yazilan)
-{
-    if (yazilan == QLatin1String("0"))
-        return QStringLiteral("STOK DEĞERİ SIFIR OLAMAZ!");
-    if (yazilan.isEmpty())
-        return QStringLiteral("STOK DEĞERİ GİRİN!");
-    if (!Decimal::parse(yazilan))
-        return QStringLiteral("GEÇERLİ BİR STOK DEĞERİ GİRİN!");
-    return std::nullopt;
-}
-
-QString fiyatMetni(const QString &kayitli)
-{
-    const std::optional<Decimal> sayi = Decimal::parse(kayitli);
-    return sayi ? sayi->toMoneyText() : kayitli;
-}
-
-} // namespace kritikstok
 
 namespace {
 
@@ -296,25 +275,18 @@ void KritikStoklar::UrunleriGetir()
     csayi->setText(QStringLiteral("0"));
     const QIcon simge = kritikSimgesi();
 
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(kritikstok::ListeSorgusu) == 0) {
-        const int sayi = vb.Kayit_Sayisi();
-        if (sayi > 0)
-            pbar1->setMaximum(sayi);
-        for (int i = 0; i < sayi; ++i) {
+    if (const auto urunler = kritikstok::kritikUrunler(*VeriBaglanti1)) {
+        if (!urunler->isEmpty())
+            pbar1->setMaximum(int(urunler->size()));
+        for (const kritikstok::KritikUrun &u : *urunler) {
             pbar1->setValue(pbar1->value() + 1);
-            QTreeWidgetItem *oge = ListView1->addRow(
-                {vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
-                 kritikstok::fiyatMetni(vb.VeriOku(QStringLiteral("alfiyat"))),
-                 kritikstok::fiyatMetni(vb.VeriOku(QStringLiteral("satfiyat"))),
-                 vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok")),
-                 vb.VeriOku(QStringLiteral("depomagaza"))},
-                vb.VeriOku(QStringLiteral("otokod")), simge);
+            QTreeWidgetItem *oge =
+                ListView1->addRow({u.barkod, u.uruncinsi, kritikstok::fiyatMetni(u.alfiyat),
+                                   kritikstok::fiyatMetni(u.satfiyat), u.stok, u.kritikstok, u.depomagaza},
+                                  u.otokod, simge);
             for (int sutun = 2; sutun <= 5; ++sutun)
                 oge->setTextAlignment(sutun, Qt::AlignRight | Qt::AlignVCenter);
-            vb.SonrakiKayidiOku();
         }
-        vb.KayitDizisiKAPAT();
     }
     loadpanel->hide();
     SutunlariSigdir(ListView1);
@@ -350,20 +322,13 @@ void KritikStoklar::KaydiBul()
     otokodlbl->setText(anahtar);
     for (QLabel *e : {barkodlbl, uruncinsilbl, urunstoklbl, kritikstoklbl})
         e->clear();
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT otokod,barkod,uruncinsi,stok,kritikstok FROM URUNLER WHERE (otokod = ?)"),
-            {anahtar}) != 0)
-        return;
-    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
-        otokodlbl->setText(vb.VeriOku(QStringLiteral("otokod")));
-        barkodlbl->setText(vb.VeriOku(QStringLiteral("barkod")));
-        uruncinsilbl->setText(vb.VeriOku(QStringLiteral("uruncinsi")));
-        urunstoklbl->setText(vb.VeriOku(QStringLiteral("stok")));
-        kritikstoklbl->setText(vb.VeriOku(QStringLiteral("kritikstok")));
-        vb.SonrakiKayidiOku();
+    if (const std::optional<kritikstok::KritikUrun> u = kritikstok::urunOku(*VeriBaglanti1, anahtar)) {
+        otokodlbl->setText(u->otokod);
+        barkodlbl->setText(u->barkod);
+        uruncinsilbl->setText(u->uruncinsi);
+        urunstoklbl->setText(u->stok);
+        kritikstoklbl->setText(u->kritikstok);
     }
-    vb.KayitDizisiKAPAT();
 }
 
 void KritikStoklar::jcbutton7_Click()
@@ -381,11 +346,9 @@ void KritikStoklar::UrunStokDuzenle()
 {
     if (!platform::ask(this, QStringLiteral("ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?"), Uyari))
         return;
-    VeriBaglanti &vb = *VeriBaglanti1;
-    vb.VeriTablosunaEKLE(QStringLiteral("stok"), stoktxt->text(), 0, true);
-    if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), otokodlbl->text())) {
+    if (!kritikstok::stokGuncelle(*VeriBaglanti1, otokodlbl->text(), stoktxt->text())) {
         // The typed value stays in the box for another try.
-        platform::box(this, QStringLiteral("STOK GÜNCELLENEMEDİ.\n") + vb.sonHata(), Uyari,
+        platform::box(this, QStringLiteral("STOK GÜNCELLENEMEDİ.\n") + VeriBaglanti1->sonHata(), Uyari,
                       platform::Icon::Critical);
         return;
     }

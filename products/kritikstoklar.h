@@ -21,26 +21,8 @@
 #include <QProgressBar>
 
 #include <memory>
-#include <optional>
 
 class VeriBaglanti;
-
-namespace kritikstok {
-
-// The list's query: products whose stock, read as a number, is below their critical stock, sorted
-// after the filter (few rows) rather than found by a walk over the whole name index.
-inline const QString ListeSorgusu = QStringLiteral(
-    "SELECT * FROM URUNLER WHERE cdbl(stok) < cdbl(kritikstok) order by +uruncinsi ASC, otokod");
-
-// Why a typed new stock is refused, or nothing when it may be stored (as typed): "0" and an
-// empty box are refused, and so is text that does not read as a number, which every stock
-// comparison would silently drop.
-std::optional<QString> yeniStokHatasi(const QString &yazilan);
-
-// A stored price as the list shows it ("#,##0.00"); text that is no number is shown as stored.
-QString fiyatMetni(const QString &kayitli);
-
-} // namespace kritikstok
 
 class KritikStoklar : public Pencere
 {

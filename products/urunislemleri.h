@@ -68,6 +68,8 @@ struct Grup
     qint64 otokod = 0;
     QString ad;
 };
+// Every product group with its key, in ascending order of the name (the one query of the groups:
+// the names alone are urunkarti::gruplar); no value when the table cannot be read.
 std::optional<QVector<Grup>> grupListesi(VeriBaglanti &vb);
 // The name as stored: Turkish capitals, blanks around it removed.
 QString grupAdi(const QString &yazilan);

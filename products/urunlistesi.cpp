@@ -1,5 +1,7 @@
 #include "products/urunlistesi.h"
 
+#include "products/urunislemleri.h"
+
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 
@@ -350,14 +352,13 @@ bool urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi
 
 std::optional<QStringList> gruplar(VeriBaglanti &vb)
 {
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from URUN_GRUPKODU order by grupkodu ASC")) != 0)
+    const std::optional<QVector<Grup>> liste = grupListesi(vb);
+    if (!liste)
         return std::nullopt;
     QStringList adlar;
-    for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
-        adlar.append(vb.VeriOku(QStringLiteral("grupkodu")));
-        vb.SonrakiKayidiOku();
-    }
-    vb.KayitDizisiKAPAT();
+    adlar.reserve(liste->size());
+    for (const Grup &g : *liste)
+        adlar.append(g.ad);
     return adlar;
 }
 

@@ -109,7 +109,7 @@ std::optional<urun::UrunKaydi> kartiOku(VeriBaglanti &vb, const QString &otokod)
 // Writes the card over the product of the key; false when the database refused it.
 bool urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi &kayit);
 
-// The group names, in order.
+// The group names, in order (of grupListesi).
 std::optional<QStringList> gruplar(VeriBaglanti &vb);
 
 } // namespace urunkarti

@@ -2,6 +2,7 @@
 
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
+#include "products/urunlistesi.h"
 #include "till/sepet.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -311,11 +312,7 @@ QStringList fisNolari(VeriBaglanti &vb)
 
 QStringList gruplar(VeriBaglanti &vb)
 {
-    QStringList sonuc;
-    sorgula(
-        vb, QStringLiteral("SELECT grupkodu FROM URUN_GRUPKODU ORDER BY grupkodu ASC"), {},
-        [&](sqlite3_stmt *stmt) { sonuc << sutunMetni(stmt, 0).toString(); }, nullptr);
-    return sonuc;
+    return urunkarti::gruplar(vb).value_or(QStringList());
 }
 
 std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *hata)

@@ -129,7 +129,7 @@ QString hucre(const Satir &satir, Sutun sutun);
 
 // The receipt numbers of KAYITLAR, each once, in ascending number order.
 QStringList fisNolari(VeriBaglanti &vb);
-// The product groups in ascending order.
+// The product groups in ascending order (the product cards' list of them); none when unreadable.
 QStringList gruplar(VeriBaglanti &vb);
 
 // --- the monthly chart ----------------------------------------------------------------------

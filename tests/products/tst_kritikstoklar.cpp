@@ -3,6 +3,7 @@
 
 #include "common/renk.h"
 #include "platform/scripted.h"
+#include "products/kritikstok.h"
 #include "products/kritikstoklar.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
