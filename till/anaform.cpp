@@ -3,7 +3,6 @@
 #include "chooser/urunseciniz.h"
 #include "common/renk.h"
 #include "common/settings.h"
-#include "common/tamekran.h"
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
@@ -15,6 +14,7 @@
 #include "report/raporcikti.h"
 #include "till/fis.h"
 #include "till/kasakayit.h"
+#include "till/kasakontrolleri.h"
 #include "till/odemepaneli.h"
 #include "till/seceneklerkapisi.h"
 #include "till/stoksuzsatisfrm.h"
@@ -34,6 +34,11 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
+using kasakontrol::doldur;
+using kasakontrol::dugme;
+using kasakontrol::etiket;
+using kasakontrol::kTwip;
+using kasakontrol::panel;
 using satis::GirisBilgisi;
 using satis::GirisSonucu;
 using satis::Sepet;
@@ -44,39 +49,7 @@ namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
 const QString kBilgi = QStringLiteral("BİLGİ");
-constexpr int kTwip = 15; // twips per pixel at 96 dpi
 constexpr int kSeriRolu = Qt::UserRole + 1;
-
-Dugme *dugme(QWidget *parent, const QString &ad, const QString &yazi, const QString &ipucu = {})
-{
-    auto *d = adli(new Dugme(yazi, parent), ad);
-    if (!ipucu.isEmpty())
-        d->setToolTip(ipucu);
-    d->setFocusPolicy(Qt::NoFocus);
-    return d;
-}
-
-QLabel *etiket(QWidget *parent, const QString &ad, const QString &yazi)
-{
-    return adli(new QLabel(yazi, parent), ad);
-}
-
-QFrame *panel(QWidget *parent, const QString &ad)
-{
-    auto *p = adli(new QFrame(parent), ad);
-    p->setFrameShape(QFrame::StyledPanel);
-    p->setAutoFillBackground(true);
-    return p;
-}
-
-void doldur(QFrame *shape, const QColor &renk)
-{
-    if (!renk.isValid())
-        return;
-    QPalette p = shape->palette();
-    p.setColor(QPalette::Window, renk);
-    shape->setPalette(p);
-}
 
 QPixmap daire(const QColor &renk)
 {
@@ -87,31 +60,6 @@ QPixmap daire(const QColor &renk)
     p.setBrush(renk);
     p.setPen(renk.darker());
     p.drawEllipse(2, 2, 20, 20);
-    return pm;
-}
-
-// The tile a picture favourite shows until a product picture is loaded into it.
-QPixmap numaraKaresi(int n)
-{
-    QPixmap pm(152, 152);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 60));
-    p.drawRoundedRect(QRectF(10, 10, 138, 138), 18, 18);
-    QLinearGradient renk(0, 4, 0, 144);
-    renk.setColorAt(0, QColor(110, 170, 240));
-    renk.setColorAt(1, QColor(20, 70, 160));
-    p.setBrush(renk);
-    p.drawRoundedRect(QRectF(4, 4, 138, 138), 18, 18);
-    QFont f = p.font();
-    f.setPointSize(40);
-    f.setItalic(true);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(4, 4, 138, 138), Qt::AlignCenter, QString::number(n));
     return pm;
 }
 
@@ -127,13 +75,13 @@ anaform::anaform(QWidget *parent) : Pencere(parent)
     setMinimumSize(18000 / kTwip, 10590 / kTwip);
     // The till opens maximised.
     setWindowState(windowState() | Qt::WindowMaximized);
-    tempimage = urungorseli::yerTutucu();
+    // The panels read through the till's connection; it connects at load.
+    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     kur();
     baglantilariKur();
     haklariKontrollereUygula();
 
     // Load.
-    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();
     KritikStokSayisi();
     StunAnaOku();
@@ -161,12 +109,8 @@ void anaform::kur()
          QStringLiteral("Fiyat"), QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
          QStringLiteral("Satış Tipi"), QStringLiteral("Alış Fiyatı"), QStringLiteral("Kullanıcı Adı"),
          QStringLiteral("Grup Kodu"), QStringLiteral("Fiş No")});
-    // User, group and receipt number are hidden like payment kind and cost: the top bar and the
-    // payment panel show them, and without them every other column fits beside the favourites
-    // at the smallest size of the window.
-    const int genislik[12] = {3528, 5292, 1411, 1411, 2540, 1411, 2540, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 12; ++i)
-        sutunGenisligi(i, genislik[i]);
+    m_gorunum = std::make_unique<GorunumAyarlari>(*VeriBaglanti1, ListView1);
+    m_gorunum->tasarimGenislikleri();
     for (int i : {2, 3, 4, 5, 6, 11})
         ListView1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -174,13 +118,8 @@ void anaform::kur()
     ListView1->setColumnKinds(QList<SiralamaTuru>(12, SiralamaTuru::Metin));
     orta->addWidget(ListView1, 1);
 
-    favoriPanelleriKur();
-    auto *sag = new QVBoxLayout;
-    sag->addWidget(Picture7);
-    sag->addWidget(Picture3, 1);
-    sag->addWidget(Picture6, 1);
-    sag->addWidget(Picture10, 1);
-    orta->addLayout(sag);
+    favoriler = new FavoriPanelleri(*VeriBaglanti1, this);
+    orta->addWidget(favoriler);
     ana->addLayout(orta, 1);
 
     altCubukKur();
@@ -201,8 +140,12 @@ void anaform::kur()
     urunfiyatgorfull =
         menuItem(QStringLiteral("urunfiyatgorfull"), QStringLiteral("ÜRÜN FİYAT GÖR TAM EKRAN"));
 
-    duzenlemePaneliKur();
-    odemePaneliKur();
+    Picture9 = new DuzenlemePaneli(this);
+    // Product search panel: hidden until Button4 opens it.
+    Picture12 = new UrunAramaPaneli(this);
+    Picture12->resize(760, 420);
+    odemepanel = new OdemePaneli(this);
+    doldur(odemepanel->Shape4, m_doluluk.renk);
     klavyeKur();
 
     Picture4 = panel(this, QStringLiteral("Picture4"));
@@ -352,87 +295,6 @@ void anaform::ustCubukKur()
     ust->addWidget(Picture8);
 }
 
-// The favourite strip (group 1, group 2, picture favourites, reset) over the three panels; one
-// panel is visible at a time and group 1 shows at every start.
-void anaform::favoriPanelleriKur()
-{
-    const int genislik = 5355 / kTwip;
-    Picture7 = panel(this, QStringLiteral("Picture7"));
-    Picture7->setFixedWidth(genislik);
-    auto *serit = new QGridLayout(Picture7);
-    serit->setContentsMargins(4, 4, 4, 4);
-    int sira = 0;
-    auto *secim = new QButtonGroup(Picture7);
-    auto secenek = [&](const QString &ad, const QString &yazi, const QString &ipucu) {
-        auto *r = adli(new QRadioButton(yazi, Picture7), ad);
-        r->setToolTip(ipucu);
-        r->setCursor(Qt::PointingHandCursor);
-        r->setFocusPolicy(Qt::NoFocus);
-        secim->addButton(r);
-        serit->addWidget(r, 0, sira++);
-        return r;
-    };
-    grup1 = secenek(QStringLiteral("grup1"), QStringLiteral("1. Grup"), QStringLiteral("1. Grup Ürünler"));
-    grup2 = secenek(QStringLiteral("grup2"), QStringLiteral("2. Grup"), QStringLiteral("2. Grup Ürünler"));
-    Option2 = secenek(QStringLiteral("Option2"), QStringLiteral("Resimli Ürünlerim"),
-                      QStringLiteral("Resimli Ürünler"));
-    QFont kalin = Option2->font();
-    kalin.setBold(true);
-    Option2->setFont(kalin);
-    grup1->setChecked(true);
-    Button3 = dugme(Picture7, QStringLiteral("Button3"), QStringLiteral("Favori Ürün Listesini Sıfırla"));
-    Button3->setMinimumHeight(36);
-    serit->addWidget(Button3, 1, 0, 1, 3);
-
-    QFont yazi(QStringLiteral("Tahoma"), 9);
-    yazi.setBold(true);
-    auto izgara = [&](const QString &panelAdi, std::array<Dugme *, 30> &dugmeler, const QString &onEk,
-                      bool sutunluYerTutucu) {
-        QFrame *p = panel(this, panelAdi);
-        p->setFixedWidth(genislik);
-        auto *l = new QGridLayout(p);
-        l->setSpacing(2);
-        for (int i = 0; i < 30; ++i) {
-            const QString yerTutucu = QStringLiteral("H%1").arg(sutunluYerTutucu ? i % 3 + 1 : 1);
-            dugmeler[i] = dugme(p, onEk + QString::number(i + 1), yerTutucu);
-            dugmeler[i]->setMinimumHeight(36);
-            dugmeler[i]->setFont(yazi);
-            dugmeler[i]->setBackColor(Qt::white);
-            dugmeler[i]->setCursor(Qt::PointingHandCursor);
-            l->addWidget(dugmeler[i], i / 3, i % 3);
-        }
-        return p;
-    };
-    Picture3 = izgara(QStringLiteral("Picture3"), h, QStringLiteral("h"), true);
-    for (Dugme *d : h)
-        d->setText(favori::bosAd);
-    Label3 = etiket(Picture3, QStringLiteral("Label3"), QStringLiteral("Favori ürünleri ayarla"));
-    // Its text takes the colour that reads on the panel (white on the delivered blue); green
-    // under the mouse.
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setMouseTracking(true);
-    Label3->installEventFilter(this);
-    static_cast<QGridLayout *>(Picture3->layout())->addWidget(Label3, 10, 0, 1, 3, Qt::AlignCenter);
-    Picture6 = izgara(QStringLiteral("Picture6"), gh, QStringLiteral("gh"), false);
-    Picture6->hide();
-
-    Picture10 = panel(this, QStringLiteral("Picture10"));
-    Picture10->setFixedWidth(genislik);
-    auto *resimler = new QGridLayout(Picture10);
-    resimler->setSpacing(3);
-    for (int i = 0; i < 18; ++i) {
-        ares[i] = adli(new ResimDugmesi(Picture10), QStringLiteral("ares%1").arg(i + 1));
-        ares[i]->setPicture(numaraKaresi(i + 1));
-        ares[i]->setHoverEffect(20);
-        ares[i]->setPressOffset(2);
-        ares[i]->setCursor(Qt::PointingHandCursor);
-        ares[i]->setMinimumSize(60, 56);
-        ares[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        resimler->addWidget(ares[i], i / 3, i % 3);
-    }
-    Picture10->hide();
-}
-
 void anaform::altCubukKur()
 {
     Picture2 = panel(this, QStringLiteral("Picture2"));
@@ -461,79 +323,6 @@ void anaform::altCubukKur()
         d->setMinimumHeight(48);
         alt->addWidget(d);
     }
-}
-
-void anaform::duzenlemePaneliKur()
-{
-    Picture9 = panel(this, QStringLiteral("Picture9"));
-    Picture9->resize(700, 300);
-    auto *kutu = new QHBoxLayout(Picture9);
-    auto *secenek = new QVBoxLayout;
-    auto *grup = new QButtonGroup(Picture9);
-    ToplamdanDus = adli(new QRadioButton(QStringLiteral("Toplam Tutardan Düş"), Picture9),
-                        QStringLiteral("ToplamdanDus"));
-    Option1 = adli(new QRadioButton(QStringLiteral("Fiyat Değiştir"), Picture9), QStringLiteral("Option1"));
-    Option4 = adli(new QRadioButton(QStringLiteral("Tutar Değiştir"), Picture9), QStringLiteral("Option4"));
-    Option3 = adli(new QRadioButton(QStringLiteral("Miktar Değiştir"), Picture9), QStringLiteral("Option3"));
-    Option5 =
-        adli(new QRadioButton(QStringLiteral("İskonto Uygula (TL)"), Picture9), QStringLiteral("Option5"));
-    for (QRadioButton *r : {ToplamdanDus, Option1, Option4, Option3, Option5}) {
-        grup->addButton(r);
-        r->setFocusPolicy(Qt::NoFocus);
-        secenek->addWidget(r);
-    }
-    ToplamdanDus->setChecked(true);
-    kutu->addLayout(secenek);
-
-    auto *orta = new QVBoxLayout;
-    yenitutar = adli(new MetinKutusu(Picture9), QStringLiteral("yenitutar"));
-    yenitutar->setMaxTypedLength(7);
-    yenitutar->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
-    QFont buyuk = font();
-    buyuk.setPointSize(16);
-    yenitutar->setFont(buyuk);
-    orta->addWidget(yenitutar);
-    auto *tuslar = new QGridLayout;
-    const QString yazilar[10] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
-                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                 QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                                 QStringLiteral("0")};
-    // Laid out 1 2 3 / 4 5 6 / 7 8 9 / 0 ,
-    const int yer[10][2] = {{0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}};
-    for (int i = 0; i < 10; ++i) {
-        numpad[i] = dugme(Picture9, QStringLiteral("numpad%1").arg(i + 10), yazilar[i]);
-        tuslar->addWidget(numpad[i], yer[i][0], yer[i][1]);
-    }
-    virgul = dugme(Picture9, QStringLiteral("virgul"), QStringLiteral(","));
-    tuslar->addWidget(virgul, 3, 1);
-    Button1 = dugme(Picture9, QStringLiteral("Button1"), QStringLiteral("&Temizle"));
-    tuslar->addWidget(Button1, 3, 2);
-    orta->addLayout(tuslar);
-    auto *alt = new QHBoxLayout;
-    Button2 = dugme(Picture9, QStringLiteral("Button2"), QStringLiteral("&Kapat"));
-    Button72 = dugme(Picture9, QStringLiteral("Button72"), QStringLiteral("UYGULA"));
-    alt->addWidget(Button2);
-    alt->addWidget(Button72);
-    orta->addLayout(alt);
-    kutu->addLayout(orta);
-
-    gorsel = etiket(Picture9, QStringLiteral("gorsel"), QString());
-    gorsel->setFixedSize(240, 190);
-    gorsel->setScaledContents(true);
-    gorsel->setPixmap(tempimage);
-    gorsel->installEventFilter(this);
-    kutu->addWidget(gorsel);
-    Picture9->hide();
-
-    // Product search panel: hidden until Button4 opens it.
-    Picture12 = new UrunAramaPaneli(this);
-    Picture12->resize(760, 420);
-}
-
-void anaform::odemePaneliKur()
-{
-    odemepanel = new OdemePaneli(this);
-    doldur(odemepanel->Shape4, m_doluluk.renk);
 }
 
 void anaform::klavyeKur()
@@ -605,58 +394,30 @@ void anaform::baglantilariKur()
     connect(Button5, &QPushButton::clicked, this, &anaform::Satisi_Beklet);
     connect(Button6, &QPushButton::clicked, this, &anaform::BekletiYukle);
     connect(jcbutton12, &QPushButton::clicked, this, &anaform::FavoriTanimla);
-    connect(Button3, &QPushButton::clicked, this, &anaform::FavorileriSifirla);
+    connect(favoriler->Button3, &QPushButton::clicked, this, &anaform::FavorileriSifirla);
     connect(Button7, &QPushButton::clicked, this, &anaform::StoksuzSatisAc);
     connect(Button4, &QPushButton::clicked, this, &anaform::AramaPaneliniAc);
     connect(fiyatgor, &QPushButton::clicked, this, &anaform::FiyatGorAc);
     connect(urunsec, &QPushButton::clicked, this, &anaform::UrunSecAc);
 
-    // Favourites.
-    for (int i = 0; i < 30; ++i) {
-        connect(h[i], &QPushButton::clicked, this, [this, i] { FavoriOku(i + 1); });
-        connect(gh[i], &QPushButton::clicked, this, [this, i] { GFavoriOku(i + 1); });
-    }
-    for (int i = 0; i < 18; ++i)
-        connect(ares[i], &ResimDugmesi::clicked, this, [this, i] { ResFavoriOku(i + 1); });
-    connect(grup1, &QRadioButton::clicked, this, [this] {
-        grupSec(Picture3);
-        FavorileriYukle();
-        Text1->setFocus();
+    // Favourites: a pressed favourite is sold exactly as "Aktar -Enter-" sells it.
+    connect(favoriler, &FavoriPanelleri::urunSecildi, this, [this](const QString &barkod) {
+        Text1->setText(barkod);
+        aktar_Click();
     });
-    connect(grup2, &QRadioButton::clicked, this, [this] {
-        grupSec(Picture6);
-        GFavorileriYukle();
-        Text1->setFocus();
-    });
-    connect(Option2, &QRadioButton::clicked, this, &anaform::ResButonBoyutlandir);
+    connect(favoriler, &FavoriPanelleri::grupDegisecek, this, &anaform::Form_Resize);
+    connect(favoriler, &FavoriPanelleri::barkodKutusunaDon, Text1, [this] { Text1->setFocus(); });
+    connect(favoriler, &FavoriPanelleri::seciciIstendi, this, &anaform::SeciciAc);
     Picture2->setMouseTracking(true);
     Picture2->installEventFilter(this);
     setMouseTracking(true);
 
     // Line-edit panel.
-    for (QRadioButton *r : {Option1, Option4, Option3, Option5}) {
-        connect(r, &QRadioButton::clicked, this, [this] {
-            yenitutar->clear();
-            yenitutar->setFocus();
-        });
-    }
-    for (Dugme *d : numpad)
-        connect(d, &QPushButton::clicked, this,
-                [this, d] { yenitutar->setText(yenitutar->text() + d->text()); });
-    connect(virgul, &QPushButton::clicked, this, [this] {
-        if (!yenitutar->text().contains(u','))
-            yenitutar->setText(yenitutar->text() + QLatin1Char(','));
-    });
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        yenitutar->clear();
-        yenitutar->setFocus();
-    });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        Picture9->hide();
+    connect(Picture9, &DuzenlemePaneli::kapatildi, this, [this] {
         Text1->setFocus();
         setDefaultButton(aktar);
     });
-    connect(Button72, &QPushButton::clicked, this, &anaform::UygulaTikla);
+    connect(Picture9->Button72, &QPushButton::clicked, this, &anaform::UygulaTikla);
 
     // Search panel: a double-clicked product is sold exactly as "Aktar -Enter-" sells it.
     connect(Picture12, &UrunAramaPaneli::urunSecildi, this, [this](const QString &barkod) {
@@ -670,15 +431,7 @@ void anaform::baglantilariKur()
     // Payment panel.
     for (QRadioButton *r : {odemepanel->kkart, odemepanel->nakit, odemepanel->parcali})
         connect(r, &QRadioButton::clicked, this, [this, r] { OdemeTipiSecildi(r); });
-    connect(odemepanel->jcbutton8, &QPushButton::clicked, this, [this] {
-        platform::box(this, QStringLiteral("PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR."),
-                      kBilgi, platform::Icon::Information);
-        setDefaultButton(odemepanel->satisonayla);
-    });
-    connect(odemepanel->DokumAl, &QCheckBox::toggled, this, [this](bool isaretli) {
-        odemepanel->fisnotxt->setEnabled(isaretli);
-        FisNoOku();
-    });
+    connect(odemepanel->DokumAl, &QCheckBox::toggled, this, &anaform::FisNoOku);
     connect(odemepanel->fisnotxt, &QLineEdit::textChanged, this, [this](const QString &fisno) {
         m_sepet.fisNoYaz(fisno);
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
@@ -720,7 +473,7 @@ void anaform::haklariKontrollereUygula()
     fiyatdegistir->setEnabled(m_haklar.degistir);
     jcbutton5->setEnabled(m_haklar.secenekler);
     jcbutton12->setEnabled(m_haklar.favoritanimla);
-    Button3->setEnabled(m_haklar.favorisil);
+    favoriler->Button3->setEnabled(m_haklar.favorisil);
     m_fonksiyonTuslari = m_haklar.satisibitir && m_haklar.satirsil && m_haklar.temizle && m_haklar.degistir &&
                          m_haklar.secenekler;
 }
@@ -744,135 +497,34 @@ void anaform::Form_Activate()
 
 void anaform::RenkOku()
 {
-    QColor pencere, liste;
-    if (!renkleriOku(*VeriBaglanti1, &pencere, &liste))
-        return;
-    for (QWidget *p :
-         std::initializer_list<QWidget *>{this, Picture1, Picture2, Picture3, Picture4, Picture6, Picture7,
-                                          Picture8, Picture9, Picture10, Picture12, odemepanel, sanalklavye})
-        pencereyiBoya(p, pencere);
-    if (liste.isValid()) {
-        QPalette p = ListView1->palette();
-        p.setColor(QPalette::Base, liste);
-        ListView1->setPalette(p);
-    }
+    m_gorunum->RenkOku({this, Picture1, Picture2, favoriler->Picture3, Picture4, favoriler->Picture6,
+                        favoriler->Picture7, Picture8, Picture9, favoriler->Picture10, Picture12, odemepanel,
+                        sanalklavye});
 }
 
 void anaform::FontOku()
 {
-    const std::optional<kasakayit::ListeYazisi> y = kasakayit::listeYazisi(*VeriBaglanti1);
-    if (!y)
-        return;
-    QFont f = ListView1->font();
-    if (!y->ad.isEmpty())
-        f.setFamily(y->ad);
-    if (!y->boy.isZero() && !y->boy.isNegative())
-        f.setPointSizeF(double(y->boy.raw()) / Decimal::Scale);
-    f.setBold(y->kalin);
-    f.setItalic(y->italik);
-    f.setUnderline(y->altiCizili);
-    f.setStrikeOut(y->ustuCizili);
-    ListView1->setFont(f);
-}
-
-void anaform::FavorileriYukle()
-{
-    if (const auto slotlar = favori::slotlar(*VeriBaglanti1, FavoriGrubu::Birinci)) {
-        for (int i = 0; i < 30; ++i)
-            h[i]->setText(slotlar->at(i).ad);
-    }
-}
-
-void anaform::GFavorileriYukle()
-{
-    if (const auto slotlar = favori::slotlar(*VeriBaglanti1, FavoriGrubu::Ikinci)) {
-        for (int i = 0; i < 30; ++i)
-            gh[i]->setText(slotlar->at(i).ad);
-    }
-}
-
-void anaform::ResimliFavorileriYukle()
-{
-    const auto slotlar = favori::slotlar(*VeriBaglanti1, FavoriGrubu::Resimli);
-    if (!slotlar)
-        return;
-    for (int i = 0; i < 18; ++i) {
-        ares[i]->setToolTip(slotlar->at(i).ad);
-        // A slot without a picture file shows its numbered tile, never the picture of the
-        // product it held before.
-        const QImage resim = kayitliUrunResmi(slotlar->at(i).barkod);
-        ares[i]->setPicture(resim.isNull() ? numaraKaresi(i + 1) : QPixmap::fromImage(resim));
-    }
-}
-
-void anaform::ResButonBoyutlandir()
-{
-    Picture10->show();
-    Picture6->hide();
-    Picture3->hide();
-    ResimliFavorileriYukle();
-    Text1->setFocus();
-}
-
-void anaform::grupSec(QFrame *panel)
-{
-    Form_Resize();
-    for (QFrame *p : {Picture3, Picture6, Picture10})
-        p->setVisible(p == panel);
-}
-
-void anaform::favoriSat(FavoriGrubu grup, int n)
-{
-    const QString barkod = favori::barkodOku(*VeriBaglanti1, grup, n);
-    // An empty slot ("ÜRÜN YOK") stands for no product: nothing is sold and no product is
-    // offered for adding under the code "-".
-    if (favori::bosSlot(barkod))
-        return;
-    Text1->setText(barkod);
-    aktar_Click();
+    m_gorunum->FontOku();
 }
 
 void anaform::ArkaPlanDegistir()
 {
-    const QString yol = programPath(QStringLiteral("Larkaplan.jpg"));
-    if (!QFile::exists(yol))
-        return;
-    QPixmap resim;
-    if (!resim.load(yol))
-        return;
-    QPalette p = ListView1->viewport()->palette();
-    p.setBrush(QPalette::Base, QBrush(resim));
-    ListView1->viewport()->setPalette(p);
+    m_gorunum->ArkaPlanDegistir();
+}
+
+void anaform::FavorileriYukle()
+{
+    favoriler->FavorileriYukle();
 }
 
 void anaform::StunAnaOku()
 {
-    const kasakayit::SutunGenislikleri g = kasakayit::sutunGenislikleri(*VeriBaglanti1);
-    for (int i = 0; i < 9; ++i) {
-        if (g[i])
-            sutunGenisligi(i, *g[i]);
-    }
-}
-
-void anaform::sutunGenisligi(int sutun, qint64 twip)
-{
-    // A width of 0 hides the column (payment kind and cost by design); its saved width stays 0.
-    ListView1->setColumnHidden(sutun, twip <= 0);
-    if (twip > 0)
-        ListView1->setColumnWidth(sutun, int(twip / kTwip));
+    m_gorunum->StunAnaOku();
 }
 
 void anaform::StunAnaKaydet()
 {
-    std::array<qint64, 9> twip{};
-    for (int i = 0; i < 9; ++i)
-        twip[i] = qint64(ListView1->columnWidth(i)) * kTwip;
-    // A failed write is said (the way out goes on after the box); without a connection the
-    // data-access control has said so already.
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (!kasakayit::sutunGenislikleriniYaz(vb, twip) && vb.bagli())
-        platform::box(this, QStringLiteral("SÜTUN GENİŞLİKLERİ KAYDEDİLEMEDİ.\n") + vb.sonHata(), kUyari,
-                      platform::Icon::Critical);
+    m_gorunum->StunAnaKaydet(this);
 }
 
 void anaform::KritikStokSayisi()
@@ -1018,23 +670,15 @@ bool anaform::eventFilter(QObject *watched, QEvent *event)
         platform::box(this, QStringLiteral("İSKONTO TOPLAMIDIR."), kBilgi, platform::Icon::Information);
     } else if (t == QEvent::MouseButtonRelease && (watched == kir_gri || watched == kirmizi)) {
         kritikStokListesiniAc();
-    } else if (watched == Label3 && t == QEvent::MouseButtonRelease) {
-        SeciciAc();
-    } else if (watched == Label3 && t == QEvent::MouseMove) {
-        Label3->setStyleSheet(QStringLiteral("color: rgb(0,255,0);"));
     } else if (watched == Picture2 && t == QEvent::MouseMove) {
-        Label3->setStyleSheet(QString());
-    } else if (t == QEvent::MouseButtonDblClick && watched == gorsel) {
-        TamEkran tam(this);
-        tam.Image1->setPicture(gorsel->pixmap());
-        modalAc(&tam);
+        favoriler->Label3Sifirla();
     }
     return Pencere::eventFilter(watched, event);
 }
 
 void anaform::mouseMoveEvent(QMouseEvent *event)
 {
-    Label3->setStyleSheet(QString());
+    favoriler->Label3Sifirla();
     Pencere::mouseMoveEvent(event);
 }
 
@@ -1389,7 +1033,7 @@ void anaform::fiyatdegistir_Click()
 {
     if (!hakVar(&Haklar::degistir))
         return;
-    setDefaultButton(Button72);
+    setDefaultButton(Picture9->Button72);
     if (m_sepet.bos()) {
         platform::box(this, QStringLiteral("LİSTEDE İŞLEM YOK."), QStringLiteral("İşlem Yok"),
                       platform::Icon::Critical);
@@ -1398,55 +1042,16 @@ void anaform::fiyatdegistir_Click()
         return;
     }
     sanalklavye->hide();
-    QPixmap resim;
     const int i = seciliSatir();
-    const QString yol = i >= 0 ? urunResmiYolu(m_sepet.satir(i).barkod) : QString();
-    if (yol.isEmpty() || !QFile::exists(yol) || !resim.load(yol))
-        resim = tempimage;
-    gorsel->setPixmap(resim);
-    Picture9->show();
-    Picture9->raise();
-    yenitutar->setFocus();
+    Picture9->Ac(i >= 0 ? m_sepet.satir(i).barkod : QString());
 }
 
 void anaform::UygulaTikla()
 {
     if (!hakVar(&Haklar::degistir))
         return;
-    if (m_sepet.bos()) {
-        platform::box(this, QStringLiteral("LİSTENİZDE İŞLEM YOK!"), QStringLiteral("İşlem Yok."),
-                      platform::Icon::Critical);
+    if (!Picture9->Uygula(m_sepet, seciliSatir()))
         return;
-    }
-    const QString deger = yenitutar->text();
-    Uyari uyari;
-    if (ToplamdanDus->isChecked()) {
-        uyari = Sepet::dusulecekTutarKontrol(deger);
-        if (uyari.bos()) {
-            if (!platform::ask(this,
-                               QStringLiteral("YAZILAN TUTAR TOPLAM TUTARDAN DÜŞÜLECEK\rONAYLIYOR MUSUNUZ?"),
-                               QStringLiteral("UYARI!")))
-                return;
-            m_sepet.ToplamTutardanDus(deger);
-        }
-    } else {
-        // The value is checked before the line, as the panel's own checks go.
-        const int i = seciliSatir();
-        if (Option1->isChecked())
-            uyari = m_sepet.FiyatiDegistir(i, deger);
-        else if (Option4->isChecked())
-            uyari = m_sepet.TutariDegistir(i, deger);
-        else if (Option3->isChecked())
-            uyari = m_sepet.MiktariDegistir(i, deger);
-        else if (Option5->isChecked())
-            uyari = m_sepet.iskontoUygula(i, deger);
-    }
-    if (!uyari.bos()) {
-        platform::box(this, uyari.metin, uyari.baslik, platform::Icon::Critical);
-        if (uyari.baslik != kUyari)
-            yenitutar->setFocus();
-        return;
-    }
     listeyiYenile();
     duzenlemeSonu();
 }
@@ -1456,7 +1061,7 @@ void anaform::duzenlemeSonu()
     ListeyiTopla();
     iskontoTopla();
     Picture9->hide();
-    yenitutar->clear();
+    Picture9->yenitutar->clear();
     Text1->setFocus();
     setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(odemepanel->satisonayla) : aktar);
 }
@@ -1567,15 +1172,13 @@ void anaform::OdemeTipiSecildi(QRadioButton *secilen)
 {
     if (secilen == odemepanel->parcali) {
         m_sepet.odemeTipiYaz(odemetipi::parcali);
-        for (MetinKutusu *m : {odemepanel->karttxt, odemepanel->nakittxt, odemepanel->iskontotxtt})
-            m->setEnabled(true);
+        odemepanel->kutulariAc(true);
         listeyiYenile();
         odemepanel->karttxt->setFocus();
         return;
     }
     m_sepet.odemeTipiYaz(secilen == odemepanel->kkart ? odemetipi::kart : odemetipi::nakit);
-    for (MetinKutusu *m : {odemepanel->karttxt, odemepanel->nakittxt, odemepanel->iskontotxtt})
-        m->setEnabled(false);
+    odemepanel->kutulariAc(false);
     odemeKutulariniDoldur();
     listeyiYenile();
     Text1->setFocus();
@@ -1604,26 +1207,7 @@ bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
     const satis::OdemeDenetimi d = satis::odemeDenetimi(m_sepet.toplam(), odemepanel->odemeGirisi());
     if (!d.uyari.bos()) {
         platform::box(this, d.uyari.metin, d.uyari.baslik, platform::Icon::Critical);
-        QWidget *odak = nullptr;
-        switch (d.odak) {
-        case satis::OdemeKutusu::Nakit:
-            odak = odemepanel->nakittxt;
-            break;
-        case satis::OdemeKutusu::Kart:
-            odak = odemepanel->karttxt;
-            break;
-        case satis::OdemeKutusu::Iskonto:
-            odak = odemepanel->iskontotxtt;
-            break;
-        case satis::OdemeKutusu::FisNo:
-            // The receipt number can be typed only while "Fiş Bastır" is ticked.
-            odak = odemepanel->DokumAl->isChecked() ? odemepanel->fisnotxt : nullptr;
-            break;
-        case satis::OdemeKutusu::Yok:
-            break;
-        }
-        if (odak)
-            odak->setFocus();
+        odemepanel->kutuyaOdaklan(d.odak);
         return false;
     }
     *odeme = d.odeme;
@@ -1780,23 +1364,5 @@ void anaform::FavorileriSifirla()
 {
     if (!hakVar(&Haklar::favorisil))
         return;
-    if (!platform::ask(this, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?")))
-        return;
-    // The three sets are reset together or not at all; a failure is said as such and the
-    // program goes on.
-    if (!favori::hepsiniSifirla(*VeriBaglanti1)) {
-        platform::box(this,
-                      QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANAMADI.") + QStringLiteral("\n") +
-                          VeriBaglanti1->sonHata(),
-                      kUyari, platform::Icon::Critical);
-        return;
-    }
-    FavorileriYukle();
-    GFavorileriYukle();
-    ResimliFavorileriYukle();
-    platform::box(
-        this,
-        QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANDI. AYARLARIN ETKİN OLMASI İÇİN PROGRAMI YENİDEN BAŞLATIN."),
-        kBilgi, platform::Icon::Information);
-    platform::current().exitProgram(0);
+    favoriler->FavorileriSifirla();
 }

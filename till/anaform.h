@@ -1,8 +1,10 @@
 #pragma once
 
-// The till window: barcode entry, the basket, the held basket, line editing and voiding, the
-// payment panel and the completed sale with its receipt. The basket rules live in Sepet
-// (till/sepet.h); this window shows them and wires the controls.
+// The till window: barcode entry, the basket, the held basket, voiding, the completed sale with
+// its receipt, and the layout and wiring of its panels. The basket rules live in Sepet
+// (till/sepet.h); the panels in their own files: the payment panel (odemepaneli), the line-edit
+// panel (duzenlemepaneli), the favourites (favoripanelleri), the search panel (urunaramapaneli);
+// colours, fonts and column widths in gorunumayarlari. This window shows them and wires the controls.
 //
 // What other windows use:
 //   HaklariUygula(rights)   the sign-in applies the user's rights; until then every right is
@@ -13,13 +15,14 @@
 //   StunAnaKaydet()         the exit routine saves the basket's column widths
 //   RenkOku(), ArkaPlanDegistir(), Form_Resize()  appearance settings and favourite groups
 
-#include "chooser/favoriler.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/oturum.h"
 #include "common/pencere.h"
-#include "common/resimdugmesi.h"
+#include "till/duzenlemepaneli.h"
+#include "till/favoripanelleri.h"
+#include "till/gorunumayarlari.h"
 #include "till/odemepaneli.h"
 #include "till/sepet.h"
 
@@ -29,7 +32,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -65,14 +67,8 @@ public:
     void RenkOku();
     void FontOku();
     void ArkaPlanDegistir();
+    // The captions of the first favourite grid (the other sets load when chosen).
     void FavorileriYukle();
-    void GFavorileriYukle();
-    void ResimliFavorileriYukle();
-    void ResButonBoyutlandir();
-    // A favourite press: the slot's barcode into Text1, then the ordinary sale step.
-    void FavoriOku(int n) { favoriSat(FavoriGrubu::Birinci, n); }
-    void GFavoriOku(int n) { favoriSat(FavoriGrubu::Ikinci, n); }
-    void ResFavoriOku(int n) { favoriSat(FavoriGrubu::Resimli, n); }
     void Form_Resize();
     void StunAnaOku();
     void StunAnaKaydet();
@@ -109,14 +105,11 @@ public:
     // --- controls, by their names ------------------------------------------------------------
     QFrame *Picture1;           // top bar
     QFrame *Picture2;           // button strip
-    QFrame *Picture3;           // first grid of favourites
     QFrame *Picture4;           // wait panel
-    QFrame *Picture6;           // second grid of favourites
-    QFrame *Picture7;           // favourite-group options
     QFrame *Picture8;           // totals
-    QFrame *Picture9;           // line-edit panel
+    DuzenlemePaneli *Picture9;  // line-edit panel
     UrunAramaPaneli *Picture12; // product search panel
-    QFrame *Picture10;          // picture favourites
+    FavoriPanelleri *favoriler; // the favourite strip Picture7 and the panels Picture3, Picture6, Picture10
     OdemePaneli *odemepanel;
     QFrame *sanalklavye;
 
@@ -158,37 +151,12 @@ public:
     Dugme *jcbutton5;
     Dugme *jcbutton9;
     Dugme *jcbutton12;
-    Dugme *Button3;
     Dugme *Button4;
     Dugme *Button5;
     Dugme *Button6;
     Dugme *Button7;
     Dugme *fiyatgor;
     Dugme *urunsec;
-    std::array<Dugme *, 30> h{}; // h[0] is h1
-
-    // Favourite strip and panels.
-    QRadioButton *grup1;
-    QRadioButton *grup2;
-    QRadioButton *Option2;
-    QLabel *Label3;
-    std::array<Dugme *, 30> gh{};          // gh[0] is gh1
-    std::array<ResimDugmesi *, 18> ares{}; // ares[0] is ares1
-
-    // Line-edit panel.
-    QRadioButton *ToplamdanDus;
-    QRadioButton *Option1;
-    QRadioButton *Option4;
-    QRadioButton *Option3;
-    QRadioButton *Option5;
-    MetinKutusu *yenitutar;
-    std::array<Dugme *, 10> numpad{}; // numpad[0] is index 10
-    Dugme *virgul;
-    Dugme *Button1;
-    Dugme *Button2;
-    Dugme *Button72;
-    QLabel *gorsel;
-    QPixmap tempimage;
 
     QTimer *Timer3;
     QTimer *Timer4;
@@ -205,13 +173,8 @@ protected:
 
 private:
     void kur();
-    void favoriPanelleriKur();
-    void favoriSat(FavoriGrubu grup, int n);
-    void grupSec(QFrame *panel);
     void ustCubukKur();
     void altCubukKur();
-    void duzenlemePaneliKur();
-    void odemePaneliKur();
     void klavyeKur();
     void baglantilariKur();
 
@@ -228,7 +191,6 @@ private:
     void girisiSifirla();
     void yeniSatisIcinSifirla();
 
-    void sutunGenisligi(int sutun, qint64 twip);
     void listeyiYenile();
     void siralamaSonrasi();
     int seciliSatir() const;
@@ -258,6 +220,7 @@ private:
     void FavorileriSifirla();
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+    std::unique_ptr<GorunumAyarlari> m_gorunum;
     QWidget *m_listeAlani = nullptr; // the basket list's viewport, watched for double-clicks
     satis::Sepet m_sepet;
     Haklar m_haklar;

@@ -2,6 +2,7 @@
 
 #include "common/pencere.h"
 #include "common/yardimcilar.h"
+#include "platform/platform.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -148,6 +149,14 @@ OdemePaneli::OdemePaneli(QWidget *parent) : QFrame(parent)
     connect(Timer1, &QTimer::timeout, this, &OdemePaneli::slaytIceri);
     connect(Timer2, &QTimer::timeout, this, &OdemePaneli::slaytDisari);
     connect(paratxt, &QLineEdit::textChanged, this, &OdemePaneli::paraUstu);
+    connect(jcbutton8, &QPushButton::clicked, this, [this] {
+        platform::box(this, QStringLiteral("PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR."),
+                      QStringLiteral("BİLGİ"), platform::Icon::Information);
+        if (auto *pencere = qobject_cast<Pencere *>(window()))
+            pencere->setDefaultButton(satisonayla);
+    });
+    // The receipt number can be typed only while "Fiş Bastır" is ticked.
+    connect(DokumAl, &QCheckBox::toggled, fisnotxt, &QWidget::setEnabled);
     for (int i = 0; i < 6; ++i) {
         const int deger = kDegerler[i];
         connect(aicAlphaImage[i], &ResimDugmesi::clicked, this, [this, deger] { banknotEkle(deger); });
@@ -249,4 +258,34 @@ void OdemePaneli::slaytDisari()
         hide();
     }
     Q_EMIT konumDegisti();
+}
+
+void OdemePaneli::kutulariAc(bool acik)
+{
+    for (MetinKutusu *m : {karttxt, nakittxt, iskontotxtt})
+        m->setEnabled(acik);
+}
+
+void OdemePaneli::kutuyaOdaklan(satis::OdemeKutusu kutu)
+{
+    QWidget *odak = nullptr;
+    switch (kutu) {
+    case satis::OdemeKutusu::Nakit:
+        odak = nakittxt;
+        break;
+    case satis::OdemeKutusu::Kart:
+        odak = karttxt;
+        break;
+    case satis::OdemeKutusu::Iskonto:
+        odak = iskontotxtt;
+        break;
+    case satis::OdemeKutusu::FisNo:
+        // The receipt number can be typed only while "Fiş Bastır" is ticked.
+        odak = DokumAl->isChecked() ? fisnotxt : nullptr;
+        break;
+    case satis::OdemeKutusu::Yok:
+        break;
+    }
+    if (odak)
+        odak->setFocus();
 }

@@ -34,6 +34,10 @@ public:
     void sifirla();
     void paraUstu();
     void banknotEkle(int deger);
+    // Card, cash and discount open for typing (split) or closed (one kind takes the total).
+    void kutulariAc(bool acik);
+    // The box a refused sale points at takes the focus.
+    void kutuyaOdaklan(satis::OdemeKutusu kutu);
 
     // The slide: in from the left, or out and hidden. solKenar() is the left edge in twips.
     void iceriKaydir();

@@ -486,12 +486,12 @@ void tst_urunseciniz::etiketleAcma()
         s->jcbutton1->click();
     };
     // The label opens the chooser for every user, without the hint box.
-    QTest::mouseMove(f->Label3);
-    QTest::mouseClick(f->Label3, Qt::LeftButton);
+    QTest::mouseMove(f->favoriler->Label3);
+    QTest::mouseClick(f->favoriler->Label3, Qt::LeftButton);
     QCOMPARE((*sp)->modalCount, 1);
     QVERIFY((*sp)->boxes.isEmpty());
     // Closing the chooser reloads the first grid at once.
-    QCOMPARE(f->h[3]->text(), QStringLiteral("SABUN"));
+    QCOMPARE(f->favoriler->h[3]->text(), QStringLiteral("SABUN"));
     QCOMPARE(slot(FavoriGrubu::Birinci, QStringLiteral("hizliurunkodu"), 4), QStringLiteral("5550001"));
 }
 
@@ -557,19 +557,19 @@ void tst_urunseciniz::favoriAtama()
     // The till shows it: group 1 at once, the others when chosen; a press sells the product.
     QAbstractButton *dugme = nullptr;
     if (grup == FavoriGrubu::Birinci) {
-        dugme = f->h[n - 1];
+        dugme = f->favoriler->h[n - 1];
         QCOMPARE(dugme->text(), QStringLiteral("KAŞAR PEYNİR"));
     } else if (grup == FavoriGrubu::Ikinci) {
-        QCOMPARE(f->gh[n - 1]->text(), QStringLiteral("H1"));
-        f->grup2->click();
-        QVERIFY(f->Picture6->isVisible() && !f->Picture3->isVisible() && !f->Picture10->isVisible());
-        dugme = f->gh[n - 1];
+        QCOMPARE(f->favoriler->gh[n - 1]->text(), QStringLiteral("H1"));
+        f->favoriler->grup2->click();
+        QVERIFY(f->favoriler->Picture6->isVisible() && !f->favoriler->Picture3->isVisible() && !f->favoriler->Picture10->isVisible());
+        dugme = f->favoriler->gh[n - 1];
         QCOMPARE(dugme->text(), QStringLiteral("KAŞAR PEYNİR"));
     } else {
-        f->Option2->click();
-        QVERIFY(f->Picture10->isVisible() && !f->Picture3->isVisible() && !f->Picture6->isVisible());
-        QCOMPARE(f->ares[n - 1]->toolTip(), QStringLiteral("KAŞAR PEYNİR"));
-        QTest::mouseClick(f->ares[n - 1], Qt::LeftButton);
+        f->favoriler->Option2->click();
+        QVERIFY(f->favoriler->Picture10->isVisible() && !f->favoriler->Picture3->isVisible() && !f->favoriler->Picture6->isVisible());
+        QCOMPARE(f->favoriler->ares[n - 1]->toolTip(), QStringLiteral("KAŞAR PEYNİR"));
+        QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
     }
     if (dugme)
         dugme->click();
@@ -615,13 +615,13 @@ void tst_urunseciniz::favoriBasisi()
     };
     f->Text1->setText(QStringLiteral("yarım"));
     if (grup == FavoriGrubu::Birinci) {
-        f->h[n - 1]->click();
+        f->favoriler->h[n - 1]->click();
     } else if (grup == FavoriGrubu::Ikinci) {
-        f->grup2->click();
-        f->gh[n - 1]->click();
+        f->favoriler->grup2->click();
+        f->favoriler->gh[n - 1]->click();
     } else {
-        f->Option2->click();
-        QTest::mouseClick(f->ares[n - 1], Qt::LeftButton);
+        f->favoriler->Option2->click();
+        QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
     }
     QCOMPARE(f->sepet().sayi(), satir);
     QCOMPARE((*sp)->modalCount, pencere);
@@ -640,25 +640,25 @@ void tst_urunseciniz::resimliFavoriler()
     QVERIFY(urunResmiKaydet(QStringLiteral("8690001"), kirmizi));
     tf->exec(QStringLiteral("UPDATE RESFAVORILER SET hizliurun5 = 'ÇAY 500 G', hizliurunkodu5 = '8690001'"));
     baslat();
-    const QImage karo = f->ares[4]->picture().toImage();
-    QVERIFY(!f->Picture10->isVisible());
-    f->Option2->click();
+    const QImage karo = f->favoriler->ares[4]->picture().toImage();
+    QVERIFY(!f->favoriler->Picture10->isVisible());
+    f->favoriler->Option2->click();
     QVERIFY(f->Text1->hasFocus());
-    QCOMPARE(f->ares[4]->toolTip(), QStringLiteral("ÇAY 500 G"));
-    QCOMPARE(f->ares[4]->picture().toImage().pixelColor(20, 20), QColor(Qt::red));
-    QCOMPARE(f->ares[3]->toolTip(), favori::bosAd);
+    QCOMPARE(f->favoriler->ares[4]->toolTip(), QStringLiteral("ÇAY 500 G"));
+    QCOMPARE(f->favoriler->ares[4]->picture().toImage().pixelColor(20, 20), QColor(Qt::red));
+    QCOMPARE(f->favoriler->ares[3]->toolTip(), favori::bosAd);
 
     // Reassigned to a product without a picture: the numbered tile again, not the old picture.
     tf->exec(QStringLiteral("UPDATE RESFAVORILER SET hizliurun5 = 'TUZ', hizliurunkodu5 = '8690003'"));
-    f->grup1->click();
-    QVERIFY(f->Picture3->isVisible() && !f->Picture10->isVisible());
-    f->Option2->click();
-    QCOMPARE(f->ares[4]->toolTip(), QStringLiteral("TUZ"));
-    QCOMPARE(f->ares[4]->picture().toImage(), karo);
+    f->favoriler->grup1->click();
+    QVERIFY(f->favoriler->Picture3->isVisible() && !f->favoriler->Picture10->isVisible());
+    f->favoriler->Option2->click();
+    QCOMPARE(f->favoriler->ares[4]->toolTip(), QStringLiteral("TUZ"));
+    QCOMPARE(f->favoriler->ares[4]->picture().toImage(), karo);
 
     // Hover and press effects on one button only.
-    QCOMPARE(f->ares[4]->hoverEffect(), 20);
-    QCOMPARE(f->ares[4]->pressOffset(), 2);
+    QCOMPARE(f->favoriler->ares[4]->hoverEffect(), 20);
+    QCOMPARE(f->favoriler->ares[4]->pressOffset(), 2);
 }
 
 void tst_urunseciniz::sifirlama_data()
@@ -684,10 +684,10 @@ void tst_urunseciniz::sifirlama()
         tf->exec(QStringLiteral("ALTER TABLE RESFAVORILER RENAME TO ESKIRESFAVORILER"));
     const QVector<QStringList> urunler = tf->rows(QStringLiteral("SELECT * FROM URUNLER ORDER BY otokod"));
     baslat();
-    f->grup2->click();
-    QCOMPARE(f->gh[0]->text(), QStringLiteral("ÇAY 500 G"));
+    f->favoriler->grup2->click();
+    QCOMPARE(f->favoriler->gh[0]->text(), QStringLiteral("ÇAY 500 G"));
     (*sp)->answers.enqueue(evet ? platform::Answer::Yes : platform::Answer::No);
-    f->Button3->click();
+    f->favoriler->Button3->click();
 
     QCOMPARE((*sp)->boxes[0].text, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?"));
     QVERIFY((*sp)->boxes[0].yesNo);
@@ -716,15 +716,15 @@ void tst_urunseciniz::sifirlama()
                                 "PROGRAMI YENİDEN BAŞLATIN."));
         QCOMPARE((*sp)->boxes[1].title, QStringLiteral("BİLGİ"));
         QCOMPARE((*sp)->exitCodes, QList<int>{0});
-        QCOMPARE(f->h[0]->text(), favori::bosAd);
-        QCOMPARE(f->gh[0]->text(), favori::bosAd);
-        QCOMPARE(f->ares[17]->toolTip(), favori::bosAd);
+        QCOMPARE(f->favoriler->h[0]->text(), favori::bosAd);
+        QCOMPARE(f->favoriler->gh[0]->text(), favori::bosAd);
+        QCOMPARE(f->favoriler->ares[17]->toolTip(), favori::bosAd);
         for (int n = 1; n <= 18; ++n)
             QCOMPARE(slot(FavoriGrubu::Resimli, QStringLiteral("hizliurunkodu"), n), favori::bosKod);
     } else {
         QVERIFY((*sp)->exitCodes.isEmpty());
-        QCOMPARE(f->h[0]->text(), QStringLiteral("ÇAY 500 G"));
-        QCOMPARE(f->gh[0]->text(), QStringLiteral("ÇAY 500 G"));
+        QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("ÇAY 500 G"));
+        QCOMPARE(f->favoriler->gh[0]->text(), QStringLiteral("ÇAY 500 G"));
         // A failed reset says so and changes nothing.
         QCOMPARE((*sp)->boxes.size(), tabloEksik ? 2 : 1);
         if (tabloEksik)
@@ -743,12 +743,12 @@ void tst_urunseciniz::ekranGoruntusu()
     tf->exec(
         QStringLiteral("UPDATE RESFAVORILER SET hizliurun2 = 'KAŞAR PEYNİR', hizliurunkodu2 = '8690002'"));
     baslat();
-    f->h[0]->click();
-    f->h[1]->click();
+    f->favoriler->h[0]->click();
+    f->favoriler->h[1]->click();
     QCOMPARE(f->sepet().sayi(), 2);
     QCoreApplication::processEvents();
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_favourites.png"))));
-    f->Option2->click();
+    f->favoriler->Option2->click();
     QCoreApplication::processEvents();
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_picture_favourites.png"))));
 

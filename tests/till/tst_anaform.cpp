@@ -382,7 +382,7 @@ void tst_anaform::gorunumAyarlari()
     QVERIFY(resim.save(tf->file(QStringLiteral("Larkaplan.jpg"))));
     baslat();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{f.get(), f->Picture1, f->Picture2, f->Picture3,
+    for (QWidget *w : std::initializer_list<QWidget *>{f.get(), f->Picture1, f->Picture2, f->favoriler->Picture3,
                                                        f->Picture9, f->odemepanel, f->sanalklavye})
         QCOMPARE(w->palette().color(QPalette::Window), QColor(128, 255, 128));
     QCOMPARE(f->ListView1->palette().color(QPalette::Base), QColor(128, 255, 255));
@@ -393,9 +393,9 @@ void tst_anaform::gorunumAyarlari()
     QVERIFY(yazi.underline());
     QVERIFY(!yazi.italic());
     QVERIFY(!yazi.strikeOut());
-    QCOMPARE(f->h[0]->text(), QStringLiteral("ÇAY 500 G"));
-    QCOMPARE(f->h[29]->text(), QStringLiteral("TUZ"));
-    QCOMPARE(f->h[1]->text(), QStringLiteral("ÜRÜN YOK"));
+    QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("ÇAY 500 G"));
+    QCOMPARE(f->favoriler->h[29]->text(), QStringLiteral("TUZ"));
+    QCOMPARE(f->favoriler->h[1]->text(), QStringLiteral("ÜRÜN YOK"));
     const QBrush arka = f->ListView1->viewport()->palette().brush(QPalette::Base);
     QVERIFY(!arka.texture().isNull());
     QCOMPARE(arka.texture().toImage().pixelColor(5, 5).red() > 200, true);
@@ -417,7 +417,7 @@ void tst_anaform::gorunumAyarlari()
     QCOMPARE((*sp)->modalCount, 1);
     QCOMPARE(f->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(f->Picture12->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QCOMPARE(f->h[0]->text(), QStringLiteral("ŞEKER 1 KG"));
+    QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("ŞEKER 1 KG"));
 }
 
 void tst_anaform::favoriSonSatirKazanir()
@@ -427,8 +427,8 @@ void tst_anaform::favoriSonSatirKazanir()
     tf->exec(QStringLiteral("INSERT INTO FAVORILER (favori_id, hizliurun1, hizliurunkodu1) "
                             "VALUES ('FAVORI', 'TUZ', '8690003')"));
     baslat();
-    QCOMPARE(f->h[0]->text(), QStringLiteral("TUZ"));
-    f->h[0]->click();
+    QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("TUZ"));
+    f->favoriler->h[0]->click();
     QCOMPARE(f->sepet().sayi(), 1);
     QCOMPARE(f->sepet().satir(0).uruncinsi, QStringLiteral("TUZ"));
 }
@@ -710,13 +710,13 @@ void tst_anaform::duzenlemePaneli()
     okut(QStringLiteral("8690001"));
     QTest::keyClick(f->Text1, Qt::Key_F8);
     QVERIFY(f->Picture9->isVisible());
-    f->Option5->click();
+    f->Picture9->Option5->click();
     // The typed value: digits and one comma.
-    QTest::keyClicks(f->yenitutar, QStringLiteral("5a,-,"));
-    QCOMPARE(f->yenitutar->text(), QStringLiteral("5,"));
-    f->virgul->click();
-    QCOMPARE(f->yenitutar->text(), QStringLiteral("5,"));
-    f->Button72->click();
+    QTest::keyClicks(f->Picture9->yenitutar, QStringLiteral("5a,-,"));
+    QCOMPARE(f->Picture9->yenitutar->text(), QStringLiteral("5,"));
+    f->Picture9->virgul->click();
+    QCOMPARE(f->Picture9->yenitutar->text(), QStringLiteral("5,"));
+    f->Picture9->Button72->click();
     QCOMPARE(satirMetinleri(0).mid(2, 4), (QStringList{"2", "10,00", "5,00", "15,00"}));
     QCOMPARE(f->toptutar->text(), QStringLiteral("15,00"));
     QCOMPARE(f->isktoplbl->text(), QStringLiteral("5,00"));
@@ -724,21 +724,21 @@ void tst_anaform::duzenlemePaneli()
 
     // A lone comma is refused with the option's box; the panel stays open.
     QTest::keyClick(f->Text1, Qt::Key_F8);
-    f->Option3->click();
-    f->virgul->click();
-    f->Button72->click();
+    f->Picture9->Option3->click();
+    f->Picture9->virgul->click();
+    f->Picture9->Button72->click();
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."));
     QVERIFY(f->Picture9->isVisible());
 
     // Spread deduction asks first; No changes nothing.
-    f->ToplamdanDus->click();
-    f->Button1->click();
-    f->numpad[1]->click(); // "1"
-    f->numpad[9]->click(); // "0"
+    f->Picture9->ToplamdanDus->click();
+    f->Picture9->Button1->click();
+    f->Picture9->numpad[1]->click(); // "1"
+    f->Picture9->numpad[9]->click(); // "0"
     (*sp)->answers.enqueue(platform::Answer::No);
-    f->Button72->click();
+    f->Picture9->Button72->click();
     QCOMPARE(f->toptutar->text(), QStringLiteral("15,00"));
-    f->Button72->click();
+    f->Picture9->Button72->click();
     QCOMPARE(f->toptutar->text(), QStringLiteral("5,00"));
     QCOMPARE(f->isktoplbl->text(), QStringLiteral("0,00"));
 }
@@ -753,13 +753,13 @@ void tst_anaform::secimYokKutu()
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."));
     QCOMPARE(f->sepet().sayi(), 1);
     QTest::keyClick(f->Text1, Qt::Key_F8);
-    f->Option1->click();
+    f->Picture9->Option1->click();
     // The value is checked first, then the line.
-    f->Button72->click();
+    f->Picture9->Button72->click();
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."));
-    QCOMPARE(QApplication::focusWidget(), f->yenitutar);
-    f->numpad[0]->click();
-    f->Button72->click();
+    QCOMPARE(QApplication::focusWidget(), f->Picture9->yenitutar);
+    f->Picture9->numpad[0]->click();
+    f->Picture9->Button72->click();
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."));
     QCOMPARE(f->sepet().satir(0).satfiyat, QStringLiteral("10,00"));
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));

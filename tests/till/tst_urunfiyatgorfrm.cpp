@@ -238,7 +238,7 @@ void TestUrunFiyatGor::resimVeTamEkran()
     // The placeholder is the till's own: the open box of its line-edit panel.
     {
         anaform kasa;
-        QCOMPARE(gorunen(m_frm->gorselgor->pixmap()), gorunen(kasa.tempimage));
+        QCOMPARE(gorunen(m_frm->gorselgor->pixmap()), gorunen(kasa.Picture9->tempimage));
     }
 
     QImage tamdaki;

@@ -1,0 +1,100 @@
+#include "till/gorunumayarlari.h"
+
+#include "common/decimal.h"
+#include "common/listegorunumu.h"
+#include "common/renk.h"
+#include "common/settings.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "till/kasakayit.h"
+#include "till/kasakontrolleri.h"
+
+#include <QFile>
+#include <QPixmap>
+
+using kasakontrol::kTwip;
+
+GorunumAyarlari::GorunumAyarlari(VeriBaglanti &vb, ListeGorunumu *liste) : m_vb(vb), m_liste(liste) {}
+
+void GorunumAyarlari::tasarimGenislikleri()
+{
+    // User, group and receipt number are hidden like payment kind and cost: the top bar and the
+    // payment panel show them, and without them every other column fits beside the favourites
+    // at the smallest size of the window.
+    const int genislik[12] = {3528, 5292, 1411, 1411, 2540, 1411, 2540, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i)
+        sutunGenisligi(i, genislik[i]);
+}
+
+void GorunumAyarlari::RenkOku(const QList<QWidget *> &paneller)
+{
+    QColor pencere, liste;
+    if (!renkleriOku(m_vb, &pencere, &liste))
+        return;
+    for (QWidget *p : paneller)
+        pencereyiBoya(p, pencere);
+    if (liste.isValid()) {
+        QPalette p = m_liste->palette();
+        p.setColor(QPalette::Base, liste);
+        m_liste->setPalette(p);
+    }
+}
+
+void GorunumAyarlari::FontOku()
+{
+    const std::optional<kasakayit::ListeYazisi> y = kasakayit::listeYazisi(m_vb);
+    if (!y)
+        return;
+    QFont f = m_liste->font();
+    if (!y->ad.isEmpty())
+        f.setFamily(y->ad);
+    if (!y->boy.isZero() && !y->boy.isNegative())
+        f.setPointSizeF(double(y->boy.raw()) / Decimal::Scale);
+    f.setBold(y->kalin);
+    f.setItalic(y->italik);
+    f.setUnderline(y->altiCizili);
+    f.setStrikeOut(y->ustuCizili);
+    m_liste->setFont(f);
+}
+
+void GorunumAyarlari::ArkaPlanDegistir()
+{
+    const QString yol = programPath(QStringLiteral("Larkaplan.jpg"));
+    if (!QFile::exists(yol))
+        return;
+    QPixmap resim;
+    if (!resim.load(yol))
+        return;
+    QPalette p = m_liste->viewport()->palette();
+    p.setBrush(QPalette::Base, QBrush(resim));
+    m_liste->viewport()->setPalette(p);
+}
+
+void GorunumAyarlari::StunAnaOku()
+{
+    const kasakayit::SutunGenislikleri g = kasakayit::sutunGenislikleri(m_vb);
+    for (int i = 0; i < 9; ++i) {
+        if (g[i])
+            sutunGenisligi(i, *g[i]);
+    }
+}
+
+void GorunumAyarlari::sutunGenisligi(int sutun, qint64 twip)
+{
+    // A width of 0 hides the column (payment kind and cost by design); its saved width stays 0.
+    m_liste->setColumnHidden(sutun, twip <= 0);
+    if (twip > 0)
+        m_liste->setColumnWidth(sutun, int(twip / kTwip));
+}
+
+void GorunumAyarlari::StunAnaKaydet(QWidget *sahip)
+{
+    std::array<qint64, 9> twip{};
+    for (int i = 0; i < 9; ++i)
+        twip[i] = qint64(m_liste->columnWidth(i)) * kTwip;
+    // A failed write is said (the way out goes on after the box); without a connection the
+    // data-access control has said so already.
+    if (!kasakayit::sutunGenislikleriniYaz(m_vb, twip) && m_vb.bagli())
+        platform::box(sahip, QStringLiteral("SÜTUN GENİŞLİKLERİ KAYDEDİLEMEDİ.\n") + m_vb.sonHata(),
+                      QStringLiteral("UYARI"), platform::Icon::Critical);
+}
