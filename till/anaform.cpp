@@ -6,7 +6,6 @@
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/renkkayit.h"
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/kritikstoklar.h"

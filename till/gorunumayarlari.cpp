@@ -5,6 +5,7 @@
 #include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "options/renkkayit.h"
 #include "platform/platform.h"
 #include "till/kasakayit.h"
 #include "till/kasakontrolleri.h"
