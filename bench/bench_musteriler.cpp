@@ -1,7 +1,7 @@
-// The customer list on a shop with 50,000 customers: opening the window (connection, column
-// widths, the list found and its first screen painted) and a three-letter search from " Bul-Enter"
-// to the repainted list, beside the same queries on a plain SQLCipher connection (SQLite's own
-// LIKE, no Turkish letter rules) reading the keys and the first screen of rows.
+// The customer list on a shop with 50,000 customers (or the number given): opening the window (connection,
+// column widths, the list found and its first screen painted) and a three-letter search from " Bul-Enter" to
+// the repainted list, beside the same queries on a plain SQLCipher connection (SQLite's own LIKE, no Turkish
+// letter rules) reading the keys and the first screen of rows.
 
 #include "bench/benchutil.h"
 #include "common/dugme.h"
@@ -16,19 +16,19 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QTreeView>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr int Musteri = 50000;
-
-void doldur(const TestFolder &folder)
+void doldur(const TestFolder &folder, int musteri)
 {
     const QStringList adlar{"AHMET",  "MEHMET", "AYŞE",    "FATMA",   "ALİ",   "VELİ",  "HÜSEYİN", "HASAN",
                             "EMİNE",  "ZEYNEP", "MUSTAFA", "İBRAHİM", "ÖZLEM", "ŞÜKRÜ", "ÇİĞDEM",  "GÜL",
@@ -45,7 +45,7 @@ void doldur(const TestFolder &folder)
     const QStringList gruplar{"TOPTAN", "PERAKENDE", "BAYİ", "PERSONEL", "KURUMSAL"};
     auto vb = folder.connect();
     VeriIslemi islem(*vb);
-    for (int i = 0; i < Musteri; ++i) {
+    for (int i = 0; i < musteri; ++i) {
         const QString ad =
             adlar[i % adlar.size()] + QLatin1Char(' ') + soyadlar[(i / adlar.size()) % soyadlar.size()];
         const QString sirket = soyadlar[i % soyadlar.size()] + QStringLiteral(" TİCARET LTD.");
@@ -70,6 +70,15 @@ void doldur(const TestFolder &folder)
     islem.commit();
 }
 
+// A baseline that does not do its work must not pass for a fast one.
+void kontrol(sqlite3 *db, int rc, int beklenen)
+{
+    if (rc != beklenen) {
+        QTextStream(stderr) << "plain SQLCipher: " << sqlite3_errmsg(db) << Qt::endl;
+        std::exit(1);
+    }
+}
+
 // The same queries on a plain connection: keys in name order, then the first screen's rows.
 struct Taban
 {
@@ -77,9 +86,12 @@ struct Taban
 
     explicit Taban(const QString &dosya)
     {
-        sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        kontrol(db, sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                SQLITE_OK);
         const QByteArray sifre = settings::databasePassword().toUtf8();
-        sqlite3_key(db, sifre.constData(), sifre.size());
+        kontrol(db, sqlite3_key(db, sifre.constData(), sifre.size()), SQLITE_OK);
+        // The same page cache as the program's connections.
+        kontrol(db, sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr), SQLITE_OK);
         // The columns name a collation; here it is plain byte order.
         sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
                                  [](void *, int la, const void *a, int lb, const void *b) {
@@ -100,31 +112,39 @@ struct Taban
                 kosullar.append(s + QStringLiteral(" LIKE ?1"));
             sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" OR "));
         }
-        sql += QStringLiteral(" ORDER BY adisoyadi ASC");
+        sql += aranan.isEmpty() ? QStringLiteral(" ORDER BY adisoyadi ASC")
+                                : QStringLiteral(" ORDER BY +adisoyadi ASC, otokod_cari ASC");
         std::vector<qint64> anahtarlar;
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        kontrol(db, sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
         const QByteArray desen = ('%' + aranan + '%').toUtf8();
         if (!aranan.isEmpty())
-            sqlite3_bind_text(st, 1, desen.constData(), desen.size(), SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW)
+            kontrol(db, sqlite3_bind_text(st, 1, desen.constData(), desen.size(), SQLITE_TRANSIENT),
+                    SQLITE_OK);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
             anahtarlar.push_back(sqlite3_column_int64(st, 0));
+        kontrol(db, rc, SQLITE_DONE);
         sqlite3_finalize(st);
         // The first screen: 40 rows.
         QStringList yerler;
         for (size_t i = 0; i < std::min<size_t>(40, anahtarlar.size()); ++i)
             yerler.append(QString::number(anahtarlar[i]));
         if (!yerler.isEmpty()) {
-            sqlite3_prepare_v2(db,
-                               (QStringLiteral("SELECT * FROM MUSTERILER WHERE otokod_cari IN (") +
-                                yerler.join(QLatin1Char(',')) + QLatin1Char(')'))
-                                   .toUtf8()
-                                   .constData(),
-                               -1, &st, nullptr);
-            while (sqlite3_step(st) == SQLITE_ROW) {
+            kontrol(db,
+                    sqlite3_prepare_v2(db,
+                                       (QStringLiteral("SELECT * FROM MUSTERILER WHERE otokod_cari IN (") +
+                                        yerler.join(QLatin1Char(',')) + QLatin1Char(')'))
+                                           .toUtf8()
+                                           .constData(),
+                                       -1, &st, nullptr),
+                    SQLITE_OK);
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c)
                     sqlite3_column_text(st, c);
             }
+            kontrol(db, rc, SQLITE_DONE);
             sqlite3_finalize(st);
         }
         return int(anahtarlar.size());
@@ -139,10 +159,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::ScriptedScope scripted;
+    const int musteri = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
     TestFolder folder;
     // No rates are fetched.
     ayarYaz(QStringLiteral("Ag/KurSunucusu"), QString());
-    doldur(folder);
+    doldur(folder, musteri);
     QTextStream out(stdout);
 
     const double acilis = medianMilliseconds(7, [] {
@@ -153,7 +174,8 @@ int main(int argc, char *argv[])
     });
     Taban taban(folder.file(QStringLiteral("data.pvx")));
     const double acilisTaban = medianMilliseconds(7, [&] { taban.listele(QString()); });
-    report(QStringLiteral("customer list opened, 50,000 customers (window)"), acilis);
+    const QString kac = QLocale(QLocale::English).toString(musteri);
+    report(QStringLiteral("customer list opened, %1 customers (window)").arg(kac), acilis);
     report(QStringLiteral("  plain SQLCipher: keys in name order and the first screen's rows"), acilisTaban);
     out << "  ratio " << QString::number(acilis / acilisTaban, 'f', 1) << Qt::endl;
 
@@ -166,21 +188,28 @@ int main(int argc, char *argv[])
     std::vector<double> tabanSure;
     for (const QString &a : aramalar) {
         w.caribul->setText(a);
-        pencere.push_back(medianMilliseconds(5, [&] {
+        const double sure = medianMilliseconds(5, [&] {
             w.Button9->click();
             w.ListView1->viewport()->repaint();
-        }));
-        bulunan += w.csayi->text().toInt();
-        tabanSure.push_back(medianMilliseconds(5, [&] { taban.listele(a.toUpper()); }));
+        });
+        const int adet = w.csayi->text().toInt();
+        int tabanAdet = 0;
+        const double tabanSuresi = medianMilliseconds(5, [&] { tabanAdet = taban.listele(a.toUpper()); });
+        out << "  \"" << a << "\": " << adet << " listed, " << QString::number(sure, 'f', 1) << " ms; plain "
+            << tabanAdet << " rows, " << QString::number(tabanSuresi, 'f', 1) << " ms" << Qt::endl;
+        pencere.push_back(sure);
+        tabanSure.push_back(tabanSuresi);
+        bulunan += adet;
     }
     std::sort(pencere.begin(), pencere.end());
     std::sort(tabanSure.begin(), tabanSure.end());
     const double aramaSure = pencere[pencere.size() / 2];
     const double aramaTaban = tabanSure[tabanSure.size() / 2];
-    report(QStringLiteral(
-               "three-letter search to the repainted list, 50,000 customers (window, median of %1 texts)")
-               .arg(aramalar.size()),
-           aramaSure);
+    report(
+        QStringLiteral("three-letter search to the repainted list, %1 customers (window, median of %2 texts)")
+            .arg(kac)
+            .arg(aramalar.size()),
+        aramaSure);
     report(QStringLiteral("  slowest text"), pencere.back());
     report(QStringLiteral("  plain SQLCipher, same query with SQLite's LIKE"), aramaTaban);
     out << "  ratio " << QString::number(aramaSure / aramaTaban, 'f', 1) << Qt::endl;

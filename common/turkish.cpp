@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 QString TurkceBuyukHarf(const QString &text)
 {
@@ -46,30 +47,30 @@ char32_t harfAgirligi(char16_t c)
     return c;
 }
 
-// Latin letters, Turkish ones included, come from a table: the database sorts with this.
-char32_t agirlik(char16_t c)
+} // namespace
+
+const std::array<char32_t, 0x10000> &turkceAgirliklar()
 {
     static const auto tablo = [] {
-        std::array<char32_t, 0x180> t{};
-        for (char16_t i = 0; i < t.size(); ++i)
-            t[i] = harfAgirligi(i);
+        auto t = std::make_unique<std::array<char32_t, 0x10000>>();
+        for (std::size_t i = 0; i < t->size(); ++i)
+            (*t)[i] = harfAgirligi(char16_t(i));
         return t;
     }();
-    return c < tablo.size() ? tablo[c] : harfAgirligi(c);
+    return *tablo;
 }
-
-} // namespace
 
 int turkceKarsilastir(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
+    const auto &agirlik = turkceAgirliklar();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t ca = a[i].unicode();
         const char16_t cb = b[i].unicode();
         if (ca == cb)
             continue;
-        const char32_t wa = agirlik(ca);
-        const char32_t wb = agirlik(cb);
+        const char32_t wa = agirlik[ca];
+        const char32_t wb = agirlik[cb];
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 // Turkish upper case: i to İ, ı to I, then the ordinary capitals (ş, ö, ğ, ç, ü included).
@@ -25,6 +26,9 @@ QString turkishFold(const QString &text);
 // negative, zero or positive. The database sorts its text columns with it, and every list of
 // names the program sorts uses it too.
 int turkceKarsilastir(QStringView a, QStringView b);
+// The weight of every UTF-16 code unit in that order, by the unit's value: two units are the same
+// letter for turkceKarsilastir (and for the database's LIKE) exactly when their weights are equal.
+const std::array<char32_t, 0x10000> &turkceAgirliklar();
 // Sorts names in that order; names equal without regard to case keep their order.
 void turkceSirala(QStringList &adlar);
 

@@ -242,13 +242,16 @@ QVector<qint64> CariAnahtarlari(VeriBaglanti &vb, const QString &arama)
         }
         sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" OR "));
     }
-    sql += QStringLiteral(" ORDER BY adisoyadi ASC");
+    // The whole list comes in name order from the name's index. A search reads every row anyway:
+    // the found ones are sorted afterwards ("+" keeps the index out), in the index's order
+    // (equal names by key), which is cheaper than walking the index and reading each row by key.
+    sql += aranan.isEmpty() ? QStringLiteral(" ORDER BY adisoyadi ASC")
+                            : QStringLiteral(" ORDER BY +adisoyadi ASC, otokod_cari ASC");
     if (vb.KayitDizisiOLUSTUR(sql, degerler) != 0)
         return anahtarlar;
-    const QVector<QStringList> satirlar = vb.tumSatirlar();
-    anahtarlar.reserve(satirlar.size());
-    for (const QStringList &satir : satirlar)
-        anahtarlar.append(satir.value(0).toLongLong());
+    anahtarlar.reserve(vb.Kayit_Sayisi());
+    for (int i = 0; i < vb.Kayit_Sayisi(); ++i)
+        anahtarlar.append(vb.hucre(i, 0).toLongLong());
     vb.KayitDizisiKAPAT();
     return anahtarlar;
 }

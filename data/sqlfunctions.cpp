@@ -3,11 +3,16 @@
 #include "common/decimal.h"
 #include "common/turkish.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace sqlfunctions {
 namespace {
@@ -18,6 +23,63 @@ int collate(void *, int lengthA, const void *a, int lengthB, const void *b)
                           lengthB / 2);
 }
 
+// UTF-8 read into UTF-16 code units exactly as SQLite converts a text for sqlite3_value_text16
+// (malformed sequences included), without the copy: the database stores UTF-8, and the
+// comparisons below work on the code units the former UTF-16 reading gave.
+class Utf16Okuyucu
+{
+public:
+    Utf16Okuyucu(const unsigned char *z, int uzunluk) : m_z(z), m_son(z + uzunluk) {}
+
+    bool bitti() const { return m_z == m_son && !m_ikinci; }
+
+    char16_t sonraki()
+    {
+        if (m_ikinci) {
+            const char16_t c = m_ikinci;
+            m_ikinci = 0;
+            return c;
+        }
+        static constexpr unsigned char ilkBayt[64] = {
+            0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+            0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f,
+            0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+            0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x00, 0x01, 0x02, 0x03, 0x00, 0x01, 0x00, 0x00};
+        std::uint32_t c = *m_z++;
+        if (c < 0xC0)
+            return char16_t(c);
+        c = ilkBayt[c - 0xC0];
+        while (m_z != m_son && (*m_z & 0xC0) == 0x80)
+            c = (c << 6) + (0x3F & *m_z++);
+        if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
+            c = 0xFFFD;
+        if (c <= 0xFFFF)
+            return char16_t(c);
+        m_ikinci = char16_t(0xDC00 + (c & 0x3FF));
+        return char16_t(0xD800 + (((c - 0x10000) >> 10) & 0x3FF));
+    }
+
+private:
+    const unsigned char *m_z;
+    const unsigned char *m_son;
+    char16_t m_ikinci = 0;
+};
+
+// TURKCE on the stored UTF-8 itself: the order compareTurkish gives on the UTF-16 form.
+int collateUtf8(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    const auto &agirlik = turkceAgirliklar();
+    Utf16Okuyucu x(static_cast<const unsigned char *>(a), lengthA);
+    Utf16Okuyucu y(static_cast<const unsigned char *>(b), lengthB);
+    while (!x.bitti() && !y.bitti()) {
+        const char16_t ca = x.sonraki();
+        const char16_t cb = y.sonraki();
+        if (ca != cb && agirlik[ca] != agirlik[cb])
+            return agirlik[ca] < agirlik[cb] ? -1 : 1;
+    }
+    return x.bitti() == y.bitti() ? 0 : (x.bitti() ? -1 : 1);
+}
+
 QString argText(sqlite3_value *value)
 {
     const void *data = sqlite3_value_text16(value);
@@ -26,41 +88,97 @@ QString argText(sqlite3_value *value)
     return QString::fromUtf16(static_cast<const char16_t *>(data), sqlite3_value_bytes16(value) / 2);
 }
 
-// Matches a LIKE pattern ("%" any run, "_" one character) on Turkish-folded texts.
-bool likeMatch(const QString &pattern, const QString &text, QChar escape)
+// The weights of a value's text, one per UTF-16 code unit.
+using Agirliklar = QVarLengthArray<char32_t, 256>;
+
+void agirliklariOku(sqlite3_value *value, Agirliklar &sonuc)
 {
-    const int np = pattern.size();
-    const int nt = text.size();
-    int p = 0, t = 0, starP = -1, starT = 0;
-    while (t < nt) {
-        if (p < np) {
-            QChar pc = pattern[p];
-            if (pc == QLatin1Char('%')) {
-                starP = p++;
-                starT = t;
+    const auto *z = sqlite3_value_text(value);
+    const int n = sqlite3_value_bytes(value);
+    sonuc.clear();
+    if (!z)
+        return;
+    const auto &agirlik = turkceAgirliklar();
+    for (Utf16Okuyucu okuyucu(z, n); !okuyucu.bitti();)
+        sonuc.append(agirlik[okuyucu.sonraki()]);
+}
+
+// A LIKE pattern ("%" any run, "_" one code unit, the escape sign making the next one literal)
+// read once per statement and kept with it (sqlite3_set_auxdata).
+struct Desen
+{
+    QByteArray kaynak;
+    char16_t kacis = 0;
+    // Per step of the pattern: what it is, and the weight of a literal.
+    enum Tur : unsigned char { Harf, Herhangi, Tek };
+    std::vector<Tur> turler;
+    std::vector<char32_t> agirliklar;
+    // "%text%" with no wildcard inside: the text's weights are searched for as a run.
+    bool parca = false;
+
+    Desen(const QByteArray &desen, char16_t kacisIsareti) : kaynak(desen), kacis(kacisIsareti)
+    {
+        std::vector<char16_t> birimler;
+        for (Utf16Okuyucu okuyucu(reinterpret_cast<const unsigned char *>(desen.constData()),
+                                  int(desen.size()));
+             !okuyucu.bitti();)
+            birimler.push_back(okuyucu.sonraki());
+        const auto &agirlik = turkceAgirliklar();
+        const std::size_t n = birimler.size();
+        for (std::size_t p = 0; p < n; ++p) {
+            char16_t c = birimler[p];
+            if (c == u'%') {
+                turler.push_back(Herhangi);
+                agirliklar.push_back(0);
                 continue;
             }
             bool literal = false;
-            if (!escape.isNull() && pc == escape && p + 1 < np) {
-                pc = pattern[p + 1];
+            if (kacis && c == kacis && p + 1 < n) {
+                c = birimler[++p];
                 literal = true;
             }
-            if ((!literal && pc == QLatin1Char('_')) ||
-                turkceKarsilastir(QStringView(&pc, 1), QStringView(text).mid(t, 1)) == 0) {
-                p += literal ? 2 : 1;
-                ++t;
-                continue;
-            }
+            turler.push_back(!literal && c == u'_' ? Tek : Harf);
+            agirliklar.push_back(agirlik[c]);
         }
-        if (starP < 0)
-            return false;
-        p = starP + 1;
-        t = ++starT;
+        const std::size_t m = turler.size();
+        parca = m > 2 && turler.front() == Herhangi && turler.back() == Herhangi &&
+                std::all_of(turler.begin() + 1, turler.end() - 1, [](Tur t) { return t == Harf; });
     }
-    while (p < np && pattern[p] == QLatin1Char('%'))
-        ++p;
-    return p == np;
-}
+
+    bool eslesir(const Agirliklar &metin) const
+    {
+        if (parca) {
+            const auto bas = agirliklar.begin() + 1;
+            const auto son = agirliklar.end() - 1;
+            return std::search(metin.begin(), metin.end(), bas, son) != metin.end();
+        }
+        // "%" with one step of backtracking: the last "%" takes one more unit each time.
+        const qsizetype np = qsizetype(turler.size());
+        const qsizetype nt = metin.size();
+        qsizetype p = 0, t = 0, starP = -1, starT = 0;
+        while (t < nt) {
+            if (p < np) {
+                if (turler[p] == Herhangi) {
+                    starP = p++;
+                    starT = t;
+                    continue;
+                }
+                if (turler[p] == Tek || agirliklar[p] == metin[t]) {
+                    ++p;
+                    ++t;
+                    continue;
+                }
+            }
+            if (starP < 0)
+                return false;
+            p = starP + 1;
+            t = ++starT;
+        }
+        while (p < np && turler[p] == Herhangi)
+            ++p;
+        return p == np;
+    }
+};
 
 void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
@@ -68,17 +186,38 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         sqlite3_result_null(context);
         return;
     }
-    QChar escape;
+    char16_t kacis = 0;
     if (argc == 3) {
-        const QString e = argText(argv[2]);
-        if (e.size() != 1) {
+        // Text first, then its length (the length of the text form).
+        const unsigned char *e = sqlite3_value_text(argv[2]);
+        int adet = 0;
+        char16_t ilk = 0;
+        for (Utf16Okuyucu okuyucu(e, sqlite3_value_bytes(argv[2])); !okuyucu.bitti(); ++adet) {
+            const char16_t c = okuyucu.sonraki();
+            if (adet == 0)
+                ilk = c;
+        }
+        if (adet != 1) {
             sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = e[0];
+        kacis = ilk;
     }
-    // like(pattern, text): SQLite passes the pattern first.
-    sqlite3_result_int(context, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+    // like(pattern, text): SQLite passes the pattern first. The pattern is read once and kept
+    // with the statement while it stays the same.
+    const auto *z = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray desen = QByteArray::fromRawData(z ? z : "", sqlite3_value_bytes(argv[0]));
+    auto *derli = static_cast<Desen *>(sqlite3_get_auxdata(context, 0));
+    const bool yeni = !derli || derli->kacis != kacis || derli->kaynak != desen;
+    if (yeni)
+        derli = new Desen(QByteArray(desen.constData(), desen.size()), kacis);
+    thread_local Agirliklar metin;
+    agirliklariOku(argv[1], metin);
+    const bool eslesti = derli->eslesir(metin);
+    // SQLite owns it from here on and may free it at once.
+    if (yeni)
+        sqlite3_set_auxdata(context, 0, derli, [](void *d) { delete static_cast<Desen *>(d); });
+    sqlite3_result_int(context, eslesti ? 1 : 0);
 }
 
 std::optional<Decimal> numberOf(sqlite3_value *value)
@@ -188,8 +327,12 @@ int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int length
 bool registerAll(sqlite3 *db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // TURKCE in both encodings: SQLite takes the one of the database's own (UTF-8) and so
+    // compares stored texts without converting them first.
     bool ok = sqlite3_create_collation_v2(db, "TURKCE", SQLITE_UTF16_ALIGNED, nullptr, collate, nullptr) ==
               SQLITE_OK;
+    ok = ok &&
+         sqlite3_create_collation_v2(db, "TURKCE", SQLITE_UTF8, nullptr, collateUtf8, nullptr) == SQLITE_OK;
     ok = ok &&
          sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK;
     ok = ok &&

@@ -178,6 +178,12 @@ void TestMusteri::searchOrderAndEveryone()
     QCOMPARE(satirlar.size(), 2);
     QCOMPARE(satirlar[0].adisoyadi, QStringLiteral("ZEKİ"));
     QCOMPARE(satirlar[1].adisoyadi, QStringLiteral("CAN"));
+    // Names equal but for letter case stand in key order, listed whole or found.
+    const qint64 zeki2 = musteriKoy(*m_folder, QStringLiteral("6"), QStringLiteral("Zeki"));
+    const qint64 zeki3 = musteriKoy(*m_folder, QStringLiteral("7"), QStringLiteral("ZEKİ"));
+    QCOMPARE(CariAnahtarlari(*m_vb, QString()),
+             (QVector<qint64>{can, cem, irmak, ilker, zeki, zeki2, zeki3}));
+    QCOMPARE(CariAnahtarlari(*m_vb, QStringLiteral("zek")), (QVector<qint64>{zeki, zeki2, zeki3}));
 }
 
 void TestMusteri::balanceState_data()
