@@ -1,11 +1,13 @@
 // Stock import on a shop-sized workbook: 100,000 product rows (or the number given as the first
 // argument) in an .xlsx laid out as a spreadsheet program saves it (shared strings, numbers as
 // numbers), read and transferred through the import window (question answered, progress bar,
-// one transaction), against plain SQLCipher inserts of the same rows in one transaction.
+// one transaction), against plain SQLCipher inserts of the same rows in one transaction into an
+// empty database of the same schema.
 
 #include "bench/benchutil.h"
 #include "common/barkod.h"
 #include "common/settings.h"
+#include "data/sqlfunctions.h"
 #include "platform/scripted.h"
 #include "products/exceldenstokaktarfrm.h"
 #include "products/stokaktarim.h"
@@ -20,6 +22,8 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -160,33 +164,49 @@ int main(int argc, char *argv[])
     report(QStringLiteral("transferring them into URUNLER (one transaction, progress bar)"), aktarma);
     report(QStringLiteral("import through the window, in all"), okuma + aktarma);
 
-    // The baseline: the same rows, as texts already in memory, inserted on a plain connection.
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(programPath(QStringLiteral("data.pvx")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                    nullptr);
-    const QByteArray sifre = settings::databasePassword().toUtf8();
-    sqlite3_key(db, sifre.constData(), sifre.size());
+    // The baseline: the same rows, as texts already in memory, inserted on a plain connection
+    // into a new, empty program database (the same table, indexes, collation and triggers).
     const QVector<QStringList> metinler = pencere.model()->satirlar();
+    TestFolder tabanKlasoru;
+    sqlite3 *db = nullptr;
+    const auto kontrol = [&](int rc, int beklenen) {
+        if (rc != beklenen) {
+            QTextStream(stderr) << "plain SQLCipher: " << sqlite3_errmsg(db) << Qt::endl;
+            std::exit(1);
+        }
+    };
+    kontrol(sqlite3_open_v2(tabanKlasoru.file(QStringLiteral("data.pvx")).toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+    const QByteArray sifre = settings::databasePassword().toUtf8();
+    kontrol(sqlite3_key(db, sifre.constData(), sifre.size()), SQLITE_OK);
+    // The schema's text columns and indexes sort with the program's collation.
+    kontrol(sqlfunctions::registerAll(db) ? SQLITE_OK : SQLITE_ERROR, SQLITE_OK);
+    kontrol(sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr), SQLITE_OK);
     t.restart();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    kontrol(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        -1, &st, nullptr);
+    kontrol(sqlite3_prepare_v2(db,
+                               "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                               "grupkodu) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                               -1, &st, nullptr),
+            SQLITE_OK);
     for (const QStringList &s : metinler) {
         for (int k = 0; k < 7; ++k) {
             const QByteArray b = s[k].toUtf8();
-            sqlite3_bind_text(st, k + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            kontrol(sqlite3_bind_text(st, k + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT), SQLITE_OK);
         }
-        sqlite3_step(st);
-        sqlite3_reset(st);
+        kontrol(sqlite3_step(st), SQLITE_DONE);
+        kontrol(sqlite3_reset(st), SQLITE_OK);
     }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    kontrol(sqlite3_finalize(st), SQLITE_OK);
+    kontrol(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     const double duz = t.nsecsElapsed() / 1e6;
     sqlite3_close(db);
+    if (tabanKlasoru.value(QStringLiteral("SELECT count(*) FROM URUNLER")) != QString::number(n)) {
+        QTextStream(stderr) << "plain SQLCipher: the rows were not all inserted" << Qt::endl;
+        return 1;
+    }
     report(QStringLiteral("plain SQLCipher, the same rows inserted in one transaction"), duz);
     QTextStream(stdout) << "  ratio import / plain: " << QString::number((okuma + aktarma) / duz, 'f', 2)
                         << ", transfer alone / plain: " << QString::number(aktarma / duz, 'f', 2) << Qt::endl;
