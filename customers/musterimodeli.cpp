@@ -25,7 +25,11 @@ QIcon nokta(const QColor &renk)
     p.setPen(renk.darker(150));
     p.setBrush(renk);
     p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
-    return QIcon(resim);
+    p.end();
+    // The selected row shows the same colour, not the style's tint over the highlight.
+    QIcon simge(resim);
+    simge.addPixmap(resim, QIcon::Selected);
+    return simge;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ INSERT INTO Yedek_Adresi (YedekYolu) VALUES ('');
 -- Adres, Son Bakiye.
 INSERT INTO STUNLAR (musterikodu, grupkodu, adisoyadi, evtel, istel, ceptel, eposta, sirket, vd, vn, adres,
                      sonbakiye)
-VALUES ('1440', '1800', '3000', '1600', '1600', '1600', '2400', '2400', '1800', '1500', '3600', '1500');
+VALUES ('1440', '1800', '3000', '1600', '1600', '1600', '3000', '2400', '1800', '1500', '4500', '1500');
 
 -- The first user, with every right.
 INSERT INTO KULLANICILAR (kullaniciadi, sifresi, satisibitir, satirsil, temizle, degistir, secenekler,

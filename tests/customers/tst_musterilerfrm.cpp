@@ -714,21 +714,120 @@ void TestMusterilerFrm::rateLabelsFromFeed()
 
 void TestMusterilerFrm::screenshot()
 {
+    // A shop's customers in five groups, debtors, creditors and settled ones; the window at the
+    // size it takes maximised on a 1920×1080 screen. The picture is docs/musteriler.png.
     m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme());
-    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("AHMET YILMAZ"), QStringLiteral("1.250,00"),
-               QStringLiteral("TOPTAN"),
-               {"0216 555 11 22", "", "0532 111 22 33", "ahmet@ornek.com.tr", "YILMAZ GIDA LTD.", "KADIKÖY",
-                "1234567890", "BAĞDAT CAD. NO 5"});
-    musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("ŞEYMA ÇELİK"), QStringLiteral("-320,50"),
-               QStringLiteral("PERAKENDE"), {"", "0212 444 00 00", "0541 999 88 77"});
-    musteriKoy(*m_folder, QStringLiteral("3"), QStringLiteral("İSMAİL ÖZTÜRK"), QStringLiteral("0"),
-               QStringLiteral("PERAKENDE"));
+    struct Kayit
+    {
+        const char *kod, *ad, *grup, *bakiye;
+        QStringList diger;
+    };
+    const QVector<Kayit> kayitlar{
+        {"1",
+         "AHMET YILMAZ",
+         "TOPTAN",
+         "1.250,00",
+         {"0216 555 11 22", "", "0532 111 22 33", "ahmet.yilmaz@ornek.com.tr", "YILMAZ GIDA LTD. ŞTİ.",
+          "KADIKÖY", "9870012345", "BAĞDAT CAD. NO:112/4\nKADIKÖY"}},
+        {"2", "ŞEYMA ÇELİK", "PERAKENDE", "-320,50", {"", "0212 444 00 00", "0541 999 88 77"}},
+        {"3",
+         "İSMAİL ÖZTÜRK",
+         "PERAKENDE",
+         "0",
+         {"0312 466 20 20", "", "0505 321 45 67", "ismail@ozturk.gen.tr"}},
+        {"4",
+         "ÇAĞLA DEMİR",
+         "BAYİ",
+         "15.780,25",
+         {"", "0232 489 10 10", "0533 710 20 30", "cagla@demirticaret.com.tr", "DEMİR TİCARET A.Ş.", "KONAK",
+          "2910045566", "GAZİ BULVARI NO:44\nKONAK/İZMİR"}},
+        {"5", "IŞIL KARACA", "PERSONEL", "0,00", {"", "", "0544 222 33 44"}},
+        {"6",
+         "CEMAL ŞAHİN",
+         "TOPTAN",
+         "86,40",
+         {"0224 233 45 45", "", "0536 987 65 43", "", "ŞAHİN KIRTASİYE", "OSMANGAZİ", "8120098765",
+          "ATATÜRK CAD. NO:7\nOSMANGAZİ/BURSA"}},
+        {"7",
+         "ÜMİT GÜNEŞ",
+         "KURUMSAL",
+         "-1.050,00",
+         {"", "0216 444 77 88", "0532 600 70 80", "muhasebe@gunesenerji.com.tr", "GÜNEŞ ENERJİ LTD.",
+          "ÜSKÜDAR", "4150067890", "ÇAMLICA SK. NO:3\nÜSKÜDAR"}},
+        {"8",
+         "OĞUZ ERDOĞAN",
+         "BAYİ",
+         "2.400,00",
+         {"0322 458 12 12", "", "0535 414 14 14", "oguz@erdogan.com.tr"}},
+        {"9", "GÜLŞEN AKTAŞ", "PERAKENDE", "0", {"", "", "0542 123 98 76"}},
+        {"10",
+         "ÖZGÜR KILIÇ",
+         "TOPTAN",
+         "-75,00",
+         {"0262 331 00 11", "", "0530 777 88 99", "", "KILIÇ PAZARLAMA", "İZMİT", "5530011223"}},
+        {"11", "DİLEK KOÇ", "PERSONEL", "312,90", {"", "", "0543 456 78 90", "dilek.koc@ornek.com.tr"}},
+        {"12",
+         "HÜSEYİN ÇETİN",
+         "KURUMSAL",
+         "0",
+         {"", "0312 999 00 00", "0532 505 50 50", "satinalma@cetinyapi.com.tr", "ÇETİN YAPI A.Ş.", "ÇANKAYA",
+          "2200099887", "ESKİŞEHİR YOLU 9. KM\nÇANKAYA/ANKARA"}},
+    };
+    for (const Kayit &k : kayitlar)
+        musteriKoy(*m_folder, QString::fromUtf8(k.kod), QString::fromUtf8(k.ad), QString::fromUtf8(k.bakiye),
+                   QString::fromUtf8(k.grup), k.diger);
     musterilerfrm w;
-    w.resize(1200, 500);
+    w.resize(1920, 1050);
     w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_COMPARE(w.dolarlbl->text(), QStringLiteral("1,7982"));
-    const QString path = testOutputPath(QStringLiteral("musterilerfrm.png"));
-    QVERIFY(w.grab().save(path));
+    QCOMPARE(w.eurolbl->text(), QStringLiteral("2,3675"));
+    QCOMPARE(w.csayi->text(), QStringLiteral("12"));
+    // Turkish order: C < Ç, I < İ, O < Ö, S < Ş, U < Ü.
+    QCOMPARE(adlar(w), (QStringList{"AHMET YILMAZ", "CEMAL ŞAHİN", "ÇAĞLA DEMİR", "DİLEK KOÇ", "GÜLŞEN AKTAŞ",
+                                    "HÜSEYİN ÇETİN", "IŞIL KARACA", "İSMAİL ÖZTÜRK", "OĞUZ ERDOĞAN",
+                                    "ÖZGÜR KILIÇ", "ŞEYMA ÇELİK", "ÜMİT GÜNEŞ"}));
+    const QImage resim = w.grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("musteriler.png"))));
+
+    // Every column is on the screen whole, and no cell's text is cut short.
+    QHeaderView *baslik = w.ListView1->header();
+    const int sonSutun = MusteriModeli::SutunSayisi - 1;
+    QVERIFY2(baslik->sectionViewportPosition(sonSutun) + baslik->sectionSize(sonSutun) <=
+                 w.ListView1->viewport()->width(),
+             "the state column is off the screen");
+    const QFontMetrics olcu(w.ListView1->font());
+    for (int r = 0; r < w.model->rowCount(); ++r) {
+        for (int c = 0; c < MusteriModeli::SutunSayisi; ++c) {
+            const QString metin = w.model->index(r, c).data().toString();
+            const int gereken = olcu.horizontalAdvance(metin) + (c == 0 ? 16 + 4 : 0) + 8;
+            QVERIFY2(gereken <= baslik->sectionSize(c),
+                     qPrintable(QStringLiteral("row %1, column %2 cut: %3").arg(r).arg(c).arg(metin)));
+        }
+    }
+    // The state icon painted on each row is the colour of its state word.
+    const auto renk = [&](int satir) {
+        const QRect hucre = w.ListView1->visualRect(w.model->index(satir, 0));
+        const QPoint sol = w.ListView1->viewport()->mapTo(&w, hucre.topLeft());
+        int kirmizi = 0, mavi = 0, yesil = 0;
+        for (int y = sol.y(); y < sol.y() + hucre.height(); ++y) {
+            for (int x = sol.x(); x < sol.x() + 24; ++x) {
+                const QColor p = resim.pixelColor(x, y);
+                kirmizi += p.red() > 180 && p.green() < 90 && p.blue() < 90;
+                mavi += p.blue() > 180 && p.red() < 90 && p.green() < 130;
+                yesil += p.green() > 140 && p.red() < 90 && p.blue() < 100;
+            }
+        }
+        if (kirmizi > 40 && !mavi && !yesil)
+            return QStringLiteral("BORÇLU");
+        if (mavi > 40 && !kirmizi && !yesil)
+            return QStringLiteral("ALACAKLI");
+        if (yesil > 40 && !kirmizi && !mavi)
+            return QStringLiteral("TEMİZ");
+        return QStringLiteral("?");
+    };
+    for (int r = 0; r < w.model->rowCount(); ++r)
+        QCOMPARE(renk(r), w.model->index(r, 12).data().toString());
 }
 
 QTEST_MAIN(TestMusterilerFrm)
