@@ -10,6 +10,7 @@
 #include "report/raporcikti.h"
 #include "startup/denetim.h"
 #include "startup/superadminkapisi.h"
+#include "startup/uyarigoster.h"
 
 #include <QFrame>
 #include <QGridLayout>

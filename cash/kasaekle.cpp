@@ -9,6 +9,7 @@
 #include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
+#include "startup/uyarigoster.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

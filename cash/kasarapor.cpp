@@ -15,6 +15,7 @@
 #include "reports/satisrapor.h"
 #include "startup/denetim.h"
 #include "startup/kullanicilar.h"
+#include "startup/uyarigoster.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 #include "startup/denetim.h"
+#include "startup/uyarigoster.h"
 
 #include <QDateEdit>
 #include <QFrame>

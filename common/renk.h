@@ -1,33 +1,13 @@
 #pragma once
 
-// Colours as the database stores them: the 32-bit colour number of the old program, blue in
-// the high byte and red in the low one (0x00BBGGRR), written as decimal text ("8454016").
+// Painting a window with a colour; the colour numbers of the database are common/renksayisi.h.
+// The stored colours are read by options/renkkayit.h; options/arayuzrengi.h paints a window with
+// the stored interface colour.
 
-#include <QColor>
-#include <QString>
+#include "common/renksayisi.h"
 
 class QWidget;
-
-// The colour of a stored number; invalid for text that is no number or a system-colour
-// number (negative or above 0xFFFFFF), so the caller keeps its own colour.
-QColor vbRengi(const QString &number);
-QColor vbRengi(qint64 number);
-// The stored number of a colour, as decimal text.
-QString vbRengiMetni(const QColor &color);
-qint64 vbRengiSayisi(const QColor &color);
-
-// The interface colour the program is delivered with, and the colour the windows paint
-// themselves with before they read the stored one: a blue on which white text reads.
-inline constexpr qint64 TeslimArayuzRengi = 12871732; // 0x00C46834
-
-// The contrast ratio of two colours (1 to 21; text wants at least 4.5).
-double kontrastOrani(const QColor &a, const QColor &b);
-// Black or white, whichever reads better on the background.
-QColor okunurYaziRengi(const QColor &zemin);
 
 // Paints the background of a window or panel with the colour (invalid colours are ignored);
 // its texts that have no colour of their own take the one that reads on it.
 void pencereyiBoya(QWidget *widget, const QColor &color);
-
-// The stored colours are read by options/renkkayit.h; options/arayuzrengi.h paints a window with
-// the stored interface colour.

@@ -5,6 +5,7 @@
 #include "customers/musterigrupfrm.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "startup/uyarigoster.h"
 
 #include <QApplication>
 #include <QComboBox>

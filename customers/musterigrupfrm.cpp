@@ -7,6 +7,7 @@
 #include "customers/musteri.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "startup/uyarigoster.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -14,6 +14,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
+#include "startup/uyarigoster.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -8,6 +8,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
+#include "startup/uyarigoster.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

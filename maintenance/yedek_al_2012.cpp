@@ -10,6 +10,7 @@
 #include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/denetim.h"
+#include "startup/uyarigoster.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,22 @@
 #include "options/renkkayit.h"
 
-#include "common/renk.h"
+#include "common/renksayisi.h"
 #include "data/veribaglanti.h"
+
+namespace {
+
+QString evetHayir(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A size in points as the locale writes it ("9,75").
+QString puanMetni(double points)
+{
+    return QString::number(points, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
 
 bool renkleriOku(VeriBaglanti &vb, QColor *arayuz, QColor *liste)
 {
@@ -16,4 +31,24 @@ bool renkleriOku(VeriBaglanti &vb, QColor *arayuz, QColor *liste)
     }
     vb.KayitDizisiKAPAT();
     return var;
+}
+
+bool renkKaydet(VeriBaglanti &vb, const QString &sutun, const QColor &renk)
+{
+    vb.VeriTablosunaEKLE(sutun, vbRengiMetni(renk), 0, true);
+    return vb.VeriTablosunuGuncelle(QStringLiteral("RENKLER"), QStringLiteral("color_id"),
+                                    QStringLiteral("color"));
+}
+
+bool yaziTipiKaydet(VeriBaglanti &vb, const QFont &yazi, const QColor &renk)
+{
+    vb.VeriTablosunaEKLE(QStringLiteral("FontName"), yazi.family(), 0, true);
+    vb.VeriTablosunaEKLE(QStringLiteral("FontSize"), puanMetni(yazi.pointSizeF()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontBold"), evetHayir(yazi.bold()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontItalic"), evetHayir(yazi.italic()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontUnderline"), evetHayir(yazi.underline()));
+    vb.VeriTablosunaEKLE(QStringLiteral("FontStrikethru"), evetHayir(yazi.strikeOut()));
+    vb.VeriTablosunaEKLE(QStringLiteral("Color"), vbRengiMetni(renk.isValid() ? renk : QColor(Qt::black)));
+    return vb.VeriTablosunuGuncelle(QStringLiteral("FONTS"), QStringLiteral("font_id"),
+                                    QStringLiteral("fontayar"));
 }

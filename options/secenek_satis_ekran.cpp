@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "options/arayuzrengi.h"
+#include "options/renkkayit.h"
 #include "platform/platform.h"
 
 #include <QFont>
@@ -12,21 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QString evetHayir(bool on)
-{
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// A size in points as the locale writes it ("9,75").
-QString puanMetni(double points)
-{
-    return QString::number(points, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 secenek_satis_ekran::secenek_satis_ekran(QWidget *parent, KasaGorunumu kasa)
     : Pencere(parent), m_kasa(std::move(kasa))
@@ -90,12 +76,9 @@ bool secenek_satis_ekran::rengiSecVeKaydet(const QString &sutun)
     QColor renk;
     if (!platform::current().chooseColor(this, renk) || !renk.isValid())
         return false;
-    VeriBaglanti &vb = *VeriBaglanti1;
-    vb.VeriTablosunaEKLE(sutun, vbRengiMetni(renk), 0, true);
-    if (!vb.VeriTablosunuGuncelle(QStringLiteral("RENKLER"), QStringLiteral("color_id"),
-                                  QStringLiteral("color"))) {
-        platform::box(this, QStringLiteral("RENK KAYDEDİLEMEDİ: ") + vb.sonHata(), QStringLiteral("HATA"),
-                      platform::Icon::Critical);
+    if (!renkKaydet(*VeriBaglanti1, sutun, renk)) {
+        platform::box(this, QStringLiteral("RENK KAYDEDİLEMEDİ: ") + VeriBaglanti1->sonHata(),
+                      QStringLiteral("HATA"), platform::Icon::Critical);
         return false;
     }
     return true;
@@ -120,17 +103,8 @@ void secenek_satis_ekran::FontKaydet()
     QColor renk(Qt::black);
     if (!platform::current().chooseFont(this, yazi, renk))
         return;
-    VeriBaglanti &vb = *VeriBaglanti1;
-    vb.VeriTablosunaEKLE(QStringLiteral("FontName"), yazi.family(), 0, true);
-    vb.VeriTablosunaEKLE(QStringLiteral("FontSize"), puanMetni(yazi.pointSizeF()));
-    vb.VeriTablosunaEKLE(QStringLiteral("FontBold"), evetHayir(yazi.bold()));
-    vb.VeriTablosunaEKLE(QStringLiteral("FontItalic"), evetHayir(yazi.italic()));
-    vb.VeriTablosunaEKLE(QStringLiteral("FontUnderline"), evetHayir(yazi.underline()));
-    vb.VeriTablosunaEKLE(QStringLiteral("FontStrikethru"), evetHayir(yazi.strikeOut()));
-    vb.VeriTablosunaEKLE(QStringLiteral("Color"), vbRengiMetni(renk.isValid() ? renk : QColor(Qt::black)));
-    if (!vb.VeriTablosunuGuncelle(QStringLiteral("FONTS"), QStringLiteral("font_id"),
-                                  QStringLiteral("fontayar")))
-        platform::box(this, QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ: ") + vb.sonHata(),
+    if (!yaziTipiKaydet(*VeriBaglanti1, yazi, renk))
+        platform::box(this, QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ: ") + VeriBaglanti1->sonHata(),
                       QStringLiteral("HATA"), platform::Icon::Critical);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/platform.h"
+#include "platform/masaustu.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -307,34 +307,17 @@ private:
     QPointer<QAudioSink> m_sink;
 };
 
-std::vector<std::function<void()>> &cikisAdimlari()
-{
-    static std::vector<std::function<void()>> adimlar;
-    return adimlar;
-}
-
-std::unique_ptr<Platform> &installed()
-{
-    static std::unique_ptr<Platform> platform;
-    return platform;
-}
-
 } // namespace
 
-Platform &current()
+std::unique_ptr<Platform> masaustuPlatformu()
 {
-    std::unique_ptr<Platform> &p = installed();
-    if (!p)
-        p = std::make_unique<DesktopPlatform>();
-    return *p;
+    return std::make_unique<DesktopPlatform>();
 }
 
-std::unique_ptr<Platform> install(std::unique_ptr<Platform> platform)
-{
-    std::unique_ptr<Platform> previous = std::move(installed());
-    installed() = std::move(platform);
-    return previous;
-}
+namespace {
+// Every program that links the desktop makes it the platform in use when no other is installed.
+[[maybe_unused]] const bool masaustuVarsayilan = (varsayilanPlatformuBelirle(&masaustuPlatformu), true);
+} // namespace
 
 std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
                                           const QString &filter)
@@ -356,35 +339,8 @@ std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &captio
     return dialog;
 }
 
-void cikistaCalistir(std::function<void()> adim)
-{
-    cikisAdimlari().push_back(std::move(adim));
-}
-
-void cikisAdimlariniCalistir()
-{
-    for (const auto &adim : cikisAdimlari())
-        adim();
-}
-
-Answer box(QWidget *parent, const QString &text, const QString &title, Icon icon)
-{
-    return current().messageBox(parent, text, title, icon, false);
-}
-
-bool ask(QWidget *parent, const QString &text, const QString &title)
-{
-    return current().messageBox(parent, text, title, Icon::Question, true) == Answer::Yes;
-}
-
-bool askDefaultNo(QWidget *parent, const QString &text, const QString &title)
-{
-    return current().questionDefaultNo(parent, text, title) == Answer::Yes;
-}
-
-QDateTime now()
-{
-    return current().now();
-}
-
 } // namespace platform
+
+// Named by the library's link options so that the linker always takes this file, and with it the
+// registration above, into a program that links the desktop.
+extern "C" const int velostra_masaustu_platformu = 1;

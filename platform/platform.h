@@ -2,7 +2,8 @@
 
 // Everything a window needs from the desktop goes through this one interface, so that
 // every window runs headless in tests: boxes, dialogs, other programs, printing,
-// sounds, modal windows, the clock and the end of the process.
+// sounds, modal windows, the clock and the end of the process. The interface needs no window
+// toolkit (rules and queries call it); the desktop's answer is platform/masaustu.h.
 
 #include <QColor>
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class QDialog;
-class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -77,17 +77,12 @@ public:
     virtual void exitProgram(int code) = 0;
 };
 
-// The platform in use; the real desktop one unless a test installed another.
+// The platform in use; the real desktop one (platform/masaustu.h) unless a test installed another.
 Platform &current();
 // Installs a platform and returns the one it replaces (null for the built-in one).
 std::unique_ptr<Platform> install(std::unique_ptr<Platform> platform);
-
-// The program's file and folder dialog, ready to show: Qt's own dialog, which here tells files
-// apart by their names alone. Reading a file to guess its type, as the desktop's dialogs do, opens
-// and closes the database's files, and closing any descriptor of a file drops every lock SQLite
-// holds on it in this process. Without a start folder it opens on the user's home folder.
-std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
-                                          const QString &filter);
+// What current() makes when no platform is installed: the desktop library sets the desktop here.
+void varsayilanPlatformuBelirle(std::unique_ptr<Platform> (*yap)());
 
 // Steps that run right before the program ends on one of its own ways out (closing the
 // database connections); the real platform's exitProgram runs them, in the order added.

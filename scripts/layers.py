@@ -7,8 +7,10 @@ It reads the link graph CMake writes (--graphviz) and the compile database, and 
   1. links that run the wrong way (the till to start-up or the hub, start-up to the till, the
      shipped programs to the scripted platform, a rules library to a window library, the QtCore
      helpers or the window toolkit to data/),
-  2. includes of a window library's header from a rules or query file,
-  3. SQL text (SELECT, INSERT, UPDATE, DELETE) in a window file.
+  2. rules libraries that reach the window toolkit (Qt6::Widgets, Qt6::Multimedia) other than
+     through Qt6::PrintSupport, which the report output needs for its printer,
+  3. includes of a window library's header from a rules or query file,
+  4. SQL text (SELECT, INSERT, UPDATE, DELETE) in a window file.
 It exits with 1 when any is found.
 """
 
@@ -27,14 +29,19 @@ RULES = {
     'velostra_common', 'velostra_data', 'velostra_report', 'velostra_raporcikti', 'velostra_platform',
     'velostra_startup_kurallar', 'velostra_maintenance_kurallar', 'velostra_announcements_kurallar',
     'velostra_options_kurallar', 'velostra_till_core', 'velostra_products_core', 'velostra_kasa',
-    'velostra_reports_core', 'velostra_customers_kurallar',
+    'velostra_reports_core', 'velostra_customers_kurallar', 'velostra_chooser_core', 'velostra_renk',
 }
 # Libraries of windows (and the window toolkit).
 WINDOWS = {
     'velostra_ui', 'velostra_startup', 'velostra_startup_kapi', 'velostra_options', 'velostra_maintenance',
     'velostra_announcements', 'velostra_till', 'velostra_chooser', 'velostra_products', 'velostra_cash',
-    'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama',
+    'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama', 'velostra_arayuzrengi',
+    'velostra_platform_masaustu', 'velostra_platform_scripted',
 }
+# The window toolkit, which no rules library links; the report output's printer class
+# (Qt6::PrintSupport) is built on it, so a path through that one is let pass.
+TOOLKIT = {'Qt6::Widgets', 'Qt6::Multimedia'}
+PRINTER = 'Qt6::PrintSupport'
 # (from, to): `from` must not link `to`, directly or through another library.
 FORBIDDEN = [
     ('velostra_till', 'velostra_startup'),
@@ -66,11 +73,11 @@ def link_graph():
     return edges
 
 
-def reaches(edges, start):
+def reaches(edges, start, skip=()):
     seen, todo = set(), [start]
     while todo:
         for n in edges.get(todo.pop(), ()):
-            if n not in seen:
+            if n not in seen and n not in skip:
                 seen.add(n)
                 todo.append(n)
     return seen
@@ -96,6 +103,8 @@ def main():
     for lib in sorted(RULES):
         for bad in sorted(reaches(edges, lib) & WINDOWS):
             problems.append(f'link: rules library {lib} links window library {bad}')
+        for bad in sorted(reaches(edges, lib, skip={PRINTER}) & TOOLKIT):
+            problems.append(f'link: rules library {lib} links {bad}')
 
     target_of = sources_by_target()
     # A header belongs to the library its source file is compiled into.

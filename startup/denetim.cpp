@@ -2,26 +2,7 @@
 
 #include "data/veribaglanti.h"
 
-#include <QWidget>
-
 #include <sqlcipher/sqlite3.h>
-
-void uyariGoster(QWidget *pencere, const Uyari &uyari)
-{
-    platform::box(pencere, uyari.mesaj, uyari.baslik, uyari.ikon);
-    if (pencere && !uyari.odak.isEmpty()) {
-        if (auto *hedef = pencere->findChild<QWidget *>(uyari.odak))
-            hedef->setFocus();
-    }
-}
-
-void kayitHatasiGoster(QWidget *pencere, const QString &neden)
-{
-    QString mesaj = QStringLiteral("KAYIT YAPILAMADI!");
-    if (!neden.isEmpty())
-        mesaj += QLatin1Char('\n') + neden;
-    platform::box(pencere, mesaj, QStringLiteral("UYARI"), platform::Icon::Critical);
-}
 
 bool bagliMi(VeriBaglanti &vb, QString *neden)
 {

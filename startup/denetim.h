@@ -1,7 +1,7 @@
 #pragma once
 
-// What the windows of this folder share: the refusal a check gives back (message, box title,
-// icon and the control that gets the focus), showing it, and the report of a failed write.
+// The refusal a check gives back (message, box title, icon and the control that gets the focus)
+// and the outcome of a write, without a window; startup/uyarigoster.h shows them.
 
 #include "platform/platform.h"
 
@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class QWidget;
 class VeriBaglanti;
 
 struct Uyari
@@ -23,12 +22,6 @@ struct Uyari
 
 // Nothing to refuse, or the first refusal.
 using Denetim = std::optional<Uyari>;
-
-// Shows the box and moves the focus to the named control of the window.
-void uyariGoster(QWidget *pencere, const Uyari &uyari);
-
-// Box shown for every write that did not happen, with the reason when there is one.
-void kayitHatasiGoster(QWidget *pencere, const QString &neden);
 
 // False (with the reason in *neden) when vb has no open connection.
 bool bagliMi(VeriBaglanti &vb, QString *neden);

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "startup/denetim.h"
 #include "startup/firmakayit.h"
+#include "startup/uyarigoster.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "startup/denetim.h"
 #include "startup/firmakayit.h"
+#include "startup/uyarigoster.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
 #include "startup/kasaparolasi.h"
+#include "startup/uyarigoster.h"
 
 #include <QComboBox>
 #include <QFrame>

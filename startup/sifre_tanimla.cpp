@@ -7,6 +7,7 @@
 #include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/kasaparolasi.h"
+#include "startup/uyarigoster.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -9,6 +9,7 @@
 #include "startup/firmailetisimfrm.h"
 #include "startup/kullanicilar.h"
 #include "startup/superadmin.h"
+#include "startup/uyarigoster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 
 #include "common/settings.h"
 #include "maintenance/yedekleme.h"
-#include "platform/platform.h"
+#include "platform/masaustu.h"
 #include "tests/startup/yardim.h"
 
 #include <QFileDialog>
