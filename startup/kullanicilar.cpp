@@ -58,14 +58,9 @@ Haklar satirHaklari(VeriBaglanti &vb)
 
 std::optional<Haklar> KullaniciHaklariOku(VeriBaglanti &vb, qint64 otokod)
 {
-    if (!vb.bagli() ||
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR WHERE otokod = ?"), {otokod}) != 0)
-        return std::nullopt;
-    std::optional<Haklar> haklar;
-    if (vb.Kayit_Sayisi() > 0)
-        haklar = satirHaklari(vb);
-    vb.KayitDizisiKAPAT();
-    return haklar;
+    if (const std::optional<GirisSonucu> k = KullaniciOku(vb, otokod))
+        return k->haklar;
+    return std::nullopt;
 }
 
 QVector<KullaniciAdi> KullaniciListesi(VeriBaglanti &vb)
