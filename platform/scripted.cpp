@@ -153,10 +153,12 @@ ScriptedScope::ScriptedScope()
     auto platform = std::make_unique<ScriptedPlatform>();
     m_platform = platform.get();
     m_previous = install(std::move(platform));
+    m_previousClock = zamanKaynagiKur(&m_platform->saat);
 }
 
 ScriptedScope::~ScriptedScope()
 {
+    zamanKaynagiKur(m_previousClock);
     install(std::move(m_previous));
 }
 

@@ -3,6 +3,7 @@
 // The platform tests install: it records every box, dialog, started program, sound and
 // print, answers from a script, and never blocks on a modal window.
 
+#include "platform/adimlisaat.h"
 #include "platform/platform.h"
 
 #include <QList>
@@ -46,6 +47,9 @@ public:
 
     // A fixed clock when valid, else the real one.
     QDateTime fixedNow;
+    // The windows' timers run on this clock while the platform is installed: a test moves it on
+    // (saat.ilerlet(ms)) instead of waiting. It leaves fixedNow as it is.
+    AdimliSaat saat;
 
     bool startSucceeds = true;
 
@@ -100,6 +104,7 @@ public:
 private:
     ScriptedPlatform *m_platform;
     std::unique_ptr<Platform> m_previous;
+    ZamanKaynagi *m_previousClock = nullptr;
 };
 
 } // namespace platform

@@ -1,9 +1,8 @@
 #include "startup/fade.h"
 
 #include "platform/platform.h"
+#include "platform/zamanlayici.h"
 #include "startup/modtransparant.h"
-
-#include <QTimer>
 
 #include <cmath>
 
@@ -12,10 +11,10 @@ Fade::Fade(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Fade1"));
     setFixedSize(15, 15);
     hide();
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::Zamanlayici(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5);
-    connect(Timer1, &QTimer::timeout, this, &Fade::Timer1_Timer);
+    connect(Timer1, &platform::Zamanlayici::timeout, this, &Fade::Timer1_Timer);
 }
 
 QWidget *Fade::ebeveyn() const

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
-class QTimer;
+namespace platform {
+class Zamanlayici;
+}
 
 class Fade : public QWidget
 {
@@ -34,7 +36,7 @@ public:
 
     static int alfa(int adim);
 
-    QTimer *Timer1;
+    platform::Zamanlayici *Timer1;
     // One tick of the timer.
     void Timer1_Timer();
 

@@ -1,5 +1,6 @@
 #include "startup/splah.h"
 
+#include "platform/zamanlayici.h"
 #include "startup/fade.h"
 
 #include <QGuiApplication>
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace {
 
@@ -28,10 +28,10 @@ splah::splah(QWidget *girisPenceresi)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(Genislik, Yukseklik);
     Fade1 = new Fade(this);
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::Zamanlayici(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2500);
-    connect(Timer1, &QTimer::timeout, this, &splah::Timer1_Timer);
+    connect(Timer1, &platform::Zamanlayici::timeout, this, &splah::Timer1_Timer);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -8,8 +8,11 @@
 #include <QRegion>
 #include <QWidget>
 
+namespace platform {
+class Zamanlayici;
+}
+
 class Fade;
-class QTimer;
 
 class splah : public QWidget
 {
@@ -20,7 +23,7 @@ public:
     explicit splah(QWidget *girisPenceresi = nullptr);
 
     Fade *Fade1;
-    QTimer *Timer1;
+    platform::Zamanlayici *Timer1;
 
     // The window's size in pixels and its rounded outline.
     float genislik = 0;

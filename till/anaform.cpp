@@ -156,11 +156,11 @@ void anaform::kur()
     bekle->addWidget(Label34);
     Picture4->hide();
 
-    Timer3 = adli(new QTimer(this), QStringLiteral("Timer3"));
+    Timer3 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer3"));
     Timer3->setInterval(1500);
-    Timer4 = adli(new QTimer(this), QStringLiteral("Timer4"));
+    Timer4 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer4"));
     Timer4->setInterval(1000);
-    Timer5 = adli(new QTimer(this), QStringLiteral("Timer5"));
+    Timer5 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer5"));
     Timer5->setInterval(400);
 
     setDefaultButton(aktar);
@@ -440,13 +440,14 @@ void anaform::baglantilariKur()
     connect(odemepanel->vazgec, &QPushButton::clicked, this, &anaform::OdemeVazgec);
 
     connect(odemepanel, &OdemePaneli::konumDegisti, this, &anaform::Form_Resize);
-    connect(Timer3, &QTimer::timeout, this, [this] { kirmizi->setVisible(!kirmizi->isVisible()); });
-    connect(Timer4, &QTimer::timeout, this, [this] {
+    connect(Timer3, &platform::Zamanlayici::timeout, this,
+            [this] { kirmizi->setVisible(!kirmizi->isVisible()); });
+    connect(Timer4, &platform::Zamanlayici::timeout, this, [this] {
         const qint64 n = qRound64(QRandomGenerator::global()->generateDouble() * 1677216);
         doldur(Shape1, vbRengi(n));
         doldur(odemepanel->Shape4, vbRengi(n));
     });
-    connect(Timer5, &QTimer::timeout, this, [this] {
+    connect(Timer5, &platform::Zamanlayici::timeout, this, [this] {
         Button6->setBackColor(vbRengi(qRound64(QRandomGenerator::global()->generateDouble() * 896541)));
     });
 }

@@ -20,6 +20,7 @@
 #include "common/metinkutusu.h"
 #include "common/oturum.h"
 #include "common/pencere.h"
+#include "platform/zamanlayici.h"
 #include "till/duzenlemepaneli.h"
 #include "till/favoripanelleri.h"
 #include "till/gorunumayarlari.h"
@@ -33,7 +34,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -158,9 +158,9 @@ public:
     Dugme *fiyatgor;
     Dugme *urunsec;
 
-    QTimer *Timer3;
-    QTimer *Timer4;
-    QTimer *Timer5;
+    platform::Zamanlayici *Timer3; // critical-stock blink
+    platform::Zamanlayici *Timer4; // random fullness colour
+    platform::Zamanlayici *Timer5; // held-sales button colour
 
 protected:
     bool keyPreview(QKeyEvent *event) override;

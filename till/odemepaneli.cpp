@@ -142,12 +142,12 @@ OdemePaneli::OdemePaneli(QWidget *parent) : QFrame(parent)
     move(-6000 / kTwip, 0);
     hide();
 
-    Timer1 = adli(new QTimer(this), QStringLiteral("Timer1"));
+    Timer1 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer1"));
     Timer1->setInterval(1);
-    Timer2 = adli(new QTimer(this), QStringLiteral("Timer2"));
+    Timer2 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer2"));
     Timer2->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, &OdemePaneli::slaytIceri);
-    connect(Timer2, &QTimer::timeout, this, &OdemePaneli::slaytDisari);
+    connect(Timer1, &platform::Zamanlayici::timeout, this, &OdemePaneli::slaytIceri);
+    connect(Timer2, &platform::Zamanlayici::timeout, this, &OdemePaneli::slaytDisari);
     connect(paratxt, &QLineEdit::textChanged, this, &OdemePaneli::paraUstu);
     connect(jcbutton8, &QPushButton::clicked, this, [this] {
         platform::box(this, QStringLiteral("PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR."),

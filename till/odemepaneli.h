@@ -8,13 +8,13 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/resimdugmesi.h"
+#include "platform/zamanlayici.h"
 #include "till/sepet.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <array>
 
@@ -60,8 +60,8 @@ public:
     Dugme *satisonayla;
     Dugme *vazgec;
     QFrame *Shape4;
-    QTimer *Timer1; // slide in
-    QTimer *Timer2; // slide out
+    platform::Zamanlayici *Timer1; // slide in
+    platform::Zamanlayici *Timer2; // slide out
 
 Q_SIGNALS:
     // The left edge moved: the till places the panel.

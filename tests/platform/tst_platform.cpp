@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "platform/scripted.h"
+#include "platform/zamanlayici.h"
 
 #include <QDialog>
 #include <QFile>
@@ -21,6 +22,10 @@ private Q_SLOTS:
     void scriptedModalNeverBlocks();
     void scriptedPrinterWritesPdf();
     void scriptedPickersAndClock();
+    void steppedTimersFireInTimeOrder();
+    void steppedTimerHandlersChangeTimers();
+    void steppedClockOutlivedByTimers();
+    void timersRunOnEventLoopWithoutClock();
     void desktopStartsProgramInWorkingFolder();
 };
 
@@ -131,6 +136,131 @@ void TestPlatform::desktopStartsProgramInWorkingFolder()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLocal8Bit(file.readAll()).trimmed(), QDir(folder.path()).canonicalPath());
     QVERIFY(!platform::current().startDetached(folder.filePath(QStringLiteral("yok")), {}, folder.path()));
+}
+
+void TestPlatform::steppedTimersFireInTimeOrder()
+{
+    platform::ScriptedScope scripted;
+    QStringList ticks;
+    platform::Zamanlayici a, b, once;
+    a.setInterval(300);
+    b.setInterval(500);
+    once.setSingleShot(true);
+    once.setInterval(400);
+    for (auto [timer, name] : {std::pair{&a, "a"}, std::pair{&b, "b"}, std::pair{&once, "once"}})
+        connect(timer, &platform::Zamanlayici::timeout, this, [&ticks, &scripted, name] {
+            ticks << QStringLiteral("%1@%2").arg(QLatin1String(name)).arg(scripted->saat.simdi());
+        });
+    a.start();
+    b.start();
+    once.start();
+    QVERIFY(a.isActive() && b.isActive() && once.isActive());
+    QCOMPARE(scripted->saat.calisanSayisi(), 3);
+    scripted->saat.ilerlet(299);
+    QVERIFY(ticks.isEmpty());
+    scripted->saat.ilerlet(701);
+    QCOMPARE(ticks, QStringList({"a@300", "once@400", "b@500", "a@600", "a@900", "b@1000"}));
+    QVERIFY(!once.isActive());
+    QCOMPARE(scripted->saat.simdi(), 1000);
+    // Two timers due at one moment tick in the order they were started.
+    ticks.clear();
+    a.start(100);
+    b.start(100);
+    scripted->saat.ilerlet(100);
+    QCOMPARE(ticks, QStringList({"a@1100", "b@1100"}));
+    // A stopped timer ticks no more; the clock moves on all the same.
+    a.stop();
+    b.stop();
+    QCOMPARE(scripted->saat.calisanSayisi(), 0);
+    scripted->saat.ilerlet(5000);
+    QCOMPARE(ticks.size(), 2);
+    QCOMPARE(scripted->saat.simdi(), 6100);
+}
+
+void TestPlatform::steppedTimerHandlersChangeTimers()
+{
+    platform::ScriptedScope scripted;
+    platform::Zamanlayici first, second;
+    first.setInterval(10);
+    second.setInterval(25);
+    int firstTicks = 0, secondTicks = 0;
+    // The first timer starts the second on its third tick and stops itself.
+    connect(&first, &platform::Zamanlayici::timeout, this, [&] {
+        if (++firstTicks == 3) {
+            first.stop();
+            second.start();
+        }
+    });
+    connect(&second, &platform::Zamanlayici::timeout, this, [&] { ++secondTicks; });
+    first.start();
+    scripted->saat.ilerlet(54);
+    QCOMPARE(firstTicks, 3);
+    QCOMPARE(secondTicks, 0); // started at 30, due at 55
+    scripted->saat.ilerlet(1);
+    QCOMPARE(secondTicks, 1);
+    // A new interval starts the running timer's interval again.
+    scripted->saat.ilerlet(20);
+    second.setInterval(100);
+    scripted->saat.ilerlet(99);
+    QCOMPARE(secondTicks, 1);
+    scripted->saat.ilerlet(1);
+    QCOMPARE(secondTicks, 2);
+    // A timer of interval 0 ticks at the next step, then once a millisecond on this clock, so a
+    // step always ends.
+    second.stop();
+    platform::Zamanlayici zero;
+    int zeroTicks = 0;
+    connect(&zero, &platform::Zamanlayici::timeout, this, [&] { ++zeroTicks; });
+    zero.start(0);
+    scripted->saat.ilerlet(0);
+    QCOMPARE(zeroTicks, 1);
+    scripted->saat.ilerlet(5);
+    QCOMPARE(zeroTicks, 6);
+    zero.stop();
+    // One shot through the clock.
+    bool shot = false;
+    platform::Zamanlayici::singleShot(2000, this, [&shot] { shot = true; });
+    scripted->saat.ilerlet(1999);
+    QVERIFY(!shot);
+    scripted->saat.ilerlet(1);
+    QVERIFY(shot);
+}
+
+void TestPlatform::steppedClockOutlivedByTimers()
+{
+    platform::Zamanlayici kept;
+    {
+        platform::ScriptedScope scripted;
+        auto gone = std::make_unique<platform::Zamanlayici>();
+        gone->start(10);
+        kept.start(10);
+        QCOMPARE(scripted->saat.calisanSayisi(), 2);
+        // A timer destroyed while it runs leaves the clock.
+        gone.reset();
+        QCOMPARE(scripted->saat.calisanSayisi(), 1);
+    }
+    // The clock is gone: the timer that ran on it is stopped, and starts on the event loop.
+    QVERIFY(!kept.isActive());
+    bool ticked = false;
+    connect(&kept, &platform::Zamanlayici::timeout, this, [&ticked] { ticked = true; });
+    kept.setSingleShot(true);
+    kept.start(1);
+    QVERIFY(kept.isActive());
+    QTRY_VERIFY(ticked);
+    QVERIFY(!kept.isActive());
+}
+
+void TestPlatform::timersRunOnEventLoopWithoutClock()
+{
+    platform::Zamanlayici timer;
+    int ticks = 0;
+    connect(&timer, &platform::Zamanlayici::timeout, this, [&] {
+        if (++ticks == 3)
+            timer.stop();
+    });
+    timer.start(1);
+    QTRY_COMPARE(ticks, 3);
+    QVERIFY(!timer.isActive());
 }
 
 QTEST_MAIN(TestPlatform)

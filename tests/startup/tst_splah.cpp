@@ -204,6 +204,7 @@ void TestSplah::transparencyCalls()
 
 void TestSplah::splashShowsSignInOnceAfterTwoAndAHalfSeconds()
 {
+    platform::ScriptedScope scripted;
     QWidget giris;
     GosterimSayaci sayac;
     giris.installEventFilter(&sayac);
@@ -213,11 +214,23 @@ void TestSplah::splashShowsSignInOnceAfterTwoAndAHalfSeconds()
     QCOMPARE(s.Timer1->interval(), 2500);
     QVERIFY(s.Fade1->Timer1->isActive());
     QVERIFY(!giris.isVisible());
-    // The real timers: the sign-in comes up after 2.5 s, then the splash is gone for good.
-    QTRY_VERIFY_WITH_TIMEOUT(giris.isVisible(), 10000);
+    // The fade takes a step every 5 ms: half way after 250 ms, opaque after 500 ms.
+    scripted->saat.ilerlet(250);
+    QCOMPARE(s.Fade1->adim(), 50);
+    QCOMPARE(saydamlik(&s), 127);
+    scripted->saat.ilerlet(250);
+    QCOMPARE(s.Fade1->adim(), 100);
+    QVERIFY(!s.Fade1->Timer1->isActive());
+    QVERIFY(!katmanliMi(&s));
+    // The sign-in comes up after 2.5 s, then the splash is gone for good.
+    scripted->saat.ilerlet(1999);
+    QVERIFY(!giris.isVisible());
+    QVERIFY(s.isVisible());
+    scripted->saat.ilerlet(1);
+    QVERIFY(giris.isVisible());
     QVERIFY(!s.isVisible());
     QVERIFY(!s.Timer1->isActive());
-    QTest::qWait(100);
+    scripted->saat.ilerlet(10000);
     QCOMPARE(sayac.sayi, 1);
 }
 

@@ -382,8 +382,9 @@ void tst_anaform::gorunumAyarlari()
     QVERIFY(resim.save(tf->file(QStringLiteral("Larkaplan.jpg"))));
     baslat();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{f.get(), f->Picture1, f->Picture2, f->favoriler->Picture3,
-                                                       f->Picture9, f->odemepanel, f->sanalklavye})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{f.get(), f->Picture1, f->Picture2, f->favoriler->Picture3,
+                                          f->Picture9, f->odemepanel, f->sanalklavye})
         QCOMPARE(w->palette().color(QPalette::Window), QColor(128, 255, 128));
     QCOMPARE(f->ListView1->palette().color(QPalette::Base), QColor(128, 255, 255));
     const QFont yazi = f->ListView1->font();
@@ -504,11 +505,22 @@ void tst_anaform::kritikStok()
     QVERIFY(!f->kirmizi->isVisible());
     QCOMPARE(f->kir_gri->toolTip(), QStringLiteral("STOKLARINIZ AZALDIĞINDA SİZİ BİLGİLENDİRİR."));
     if (yanip) {
-        // The red picture blinks at the grey one's place, also after the product is restocked.
+        // The red picture blinks at the grey one's place every 1,5 s, also after the product is
+        // restocked.
         tf->exec(QStringLiteral("UPDATE URUNLER SET stok = '50' WHERE barkod = 'KRT1'"));
-        QTRY_VERIFY_WITH_TIMEOUT(f->kirmizi->isVisible(), 4000);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->kirmizi->isVisible(), 4000);
+        (*sp)->saat.ilerlet(1499);
+        QVERIFY(!f->kirmizi->isVisible());
+        (*sp)->saat.ilerlet(1);
+        QVERIFY(f->kirmizi->isVisible());
+        QVERIFY(f->kir_gri->isVisible());
+        (*sp)->saat.ilerlet(1500);
+        QVERIFY(!f->kirmizi->isVisible());
+        (*sp)->saat.ilerlet(1500);
+        QVERIFY(f->kirmizi->isVisible());
         QVERIFY(f->Timer3->isActive());
+    } else {
+        (*sp)->saat.ilerlet(4500);
+        QVERIFY(!f->kirmizi->isVisible());
     }
     // A click on the indicator shows the critical-stock list beside the till, once.
     QTest::mouseClick(f->kir_gri, Qt::LeftButton);
@@ -533,8 +545,12 @@ void tst_anaform::dolulukZamanlayici()
     QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(192, 0, 0));
     okut(QStringLiteral("7718"));
     QVERIFY(f->Timer4->isActive());
-    // The random colour goes on until fewer than four lines are left; Shape4 repeats Shape1.
-    QTRY_VERIFY_WITH_TIMEOUT(f->Shape1->palette().color(QPalette::Window) != QColor(192, 0, 0), 4000);
+    // The random colour, once a second, goes on until fewer than four lines are left; Shape4
+    // repeats Shape1.
+    (*sp)->saat.ilerlet(999);
+    QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(192, 0, 0));
+    (*sp)->saat.ilerlet(1);
+    QVERIFY(f->Shape1->palette().color(QPalette::Window) != QColor(192, 0, 0));
     QCOMPARE(f->odemepanel->Shape4->palette().color(QPalette::Window),
              f->Shape1->palette().color(QPalette::Window));
     f->ListView1->setCurrentItem(f->satirOgesi(0));
@@ -823,7 +839,11 @@ void tst_anaform::bekletVeGeriAl()
     QVERIFY(f->Button6->isVisible());
     QVERIFY(f->Timer5->isActive());
     QCOMPARE(f->Timer5->interval(), 400);
-    QTRY_VERIFY_WITH_TIMEOUT(f->Button6->backColor() != vbRengi(16777215), 3000);
+    // Its colour changes every 0,4 s.
+    (*sp)->saat.ilerlet(399);
+    QCOMPARE(f->Button6->backColor(), vbRengi(16777215));
+    (*sp)->saat.ilerlet(1);
+    QVERIFY(f->Button6->backColor() != vbRengi(16777215));
     QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar, tarih, id FROM BEKLET ORDER BY otokod")),
              (QVector<QStringList>{{"8690001", "1", "01.03.2024 10:00:00", "BEKLET"},
                                    {"2812345", "0,523", "01.03.2024 10:00:05", "BEKLET"},
@@ -1040,7 +1060,9 @@ void tst_anaform::satis()
         QCOMPARE(m->text(), QStringLiteral("0"));
     QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("0,00"));
     QVERIFY(!f->odemePaneliAcik());
-    QTRY_VERIFY(!f->odemepanel->isVisible());
+    // The panel slides out, 500 twips a millisecond, and is hidden.
+    (*sp)->saat.ilerlet(100);
+    QVERIFY(!f->odemepanel->isVisible());
     QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
     QVERIFY((*sp)->printed.isEmpty());
 }
@@ -1265,7 +1287,8 @@ void tst_anaform::odemePaneli()
     QCOMPARE(f->defaultButton(), f->aktar);
     QCOMPARE(f->sepet().sayi(), 2);
     QVERIFY(f->odemepanel->parcali->isChecked());
-    QTRY_VERIFY(!f->odemepanel->isVisible());
+    (*sp)->saat.ilerlet(100);
+    QVERIFY(!f->odemepanel->isVisible());
     QCOMPARE(f->odemepanel->x(), -6000 / 15);
 
     // Opening again with split still chosen: the card box holds the total for the cashier to split.
@@ -1481,7 +1504,15 @@ void tst_anaform::ekranGoruntusu()
     f->ListView1->setColumnWidth(1, 180);
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_five_lines.png"))));
     QTest::keyClick(f->Text1, Qt::Key_F5);
-    QTRY_VERIFY(!f->odemepanel->Timer1->isActive());
+    // The panel slides in from the left, 500 twips a millisecond, and stops at 500 twips.
+    QCOMPARE(f->odemepanel->x(), -6000 / 15);
+    (*sp)->saat.ilerlet(12);
+    QVERIFY(f->odemepanel->Timer1->isActive());
+    QCOMPARE(f->odemepanel->x(), 0);
+    (*sp)->saat.ilerlet(1);
+    QVERIFY(!f->odemepanel->Timer1->isActive());
+    QCOMPARE(f->odemepanel->x(), 500 / 15);
+    (*sp)->saat.ilerlet(100);
     QCOMPARE(f->odemepanel->x(), 500 / 15);
     QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_payment_panel.png"))));
 }
