@@ -33,15 +33,17 @@ int olc()
         const double kasa = bellekMB();
         f.Picture12->Ac();
         f.Picture12->urunbul->setFocus();
-        QTest::keyClicks(f.Picture12->urunbul, QStringLiteral("ç"));
+        // A Turkish letter has no key of its own in QTest's table: it comes as the key's text.
+        QTest::sendKeyEvent(QTest::Click, f.Picture12->urunbul, Qt::Key_unknown, QStringLiteral("ç"),
+                            Qt::NoModifier);
         QTest::keyClick(f.Picture12->urunbul, Qt::Key_Backspace);
         QApplication::processEvents();
         const double panel = bellekMB();
         QTextStream(stdout) << "listed in the panel: " << f.Picture12->urunsayisilbl->text() << Qt::endl;
-        satir(QStringLiteral("till alone, resident MB"), kasa, QStringLiteral("process before the till, MB"),
-              taban, QStringLiteral("-"));
-        satir(QStringLiteral("till + search panel on 100,000 products, resident MB"), panel,
-              QStringLiteral("process before the till, MB"), taban, QStringLiteral("< 80 MB"));
+        satir(QStringLiteral("till alone, resident"), kasa, QStringLiteral("process before the till"), taban,
+              QStringLiteral("-"), "MB");
+        satir(QStringLiteral("till + search panel on 100,000 products, resident"), panel,
+              QStringLiteral("process before the till"), taban, QStringLiteral("< 80 MB"), "MB");
         QTextStream(stdout) << "  the panel adds " << QString::number(panel - kasa, 'f', 1) << " MB; peak "
                             << QString::number(bellekMB("VmHWM:"), 'f', 1) << " MB" << Qt::endl;
     }

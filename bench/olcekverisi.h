@@ -175,11 +175,13 @@ inline Olcum olc(int kez, const std::function<void()> &adim)
     return {t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 9 / 10)]};
 }
 
-// One line of the table: the work, its time, the baseline's time and the ratio, and the goal.
-inline void satir(const QString &is, double ms, const QString &taban, double tabanMs, const QString &hedef)
+// One line of the table: the work, its figure, the baseline's figure and the ratio, and the goal
+// (figures in milliseconds unless another unit is given).
+inline void satir(const QString &is, double ms, const QString &taban, double tabanMs, const QString &hedef,
+                  const char *birim = "ms")
 {
-    QTextStream(stdout) << is << ": " << QString::number(ms, 'f', 1) << " ms | " << taban << ": "
-                        << QString::number(tabanMs, 'f', 1) << " ms | ratio "
+    QTextStream(stdout) << is << ": " << QString::number(ms, 'f', 1) << ' ' << birim << " | " << taban << ": "
+                        << QString::number(tabanMs, 'f', 1) << ' ' << birim << " | ratio "
                         << QString::number(tabanMs > 0 ? ms / tabanMs : 0, 'f', 2) << " | goal " << hedef
                         << Qt::endl;
 }
