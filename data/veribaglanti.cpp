@@ -18,6 +18,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -137,10 +138,7 @@ void VeriBaglanti::tumBaglantilariKapat()
             continue;
         sqlite3_close_v2(vb->m_db);
         vb->m_db = nullptr;
-        vb->m_recordSetOpen = false;
-        vb->m_cells.clear();
-        vb->m_rowCount = 0;
-        vb->m_columns.clear();
+        vb->kayitDizisiniBosalt();
     }
 }
 
@@ -346,10 +344,7 @@ int VeriBaglanti::VeriTabaninaBaglan()
         m_db = nullptr;
     }
     m_transactionDepth = 0;
-    m_cells.clear();
-    m_rowCount = 0;
-    m_columns.clear();
-    m_recordSetOpen = false;
+    kayitDizisiniBosalt();
 
     QString error;
     if (m_baglantiSekli != 0) {
@@ -470,14 +465,86 @@ bool VeriBaglanti::execute(const QString &sql, const QVariantList &params)
     return true;
 }
 
-int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params)
+void VeriBaglanti::kayitDizisiniBosalt()
 {
-    clearError();
-    m_cells.clear();
+    // The memory goes back at once: a year of sale lines is not kept for the next small query.
+    m_recordSetOpen = false;
+    m_blok = QByteArray();
+    std::vector<Hucre>().swap(m_hucreler);
     m_rowCount = 0;
     m_columns.clear();
     m_position = 0;
-    m_recordSetOpen = false;
+}
+
+bool VeriBaglanti::satirEkle(sqlite3_stmt *stmt, int count)
+{
+    // A cell's place and length must fit its 32 and 29 bits: a record set of 4 GB is refused.
+    constexpr qsizetype EnCokBlok = 0xFFFFFFFFLL;
+    constexpr int EnCokBoy = (1 << 29) - 1;
+    for (int i = 0; i < count; ++i) {
+        const int tur = sqlite3_column_type(stmt, i);
+        const char *veri = nullptr;
+        int boy = 0;
+        qint64 tamsayi = 0;
+        double ondalik = 0;
+        switch (tur) {
+        case SQLITE_INTEGER:
+            tamsayi = sqlite3_column_int64(stmt, i);
+            veri = reinterpret_cast<const char *>(&tamsayi);
+            boy = int(sizeof tamsayi);
+            break;
+        case SQLITE_FLOAT:
+            ondalik = sqlite3_column_double(stmt, i);
+            veri = reinterpret_cast<const char *>(&ondalik);
+            boy = int(sizeof ondalik);
+            break;
+        case SQLITE_TEXT:
+            veri = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+            boy = sqlite3_column_bytes(stmt, i);
+            break;
+        default: // a blob reads as an empty text, a null as nothing: neither is kept
+            break;
+        }
+        if (boy > EnCokBoy || m_blok.size() + boy > EnCokBlok)
+            return fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
+        m_hucreler.push_back({quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)});
+        if (boy > 0)
+            m_blok.append(veri, boy);
+    }
+    return true;
+}
+
+QString VeriBaglanti::hucreMetni(qsizetype hucre) const
+{
+    const Hucre &h = m_hucreler[size_t(hucre)];
+    const char *veri = m_blok.constData() + h.bas;
+    const qsizetype boy = qsizetype(h.boyTur >> 3);
+    switch (h.boyTur & 7) {
+    case SQLITE_INTEGER: {
+        qint64 tamsayi;
+        memcpy(&tamsayi, veri, sizeof tamsayi);
+        return text(QVariant::fromValue<qlonglong>(tamsayi));
+    }
+    case SQLITE_FLOAT: {
+        double ondalik;
+        memcpy(&ondalik, veri, sizeof ondalik);
+        return text(ondalik);
+    }
+    case SQLITE_TEXT: {
+        // Most texts hold no line break: those are decoded and handed over as they are.
+        if (!m_enterChar && (memchr(veri, '\r', size_t(boy)) || memchr(veri, '\n', size_t(boy))))
+            return text(QString::fromUtf8(veri, boy));
+        return QString::fromUtf8(veri, boy);
+    }
+    default:
+        return {};
+    }
+}
+
+int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params)
+{
+    clearError();
+    kayitDizisiniBosalt();
     if (!m_db) {
         fail(QStringLiteral("not connected"));
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
@@ -485,16 +552,23 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
         return 1;
     }
     QStringList columns;
-    QVector<QVariant> cells;
-    if (!query(sql, params, &columns, &cells)) {
+    bool sigdi = true;
+    // Each cell is copied once, as it is, into the record set's block; the readers decode it.
+    const bool ok = stepQuery(sql, params, &columns, [this, &sigdi](sqlite3_stmt *stmt, int count) {
+        if (sigdi)
+            sigdi = satirEkle(stmt, count);
+    });
+    if (!ok || !sigdi) {
+        const QString neden = m_hata;
+        kayitDizisiniBosalt();
+        m_hata = neden;
         // The statement itself is never shown to the user.
         box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
             int(platform::Icon::Critical));
         return 1;
     }
     m_columns = columns;
-    m_rowCount = columns.isEmpty() ? 0 : int(cells.size() / columns.size());
-    m_cells = std::move(cells);
+    m_rowCount = columns.isEmpty() ? 0 : int(m_hucreler.size() / size_t(columns.size()));
     m_recordSetOpen = true;
     return 0;
 }
@@ -574,7 +648,7 @@ QString VeriBaglanti::VeriOku(const QString &field)
         fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
         return {};
     }
-    return text(m_cells[qsizetype(m_position) * m_columns.size() + column]);
+    return hucreMetni(qsizetype(m_position) * m_columns.size() + column);
 }
 
 void VeriBaglanti::SonrakiKayidiOku()
@@ -594,11 +668,7 @@ void VeriBaglanti::SonrakiKayidiOku()
 
 int VeriBaglanti::KayitDizisiKAPAT()
 {
-    m_recordSetOpen = false;
-    m_cells.clear();
-    m_rowCount = 0;
-    m_columns.clear();
-    m_position = 0;
+    kayitDizisiniBosalt();
     return 0;
 }
 
@@ -620,7 +690,7 @@ QString VeriBaglanti::hucre(int satir, int sutun) const
 {
     if (satir < 0 || satir >= m_rowCount || sutun < 0 || sutun >= m_columns.size())
         return {};
-    return text(m_cells[qsizetype(satir) * m_columns.size() + sutun]);
+    return hucreMetni(qsizetype(satir) * m_columns.size() + sutun);
 }
 
 bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -184,6 +185,11 @@ private:
                    const std::function<void(sqlite3_stmt *, int)> &onRow);
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
     QString text(const QVariant &value) const;
+    // A cell of the record set as the readers get it (see text()).
+    QString hucreMetni(qsizetype hucre) const;
+    // Appends the current row of the statement to the record set; false when it outgrows it.
+    bool satirEkle(sqlite3_stmt *stmt, int count);
+    void kayitDizisiniBosalt();
     void box(const QString &text, int icon);
 
     QWidget *m_owner = nullptr;
@@ -196,7 +202,17 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_recordSetOpen = false;
     QStringList m_columns;
-    QVector<QVariant> m_cells; // row after row, m_columns.size() cells each
+    // The record set: every cell, row after row (m_columns.size() cells each), kept as SQLite
+    // gives it in one block (texts as UTF-8, numbers as their 8 bytes, blobs and nulls as nothing)
+    // and turned into a QString only when read. A cell is its place in the block and its length
+    // and storage class (the low three bits).
+    struct Hucre
+    {
+        quint32 bas;
+        quint32 boyTur;
+    };
+    QByteArray m_blok;
+    std::vector<Hucre> m_hucreler;
     int m_rowCount = 0;
     int m_position = 0;
 
