@@ -633,9 +633,12 @@ QString VeriBaglanti::VeriOku(const QString &field)
             int(platform::Icon::Information));
         return {};
     }
+    // The first column of the name in any letter case (case folding keeps a name's length, so
+    // the other lengths are passed over at once).
     int column = -1;
     for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(field, Qt::CaseInsensitive) == 0) {
+        const QString &ad = m_columns[i];
+        if (ad.size() == field.size() && (ad == field || ad.compare(field, Qt::CaseInsensitive) == 0)) {
             column = i;
             break;
         }
