@@ -2,7 +2,6 @@
 
 #include "common/decimal.h"
 #include "common/turkish.h"
-#include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 
 #include <QVariantList>
@@ -41,39 +40,46 @@ QVector<Satir> filtreliOku(VeriBaglanti &vb, const QString &sql, const QVariantL
 
 } // namespace
 
-QVector<Satir> hepsi(VeriBaglanti &vb)
+QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
 {
-    QVector<Satir> satirlar;
-    // Read in the table's own order and sorted here: by name in the Turkish order, equal names
-    // in the order they were added. Walking the name index costs a row lookup per product.
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza from URUNLER")) != 0)
-        return satirlar;
-    struct Okunan
-    {
-        qint64 otokod;
-        Satir satir;
-    };
-    QVector<Okunan> okunan;
-    okunan.reserve(vb.Kayit_Sayisi());
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-        okunan.append(
-            {vb.hucre(r, 0).toLongLong(),
-             {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3), vb.hucre(r, 4), vb.hucre(r, 5), false}});
-    }
+    QVector<qint64> anahtarlar;
+    // The name index holds the names in the Turkish order and each product's key after its name:
+    // it gives this order without a sort and without a row lookup per product.
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod")) != 0)
+        return anahtarlar;
+    anahtarlar.reserve(vb.Kayit_Sayisi());
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
+        anahtarlar.append(vb.hucre(r, 0).toLongLong());
     vb.KayitDizisiKAPAT();
-    std::sort(okunan.begin(), okunan.end(), [](const Okunan &a, const Okunan &b) {
-        const QString &x = a.satir.uruncinsi;
-        const QString &y = b.satir.uruncinsi;
-        const int c =
-            sqlfunctions::compareTurkish(reinterpret_cast<const char16_t *>(x.constData()), int(x.size()),
-                                         reinterpret_cast<const char16_t *>(y.constData()), int(y.size()));
-        return c != 0 ? c < 0 : a.otokod < b.otokod;
-    });
-    satirlar.reserve(okunan.size());
-    for (Okunan &o : okunan)
-        satirlar.append(std::move(o.satir));
-    return satirlar;
+    return anahtarlar;
+}
+
+QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar)
+{
+    QHash<qint64, Satir> sonuc;
+    // SQLite takes at most 999 values in one statement.
+    constexpr int Parca = 500;
+    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += Parca) {
+        const qsizetype n = std::min<qsizetype>(Parca, anahtarlar.size() - bas);
+        QString yerler;
+        QVariantList degerler;
+        degerler.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
+            degerler.append(anahtarlar[bas + i]);
+        }
+        if (vb.KayitDizisiOLUSTUR(
+                QStringLiteral("SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER "
+                               "WHERE otokod IN (") +
+                    yerler + QLatin1Char(')'),
+                degerler) != 0)
+            return sonuc;
+        for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
+            sonuc.insert(vb.hucre(r, 0).toLongLong(), {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3),
+                                                       vb.hucre(r, 4), vb.hucre(r, 5), false});
+        vb.KayitDizisiKAPAT();
+    }
+    return sonuc;
 }
 
 // The filters find few products among many: they are sorted after the filter ("+uruncinsi")

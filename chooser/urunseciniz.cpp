@@ -53,7 +53,9 @@ QString fiyatMetni(const QString &deger)
 
 } // namespace
 
-// The rows of ListView1: the products of the last load, in the order it gave.
+// The rows of ListView1: the products of the last load, in the order it gave. A filtered load
+// hands its rows over; the whole product file comes as keys, and the rows are read from the
+// database a page at a time as the view asks for them.
 class UrunSecimModeli : public QAbstractTableModel
 {
 public:
@@ -66,14 +68,35 @@ public:
     void ayarla(QVector<Satir> satirlar)
     {
         beginResetModel();
+        m_vb = nullptr;
+        m_anahtarlar = {};
+        m_sayfalar.clear();
         m_satirlar = std::move(satirlar);
         endResetModel();
     }
-    const Satir *satir(int r) const { return r >= 0 && r < m_satirlar.size() ? &m_satirlar[r] : nullptr; }
+    // vb must outlive the model or the next load.
+    void anahtarlarlaAyarla(VeriBaglanti *vb, QVector<qint64> anahtarlar)
+    {
+        beginResetModel();
+        m_vb = vb;
+        m_satirlar = {};
+        m_sayfalar.clear();
+        m_anahtarlar = std::move(anahtarlar);
+        endResetModel();
+    }
+    // The row's product; null outside the list.
+    const Satir *satir(int r) const
+    {
+        if (!m_vb)
+            return r >= 0 && r < m_satirlar.size() ? &m_satirlar[r] : nullptr;
+        if (r < 0 || r >= m_anahtarlar.size())
+            return nullptr;
+        return &sayfa(r / Sayfa)[r % Sayfa];
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_satirlar.size());
+        return parent.isValid() ? 0 : int(m_vb ? m_anahtarlar.size() : m_satirlar.size());
     }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 6; }
 
@@ -120,8 +143,37 @@ public:
     }
 
 private:
+    static constexpr int Sayfa = 256;
+    static constexpr int EnCokSayfa = 32;
+
+    // A page of keyed rows, read when not at hand; a product deleted since shows empty.
+    const QVector<Satir> &sayfa(int no) const
+    {
+        for (qsizetype i = 0; i < m_sayfalar.size(); ++i) {
+            if (m_sayfalar[i].first == no) {
+                if (i != m_sayfalar.size() - 1)
+                    m_sayfalar.move(i, m_sayfalar.size() - 1);
+                return m_sayfalar.last().second;
+            }
+        }
+        if (m_sayfalar.size() >= EnCokSayfa)
+            m_sayfalar.removeFirst();
+        const QVector<qint64> anahtarlar = m_anahtarlar.mid(qsizetype(no) * Sayfa, Sayfa);
+        const QHash<qint64, Satir> okunan = urunsecimi::satirlar(*m_vb, anahtarlar);
+        QVector<Satir> satirlar;
+        satirlar.reserve(anahtarlar.size());
+        for (qint64 a : anahtarlar)
+            satirlar.append(okunan.value(a));
+        m_sayfalar.append({no, std::move(satirlar)});
+        return m_sayfalar.last().second;
+    }
+
     const QIcon *m_simgeler;
     QVector<Satir> m_satirlar;
+    VeriBaglanti *m_vb = nullptr;
+    QVector<qint64> m_anahtarlar;
+    // Pages read lately, the most recent last.
+    mutable QList<QPair<int, QVector<Satir>>> m_sayfalar;
 };
 
 UrunListesiGorunumu::UrunListesiGorunumu(QWidget *parent) : QTreeView(parent)
@@ -388,7 +440,9 @@ void UrunSeciniz::sayiyiGoster()
 
 void UrunSeciniz::HizliYukle()
 {
-    yukle(urunsecimi::hepsi(*VeriBaglanti1));
+    m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), urunsecimi::tumAnahtarlar(*VeriBaglanti1));
+    ilkSatiriSec();
+    sayiyiGoster();
 }
 
 void UrunSeciniz::yukle(QVector<urunsecimi::Satir> satirlar)

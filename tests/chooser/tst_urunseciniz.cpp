@@ -5,6 +5,7 @@
 #include "chooser/favoriler.h"
 #include "chooser/urunseciniz.h"
 #include "common/tamekran.h"
+#include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "products/urunresmi.h"
 #include "tests/support/testfolder.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
 
     void listeler_data();
     void listeler();
+    void uzunListe();
     void aktarma_data();
     void aktarma();
     void bosListe();
@@ -217,6 +219,42 @@ void tst_urunseciniz::listeler()
             QCOMPARE(metin(2), QStringLiteral("yok"));
     }
     QVERIFY(s.ListView1->isColumnHidden(3));
+}
+
+// More products than a page of rows read at a time: every row in the Turkish order of names (the
+// database's collation, letter case aside; equal names in the order they were added), the
+// barcode of a row deep in the list handed over.
+void tst_urunseciniz::uzunListe()
+{
+    QStringList beklenen{"8690001", "8690009", "8690002", "5550001", "8690003"};
+    {
+        auto vb = tf->connect();
+        VeriIslemi islem(*vb);
+        for (int k = 999; k >= 0; --k) {
+            QVERIFY(vb->SQL_KOMUT_ISLE(
+                QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat) VALUES (?, ?, '1')"),
+                {QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0')),
+                 QStringLiteral("ÜRÜN %1").arg(k, 3, 10, QLatin1Char('0'))}));
+        }
+        QVERIFY(vb->SQL_KOMUT_ISLE(
+            QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi) VALUES ('8690009', 'çay 500 g')")));
+        QVERIFY(islem.commit());
+    }
+    for (int k = 0; k < 1000; ++k)
+        beklenen << QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0'));
+
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.kodnereye->setText(QStringLiteral("VELOSTRA"));
+    s.show();
+    QCOMPARE(s.csayi->text(), QStringLiteral("1005"));
+    QCOMPARE(barkodlar(s), beklenen);
+    const QAbstractItemModel *m = s.ListView1->model();
+    QCOMPARE(m->index(705, 1).data().toString(), QStringLiteral("ÜRÜN 700"));
+    QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("çay 500 g"));
+    s.ListView1->setCurrentIndex(m->index(705, 0));
+    s.aktarbtn_Click();
+    QCOMPARE(kasa.text(), QStringLiteral("7700700"));
 }
 
 void tst_urunseciniz::aktarma_data()
