@@ -6,20 +6,12 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // More changed products than this are read again as a whole: one pass beats many merges.
 constexpr int EnCokDegisiklik = 5000;
-
-// By name in the database's Turkish order; equal names in the order they were added in.
-bool onceGelir(const UrunAramaListesi::Urun &a, const UrunAramaListesi::Urun &b)
-{
-    const int c = sqlfunctions::compareTurkish(
-        reinterpret_cast<const char16_t *>(a.uruncinsi.constData()), int(a.uruncinsi.size()),
-        reinterpret_cast<const char16_t *>(b.uruncinsi.constData()), int(b.uruncinsi.size()));
-    return c != 0 ? c < 0 : a.otokod < b.otokod;
-}
 
 qint64 tekSayi(VeriBaglanti &vb, const QString &sql, bool *ok)
 {
@@ -50,27 +42,96 @@ QString UrunAramaListesi::katla(const QString &metin)
 
 void UrunAramaListesi::bosalt()
 {
-    m_urunler = {};
+    std::vector<Kayit>().swap(m_kayitlar);
+    m_metin = QString();
+    m_bosMetin = 0;
     m_yerler.clear();
+    m_katliYerler.clear();
+    m_yerNo.clear();
     m_surum.clear();
     m_sonDegisiklik = -1;
 }
 
-UrunAramaListesi::Urun UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk)
+// By name in the database's Turkish order; equal names in the order they were added in.
+bool UrunAramaListesi::onceGelir(const Kayit &a, const Kayit &b) const
 {
+    const QStringView x = cins(a);
+    const QStringView y = cins(b);
+    const int c = sqlfunctions::compareTurkish(x.utf16(), int(x.size()), y.utf16(), int(y.size()));
+    return c != 0 ? c < 0 : a.otokod < b.otokod;
+}
+
+UrunAramaListesi::Urun UrunAramaListesi::urun(int i) const
+{
+    const Kayit &k = m_kayitlar[size_t(i)];
     Urun u;
-    u.otokod = vb.hucre(r, ilk).toLongLong();
-    u.barkod = vb.hucre(r, ilk + 1);
-    u.uruncinsi = vb.hucre(r, ilk + 2);
-    u.satfiyat = vb.hucre(r, ilk + 3);
-    const QString yer = vb.hucre(r, ilk + 4);
-    auto it = m_yerler.constFind(yer);
-    if (it == m_yerler.constEnd())
-        it = m_yerler.insert(yer, yer);
-    u.depomagaza = it.value();
-    u.hepsiBos = vb.hucre(r, ilk + 5) == QLatin1String("1");
-    u.arama = katla(u.barkod) + QChar(1) + katla(u.uruncinsi) + QChar(1) + katla(u.depomagaza);
+    u.otokod = k.otokod;
+    u.barkod = metin(k.bas, k.barkodBoy).toString();
+    u.uruncinsi = cins(k).toString();
+    u.satfiyat = metin(k.bas + k.barkodBoy + 1 + k.cinsBoy, k.fiyatBoy).toString();
+    u.depomagaza = m_yerler[k.yer];
+    u.arama = katli(k) + QChar(1) + m_katliYerler[k.yer];
+    u.hepsiBos = k.hepsiBos;
     return u;
+}
+
+bool UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk, Kayit *k)
+{
+    const QString barkod = vb.hucre(r, ilk + 1);
+    const QString cins = vb.hucre(r, ilk + 2);
+    const QString fiyat = vb.hucre(r, ilk + 3);
+    const QString yer = vb.hucre(r, ilk + 4);
+    // The block's places are 32-bit: a product file of 2 GB of text is not kept here.
+    if (m_metin.size() + 2 * (barkod.size() + cins.size() + 1) + fiyat.size() >
+        qsizetype(std::numeric_limits<quint32>::max()))
+        return false;
+    k->otokod = vb.hucre(r, ilk).toLongLong();
+    auto it = m_yerNo.constFind(yer);
+    if (it == m_yerNo.constEnd()) {
+        it = m_yerNo.insert(yer, quint32(m_yerler.size()));
+        m_yerler.append(yer);
+        m_katliYerler.append(katla(yer));
+    }
+    k->yer = it.value();
+    k->hepsiBos = vb.hucre(r, ilk + 5) == QLatin1String("1");
+    k->bas = quint32(m_metin.size());
+    k->barkodBoy = quint32(barkod.size());
+    k->cinsBoy = quint32(cins.size());
+    k->fiyatBoy = quint32(fiyat.size());
+    m_metin += barkod;
+    m_metin += QChar(1);
+    m_metin += cins;
+    m_metin += fiyat;
+    // Names are mostly kept in capitals already: then the folded text is the stored one.
+    const QString katli = katla(barkod) + QChar(1) + katla(cins);
+    if (katli == metin(k->bas, k->barkodBoy + 1 + k->cinsBoy)) {
+        k->katliBas = k->bas;
+    } else {
+        k->katliBas = quint32(m_metin.size());
+        m_metin += katli;
+    }
+    return true;
+}
+
+void UrunAramaListesi::sikistir()
+{
+    QString yeni;
+    yeni.reserve(m_metin.size() - m_bosMetin);
+    for (Kayit &k : m_kayitlar) {
+        const quint32 boy = k.barkodBoy + 1 + k.cinsBoy + k.fiyatBoy;
+        const quint32 bas = quint32(yeni.size());
+        yeni += metin(k.bas, boy);
+        if (k.katliBas != k.bas) {
+            const quint32 katliBas = quint32(yeni.size());
+            yeni += katli(k);
+            k.katliBas = katliBas;
+        } else {
+            k.katliBas = bas;
+        }
+        k.bas = bas;
+    }
+    m_metin = yeni;
+    m_bosMetin = 0;
 }
 
 bool UrunAramaListesi::tazele(VeriBaglanti &vb)
@@ -99,17 +160,33 @@ bool UrunAramaListesi::tazele(VeriBaglanti &vb)
 
 bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
 {
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
-            "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND uruncinsi IS "
-            "NULL AND depomagaza IS NULL) FROM URUNLER")) != 0)
+    // Every page of the table passes through once and the rows are kept here: the connection
+    // reads them through a small page cache instead of keeping a copy of the table beside them.
+    bool ok = false;
+    const qint64 onbellek = tekSayi(vb, QStringLiteral("PRAGMA cache_size"), &ok);
+    if (ok)
+        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = -512"));
+    const int rc = vb.KayitDizisiOLUSTUR(QStringLiteral(
+        "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND uruncinsi IS "
+        "NULL AND depomagaza IS NULL) FROM URUNLER"));
+    if (ok)
+        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = %1").arg(onbellek));
+    if (rc != 0)
         return false;
     bosalt();
     ++m_tamOkuma;
-    m_urunler.reserve(vb.Kayit_Sayisi());
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
-        m_urunler.append(satir(vb, r, 0));
+    m_kayitlar.resize(size_t(vb.Kayit_Sayisi()));
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        if (!satir(vb, r, 0, &m_kayitlar[size_t(r)])) {
+            vb.KayitDizisiKAPAT();
+            bosalt();
+            return false;
+        }
+    }
     vb.KayitDizisiKAPAT();
-    std::sort(m_urunler.begin(), m_urunler.end(), onceGelir);
+    m_metin.squeeze();
+    std::sort(m_kayitlar.begin(), m_kayitlar.end(),
+              [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); });
     m_sonDegisiklik = sonDegisiklik;
     return true;
 }
@@ -129,21 +206,32 @@ bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
         return hepsiniOku(vb, sonDegisiklik);
     }
     QSet<qint64> degisen;
-    QVector<Urun> yeni;
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
         degisen.insert(vb.hucre(r, 0).toLongLong());
-        if (!vb.hucre(r, 1).isEmpty())
-            yeni.append(satir(vb, r, 1));
+    // The rows of the changed products leave; their texts stay in the block until it is compacted.
+    const auto gidenler = std::remove_if(m_kayitlar.begin(), m_kayitlar.end(),
+                                         [&degisen](const Kayit &k) { return degisen.contains(k.otokod); });
+    for (auto it = gidenler; it != m_kayitlar.end(); ++it)
+        m_bosMetin += it->barkodBoy + 1 + it->cinsBoy + it->fiyatBoy +
+                      (it->katliBas != it->bas ? it->barkodBoy + 1 + it->cinsBoy : 0);
+    m_kayitlar.erase(gidenler, m_kayitlar.end());
+    const size_t eskiSayi = m_kayitlar.size();
+    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+        if (vb.hucre(r, 1).isEmpty())
+            continue;
+        Kayit k;
+        if (!satir(vb, r, 1, &k)) {
+            vb.KayitDizisiKAPAT();
+            return hepsiniOku(vb, sonDegisiklik);
+        }
+        m_kayitlar.push_back(k);
     }
     vb.KayitDizisiKAPAT();
-    m_urunler.erase(std::remove_if(m_urunler.begin(), m_urunler.end(),
-                                   [&degisen](const Urun &u) { return degisen.contains(u.otokod); }),
-                    m_urunler.end());
-    std::sort(yeni.begin(), yeni.end(), onceGelir);
-    const qsizetype eskiSayi = m_urunler.size();
-    for (Urun &u : yeni)
-        m_urunler.append(std::move(u));
-    std::inplace_merge(m_urunler.begin(), m_urunler.begin() + eskiSayi, m_urunler.end(), onceGelir);
+    const auto sira = [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); };
+    std::sort(m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
+    std::inplace_merge(m_kayitlar.begin(), m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
+    if (m_bosMetin > m_metin.size() / 2)
+        sikistir();
     m_sonDegisiklik = sonDegisiklik;
     return true;
 }
@@ -154,9 +242,13 @@ QVector<int> UrunAramaListesi::ara(const QString &metin) const
     QVector<int> satirlar;
     if (aranan.contains(QChar(1)))
         return satirlar;
-    for (int i = 0; i < m_urunler.size(); ++i) {
-        const Urun &u = m_urunler[i];
-        if (aranan.isEmpty() ? !u.hepsiBos : u.arama.contains(aranan))
+    // A place matches for all its rows at once.
+    std::vector<char> yerUyar(size_t(m_katliYerler.size()));
+    for (qsizetype i = 0; i < m_katliYerler.size(); ++i)
+        yerUyar[size_t(i)] = m_katliYerler[i].contains(aranan);
+    for (int i = 0; i < int(m_kayitlar.size()); ++i) {
+        const Kayit &k = m_kayitlar[size_t(i)];
+        if (aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan))
             satirlar.append(i);
     }
     return satirlar;
@@ -165,12 +257,12 @@ QVector<int> UrunAramaListesi::ara(const QString &metin) const
 QVector<int> UrunAramaListesi::yerdekiler(const QString &yer) const
 {
     const QString aranan = katla(yer);
-    QHash<QString, bool> uyan;
-    for (auto it = m_yerler.constBegin(); it != m_yerler.constEnd(); ++it)
-        uyan.insert(it.key(), katla(it.key()) == aranan);
+    std::vector<char> uyan(size_t(m_katliYerler.size()));
+    for (qsizetype i = 0; i < m_katliYerler.size(); ++i)
+        uyan[size_t(i)] = m_katliYerler[i] == aranan;
     QVector<int> satirlar;
-    for (int i = 0; i < m_urunler.size(); ++i) {
-        if (uyan.value(m_urunler[i].depomagaza))
+    for (int i = 0; i < int(m_kayitlar.size()); ++i) {
+        if (uyan[m_kayitlar[size_t(i)].yer])
             satirlar.append(i);
     }
     return satirlar;

@@ -5,16 +5,22 @@
 // the schema logs every product written (added, deleted, or changed in a column the list shows)
 // in URUNDEGISIKLIK, and a refresh reads only the products logged since the last one. A sale
 // changes stock only, which the list does not show, so it costs the list nothing.
+// The texts of every product lie one after another in one block, so 100,000 products cost their
+// text and a small entry each, not a handful of strings apiece.
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <vector>
 
 class VeriBaglanti;
 
 class UrunAramaListesi
 {
 public:
+    // One product row, as the list hands it over.
     struct Urun
     {
         qint64 otokod = 0;
@@ -33,7 +39,9 @@ public:
     // Forgets the rows: the next refresh reads them all.
     void bosalt();
 
-    const QVector<Urun> &urunler() const { return m_urunler; }
+    int sayi() const { return int(m_kayitlar.size()); }
+    // Row i (0 <= i < sayi()), in name order.
+    Urun urun(int i) const;
     // Rows whose barcode, name or place contains the text (Turkish case-insensitive); an empty
     // text gives every row with at least one of the three.
     QVector<int> ara(const QString &metin) const;
@@ -51,13 +59,37 @@ public:
     static QString katla(const QString &metin);
 
 private:
+    // A row's place in m_metin: barcode, \x01, name and price one after another from bas; the
+    // folded "barcode \x01 name" at katliBas (bas itself when folding changes nothing).
+    struct Kayit
+    {
+        qint64 otokod;
+        quint32 bas;
+        quint32 katliBas;
+        quint32 barkodBoy;
+        quint32 cinsBoy;
+        quint32 fiyatBoy;
+        quint32 yer; // index into m_yerler
+        bool hepsiBos;
+    };
+
     bool hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik);
     bool degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik);
-    Urun satir(VeriBaglanti &vb, int r, int ilkSutun);
+    bool satir(VeriBaglanti &vb, int r, int ilkSutun, Kayit *kayit);
+    QStringView metin(quint32 bas, quint32 boy) const { return QStringView(m_metin).mid(bas, boy); }
+    QStringView cins(const Kayit &k) const { return metin(k.bas + k.barkodBoy + 1, k.cinsBoy); }
+    QStringView katli(const Kayit &k) const { return metin(k.katliBas, k.barkodBoy + 1 + k.cinsBoy); }
+    bool onceGelir(const Kayit &a, const Kayit &b) const;
+    // Copies the texts of the rows kept into a new block, leaving out those of rows gone.
+    void sikistir();
 
-    QVector<Urun> m_urunler;
-    QHash<QString, QString> m_yerler; // one shared copy of each place word
-    QString m_surum;                  // data version the rows were brought up to date at
-    qint64 m_sonDegisiklik = -1;      // last URUNDEGISIKLIK entry applied; -1: nothing read
+    std::vector<Kayit> m_kayitlar;
+    QString m_metin;          // the rows' texts
+    qsizetype m_bosMetin = 0; // characters of m_metin no row uses any more
+    QStringList m_yerler;     // each place word once, and folded
+    QStringList m_katliYerler;
+    QHash<QString, quint32> m_yerNo;
+    QString m_surum;             // data version the rows were brought up to date at
+    qint64 m_sonDegisiklik = -1; // last URUNDEGISIKLIK entry applied; -1: nothing read
     int m_tamOkuma = 0;
 };

@@ -57,29 +57,33 @@ class UrunListesiModeli : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void ayarla(const QVector<UrunAramaPaneli::Urun> *kaynak, QVector<int> satirlar)
+    void ayarla(const UrunAramaListesi *liste, const QVector<UrunAramaPaneli::Urun> *sqlSonuc,
+                QVector<int> satirlar)
     {
         beginResetModel();
-        m_kaynak = kaynak;
+        m_liste = liste;
+        m_sqlSonuc = sqlSonuc;
         m_satirlar = std::move(satirlar);
         endResetModel();
     }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() || !m_kaynak ? 0 : int(m_satirlar.size());
+        return parent.isValid() || (!m_liste && !m_sqlSonuc) ? 0 : int(m_satirlar.size());
     }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || !m_kaynak || index.row() >= m_satirlar.size())
+        if (!index.isValid() || (!m_liste && !m_sqlSonuc) || index.row() >= m_satirlar.size())
             return {};
-        const UrunAramaPaneli::Urun &u = (*m_kaynak)[m_satirlar[index.row()]];
         if (role == Qt::DecorationRole && index.column() == 0)
             return aramaSimgesi();
         if (role != Qt::DisplayRole)
             return {};
+        // The kept rows hand a row over as texts only when it is shown.
+        const int r = m_satirlar[index.row()];
+        const UrunAramaPaneli::Urun u = m_liste ? m_liste->urun(r) : (*m_sqlSonuc)[r];
         switch (index.column()) {
         case 0:
             return u.barkod;
@@ -106,7 +110,8 @@ public:
     }
 
 private:
-    const QVector<UrunAramaPaneli::Urun> *m_kaynak = nullptr;
+    const UrunAramaListesi *m_liste = nullptr;
+    const QVector<UrunAramaPaneli::Urun> *m_sqlSonuc = nullptr;
     QVector<int> m_satirlar;
 };
 
@@ -208,7 +213,7 @@ VeriBaglanti *UrunAramaPaneli::baglanti()
 bool UrunAramaPaneli::urunleriTazele()
 {
     // The model points into the kept rows: it lets go of them before they move.
-    goster(nullptr, {});
+    goster(nullptr, nullptr, {});
     return m_liste.tazele(*baglanti());
 }
 
@@ -245,17 +250,17 @@ void UrunAramaPaneli::yerSecildi(bool magaza)
 
 void UrunAramaPaneli::DepoMagazaUrunleriYukle()
 {
-    goster(nullptr, {});
+    goster(nullptr, nullptr, {});
     if ((!Magazabtn->isChecked() && !Depobtn->isChecked()) || !urunleriTazele())
         return;
     // The stored word has no "Ğ".
-    goster(&m_liste.urunler(),
+    goster(&m_liste, nullptr,
            m_liste.yerdekiler(Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")));
 }
 
 void UrunAramaPaneli::UrunleriYukle()
 {
-    goster(nullptr, {});
+    goster(nullptr, nullptr, {});
     const QString metin = TurkceBuyukHarf(urunbul->text());
     // "%" and "_" keep their meaning of the database's LIKE: such a text goes to the database.
     if (metin.contains(QLatin1Char('%')) || metin.contains(QLatin1Char('_'))) {
@@ -264,7 +269,7 @@ void UrunAramaPaneli::UrunleriYukle()
     }
     if (!urunleriTazele())
         return;
-    goster(&m_liste.urunler(), m_liste.ara(metin));
+    goster(&m_liste, nullptr, m_liste.ara(metin));
 }
 
 void UrunAramaPaneli::sqlIleAra(const QString &metin)
@@ -272,13 +277,14 @@ void UrunAramaPaneli::sqlIleAra(const QString &metin)
     m_sqlSonuc = UrunAramaListesi::likeIleAra(*baglanti(), metin);
     QVector<int> satirlar(m_sqlSonuc.size());
     std::iota(satirlar.begin(), satirlar.end(), 0);
-    goster(&m_sqlSonuc, std::move(satirlar));
+    goster(nullptr, &m_sqlSonuc, std::move(satirlar));
 }
 
-void UrunAramaPaneli::goster(const QVector<Urun> *kaynak, QVector<int> satirlar)
+void UrunAramaPaneli::goster(const UrunAramaListesi *liste, const QVector<Urun> *sqlSonuc,
+                             QVector<int> satirlar)
 {
-    const int sayi = kaynak ? int(satirlar.size()) : 0;
-    m_model->ayarla(kaynak, std::move(satirlar));
+    const int sayi = liste || sqlSonuc ? int(satirlar.size()) : 0;
+    m_model->ayarla(liste, sqlSonuc, std::move(satirlar));
     urunsayisilbl->setText(QString::number(sayi));
 }
 

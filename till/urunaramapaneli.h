@@ -91,7 +91,8 @@ private:
     // Brings the kept product rows up to date; false when the database cannot be read.
     bool urunleriTazele();
     void yerSecildi(bool magaza);
-    void goster(const QVector<Urun> *kaynak, QVector<int> satirlar);
+    // Lists rows of the kept products (liste) or of a database search (sqlSonuc); neither: none.
+    void goster(const UrunAramaListesi *liste, const QVector<Urun> *sqlSonuc, QVector<int> satirlar);
     void sqlIleAra(const QString &metin);
 
     std::unique_ptr<VeriBaglanti> m_vb;

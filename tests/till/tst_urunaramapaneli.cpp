@@ -269,6 +269,9 @@ void TestUrunAramaPaneli::yalnizDegisenlerOkunur_data()
     const QStringList hepsi{"7770007", "5000004", "5000005", "8690003", "8690001", "7770006", "8690002"};
     QTest::newRow("a sale changes the stock only")
         << QStringList{"UPDATE URUNLER SET stok='9' WHERE barkod='8690001'"} << hepsi << 1;
+    // Every row's texts written again: the block is compacted, and stays equal to a fresh read.
+    QTest::newRow("every product repriced")
+        << QStringList{"UPDATE URUNLER SET satfiyat = satfiyat || '5'"} << hepsi << 1;
     QTest::newRow("added")
         << QStringList{"INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, depomagaza) VALUES "
                        "('1110001', 'CEVİZ', '5', 'DEPO')"}
@@ -312,10 +315,10 @@ void TestUrunAramaPaneli::yalnizDegisenlerOkunur()
     auto vb = m_folder->connect();
     UrunAramaListesi taze;
     QVERIFY(taze.tazele(*vb));
-    QCOMPARE(taze.urunler().size(), panel->liste().urunler().size());
-    for (int i = 0; i < taze.urunler().size(); ++i) {
-        const UrunAramaListesi::Urun &a = taze.urunler()[i];
-        const UrunAramaListesi::Urun &b = panel->liste().urunler()[i];
+    QCOMPARE(taze.sayi(), panel->liste().sayi());
+    for (int i = 0; i < taze.sayi(); ++i) {
+        const UrunAramaListesi::Urun a = taze.urun(i);
+        const UrunAramaListesi::Urun b = panel->liste().urun(i);
         QCOMPARE(b.otokod, a.otokod);
         QCOMPARE(b.barkod + b.uruncinsi + b.satfiyat + b.depomagaza + b.arama,
                  a.barkod + a.uruncinsi + a.satfiyat + a.depomagaza + a.arama);
