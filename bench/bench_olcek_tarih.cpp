@@ -1,13 +1,16 @@
 // Date filters over 1,000,000 sale lines (three years, about 900 lines a day) among 100,000
 // products, as the sales reports filter them: through the indexed moment `tarihno` and
 // VeriBaglanti, beside the same query on a plain SQLite copy of the file, and beside the former
-// filter through datevalue() (a parse per row, no index).
+// filter through datevalue() (a parse per row, no index). For each range also the sales report's
+// own load (the lines' keys and six totals, then the texts of the first screen of lines), beside
+// the same two statements on the plain copy.
 // Run: ./bench/bench_olcek_tarih
 
 #include "bench/olcekverisi.h"
 #include "common/settings.h"
 #include "data/tarihno.h"
 #include "platform/scripted.h"
+#include "reports/satisrapor.h"
 #include "tests/support/testfolder.h"
 
 #include <QCoreApplication>
@@ -68,6 +71,35 @@ int main(int argc, char *argv[])
                   .arg(satirSayisi),
               satirlar.medyan, QStringLiteral("plain SQLite, same query"), satirTaban.medyan,
               QString::fromLatin1(a.hedef));
+        // The sales report's load: keys and totals of the range, newest first, then the first
+        // screen's lines by key.
+        int raporSatiri = 0;
+        const Olcum rapor = olc(a.kez, [&] {
+            satisrapor::Filtre f;
+            f.bas = a.bas;
+            f.son = a.son;
+            satisrapor::Liste liste;
+            satisrapor::yukle(*vb, f, &liste);
+            raporSatiri = int(liste.anahtarlar.size());
+            satisrapor::satirlariOku(*vb, f.tablo, liste.anahtarlar.mid(0, 50));
+        });
+        const Olcum raporTaban = olc(a.kez, [&] {
+            hamOku(
+                duz,
+                "SELECT otokod, alfiyat, tutar, iskonto, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? "
+                "AND id = 'SATIS' ORDER BY tarihno DESC, otokod DESC",
+                {bas, son});
+            hamOku(duz,
+                   "SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno DESC, otokod DESC "
+                   "LIMIT 50",
+                   {bas, son});
+        });
+        satir(QStringLiteral("%1: sales report load, %2 lines' keys and totals and the first 50 lines")
+                  .arg(QLatin1String(a.ad))
+                  .arg(raporSatiri),
+              rapor.medyan,
+              QStringLiteral("plain SQLite, the same keys-and-totals query and the first 50 lines"),
+              raporTaban.medyan, QString::fromLatin1(a.hedef));
         // A report's totals of the range, per product group.
         const Olcum toplam = olc(a.kez, [&] {
             vb->KayitDizisiOLUSTUR(

@@ -155,6 +155,20 @@ int main(int argc, char *argv[])
     satir(QStringLiteral("100,000 rows through VeriBaglanti (record set, walked)"), vbOku.medyan,
           QStringLiteral("SQLCipher alone, same file and query"), hamOkuma.medyan,
           QStringLiteral("ratio < 1.5"));
+    // The same walk reading every cell, as the baseline decodes every cell.
+    const Olcum vbHepsi = olc(7, [&] {
+        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
+        const QStringList sutunlar = vb->sutunlar();
+        for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
+            for (const QString &s : sutunlar)
+                vb->VeriOku(s);
+            vb->SonrakiKayidiOku();
+        }
+        vb->KayitDizisiKAPAT();
+    });
+    satir(QStringLiteral("100,000 rows through VeriBaglanti (record set, walked, every cell read)"),
+          vbHepsi.medyan, QStringLiteral("SQLCipher alone, same file and query"), hamOkuma.medyan,
+          QStringLiteral("ratio < 1.5"));
 
     // --- cipher page size ------------------------------------------------------------------------------
     const Olcum eskiOkuma = olc(7, [&] { hamOku(eski, "SELECT * FROM URUNLER"); });
