@@ -8,6 +8,7 @@
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "products/urunresmi.h"
+#include "tests/support/ekrangoruntusu.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 
@@ -600,12 +601,14 @@ void tst_urunseciniz::favoriAtama()
     } else if (grup == FavoriGrubu::Ikinci) {
         QCOMPARE(f->favoriler->gh[n - 1]->text(), QStringLiteral("H1"));
         f->favoriler->grup2->click();
-        QVERIFY(f->favoriler->Picture6->isVisible() && !f->favoriler->Picture3->isVisible() && !f->favoriler->Picture10->isVisible());
+        QVERIFY(f->favoriler->Picture6->isVisible() && !f->favoriler->Picture3->isVisible() &&
+                !f->favoriler->Picture10->isVisible());
         dugme = f->favoriler->gh[n - 1];
         QCOMPARE(dugme->text(), QStringLiteral("KAŞAR PEYNİR"));
     } else {
         f->favoriler->Option2->click();
-        QVERIFY(f->favoriler->Picture10->isVisible() && !f->favoriler->Picture3->isVisible() && !f->favoriler->Picture6->isVisible());
+        QVERIFY(f->favoriler->Picture10->isVisible() && !f->favoriler->Picture3->isVisible() &&
+                !f->favoriler->Picture6->isVisible());
         QCOMPARE(f->favoriler->ares[n - 1]->toolTip(), QStringLiteral("KAŞAR PEYNİR"));
         QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
     }
@@ -785,16 +788,43 @@ void tst_urunseciniz::ekranGoruntusu()
     f->favoriler->h[1]->click();
     QCOMPARE(f->sepet().sayi(), 2);
     QCoreApplication::processEvents();
-    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_favourites.png"))));
+    QImage resim = f->grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("till_favourites.png"))));
+    // The favourite captions read whole on their buttons, the strip's choices too.
+    QCOMPARE(kusurluKontroller(f.get(), resim,
+                               {f->favoriler->h[0], f->favoriler->h[1], f->favoriler->h[4],
+                                f->favoriler->h[29], f->favoriler->grup1, f->favoriler->grup2,
+                                f->favoriler->Option2, f->favoriler->Button3, f->favoriler->Label3})
+                 .join(u'|'),
+             QString());
     f->favoriler->Option2->click();
     QCoreApplication::processEvents();
-    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_picture_favourites.png"))));
+    resim = f->grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("till_picture_favourites.png"))));
+    // The picture favourites instead of the text grid, the second one showing the product's own
+    // blue picture.
+    QCOMPARE(kusurluKontroller(f.get(), resim,
+                               {f->favoriler->ares[0], f->favoriler->ares[1], f->favoriler->ares[17]})
+                 .join(u'|'),
+             QString());
+    QVERIFY(!f->favoriler->h[0]->isVisible());
+    const QRect ikinci(f->favoriler->ares[1]->mapTo(f.get(), QPoint()), f->favoriler->ares[1]->size());
+    QVERIFY(yakinPikselSayisi(resim, ikinci, QColor(40, 120, 200), 10) >
+            ikinci.width() * ikinci.height() / 4);
+    const QRect ilk(f->favoriler->ares[0]->mapTo(f.get(), QPoint()), f->favoriler->ares[0]->size());
+    QCOMPARE(yakinPikselSayisi(resim, ilk, QColor(40, 120, 200), 10), 0);
 
     QLineEdit kasa;
     UrunSeciniz s(&kasa);
     s.resize(1100, 650);
     s.show();
-    QVERIFY(s.grab().toImage().save(testOutputPath(QStringLiteral("product_chooser.png"))));
+    resim = s.grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("product_chooser.png"))));
+    QCOMPARE(kusurluKontroller(&s, resim,
+                               {s.gruparacmb, s.depomagazacmb, s.urunbul, s.urunaratxt, s.aktarbtn,
+                                s.jcbutton1, s.Label12, s.csayi})
+                 .join(u'|'),
+             QString());
 }
 
 QTEST_MAIN(tst_urunseciniz)

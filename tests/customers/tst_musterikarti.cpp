@@ -14,6 +14,7 @@
 #include "customers/satirmodeli.h"
 #include "platform/scripted.h"
 #include "tests/customers/yardim.h"
+#include "tests/support/ekrangoruntusu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -648,7 +649,19 @@ void TestMusteriKarti::screenshot()
     auto k = kart(m_ali);
     k->showNormal();
     k->resize(1280, 720);
-    QVERIFY(k->grab().save(testOutputPath(QStringLiteral("musterikarti.png"))));
+    const QImage resim = k->grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("musterikarti.png"))));
+    // The balance and the four totals, the entry boxes and the buttons are whole and readable at
+    // the size of a small screen; the list shows the four movements.
+    QCOMPARE(kusurluKontroller(k.get(), resim,
+                               {k->sonbakiyesilbl, k->satistoplamlbl, k->alistoplamlbl, k->tahsilattoplamlbl,
+                                k->borctoplamlbl, k->urunkodutxt, k->urunaditxt, k->miktartxt, k->fiyattxt,
+                                k->tutartxt, k->Button1, k->Button3, k->Button6, k->Button7, k->Button9,
+                                k->Button8})
+                 .join(u'|'),
+             QString());
+    QCOMPARE(k->ListView1->model()->rowCount(), 4);
+    QVERIFY(renkSayisi(resim.copy(QRect(k->ListView1->mapTo(k.get(), QPoint()), k->ListView1->size()))) > 8);
 }
 
 QTEST_MAIN(TestMusteriKarti)

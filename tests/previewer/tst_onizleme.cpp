@@ -7,6 +7,7 @@
 #include "previewer/sayfaayarlaripenceresi.h"
 #include "previewer/sayfagorunumu.h"
 #include "report/raporcikti.h"
+#include "tests/support/ekrangoruntusu.h"
 #include "tests/support/testfolder.h"
 
 #include <QAction>
@@ -570,6 +571,11 @@ void TstOnizleme::ekranGoruntusu()
     w.yakinlikVer(0.75);
     const QImage resim = w.grab().toImage();
     QVERIFY(resim.save(testOutputPath(QStringLiteral("onizleme_iki_sayfa.png"))));
+    // The pages are drawn: the view holds a white page with the report's dark text on it.
+    const QRect sayfaAlani(w.centralWidget()->mapTo(&w, QPoint()), w.centralWidget()->size());
+    QVERIFY(yakinPikselSayisi(resim, sayfaAlani, Qt::white, 0) >
+            sayfaAlani.width() * sayfaAlani.height() / 10);
+    QVERIFY(yakinPikselSayisi(resim, sayfaAlani, Qt::black, 120) > 200);
     QCOMPARE(w.windowTitle(), QStringLiteral("ÖNİZLEME"));
     QFile::remove(ikiSayfa);
 }

@@ -8,6 +8,7 @@
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"
+#include "tests/support/ekrangoruntusu.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -453,8 +454,16 @@ void TstSatisRaporPenceresi::ekranGoruntusu()
     w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
     w.ListView1->setCurrentIndex(w.model->index(1, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QString yol = testOutputPath(QStringLiteral("satis_rapor.png"));
-    QVERIFY(w.grab().save(yol));
+    const QImage resim = w.grab().toImage();
+    QVERIFY(resim.save(testOutputPath(QStringLiteral("satis_rapor.png"))));
+    // Filters, buttons and totals are whole and readable; the list shows its rows.
+    QCOMPARE(kusurluKontroller(&w, resim,
+                               {w.DTPicker2, w.DTPicker3, w.Combo1, w.Button3, w.jcbutton2, w.jcbutton4,
+                                w.Button2, w.Button1, w.Button5, w.alistoplamlbl, w.satistoplamlbl,
+                                w.iskontotoplbl, w.toplamkarlbl, w.islemsayisi, w.miktartoplamlbl})
+                 .join(u'|'),
+             QString());
+    QVERIFY(renkSayisi(resim.copy(QRect(w.ListView1->mapTo(&w, QPoint()), w.ListView1->size()))) > 8);
 }
 
 QTEST_MAIN(TstSatisRaporPenceresi)

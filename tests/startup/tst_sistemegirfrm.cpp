@@ -4,6 +4,7 @@
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/startup/yardim.h"
+#include "tests/support/ekrangoruntusu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -381,11 +382,14 @@ void TestSistemeGir::screenshot()
     w.show();
     w.Combo1->setCurrentIndex(0);
     QTest::keyClicks(w.xpText1, QStringLiteral("9081"));
-    const QString path = testOutputPath(QStringLiteral("sistemegirfrm.png"));
-    QVERIFY(w.grab().save(path));
-    QImage image(path);
-    QVERIFY(!image.isNull());
+    const QImage image = w.grab().toImage();
+    QVERIFY(image.save(testOutputPath(QStringLiteral("sistemegirfrm.png"))));
     QVERIFY(image.width() >= 418 && image.height() >= 329);
+    // The title, the user, the masked password and the three buttons are whole and readable.
+    QCOMPARE(kusurluKontroller(&w, image,
+                               {w.Label1, w.Combo1, w.xpText1, w.Button1, w.Button3, w.Button2, w.Button13})
+                 .join(u'|'),
+             QString());
 }
 
 QTEST_MAIN(TestSistemeGir)

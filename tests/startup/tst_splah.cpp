@@ -3,6 +3,7 @@
 #include "startup/modtransparant.h"
 #include "startup/splah.h"
 #include "tests/startup/yardim.h"
+#include "tests/support/ekrangoruntusu.h"
 
 #include <QEvent>
 #include <QTest>
@@ -261,10 +262,25 @@ void TestSplah::screenshot()
     s.show();
     for (int i = 0; i < 100; ++i)
         s.Fade1->Timer1_Timer();
-    const QString path = testOutputPath(QStringLiteral("splah.png"));
-    QVERIFY(s.grab().save(path));
-    const QImage image(path);
+    const QImage image = s.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(image.save(testOutputPath(QStringLiteral("splah.png"))));
     QCOMPARE(image.size(), QSize(601, 250));
+    // Rounded: the corners stay see-through.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(600, 0)), 0);
+    // The body is the teal gradient, lighter at the top left than at the bottom right.
+    const QColor ust = image.pixelColor(40, 20);
+    const QColor alt = image.pixelColor(560, 230);
+    QVERIFY2(ust.green() > ust.red() + 60 && ust.blue() > ust.red() + 60, qPrintable(ust.name()));
+    QVERIFY(ust.lightness() > alt.lightness());
+    // The title is drawn in white in the upper middle, the subtitle below it, none of it in
+    // the corners.
+    QVERIFY(yakinPikselSayisi(image, QRect(100, 40, 400, 90), Qt::white, 30) > 300);
+    QVERIFY(yakinPikselSayisi(image, QRect(150, 150, 300, 50), QColor(220, 240, 240), 30) > 40);
+    QCOMPARE(yakinPikselSayisi(image, QRect(20, 20, 60, 40), Qt::white, 30), 0);
+    // The shadow darkens the lower and right edge.
+    QVERIFY(image.pixelColor(597, 125).alpha() > 0);
+    QVERIFY(image.pixelColor(597, 125).lightness() < alt.lightness());
 }
 
 QTEST_MAIN(TestSplah)

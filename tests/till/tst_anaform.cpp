@@ -6,6 +6,7 @@
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
 #include "report/raporcikti.h"
+#include "tests/support/ekrangoruntusu.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/urunaramapaneli.h"
@@ -1490,7 +1491,12 @@ void tst_anaform::aramaPanelindenSatis()
 
 void tst_anaform::ekranGoruntusu()
 {
+    // The till as a shop's 1366 x 768 screen shows it (maximised, the offscreen screen would be
+    // smaller than the till's own smallest size).
     baslat();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1366, 768);
+    QTRY_COMPARE(f->size(), QSize(1366, 768));
     okut(QStringLiteral("8690001"));
     f->miktartxt->setText(QStringLiteral("3"));
     okut(QStringLiteral("8690002"));
@@ -1502,7 +1508,19 @@ void tst_anaform::ekranGoruntusu()
     QCOMPARE(f->sayi->text(), QStringLiteral("5"));
     QCOMPARE(f->Shape1->palette().color(QPalette::Window), QColor(192, 192, 0));
     f->ListView1->setColumnWidth(1, 180);
-    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_five_lines.png"))));
+    QCoreApplication::processEvents(); // the layout takes the new texts, as on the screen
+    const QImage bes = f->grab().toImage();
+    QVERIFY(bes.save(testOutputPath(QStringLiteral("till_five_lines.png"))));
+    // The entry, the labels of the last product, the totals and the button strip are whole and
+    // readable beside five lines.
+    QCOMPARE(kusurluKontroller(f.get(), bes,
+                               {f->Text1,     f->aktar,    f->miktartxt,  f->iskontotxt, f->kasamizlbl,
+                                f->urunlbl,   f->fiyatlbl, f->toptutar,   f->sayi,       f->isktoplbl,
+                                f->fiyatgor,  f->Button7,  f->jcbutton1,  f->jcbutton2,  f->jcbutton3,
+                                f->jcbutton4, f->Button5,  f->jcbutton12, f->jcbutton5,  f->jcbutton9})
+                 .join(u'|'),
+             QString());
+    QCOMPARE(f->toptutar->text(), f->sepet().toplam().toMoneyText());
     QTest::keyClick(f->Text1, Qt::Key_F5);
     // The panel slides in from the left, 500 twips a millisecond, and stops at 500 twips.
     QCOMPARE(f->odemepanel->x(), -6000 / 15);
@@ -1514,7 +1532,17 @@ void tst_anaform::ekranGoruntusu()
     QCOMPARE(f->odemepanel->x(), 500 / 15);
     (*sp)->saat.ilerlet(100);
     QCOMPARE(f->odemepanel->x(), 500 / 15);
-    QVERIFY(f->grab().toImage().save(testOutputPath(QStringLiteral("till_payment_panel.png"))));
+    QCoreApplication::processEvents();
+    const QImage odeme = f->grab().toImage();
+    QVERIFY(odeme.save(testOutputPath(QStringLiteral("till_payment_panel.png"))));
+    // The slid-in panel lies inside the window with its choices, total and buttons readable (the
+    // amount boxes are shut while one kind takes the whole total).
+    QCOMPARE(kusurluKontroller(f.get(), odeme,
+                               {f->odemepanel, f->odemepanel->kkart, f->odemepanel->nakit,
+                                f->odemepanel->parcali, f->odemepanel->Label2, f->odemepanel->DokumAl,
+                                f->odemepanel->satisonayla, f->odemepanel->vazgec})
+                 .join(u'|'),
+             QString());
 }
 
 void tst_anaform::sutunlarEkranaSigar_data()
