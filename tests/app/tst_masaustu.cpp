@@ -73,7 +73,7 @@ bool yaz(const QString &yol, const QByteArray &icerik)
 
 } // namespace
 
-class TstMasaustu : public QObject
+class TestMasaustu : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ private:
     QStringList m_sesler;
 };
 
-void TstMasaustu::initTestCase()
+void TestMasaustu::initTestCase()
 {
     QVERIFY(m_klasor.isValid());
     QVERIFY(QDir().mkpath(m_klasor.filePath(QStringLiteral("bos"))));
@@ -109,7 +109,7 @@ void TstMasaustu::initTestCase()
         QVERIFY2(m_sesler.contains(kaynak.filePath(QString::fromLatin1(ses))), ses);
 }
 
-void TstMasaustu::makineler()
+void TestMasaustu::makineler()
 {
     QTest::addColumn<QStringList>("ortam");
     const QString bos = m_klasor.filePath(QStringLiteral("bos"));
@@ -124,12 +124,12 @@ void TstMasaustu::makineler()
         << QStringList{QStringLiteral("PULSE_SERVER=unix:") + bos + QStringLiteral("/yok")};
 }
 
-void TstMasaustu::sesCalmakProgramiDusurmez_data()
+void TestMasaustu::sesCalmakProgramiDusurmez_data()
 {
     makineler();
 }
 
-void TstMasaustu::sesCalmakProgramiDusurmez()
+void TestMasaustu::sesCalmakProgramiDusurmez()
 {
     // Every sound of the program folder, one of them twice in a row, and files that cannot be
     // played: the program stays up and silent, and ends normally.
@@ -149,7 +149,7 @@ void TstMasaustu::sesCalmakProgramiDusurmez()
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("%1 ses çalındı").arg(dosyalar.size()));
 }
 
-void TstMasaustu::qtMetinleriTurkce()
+void TestMasaustu::qtMetinleriTurkce()
 {
     QVERIFY(platform::qtCevirileriniYukle());
     QDialogButtonBox kutu(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
@@ -161,7 +161,7 @@ void TstMasaustu::qtMetinleriTurkce()
         QVERIFY2(QCoreApplication::translate(baglam, metin) != QLatin1String(metin), metin);
 }
 
-void TstMasaustu::kurulumEkransizCalisir()
+void TestMasaustu::kurulumEkransizCalisir()
 {
     // A shop prepares a program folder over ssh: no display, no platform plugin asked for.
     const QString klasor = m_klasor.filePath(QStringLiteral("kurulum"));
@@ -186,7 +186,7 @@ void TstMasaustu::kurulumEkransizCalisir()
     QCOMPARE(oku(QDir(klasor).filePath(QStringLiteral("data.pvx"))), veri);
 }
 
-void TstMasaustu::raporlaRaporuAcar()
+void TestMasaustu::raporlaRaporuAcar()
 {
     // A small report file saved by the report-output procedures, as the critical-stock list
     // saves it; the scripted platform only keeps raporla from being started here.
@@ -227,12 +227,12 @@ void TstMasaustu::raporlaRaporuAcar()
     QFile::remove(rapor);
 }
 
-void TstMasaustu::velostraGiristenCikar_data()
+void TestMasaustu::velostraGiristenCikar_data()
 {
     makineler();
 }
 
-void TstMasaustu::velostraGiristenCikar()
+void TestMasaustu::velostraGiristenCikar()
 {
     // velostra --dene starts the program as always, shows the sign-in window and leaves it
     // through its safe exit, which plays close.ses on the way out.
@@ -250,12 +250,12 @@ void TstMasaustu::velostraGiristenCikar()
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
-void TstMasaustu::kasaOkutupYedekleyipCikar_data()
+void TestMasaustu::kasaOkutupYedekleyipCikar_data()
 {
     makineler();
 }
 
-void TstMasaustu::kasaOkutupYedekleyipCikar()
+void TestMasaustu::kasaOkutupYedekleyipCikar()
 {
     // The till on the real platform: a scan plays its sound or stays silent, and the safe exit
     // ends the program with code 0 after the backup on exit.
@@ -275,5 +275,5 @@ void TstMasaustu::kasaOkutupYedekleyipCikar()
     QCOMPARE(QDir(hedef.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 1);
 }
 
-QTEST_MAIN(TstMasaustu)
+QTEST_MAIN(TestMasaustu)
 #include "tst_masaustu.moc"

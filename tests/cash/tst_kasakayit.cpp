@@ -11,7 +11,7 @@
 
 using namespace kasakayit;
 
-class TstKasaKayit : public QObject
+class TestKasaKayit : public QObject
 {
     Q_OBJECT
 
@@ -34,20 +34,20 @@ private:
     std::unique_ptr<VeriBaglanti> m_vb;
 };
 
-void TstKasaKayit::init()
+void TestKasaKayit::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
     m_vb = m_folder->connect();
 }
 
-void TstKasaKayit::cleanup()
+void TestKasaKayit::cleanup()
 {
     m_vb.reset();
     m_folder.reset();
 }
 
-void TstKasaKayit::denetim_data()
+void TestKasaKayit::denetim_data()
 {
     QTest::addColumn<QString>("aciklama");
     QTest::addColumn<QString>("tutar");
@@ -89,7 +89,7 @@ void TstKasaKayit::denetim_data()
                                  << "";
 }
 
-void TstKasaKayit::denetim()
+void TestKasaKayit::denetim()
 {
     QFETCH(QString, aciklama);
     QFETCH(QString, tutar);
@@ -103,7 +103,7 @@ void TstKasaKayit::denetim()
     }
 }
 
-void TstKasaKayit::hareketYazilir()
+void TestKasaKayit::hareketYazilir()
 {
     QString hata;
     QVERIFY2(hareketEkle(*m_vb, QStringLiteral("kira ödemesi\nmart"), QStringLiteral("12,5"),
@@ -117,7 +117,7 @@ void TstKasaKayit::hareketYazilir()
                                           QStringLiteral("KASİYER")}));
 }
 
-void TstKasaKayit::gecersizHareketYazilmaz()
+void TestKasaKayit::gecersizHareketYazilmaz()
 {
     QString hata;
     QVERIFY(!hareketEkle(*m_vb, QStringLiteral("KİRA"), QStringLiteral("0"), QDate(2026, 2, 9), ParaGiris,
@@ -133,7 +133,7 @@ void TstKasaKayit::gecersizHareketYazilmaz()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASA")), QStringLiteral("0"));
 }
 
-void TstKasaKayit::durum_data()
+void TestKasaKayit::durum_data()
 {
     QTest::addColumn<QDate>("ilk");
     QTest::addColumn<QDate>("son");
@@ -170,7 +170,7 @@ void TstKasaKayit::durum_data()
                              << "0,00";
 }
 
-void TstKasaKayit::durum()
+void TestKasaKayit::durum()
 {
     QFETCH(QDate, ilk);
     QFETCH(QDate, son);
@@ -184,7 +184,7 @@ void TstKasaKayit::durum()
     QTEST(d.sonDurum().toMoneyText(), "sonDurum");
 }
 
-void TstKasaKayit::durumSayiOlmayanTutarlar()
+void TestKasaKayit::durumSayiOlmayanTutarlar()
 {
     // Amounts never written, blank or no number add nothing; the rest add up exactly, to the
     // fourth decimal.
@@ -210,7 +210,7 @@ void TstKasaKayit::durumSayiOlmayanTutarlar()
     QCOMPARE(d.cikis.toPlainText(), QStringLiteral("0"));
 }
 
-void TstKasaKayit::hareketListesi()
+void TestKasaKayit::hareketListesi()
 {
     // Entered out of calendar order; listed by day, then in the order entered.
     kasafikstur::hareketEkle(*m_folder, ParaGiris, QStringLiteral("1500"), QStringLiteral("02.04.2026"));
@@ -238,7 +238,7 @@ void TstKasaKayit::hareketListesi()
     QCOMPARE(liste.cikis.toMoneyText(), QStringLiteral("12,50"));
 }
 
-void TstKasaKayit::silmeHepsiYaDaHicbiri()
+void TestKasaKayit::silmeHepsiYaDaHicbiri()
 {
     kasafikstur::yukle(*m_folder);
     const QString sayi = QStringLiteral("SELECT count(*) FROM KASA");
@@ -262,7 +262,7 @@ void TstKasaKayit::silmeHepsiYaDaHicbiri()
              QStringLiteral("0"));
 }
 
-void TstKasaKayit::kasaAdlari()
+void TestKasaKayit::kasaAdlari()
 {
     QString hata;
     QVERIFY(kasaEkle(*m_vb, QStringLiteral("merkez kasa"), &hata));
@@ -283,5 +283,5 @@ void TstKasaKayit::kasaAdlari()
     QCOMPARE(adlar, (QStringList{"İKİNCİ", "MERKEZ KASA", "ŞUBE"}));
 }
 
-QTEST_GUILESS_MAIN(TstKasaKayit)
+QTEST_GUILESS_MAIN(TestKasaKayit)
 #include "tst_kasakayit.moc"

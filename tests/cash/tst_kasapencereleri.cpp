@@ -49,7 +49,7 @@ QMap<QString, QStringList> memolar(const rapor::HazirRapor &hazir)
 
 } // namespace
 
-class TstKasaPencereleri : public QObject
+class TestKasaPencereleri : public QObject
 {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstKasaPencereleri::init()
+void TestKasaPencereleri::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -98,13 +98,13 @@ void TstKasaPencereleri::init()
                            {parolaOzeti(Sifre)}));
 }
 
-void TstKasaPencereleri::cleanup()
+void TestKasaPencereleri::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-rapor::HazirRapor TstKasaPencereleri::onizlenenRapor()
+rapor::HazirRapor TestKasaPencereleri::onizlenenRapor()
 {
     if ((*m_platform)->started.size() != 1)
         return {};
@@ -121,7 +121,7 @@ rapor::HazirRapor TstKasaPencereleri::onizlenenRapor()
 
 // --- money in and out ----------------------------------------------------------------------
 
-void TstKasaPencereleri::hareketPenceresi_data()
+void TestKasaPencereleri::hareketPenceresi_data()
 {
     QTest::addColumn<bool>("giris");
     QTest::addColumn<QString>("islemid");
@@ -133,7 +133,7 @@ void TstKasaPencereleri::hareketPenceresi_data()
                                << "Kasadan Para Çık" << QColor(192, 0, 0);
 }
 
-void TstKasaPencereleri::hareketPenceresi()
+void TestKasaPencereleri::hareketPenceresi()
 {
     QFETCH(bool, giris);
     QFETCH(QString, islemid);
@@ -169,7 +169,7 @@ void TstKasaPencereleri::hareketPenceresi()
     QCOMPARE(rapor.kasaparagirlbl->text(), QStringLiteral("0,00"));
 }
 
-void TstKasaPencereleri::hareketReddi_data()
+void TestKasaPencereleri::hareketReddi_data()
 {
     QTest::addColumn<QString>("aciklama");
     QTest::addColumn<QString>("tutar");
@@ -189,7 +189,7 @@ void TstKasaPencereleri::hareketReddi_data()
                                 << "tutartxt";
 }
 
-void TstKasaPencereleri::hareketReddi()
+void TestKasaPencereleri::hareketReddi()
 {
     QFETCH(QString, aciklama);
     QFETCH(QString, tutar);
@@ -210,7 +210,7 @@ void TstKasaPencereleri::hareketReddi()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASA")), QStringLiteral("0"));
 }
 
-void TstKasaPencereleri::hareketHayir()
+void TestKasaPencereleri::hareketHayir()
 {
     kasayaparagircik w(QStringLiteral("KASİYER"));
     w.paraCikisiHazirla();
@@ -229,7 +229,7 @@ void TstKasaPencereleri::hareketHayir()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASA")), QStringLiteral("0"));
 }
 
-void TstKasaPencereleri::tutarTusFiltresi()
+void TestKasaPencereleri::tutarTusFiltresi()
 {
     kasayaparagircik w(QStringLiteral("KASİYER"));
     w.show();
@@ -243,7 +243,7 @@ void TstKasaPencereleri::tutarTusFiltresi()
 
 // --- register status ------------------------------------------------------------------------
 
-void TstKasaPencereleri::durumListele()
+void TestKasaPencereleri::durumListele()
 {
     kasafikstur::yukle(*m_folder);
     kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
@@ -265,7 +265,7 @@ void TstKasaPencereleri::durumListele()
         QCOMPARE(l->text(), QStringLiteral("0,00"));
 }
 
-void TstKasaPencereleri::durumEnterIleListelenir()
+void TestKasaPencereleri::durumEnterIleListelenir()
 {
     kasafikstur::yukle(*m_folder);
     kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
@@ -279,7 +279,7 @@ void TstKasaPencereleri::durumEnterIleListelenir()
     QVERIFY(!w.isVisible());
 }
 
-void TstKasaPencereleri::durumDokumu()
+void TestKasaPencereleri::durumDokumu()
 {
     kasafikstur::yukle(*m_folder);
     kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
@@ -310,7 +310,7 @@ void TstKasaPencereleri::durumDokumu()
                 .save(testOutputPath(QStringLiteral("kasa_rapor_net.png"))));
 }
 
-void TstKasaPencereleri::durumDokumuListelemeden()
+void TestKasaPencereleri::durumDokumuListelemeden()
 {
     kasafikstur::yukle(*m_folder);
     kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
@@ -324,7 +324,7 @@ void TstKasaPencereleri::durumDokumuListelemeden()
 
 // --- movement list --------------------------------------------------------------------------
 
-void TstKasaPencereleri::listeSatirlari()
+void TestKasaPencereleri::listeSatirlari()
 {
     kasafikstur::yukle(*m_folder);
     kasafikstur::hareketEkle(*m_folder, QStringLiteral("PARA GIRIS"), QStringLiteral("1500"),
@@ -354,7 +354,7 @@ void TstKasaPencereleri::listeSatirlari()
     QCOMPARE(w.csayi->text(), QStringLiteral("6"));
 }
 
-void TstKasaPencereleri::isaretSayisi()
+void TestKasaPencereleri::isaretSayisi()
 {
     kasafikstur::yukle(*m_folder);
     kasaaciklama w(QStringLiteral("FİRMA"));
@@ -371,7 +371,7 @@ void TstKasaPencereleri::isaretSayisi()
     QCOMPARE(w.ListView1->checkedCount(), 0);
 }
 
-void TstKasaPencereleri::listeDokumu()
+void TestKasaPencereleri::listeDokumu()
 {
     kasafikstur::yukle(*m_folder);
     kasaaciklama w(QStringLiteral("KÖŞE BAKKAL"));
@@ -412,7 +412,7 @@ void TstKasaPencereleri::listeDokumu()
     QCOMPARE(bos.value("Memo44"), QStringList{"212,50"});
 }
 
-void TstKasaPencereleri::silmeSifreIle_data()
+void TestKasaPencereleri::silmeSifreIle_data()
 {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QStringList>("mesajlar");
@@ -424,7 +424,7 @@ void TstKasaPencereleri::silmeSifreIle_data()
     QTest::newRow("right") << Sifre << QStringList{} << true;
 }
 
-void TstKasaPencereleri::silmeSifreIle()
+void TestKasaPencereleri::silmeSifreIle()
 {
     QFETCH(QString, yazilan);
     QFETCH(bool, silinir);
@@ -466,7 +466,7 @@ void TstKasaPencereleri::silmeSifreIle()
     }
 }
 
-void TstKasaPencereleri::bosListedeSilinmez()
+void TestKasaPencereleri::bosListedeSilinmez()
 {
     kasaaciklama w(QStringLiteral("FİRMA"));
     w.Button3->click();
@@ -479,7 +479,7 @@ void TstKasaPencereleri::bosListedeSilinmez()
 
 // --- register names ------------------------------------------------------------------------
 
-void TstKasaPencereleri::kasaEkleVeSil()
+void TestKasaPencereleri::kasaEkleVeSil()
 {
     KasaEkle w;
     QCOMPARE(w.windowTitle(), QStringLiteral("KASA EKLE"));
@@ -511,7 +511,7 @@ void TstKasaPencereleri::kasaEkleVeSil()
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
 }
 
-void TstKasaPencereleri::enterEkler()
+void TestKasaPencereleri::enterEkler()
 {
     kasafikstur::yukle(*m_folder);
     QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KASALAR (kasa_adi) VALUES ('ANA KASA')")));
@@ -526,7 +526,7 @@ void TstKasaPencereleri::enterEkler()
              (QVector<QStringList>{{"ANA KASA"}, {"İKİNCİ"}}));
 }
 
-void TstKasaPencereleri::kasaEklemeHayir()
+void TestKasaPencereleri::kasaEklemeHayir()
 {
     KasaEkle w;
     w.kasatxt->setText(QStringLiteral("yedek"));
@@ -536,12 +536,12 @@ void TstKasaPencereleri::kasaEklemeHayir()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASALAR")), QStringLiteral("0"));
 }
 
-void TstKasaPencereleri::bosListedeSilYok()
+void TestKasaPencereleri::bosListedeSilYok()
 {
     KasaEkle w;
     w.Button11->click();
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
-QTEST_MAIN(TstKasaPencereleri)
+QTEST_MAIN(TestKasaPencereleri)
 #include "tst_kasapencereleri.moc"

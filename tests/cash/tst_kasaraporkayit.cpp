@@ -68,7 +68,7 @@ QVector<QStringList> hucreler(const QString &yol)
 
 } // namespace
 
-class TstKasaRaporKayit : public QObject
+class TestKasaRaporKayit : public QObject
 {
     Q_OBJECT
 
@@ -94,20 +94,20 @@ private:
     std::unique_ptr<VeriBaglanti> m_vb;
 };
 
-void TstKasaRaporKayit::init()
+void TestKasaRaporKayit::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
     m_vb = m_folder->connect();
 }
 
-void TstKasaRaporKayit::cleanup()
+void TestKasaRaporKayit::cleanup()
 {
     m_vb.reset();
     m_folder.reset();
 }
 
-void TstKasaRaporKayit::satislar_data()
+void TestKasaRaporKayit::satislar_data()
 {
     QTest::addColumn<QDate>("ilk");
     QTest::addColumn<QDate>("son");
@@ -142,7 +142,7 @@ void TstKasaRaporKayit::satislar_data()
         << "*" << QStringList{} << QStringList{"0,00", "0,00", "0,00", "0,00", "0", "0"};
 }
 
-void TstKasaRaporKayit::satislar()
+void TestKasaRaporKayit::satislar()
 {
     QFETCH(QDate, ilk);
     QFETCH(QDate, son);
@@ -166,7 +166,7 @@ void TstKasaRaporKayit::satislar()
           "toplamlar");
 }
 
-void TstKasaRaporKayit::satirSutunlari()
+void TestKasaRaporKayit::satirSutunlari()
 {
     raporfikstur::satislar(*m_folder);
     const SatisListesi liste = kasarapor::satislar(
@@ -183,7 +183,7 @@ void TstKasaRaporKayit::satirSutunlari()
     QCOMPARE(paraMetni(QStringLiteral("yok")), QStringLiteral("yok"));
 }
 
-void TstKasaRaporKayit::enCokSatanUrunBazli()
+void TestKasaRaporKayit::enCokSatanUrunBazli()
 {
     raporfikstur::satislar(*m_folder);
     bool okundu = false;
@@ -206,7 +206,7 @@ void TstKasaRaporKayit::enCokSatanUrunBazli()
                           "8690000000043|BEDAVA NUMUNE|0|0,00|0,00|1"}));
 }
 
-void TstKasaRaporKayit::enCokSatanFiyataGore()
+void TestKasaRaporKayit::enCokSatanFiyataGore()
 {
     raporfikstur::satislar(*m_folder);
     QStringList satirlar;
@@ -219,7 +219,7 @@ void TstKasaRaporKayit::enCokSatanFiyataGore()
                           "BEDAVA NUMUNE|0,00|0,00|0"}));
 }
 
-void TstKasaRaporKayit::enCokSatanGruplari()
+void TestKasaRaporKayit::enCokSatanGruplari()
 {
     // Groups go by the stored texts exactly: another letter case is another product, a barcode
     // never written is the empty one, a quantity that is no number counts the line and adds 0.
@@ -251,7 +251,7 @@ void TstKasaRaporKayit::enCokSatanGruplari()
     }
 }
 
-void TstKasaRaporKayit::ortalamaSifirMiktar()
+void TestKasaRaporKayit::ortalamaSifirMiktar()
 {
     EnCokSatan g;
     g.toplamTutar = Decimal::fromInt(5);
@@ -261,7 +261,7 @@ void TstKasaRaporKayit::ortalamaSifirMiktar()
     QCOMPARE(g.ortalamaFiyat().toMoneyText(), QStringLiteral("3,33"));
 }
 
-void TstKasaRaporKayit::calismaKitabi()
+void TestKasaRaporKayit::calismaKitabi()
 {
     QTemporaryDir klasor;
     const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
@@ -288,7 +288,7 @@ void TstKasaRaporKayit::calismaKitabi()
     QCOMPARE(hucreler(yol).size(), 1);
 }
 
-void TstKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()
+void TestKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()
 {
     QTemporaryDir klasor;
     const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
@@ -309,7 +309,7 @@ void TstKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()
     QCOMPARE(eski.readAll(), QByteArray("eski dosya"));
 }
 
-void TstKasaRaporKayit::odemeListesi()
+void TestKasaRaporKayit::odemeListesi()
 {
     raporfikstur::odemeler(*m_folder);
     const OdemeListesi gun = kasarapor::odemeler(*m_vb, raporfikstur::Gun, raporfikstur::Gun);
@@ -335,7 +335,7 @@ void TstKasaRaporKayit::odemeListesi()
     QCOMPARE(bos.toplam.toMoneyText(), QStringLiteral("0,00"));
 }
 
-void TstKasaRaporKayit::duzeltmeDenetimi_data()
+void TestKasaRaporKayit::duzeltmeDenetimi_data()
 {
     QTest::addColumn<QString>("kart");
     QTest::addColumn<QString>("nakit");
@@ -394,7 +394,7 @@ void TstKasaRaporKayit::duzeltmeDenetimi_data()
                                 << "0" << kontrol << "karttxt";
 }
 
-void TstKasaRaporKayit::duzeltmeDenetimi()
+void TestKasaRaporKayit::duzeltmeDenetimi()
 {
     QFETCH(QString, kart);
     QFETCH(QString, nakit);
@@ -407,7 +407,7 @@ void TstKasaRaporKayit::duzeltmeDenetimi()
     QCOMPARE(ret ? ret->odak : QString(), odak);
 }
 
-void TstKasaRaporKayit::odemeDuzeltme()
+void TestKasaRaporKayit::odemeDuzeltme()
 {
     raporfikstur::odemeler(*m_folder);
     const QString otokod = m_folder->value(
@@ -430,5 +430,5 @@ void TstKasaRaporKayit::odemeDuzeltme()
     QVERIFY(!hata.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstKasaRaporKayit)
+QTEST_GUILESS_MAIN(TestKasaRaporKayit)
 #include "tst_kasaraporkayit.moc"

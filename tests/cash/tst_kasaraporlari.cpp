@@ -55,7 +55,7 @@ QMap<QString, QStringList> memolar(const rapor::HazirRapor &hazir)
 
 } // namespace
 
-class TstKasaRaporlari : public QObject
+class TestKasaRaporlari : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstKasaRaporlari::init()
+void TestKasaRaporlari::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -105,13 +105,13 @@ void TstKasaRaporlari::init()
     (*m_platform)->fixedNow = QDateTime(raporfikstur::Gun, QTime(20, 0));
 }
 
-void TstKasaRaporlari::cleanup()
+void TestKasaRaporlari::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-void TstKasaRaporlari::kullanicilar()
+void TestKasaRaporlari::kullanicilar()
 {
     m_folder->exec(QStringLiteral("DELETE FROM KULLANICILAR"));
     for (const char *ad : {"MÜDÜR", "KASİYER", "ALİ"})
@@ -119,7 +119,7 @@ void TstKasaRaporlari::kullanicilar()
                        {QString::fromUtf8(ad)});
 }
 
-rapor::HazirRapor TstKasaRaporlari::onizlenenRapor()
+rapor::HazirRapor TestKasaRaporlari::onizlenenRapor()
 {
     if ((*m_platform)->started.size() != 1)
         return {};
@@ -136,7 +136,7 @@ rapor::HazirRapor TstKasaRaporlari::onizlenenRapor()
 
 // --- per user -------------------------------------------------------------------------------
 
-void TstKasaRaporlari::kullaniciAcilis()
+void TestKasaRaporlari::kullaniciAcilis()
 {
     raporfikstur::satislar(*m_folder);
     kullanicilar();
@@ -168,7 +168,7 @@ void TstKasaRaporlari::kullaniciAcilis()
     QCOMPARE(w.islemsayisi->text(), QStringLiteral("0"));
 }
 
-void TstKasaRaporlari::kullaniciSecimi()
+void TestKasaRaporlari::kullaniciSecimi()
 {
     raporfikstur::satislar(*m_folder);
     kullanicilar();
@@ -187,7 +187,7 @@ void TstKasaRaporlari::kullaniciSecimi()
     QCOMPARE(w.ListView1->topLevelItemCount(), 8);
 }
 
-void TstKasaRaporlari::kullaniciDokumu()
+void TestKasaRaporlari::kullaniciDokumu()
 {
     raporfikstur::satislar(*m_folder);
     kullanicilar();
@@ -227,7 +227,7 @@ void TstKasaRaporlari::kullaniciDokumu()
         rapor::sayfaResmi(hazir.sayfalar.at(0), 60).save(testOutputPath(QStringLiteral("kasa_rapor.png"))));
 }
 
-void TstKasaRaporlari::kullaniciDokumuKasaSecilmeden()
+void TestKasaRaporlari::kullaniciDokumuKasaSecilmeden()
 {
     raporfikstur::satislar(*m_folder);
     KasaRapor w(QStringLiteral("FİRMA"));
@@ -237,7 +237,7 @@ void TstKasaRaporlari::kullaniciDokumuKasaSecilmeden()
     QVERIFY((*m_platform)->started.isEmpty());
 }
 
-void TstKasaRaporlari::enCokSatanPaneli()
+void TestKasaRaporlari::enCokSatanPaneli()
 {
     raporfikstur::satislar(*m_folder);
     KasaRapor w(QStringLiteral("FİRMA"));
@@ -268,7 +268,7 @@ void TstKasaRaporlari::enCokSatanPaneli()
     QVERIFY(!w.Frame2->isVisibleTo(&w));
 }
 
-void TstKasaRaporlari::enCokSatanDokumuTumSatirlar()
+void TestKasaRaporlari::enCokSatanDokumuTumSatirlar()
 {
     raporfikstur::satislar(*m_folder);
     kullanicilar();
@@ -293,7 +293,7 @@ void TstKasaRaporlari::enCokSatanDokumuTumSatirlar()
     QCOMPARE(m.value("Memo14"), QStringList{"MÜDÜR"});
 }
 
-void TstKasaRaporlari::excelAktarimi()
+void TestKasaRaporlari::excelAktarimi()
 {
     raporfikstur::satislar(*m_folder);
     QTemporaryDir klasor;
@@ -315,7 +315,7 @@ void TstKasaRaporlari::excelAktarimi()
     QCOMPARE(yeni.read(2), QByteArray("PK"));
 }
 
-void TstKasaRaporlari::excelIptal()
+void TestKasaRaporlari::excelIptal()
 {
     KasaRapor w(QStringLiteral("FİRMA"));
     w.Button11->click();
@@ -323,7 +323,7 @@ void TstKasaRaporlari::excelIptal()
     QCOMPARE((*m_platform)->boxes.at(0).icon, platform::Icon::Information);
 }
 
-void TstKasaRaporlari::iadeSeciliSatir()
+void TestKasaRaporlari::iadeSeciliSatir()
 {
     raporfikstur::satislar(*m_folder);
     kullanicilar();
@@ -353,7 +353,7 @@ void TstKasaRaporlari::iadeSeciliSatir()
     QCOMPARE(w.satistoplamlbl->text(), QStringLiteral("24,50"));
 }
 
-void TstKasaRaporlari::iadeHayir()
+void TestKasaRaporlari::iadeHayir()
 {
     raporfikstur::satislar(*m_folder);
     KasaRapor w(QStringLiteral("FİRMA"));
@@ -363,7 +363,7 @@ void TstKasaRaporlari::iadeHayir()
     QCOMPARE(w.ListView1->topLevelItemCount(), 7);
 }
 
-void TstKasaRaporlari::iadeBosListe()
+void TestKasaRaporlari::iadeBosListe()
 {
     KasaRapor w(QStringLiteral("FİRMA"));
     w.jcbutton4->click();
@@ -372,7 +372,7 @@ void TstKasaRaporlari::iadeBosListe()
 
 // --- per product ----------------------------------------------------------------------------
 
-void TstKasaRaporlari::urunArama_data()
+void TestKasaRaporlari::urunArama_data()
 {
     QTest::addColumn<QString>("aranan");
     QTest::addColumn<QStringList>("bulunan");
@@ -384,7 +384,7 @@ void TstKasaRaporlari::urunArama_data()
     QTest::newRow("percent is a letter") << "0%" << QStringList{"100% MEYVE"};
 }
 
-void TstKasaRaporlari::urunArama()
+void TestKasaRaporlari::urunArama()
 {
     QFETCH(QString, aranan);
     m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
@@ -404,7 +404,7 @@ void TstKasaRaporlari::urunArama()
     QCOMPARE(w.urunarabul->text(), aranan);
 }
 
-void TstKasaRaporlari::urunRaporu()
+void TestKasaRaporlari::urunRaporu()
 {
     raporfikstur::satislar(*m_folder);
     m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
@@ -432,7 +432,7 @@ void TstKasaRaporlari::urunRaporu()
     QVERIFY(w.Picture2->isVisibleTo(&w));
 }
 
-void TstKasaRaporlari::urunDokumu()
+void TestKasaRaporlari::urunDokumu()
 {
     raporfikstur::satislar(*m_folder);
     m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
@@ -462,7 +462,7 @@ void TstKasaRaporlari::urunDokumu()
                  qPrintable(QString::fromUtf8(parca) + "\n" + metin));
 }
 
-void TstKasaRaporlari::bosUrunListesi()
+void TestKasaRaporlari::bosUrunListesi()
 {
     UrunBazliRapor w(QStringLiteral("FİRMA"));
     w.jcbutton2->click();
@@ -471,7 +471,7 @@ void TstKasaRaporlari::bosUrunListesi()
     QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("BİLGİ"));
 }
 
-void TstKasaRaporlari::enCokSatanlarDonemi()
+void TestKasaRaporlari::enCokSatanlarDonemi()
 {
     raporfikstur::satislar(*m_folder);
     UrunBazliRapor w(QStringLiteral("FİRMA"));
@@ -497,7 +497,7 @@ void TstKasaRaporlari::enCokSatanlarDonemi()
     QCOMPARE(w.ListView3->topLevelItemCount(), 5);
 }
 
-void TstKasaRaporlari::enCokSatanlarDokumu()
+void TestKasaRaporlari::enCokSatanlarDokumu()
 {
     raporfikstur::satislar(*m_folder);
     UrunBazliRapor w(QStringLiteral("KÖŞE BAKKAL"));
@@ -526,7 +526,7 @@ void TstKasaRaporlari::enCokSatanlarDokumu()
 
 // --- payments -------------------------------------------------------------------------------
 
-void TstKasaRaporlari::odemeListesi()
+void TestKasaRaporlari::odemeListesi()
 {
     raporfikstur::odemeler(*m_folder);
     nakitraporfrm w(QStringLiteral("FİRMA"));
@@ -544,7 +544,7 @@ void TstKasaRaporlari::odemeListesi()
     QCOMPARE(w.toplamtutarlbl->text(), QStringLiteral("0,00"));
 }
 
-void TstKasaRaporlari::odemeDuzeltme()
+void TestKasaRaporlari::odemeDuzeltme()
 {
     raporfikstur::odemeler(*m_folder);
     nakitraporfrm w(QStringLiteral("FİRMA"));
@@ -570,7 +570,7 @@ void TstKasaRaporlari::odemeDuzeltme()
     QCOMPARE(w.nakitlbl->text(), QStringLiteral("114,50"));
 }
 
-void TstKasaRaporlari::odemeDuzeltmeReddi()
+void TestKasaRaporlari::odemeDuzeltmeReddi()
 {
     raporfikstur::odemeler(*m_folder);
     nakitraporfrm w(QStringLiteral("FİRMA"));
@@ -602,7 +602,7 @@ void TstKasaRaporlari::odemeDuzeltmeReddi()
     QVERIFY(!w.Picture4->isVisibleTo(&w));
 }
 
-void TstKasaRaporlari::odemeDuzeltmeBosListe()
+void TestKasaRaporlari::odemeDuzeltmeBosListe()
 {
     nakitraporfrm w(QStringLiteral("FİRMA"));
     w.Button2->click();
@@ -611,7 +611,7 @@ void TstKasaRaporlari::odemeDuzeltmeBosListe()
     QVERIFY(!w.Picture4->isVisibleTo(&w));
 }
 
-void TstKasaRaporlari::odemeDokumu()
+void TestKasaRaporlari::odemeDokumu()
 {
     raporfikstur::odemeler(*m_folder);
     nakitraporfrm w(QStringLiteral("KÖŞE BAKKAL"));
@@ -639,5 +639,5 @@ void TstKasaRaporlari::odemeDokumu()
                  qPrintable(QString::fromUtf8(parca) + "\n" + metin));
 }
 
-QTEST_MAIN(TstKasaRaporlari)
+QTEST_MAIN(TestKasaRaporlari)
 #include "tst_kasaraporlari.moc"

@@ -21,7 +21,7 @@ using platform::ScriptedScope;
 
 Q_DECLARE_METATYPE(FavoriGrubu)
 
-class tst_urunseciniz : public QObject
+class TestUrunSeciniz : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<anaform> f;
 };
 
-void tst_urunseciniz::init()
+void TestUrunSeciniz::init()
 {
     tf = std::make_unique<TestFolder>();
     QVERIFY(tf->isValid());
@@ -93,14 +93,14 @@ void tst_urunseciniz::init()
                    QStringLiteral("3"), QStringLiteral("DEPO"));
 }
 
-void tst_urunseciniz::cleanup()
+void TestUrunSeciniz::cleanup()
 {
     f.reset();
     sp.reset();
     tf.reset();
 }
 
-void tst_urunseciniz::baslat()
+void TestUrunSeciniz::baslat()
 {
     f = std::make_unique<anaform>();
     f->HaklariUygula(Haklar::tumu());
@@ -110,7 +110,7 @@ void tst_urunseciniz::baslat()
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
-QStringList tst_urunseciniz::barkodlar(const UrunSeciniz &s) const
+QStringList TestUrunSeciniz::barkodlar(const UrunSeciniz &s) const
 {
     QStringList l;
     const QAbstractItemModel *m = s.ListView1->model();
@@ -119,7 +119,7 @@ QStringList tst_urunseciniz::barkodlar(const UrunSeciniz &s) const
     return l;
 }
 
-QStringList tst_urunseciniz::kirmizilar(const UrunSeciniz &s) const
+QStringList TestUrunSeciniz::kirmizilar(const UrunSeciniz &s) const
 {
     QStringList l;
     const QAbstractItemModel *m = s.ListView1->model();
@@ -131,7 +131,7 @@ QStringList tst_urunseciniz::kirmizilar(const UrunSeciniz &s) const
     return l;
 }
 
-void tst_urunseciniz::sagTikla(UrunSeciniz &s, int satir)
+void TestUrunSeciniz::sagTikla(UrunSeciniz &s, int satir)
 {
     const QModelIndex item = s.ListView1->model()->index(satir, 0);
     QVERIFY(item.isValid());
@@ -140,14 +140,14 @@ void tst_urunseciniz::sagTikla(UrunSeciniz &s, int satir)
     QApplication::sendEvent(s.ListView1->viewport(), &olay);
 }
 
-QString tst_urunseciniz::slot(FavoriGrubu grup, const QString &sutun, int n) const
+QString TestUrunSeciniz::slot(FavoriGrubu grup, const QString &sutun, int n) const
 {
     return tf->value(QStringLiteral("SELECT %1%2 FROM %3").arg(sutun).arg(n).arg(favori::tablo(grup)));
 }
 
 // ---------------------------------------------------------------------------------------------
 
-void tst_urunseciniz::listeler_data()
+void TestUrunSeciniz::listeler_data()
 {
     QTest::addColumn<QString>("nasil"); // "" opening, "ara", "grup", "yer"
     QTest::addColumn<QString>("deger");
@@ -176,7 +176,7 @@ void tst_urunseciniz::listeler_data()
                                 << "MAGAZA" << QStringList{"8690001", "8690003"} << QStringList{};
 }
 
-void tst_urunseciniz::listeler()
+void TestUrunSeciniz::listeler()
 {
     QFETCH(QString, nasil);
     QFETCH(QString, deger);
@@ -225,7 +225,7 @@ void tst_urunseciniz::listeler()
 // More products than a page of rows read at a time: every row in the Turkish order of names (the
 // database's collation, letter case aside; equal names in the order they were added), the
 // barcode of a row deep in the list handed over.
-void tst_urunseciniz::uzunListe()
+void TestUrunSeciniz::uzunListe()
 {
     QStringList beklenen{"8690001", "8690009", "8690002", "5550001", "8690003"};
     {
@@ -258,7 +258,7 @@ void tst_urunseciniz::uzunListe()
     QCOMPARE(kasa.text(), QStringLiteral("7700700"));
 }
 
-void tst_urunseciniz::aktarma_data()
+void TestUrunSeciniz::aktarma_data()
 {
     QTest::addColumn<QString>("yol");
     QTest::addColumn<QString>("nasil");
@@ -284,7 +284,7 @@ void tst_urunseciniz::aktarma_data()
                                       << "yarım";
 }
 
-void tst_urunseciniz::aktarma()
+void TestUrunSeciniz::aktarma()
 {
     QFETCH(QString, yol);
     QFETCH(QString, nasil);
@@ -325,7 +325,7 @@ void tst_urunseciniz::aktarma()
     QVERIFY(!(*sp)->sounds.join(u' ').contains(QLatin1String("true.ses")));
 }
 
-void tst_urunseciniz::bosListe()
+void TestUrunSeciniz::bosListe()
 {
     baslat();
     f->Text1->setText(QStringLiteral("yarım"));
@@ -349,7 +349,7 @@ void tst_urunseciniz::bosListe()
     QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
 }
 
-void tst_urunseciniz::ciftTiklama_data()
+void TestUrunSeciniz::ciftTiklama_data()
 {
     QTest::addColumn<QString>("arama");
     QTest::addColumn<QString>("kutuda");
@@ -362,7 +362,7 @@ void tst_urunseciniz::ciftTiklama_data()
                                       << "8690001" << false;
 }
 
-void tst_urunseciniz::ciftTiklama()
+void TestUrunSeciniz::ciftTiklama()
 {
     QFETCH(QString, arama);
     QFETCH(QString, kutuda);
@@ -393,7 +393,7 @@ void tst_urunseciniz::ciftTiklama()
     QCOMPARE(kasa.text(), kutuda);
 }
 
-void tst_urunseciniz::grupSirasi()
+void TestUrunSeciniz::grupSirasi()
 {
     tf->exec(QStringLiteral(
         "INSERT INTO URUN_GRUPKODU (grupkodu) VALUES ('ÇAY KAHVE'), ('İÇECEK'), ('ıslak mendil')"));
@@ -409,7 +409,7 @@ void tst_urunseciniz::grupSirasi()
     QCOMPARE(s.gruparacmb->currentIndex(), -1);
 }
 
-void tst_urunseciniz::urunDegisikligi_data()
+void TestUrunSeciniz::urunDegisikligi_data()
 {
     QTest::addColumn<QString>("yazma");
     QTest::addColumn<QStringList>("satirlar");
@@ -430,7 +430,7 @@ void tst_urunseciniz::urunDegisikligi_data()
                                             QStringLiteral("8690003 TUZ yok")};
 }
 
-void tst_urunseciniz::urunDegisikligi()
+void TestUrunSeciniz::urunDegisikligi()
 {
     QFETCH(QString, yazma);
     QFETCH(QStringList, satirlar);
@@ -454,7 +454,7 @@ void tst_urunseciniz::urunDegisikligi()
     QCOMPARE(s.csayi->text(), QString::number(satirlar.size()));
 }
 
-void tst_urunseciniz::resimOnizleme()
+void TestUrunSeciniz::resimOnizleme()
 {
     QImage yesil(40, 40, QImage::Format_RGB32);
     yesil.fill(Qt::green);
@@ -499,14 +499,14 @@ void tst_urunseciniz::resimOnizleme()
     QVERIFY(!s.Picture2->isVisible());
 }
 
-void tst_urunseciniz::etiketleAcma_data()
+void TestUrunSeciniz::etiketleAcma_data()
 {
     QTest::addColumn<bool>("tanimlamaHakki");
     QTest::newRow("hakkı var") << true;
     QTest::newRow("hakkı yok") << false;
 }
 
-void tst_urunseciniz::etiketleAcma()
+void TestUrunSeciniz::etiketleAcma()
 {
     QFETCH(bool, tanimlamaHakki);
     Haklar haklar = Haklar::tumu();
@@ -534,7 +534,7 @@ void tst_urunseciniz::etiketleAcma()
     QCOMPARE(slot(FavoriGrubu::Birinci, QStringLiteral("hizliurunkodu"), 4), QStringLiteral("5550001"));
 }
 
-void tst_urunseciniz::favoriAtama_data()
+void TestUrunSeciniz::favoriAtama_data()
 {
     QTest::addColumn<FavoriGrubu>("grup");
     QTest::addColumn<int>("n");
@@ -548,7 +548,7 @@ void tst_urunseciniz::favoriAtama_data()
     QTest::newRow("Resimli 18") << FavoriGrubu::Resimli << 18 << "res18";
 }
 
-void tst_urunseciniz::favoriAtama()
+void TestUrunSeciniz::favoriAtama()
 {
     QFETCH(FavoriGrubu, grup);
     QFETCH(int, n);
@@ -586,11 +586,11 @@ void tst_urunseciniz::favoriAtama()
     QCOMPARE(slot(grup, QStringLiteral("hizliurunkodu"), n), QStringLiteral("8690002"));
     // The other slots of the set and the same slot of the other sets are untouched.
     const int komsu = n == 1 ? 2 : n - 1;
-    QCOMPARE(slot(grup, QStringLiteral("hizliurun"), komsu), favori::bosAd);
-    QCOMPARE(slot(grup, QStringLiteral("hizliurunkodu"), komsu), favori::bosKod);
+    QCOMPARE(slot(grup, QStringLiteral("hizliurun"), komsu), QStringLiteral("ÜRÜN YOK"));
+    QCOMPARE(slot(grup, QStringLiteral("hizliurunkodu"), komsu), QStringLiteral("-"));
     for (FavoriGrubu diger : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci, FavoriGrubu::Resimli}) {
         if (diger != grup)
-            QCOMPARE(slot(diger, QStringLiteral("hizliurunkodu"), qMin(n, 18)), favori::bosKod);
+            QCOMPARE(slot(diger, QStringLiteral("hizliurunkodu"), qMin(n, 18)), QStringLiteral("-"));
     }
 
     // The till shows it: group 1 at once, the others when chosen; a press sells the product.
@@ -619,7 +619,7 @@ void tst_urunseciniz::favoriAtama()
     QVERIFY(f->Text1->text().isEmpty());
 }
 
-void tst_urunseciniz::favoriBasisi_data()
+void TestUrunSeciniz::favoriBasisi_data()
 {
     QTest::addColumn<FavoriGrubu>("grup");
     QTest::addColumn<QString>("kod");
@@ -636,7 +636,7 @@ void tst_urunseciniz::favoriBasisi_data()
     }
 }
 
-void tst_urunseciniz::favoriBasisi()
+void TestUrunSeciniz::favoriBasisi()
 {
     QFETCH(FavoriGrubu, grup);
     QFETCH(QString, kod);
@@ -674,7 +674,7 @@ void tst_urunseciniz::favoriBasisi()
         QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
 }
 
-void tst_urunseciniz::resimliFavoriler()
+void TestUrunSeciniz::resimliFavoriler()
 {
     QImage kirmizi(40, 40, QImage::Format_RGB32);
     kirmizi.fill(Qt::red);
@@ -687,7 +687,7 @@ void tst_urunseciniz::resimliFavoriler()
     QVERIFY(f->Text1->hasFocus());
     QCOMPARE(f->favoriler->ares[4]->toolTip(), QStringLiteral("ÇAY 500 G"));
     QCOMPARE(f->favoriler->ares[4]->picture().toImage().pixelColor(20, 20), QColor(Qt::red));
-    QCOMPARE(f->favoriler->ares[3]->toolTip(), favori::bosAd);
+    QCOMPARE(f->favoriler->ares[3]->toolTip(), QStringLiteral("ÜRÜN YOK"));
 
     // Reassigned to a product without a picture: the numbered tile again, not the old picture.
     tf->exec(QStringLiteral("UPDATE RESFAVORILER SET hizliurun5 = 'TUZ', hizliurunkodu5 = '8690003'"));
@@ -702,7 +702,7 @@ void tst_urunseciniz::resimliFavoriler()
     QCOMPARE(f->favoriler->ares[4]->pressOffset(), 2);
 }
 
-void tst_urunseciniz::sifirlama_data()
+void TestUrunSeciniz::sifirlama_data()
 {
     QTest::addColumn<bool>("evet");
     QTest::addColumn<bool>("tabloEksik");
@@ -712,7 +712,7 @@ void tst_urunseciniz::sifirlama_data()
     QTest::newRow("Evet, biri yazılamıyor") << true << true;
 }
 
-void tst_urunseciniz::sifirlama()
+void TestUrunSeciniz::sifirlama()
 {
     QFETCH(bool, evet);
     QFETCH(bool, tabloEksik);
@@ -735,9 +735,9 @@ void tst_urunseciniz::sifirlama()
     QCOMPARE((*sp)->boxes[0].icon, platform::Icon::Question);
     const bool sifirlandi = evet && !tabloEksik;
     for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci}) {
-        for (int n = 1; n <= favori::slotSayisi(g); ++n) {
-            QString ad = favori::bosAd;
-            QString kod = favori::bosKod;
+        for (int n = 1; n <= 30; ++n) {
+            QString ad = QStringLiteral("ÜRÜN YOK");
+            QString kod = QStringLiteral("-");
             if (!sifirlandi && n == 1) {
                 ad = QStringLiteral("ÇAY 500 G");
                 kod = QStringLiteral("8690001");
@@ -757,11 +757,11 @@ void tst_urunseciniz::sifirlama()
                                 "PROGRAMI YENİDEN BAŞLATIN."));
         QCOMPARE((*sp)->boxes[1].title, QStringLiteral("BİLGİ"));
         QCOMPARE((*sp)->exitCodes, QList<int>{0});
-        QCOMPARE(f->favoriler->h[0]->text(), favori::bosAd);
-        QCOMPARE(f->favoriler->gh[0]->text(), favori::bosAd);
-        QCOMPARE(f->favoriler->ares[17]->toolTip(), favori::bosAd);
+        QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("ÜRÜN YOK"));
+        QCOMPARE(f->favoriler->gh[0]->text(), QStringLiteral("ÜRÜN YOK"));
+        QCOMPARE(f->favoriler->ares[17]->toolTip(), QStringLiteral("ÜRÜN YOK"));
         for (int n = 1; n <= 18; ++n)
-            QCOMPARE(slot(FavoriGrubu::Resimli, QStringLiteral("hizliurunkodu"), n), favori::bosKod);
+            QCOMPARE(slot(FavoriGrubu::Resimli, QStringLiteral("hizliurunkodu"), n), QStringLiteral("-"));
     } else {
         QVERIFY((*sp)->exitCodes.isEmpty());
         QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("ÇAY 500 G"));
@@ -773,7 +773,7 @@ void tst_urunseciniz::sifirlama()
     }
 }
 
-void tst_urunseciniz::ekranGoruntusu()
+void TestUrunSeciniz::ekranGoruntusu()
 {
     tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ÇAY 500 G', hizliurunkodu1 = '8690001', "
                             "hizliurun2 = 'KAŞAR PEYNİR', hizliurunkodu2 = '8690002', hizliurun5 = 'SABUN', "
@@ -827,5 +827,5 @@ void tst_urunseciniz::ekranGoruntusu()
              QString());
 }
 
-QTEST_MAIN(tst_urunseciniz)
+QTEST_MAIN(TestUrunSeciniz)
 #include "tst_urunseciniz.moc"

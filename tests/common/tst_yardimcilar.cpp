@@ -72,7 +72,7 @@ void TestYardimcilar::warningBox()
     UyariGoster(QStringLiteral("BARKOD HATALI"));
     QCOMPARE(scripted->boxes.size(), 1);
     QCOMPARE(scripted->boxes[0].text, QStringLiteral("BARKOD HATALI"));
-    QCOMPARE(scripted->boxes[0].title, platform::programTitle);
+    QCOMPARE(scripted->boxes[0].title, QStringLiteral("VELOSTRA"));
     QCOMPARE(scripted->boxes[0].icon, platform::Icon::Warning);
     QVERIFY(!scripted->boxes[0].yesNo);
 }

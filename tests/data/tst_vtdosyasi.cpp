@@ -49,7 +49,7 @@ void TestVtDosyasi::newFileHasTheDefaultPageSize()
     QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_OK);
     auto vb = tf.connect();
     QVERIFY(vb->bagli());
-    QCOMPARE(vtdosyasi::sayfaBoyutu(vb->handle()), vtdosyasi::SayfaBoyutu);
+    QCOMPARE(vtdosyasi::sayfaBoyutu(vb->handle()), 1024);
 }
 
 void TestVtDosyasi::fileWithOtherPageSizeOpens()

@@ -106,7 +106,7 @@ QString calistir(const QString &program, const QStringList &args, int *cikis = n
 
 } // namespace
 
-class TstOnizleme : public QObject
+class TestOnizleme : public QObject
 {
     Q_OBJECT
 
@@ -142,13 +142,13 @@ private:
     QString m_rapor; // a three-page list
 };
 
-void TstOnizleme::initTestCase()
+void TestOnizleme::initTestCase()
 {
     // Settings the window remembers go to a test location, not the user's.
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TstOnizleme::init()
+void TestOnizleme::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -162,14 +162,14 @@ void TstOnizleme::init()
     QVERIFY(QFileInfo::exists(m_rapor));
 }
 
-void TstOnizleme::cleanup()
+void TestOnizleme::cleanup()
 {
     QFile::remove(m_rapor);
     m_platform.reset();
     m_folder.reset();
 }
 
-void TstOnizleme::argumansizHemenBiter_data()
+void TestOnizleme::argumansizHemenBiter_data()
 {
     QTest::addColumn<QStringList>("argumanlar");
     QTest::newRow("argümansız") << QStringList();
@@ -178,7 +178,7 @@ void TstOnizleme::argumansizHemenBiter_data()
         << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
 }
 
-void TstOnizleme::argumansizHemenBiter()
+void TestOnizleme::argumansizHemenBiter()
 {
     QFETCH(QStringList, argumanlar);
     const QString program = QStringLiteral(RAPORLA_PROGRAMI);
@@ -191,7 +191,7 @@ void TstOnizleme::argumansizHemenBiter()
     QVERIFY(sure.elapsed() < 20000);
 }
 
-void TstOnizleme::sayfalarVeGezinme()
+void TestOnizleme::sayfalarVeGezinme()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -238,7 +238,7 @@ void TstOnizleme::sayfalarVeGezinme()
     QCOMPARE(w.gecerliSayfa(), 2);
 }
 
-void TstOnizleme::yakinlik()
+void TestOnizleme::yakinlik()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -269,7 +269,7 @@ void TstOnizleme::yakinlik()
     QVERIFY(w.yakinlik() < 1.0);
 }
 
-void TstOnizleme::metinBulma()
+void TestOnizleme::metinBulma()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -293,7 +293,7 @@ void TstOnizleme::metinBulma()
     QVERIFY(!w.bul(QStringLiteral("YOK BÖYLE BİR ŞEY")));
 }
 
-void TstOnizleme::disaAktarma_data()
+void TestOnizleme::disaAktarma_data()
 {
     QTest::addColumn<int>("tur");
     QTest::addColumn<QString>("uzanti");
@@ -305,7 +305,7 @@ void TstOnizleme::disaAktarma_data()
     QTest::newRow("Metin") << int(Onizleme::DisaAktarma::Metin) << "txt";
 }
 
-void TstOnizleme::disaAktarma()
+void TestOnizleme::disaAktarma()
 {
     QFETCH(int, tur);
     QFETCH(QString, uzanti);
@@ -392,7 +392,7 @@ void TstOnizleme::disaAktarma()
     }
 }
 
-void TstOnizleme::disaAktarmaIptal()
+void TestOnizleme::disaAktarmaIptal()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -435,7 +435,7 @@ void TstOnizleme::disaAktarmaIptal()
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("SAYFA ARALIĞI GEÇERSİZ."));
 }
 
-void TstOnizleme::hizliPdf()
+void TestOnizleme::hizliPdf()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -447,7 +447,7 @@ void TstOnizleme::hizliPdf()
                 .contains(QStringLiteral("ÜRÜN 77")));
 }
 
-void TstOnizleme::yazdirma()
+void TestOnizleme::yazdirma()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -470,7 +470,7 @@ void TstOnizleme::yazdirma()
                 .contains(QStringLiteral("ÜRÜN 100")));
 }
 
-void TstOnizleme::sayfaAyarlari_data()
+void TestOnizleme::sayfaAyarlari_data()
 {
     QTest::addColumn<QString>("kagit");
     QTest::addColumn<bool>("yatay");
@@ -481,7 +481,7 @@ void TstOnizleme::sayfaAyarlari_data()
     QTest::newRow("geniş sol kenar") << "A4" << false << 40.0 << QSizeF(210, 297);
 }
 
-void TstOnizleme::sayfaAyarlari()
+void TestOnizleme::sayfaAyarlari()
 {
     QFETCH(QString, kagit);
     QFETCH(bool, yatay);
@@ -517,7 +517,7 @@ void TstOnizleme::sayfaAyarlari()
     QVERIFY(w.hazirRapor().sayfaMetinleri(w.sayfaSayisi() - 1).contains(QStringLiteral("ÜRÜN 100")));
 }
 
-void TstOnizleme::olmayanDosyaBosOnizleme()
+void TestOnizleme::olmayanDosyaBosOnizleme()
 {
     Onizleme w;
     w.raporuAc(m_folder->file(QStringLiteral("yok.fr3")));
@@ -529,7 +529,7 @@ void TstOnizleme::olmayanDosyaBosOnizleme()
     QVERIFY(!w.disaAktar(Onizleme::DisaAktarma::Pdf));
 }
 
-void TstOnizleme::bozukDosyaSoylenir()
+void TestOnizleme::bozukDosyaSoylenir()
 {
     QFile f(m_rapor);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -542,7 +542,7 @@ void TstOnizleme::bozukDosyaSoylenir()
     QVERIFY((*m_platform)->boxes.at(0).text.startsWith(QStringLiteral("RAPOR DOSYASI OKUNAMADI")));
 }
 
-void TstOnizleme::ikiOnizlemeBirbiriniBozmaz()
+void TestOnizleme::ikiOnizlemeBirbiriniBozmaz()
 {
     const QString ikinci = listeRaporu(*m_folder, 5, QStringLiteral("MEYVE"));
     // The first previewer opens after the second printout refilled the report table.
@@ -558,7 +558,7 @@ void TstOnizleme::ikiOnizlemeBirbiriniBozmaz()
     QFile::remove(ikinci);
 }
 
-void TstOnizleme::ekranGoruntusu()
+void TestOnizleme::ekranGoruntusu()
 {
     const QString ikiSayfa = listeRaporu(*m_folder, 60);
     Onizleme w;
@@ -580,7 +580,7 @@ void TstOnizleme::ekranGoruntusu()
     QFile::remove(ikiSayfa);
 }
 
-void TstOnizleme::kendiBoyutuVar()
+void TestOnizleme::kendiBoyutuVar()
 {
     // Shown without a window manager that maximises it, the preview still takes most of the
     // screen, inside it.
@@ -594,7 +594,7 @@ void TstOnizleme::kendiBoyutuVar()
     QVERIFY(alan.contains(w.geometry()));
 }
 
-void TstOnizleme::escKapatir()
+void TestOnizleme::escKapatir()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -621,7 +621,7 @@ void TstOnizleme::escKapatir()
     QVERIFY(w.bulmaCubugu->isHidden());
 }
 
-void TstOnizleme::tamEkran()
+void TestOnizleme::tamEkran()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
@@ -635,7 +635,7 @@ void TstOnizleme::tamEkran()
     QVERIFY(w.isMaximized());
 }
 
-void TstOnizleme::gorunumHatirlanir()
+void TestOnizleme::gorunumHatirlanir()
 {
     {
         Onizleme w;
@@ -654,7 +654,7 @@ void TstOnizleme::gorunumHatirlanir()
     QVERIFY(!Onizleme().anahatEylemi->isChecked());
 }
 
-void TstOnizleme::programlarAyniAnda()
+void TestOnizleme::programlarAyniAnda()
 {
     // Two previewers started as Velostra starts them, each on its own report file: both come
     // up and stay up, and neither writes to its file.
@@ -687,5 +687,5 @@ void TstOnizleme::programlarAyniAnda()
     QFile::remove(ikinci);
 }
 
-QTEST_MAIN(TstOnizleme)
+QTEST_MAIN(TestOnizleme)
 #include "tst_onizleme.moc"

@@ -44,7 +44,7 @@ QStringList barkodlar(const ListeGorunumu *liste)
 
 } // namespace
 
-class TstKritikStoklar : public QObject
+class TestKritikStoklar : public QObject
 {
     Q_OBJECT
 
@@ -100,20 +100,20 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstKritikStoklar::init()
+void TestKritikStoklar::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
     m_platform = std::make_unique<platform::ScriptedScope>();
 }
 
-void TstKritikStoklar::cleanup()
+void TestKritikStoklar::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-void TstKritikStoklar::fikstur()
+void TestKritikStoklar::fikstur()
 {
     for (const Urun &u : Fikstur)
         m_folder->addProduct(QString::fromUtf8(u.barkod), QString::fromUtf8(u.ad), QString::fromUtf8(u.satis),
@@ -121,7 +121,7 @@ void TstKritikStoklar::fikstur()
                              QString::fromUtf8(u.kritik), QString::fromUtf8(u.yer));
 }
 
-void TstKritikStoklar::paneliAc(KritikStoklar &w, const char *barkod, const QString &yeniStok)
+void TestKritikStoklar::paneliAc(KritikStoklar &w, const char *barkod, const QString &yeniStok)
 {
     QTreeWidgetItem *oge = satir(w, barkod);
     QVERIFY(oge);
@@ -131,7 +131,7 @@ void TstKritikStoklar::paneliAc(KritikStoklar &w, const char *barkod, const QStr
     w.stoktxt->setText(yeniStok);
 }
 
-rapor::HazirRapor TstKritikStoklar::onizlenenRapor()
+rapor::HazirRapor TestKritikStoklar::onizlenenRapor()
 {
     if ((*m_platform)->started.size() != 1)
         return {};
@@ -146,7 +146,7 @@ rapor::HazirRapor TstKritikStoklar::onizlenenRapor()
     return hazir;
 }
 
-void TstKritikStoklar::yeniStokKurali_data()
+void TestKritikStoklar::yeniStokKurali_data()
 {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("hata");
@@ -172,14 +172,14 @@ void TstKritikStoklar::yeniStokKurali_data()
                             << "";
 }
 
-void TstKritikStoklar::yeniStokKurali()
+void TestKritikStoklar::yeniStokKurali()
 {
     QFETCH(QString, yazilan);
     QFETCH(QString, hata);
     QCOMPARE(kritikstok::yeniStokHatasi(yazilan).value_or(QString()), hata);
 }
 
-void TstKritikStoklar::kritikOlanlarListelenir_data()
+void TestKritikStoklar::kritikOlanlarListelenir_data()
 {
     QTest::addColumn<QVariant>("stok"); // a null QVariant: the cell was never written
     QTest::addColumn<QString>("kritik");
@@ -199,7 +199,7 @@ void TstKritikStoklar::kritikOlanlarListelenir_data()
     QTest::newRow("sayı olmayan stok") << QVariant("abc") << "5" << false;
 }
 
-void TstKritikStoklar::kritikOlanlarListelenir()
+void TestKritikStoklar::kritikOlanlarListelenir()
 {
     QFETCH(QVariant, stok);
     QFETCH(QString, kritik);
@@ -213,7 +213,7 @@ void TstKritikStoklar::kritikOlanlarListelenir()
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
-void TstKritikStoklar::satirlarVeSutunlar()
+void TestKritikStoklar::satirlarVeSutunlar()
 {
     fikstur();
     // Turkish alphabetical order: C < Ç < S < Ş.
@@ -261,7 +261,7 @@ void TstKritikStoklar::satirlarVeSutunlar()
     QVERIFY(barkodlar(w.ListView1).contains(QStringLiteral("8690000000043")));
 }
 
-void TstKritikStoklar::bosListe()
+void TestKritikStoklar::bosListe()
 {
     m_folder->addProduct(QStringLiteral("1"), QStringLiteral("YETERLİ"), QStringLiteral("1"),
                          QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("GENEL"),
@@ -282,7 +282,7 @@ void TstKritikStoklar::bosListe()
     QCOMPARE(w.defaultButton(), w.urunsec);
 }
 
-void TstKritikStoklar::pencereRengi()
+void TestKritikStoklar::pencereRengi()
 {
     const QColor renk(12, 200, 90);
     QVERIFY(m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = ?"), {vbRengiMetni(renk)}));
@@ -296,7 +296,7 @@ void TstKritikStoklar::pencereRengi()
     QCOMPARE(ekran.pixelColor(2, 2), renk);
 }
 
-void TstKritikStoklar::stokPaneli()
+void TestKritikStoklar::stokPaneli()
 {
     fikstur();
     KritikStoklar w;
@@ -343,7 +343,7 @@ void TstKritikStoklar::stokPaneli()
              QStringLiteral("17"));
 }
 
-void TstKritikStoklar::yeniStokReddedilir_data()
+void TestKritikStoklar::yeniStokReddedilir_data()
 {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("mesaj");
@@ -355,7 +355,7 @@ void TstKritikStoklar::yeniStokReddedilir_data()
                                 << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
 }
 
-void TstKritikStoklar::yeniStokReddedilir()
+void TestKritikStoklar::yeniStokReddedilir()
 {
     QFETCH(QString, yazilan);
     QFETCH(QString, mesaj);
@@ -375,7 +375,7 @@ void TstKritikStoklar::yeniStokReddedilir()
              QStringLiteral("0"));
 }
 
-void TstKritikStoklar::yeniStokYazildigiGibi_data()
+void TestKritikStoklar::yeniStokYazildigiGibi_data()
 {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<bool>("listedeKalir"); // critical stock of the product: 3
@@ -388,7 +388,7 @@ void TstKritikStoklar::yeniStokYazildigiGibi_data()
     QTest::newRow("kesirli üstünde") << "3,5" << false;
 }
 
-void TstKritikStoklar::yeniStokYazildigiGibi()
+void TestKritikStoklar::yeniStokYazildigiGibi()
 {
     QFETCH(QString, yazilan);
     QFETCH(bool, listedeKalir);
@@ -414,7 +414,7 @@ void TstKritikStoklar::yeniStokYazildigiGibi()
         QCOMPARE(satir(w, "8690000000012")->text(4), yazilan);
 }
 
-void TstKritikStoklar::hayirDenirse()
+void TestKritikStoklar::hayirDenirse()
 {
     fikstur();
     KritikStoklar w;
@@ -429,14 +429,14 @@ void TstKritikStoklar::hayirDenirse()
     QCOMPARE(w.stoktxt->text(), QStringLiteral("50"));
 }
 
-void TstKritikStoklar::enterKapaliPaneleGitmez_data()
+void TestKritikStoklar::enterKapaliPaneleGitmez_data()
 {
     QTest::addColumn<bool>("evet");
     QTest::newRow("after No") << false;
     QTest::newRow("after Yes") << true;
 }
 
-void TstKritikStoklar::enterKapaliPaneleGitmez()
+void TestKritikStoklar::enterKapaliPaneleGitmez()
 {
     // After "&Uygula" the panel is closed: Enter on another row neither writes the stock typed
     // for the first product nor complains about the box.
@@ -465,7 +465,7 @@ void TstKritikStoklar::enterKapaliPaneleGitmez()
     QCOMPARE(w.defaultButton(), w.urunsec);
 }
 
-void TstKritikStoklar::silinenUrunBaskasiniDegistirmez()
+void TestKritikStoklar::silinenUrunBaskasiniDegistirmez()
 {
     // The panel shown for one product, then asked for a row whose product was deleted by
     // another window: applying must not write the first product's stock.
@@ -485,7 +485,7 @@ void TstKritikStoklar::silinenUrunBaskasiniDegistirmez()
     QCOMPARE(barkodlar(w.ListView1), (QStringList{"8690000000036", "8690000000029"}));
 }
 
-void TstKritikStoklar::guncellemeBasarisiz()
+void TestKritikStoklar::guncellemeBasarisiz()
 {
     // A write the database refuses is said, the typed value stays, and the list is reloaded.
     fikstur();
@@ -506,7 +506,7 @@ void TstKritikStoklar::guncellemeBasarisiz()
     QVERIFY(!w.Picture2->isVisible());
 }
 
-void TstKritikStoklar::isaretTuslari_data()
+void TestKritikStoklar::isaretTuslari_data()
 {
     QTest::addColumn<QString>("odak");
     QTest::newRow("liste") << "ListView1";
@@ -514,7 +514,7 @@ void TstKritikStoklar::isaretTuslari_data()
     QTest::newRow("yeni stok kutusu") << "stoktxt";
 }
 
-void TstKritikStoklar::isaretTuslari()
+void TestKritikStoklar::isaretTuslari()
 {
     QFETCH(QString, odak);
     fikstur();
@@ -543,7 +543,7 @@ void TstKritikStoklar::isaretTuslari()
     QCOMPARE(w.stoktxt->text(), QStringLiteral("0"));
 }
 
-void TstKritikStoklar::dokum()
+void TestKritikStoklar::dokum()
 {
     fikstur();
     KritikStoklar w;
@@ -588,7 +588,7 @@ void TstKritikStoklar::dokum()
     QVERIFY(rapor::sayfaResmi(sayfa, 60).save(testOutputPath(QStringLiteral("kritiks.png"))));
 }
 
-void TstKritikStoklar::isaretsizDokum()
+void TestKritikStoklar::isaretsizDokum()
 {
     fikstur();
     KritikStoklar w;
@@ -603,7 +603,7 @@ void TstKritikStoklar::isaretsizDokum()
     QCOMPARE(gorunen, QStringList{QStringLiteral("3")});
 }
 
-void TstKritikStoklar::sablonYoksaSessiz()
+void TestKritikStoklar::sablonYoksaSessiz()
 {
     fikstur();
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("kritiks.fr3"))));
@@ -619,7 +619,7 @@ void TstKritikStoklar::sablonYoksaSessiz()
     QVERIFY(onizlenenRapor().sayfaMetinleri(0).contains(QStringLiteral("ŞEKER 1 KG")));
 }
 
-void TstKritikStoklar::tekPencere()
+void TestKritikStoklar::tekPencere()
 {
     fikstur();
     QVERIFY(!KritikStoklar::acikPencere());
@@ -663,5 +663,5 @@ void TstKritikStoklar::tekPencere()
     QVERIFY(!KritikStoklar::acikPencere());
 }
 
-QTEST_MAIN(TstKritikStoklar)
+QTEST_MAIN(TestKritikStoklar)
 #include "tst_kritikstoklar.moc"

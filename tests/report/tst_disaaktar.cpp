@@ -215,7 +215,7 @@ QString hucreBul(const ExcelSayfasi &sayfa, const QString &deger)
 
 } // namespace
 
-class TstDisaAktar : public QObject
+class TestDisaAktar : public QObject
 {
     Q_OBJECT
 
@@ -237,7 +237,7 @@ private:
     HazirRapor m_rapor;
 };
 
-void TstDisaAktar::initTestCase()
+void TestDisaAktar::initTestCase()
 {
     m_klasor = std::make_unique<TestFolder>();
     QVERIFY(m_klasor->isValid());
@@ -246,14 +246,14 @@ void TstDisaAktar::initTestCase()
     QVERIFY(m_rapor.sayfalar.size() >= 7);
 }
 
-void TstDisaAktar::metinDegerleriKesmez_data()
+void TestDisaAktar::metinDegerleriKesmez_data()
 {
     QTest::addColumn<QString>("bicim");
     QTest::newRow("metin") << QStringLiteral("txt");
     QTest::newRow("rtf-duz") << QStringLiteral("rtf");
 }
 
-void TstDisaAktar::metinDegerleriKesmez()
+void TestDisaAktar::metinDegerleriKesmez()
 {
     QFETCH(QString, bicim);
     const QString yol = m_klasor->file(QStringLiteral("liste.") + bicim);
@@ -275,7 +275,7 @@ void TstDisaAktar::metinDegerleriKesmez()
     QVERIFY(metin.contains(QStringLiteral("Çiçekçi Gönül Işık Öğün Şükür Ltd. Şti.")));
 }
 
-void TstDisaAktar::metinEtiketDegereBitismez()
+void TestDisaAktar::metinEtiketDegereBitismez()
 {
     // A receipt: labels and values in narrow cells of an 80 mm roll.
     Rapor r;
@@ -297,7 +297,7 @@ void TstDisaAktar::metinEtiketDegereBitismez()
     QVERIFY2(!metin.contains(QRegularExpression(QStringLiteral("\\d{13}\\S"))), qPrintable(metin));
 }
 
-void TstDisaAktar::excelKodlarMetinTutarlarSayi_data()
+void TestDisaAktar::excelKodlarMetinTutarlarSayi_data()
 {
     QTest::addColumn<QString>("deger");
     QTest::addColumn<QString>("tur");
@@ -343,7 +343,7 @@ void TstDisaAktar::excelKodlarMetinTutarlarSayi_data()
                                  << "#,##0.0";
 }
 
-void TstDisaAktar::excelKodlarMetinTutarlarSayi()
+void TestDisaAktar::excelKodlarMetinTutarlarSayi()
 {
     QFETCH(QString, deger);
     QFETCH(QString, tur);
@@ -360,7 +360,7 @@ void TstDisaAktar::excelKodlarMetinTutarlarSayi()
     QCOMPARE(h.bicim, bicim);
 }
 
-void TstDisaAktar::excelSutunlariVerisineGore()
+void TestDisaAktar::excelSutunlariVerisineGore()
 {
     const QString yol = m_klasor->file(QStringLiteral("sutunlar.xlsx"));
     QVERIFY(excelYaz(m_rapor, yol, ExcelSecenekleri{}, 0, -1));
@@ -390,7 +390,7 @@ void TstDisaAktar::excelSutunlariVerisineGore()
     }
 }
 
-void TstDisaAktar::rtfBilgiGrubuVeKodSayfasi_data()
+void TestDisaAktar::rtfBilgiGrubuVeKodSayfasi_data()
 {
     QTest::addColumn<QString>("harf");
     QTest::addColumn<QByteArray>("kod");
@@ -407,7 +407,7 @@ void TstDisaAktar::rtfBilgiGrubuVeKodSayfasi_data()
             << QString(QChar(h.harf)) << QByteArray(h.kod);
 }
 
-void TstDisaAktar::rtfBilgiGrubuVeKodSayfasi()
+void TestDisaAktar::rtfBilgiGrubuVeKodSayfasi()
 {
     QFETCH(QString, harf);
     QFETCH(QByteArray, kod);
@@ -425,7 +425,7 @@ void TstDisaAktar::rtfBilgiGrubuVeKodSayfasi()
     QVERIFY(!rtf.contains(QByteArray(QByteArray("\\u") + QByteArray::number(harf.at(0).unicode()) + '?')));
 }
 
-void TstDisaAktar::rtfCerceveVeZemin()
+void TestDisaAktar::rtfCerceveVeZemin()
 {
     const QString yol = m_klasor->file(QStringLiteral("cerceve.rtf"));
     QVERIFY(rtfYaz(m_rapor, yol, RtfSecenekleri{}, 0, -1));
@@ -444,7 +444,7 @@ void TstDisaAktar::rtfCerceveVeZemin()
     QVERIFY(!metin.contains(UzunAd));
 }
 
-void TstDisaAktar::pdfGorunenMetniTasir()
+void TestDisaAktar::pdfGorunenMetniTasir()
 {
     const QString yol = m_klasor->file(QStringLiteral("liste.pdf"));
     QVERIFY(pdfYaz(m_rapor, yol));
@@ -460,5 +460,5 @@ void TstDisaAktar::pdfGorunenMetniTasir()
     QVERIFY(!metin.contains(QStringLiteral("BEDEN XL/XXL SON")));
 }
 
-QTEST_MAIN(TstDisaAktar)
+QTEST_MAIN(TestDisaAktar)
 #include "tst_disaaktar.moc"

@@ -110,7 +110,7 @@ QImage barkodResmi(const QString &tur, const QString &kod)
 
 } // namespace
 
-class TstRapor : public QObject
+class TestRapor : public QObject
 {
     Q_OBJECT
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
     void barkodGecersizseMetinYazilir();
 };
 
-void TstRapor::kaydetVeYukle()
+void TestRapor::kaydetVeYukle()
 {
     Rapor r = listeSablonu();
     r.baglantilar << Baglanti{QStringLiteral("Baglanti"), QStringLiteral("/tmp/a b/FRData.mdb")};
@@ -185,7 +185,7 @@ void TstRapor::kaydetVeYukle()
     QVERIFY(geri.sayfalar.at(0).sonsuz);
 }
 
-void TstRapor::bozukDosya()
+void TestRapor::bozukDosya()
 {
     QTemporaryDir dir;
     Rapor r;
@@ -198,7 +198,7 @@ void TstRapor::bozukDosya()
     QVERIFY(r.sayfalar.isEmpty());
 }
 
-void TstRapor::sayfalaraBolme_data()
+void TestRapor::sayfalaraBolme_data()
 {
     QTest::addColumn<int>("satirSayisi");
     QTest::addColumn<QList<int>>("sayfaBasinaSatir");
@@ -209,7 +209,7 @@ void TstRapor::sayfalaraBolme_data()
     QTest::newRow("satırsız") << 0 << QList<int>{0};
 }
 
-void TstRapor::sayfalaraBolme()
+void TestRapor::sayfalaraBolme()
 {
     QFETCH(int, satirSayisi);
     QFETCH(QList<int>, sayfaBasinaSatir);
@@ -252,7 +252,7 @@ void TstRapor::sayfalaraBolme()
     }
 }
 
-void TstRapor::metinlerOlduguGibi_data()
+void TestRapor::metinlerOlduguGibi_data()
 {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("gorunen");
@@ -271,7 +271,7 @@ void TstRapor::metinlerOlduguGibi_data()
     QTest::newRow("sistem değişkeni") << QStringLiteral("[Date]") << QStringLiteral("[Date]");
 }
 
-void TstRapor::metinlerOlduguGibi()
+void TestRapor::metinlerOlduguGibi()
 {
     QFETCH(QString, metin);
     QFETCH(QString, gorunen);
@@ -284,7 +284,7 @@ void TstRapor::metinlerOlduguGibi()
     QCOMPARE(ogeMetni(h.sayfalar.at(0), QStringLiteral("Baslik")), gorunen);
 }
 
-void TstRapor::esnekMemoAltindakileriIter()
+void TestRapor::esnekMemoAltindakileriIter()
 {
     Rapor r = listeSablonu();
     Band &veri = r.sayfalar[0].bandlar[2];
@@ -310,7 +310,7 @@ void TstRapor::esnekMemoAltindakileriIter()
     QVERIFY(adlar[1]->alan.top() >= altlar[0]->alan.bottom() - 0.001); // next row after the taller band
 }
 
-void TstRapor::barkod_data()
+void TestRapor::barkod_data()
 {
     QTest::addColumn<QString>("tur");
     QTest::addColumn<QString>("kod");
@@ -358,7 +358,7 @@ void TstRapor::barkod_data()
                              << "8690000000012" << true;
 }
 
-void TstRapor::barkod()
+void TestRapor::barkod()
 {
     QFETCH(QString, tur);
     QFETCH(QString, kod);
@@ -379,7 +379,7 @@ void TstRapor::barkod()
     }
 }
 
-void TstRapor::barkodGecersizseMetinYazilir()
+void TestRapor::barkodGecersizseMetinYazilir()
 {
     Rapor r = listeSablonu();
     Nesne b;
@@ -406,5 +406,5 @@ void TstRapor::barkodGecersizseMetinYazilir()
     QVERIFY(sayfa.save(testOutputPath(QStringLiteral("rapor_barkod.png"))));
 }
 
-QTEST_MAIN(TstRapor)
+QTEST_MAIN(TestRapor)
 #include "tst_rapor.moc"

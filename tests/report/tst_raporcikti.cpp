@@ -101,7 +101,7 @@ const char *const SatirTanimi = "S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/";
 
 } // namespace
 
-class TstRaporCikti : public QObject
+class TestRaporCikti : public QObject
 {
     Q_OBJECT
 
@@ -136,7 +136,7 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstRaporCikti::init()
+void TestRaporCikti::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -145,13 +145,13 @@ void TstRaporCikti::init()
     (*m_platform)->printFolder = m_folder->path();
 }
 
-void TstRaporCikti::cleanup()
+void TestRaporCikti::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-void TstRaporCikti::tabloSutunlari_data()
+void TestRaporCikti::tabloSutunlari_data()
 {
     QTest::addColumn<QString>("tanim");
     QTest::addColumn<QStringList>("sutunlar");
@@ -162,7 +162,7 @@ void TstRaporCikti::tabloSutunlari_data()
                          << QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10"};
 }
 
-void TstRaporCikti::tabloSutunlari()
+void TestRaporCikti::tabloSutunlari()
 {
     QFETCH(QString, tanim);
     QFETCH(QStringList, sutunlar);
@@ -183,7 +183,7 @@ void TstRaporCikti::tabloSutunlari()
     QCOMPARE(bulunan, sutunlar);
 }
 
-void TstRaporCikti::degerlerOlduguGibi_data()
+void TestRaporCikti::degerlerOlduguGibi_data()
 {
     QTest::addColumn<QString>("deger");
     QTest::newRow("kesme işareti") << "CAFÉ'NİN KEKİ";
@@ -194,7 +194,7 @@ void TstRaporCikti::degerlerOlduguGibi_data()
     QTest::newRow("köşeli alan") << "[TABLO_GLR.\"S1\"]";
 }
 
-void TstRaporCikti::degerlerOlduguGibi()
+void TestRaporCikti::degerlerOlduguGibi()
 {
     QFETCH(QString, deger);
     Fr_raport_module m;
@@ -217,7 +217,7 @@ void TstRaporCikti::degerlerOlduguGibi()
     QCOMPARE(gorunen, QStringList{deger});
 }
 
-void TstRaporCikti::ilkAlanBayragiUnutulanSatir()
+void TestRaporCikti::ilkAlanBayragiUnutulanSatir()
 {
     Fr_raport_module m;
     QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/")));
@@ -238,7 +238,7 @@ void TstRaporCikti::ilkAlanBayragiUnutulanSatir()
              (QVector<QStringList>{{"a", "b"}, {"f", ""}}));
 }
 
-void TstRaporCikti::ikinciCiktiEskiSatirlariGetirmez()
+void TestRaporCikti::ikinciCiktiEskiSatirlariGetirmez()
 {
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
@@ -253,7 +253,7 @@ void TstRaporCikti::ikinciCiktiEskiSatirlariGetirmez()
     QVERIFY(!metinler.contains(UcSatir.at(0).ad));
 }
 
-void TstRaporCikti::fisPdfMetinleri()
+void TestRaporCikti::fisPdfMetinleri()
 {
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
@@ -272,7 +272,7 @@ void TstRaporCikti::fisPdfMetinleri()
     QVERIFY(!m.rapor());
 }
 
-void TstRaporCikti::fisResmi()
+void TestRaporCikti::fisResmi()
 {
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
@@ -296,7 +296,7 @@ void TstRaporCikti::fisResmi()
     QVERIFY(koyu > 500);
 }
 
-void TstRaporCikti::buyukKucukHarfsizBaglama()
+void TestRaporCikti::buyukKucukHarfsizBaglama()
 {
     // A label template holding its own query under the upper-case name, and a barcode.
     rapor::Rapor etiket;
@@ -351,7 +351,7 @@ void TstRaporCikti::buyukKucukHarfsizBaglama()
     QCOMPARE(hazir->sayfaMetinleri(1), (QStringList{"YANLIŞ KOD", "ABC"}));
 }
 
-void TstRaporCikti::yazilanMetinAlanSayilmaz_data()
+void TestRaporCikti::yazilanMetinAlanSayilmaz_data()
 {
     QTest::addColumn<QString>("metin");
     QTest::newRow("alan biçiminde") << "[TABLO_GLR.\"S2\"]";
@@ -360,7 +360,7 @@ void TstRaporCikti::yazilanMetinAlanSayilmaz_data()
     QTest::newRow("köşeli metin") << "FİYAT [TL] <KDV DAHİL>";
 }
 
-void TstRaporCikti::yazilanMetinAlanSayilmaz()
+void TestRaporCikti::yazilanMetinAlanSayilmaz()
 {
     // A text the program writes into a memo (a firm name, a total) is shown as written, even
     // when it looks like a field, and stays so in the report file the previewer reads.
@@ -381,7 +381,7 @@ void TstRaporCikti::yazilanMetinAlanSayilmaz()
     QFile::remove(m.sonRaporDosyasi());
 }
 
-void TstRaporCikti::resimRaporDosyasindaGider()
+void TestRaporCikti::resimRaporDosyasindaGider()
 {
     // The chart's printout: no rows, a title and a picture, handed to the previewer.
     rapor::Rapor grafik;
@@ -425,7 +425,7 @@ void TstRaporCikti::resimRaporDosyasindaGider()
     QCOMPARE(sayfa.pixelColor(dis), QColor(Qt::white));
 }
 
-void TstRaporCikti::sablonSorgusuYalnizOkur_data()
+void TestRaporCikti::sablonSorgusuYalnizOkur_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("gorunen"); // product names on the receipt
@@ -438,7 +438,7 @@ void TstRaporCikti::sablonSorgusuYalnizOkur_data()
     QTest::newRow("olmayan tablo") << "Select * from YOK" << QStringList() << true;
 }
 
-void TstRaporCikti::sablonSorgusuYalnizOkur()
+void TestRaporCikti::sablonSorgusuYalnizOkur()
 {
     // A hand-edited template's own query is run as it stands, but only to read: the report
     // data file keeps its rows whatever the query says.
@@ -470,7 +470,7 @@ void TstRaporCikti::sablonSorgusuYalnizOkur()
              QVector<QStringList>{{QStringLiteral("3")}});
 }
 
-void TstRaporCikti::sablonunSorgusuKorunur()
+void TestRaporCikti::sablonunSorgusuKorunur()
 {
     rapor::Rapor r;
     QVERIFY(r.yukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
@@ -492,7 +492,7 @@ void TstRaporCikti::sablonunSorgusuKorunur()
              m_folder->file(QStringLiteral("FRData.mdb")));
 }
 
-void TstRaporCikti::satirsizCiktiBaglantiyaDokunmaz()
+void TestRaporCikti::satirsizCiktiBaglantiyaDokunmaz()
 {
     rapor::Rapor r;
     QVERIFY(r.yukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
@@ -509,7 +509,7 @@ void TstRaporCikti::satirsizCiktiBaglantiyaDokunmaz()
     QVERIFY(hazir->sayfaMetinleri(0).contains(QStringLiteral("1.234,50")));
 }
 
-void TstRaporCikti::onizlemeOzelDosyaVeRaporla()
+void TestRaporCikti::onizlemeOzelDosyaVeRaporla()
 {
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
@@ -536,7 +536,7 @@ void TstRaporCikti::onizlemeOzelDosyaVeRaporla()
     QFile::remove(dosya.absoluteFilePath());
 }
 
-void TstRaporCikti::onizlemelerBirbiriniBozmaz()
+void TestRaporCikti::onizlemelerBirbiriniBozmaz()
 {
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), {UcSatir.at(0)});
@@ -557,7 +557,7 @@ void TstRaporCikti::onizlemelerBirbiriniBozmaz()
     QFile::remove(ikinci);
 }
 
-void TstRaporCikti::yaziciYoksaUyarir_data()
+void TestRaporCikti::yaziciYoksaUyarir_data()
 {
     QTest::addColumn<bool>("varsayilanVar");
     QTest::addColumn<QString>("fisYazicisi");
@@ -568,7 +568,7 @@ void TstRaporCikti::yaziciYoksaUyarir_data()
                                << "\"FIS-YAZICSI\" ADLI YAZICI BULUNAMADI. FİŞ YAZDIRILAMADI.";
 }
 
-void TstRaporCikti::yaziciYoksaUyarir()
+void TestRaporCikti::yaziciYoksaUyarir()
 {
     QFETCH(bool, varsayilanVar);
     QFETCH(QString, fisYazicisi);
@@ -594,7 +594,7 @@ void TstRaporCikti::yaziciYoksaUyarir()
     }
 }
 
-void TstRaporCikti::yaziciyaBasar()
+void TestRaporCikti::yaziciyaBasar()
 {
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
@@ -617,7 +617,7 @@ void TstRaporCikti::yaziciyaBasar()
     QVERIFY(ikinci.contains(UcSatir.at(2).ad) && !ikinci.contains(QStringLiteral("SÜT 1 LT")));
 }
 
-void TstRaporCikti::eksikSablonVeVeriDosyasi()
+void TestRaporCikti::eksikSablonVeVeriDosyasi()
 {
     Fr_raport_module m;
     QVERIFY(!m.RaporSablonuYukle(m_folder->file(QStringLiteral("yok.fr3"))));
@@ -642,5 +642,5 @@ void TstRaporCikti::eksikSablonVeVeriDosyasi()
     QVERIFY(hazir->sayfaMetinleri(0).contains(QStringLiteral("ÇARŞI MARKET")));
 }
 
-QTEST_MAIN(TstRaporCikti)
+QTEST_MAIN(TestRaporCikti)
 #include "tst_raporcikti.moc"

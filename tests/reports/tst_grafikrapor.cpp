@@ -59,7 +59,7 @@ void sec(QComboBox *c, const QString &metin)
 
 } // namespace
 
-class TstGrafikRapor : public QObject
+class TestGrafikRapor : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstGrafikRapor::init()
+void TestGrafikRapor::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -93,17 +93,17 @@ void TstGrafikRapor::init()
     (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
 }
 
-void TstGrafikRapor::cleanup()
+void TestGrafikRapor::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-void TstGrafikRapor::fikstur()
+void TestGrafikRapor::fikstur()
 {
     auto vb = m_folder->connect();
-    const auto sat = [&](const QString &an, const QVector<satis::SepetSatiri> &satirlar, Decimal nakit, Decimal kart,
-                         Decimal iskonto) {
+    const auto sat = [&](const QString &an, const QVector<satis::SepetSatiri> &satirlar, Decimal nakit,
+                         Decimal kart, Decimal iskonto) {
         Decimal toplam;
         for (const satis::SepetSatiri &s : satirlar)
             toplam += Decimal::parseOrZero(s.tutar);
@@ -140,7 +140,7 @@ void TstGrafikRapor::fikstur()
     QVERIFY(satisrapor::iadeYap(*vb, satirNo, QStringLiteral("1"), QDateTime({2025, 3, 20}, {9, 0})));
 }
 
-rapor::HazirRapor TstGrafikRapor::onizlenen()
+rapor::HazirRapor TestGrafikRapor::onizlenen()
 {
     if ((*m_platform)->started.size() != 1)
         return {};
@@ -150,7 +150,7 @@ rapor::HazirRapor TstGrafikRapor::onizlenen()
     return hazir;
 }
 
-void TstGrafikRapor::aylikDegerler()
+void TestGrafikRapor::aylikDegerler()
 {
     fikstur();
     auto vb = m_folder->connect();
@@ -165,7 +165,7 @@ void TstGrafikRapor::aylikDegerler()
     QCOMPARE(metinler(bos->nakit), QStringList(12, QStringLiteral("0,00")));
 }
 
-void TstGrafikRapor::acilis()
+void TestGrafikRapor::acilis()
 {
     grafikrapor w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Grafiksel Raporlama"));
@@ -189,7 +189,7 @@ void TstGrafikRapor::acilis()
     QCOMPARE(w.cancelButton(), w.Button5);
 }
 
-void TstGrafikRapor::yilSecilmeli()
+void TestGrafikRapor::yilSecilmeli()
 {
     grafikrapor w;
     w.Button4->click();
@@ -201,7 +201,7 @@ void TstGrafikRapor::yilSecilmeli()
     QCOMPARE(w.baslik(), QStringLiteral("AYLIK GÖSTERİM İÇİN YIL SEÇİN"));
 }
 
-void TstGrafikRapor::cizim()
+void TestGrafikRapor::cizim()
 {
     fikstur();
     grafikrapor w;
@@ -230,7 +230,7 @@ void TstGrafikRapor::cizim()
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
-void TstGrafikRapor::turler_data()
+void TestGrafikRapor::turler_data()
 {
     QTest::addColumn<QString>("tur");
     QTest::addColumn<QString>("seri"); // class of the series drawn
@@ -251,7 +251,7 @@ void TstGrafikRapor::turler_data()
                                     << "QPieSeries" << 2;
 }
 
-void TstGrafikRapor::turler()
+void TestGrafikRapor::turler()
 {
     QFETCH(QString, tur);
     QFETCH(QString, seri);
@@ -285,7 +285,7 @@ void TstGrafikRapor::turler()
     QVERIFY(w.grab().save(testOutputPath(QStringLiteral("grafikrapor_%1.png").arg(kod))));
 }
 
-void TstGrafikRapor::dokum()
+void TestGrafikRapor::dokum()
 {
     fikstur();
     grafikrapor w(QStringLiteral("KÖŞE BAKKAL"));
@@ -315,7 +315,7 @@ void TstGrafikRapor::dokum()
     QVERIFY(rapor::sayfaResmi(r.sayfalar.at(0), 50).save(testOutputPath(QStringLiteral("rapor_grafik.png"))));
 }
 
-void TstGrafikRapor::dokumSablonYoksa()
+void TestGrafikRapor::dokumSablonYoksa()
 {
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("rapor_grafik.fr3"))));
     grafikrapor w;
@@ -326,7 +326,7 @@ void TstGrafikRapor::dokumSablonYoksa()
     QVERIFY((*m_platform)->started.isEmpty());
 }
 
-void TstGrafikRapor::tuslar()
+void TestGrafikRapor::tuslar()
 {
     fikstur();
     grafikrapor w;
@@ -338,5 +338,5 @@ void TstGrafikRapor::tuslar()
     QVERIFY(!w.isVisible());
 }
 
-QTEST_MAIN(TstGrafikRapor)
+QTEST_MAIN(TestGrafikRapor)
 #include "tst_grafikrapor.moc"

@@ -61,7 +61,7 @@ QString metni(const rapor::HazirRapor &r, const QString &ad)
 
 } // namespace
 
-class TstSatisDokum : public QObject
+class TestSatisDokum : public QObject
 {
     Q_OBJECT
 
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstSatisDokum::init()
+void TestSatisDokum::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -93,13 +93,13 @@ void TstSatisDokum::init()
     (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
 }
 
-void TstSatisDokum::cleanup()
+void TestSatisDokum::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-rapor::HazirRapor TstSatisDokum::onizlenen()
+rapor::HazirRapor TestSatisDokum::onizlenen()
 {
     if ((*m_platform)->started.size() != 1)
         return {};
@@ -114,7 +114,7 @@ rapor::HazirRapor TstSatisDokum::onizlenen()
     return hazir;
 }
 
-void TstSatisDokum::fisNoSecilmeli()
+void TestSatisDokum::fisNoSecilmeli()
 {
     Satis_Rapor w(Tablo::Kayitlar, firma());
     w.Button4->click();
@@ -123,7 +123,7 @@ void TstSatisDokum::fisNoSecilmeli()
     QVERIFY((*m_platform)->started.isEmpty());
 }
 
-void TstSatisDokum::fisYenidenBasilir()
+void TestSatisDokum::fisYenidenBasilir()
 {
     Satis_Rapor w(Tablo::Kayitlar, firma());
     w.Tarih3->setDate(QDate(2026, 3, 11));
@@ -161,7 +161,7 @@ void TstSatisDokum::fisYenidenBasilir()
     QVERIFY(rapor::sayfaResmi(r.sayfalar.at(0), 90).save(testOutputPath(QStringLiteral("fis_yeniden.png"))));
 }
 
-void TstSatisDokum::listeDokumu()
+void TestSatisDokum::listeDokumu()
 {
     Satis_Rapor w(Tablo::Kayitlar, firma());
     w.show();
@@ -203,7 +203,7 @@ void TstSatisDokum::listeDokumu()
     QCOMPARE(metinleri(r, {"Memo2"}), (QStringList{"ŞEKER 1 KG", "KALEM"}));
 }
 
-void TstSatisDokum::isaretsizListe()
+void TestSatisDokum::isaretsizListe()
 {
     Satis_Rapor w(Tablo::Kayitlar, firma());
     w.jcbutton2->click();
@@ -216,7 +216,7 @@ void TstSatisDokum::isaretsizListe()
     QCOMPARE(yazilar, (QStringList{"142,00", "2", "KÖŞE BAKKAL", "10.03.2026"}));
 }
 
-void TstSatisDokum::kayitdisiListe()
+void TestSatisDokum::kayitdisiListe()
 {
     Satis_Rapor w(Tablo::Kayitdisi, firma());
     w.show();
@@ -230,7 +230,7 @@ void TstSatisDokum::kayitdisiListe()
              (QStringList{"64,00", "78,50", "3"}));
 }
 
-void TstSatisDokum::tasarla_data()
+void TestSatisDokum::tasarla_data()
 {
     QTest::addColumn<QString>("tasarimci");
     QTest::addColumn<bool>("basliyor");
@@ -239,7 +239,7 @@ void TstSatisDokum::tasarla_data()
     QTest::newRow("nothing starts") << QString() << false;
 }
 
-void TstSatisDokum::tasarla()
+void TestSatisDokum::tasarla()
 {
     QFETCH(QString, tasarimci);
     QFETCH(bool, basliyor);
@@ -263,5 +263,5 @@ void TstSatisDokum::tasarla()
     QVERIFY(w.isEnabled());
 }
 
-QTEST_MAIN(TstSatisDokum)
+QTEST_MAIN(TestSatisDokum)
 #include "tst_satis_dokum.moc"

@@ -64,7 +64,7 @@ void sec(QComboBox *c, const QString &metin)
 
 } // namespace
 
-class TstSatisRaporPenceresi : public QObject
+class TestSatisRaporPenceresi : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
-void TstSatisRaporPenceresi::init()
+void TestSatisRaporPenceresi::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -100,13 +100,13 @@ void TstSatisRaporPenceresi::init()
     (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
 }
 
-void TstSatisRaporPenceresi::cleanup()
+void TestSatisRaporPenceresi::cleanup()
 {
     m_platform.reset();
     m_folder.reset();
 }
 
-void TstSatisRaporPenceresi::acilis()
+void TestSatisRaporPenceresi::acilis()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     QCOMPARE(w.objectName(), QStringLiteral("Satis_Rapor"));
@@ -129,7 +129,7 @@ void TstSatisRaporPenceresi::acilis()
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
-void TstSatisRaporPenceresi::odemeTuruVeTarihler()
+void TestSatisRaporPenceresi::odemeTuruVeTarihler()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.DTPicker3->setDate(QDate(2026, 3, 12));
@@ -149,7 +149,7 @@ void TstSatisRaporPenceresi::odemeTuruVeTarihler()
     QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4}));
 }
 
-void TstSatisRaporPenceresi::grupVeFisListeleri()
+void TestSatisRaporPenceresi::grupVeFisListeleri()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     QCOMPARE(ogeler(w.gruparacmb), (QStringList{"BARKODSUZ", "GIDA", "İÇECEK", "KIRTASİYE"}));
@@ -173,7 +173,7 @@ void TstSatisRaporPenceresi::grupVeFisListeleri()
     QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
 }
 
-void TstSatisRaporPenceresi::arama()
+void TestSatisRaporPenceresi::arama()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.show();
@@ -197,7 +197,7 @@ void TstSatisRaporPenceresi::arama()
     QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
 }
 
-void TstSatisRaporPenceresi::isaretSayisi()
+void TestSatisRaporPenceresi::isaretSayisi()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.show();
@@ -218,7 +218,7 @@ void TstSatisRaporPenceresi::isaretSayisi()
     QCOMPARE(w.model->isaretliSayisi(), 0);
 }
 
-void TstSatisRaporPenceresi::seciliSil()
+void TestSatisRaporPenceresi::seciliSil()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.DTPicker3->setDate(QDate(2026, 3, 12));
@@ -246,7 +246,7 @@ void TstSatisRaporPenceresi::seciliSil()
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("SİLİNECEK SATIŞ YOK!"));
 }
 
-void TstSatisRaporPenceresi::tumunuSil_data()
+void TestSatisRaporPenceresi::tumunuSil_data()
 {
     QTest::addColumn<QString>("sifre");
     QTest::addColumn<bool>("evet");
@@ -264,7 +264,7 @@ void TstSatisRaporPenceresi::tumunuSil_data()
     QTest::newRow("no password") << QString() << true << "SÜPER ADMİN ŞİFRESİNİ GİRİN!" << false;
 }
 
-void TstSatisRaporPenceresi::tumunuSil()
+void TestSatisRaporPenceresi::tumunuSil()
 {
     QFETCH(QString, sifre);
     QFETCH(bool, evet);
@@ -290,7 +290,7 @@ void TstSatisRaporPenceresi::tumunuSil()
     QCOMPARE(w.defaultButton(), silindi ? w.Button3 : w.Button9);
 }
 
-void TstSatisRaporPenceresi::sifrePaneliKapaninca()
+void TestSatisRaporPenceresi::sifrePaneliKapaninca()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.show();
@@ -307,7 +307,7 @@ void TstSatisRaporPenceresi::sifrePaneliKapaninca()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
 }
 
-void TstSatisRaporPenceresi::iade()
+void TestSatisRaporPenceresi::iade()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.show();
@@ -361,7 +361,7 @@ void TstSatisRaporPenceresi::iade()
     QCOMPARE(w.focusWidget(), w.urunbul);
 }
 
-void TstSatisRaporPenceresi::iadePaneliKapat()
+void TestSatisRaporPenceresi::iadePaneliKapat()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.show();
@@ -386,7 +386,7 @@ void TstSatisRaporPenceresi::iadePaneliKapat()
     QVERIFY(!w.iadepanel->isVisibleTo(&w));
 }
 
-void TstSatisRaporPenceresi::kayitdisi()
+void TestSatisRaporPenceresi::kayitdisi()
 {
     Satis_Rapor w(Tablo::Kayitdisi);
     w.show();
@@ -431,7 +431,7 @@ void TstSatisRaporPenceresi::kayitdisi()
     QVERIFY(!w.Picture3->isVisibleTo(&w));
 }
 
-void TstSatisRaporPenceresi::escKapatir()
+void TestSatisRaporPenceresi::escKapatir()
 {
     Satis_Rapor w(Tablo::Kayitlar);
     w.show();
@@ -441,7 +441,7 @@ void TstSatisRaporPenceresi::escKapatir()
     QVERIFY(!w.isVisible());
 }
 
-void TstSatisRaporPenceresi::ekranGoruntusu()
+void TestSatisRaporPenceresi::ekranGoruntusu()
 {
     FirmaKaydi firma;
     firma.firma_adimiz = QStringLiteral("FİRMA");
@@ -466,5 +466,5 @@ void TstSatisRaporPenceresi::ekranGoruntusu()
     QVERIFY(renkSayisi(resim.copy(QRect(w.ListView1->mapTo(&w, QPoint()), w.ListView1->size()))) > 8);
 }
 
-QTEST_MAIN(TstSatisRaporPenceresi)
+QTEST_MAIN(TestSatisRaporPenceresi)
 #include "tst_satis_rapor.moc"

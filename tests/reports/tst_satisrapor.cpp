@@ -30,7 +30,7 @@ satisrapor::Filtre aralik(int bas, int son, Tablo tablo = Tablo::Kayitlar)
 
 } // namespace
 
-class TstSatisRapor : public QObject
+class TestSatisRapor : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<VeriBaglanti> m_vb;
 };
 
-void TstSatisRapor::init()
+void TestSatisRapor::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
@@ -68,13 +68,13 @@ void TstSatisRapor::init()
     QVERIFY(m_vb->bagli());
 }
 
-void TstSatisRapor::cleanup()
+void TestSatisRapor::cleanup()
 {
     m_vb.reset();
     m_folder.reset();
 }
 
-void TstSatisRapor::yukleyici_data()
+void TestSatisRapor::yukleyici_data()
 {
     QTest::addColumn<satisrapor::Filtre>("filtre");
     QTest::addColumn<QVector<qint64>>("anahtarlar");
@@ -172,7 +172,7 @@ void TstSatisRapor::yukleyici_data()
         << f << QVector<qint64>{} << QStringList{"0", "0,00", "0,00", "0,00", "0", "0,00"};
 }
 
-void TstSatisRapor::yukleyici()
+void TestSatisRapor::yukleyici()
 {
     QFETCH(satisrapor::Filtre, filtre);
     QFETCH(QVector<qint64>, anahtarlar);
@@ -187,7 +187,7 @@ void TstSatisRapor::yukleyici()
              toplamlar);
 }
 
-void TstSatisRapor::satirMetinleri()
+void TestSatisRapor::satirMetinleri()
 {
     const QHash<qint64, satisrapor::Satir> satirlar =
         satisrapor::satirlariOku(*m_vb, Tablo::Kayitlar, {5, 7, 6, 99});
@@ -211,7 +211,7 @@ void TstSatisRapor::satirMetinleri()
     QCOMPARE(satisrapor::baslik(satisrapor::sutunlar(Tablo::Kayitdisi).last()), QStringLiteral("Fiş No"));
 }
 
-void TstSatisRapor::model()
+void TestSatisRapor::model()
 {
     satisrapor::Liste liste;
     QVERIFY(satisrapor::yukle(*m_vb, aralik(9, 13), &liste));
@@ -252,7 +252,7 @@ void TstSatisRapor::model()
     QCOMPARE(m.columnCount(), 10);
 }
 
-void TstSatisRapor::fisNolariVeGruplar()
+void TestSatisRapor::fisNolariVeGruplar()
 {
     m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET fisno = '99' WHERE otokod = 9"));
     QCOMPARE(satisrapor::fisNolari(*m_vb),
@@ -260,7 +260,7 @@ void TstSatisRapor::fisNolariVeGruplar()
     QCOMPARE(satisrapor::gruplar(*m_vb), (QStringList{"GIDA", "İÇECEK", "KIRTASİYE"}));
 }
 
-void TstSatisRapor::iadeKismi()
+void TestSatisRapor::iadeKismi()
 {
     // Line 3: 2 × ÇAY, 105,50, cost 90,00, cash. Both product rows with its barcode get 1 back.
     QString hata;
@@ -285,7 +285,7 @@ void TstSatisRapor::iadeKismi()
     QCOMPARE(liste.toplam.miktarMetni(), QStringLiteral("3"));
 }
 
-void TstSatisRapor::iadeTamami()
+void TestSatisRapor::iadeTamami()
 {
     // Line 2: 2 × SÜT on card; all of it back deletes the line.
     const auto sonuc =
@@ -308,7 +308,7 @@ void TstSatisRapor::iadeTamami()
     QCOMPARE(hata, QStringLiteral("İADE EDİLECEK SATIŞ BULUNAMADI."));
 }
 
-void TstSatisRapor::iadeIskontoIkiKezDusmez()
+void TestSatisRapor::iadeIskontoIkiKezDusmez()
 {
     // Line 4: 0,5 × KİTAP at a net 39,00, the discount 1 already in its amount 19,50. A split
     // sale's refund leaves the drawer.
@@ -330,7 +330,7 @@ void TstSatisRapor::iadeIskontoIkiKezDusmez()
              QStringLiteral("21"));
 }
 
-void TstSatisRapor::iadeReddedilir_data()
+void TestSatisRapor::iadeReddedilir_data()
 {
     QTest::addColumn<qint64>("otokod");
     QTest::addColumn<QString>("iade");
@@ -345,7 +345,7 @@ void TstSatisRapor::iadeReddedilir_data()
                                   << "İADE EDİLECEK SATIŞ BULUNAMADI.";
 }
 
-void TstSatisRapor::iadeReddedilir()
+void TestSatisRapor::iadeReddedilir()
 {
     QFETCH(qint64, otokod);
     QFETCH(QString, iade);
@@ -362,7 +362,7 @@ void TstSatisRapor::iadeReddedilir()
     QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
 }
 
-void TstSatisRapor::iadeYarimKalmaz()
+void TestSatisRapor::iadeYarimKalmaz()
 {
     // The payment row cannot be written: neither the stock nor the line changes.
     m_folder->exec(QStringLiteral("CREATE TRIGGER odeme_yok BEFORE INSERT ON ODEMELER BEGIN SELECT "
@@ -376,7 +376,7 @@ void TstSatisRapor::iadeYarimKalmaz()
              (QVector<QStringList>{{"10"}, {"4"}}));
 }
 
-void TstSatisRapor::iadeDenetimi_data()
+void TestSatisRapor::iadeDenetimi_data()
 {
     QTest::addColumn<QString>("iade");
     QTest::addColumn<QString>("satilan");
@@ -401,7 +401,7 @@ void TstSatisRapor::iadeDenetimi_data()
                                     << "İADE MİKTARI, SATIŞ MİKTARINDAN BÜYÜK OLAMAZ!";
 }
 
-void TstSatisRapor::iadeDenetimi()
+void TestSatisRapor::iadeDenetimi()
 {
     QFETCH(QString, iade);
     QFETCH(QString, satilan);
@@ -412,7 +412,7 @@ void TstSatisRapor::iadeDenetimi()
     QCOMPARE(satisrapor::sonDurum(QStringLiteral("Stokta"), QStringLiteral("2")), QString());
 }
 
-void TstSatisRapor::isaretlileriSil()
+void TestSatisRapor::isaretlileriSil()
 {
     // The barcode-less line (6) goes like any other.
     QVERIFY(satisrapor::satirlariSil(*m_vb, Tablo::Kayitlar, {3, 6}));
@@ -422,7 +422,7 @@ void TstSatisRapor::isaretlileriSil()
     QCOMPARE(deger(QStringLiteral("SELECT stok FROM URUNLER WHERE otokod = 1")), QStringLiteral("10"));
 }
 
-void TstSatisRapor::tumunuSil()
+void TestSatisRapor::tumunuSil()
 {
     m_folder->exec(QStringLiteral("INSERT INTO ODEMELER (toplamtutar) VALUES ('10')"));
     QVERIFY(satisrapor::tumunuSil(*m_vb, Tablo::Kayitlar));
@@ -433,5 +433,5 @@ void TstSatisRapor::tumunuSil()
     QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
 }
 
-QTEST_GUILESS_MAIN(TstSatisRapor)
+QTEST_GUILESS_MAIN(TestSatisRapor)
 #include "tst_satisrapor.moc"

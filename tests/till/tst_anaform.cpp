@@ -21,7 +21,7 @@
 
 using platform::ScriptedScope;
 
-class tst_anaform : public QObject
+class TestAnaform : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private:
     QTemporaryDir yazdirma;
 };
 
-void tst_anaform::init()
+void TestAnaform::init()
 {
     tf = std::make_unique<TestFolder>();
     QVERIFY(tf->isValid());
@@ -105,14 +105,14 @@ void tst_anaform::init()
     tf->addProduct(QStringLiteral("9928123450"), QStringLiteral("İÇİNDE ANAHTAR"), QStringLiteral("3,00"));
 }
 
-void tst_anaform::cleanup()
+void TestAnaform::cleanup()
 {
     f.reset();
     sp.reset();
     tf.reset();
 }
 
-void tst_anaform::baslat(const Haklar &haklar)
+void TestAnaform::baslat(const Haklar &haklar)
 {
     f = std::make_unique<anaform>();
     f->HaklariUygula(haklar);
@@ -136,14 +136,14 @@ void tst_anaform::baslat(const Haklar &haklar)
     f->Text1->setFocus();
 }
 
-void tst_anaform::okut(const QString &kod)
+void TestAnaform::okut(const QString &kod)
 {
     f->Text1->setFocus();
     QTest::keyClicks(f->Text1, kod);
     QTest::keyClick(f->Text1, Qt::Key_Return);
 }
 
-void tst_anaform::girisVeToplamlar_data()
+void TestAnaform::girisVeToplamlar_data()
 {
     QTest::addColumn<QStringList>("kodlar");
     QTest::addColumn<QString>("miktarKutusu");
@@ -190,7 +190,7 @@ void tst_anaform::girisVeToplamlar_data()
                                << QStringList{"LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN"};
 }
 
-void tst_anaform::girisVeToplamlar()
+void TestAnaform::girisVeToplamlar()
 {
     QFETCH(QStringList, kodlar);
     QFETCH(QString, miktarKutusu);
@@ -234,7 +234,7 @@ void tst_anaform::girisVeToplamlar()
     QCOMPARE(toplam.toMoneyText(), f->toptutar->text());
 }
 
-void tst_anaform::bilinmeyenKodHizliEkleme()
+void TestAnaform::bilinmeyenKodHizliEkleme()
 {
     baslat();
     QString yazilan;
@@ -254,7 +254,7 @@ void tst_anaform::bilinmeyenKodHizliEkleme()
     QVERIFY(f->sepet().bos());
 }
 
-void tst_anaform::miktarTuslari()
+void TestAnaform::miktarTuslari()
 {
     baslat();
     for (int i = 0; i < 3; ++i)
@@ -297,7 +297,7 @@ void tst_anaform::miktarTuslari()
     }
 }
 
-void tst_anaform::miktarHerTustaDuzelir_data()
+void TestAnaform::miktarHerTustaDuzelir_data()
 {
     QTest::addColumn<QString>("miktar");
     QTest::addColumn<QString>("odak"); // where the cashier types
@@ -327,7 +327,7 @@ void tst_anaform::miktarHerTustaDuzelir_data()
                                          << "05";
 }
 
-void tst_anaform::miktarHerTustaDuzelir()
+void TestAnaform::miktarHerTustaDuzelir()
 {
     QFETCH(QString, miktar);
     QFETCH(QString, odak);
@@ -341,7 +341,7 @@ void tst_anaform::miktarHerTustaDuzelir()
     QTEST(f->miktartxt->text(), "sonra");
 }
 
-void tst_anaform::bilgiKutulari_data()
+void TestAnaform::bilgiKutulari_data()
 {
     QTest::addColumn<QString>("kontrol");
     QTest::addColumn<QString>("mesaj");
@@ -353,7 +353,7 @@ void tst_anaform::bilgiKutulari_data()
                                     << "PARA ÜSTÜ HESAPLAMASINDA KULLANABİLİRSİNİZ. ZORUNLULUĞU YOKTUR.";
 }
 
-void tst_anaform::bilgiKutulari()
+void TestAnaform::bilgiKutulari()
 {
     QFETCH(QString, kontrol);
     baslat();
@@ -371,7 +371,7 @@ void tst_anaform::bilgiKutulari()
     QCOMPARE(f->defaultButton(), f->odemepanel->satisonayla);
 }
 
-void tst_anaform::gorunumAyarlari()
+void TestAnaform::gorunumAyarlari()
 {
     tf->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '8454016', listviewcolor = '16777088'"));
     tf->exec(QStringLiteral("UPDATE FONTS SET FontName = 'DejaVu Serif', FontSize = '14', FontBold = 'True', "
@@ -422,7 +422,7 @@ void tst_anaform::gorunumAyarlari()
     QCOMPARE(f->favoriler->h[0]->text(), QStringLiteral("ŞEKER 1 KG"));
 }
 
-void tst_anaform::favoriSonSatirKazanir()
+void TestAnaform::favoriSonSatirKazanir()
 {
     // With two favourite rows the button shows and sells the product of the same (last) row.
     tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ÇAY 500 G', hizliurunkodu1 = '8690001'"));
@@ -435,7 +435,7 @@ void tst_anaform::favoriSonSatirKazanir()
     QCOMPARE(f->sepet().satir(0).uruncinsi, QStringLiteral("TUZ"));
 }
 
-void tst_anaform::gorunumHemenUygulanir()
+void TestAnaform::gorunumHemenUygulanir()
 {
     // A new interface colour and a new background picture show on the till while the
     // appearance window and the hub are still open; a list colour waits for the return.
@@ -477,7 +477,7 @@ void tst_anaform::gorunumHemenUygulanir()
     QCOMPARE(f->ListView1->palette().color(QPalette::Base), QColor(40, 50, 60));
 }
 
-void tst_anaform::kritikStok_data()
+void TestAnaform::kritikStok_data()
 {
     QTest::addColumn<QString>("stok");
     QTest::addColumn<QString>("kritik");
@@ -492,7 +492,7 @@ void tst_anaform::kritikStok_data()
                            << "5" << false;
 }
 
-void tst_anaform::kritikStok()
+void TestAnaform::kritikStok()
 {
     QFETCH(QString, stok);
     QFETCH(QString, kritik);
@@ -533,7 +533,7 @@ void tst_anaform::kritikStok()
     QCOMPARE((*sp)->modalCount, 0);
 }
 
-void tst_anaform::dolulukZamanlayici()
+void TestAnaform::dolulukZamanlayici()
 {
     for (int i = 0; i < 19; ++i)
         tf->addProduct(QStringLiteral("77%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("DOLU"),
@@ -564,7 +564,7 @@ void tst_anaform::dolulukZamanlayici()
     QCOMPARE(f->odemepanel->Shape4->palette().color(QPalette::Window), QColor(0, 192, 0));
 }
 
-void tst_anaform::fonksiyonTuslariHaklar_data()
+void TestAnaform::fonksiyonTuslariHaklar_data()
 {
     QTest::addColumn<QString>("eksik");
     QTest::addColumn<QStringList>("kapali");
@@ -579,7 +579,7 @@ void tst_anaform::fonksiyonTuslariHaklar_data()
     QTest::newRow("favorisil") << "favorisil" << QStringList{"Button3"} << true;
 }
 
-void tst_anaform::fonksiyonTuslariHaklar()
+void TestAnaform::fonksiyonTuslariHaklar()
 {
     QFETCH(QString, eksik);
     QFETCH(QStringList, kapali);
@@ -680,7 +680,7 @@ void tst_anaform::fonksiyonTuslariHaklar()
     }
 }
 
-void tst_anaform::bosListeyeCiftTiklama()
+void TestAnaform::bosListeyeCiftTiklama()
 {
     // A double-click in the empty basket says there is nothing to change, as F8 does.
     baslat();
@@ -700,7 +700,7 @@ void tst_anaform::bosListeyeCiftTiklama()
     QVERIFY(f->Picture9->isVisible());
 }
 
-void tst_anaform::ciftTiklamaDegistirHakki()
+void TestAnaform::ciftTiklamaDegistirHakki()
 {
     Haklar h = Haklar::tumu();
     h.degistir = false;
@@ -720,7 +720,7 @@ void tst_anaform::ciftTiklamaDegistirHakki()
     QVERIFY(f->Picture9->isVisible());
 }
 
-void tst_anaform::duzenlemePaneli()
+void TestAnaform::duzenlemePaneli()
 {
     baslat();
     f->miktartxt->setText(QStringLiteral("2"));
@@ -760,7 +760,7 @@ void tst_anaform::duzenlemePaneli()
     QCOMPARE(f->isktoplbl->text(), QStringLiteral("0,00"));
 }
 
-void tst_anaform::secimYokKutu()
+void TestAnaform::secimYokKutu()
 {
     baslat();
     okut(QStringLiteral("8690001"));
@@ -782,7 +782,7 @@ void tst_anaform::secimYokKutu()
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
 }
 
-void tst_anaform::satirSilVeTemizle()
+void TestAnaform::satirSilVeTemizle()
 {
     baslat();
     for (const char *k : {"8690001", "8690002", "8690003"})
@@ -817,7 +817,7 @@ void tst_anaform::satirSilVeTemizle()
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("SİLİNECEK ÜRÜN İŞLEM YOK!"));
 }
 
-void tst_anaform::bekletVeGeriAl()
+void TestAnaform::bekletVeGeriAl()
 {
     baslat();
     f->Button5->click();
@@ -863,7 +863,7 @@ void tst_anaform::bekletVeGeriAl()
     QCOMPARE(f->toptutar->text(), QStringLiteral("20,56"));
 }
 
-void tst_anaform::bekleyenSepetEkraniEzmez()
+void TestAnaform::bekleyenSepetEkraniEzmez()
 {
     baslat();
     okut(QStringLiteral("8690001"));
@@ -897,7 +897,7 @@ void tst_anaform::bekleyenSepetEkraniEzmez()
     QCOMPARE(f->sepet().sayi(), 1);
 }
 
-void tst_anaform::kapatmaVeGuvenliCikis()
+void TestAnaform::kapatmaVeGuvenliCikis()
 {
     baslat();
     f->close();
@@ -920,7 +920,7 @@ void tst_anaform::kapatmaVeGuvenliCikis()
     QCOMPARE(f->ListView1->columnWidth(1), 400);
 }
 
-void tst_anaform::guvenliCikisYedek()
+void TestAnaform::guvenliCikisYedek()
 {
     QFile bayrak(tf->file(QStringLiteral("yedek.oto")));
     QVERIFY(bayrak.open(QIODevice::WriteOnly));
@@ -964,7 +964,7 @@ void tst_anaform::guvenliCikisYedek()
              (QVector<QStringList>{{"4500", "0", "0"}}));
 }
 
-void tst_anaform::genislikYazilamazsaSoylenir()
+void TestAnaform::genislikYazilamazsaSoylenir()
 {
     // The safe exit with a column-width write the database refuses: said, and the program ends.
     baslat();
@@ -978,7 +978,7 @@ void tst_anaform::genislikYazilamazsaSoylenir()
     QCOMPARE((*sp)->exitCodes, QList<int>{0});
 }
 
-void tst_anaform::satis_data()
+void TestAnaform::satis_data()
 {
     QTest::addColumn<QString>("tur");          // kart, nakit, parcali
     QTest::addColumn<QStringList>("parcalar"); // card, cash, discount typed for split
@@ -989,7 +989,7 @@ void tst_anaform::satis_data()
                            << QStringList{"45,9", "20,9", "20", "5"};
 }
 
-void tst_anaform::satis()
+void TestAnaform::satis()
 {
     QFETCH(QString, tur);
     QFETCH(QStringList, parcalar);
@@ -1068,7 +1068,7 @@ void tst_anaform::satis()
     QVERIFY((*sp)->printed.isEmpty());
 }
 
-void tst_anaform::satisReddi_data()
+void TestAnaform::satisReddi_data()
 {
     QTest::addColumn<QString>("kart");
     QTest::addColumn<QString>("nakit");
@@ -1125,7 +1125,7 @@ void tst_anaform::satisReddi_data()
                                              << "fisnotxt";
 }
 
-void tst_anaform::satisReddi()
+void TestAnaform::satisReddi()
 {
     QFETCH(QString, kart);
     QFETCH(QString, nakit);
@@ -1163,7 +1163,7 @@ void tst_anaform::satisReddi()
              QStringLiteral("10"));
 }
 
-void tst_anaform::panelAcikkenOkutma()
+void TestAnaform::panelAcikkenOkutma()
 {
     baslat();
     // F4 and F5 on an empty basket.
@@ -1217,7 +1217,7 @@ void tst_anaform::panelAcikkenOkutma()
     QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("-10,00"));
 }
 
-void tst_anaform::odemePaneli()
+void TestAnaform::odemePaneli()
 {
     baslat();
     f->miktartxt->setText(QStringLiteral("123"));
@@ -1303,7 +1303,7 @@ void tst_anaform::odemePaneli()
              (QVector<QStringList>{{"1234,5", "0", "1234,5", "0"}}));
 }
 
-void tst_anaform::odemeTurleriBasiliKalir()
+void TestAnaform::odemeTurleriBasiliKalir()
 {
     // The payment kinds and "Fiş Bastır" look like push buttons that stay pressed while chosen:
     // the whole face changes, not only a small mark.
@@ -1329,7 +1329,7 @@ void tst_anaform::odemeTurleriBasiliKalir()
     QVERIFY(fark(yuz(f->odemepanel->DokumAl), fisYok) > 150);
 }
 
-void tst_anaform::yazmaHatasiSepetiKorur()
+void TestAnaform::yazmaHatasiSepetiKorur()
 {
     baslat();
     okut(QStringLiteral("8690001"));
@@ -1371,7 +1371,7 @@ void tst_anaform::yazmaHatasiSepetiKorur()
     QCOMPARE((*sp)->boxTexts().filter(QStringLiteral("İŞLEM KAYDEDİLEMEDİ.")).size(), 4);
 }
 
-void tst_anaform::baskaKasaninAldigiFisNo()
+void TestAnaform::baskaKasaninAldigiFisNo()
 {
     tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '77'"));
     baslat();
@@ -1393,7 +1393,7 @@ void tst_anaform::baskaKasaninAldigiFisNo()
              qPrintable(metin));
 }
 
-void tst_anaform::fisPdf()
+void TestAnaform::fisPdf()
 {
     tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '77'"));
     baslat();
@@ -1462,7 +1462,7 @@ void tst_anaform::fisPdf()
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("2"));
 }
 
-void tst_anaform::aramaPanelindenSatis()
+void TestAnaform::aramaPanelindenSatis()
 {
     baslat();
     QVERIFY(f->Picture12->isHidden());
@@ -1489,7 +1489,7 @@ void tst_anaform::aramaPanelindenSatis()
     QVERIFY(f->Button4->isEnabled());
 }
 
-void tst_anaform::ekranGoruntusu()
+void TestAnaform::ekranGoruntusu()
 {
     // The till as a shop's 1366 x 768 screen shows it (maximised, the offscreen screen would be
     // smaller than the till's own smallest size).
@@ -1545,7 +1545,7 @@ void tst_anaform::ekranGoruntusu()
              QString());
 }
 
-void tst_anaform::sutunlarEkranaSigar_data()
+void TestAnaform::sutunlarEkranaSigar_data()
 {
     QTest::addColumn<QSize>("boyut");
     QTest::newRow("1366 x 768") << QSize(1366, 768);
@@ -1553,7 +1553,7 @@ void tst_anaform::sutunlarEkranaSigar_data()
     QTest::newRow("smallest, 1024 x 768 screen") << QSize(1200, 706);
 }
 
-void tst_anaform::sutunlarEkranaSigar()
+void TestAnaform::sutunlarEkranaSigar()
 {
     // With the delivered widths every column that is not hidden lies inside the list, line
     // amounts included, also with more lines than the list shows at once.
@@ -1584,5 +1584,5 @@ void tst_anaform::sutunlarEkranaSigar()
         testOutputPath(QStringLiteral("till_%1x%2.png").arg(boyut.width()).arg(boyut.height()))));
 }
 
-QTEST_MAIN(tst_anaform)
+QTEST_MAIN(TestAnaform)
 #include "tst_anaform.moc"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_satis_uctan_uca : public QObject
+class TestSatisUctanUca : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void girisOkutOde();
 };
 
-void tst_satis_uctan_uca::girisOkutOde()
+void TestSatisUctanUca::girisOkutOde()
 {
     TestFolder tf;
     QVERIFY(tf.isValid());
@@ -93,5 +93,5 @@ void tst_satis_uctan_uca::girisOkutOde()
     QCOMPARE(tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("2"));
 }
 
-QTEST_MAIN(tst_satis_uctan_uca)
+QTEST_MAIN(TestSatisUctanUca)
 #include "tst_satis_uctan_uca.moc"

@@ -44,7 +44,7 @@ SepetSatiri satir(const QString &miktar, const QString &fiyat, const QString &is
 
 } // namespace
 
-class tst_sepet : public QObject
+class TestSepet : public QObject
 {
     Q_OBJECT
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void fisNoSayisi();
 };
 
-void tst_sepet::hizliSatis_data()
+void TestSepet::hizliSatis_data()
 {
     QTest::addColumn<QString>("fiyat");
     QTest::addColumn<QStringList>("girisler"); // quantity box per entry of the same code
@@ -124,7 +124,7 @@ void tst_sepet::hizliSatis_data()
                                << "2,00";
 }
 
-void tst_sepet::hizliSatis()
+void TestSepet::hizliSatis()
 {
     QFETCH(QString, fiyat);
     QFETCH(QStringList, girisler);
@@ -148,7 +148,7 @@ void tst_sepet::hizliSatis()
     QCOMPARE(s.fisno, QStringLiteral("41"));
 }
 
-void tst_sepet::iskontoBuyukBirlesmeyiKorur()
+void TestSepet::iskontoBuyukBirlesmeyiKorur()
 {
     Sepet sepet;
     sepet.Hizli_SAtis({urun(QStringLiteral("869001"), QStringLiteral("10,00"))}, giris());
@@ -166,7 +166,7 @@ void tst_sepet::iskontoBuyukBirlesmeyiKorur()
     QCOMPARE(sepet.sayi(), 1);
 }
 
-void tst_sepet::ciftBarkodTekSatir()
+void TestSepet::ciftBarkodTekSatir()
 {
     Sepet sepet;
     sepet.Hizli_SAtis(
@@ -178,7 +178,7 @@ void tst_sepet::ciftBarkodTekSatir()
     QCOMPARE(sepet.satir(0).tutar, QStringLiteral("6,00"));
 }
 
-void tst_sepet::teraziAgirligi_data()
+void TestSepet::teraziAgirligi_data()
 {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("agirlik"); // empty: refused
@@ -198,7 +198,7 @@ void tst_sepet::teraziAgirligi_data()
                                  << "";
 }
 
-void tst_sepet::teraziAgirligi()
+void TestSepet::teraziAgirligi()
 {
     QFETCH(QString, kod);
     QFETCH(QString, agirlik);
@@ -208,7 +208,7 @@ void tst_sepet::teraziAgirligi()
         QCOMPARE(a->toPlainText(), agirlik);
 }
 
-void tst_sepet::teraziSatis_data()
+void TestSepet::teraziSatis_data()
 {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("fiyat");
@@ -255,7 +255,7 @@ void tst_sepet::teraziSatis_data()
                                         << "ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL.";
 }
 
-void tst_sepet::teraziSatis()
+void TestSepet::teraziSatis()
 {
     QFETCH(QString, kod);
     QFETCH(QString, fiyat);
@@ -279,7 +279,7 @@ void tst_sepet::teraziSatis()
     QCOMPARE(sepet.sayi(), 2);
 }
 
-void tst_sepet::teraziIkinciUrunFiyatsiz()
+void TestSepet::teraziIkinciUrunFiyatsiz()
 {
     // The key matches two products and the second has no price: the first keeps its line, and
     // the entry is not refused as a whole, so the window still totals and sounds it.
@@ -299,7 +299,7 @@ void tst_sepet::teraziIkinciUrunFiyatsiz()
     QVERIFY(bos.bos());
 }
 
-void tst_sepet::toplamKurusunaEsit()
+void TestSepet::toplamKurusunaEsit()
 {
     // Thirty lines at 0,10 and 0,20 add up exactly; the total is the sum of the shown amounts.
     Sepet sepet;
@@ -318,7 +318,7 @@ void tst_sepet::toplamKurusunaEsit()
     QCOMPARE(terazi.toplam().toMoneyText(), QStringLiteral("2,22"));
 }
 
-void tst_sepet::doluluk_data()
+void TestSepet::doluluk_data()
 {
     QTest::addColumn<int>("satir");
     QTest::addColumn<QColor>("onceki");
@@ -341,7 +341,7 @@ void tst_sepet::doluluk_data()
     QTest::newRow("19") << 19 << yesil << koyu << true;
 }
 
-void tst_sepet::doluluk()
+void TestSepet::doluluk()
 {
     QFETCH(int, satir);
     QFETCH(QColor, onceki);
@@ -352,7 +352,7 @@ void tst_sepet::doluluk()
     QCOMPARE(Sepet::doluluk(satir, {onceki, true}).rastgele, satir >= 4);
 }
 
-void tst_sepet::satirDegisiklikleri_data()
+void TestSepet::satirDegisiklikleri_data()
 {
     QTest::addColumn<int>("secenek"); // 1 price, 2 amount, 3 quantity, 4 discount
     QTest::addColumn<QString>("deger");
@@ -376,7 +376,7 @@ void tst_sepet::satirDegisiklikleri_data()
                                     << QStringList{"2", "10,00", "20,00", "0,00", "2,00"};
 }
 
-void tst_sepet::satirDegisiklikleri()
+void TestSepet::satirDegisiklikleri()
 {
     QFETCH(int, secenek);
     QFETCH(QString, deger);
@@ -404,7 +404,7 @@ void tst_sepet::satirDegisiklikleri()
     QCOMPARE((QStringList{s.miktar, s.satfiyat, s.iskonto, s.tutar, s.alfiyat}), sonra);
 }
 
-void tst_sepet::degerHatalari_data()
+void TestSepet::degerHatalari_data()
 {
     QTest::addColumn<int>("secenek");
     QTest::addColumn<QString>("deger");
@@ -426,7 +426,7 @@ void tst_sepet::degerHatalari_data()
         << 4 << "25" << 0 << "İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.";
 }
 
-void tst_sepet::degerHatalari()
+void TestSepet::degerHatalari()
 {
     QFETCH(int, secenek);
     QFETCH(QString, deger);
@@ -445,7 +445,7 @@ void tst_sepet::degerHatalari()
     QCOMPARE(simdi, once);
 }
 
-void tst_sepet::toplamdanDus()
+void TestSepet::toplamdanDus()
 {
     Sepet sepet;
     for (int i = 0; i < 3; ++i)
@@ -465,7 +465,7 @@ void tst_sepet::toplamdanDus()
     QCOMPARE(sepet.satir(0).tutar, QStringLiteral("-103,33"));
 }
 
-void tst_sepet::kodVarmiKG_data()
+void TestSepet::kodVarmiKG_data()
 {
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<QStringList>("bulunan");
@@ -475,7 +475,7 @@ void tst_sepet::kodVarmiKG_data()
     QTest::newRow("letters") << "28A_%CD" << QStringList{"28A_%CDX"};
 }
 
-void tst_sepet::kodVarmiKG()
+void TestSepet::kodVarmiKG()
 {
     QFETCH(QString, anahtar);
     TestFolder tf;
@@ -490,7 +490,7 @@ void tst_sepet::kodVarmiKG()
     QTEST(bulunan, "bulunan");
 }
 
-void tst_sepet::kodVarmiHarfBuyuklugu()
+void TestSepet::kodVarmiHarfBuyuklugu()
 {
     TestFolder tf;
     tf.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
@@ -502,7 +502,7 @@ void tst_sepet::kodVarmiHarfBuyuklugu()
     QVERIFY(sepetkayit::KodVArmi(*vb, QStringLiteral("x' OR '1'='1")).isEmpty());
 }
 
-void tst_sepet::bekletGidisDonus()
+void TestSepet::bekletGidisDonus()
 {
     TestFolder tf;
     auto vb = tf.connect();
@@ -537,7 +537,7 @@ void tst_sepet::bekletGidisDonus()
     QCOMPARE(geri->at(2).miktar, QStringLiteral("0,523"));
 }
 
-void tst_sepet::kayitDisiSutunlari()
+void TestSepet::kayitDisiSutunlari()
 {
     TestFolder tf;
     auto vb = tf.connect();
@@ -569,7 +569,7 @@ void tst_sepet::kayitDisiSutunlari()
     QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("1"));
 }
 
-void tst_sepet::satisKaydi_data()
+void TestSepet::satisKaydi_data()
 {
     QTest::addColumn<QString>("kayitliFisNo");
     QTest::addColumn<qint64>("fisno");
@@ -582,7 +582,7 @@ void tst_sepet::satisKaydi_data()
     QTest::newRow("taken by another till") << "42" << qint64(41) << qint64(42) << "43";
 }
 
-void tst_sepet::satisKaydi()
+void TestSepet::satisKaydi()
 {
     QFETCH(QString, kayitliFisNo);
     QFETCH(qint64, fisno);
@@ -633,7 +633,7 @@ void tst_sepet::satisKaydi()
                                     "ISKONTO", "TEST-1"}}));
 }
 
-void tst_sepet::ikiKasaAyriFisNo()
+void TestSepet::ikiKasaAyriFisNo()
 {
     // Two tills on one program folder: both payment panels showed the stored number.
     TestFolder tf;
@@ -665,7 +665,7 @@ void tst_sepet::ikiKasaAyriFisNo()
     QCOMPARE(tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("43"));
 }
 
-void tst_sepet::satisYarimKalmaz()
+void TestSepet::satisYarimKalmaz()
 {
     TestFolder tf;
     tf.addProduct(QStringLiteral("A"), QStringLiteral("ELMA"), QStringLiteral("10,00"), QStringLiteral("10"));
@@ -687,7 +687,7 @@ void tst_sepet::satisYarimKalmaz()
     QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
 }
 
-void tst_sepet::fisNoSayisi_data()
+void TestSepet::fisNoSayisi_data()
 {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<qint64>("sayi"); // 0: refused
@@ -700,7 +700,7 @@ void tst_sepet::fisNoSayisi_data()
     QTest::newRow("letters") << "Fis No" << qint64(0);
 }
 
-void tst_sepet::fisNoSayisi()
+void TestSepet::fisNoSayisi()
 {
     QFETCH(QString, metin);
     QFETCH(qint64, sayi);
@@ -708,7 +708,7 @@ void tst_sepet::fisNoSayisi()
 }
 
 // The checks before a sale is recorded, on the values of the payment panel: total 30,00.
-void tst_sepet::odemeDenetimi_data()
+void TestSepet::odemeDenetimi_data()
 {
     QTest::addColumn<int>("tur");
     QTest::addColumn<QString>("kart");
@@ -798,7 +798,7 @@ void tst_sepet::odemeDenetimi_data()
         << "FİŞ NO TAM SAYI OLMALIDIR." << fis << qint64(0) << qint64(3000) << qint64(0) << qint64(0);
 }
 
-void tst_sepet::odemeDenetimi()
+void TestSepet::odemeDenetimi()
 {
     QFETCH(int, tur);
     OdemeGirisi g;
@@ -829,5 +829,5 @@ void tst_sepet::odemeDenetimi()
     QTEST(d.fisno, "alinanNo");
 }
 
-QTEST_GUILESS_MAIN(tst_sepet)
+QTEST_GUILESS_MAIN(TestSepet)
 #include "tst_sepet.moc"
