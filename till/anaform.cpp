@@ -12,6 +12,7 @@
 #include "products/urunresmi.h"
 #include "report/raporcikti.h"
 #include "till/fis.h"
+#include "till/giriscubugu.h"
 #include "till/kasakayit.h"
 #include "till/kasakontrolleri.h"
 #include "till/odemepaneli.h"
@@ -49,18 +50,6 @@ namespace {
 const QString kUyari = QStringLiteral("UYARI");
 const QString kBilgi = QStringLiteral("BİLGİ");
 constexpr int kSeriRolu = Qt::UserRole + 1;
-
-QPixmap daire(const QColor &renk)
-{
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(renk);
-    p.setPen(renk.darker());
-    p.drawEllipse(2, 2, 20, 20);
-    return pm;
-}
 
 } // namespace
 
@@ -169,129 +158,29 @@ void anaform::kur()
 
 void anaform::ustCubukKur()
 {
-    Picture1 = panel(this, QStringLiteral("Picture1"));
-    auto *ust = new QHBoxLayout(Picture1);
-    auto *sol = new QVBoxLayout;
-    auto *giris = new QHBoxLayout;
-
-    QFont buyuk = font();
-    buyuk.setPointSize(16);
-    buyuk.setBold(true);
-
-    Text1 = adli(new MetinKutusu(Picture1), QStringLiteral("Text1"));
-    Text1->setFont(buyuk);
-    Text1->setFocusColor(QColor(255, 255, 192));
-    Text1->setMinimumWidth(260);
-    giris->addWidget(etiket(Picture1, QStringLiteral("Label1"), QStringLiteral("Barkod:")));
-    giris->addWidget(Text1, 2);
-    aktar = dugme(Picture1, QStringLiteral("aktar"), QStringLiteral("Aktar -Enter-"));
-    giris->addWidget(aktar);
-    urunsec = dugme(Picture1, QStringLiteral("urunsec"), QStringLiteral("..."),
-                    QStringLiteral("KAYITLI ÜRÜNLERDEN SEÇ"));
-    urunsec->setFixedWidth(32);
-    giris->addWidget(urunsec);
-    Button4 = dugme(Picture1, QStringLiteral("Button4"), QString(), QStringLiteral("HIZLI ÜRÜN AKTAR"));
-    Button4->setPicture(kasaresimleri::buyutec(20));
-    Button4->setFixedWidth(40);
-    giris->addWidget(Button4);
-
-    miktartxt = adli(new MetinKutusu(Picture1), QStringLiteral("miktartxt"));
-    miktartxt->setText(QStringLiteral("1"));
-    miktartxt->setToolTip(QStringLiteral("[ÜRÜN SATIŞ MİKTARI] - [SANAL KLAVYE]"));
-    miktartxt->setKeyFilter(tusfiltresi::sadeceRakam());
-    miktartxt->setSelectOnFocus(true);
-    miktartxt->setCentered(true);
-    miktartxt->setFixedWidth(60);
-    miktartxt->installEventFilter(this);
-    down = dugme(Picture1, QStringLiteral("down"), QStringLiteral("−"), QStringLiteral("-F2- AZALT"));
-    up = dugme(Picture1, QStringLiteral("up"), QStringLiteral("+"), QStringLiteral("-F3- ARTTIR"));
-    down->setFixedWidth(28);
-    up->setFixedWidth(28);
-    giris->addWidget(etiket(Picture1, QStringLiteral("Label5"), QStringLiteral("Miktar:")));
-    giris->addWidget(down);
-    giris->addWidget(miktartxt);
-    giris->addWidget(up);
-
-    iskontotxt = adli(new MetinKutusu(Picture1), QStringLiteral("iskontotxt"));
-    iskontotxt->setText(QStringLiteral("0"));
-    iskontotxt->setToolTip(QStringLiteral("İSKONTO (Ürün fiyatından yazılan tutar kadar indirim uygular)"));
-    iskontotxt->setKeyFilter(tusfiltresi::sadeceRakam());
-    iskontotxt->setSelectOnFocus(true);
-    iskontotxt->setCentered(true);
-    iskontotxt->setFixedWidth(60);
-    iskontotxt->installEventFilter(this);
-    giris->addWidget(etiket(Picture1, QStringLiteral("Label7"), QStringLiteral("İskonto:")));
-    giris->addWidget(iskontotxt);
-    sol->addLayout(giris);
-
-    auto *bilgi = new QHBoxLayout;
-    bilgi->addWidget(etiket(Picture1, QStringLiteral("Label9"), QStringLiteral("Kullanıcı:")));
-    kasamizlbl = etiket(Picture1, QStringLiteral("kasamizlbl"), QStringLiteral("kullanıcı adı"));
-    QFont kalin = font();
-    kalin.setBold(true);
-    kasamizlbl->setFont(kalin);
-    bilgi->addWidget(kasamizlbl);
-    bilgi->addSpacing(16);
-    bilgi->addWidget(etiket(Picture1, QStringLiteral("Label12"), QStringLiteral("Ürün:")));
-    urunlbl = etiket(Picture1, QStringLiteral("urunlbl"), QStringLiteral("BARKOD OKUTUN"));
-    urunlbl->setFont(kalin);
-    bilgi->addWidget(urunlbl, 1);
-    bilgi->addWidget(etiket(Picture1, QStringLiteral("Label13"), QStringLiteral("Fiyat:")));
-    fiyatlbl = etiket(Picture1, QStringLiteral("fiyatlbl"), QStringLiteral("0,00"));
-    fiyatlbl->setFont(kalin);
-    // Room for any price, so that none is cut short on a crowded bar.
-    fiyatlbl->setMinimumWidth(QFontMetrics(kalin).horizontalAdvance(QStringLiteral("99.999,99")) + 4);
-    bilgi->addWidget(fiyatlbl);
-    kir_gri = etiket(Picture1, QStringLiteral("kir_gri"), QString());
-    kir_gri->setPixmap(daire(QColor(160, 160, 160)));
-    kirmizi = etiket(Picture1, QStringLiteral("kirmizi"), QString());
-    kirmizi->setPixmap(daire(QColor(220, 0, 0)));
-    for (QLabel *l : {kir_gri, kirmizi}) {
-        l->setToolTip(QStringLiteral("STOKLARINIZ AZALDIĞINDA SİZİ BİLGİLENDİRİR."));
-        l->setFixedSize(24, 24);
-        l->installEventFilter(this);
-    }
-    // Both at one place: the red one blinks over the grey one.
-    auto *gosterge = new QWidget(Picture1);
-    gosterge->setFixedSize(24, 24);
-    kir_gri->setParent(gosterge);
-    kirmizi->setParent(gosterge);
-    kirmizi->hide();
-    bilgi->addWidget(gosterge);
-    fiyatgor = dugme(Picture1, QStringLiteral("fiyatgor"), QStringLiteral("Fiyat Gör"));
-    bilgi->addWidget(fiyatgor);
-    Button7 = dugme(Picture1, QStringLiteral("Button7"), QStringLiteral("Barkodsuz Satış -F10-"));
-    bilgi->addWidget(Button7);
-    sol->addLayout(bilgi);
-    ust->addLayout(sol, 1);
-
-    Picture8 = panel(Picture1, QStringLiteral("Picture8"));
-    auto *top = new QGridLayout(Picture8);
-    QFont toplamYazi = font();
-    toplamYazi.setPointSize(24);
-    toplamYazi.setBold(true);
-    toptutar = etiket(Picture8, QStringLiteral("toptutar"), QStringLiteral("0,00"));
-    toptutar->setFont(toplamYazi);
-    toptutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    toptutar->setMinimumWidth(220);
-    sayi = etiket(Picture8, QStringLiteral("sayi"), QStringLiteral("0"));
-    sayi->setToolTip(QStringLiteral("İşlem sayısı"));
-    sayi->setFont(kalin);
-    sayi->installEventFilter(this);
-    isktoplbl = etiket(Picture8, QStringLiteral("isktoplbl"), QStringLiteral("0"));
-    isktoplbl->setToolTip(QStringLiteral("İskonto toplamı"));
-    isktoplbl->installEventFilter(this);
-    Shape1 = adli(new QFrame(Picture8), QStringLiteral("Shape1"));
-    Shape1->setFixedSize(18, 56);
-    Shape1->setAutoFillBackground(true);
+    Picture1 = new GirisCubugu(this);
+    // The window's own names for the bar's controls, as other windows and the procedures use them.
+    Text1 = Picture1->Text1;
+    aktar = Picture1->aktar;
+    urunsec = Picture1->urunsec;
+    Button4 = Picture1->Button4;
+    miktartxt = Picture1->miktartxt;
+    down = Picture1->down;
+    up = Picture1->up;
+    iskontotxt = Picture1->iskontotxt;
+    kasamizlbl = Picture1->kasamizlbl;
+    urunlbl = Picture1->urunlbl;
+    fiyatlbl = Picture1->fiyatlbl;
+    kir_gri = Picture1->kir_gri;
+    kirmizi = Picture1->kirmizi;
+    fiyatgor = Picture1->fiyatgor;
+    Button7 = Picture1->Button7;
+    Picture8 = Picture1->Picture8;
+    toptutar = Picture1->toptutar;
+    sayi = Picture1->sayi;
+    isktoplbl = Picture1->isktoplbl;
+    Shape1 = Picture1->Shape1;
     m_doluluk.renk = QColor(0, 192, 0);
-    doldur(Shape1, m_doluluk.renk);
-    top->addWidget(Shape1, 0, 0, 2, 1);
-    top->addWidget(toptutar, 0, 1, 1, 3);
-    top->addWidget(etiket(Picture8, QStringLiteral("Label14"), QStringLiteral("İşlem:")), 1, 1);
-    top->addWidget(sayi, 1, 2);
-    top->addWidget(isktoplbl, 1, 3, Qt::AlignRight);
-    ust->addWidget(Picture8);
 }
 
 void anaform::altCubukKur()
@@ -352,6 +241,12 @@ void anaform::baglantilariKur()
         // A scan's Enter confirms the sale only through the payment panel's own Enter handling.
         setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(odemepanel->satisonayla) : aktar);
     });
+    connect(Picture1, &GirisCubugu::klavyeIstendi, this, [this] {
+        sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
+        sanalklavye->show();
+        sanalklavye->raise();
+    });
+    connect(Picture1, &GirisCubugu::kritikStokIstendi, this, &anaform::kritikStokListesiniAc);
     connect(up, &QPushButton::clicked, this, [this] { miktarAdim(1, true); });
     connect(down, &QPushButton::clicked, this, [this] { miktarAdim(-1, true); });
     for (Dugme *d : letter) {
@@ -649,28 +544,7 @@ bool anaform::eventFilter(QObject *watched, QEvent *event)
         }
         return Pencere::eventFilter(watched, event);
     }
-    if (watched == miktartxt || watched == iskontotxt) {
-        auto *kutu = static_cast<MetinKutusu *>(watched);
-        if (t == QEvent::MouseButtonPress) {
-            kutu->setBackColor(QColor(0, 192, 0));
-            if (watched == miktartxt) {
-                sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
-                sanalklavye->show();
-                sanalklavye->raise();
-                miktartxt->clear();
-            }
-        } else if (t == QEvent::MouseButtonRelease) {
-            kutu->setBackColor(Qt::white);
-        }
-    } else if (t == QEvent::MouseButtonRelease && watched == sayi) {
-        platform::box(this, QStringLiteral("EKRANDAKİ İŞLEM SAYISIDIR."), kBilgi,
-                      platform::Icon::Information);
-        Text1->setFocus();
-    } else if (t == QEvent::MouseButtonRelease && watched == isktoplbl) {
-        platform::box(this, QStringLiteral("İSKONTO TOPLAMIDIR."), kBilgi, platform::Icon::Information);
-    } else if (t == QEvent::MouseButtonRelease && (watched == kir_gri || watched == kirmizi)) {
-        kritikStokListesiniAc();
-    } else if (watched == Picture2 && t == QEvent::MouseMove) {
+    if (watched == Picture2 && t == QEvent::MouseMove) {
         favoriler->Label3Sifirla();
     }
     return Pencere::eventFilter(watched, event);
@@ -832,13 +706,7 @@ void anaform::girisiSifirla()
 
 void anaform::miktarAdim(int fark, bool sesli)
 {
-    if (sesli)
-        SesCal(QStringLiteral("tik.ses"));
-    Decimal m = Decimal::parseOrZero(miktartxt->text()) + Decimal::fromInt(fark);
-    if (m < Decimal::fromInt(1))
-        m = Decimal::fromInt(1);
-    miktartxt->setText(m.toPlainText());
-    Text1->setFocus();
+    Picture1->miktarAdim(fark, sesli);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "platform/zamanlayici.h"
 #include "till/duzenlemepaneli.h"
 #include "till/favoripanelleri.h"
+#include "till/giriscubugu.h"
 #include "till/gorunumayarlari.h"
 #include "till/odemepaneli.h"
 #include "till/sepet.h"
@@ -103,7 +104,7 @@ public:
     VeriBaglanti &veriBaglanti() const { return *VeriBaglanti1; }
 
     // --- controls, by their names ------------------------------------------------------------
-    QFrame *Picture1;           // top bar
+    GirisCubugu *Picture1;      // top bar; its controls below go by their names too
     QFrame *Picture2;           // button strip
     QFrame *Picture4;           // wait panel
     QFrame *Picture8;           // totals
