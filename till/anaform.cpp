@@ -17,20 +17,19 @@
 #include "till/kasakontrolleri.h"
 #include "till/odemepaneli.h"
 #include "till/seceneklerkapisi.h"
+#include "till/sepetlistesi.h"
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
@@ -49,7 +48,6 @@ namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
 const QString kBilgi = QStringLiteral("BİLGİ");
-constexpr int kSeriRolu = Qt::UserRole + 1;
 
 } // namespace
 
@@ -90,20 +88,9 @@ void anaform::kur()
     ana->addWidget(Picture1);
 
     auto *orta = new QHBoxLayout;
-    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
-    ListView1->setColumnCount(12);
-    ListView1->setHeaderLabels(
-        {QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar"),
-         QStringLiteral("Fiyat"), QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
-         QStringLiteral("Satış Tipi"), QStringLiteral("Alış Fiyatı"), QStringLiteral("Kullanıcı Adı"),
-         QStringLiteral("Grup Kodu"), QStringLiteral("Fiş No")});
+    ListView1 = new SepetListesi(this);
     m_gorunum = std::make_unique<GorunumAyarlari>(*VeriBaglanti1, ListView1);
     m_gorunum->tasarimGenislikleri();
-    for (int i : {2, 3, 4, 5, 6, 11})
-        ListView1->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setFocusPolicy(Qt::NoFocus);
-    ListView1->setColumnKinds(QList<SiralamaTuru>(12, SiralamaTuru::Metin));
     orta->addWidget(ListView1, 1);
 
     favoriler = new FavoriPanelleri(*VeriBaglanti1, this);
@@ -113,20 +100,14 @@ void anaform::kur()
     altCubukKur();
     ana->addWidget(Picture2);
 
-    kayitislem = adli(new QMenu(QStringLiteral("Satış İşlemleri"), this), QStringLiteral("kayitislem"));
-    auto menuItem = [this](const QString &ad, const QString &yazi) {
-        QAction *a = kayitislem->addAction(yazi);
-        a->setObjectName(ad);
-        return a;
-    };
-    satisibitir = menuItem(QStringLiteral("satisibitir"), QStringLiteral("SATIŞI BİTİR"));
-    satirsil = menuItem(QStringLiteral("satirsil"), QStringLiteral("SATIR SİL"));
-    temizle = menuItem(QStringLiteral("temizle"), QStringLiteral("LİSTEYİ TEMİZLE"));
-    fisbastir = menuItem(QStringLiteral("fisbastir"), QStringLiteral("FİŞ BASTIR"));
-    fiyatdegistir = menuItem(QStringLiteral("fiyatdegistir"), QStringLiteral("MİKTAR/FİYAT/TUTAR DEĞİŞTİR"));
-    urungorseli = menuItem(QStringLiteral("urungorseli"), QStringLiteral("ÜRÜN GÖRSELİ"));
-    urunfiyatgorfull =
-        menuItem(QStringLiteral("urunfiyatgorfull"), QStringLiteral("ÜRÜN FİYAT GÖR TAM EKRAN"));
+    kayitislem = ListView1->kayitislem;
+    satisibitir = ListView1->satisibitir;
+    satirsil = ListView1->satirsil;
+    temizle = ListView1->temizle;
+    fisbastir = ListView1->fisbastir;
+    fiyatdegistir = ListView1->fiyatdegistir;
+    urungorseli = ListView1->urungorseli;
+    urunfiyatgorfull = ListView1->urunfiyatgorfull;
 
     Picture9 = new DuzenlemePaneli(this);
     // Product search panel: hidden until Button4 opens it.
@@ -264,7 +245,6 @@ void anaform::baglantilariKur()
         Text1->setFocus();
     });
 
-    connect(ListView1, &ListeGorunumu::rightClicked, this, &anaform::sagTik);
     connect(ListView1, &ListeGorunumu::rowDoubleClicked, this, &anaform::listeyeCiftTiklandi);
     // Below the last line (or in an empty list) too: the same step, which then says there is
     // nothing to change.
@@ -328,8 +308,7 @@ void anaform::baglantilariKur()
     connect(odemepanel->DokumAl, &QCheckBox::toggled, this, &anaform::FisNoOku);
     connect(odemepanel->fisnotxt, &QLineEdit::textChanged, this, [this](const QString &fisno) {
         m_sepet.fisNoYaz(fisno);
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-            ListView1->topLevelItem(i)->setText(11, fisno);
+        ListView1->fisNoYaz(fisno);
     });
     connect(odemepanel->satisonayla, &QPushButton::clicked, this, &anaform::SatisiOnayla);
     connect(odemepanel->vazgec, &QPushButton::clicked, this, &anaform::OdemeVazgec);
@@ -656,15 +635,8 @@ void anaform::girisSonucunuGoster(const GirisSonucu &sonuc, bool terazi)
     if (!terazi && sonuc.bulunanUrun == 1 && sonuc.uyari.bos())
         SesCal(QStringLiteral("true.ses"));
     listeyiYenile();
-    if (sonuc.secilecekSeri) {
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *it = ListView1->topLevelItem(i);
-            if (it->data(0, kSeriRolu).toInt() == sonuc.secilecekSeri) {
-                ListView1->setCurrentItem(it);
-                ListView1->scrollToItem(it);
-            }
-        }
-    }
+    if (sonuc.secilecekSeri)
+        ListView1->seriSec(sonuc.secilecekSeri);
     if (!sonuc.uyari.bos())
         platform::box(this, sonuc.uyari.metin, sonuc.uyari.baslik, platform::Icon::Critical);
     if (!sonuc.reddedildi) {
@@ -719,54 +691,18 @@ QTreeWidgetItem *anaform::satirOgesi(int index) const
 
 void anaform::listeyiYenile()
 {
-    const int seciliSeri = [this] {
-        QTreeWidgetItem *it = ListView1->currentItem();
-        return it ? it->data(0, kSeriRolu).toInt() : 0;
-    }();
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clear();
-    static const QIcon tik = [] {
-        QPixmap pm(16, 16);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 150, 0), 2.5));
-        p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(7, 12), QPoint(13, 4)}));
-        return QIcon(pm);
-    }();
-    QTreeWidgetItem *secili = nullptr;
-    QList<QTreeWidgetItem *> ogeler;
-    ogeler.reserve(m_sepet.sayi());
-    for (const SepetSatiri &s : m_sepet.satirlar()) {
-        auto *it = new QTreeWidgetItem(s.metinler());
-        ListeGorunumu::setTag(it, s.otokod);
-        it->setData(0, kSeriRolu, s.seri);
-        it->setIcon(0, tik);
-        for (int c : {2, 3, 4, 5, 6, 11})
-            it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        if (s.seri == seciliSeri)
-            secili = it;
-        ogeler.append(it);
-    }
-    ListView1->addTopLevelItems(ogeler);
-    if (secili)
-        ListView1->setCurrentItem(secili);
-    ListView1->setUpdatesEnabled(true);
+    ListView1->goster(m_sepet.satirlar());
 }
 
 void anaform::siralamaSonrasi()
 {
-    QVector<int> seriler;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        seriler.append(ListView1->topLevelItem(i)->data(0, kSeriRolu).toInt());
-    m_sepet.siraUygula(seriler);
+    m_sepet.siraUygula(ListView1->seriler());
 }
 
 int anaform::seciliSatir() const
 {
-    const QList<QTreeWidgetItem *> secilen = ListView1->selectedItems();
-    QTreeWidgetItem *it = secilen.isEmpty() ? nullptr : secilen.first();
-    return it ? m_sepet.sirasi(it->data(0, kSeriRolu).toInt()) : -1;
+    const int seri = ListView1->seciliSeri();
+    return seri ? m_sepet.sirasi(seri) : -1;
 }
 
 bool anaform::seciliSatirKontrol()
@@ -798,11 +734,6 @@ void anaform::ListeyiTopla()
 void anaform::iskontoTopla()
 {
     isktoplbl->setText(m_sepet.iskontoToplami().toMoneyText());
-}
-
-void anaform::sagTik(QTreeWidgetItem *item, const QPoint &globalPos)
-{
-    ListView1->openRowMenu(item, kayitislem, globalPos);
 }
 
 void anaform::urunGorseliGoster()

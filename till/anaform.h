@@ -27,6 +27,7 @@
 #include "till/gorunumayarlari.h"
 #include "till/odemepaneli.h"
 #include "till/sepet.h"
+#include "till/sepetlistesi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -135,7 +136,7 @@ public:
     QLabel *kirmizi;
     QLabel *Label34;
 
-    ListeGorunumu *ListView1;
+    SepetListesi *ListView1; // the basket; its pop-up menu and entries below
     QMenu *kayitislem;
     QAction *satisibitir;
     QAction *satirsil;
@@ -198,7 +199,6 @@ private:
     bool seciliSatirKontrol();
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
-    void sagTik(QTreeWidgetItem *item, const QPoint &globalPos);
     void listeyeCiftTiklandi();
     void urunGorseliGoster();
     void kritikStokListesiniAc();
