@@ -469,7 +469,7 @@ void VeriBaglanti::kayitDizisiniBosalt()
 {
     // The memory goes back at once: a year of sale lines is not kept for the next small query.
     m_recordSetOpen = false;
-    m_blok = QByteArray();
+    std::vector<char>().swap(m_blok);
     std::vector<Hucre>().swap(m_hucreler);
     m_rowCount = 0;
     m_columns.clear();
@@ -505,11 +505,11 @@ bool VeriBaglanti::satirEkle(sqlite3_stmt *stmt, int count)
         default: // a blob reads as an empty text, a null as nothing: neither is kept
             break;
         }
-        if (boy > EnCokBoy || m_blok.size() + boy > EnCokBlok)
+        if (boy > EnCokBoy || qsizetype(m_blok.size()) + boy > EnCokBlok)
             return fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
         m_hucreler.push_back({quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)});
         if (boy > 0)
-            m_blok.append(veri, boy);
+            m_blok.insert(m_blok.end(), veri, veri + boy);
     }
     return true;
 }
@@ -517,7 +517,7 @@ bool VeriBaglanti::satirEkle(sqlite3_stmt *stmt, int count)
 QString VeriBaglanti::hucreMetni(qsizetype hucre) const
 {
     const Hucre &h = m_hucreler[size_t(hucre)];
-    const char *veri = m_blok.constData() + h.bas;
+    const char *veri = m_blok.data() + h.bas;
     const qsizetype boy = qsizetype(h.boyTur >> 3);
     switch (h.boyTur & 7) {
     case SQLITE_INTEGER: {

@@ -211,7 +211,7 @@ private:
         quint32 bas;
         quint32 boyTur;
     };
-    QByteArray m_blok;
+    std::vector<char> m_blok; // grows by doubling: one copy per cell, not one per append
     std::vector<Hucre> m_hucreler;
     int m_rowCount = 0;
     int m_position = 0;
