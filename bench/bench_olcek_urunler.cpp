@@ -115,8 +115,17 @@ int main(int argc, char *argv[])
         hamOku(duz,
                "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER ORDER BY uruncinsi");
     });
+    // The same work as the chooser now does: every key in name order, then a screen of rows.
+    const Olcum seciciAyniIs = olc(5, [&] {
+        hamOku(duz, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod");
+        hamOku(duz, "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER ORDER BY "
+                    "uruncinsi, otokod LIMIT 256");
+    });
     satir(QStringLiteral("opening the product chooser, 100,000 products listed"), secici.medyan,
           QStringLiteral("plain SQLite read of its columns in name order"), seciciTaban.medyan,
+          QStringLiteral("< 200 ms"));
+    satir(QStringLiteral("opening the product chooser, 100,000 products listed"), secici.medyan,
+          QStringLiteral("plain SQLite, the keys in name order and a page of rows"), seciciAyniIs.medyan,
           QStringLiteral("< 200 ms"));
 
     // --- filtered lists sorted after the filter -----------------------------------------------------

@@ -523,7 +523,7 @@ QString VeriBaglanti::hucreMetni(qsizetype hucre) const
     case SQLITE_INTEGER: {
         qint64 tamsayi;
         memcpy(&tamsayi, veri, sizeof tamsayi);
-        return text(QVariant::fromValue<qlonglong>(tamsayi));
+        return QString::number(tamsayi); // as text() gives it: no line break to flatten
     }
     case SQLITE_FLOAT: {
         double ondalik;
