@@ -6,7 +6,8 @@
 //  - the critical-stock list and a chooser group filter (queries that filter few rows and sort
 //    them), against plain SQLite walking the name index as the queries did before;
 //  - 100,000 rows read through VeriBaglanti, against SQLCipher alone on the same file;
-//  - reading the products with 4 KB cipher pages, against 1 KB pages and against plain SQLite.
+//  - reading the products with the file's own cipher pages (data.pvx keeps SQLCipher's 1 KB
+//    pages), against a copy with 4 KB pages and against plain SQLite.
 // Run: ./bench/bench_olcek_urunler
 
 #include "bench/olcekverisi.h"
@@ -42,13 +43,13 @@ int main(int argc, char *argv[])
     const QString anahtar = settings::databasePassword();
     sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), anahtar);
     const QString duzYol = folder.file(QStringLiteral("duz.db"));
-    const QString eskiYol = folder.file(QStringLiteral("sayfa1k.pvx"));
-    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0) || !kopyala(sifreli, eskiYol, anahtar, 1024)) {
+    const QString eskiYol = folder.file(QStringLiteral("sayfa4k.pvx"));
+    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0) || !kopyala(sifreli, eskiYol, anahtar, 4096)) {
         QTextStream(stderr) << "copies failed" << Qt::endl;
         return 1;
     }
     sqlite3 *duz = sayfaylaAc(duzYol, QString(), 0);
-    sqlite3 *eski = sayfaylaAc(eskiYol, anahtar, 1024);
+    sqlite3 *eski = sayfaylaAc(eskiYol, anahtar, 4096);
     QTextStream(stdout) << "100,000 products; SQLCipher page size of data.pvx: "
                         << vtdosyasi::sayfaBoyutu(sifreli) << Qt::endl;
 
@@ -182,10 +183,13 @@ int main(int argc, char *argv[])
     // --- cipher page size ------------------------------------------------------------------------------
     const Olcum eskiOkuma = olc(7, [&] { hamOku(eski, "SELECT * FROM URUNLER"); });
     const Olcum duzOkuma = olc(7, [&] { hamOku(duz, "SELECT * FROM URUNLER"); });
-    satir(QStringLiteral("SQLCipher 4 KB pages, 100,000 rows read"), hamOkuma.medyan,
-          QStringLiteral("SQLCipher 1 KB pages"), eskiOkuma.medyan, QStringLiteral("4 KB pages"));
-    satir(QStringLiteral("SQLCipher 4 KB pages, 100,000 rows read"), hamOkuma.medyan,
-          QStringLiteral("plain SQLite"), duzOkuma.medyan, QStringLiteral("4 KB pages"));
+    // data.pvx keeps SQLCipher's 1 KB pages: backup, restore and compaction read it as another
+    // process expecting them. The copy shows what 4 KB pages would give.
+    const QString sayfali = QStringLiteral("SQLCipher, data.pvx (%1-byte pages), 100,000 rows read")
+                                .arg(vtdosyasi::sayfaBoyutu(sifreli));
+    satir(sayfali, hamOkuma.medyan, QStringLiteral("SQLCipher, a copy with 4 KB pages"), eskiOkuma.medyan,
+          QStringLiteral("-"));
+    satir(sayfali, hamOkuma.medyan, QStringLiteral("plain SQLite"), duzOkuma.medyan, QStringLiteral("-"));
 
     sqlite3_close_v2(duz);
     sqlite3_close_v2(eski);
