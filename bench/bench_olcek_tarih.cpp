@@ -4,7 +4,7 @@
 // filter through datevalue() (a parse per row, no index). For each range also the sales report's
 // own load (the lines' keys and six totals, then the texts of the first screen of lines), beside
 // the same two statements on the plain copy.
-// Run: ./bench/bench_olcek_tarih
+// Run: ./bench/bench_olcek_tarih [sale lines]   (default 1,000,000, always over three years)
 
 #include "bench/olcekverisi.h"
 #include "common/settings.h"
@@ -14,6 +14,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 using namespace olcek;
 
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     platform::ScriptedScope scripted;
     TestFolder folder;
-    constexpr int SatisSayisi = 1000000;
+    const int SatisSayisi = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1000000;
     auto vb = folder.connect();
     QElapsedTimer kurulum;
     kurulum.start();
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "setup failed: " << vb->sonHata() << Qt::endl;
         return 1;
     }
-    QTextStream(stdout) << "1,000,000 sale lines written in " << kurulum.elapsed() / 1000 << " s" << Qt::endl;
+    QTextStream(stdout) << QLocale(QLocale::English).toString(SatisSayisi) << " sale lines written in "
+                        << kurulum.elapsed() / 1000 << " s" << Qt::endl;
     sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
     const QString duzYol = folder.file(QStringLiteral("duz.db"));
     if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0))

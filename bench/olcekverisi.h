@@ -73,14 +73,16 @@ inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
     return islem.commit();
 }
 
-// Sale lines from 01.01.2022 on, about 900 a day, each written as the till writes it.
+// Sale lines from 01.01.2022 on, spread over about three years (1,000,000 lines: one every
+// 96 seconds, about 900 a day), each written as the till writes it.
 inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
 {
+    const qint64 aralik = std::max<qint64>(1, 96000000LL / std::max(1, sayi));
     VeriIslemi islem(vb);
     const QDateTime bas(QDate(2022, 1, 1), QTime(8, 0, 0));
     for (int i = 0; i < sayi; ++i) {
         const int u = int((i * 7919LL) % urunSayisi);
-        const QDateTime an = bas.addSecs(qint64(i) * 96);
+        const QDateTime an = bas.addSecs(qint64(i) * aralik);
         if (!vb.SQL_KOMUT_ISLE(
                 QStringLiteral(
                     "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
