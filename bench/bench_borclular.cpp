@@ -67,17 +67,7 @@ struct Taban
 {
     sqlite3 *db = nullptr;
 
-    explicit Taban(const QString &dosya)
-    {
-        sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        const QByteArray sifre = settings::databasePassword().toUtf8();
-        sqlite3_key(db, sifre.constData(), sifre.size());
-        sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
-                                 [](void *, int la, const void *a, int lb, const void *b) {
-                                     const int c = memcmp(a, b, size_t(std::min(la, lb)));
-                                     return c ? c : la - lb;
-                                 });
-    }
+    explicit Taban(const QString &dosya) : db(musterifikstur::tabanAc(dosya)) {}
     ~Taban() { sqlite3_close_v2(db); }
 
     int liste(const char *isaret)

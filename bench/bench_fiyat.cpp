@@ -3,6 +3,7 @@
 // list read again) and through the rules alone, against one plain SQL UPDATE of the same rows.
 
 #include "bench/benchutil.h"
+#include "bench/olcekverisi.h"
 #include "common/barkod.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
@@ -69,12 +70,7 @@ int main(int argc, char *argv[])
         kurallar);
 
     // The baseline: one UPDATE on a plain connection (the number conversion the schema's texts need).
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(programPath(QStringLiteral("data.pvx")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                    nullptr);
-    const QByteArray sifre = settings::databasePassword().toUtf8();
-    sqlite3_key(db, sifre.constData(), sifre.size());
-    sqlfunctions::registerAll(db);
+    sqlite3 *db = olcek::programDosyasiniAc(SQLITE_OPEN_READWRITE);
     const double duz = medianMilliseconds(3, [&] {
         sqlite3_exec(db,
                      "UPDATE URUNLER SET satfiyat = replace(printf('%.2f', cdbl(satfiyat) * 1.1), '.', ',')",

@@ -31,17 +31,7 @@ struct Taban
 {
     sqlite3 *db = nullptr;
 
-    explicit Taban(const QString &dosya)
-    {
-        sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        const QByteArray sifre = settings::databasePassword().toUtf8();
-        sqlite3_key(db, sifre.constData(), sifre.size());
-        sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
-                                 [](void *, int la, const void *a, int lb, const void *b) {
-                                     const int c = memcmp(a, b, size_t(std::min(la, lb)));
-                                     return c ? c : la - lb;
-                                 });
-    }
+    explicit Taban(const QString &dosya) : db(musterifikstur::tabanAc(dosya)) {}
     ~Taban() { sqlite3_close_v2(db); }
 
     int kart(const char *cari)
@@ -61,10 +51,11 @@ struct Taban
             ++satir;
         }
         sqlite3_finalize(st);
-        sqlite3_prepare_v2(db,
-                           "SELECT coalesce(SUM(bakiyeno), 0) FROM MUSTERIDATA WHERE cariotokod = ?1 AND (tarihno < "
-                           "20000101000000 OR tarihno > 20261213235959 OR tarihno IS NULL)",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT coalesce(SUM(bakiyeno), 0) FROM MUSTERIDATA WHERE cariotokod = ?1 AND (tarihno < "
+            "20000101000000 OR tarihno > 20261213235959 OR tarihno IS NULL)",
+            -1, &st, nullptr);
         sqlite3_bind_text(st, 1, cari, -1, SQLITE_STATIC);
         while (sqlite3_step(st) == SQLITE_ROW)
             sqlite3_column_int64(st, 0);
@@ -121,8 +112,7 @@ int main(int argc, char *argv[])
                .arg(kendi)
                .arg(kendi + diger),
            kart);
-    report(QStringLiteral("  plain SQLCipher: the same two queries"),
-           tabanSure);
+    report(QStringLiteral("  plain SQLCipher: the same two queries"), tabanSure);
     out << "  ratio " << QString::number(kart / tabanSure, 'f', 1) << Qt::endl;
     out << "rows listed " << satir << " (plain " << tabanSatir << "), balance " << bakiye << Qt::endl;
     return 0;

@@ -3,6 +3,7 @@
 // painted), over the keystrokes of a cashier typing product names and barcodes.
 
 #include "bench/benchutil.h"
+#include "bench/olcekverisi.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "data/veribaglanti.h"
@@ -25,23 +26,11 @@ int main(int argc, char *argv[])
     platform::ScriptedScope scripted;
     TestFolder folder;
     {
-        // Names built from a shop's words, so a typed text matches as it would in a real list.
-        const QStringList cinsler{"ŞEKER",      "ÇAY",      "SÜT",     "PEYNİR", "ZEYTİN",      "MAKARNA",
-                                  "PİRİNÇ",     "UN",       "YOĞURT",  "ELMA",   "ARMUT",       "ÇİKOLATA",
-                                  "BİSKÜVİ",    "DETERJAN", "ŞAMPUAN", "SABUN",  "KAĞIT HAVLU", "SU",
-                                  "MEYVE SUYU", "KAHVE",    "İNCİR",   "ÜZÜM",   "GÖZLEME",     "LOKUM",
-                                  "HELVA",      "REÇEL",    "BAL",     "YAĞ",    "SALÇA",       "TUZ"};
-        const QStringList markalar{"ANADOLU", "KARADENİZ", "EGE",    "TOROS",   "MARMARA",
-                                   "ÇAMLICA", "GÜNEŞ",     "YILDIZ", "ÖZKAN",   "ŞAHİN",
-                                   "DOĞAN",   "IŞIK",      "KÖY",    "BEREKET", "ALTIN"};
-        const QStringList boylar{"100 G", "250 G", "500 G", "1 KG",  "2 KG",
-                                 "1 L",   "1,5 L", "5 L",   "10'LU", "20'Lİ"};
         auto vb = folder.connect();
         VeriIslemi islem(*vb);
         for (int i = 0; i < 100000; ++i) {
-            const QString ad = cinsler[i % cinsler.size()] + QLatin1Char(' ') +
-                               markalar[(i / cinsler.size()) % markalar.size()] + QLatin1Char(' ') +
-                               boylar[(i / 7) % boylar.size()] + QStringLiteral(" %1").arg(i % 97);
+            // Names built from a shop's words, so a typed text matches as it would in a real list.
+            const QString ad = olcek::urunAdi(i);
             vb->SQL_KOMUT_ISLE(
                 QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
                                "kritikstok, grupkodu, depomagaza) VALUES (?, ?, '1,00', ?, '10', "

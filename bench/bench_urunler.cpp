@@ -4,6 +4,7 @@
 // list's own order, no window).
 
 #include "bench/benchutil.h"
+#include "bench/olcekverisi.h"
 #include "common/barkod.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
@@ -23,25 +24,13 @@ namespace {
 
 void urunleriYaz(TestFolder &folder)
 {
-    const QStringList cinsler{"ŞEKER",      "ÇAY",      "SÜT",     "PEYNİR", "ZEYTİN",      "MAKARNA",
-                              "PİRİNÇ",     "UN",       "YOĞURT",  "ELMA",   "ARMUT",       "ÇİKOLATA",
-                              "BİSKÜVİ",    "DETERJAN", "ŞAMPUAN", "SABUN",  "KAĞIT HAVLU", "SU",
-                              "MEYVE SUYU", "KAHVE",    "İNCİR",   "ÜZÜM",   "GÖZLEME",     "LOKUM",
-                              "HELVA",      "REÇEL",    "BAL",     "YAĞ",    "SALÇA",       "TUZ"};
-    const QStringList markalar{"ANADOLU", "KARADENİZ", "EGE",    "TOROS",   "MARMARA",
-                               "ÇAMLICA", "GÜNEŞ",     "YILDIZ", "ÖZKAN",   "ŞAHİN",
-                               "DOĞAN",   "IŞIK",      "KÖY",    "BEREKET", "ALTIN"};
-    const QStringList boylar{"100 G", "250 G", "500 G", "1 KG",  "2 KG",
-                             "1 L",   "1,5 L", "5 L",   "10'LU", "20'Lİ"};
     const QStringList gruplar{"TEMEL GIDA", "İÇECEK", "TEMİZLİK", "ŞARKÜTERİ", "KAHVALTILIK"};
     auto vb = folder.connect();
     VeriIslemi islem(*vb);
     for (const QString &g : gruplar)
         vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {g});
     for (int i = 0; i < 100000; ++i) {
-        const QString ad = cinsler[i % cinsler.size()] + QLatin1Char(' ') +
-                           markalar[(i / cinsler.size()) % markalar.size()] + QLatin1Char(' ') +
-                           boylar[(i / 7) % boylar.size()] + QStringLiteral(" %1").arg(i % 97);
+        const QString ad = olcek::urunAdi(i);
         const QString barkod = BarkodaKontrolHanesiEkle(QString::number(869000000000LL + i * 7LL));
         const int kurus = 100 + (i * 37) % 50000;
         vb->SQL_KOMUT_ISLE(
@@ -58,13 +47,8 @@ void urunleriYaz(TestFolder &folder)
 // The baseline: the list's query on a plain connection, every row stepped and every column read.
 double duzSqlite(const QString &sql, const QByteArray &desen, int *satirlar)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(programPath(QStringLiteral("data.pvx")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                    nullptr);
-    const QByteArray sifre = settings::databasePassword().toUtf8();
-    sqlite3_key(db, sifre.constData(), sifre.size());
     // The schema's columns name the Turkish collation, and the search is the Turkish LIKE.
-    sqlfunctions::registerAll(db);
+    sqlite3 *db = olcek::programDosyasiniAc(SQLITE_OPEN_READONLY);
     const double ms = medianMilliseconds(7, [&] {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);

@@ -4,6 +4,7 @@
 // products (valid EAN-13 codes), collections and added debts, spread over seven years.
 
 #include "common/decimal.h"
+#include "common/settings.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,7 +12,26 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace musterifikstur {
+
+// The baseline's connection: the same file through SQLCipher alone, with the program's key and
+// names compared in byte order.
+inline sqlite3 *tabanAc(const QString &dosya)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray sifre = settings::databasePassword().toUtf8();
+    sqlite3_key(db, sifre.constData(), sifre.size());
+    sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
+                             [](void *, int la, const void *a, int lb, const void *b) {
+                                 const int c = memcmp(a, b, size_t(std::min(la, lb)));
+                                 return c ? c : la - lb;
+                             });
+    return db;
+}
 
 inline const QStringList Urunler{"ÇAY 1000 G",  "ŞEKER 5 KG",    "UN 10 KG",     "AYÇİÇEK YAĞI 5 L",
                                  "PİRİNÇ 2 KG", "MERCİMEK 1 KG", "NOHUT 1 KG",   "MAKARNA 500 G",

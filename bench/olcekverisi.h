@@ -6,6 +6,7 @@
 // the same file through SQLCipher alone, and a plain SQLite copy of it.
 
 #include "common/barkod.h"
+#include "common/settings.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
@@ -94,6 +95,17 @@ inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
             return false;
     }
     return islem.commit();
+}
+
+// The program folder's own file through SQLCipher alone, with the program's key and functions.
+inline sqlite3 *programDosyasiniAc(int bayraklar)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(programPath(QStringLiteral("data.pvx")).toUtf8().constData(), &db, bayraklar, nullptr);
+    const QByteArray sifre = settings::databasePassword().toUtf8();
+    sqlite3_key(db, sifre.constData(), sifre.size());
+    sqlfunctions::registerAll(db);
+    return db;
 }
 
 // The file through SQLCipher alone: the program's functions registered, nothing else.

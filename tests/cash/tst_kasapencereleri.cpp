@@ -14,6 +14,7 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/cash/kasafikstur.h"
+#include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
 #include <QDateEdit>
@@ -24,28 +25,12 @@
 #include <QTest>
 
 using platform::Answer;
+using testrapor::memolar;
+using testrapor::satirMetinleri;
 
 namespace {
 
 const QString Sifre = QStringLiteral("Gizli7");
-
-QStringList satirMetinleri(const QTreeWidgetItem *oge)
-{
-    QStringList t;
-    for (int i = 0; i < oge->columnCount(); ++i)
-        t << oge->text(i);
-    return t;
-}
-
-// The bound memos of a laid-out report, by name, in page order (one text per memo and row).
-QMap<QString, QStringList> memolar(const rapor::HazirRapor &hazir)
-{
-    QMap<QString, QStringList> m;
-    for (const rapor::HazirSayfa &sayfa : hazir.sayfalar)
-        for (const rapor::HazirOge &o : sayfa.ogeler)
-            m[o.ad] << o.metin;
-    return m;
-}
 
 } // namespace
 
@@ -106,17 +91,7 @@ void TestKasaPencereleri::cleanup()
 
 rapor::HazirRapor TestKasaPencereleri::onizlenenRapor()
 {
-    if ((*m_platform)->started.size() != 1)
-        return {};
-    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
-    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
-        return {};
-    QString hata;
-    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
-    if (!hata.isEmpty())
-        qWarning("report: %s", qPrintable(hata));
-    QFile::remove(p.arguments.at(0));
-    return hazir;
+    return testrapor::onizlenen(**m_platform, *m_folder);
 }
 
 // --- money in and out ----------------------------------------------------------------------

@@ -346,52 +346,23 @@ void TestKasaRaporKayit::duzeltmeDenetimi_data()
     const QString kontrol = QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN");
     const QString fazla = QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ");
     const QString eksik = QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARA EŞİT OLMALIDIR");
-    QTest::newRow("30 + 70 = 100") << "30"
-                                   << "70"
-                                   << "100"
-                                   << "0"
-                                   << ""
-                                   << "";
-    QTest::newRow("60 + 50 > 100") << "60"
-                                   << "50"
-                                   << "100"
-                                   << "0" << fazla << "tutartxt";
-    QTest::newRow("30 + 20 < 100") << "30"
-                                   << "20"
-                                   << "100"
-                                   << "0" << eksik << "tutartxt";
-    QTest::newRow("with the discount") << "0"
-                                       << "45"
-                                       << "50"
-                                       << "5"
-                                       << ""
-                                       << "";
-    QTest::newRow("discount ignored") << "0"
-                                      << "50"
-                                      << "50"
-                                      << "5" << fazla << "tutartxt";
-    QTest::newRow("exact hundredths") << "0,10"
-                                      << "0,20"
-                                      << "0,30"
-                                      << "0"
-                                      << ""
-                                      << "";
-    QTest::newRow("all empty: cash first") << ""
-                                           << ""
-                                           << ""
-                                           << "0" << kontrol << "nakittxt";
-    QTest::newRow("card empty") << ""
-                                << "70"
-                                << "100"
-                                << "0" << kontrol << "karttxt";
-    QTest::newRow("total empty") << "30"
-                                 << "70"
-                                 << ""
-                                 << "0" << kontrol << "tutartxt";
-    QTest::newRow("lone comma") << ","
-                                << "70"
-                                << "100"
-                                << "0" << kontrol << "karttxt";
+    // One row: card, cash, total and discount as typed, then the message and the box it focuses
+    // (both empty where the amounts are accepted).
+    const auto satir = [](const char *ad, const char *kart, const char *nakit, const char *toplam,
+                          const char *iskonto, const QString &mesaj = QString(), const char *odak = "") {
+        QTest::newRow(ad) << QString::fromUtf8(kart) << QString::fromUtf8(nakit) << QString::fromUtf8(toplam)
+                          << QString::fromUtf8(iskonto) << mesaj << QString::fromUtf8(odak);
+    };
+    satir("30 + 70 = 100", "30", "70", "100", "0");
+    satir("60 + 50 > 100", "60", "50", "100", "0", fazla, "tutartxt");
+    satir("30 + 20 < 100", "30", "20", "100", "0", eksik, "tutartxt");
+    satir("with the discount", "0", "45", "50", "5");
+    satir("discount ignored", "0", "50", "50", "5", fazla, "tutartxt");
+    satir("exact hundredths", "0,10", "0,20", "0,30", "0");
+    satir("all empty: cash first", "", "", "", "0", kontrol, "nakittxt");
+    satir("card empty", "", "70", "100", "0", kontrol, "karttxt");
+    satir("total empty", "30", "70", "", "0", kontrol, "tutartxt");
+    satir("lone comma", ",", "70", "100", "0", kontrol, "karttxt");
 }
 
 void TestKasaRaporKayit::duzeltmeDenetimi()

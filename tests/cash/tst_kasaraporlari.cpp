@@ -12,6 +12,7 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/cash/raporfikstur.h"
+#include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 
 using platform::Answer;
+using testrapor::memolar;
 
 namespace {
 
@@ -34,23 +36,6 @@ QStringList sutun(const ListeGorunumu *liste, int k)
     for (QTreeWidgetItem *oge : liste->rows())
         t << oge->text(k);
     return t;
-}
-
-QStringList satir(const QTreeWidgetItem *oge)
-{
-    QStringList t;
-    for (int i = 0; i < oge->columnCount(); ++i)
-        t << oge->text(i);
-    return t;
-}
-
-QMap<QString, QStringList> memolar(const rapor::HazirRapor &hazir)
-{
-    QMap<QString, QStringList> m;
-    for (const rapor::HazirSayfa &sayfa : hazir.sayfalar)
-        for (const rapor::HazirOge &o : sayfa.ogeler)
-            m[o.ad] << o.metin;
-    return m;
 }
 
 } // namespace
@@ -121,17 +106,7 @@ void TestKasaRaporlari::kullanicilar()
 
 rapor::HazirRapor TestKasaRaporlari::onizlenenRapor()
 {
-    if ((*m_platform)->started.size() != 1)
-        return {};
-    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
-    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
-        return {};
-    QString hata;
-    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
-    if (!hata.isEmpty())
-        qWarning("report: %s", qPrintable(hata));
-    QFile::remove(p.arguments.at(0));
-    return hazir;
+    return testrapor::onizlenen(**m_platform, *m_folder);
 }
 
 // --- per user -------------------------------------------------------------------------------
@@ -149,7 +124,7 @@ void TestKasaRaporlari::kullaniciAcilis()
     QCOMPARE(w.kasacmb->currentText(), QString());
     // Opens on every user's lines of today, newest first.
     QCOMPARE(w.ListView1->topLevelItemCount(), 7);
-    QCOMPARE(satir(w.ListView1->topLevelItem(4)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView1->topLevelItem(4)),
              (QStringList{"8690000000012", "ÇAY 500 GR", "2", "3,00", "1,00", "6,00", "15.03.2026 10:00:00",
                           "MÜDÜR", "İÇECEK"}));
     QCOMPARE(
@@ -247,7 +222,7 @@ void TestKasaRaporlari::enCokSatanPaneli()
     w.Button10->click();
     QCOMPARE(sutun(w.ListView3, 1), (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ",
                                                  "CİPS", "BEDAVA NUMUNE"}));
-    QCOMPARE(satir(w.ListView3->topLevelItem(1)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(1)),
              (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "7,50"}));
     QCOMPARE(
         (QStringList{w.countlbl->text(), w.toplamlbl->text(), w.topfiyatlbl->text(), w.toptutarlbl->text()}),
@@ -419,7 +394,7 @@ void TestKasaRaporlari::urunRaporu()
     Q_EMIT w.ListView2->rowDoubleClicked(w.ListView2->topLevelItem(0));
     QCOMPARE(sutun(w.ListView1, 6),
              (QStringList{"16.03.2026 00:00:00", "15.03.2026 23:59:59", "15.03.2026 12:00:00"}));
-    QCOMPARE(satir(w.ListView1->topLevelItem(1)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView1->topLevelItem(1)),
              (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "0", "7,50", "15.03.2026 23:59:59",
                           "KASİYER", "GIDA"}));
     QCOMPARE((QStringList{w.alistoplamlbl->text(), w.satistoplamlbl->text(), w.iskontotoplbl->text(),
@@ -480,9 +455,9 @@ void TestKasaRaporlari::enCokSatanlarDonemi()
     QVERIFY(w.Frame2->isVisibleTo(&w));
     w.Button10->click();
     QCOMPARE(w.ListView3->topLevelItemCount(), 5);
-    QCOMPARE(satir(w.ListView3->topLevelItem(2)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(2)),
              (QStringList{"8690000000012", "ÇAY 500 GR", "3", "3,33", "10,00"}));
-    QCOMPARE(satir(w.ListView3->topLevelItem(4)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(4)),
              (QStringList{"8690000000043", "BEDAVA NUMUNE", "0", "0,00", "0,00"}));
     QCOMPARE(sutun(w.ListView3, 1),
              (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY ESKİ", "BEDAVA NUMUNE"}));
@@ -534,7 +509,7 @@ void TestKasaRaporlari::odemeListesi()
     QCOMPARE(w.ListView1->topLevelItemCount(), 0);
     w.Button1->click();
     QCOMPARE(w.ListView1->topLevelItemCount(), 3);
-    QCOMPARE(satir(w.ListView1->topLevelItem(1)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView1->topLevelItem(1)),
              (QStringList{"15.03.2026 12:00:00", "1.234,50", "0,00", "1.234,50", "KASİYER"}));
     QCOMPARE((QStringList{w.kartlbl->text(), w.nakitlbl->text(), w.toplamtutarlbl->text()}),
              (QStringList{"1.294,50", "85,00", "1.384,50"}));

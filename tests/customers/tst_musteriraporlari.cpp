@@ -17,6 +17,7 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/customers/yardim.h"
+#include "tests/support/rapordokum.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QTreeView>
 
 using namespace musteriler;
+using testrapor::memolar;
 
 namespace {
 
@@ -56,15 +58,6 @@ QStringList sutun(const SatirModeli *m, int c)
     for (int r = 0; r < m->rowCount(); ++r)
         s.append(m->hucre(r, c));
     return s;
-}
-
-QMap<QString, QStringList> memolar(const rapor::HazirRapor &hazir)
-{
-    QMap<QString, QStringList> m;
-    for (const rapor::HazirSayfa &sayfa : hazir.sayfalar)
-        for (const rapor::HazirOge &o : sayfa.ogeler)
-            m[o.ad] << o.metin;
-    return m;
 }
 
 } // namespace
@@ -113,17 +106,7 @@ void TestMusteriRaporlari::cleanup()
 
 rapor::HazirRapor TestMusteriRaporlari::onizlenenRapor()
 {
-    if ((*m_platform)->started.size() != 1)
-        return {};
-    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
-    if (p.arguments.size() != 1)
-        return {};
-    QString hata;
-    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
-    if (!hata.isEmpty())
-        qWarning("report: %s", qPrintable(hata));
-    QFile::remove(p.arguments.at(0));
-    return hazir;
+    return testrapor::onizlenen(**m_platform, *m_folder);
 }
 
 // Stored balances that went stale, and movements that decide.

@@ -7,6 +7,7 @@
 #include "products/kritikstoklar.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
@@ -133,17 +134,7 @@ void TestKritikStoklar::paneliAc(KritikStoklar &w, const char *barkod, const QSt
 
 rapor::HazirRapor TestKritikStoklar::onizlenenRapor()
 {
-    if ((*m_platform)->started.size() != 1)
-        return {};
-    const platform::StartedProgram &p = (*m_platform)->started.at(0);
-    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
-        return {};
-    QString hata;
-    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
-    if (!hata.isEmpty())
-        qWarning("report: %s", qPrintable(hata));
-    QFile::remove(p.arguments.at(0));
-    return hazir;
+    return testrapor::onizlenen(**m_platform, *m_folder);
 }
 
 void TestKritikStoklar::yeniStokKurali_data()

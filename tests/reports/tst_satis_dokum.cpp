@@ -9,6 +9,7 @@
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"
+#include "tests/support/rapordokum.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -101,17 +102,7 @@ void TestSatisDokum::cleanup()
 
 rapor::HazirRapor TestSatisDokum::onizlenen()
 {
-    if ((*m_platform)->started.size() != 1)
-        return {};
-    const platform::StartedProgram p = (*m_platform)->started.takeFirst();
-    if (p.program != m_folder->file(QStringLiteral("raporla")) || p.arguments.size() != 1)
-        return {};
-    QString hata;
-    rapor::HazirRapor hazir = raporDosyasiniHazirla(p.arguments.at(0), &hata);
-    if (!hata.isEmpty())
-        qWarning("report: %s", qPrintable(hata));
-    QFile::remove(p.arguments.at(0));
-    return hazir;
+    return testrapor::onizlenen(**m_platform, *m_folder);
 }
 
 void TestSatisDokum::fisNoSecilmeli()
