@@ -48,14 +48,6 @@ void hareket(const TestFolder &f, qint64 cari, const QString &tip, const QString
             duzenlenebilir(tip) ? SatisAlis : Nakit, QString::number(cari), QStringLiteral("ALİ")});
 }
 
-QStringList sutun(const SatirModeli *m, int c)
-{
-    QStringList s;
-    for (int r = 0; r < m->rowCount(); ++r)
-        s.append(m->hucre(r, c));
-    return s;
-}
-
 } // namespace
 
 class TestMusteriKarti : public QObject

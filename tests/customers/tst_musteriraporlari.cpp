@@ -52,14 +52,6 @@ void hareket(const TestFolder &f, qint64 cari, const QString &tip, const QString
                             ad.isEmpty() ? QString(QStringLiteral("MÜŞTERİ ") + QString::number(cari)) : ad});
 }
 
-QStringList sutun(const SatirModeli *m, int c)
-{
-    QStringList s;
-    for (int r = 0; r < m->rowCount(); ++r)
-        s.append(m->hucre(r, c));
-    return s;
-}
-
 } // namespace
 
 class TestMusteriRaporlari : public QObject

@@ -2,6 +2,7 @@
 
 // Small helpers shared by the customer tests.
 
+#include "customers/satirmodeli.h"
 #include "tests/support/testfolder.h"
 
 #include <QString>
@@ -35,4 +36,13 @@ inline void notKoy(const TestFolder &folder, qint64 musteri, const QString &konu
 {
     folder.exec(QStringLiteral("INSERT INTO MUSTERINOTLAR (konubaslik, otokodcari) VALUES (?,?)"),
                 {konu, QString::number(musteri)});
+}
+
+// The texts of one column of a list's model, row by row.
+inline QStringList sutun(const SatirModeli *m, int c)
+{
+    QStringList s;
+    for (int r = 0; r < m->rowCount(); ++r)
+        s.append(m->hucre(r, c));
+    return s;
 }
