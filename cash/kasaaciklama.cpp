@@ -87,10 +87,7 @@ kasaaciklama::kasaaciklama(const QString &firmaAdi, QWidget *parent) : Pencere(p
     csayi = adli(new QLabel(QStringLiteral("0"), this), QStringLiteral("csayi"));
 
     auto dugme = [this](const char *ad, const QString &yazi, QWidget *ust) {
-        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(40);
-        return d;
+        return pencereDugmesi(ad, yazi, ust, 40);
     };
     tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"), this);
     tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak"), this);

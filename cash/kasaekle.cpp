@@ -42,12 +42,7 @@ KasaEkle::KasaEkle(QWidget *parent) : Pencere(parent)
     kasatxt->setCentered(true);
     kasatxt->setFocusColor(QColor(128, 255, 128));
 
-    auto dugme = [this](const char *ad, const QString &yazi) {
-        auto *d = adli(new Dugme(yazi, Frame1), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(36);
-        return d;
-    };
+    auto dugme = [this](const char *ad, const QString &yazi) { return pencereDugmesi(ad, yazi, Frame1, 36); };
     Button10 = dugme("Button10", QStringLiteral("&Ekle"));
     Button11 = dugme("Button11", QStringLiteral("&Sil"));
     Button12 = dugme("Button12", QStringLiteral("&Kapat -Esc-"));

@@ -54,10 +54,7 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
     Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
     auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
-        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(36);
-        return d;
+        return pencereDugmesi(ad, yazi, ust, 36);
     };
     tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç -F11-"), Picture1);
     tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak -F12-"), Picture1);

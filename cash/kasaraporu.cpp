@@ -60,12 +60,7 @@ kasaraporu::kasaraporu(const QString &kullanici, const QString &firmaAdi, QWidge
         kasapencere::bant(QStringLiteral("Label5"), QStringLiteral("SON DURUM"), QColor(255, 0, 0), this);
     sonDurumBasligi->setAlignment(Qt::AlignCenter);
 
-    auto dugme = [this](const char *ad, const QString &yazi) {
-        auto *d = adli(new Dugme(yazi, this), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(40);
-        return d;
-    };
+    auto dugme = [this](const char *ad, const QString &yazi) { return pencereDugmesi(ad, yazi, this, 40); };
     Button6 = dugme("Button6", QStringLiteral("&Listele"));
     Button2 = dugme("Button2", QStringLiteral("Döküm &Al"));
     Button1 = dugme("Button1", QStringLiteral("Kasaya Para Giriş"));

@@ -64,10 +64,7 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
     ListView1->setMinimumSize(640, 320);
 
     auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
-        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(36);
-        return d;
+        return pencereDugmesi(ad, yazi, ust, 36);
     };
     Button1 = dugme("Button1", QStringLiteral("&Listele"), this);
     Button2 = dugme("Button2", QStringLiteral("&Düzenle"), this);

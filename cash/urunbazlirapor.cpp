@@ -46,10 +46,7 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     ListView1->setColumnKinds({});
 
     auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
-        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(34);
-        return d;
+        return pencereDugmesi(ad, yazi, ust, 34);
     };
     const QDate bugun = platform::now().date();
 

@@ -3,6 +3,7 @@
 #include "common/renk.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QPalette>
 
 Dugme::Dugme(QWidget *parent) : QPushButton(parent) {}
@@ -53,4 +54,42 @@ void basiliKalanDugme(QAbstractButton *button)
         "QRadioButton:checked, QCheckBox:checked { background: #1f5fa8; color: white; border-style: inset;"
         " border-color: #0d3a6e; }"
         "QRadioButton:disabled, QCheckBox:disabled { color: #6a6a6a; }"));
+}
+
+Dugme *pencereDugmesi(const char *ad, const QString &yazi, QWidget *ust, int yukseklik)
+{
+    auto *d = new Dugme(yazi, ust);
+    d->setObjectName(QString::fromLatin1(ad));
+    d->setAutoDefault(false);
+    d->setMinimumHeight(yukseklik);
+    return d;
+}
+
+namespace {
+
+class KapatRengi : public QObject
+{
+public:
+    KapatRengi(const QColor &ayrilinca, QObject *parent) : QObject(parent), m_ayrilinca(ayrilinca) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *b = static_cast<Dugme *>(watched);
+        if (event->type() == QEvent::Enter)
+            b->setBackColor(Qt::red);
+        else if (event->type() == QEvent::Leave)
+            b->setBackColor(m_ayrilinca);
+        return false;
+    }
+
+private:
+    QColor m_ayrilinca;
+};
+
+} // namespace
+
+void kapatRengiVer(Dugme *kapat, const QColor &ayrilinca)
+{
+    kapat->installEventFilter(new KapatRengi(ayrilinca, kapat));
 }

@@ -33,3 +33,11 @@ class QAbstractButton;
 // The graphical style of an option button or a check box: drawn as a push button that stays
 // pressed (sunken and blue) while it is selected or ticked.
 void basiliKalanDugme(QAbstractButton *button);
+
+// A window's named button (the name tests and the window find it by) that Enter does not press
+// unless the window makes it its default, at least `yukseklik` pixels tall.
+Dugme *pencereDugmesi(const char *ad, const QString &yazi, QWidget *ust, int yukseklik);
+
+// A close button painted red while the pointer is over it and `ayrilinca` again when it leaves
+// (an invalid colour: the style's own).
+void kapatRengiVer(Dugme *kapat, const QColor &ayrilinca = QColor());

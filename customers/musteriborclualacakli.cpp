@@ -61,12 +61,7 @@ musteriborclualacakli::musteriborclualacakli(const QString &firmaAdi, QWidget *p
 
     toplamtutarlbl = adli(new QLabel(QStringLiteral("0,00"), this), QStringLiteral("toplamtutarlbl"));
     csayi = adli(new QLabel(QStringLiteral("00"), this), QStringLiteral("csayi"));
-    auto dugme = [this](const char *ad, const QString &yazi) {
-        auto *d = adli(new Dugme(yazi, this), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(32);
-        return d;
-    };
+    auto dugme = [this](const char *ad, const QString &yazi) { return pencereDugmesi(ad, yazi, this, 32); };
     tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"));
     tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak"));
     Button2 = dugme("Button2", QStringLiteral("Döküm &Al"));

@@ -80,10 +80,7 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
         return k;
     };
     auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
-        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(36);
-        return d;
+        return pencereDugmesi(ad, yazi, ust, 36);
     };
 
     // The entry strip.

@@ -35,24 +35,6 @@ const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
 // 1440 twips: the design width of every column.
 constexpr int VarsayilanGenislik = 96;
 
-// Paints the close button red while the pointer is over it.
-class KapatRengi : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *b = static_cast<Dugme *>(watched);
-        if (event->type() == QEvent::Enter)
-            b->setBackColor(Qt::red);
-        else if (event->type() == QEvent::Leave)
-            b->setBackColor(QColor());
-        return false;
-    }
-};
-
 } // namespace
 
 musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWidget *parent)
@@ -126,7 +108,7 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     Button5 = adli(new Dugme(QStringLiteral("Müşteri &Kartı -F5"), Picture1), QStringLiteral("Button5"));
     Button6 = adli(new Dugme(QStringLiteral("Raporlamalar -F6-"), Picture1), QStringLiteral("Button6"));
     Button2 = adli(new Dugme(QStringLiteral("Ka&pat -ESC-"), Picture1), QStringLiteral("Button2"));
-    Button2->installEventFilter(new KapatRengi(Button2));
+    kapatRengiVer(Button2);
     auto *alt = new QHBoxLayout(Picture1);
     for (Dugme *b : {Button1, Button3, Button4, Button5, Button6, Button2}) {
         b->setMinimumHeight(44);

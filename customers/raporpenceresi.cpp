@@ -25,12 +25,7 @@ MusteriRaporPenceresi::MusteriRaporPenceresi(const QString &ad, const QString &b
     ListView1 = satirListesi(QStringLiteral("ListView1"), model, this);
     DTPicker2 = tarihKutusu(QStringLiteral("DTPicker2"), QDate(2000, 1, 1), this);
     DTPicker3 = tarihKutusu(QStringLiteral("DTPicker3"), platform::now().date(), this);
-    auto dugme = [this](const char *ad, const QString &yazi) {
-        auto *d = adli(new Dugme(yazi, this), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(40);
-        return d;
-    };
+    auto dugme = [this](const char *ad, const QString &yazi) { return pencereDugmesi(ad, yazi, this, 40); };
     Button6 = dugme("Button6", QStringLiteral("&Listele"));
     Button2 = dugme("Button2", QStringLiteral("Döküm &Al"));
     tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"));

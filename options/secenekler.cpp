@@ -30,24 +30,6 @@ namespace {
 
 const QString YokIpucu = QStringLiteral("Bu bölüm henüz yok.");
 
-// Paints the close button red while the pointer is over it, blue otherwise.
-class KapatRengi : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *b = static_cast<Dugme *>(watched);
-        if (event->type() == QEvent::Enter)
-            b->setBackColor(Qt::red);
-        else if (event->type() == QEvent::Leave)
-            b->setBackColor(vbRengi(TeslimArayuzRengi));
-        return false;
-    }
-};
-
 } // namespace
 
 secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget *parent)
@@ -103,7 +85,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     kapat.setPointSizeF(11.25);
     jcbutton10->setFont(kapat);
     jcbutton10->setBackColor(vbRengi(TeslimArayuzRengi));
-    jcbutton10->installEventFilter(new KapatRengi(jcbutton10));
+    kapatRengiVer(jcbutton10, vbRengi(TeslimArayuzRengi));
 
     auto *duzen = new QVBoxLayout(this);
     duzen->addWidget(Label14);

@@ -29,10 +29,7 @@ exceldenstokaktarfrm::exceldenstokaktarfrm(QWidget *parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 
     const auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
-        auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        d->setMinimumHeight(40);
-        return d;
+        return pencereDugmesi(ad, yazi, ust, 40);
     };
 
     ListView1 = adli(new QTreeView(this), QStringLiteral("ListView1"));
