@@ -1,5 +1,7 @@
 #include "report/cizim.h"
 
+#include "common/barkod.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -107,23 +109,36 @@ bool code128Uygun(const QString &kod)
 
 } // namespace
 
+// A whole EAN code: 8 or 13 digits ending in their right check digit.
+static bool tamEanMi(const QString &kod)
+{
+    if (kod.size() != 8 && kod.size() != 13)
+        return false;
+    const QString tam = BarkodaKontrolHanesiEkle(kod.left(kod.size() - 1));
+    return !tam.isEmpty() && tam == kod;
+}
+
 static Sembol kodla(const QString &tur, const QString &kod, bool metinGoster)
 {
     if (tur.compare(QLatin1String("CODE128"), Qt::CaseInsensitive) == 0)
         return code128Uygun(kod) ? sembolYap(BARCODE_CODE128, kod, metinGoster) : nullptr;
-    const bool otomatik = tur.compare(QLatin1String("OTOMATIK"), Qt::CaseInsensitive) == 0;
-    if (uzunlukUygun(otomatik ? QStringLiteral("EAN13") : tur, kod)) {
+    // On an object whose kind follows the code (a product label) only a whole EAN-13 or EAN-8
+    // is drawn as such; every other code (a 12-digit UPC-A, 7 digits, letters, a wrong check
+    // digit) prints as Code 128, which reads back as the code itself. An EAN drawn from 12 or
+    // 7 digits would carry a check digit the product's code does not have.
+    if (tur.compare(QLatin1String("OTOMATIK"), Qt::CaseInsensitive) == 0) {
+        if (tamEanMi(kod))
+            return sembolYap(BARCODE_EANX_CHK, kod, metinGoster);
+        return code128Uygun(kod) ? sembolYap(BARCODE_CODE128, kod, metinGoster) : nullptr;
+    }
+    if (uzunlukUygun(tur, kod)) {
         // A whole code (8 or 13 digits) must carry its right check digit; a code without one gets
         // it added. zint's plain EAN would take 8 digits for an EAN-13 padded with zeros.
         if (Sembol s = sembolYap(kod.size() == 8 || kod.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX, kod,
                                  metinGoster))
             return s;
     }
-    // On an object whose kind follows the code (a product label), a code that is no EAN (another
-    // length, letters, a wrong check digit) still prints as a barcode that reads back the code
-    // itself: Code 128. An EAN object keeps writing such a code as text.
-    if (otomatik && code128Uygun(kod))
-        return sembolYap(BARCODE_CODE128, kod, metinGoster);
+    // An EAN object writes a code that is no EAN as text.
     return nullptr;
 }
 

@@ -30,8 +30,9 @@ void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm);
 
 // Draws a barcode into the rectangle. An EAN-13 object draws an EAN-13 or EAN-8 code as such; an
 // EAN-8 object draws only EAN-8 codes; a CODE128 object any printable code; an OTOMATIK object
-// (the kind follows the code) an EAN-13 or EAN-8 code as such and any other printable code
-// (another length, letters, a wrong check digit) as Code 128. A code the kind cannot draw is
+// (the kind follows the code) a whole EAN-13 or EAN-8 code (13 or 8 digits with their right check
+// digit) as such and any other printable code (12 or 7 digits, letters, a wrong check digit) as
+// Code 128. A code the kind cannot draw is
 // written as plain text instead.
 void barkodCiz(QPainter &p, const QRectF &alan, const QString &tur, const QString &kod, bool metinGoster,
                const Bicim &bicim);

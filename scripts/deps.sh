@@ -16,8 +16,8 @@ packages=(
     libsqlcipher-dev sqlcipher libquazip1-qt6-dev libzint-dev libxlsxwriter-dev libfreexl-dev
     # fonts with every Turkish letter, on screen and in printed pages
     fonts-dejavu-core
-    # tests: PDFs read back as text, archives looked into
-    poppler-utils unzip
+    # tests: PDFs read back as text, archives looked into, printed barcodes read back by a decoder
+    poppler-utils unzip libzbar-dev
 )
 missing=()
 for p in "${packages[@]}"; do

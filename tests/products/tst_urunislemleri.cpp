@@ -8,12 +8,11 @@
 #include "products/urunlermodeli.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "tests/support/barkodokuyucu.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <zint.h>
 
 // The product card window's bulk price change, deletions, stock reset, groups and printouts.
 class TestUrunIslemleri : public QObject
@@ -404,122 +403,71 @@ void TestUrunIslemleri::groups()
     QCOMPARE(g.ListView1->topLevelItemCount(), 1);
 }
 
-namespace {
-
-// Widths of the bars and spaces along one line, in units of the narrowest one.
-QVector<int> modulDizisi(const QVector<QPair<double, double>> &cubuklar)
-{
-    QVector<double> genislikler;
-    for (int i = 0; i < cubuklar.size(); ++i) {
-        genislikler.append(cubuklar[i].second - cubuklar[i].first);
-        if (i + 1 < cubuklar.size())
-            genislikler.append(cubuklar[i + 1].first - cubuklar[i].second);
-    }
-    if (genislikler.isEmpty())
-        return {};
-    const double birim = *std::min_element(genislikler.cbegin(), genislikler.cend());
-    QVector<int> sonuc;
-    for (double g : genislikler)
-        sonuc.append(qRound(g / birim));
-    return sonuc;
-}
-
-// The dark runs across the image's row y between x0 and x1.
-QVector<QPair<double, double>> resimdekiCubuklar(const QImage &resim, int y, int x0, int x1)
-{
-    QVector<QPair<double, double>> cubuklar;
-    int bas = -1;
-    for (int x = x0; x <= x1; ++x) {
-        const bool koyu = x < x1 && qGray(resim.pixel(x, y)) < 128;
-        if (koyu && bas < 0)
-            bas = x;
-        if (!koyu && bas >= 0) {
-            cubuklar.append({double(bas), double(x)});
-            bas = -1;
-        }
-    }
-    return cubuklar;
-}
-
-// zint's own encoding of the code, as the bars cross the height where every bar stands.
-QVector<int> zintModulleri(int symbology, const QString &kod)
-{
-    zint_symbol *s = ZBarcode_Create();
-    s->symbology = symbology;
-    s->input_mode = DATA_MODE;
-    const QByteArray veri = kod.toLatin1();
-    QVector<QPair<double, double>> cubuklar;
-    if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(veri.constData()), int(veri.size())) <
-            ZINT_ERROR &&
-        ZBarcode_Buffer_Vector(s, 0) < ZINT_ERROR) {
-        double ust = 1e9;
-        for (const zint_vector_rect *r = s->vector->rectangles; r; r = r->next)
-            ust = std::min<double>(ust, r->y);
-        for (const zint_vector_rect *r = s->vector->rectangles; r; r = r->next) {
-            if (r->y <= ust + 1 && r->y + r->height > ust + 1)
-                cubuklar.append({r->x, r->x + r->width});
-        }
-    }
-    ZBarcode_Delete(s);
-    std::sort(cubuklar.begin(), cubuklar.end());
-    return modulDizisi(cubuklar);
-}
-
-} // namespace
-
 void TestUrunIslemleri::labelPrintout_data()
 {
+    // What a scanner reads from the printed label must be the product's code: an EAN-13 or EAN-8
+    // only for a whole code with its right check digit, anything else as Code 128.
     QTest::addColumn<QString>("barkod");
-    QTest::addColumn<QString>("ad");
-    QTest::addColumn<QString>("fiyat");
-    QTest::addColumn<int>("symbology");
+    QTest::addColumn<QString>("okunan");
     QTest::newRow("EAN-13") << "8690000000012"
-                            << "ÇAY 1 KG"
-                            << "12,50" << int(BARCODE_EANX_CHK);
+                            << "EAN-13:8690000000012";
     QTest::newRow("EAN-8") << "96385074"
-                           << "SU 0,5 L"
-                           << "3,00" << int(BARCODE_EANX_CHK);
-    QTest::newRow("neither: Code 128") << "ABC-42"
-                                       << "KÖY YUMURTASI 30'LU"
-                                       << "1.250,00" << int(BARCODE_CODE128);
+                           << "EAN-8:96385074";
+    QTest::newRow("12 digits (UPC-A)") << "036000291452"
+                                       << "CODE-128:036000291452";
+    QTest::newRow("7 digits") << "9638507"
+                              << "CODE-128:9638507";
+    QTest::newRow("letters and digits") << "ABC-42"
+                                        << "CODE-128:ABC-42";
+    QTest::newRow("EAN-13 with leading zeros") << "0012345678905"
+                                               << "EAN-13:0012345678905";
+    QTest::newRow("short code with leading zeros") << "000123"
+                                                   << "CODE-128:000123";
+    QTest::newRow("EAN-13 with a wrong check digit") << "8690000000013"
+                                                     << "CODE-128:8690000000013";
+    QTest::newRow("EAN-8 with a wrong check digit") << "96385075"
+                                                    << "CODE-128:96385075";
 }
 
 void TestUrunIslemleri::labelPrintout()
 {
     QFETCH(QString, barkod);
-    QFETCH(QString, ad);
-    QFETCH(QString, fiyat);
-    QFETCH(int, symbology);
+    QFETCH(QString, okunan);
+    if (m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod=?"), {barkod}) ==
+        QLatin1String("0"))
+        m_folder->addProduct(barkod, QStringLiteral("DENEME ÜRÜNÜ"), QStringLiteral("7,25"));
+    const QString ad =
+        m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod=?"), {barkod});
     auto w = open();
     QTest::keyClick(w->urunbul, Qt::Key_F6);
     QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral(" ÖNCELİKLE LİSTEDEN ÜRÜNLERİ İŞARETLEYİNİZ."));
     QVERIFY((*m_scripted)->started.isEmpty());
+
+    // The product label of the ticked product.
     tick(*w, {barkod});
     w->Button10->click();
-    const rapor::HazirRapor r = previewed();
-    QCOMPARE(r.sayfalar.size(), 1);
-    const QString metin = pdfOf(r);
-    for (const QString &beklenen : {ad, fiyat, QStringLiteral("GÜNEŞ MARKET")})
+    const rapor::HazirRapor etiket = previewed();
+    QCOMPARE(etiket.sayfalar.size(), 1);
+    const QString metin = pdfOf(etiket);
+    for (const QString &beklenen : {ad, QStringLiteral("GÜNEŞ MARKET")})
         QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" in ") + metin));
+    QCOMPARE(testbarkod::oku(rapor::sayfaResmi(etiket.sayfalar[0], 300)), QStringList{okunan});
 
-    // The drawn bars are those of zint's encoding of the code.
-    const rapor::HazirOge *oge = nullptr;
-    for (const rapor::HazirOge &o : r.sayfalar[0].ogeler)
-        if (o.tur == rapor::NesneTuru::Barkod)
-            oge = &o;
-    QVERIFY(oge);
-    QCOMPARE(oge->metin, barkod);
-    const double dpi = 1200;
-    const QImage resim = rapor::sayfaResmi(r.sayfalar[0], dpi);
-    const double px = dpi / 25.4;
-    const QRectF alan(oge->alan.left() * px, oge->alan.top() * px, oge->alan.width() * px,
-                      oge->alan.height() * px);
-    const QVector<int> cizilen = modulDizisi(
-        resimdekiCubuklar(resim, int(alan.top() + alan.height() * 0.2), int(alan.left()), int(alan.right())));
-    const QVector<int> beklenen = zintModulleri(symbology, barkod);
-    QVERIFY2(beklenen.size() > 20, qPrintable(QString::number(beklenen.size()) + QStringLiteral(" drawn ") +
-                                              QString::number(cizilen.size())));
-    QCOMPARE(cizilen, beklenen);
+    // The shelf label of the selected product.
+    const QModelIndexList satir = w->ListView1->model()->match(w->ListView1->model()->index(0, 0),
+                                                               Qt::DisplayRole, barkod, 1, Qt::MatchExactly);
+    QCOMPARE(satir.size(), 1);
+    w->ListView1->setCurrentIndex(satir.first());
+    (*m_scripted)->onModal = [](QDialog *d) {
+        auto *e = qobject_cast<etiketbastirfrm *>(d);
+        QVERIFY(e);
+        e->Button1->click();
+        e->reject();
+    };
+    w->Button6->click();
+    const rapor::HazirRapor raf = previewed();
+    QCOMPARE(raf.sayfalar.size(), 1);
+    QCOMPARE(testbarkod::oku(rapor::sayfaResmi(raf.sayfalar[0], 300)), QStringList{okunan});
 }
 
 void TestUrunIslemleri::listPrintout()

@@ -3,6 +3,7 @@
 #include "report/cizim.h"
 #include "report/dizgi.h"
 #include "report/rapor.h"
+#include "tests/support/barkodokuyucu.h"
 #include "tests/support/testfolder.h"
 
 #include <QPainter>
@@ -79,21 +80,6 @@ QString ogeMetni(const HazirSayfa &s, const QString &ad)
         if (o.ad == ad)
             return o.metin;
     return {};
-}
-
-// Dark/light changes along the middle row of a picture: many for bars, few for text.
-int gecisler(const QImage &resim)
-{
-    const int y = resim.height() / 3;
-    int sayac = 0;
-    bool onceki = false;
-    for (int x = 0; x < resim.width(); ++x) {
-        const bool koyu = qGray(resim.pixel(x, y)) < 128;
-        if (x > 0 && koyu != onceki)
-            ++sayac;
-        onceki = koyu;
-    }
-    return sayac;
 }
 
 QImage barkodResmi(const QString &tur, const QString &kod)
@@ -312,70 +298,96 @@ void TestRapor::esnekMemoAltindakileriIter()
 
 void TestRapor::barkod_data()
 {
+    // What a scanner (zbar) reads from the drawn symbol; empty where the kind cannot draw the
+    // code and writes it as text instead.
     QTest::addColumn<QString>("tur");
     QTest::addColumn<QString>("kod");
-    QTest::addColumn<bool>("gecerli");
+    QTest::addColumn<QString>("okunan");
     QTest::newRow("EAN-13") << "EAN13"
-                            << "8690000000012" << true;
+                            << "8690000000012"
+                            << "EAN-13:8690000000012";
     QTest::newRow("EAN-13 hane eksik, denetim hanesi eklenir") << "EAN13"
-                                                               << "869000000001" << true;
+                                                               << "869000000001"
+                                                               << "EAN-13:8690000000012";
     QTest::newRow("EAN-13 yanlış denetim hanesi") << "EAN13"
-                                                  << "8690000000013" << false;
+                                                  << "8690000000013"
+                                                  << "";
     QTest::newRow("EAN-8") << "EAN8"
-                           << "96385074" << true;
+                           << "96385074"
+                           << "EAN-8:96385074";
     QTest::newRow("EAN-8 denetim hanesi eklenir") << "EAN8"
-                                                  << "9638507" << true;
+                                                  << "9638507"
+                                                  << "EAN-8:96385074";
     QTest::newRow("EAN-8 yanlış denetim hanesi") << "EAN8"
-                                                 << "96385075" << false;
+                                                 << "96385075"
+                                                 << "";
     QTest::newRow("EAN-13 türünde EAN-8") << "EAN13"
-                                          << "96385074" << true;
+                                          << "96385074"
+                                          << "EAN-8:96385074";
     QTest::newRow("EAN-13 türünde 7 hane") << "EAN13"
-                                           << "9638507" << false;
+                                           << "9638507"
+                                           << "";
     QTest::newRow("EAN-13 türünde yanlış EAN-8") << "EAN13"
-                                                 << "96385075" << false;
+                                                 << "96385075"
+                                                 << "";
     QTest::newRow("EAN-8 türünde 13 hane") << "EAN8"
-                                           << "8690000000012" << false;
+                                           << "8690000000012"
+                                           << "";
     QTest::newRow("harf") << "EAN13"
-                          << "ABC" << false;
+                          << "ABC"
+                          << "";
     QTest::newRow("boş") << "EAN13"
-                         << "" << false;
+                         << ""
+                         << "";
     QTest::newRow("artı ekli") << "EAN13"
-                               << "8690000000012+12" << false;
-    // A kind that follows the code (product labels): an EAN as such, any other code as Code 128.
+                               << "8690000000012+12"
+                               << "";
+    // A kind that follows the code (product labels): a whole EAN as such, any other code as
+    // Code 128, so that the scanned text is always the code itself.
     QTest::newRow("OTOMATIK EAN-13") << "OTOMATIK"
-                                     << "8690000000012" << true;
+                                     << "8690000000012"
+                                     << "EAN-13:8690000000012";
     QTest::newRow("OTOMATIK EAN-8") << "OTOMATIK"
-                                    << "96385074" << true;
+                                    << "96385074"
+                                    << "EAN-8:96385074";
     QTest::newRow("OTOMATIK harf: Code 128") << "OTOMATIK"
-                                             << "ABC-42" << true;
+                                             << "ABC-42"
+                                             << "CODE-128:ABC-42";
     QTest::newRow("OTOMATIK yanlış denetim hanesi: Code 128") << "OTOMATIK"
-                                                              << "8690000000013" << true;
+                                                              << "8690000000013"
+                                                              << "CODE-128:8690000000013";
+    QTest::newRow("OTOMATIK 12 hane: Code 128") << "OTOMATIK"
+                                                << "036000291452"
+                                                << "CODE-128:036000291452";
+    QTest::newRow("OTOMATIK 7 hane: Code 128") << "OTOMATIK"
+                                               << "9638507"
+                                               << "CODE-128:9638507";
     QTest::newRow("OTOMATIK Türkçe harf") << "OTOMATIK"
-                                          << "ÇAY" << false;
+                                          << "ÇAY"
+                                          << "";
     QTest::newRow("OTOMATIK boş") << "OTOMATIK"
-                                  << "" << false;
+                                  << ""
+                                  << "";
     QTest::newRow("CODE128") << "CODE128"
-                             << "8690000000012" << true;
+                             << "8690000000012"
+                             << "CODE-128:8690000000012";
 }
 
 void TestRapor::barkod()
 {
     QFETCH(QString, tur);
     QFETCH(QString, kod);
-    QFETCH(bool, gecerli);
-    QCOMPARE(barkodGecerliMi(tur, kod), gecerli);
+    QFETCH(QString, okunan);
+    QCOMPARE(barkodGecerliMi(tur, kod), !okunan.isEmpty());
     const QImage resim = barkodResmi(tur, kod);
-    const bool ean = tur != QLatin1String("CODE128") && barkodGecerliMi(QStringLiteral("EAN13"), kod);
-    if (gecerli && !ean) {
-        // Code 128: three bars a character, start and check, four in the stop pattern.
-        QVERIFY2(gecisler(resim) >= 2 * (3 * 3 + 4), qPrintable(QString::number(gecisler(resim))));
-        QVERIFY(gecisler(resim) != 60);
-    } else if (gecerli) {
-        // EAN-13 has 30 bars, EAN-8 22: each is two changes along a line through the bars.
-        const int beklenen = kod.size() <= 8 ? 44 : 60;
-        QVERIFY2(qAbs(gecisler(resim) - beklenen) <= 2, qPrintable(QString::number(gecisler(resim))));
-    } else {
-        QVERIFY(gecisler(resim) < 40);
+    QCOMPARE(testbarkod::oku(resim), okunan.isEmpty() ? QStringList() : QStringList{okunan});
+    // A code drawn as text still shows on the page.
+    if (okunan.isEmpty() && !kod.isEmpty()) {
+        int koyu = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                koyu += qGray(resim.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY(koyu > 0);
     }
 }
 
