@@ -7,6 +7,7 @@
 #include "data/semasurumu.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
+#include "data/vthatasi.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ sqlite3 *dosyaAc(const QString &path, const QString &key, bool create, QString *
     sqlite3 *db = vtdosyasi::sifreliAc(path, key, create, error);
     if (db && !sqlfunctions::registerAll(db)) {
         if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(db));
+            *error = vthata::metin(db);
         sqlite3_close_v2(db);
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "data/kurulum.h"
+#include "data/vthatasi.h"
 
 #include <QFile>
 #include <QStringList>
@@ -135,7 +136,8 @@ bool calistir(sqlite3 *db, const QString &sql, QString *error)
     char *mesaj = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mesaj) == SQLITE_OK)
         return true;
-    *error = QString::fromUtf8(mesaj ? mesaj : sqlite3_errmsg(db));
+    *error =
+        vthata::metin(sqlite3_extended_errcode(db), QString::fromUtf8(mesaj ? mesaj : sqlite3_errmsg(db)));
     sqlite3_free(mesaj);
     return false;
 }
@@ -169,7 +171,7 @@ bool guncelle(sqlite3 *db, QString *error)
     const int eski = surum(db);
     bool ok = eski >= 0;
     if (!ok)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        *error = vthata::metin(db);
     if (ok && eski > guncelSurum()) {
         *error =
             QStringLiteral("Veritabanı bu programdan yeni bir sürümle güncellenmiş (sürüm %1).").arg(eski);

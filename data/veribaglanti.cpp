@@ -5,6 +5,7 @@
 #include "common/turkish.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
+#include "data/vthatasi.h"
 #include "platform/platform.h"
 
 #include <QBuffer>
@@ -38,9 +39,10 @@ QString quoted(const QString &name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
+// The connection's last failure in the user's words, the engine's text kept for the technician.
 QString sqliteError(sqlite3 *db)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    return vthata::metin(db);
 }
 
 bool bindAll(sqlite3_stmt *stmt, const QVariantList &params)
@@ -384,8 +386,8 @@ int VeriBaglanti::VeriTabaninaBaglan()
             m_db = db;
             return 0;
         }
-        if (error.isEmpty() && db)
-            error = sqliteError(db);
+        error = db ? vthata::metin(rc, error.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : error)
+                   : vthata::metin(0, error);
         sqlite3_close_v2(db);
     }
     fail(error);
@@ -407,7 +409,7 @@ int VeriBaglanti::BaglantiyiKes()
     const int rc = sqlite3_close_v2(m_db);
     m_db = nullptr;
     if (rc != SQLITE_OK) {
-        box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + QString::fromUtf8(sqlite3_errstr(rc)),
+        box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + vthata::metin(rc, QString()),
             int(platform::Icon::Critical));
         return 1;
     }
@@ -546,7 +548,7 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
     clearError();
     kayitDizisiniBosalt();
     if (!m_db) {
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
             int(platform::Icon::Critical));
         return 1;
@@ -578,7 +580,7 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
 {
     clearError();
     if (!m_db) {
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
             int(platform::Icon::Critical));
         return 1;
@@ -702,7 +704,7 @@ bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params
     if (!m_db) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN SQL KOMUT İŞLEYEMEZSİNİZ"),
             int(platform::Icon::Information));
-        return fail(QStringLiteral("not connected"));
+        return fail(vthata::baglantiYok());
     }
     return execute(sql, params);
 }
@@ -750,7 +752,7 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
         m_pending.clear();
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         return QStringLiteral("-1");
     }
     QVector<QPair<QString, QString>> entries;
@@ -824,7 +826,7 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString 
     if (!m_db) {
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
-        return fail(QStringLiteral("not connected"));
+        return fail(vthata::baglantiYok());
     }
     if (!isPlainName(otoKodField))
         return fail(QStringLiteral("Geçersiz alan adı: ") + otoKodField);
@@ -838,7 +840,7 @@ bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
     if (!m_db) {
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
-        return fail(QStringLiteral("not connected"));
+        return fail(vthata::baglantiYok());
     }
     return update(tabloAdi, QString(), {});
 }
@@ -848,7 +850,7 @@ int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &field
 {
     clearError();
     if (!m_db) {
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         return 0;
     }
     if (!isPlainName(tabloAdi) || !isPlainName(fieldAdi)) {
@@ -868,7 +870,7 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
 {
     clearError();
     if (!m_db)
-        return fail(QStringLiteral("not connected"));
+        return fail(vthata::baglantiYok());
     if (!isPlainName(tabloAdi) || !isPlainName(otoKodField))
         return fail(QStringLiteral("Geçersiz ad."));
     return execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(tabloAdi), quoted(otoKodField)),
@@ -879,7 +881,7 @@ bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)
 {
     clearError();
     if (!m_db)
-        return fail(QStringLiteral("not connected"));
+        return fail(vthata::baglantiYok());
     if (!isPlainName(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
     return execute(QStringLiteral("DELETE FROM %1").arg(quoted(tabloAdi)), {});
@@ -890,7 +892,7 @@ bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
     clearError();
     if (!m_db) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN TABLO SORGULAYAMAZSINIZ"), int(platform::Icon::Critical));
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         return false;
     }
     QVector<QVariant> rows;
@@ -918,7 +920,7 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
     if (!m_db) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN DEĞER OKUMA YAPAMAZSINIZ!"),
             int(platform::Icon::Information));
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         return {};
     }
     if (!isPlainName(tabloAdi) || !isPlainName(gosterilecekField) || !isPlainName(otoKodField)) {
@@ -941,7 +943,7 @@ void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodFiel
     if (!m_db) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM EKLEME YAPAMAZSINIZ!"),
             int(platform::Icon::Information));
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         return;
     }
     QByteArray bytes;
@@ -966,7 +968,7 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
     if (!m_db) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM GÖSTERİMİ YAPAMAZSINIZ!"),
             int(platform::Icon::Information));
-        fail(QStringLiteral("not connected"));
+        fail(vthata::baglantiYok());
         return {};
     }
     if (!isPlainName(tabloAdi) || !isPlainName(otoKodField) || !isPlainName(resimFieldAdi)) {
@@ -993,11 +995,16 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
     return image;
 }
 
+bool VeriBaglanti::motorHatasiniKaydet()
+{
+    return fail(sqliteError(m_db));
+}
+
 bool VeriBaglanti::islemBaslat()
 {
     clearError();
     if (!m_db)
-        return fail(QStringLiteral("not connected"));
+        return fail(vthata::baglantiYok());
     const QString sql = m_transactionDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                                 : QStringLiteral("SAVEPOINT s%1").arg(m_transactionDepth);
     if (!execute(sql, {}))
@@ -1010,7 +1017,7 @@ bool VeriBaglanti::islemOnayla()
 {
     clearError();
     if (!m_db || m_transactionDepth == 0)
-        return fail(QStringLiteral("no transaction"));
+        return fail(QStringLiteral("AÇIK BİR VERİ TABANI İŞLEMİ YOK."));
     const QString sql = m_transactionDepth == 1 ? QStringLiteral("COMMIT")
                                                 : QStringLiteral("RELEASE s%1").arg(m_transactionDepth - 1);
     if (!execute(sql, {}))

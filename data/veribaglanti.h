@@ -159,8 +159,13 @@ public:
 
     // --- errors and transactions ---------------------------------------------------------------
     // Whether the last member failed without a box of its own, and why (for the window's handler).
+    // The reason is in Turkish (what happened, what to do), the engine's own text on its second
+    // line (vthata); it is never empty after a failure.
     bool hataVar() const { return !m_hata.isEmpty(); }
     QString sonHata() const { return m_hata; }
+    // For rules that step their own statements on handle(): takes the connection's last engine
+    // failure as the reason and returns false.
+    bool motorHatasiniKaydet();
 
     bool islemBaslat();
     bool islemOnayla();

@@ -2,6 +2,7 @@
 
 #include "common/ozeldosya.h"
 #include "data/sqlfunctions.h"
+#include "data/vthatasi.h"
 
 #include <QFile>
 
@@ -15,7 +16,9 @@ constexpr int kAdim = 256; // pages per backup step
 
 QString hataMetni(sqlite3 *db, int rc)
 {
-    return QString::fromUtf8(db && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return vthata::metin(
+        db && sqlite3_errcode(db) == rc ? sqlite3_extended_errcode(db) : rc,
+        QString::fromUtf8(db && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
 }
 
 bool calistir(sqlite3 *db, const QByteArray &sql, QString *neden)
@@ -115,7 +118,7 @@ bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<
     sqlite3_backup *yedek = sqlite3_backup_init(hedef, "main", kaynak, "main");
     if (!yedek) {
         if (neden)
-            *neden = QString::fromUtf8(sqlite3_errmsg(hedef));
+            *neden = vthata::metin(hedef);
         return false;
     }
     int rc;

@@ -3,6 +3,7 @@
 #include "common/ozeldosya.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
+#include "data/vthatasi.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -21,8 +22,7 @@ public:
 
 QString hataMetni(sqlite3 *db, int rc)
 {
-    return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + QLatin1Char(' ') +
-           QString::number(rc);
+    return vthata::metin(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
 }
 
 // Opens an existing file with its password; false with the reason on failure.

@@ -3,6 +3,7 @@
 #include "common/barkod.h"
 #include "common/decimal.h"
 #include "data/veribaglanti.h"
+#include "data/vthatasi.h"
 
 #include <QDir>
 #include <QFile>
@@ -564,7 +565,7 @@ AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirl
         "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)";
     if (!islem.basladi() || sqlite3_prepare_v2(vb.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
-        sonuc.hata = vb.sonHata().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(vb.handle())) : vb.sonHata();
+        sonuc.hata = vb.sonHata().isEmpty() ? vthata::metin(vb.handle()) : vb.sonHata();
         sqlite3_finalize(st);
         return sonuc;
     }
@@ -580,7 +581,7 @@ AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirl
             sqlite3_bind_text(st, k + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         }
         if (sqlite3_step(st) != SQLITE_DONE) {
-            sonuc.hata = QString::fromUtf8(sqlite3_errmsg(vb.handle()));
+            sonuc.hata = vthata::metin(vb.handle());
             return sonuc;
         }
         sqlite3_reset(st);

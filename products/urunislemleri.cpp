@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
+#include "data/vthatasi.h"
 #include "report/raporcikti.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -72,7 +73,7 @@ std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint6
 
 QString dbHatasi(VeriBaglanti &vb)
 {
-    return QString::fromUtf8(sqlite3_errmsg(vb.handle()));
+    return vthata::metin(vb.handle());
 }
 
 } // namespace
@@ -127,7 +128,7 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
 {
     FiyatSonucu sonuc;
     if (!vb.bagli()) {
-        sonuc.hata = QStringLiteral("Veri tabanına bağlı değil.");
+        sonuc.hata = vthata::baglantiYok();
         return sonuc;
     }
     const auto fiyatlar = fiyatlariOku(vb, anahtarlar);
@@ -184,15 +185,17 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
 bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme)
 {
     if (!vb.bagli())
-        return false;
+        return vb.motorHatasiniKaydet();
     VeriIslemi islem(vb);
     Deyim d;
-    if (!islem.basladi() || !d.hazirla(vb.handle(), "DELETE FROM URUNLER WHERE otokod=?"))
+    if (!islem.basladi())
         return false;
+    if (!d.hazirla(vb.handle(), "DELETE FROM URUNLER WHERE otokod=?"))
+        return vb.motorHatasiniKaydet();
     for (int i = 0; i < anahtarlar.size(); ++i) {
         sqlite3_bind_int64(d.stmt, 1, anahtarlar[i]);
         if (sqlite3_step(d.stmt) != SQLITE_DONE)
-            return false;
+            return vb.motorHatasiniKaydet();
         sqlite3_reset(d.stmt);
         if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
             ilerleme(i + 1, int(anahtarlar.size()));
@@ -202,7 +205,9 @@ bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Iler
 
 bool tumUrunleriSil(VeriBaglanti &vb)
 {
-    return vb.bagli() && vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM URUNLER"));
+    if (!vb.bagli())
+        return vb.motorHatasiniKaydet();
+    return vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM URUNLER"));
 }
 
 bool stoklariSifirla(VeriBaglanti &vb)

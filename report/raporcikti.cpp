@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "data/vthatasi.h"
 #include "platform/platform.h"
 #include "report/cizim.h"
 
@@ -70,7 +71,7 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
     const QByteArray yol = QFile::encodeName(baglanti.dosya);
     if (sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
-        const QString neden = QString::fromUtf8(db ? sqlite3_errmsg(db) : "");
+        const QString neden = db ? vthata::metin(db) : vthata::metin(SQLITE_CANTOPEN, QString());
         sqlite3_close_v2(db);
         return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
     }
@@ -97,7 +98,7 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
         }
         ok = rc == SQLITE_DONE;
     }
-    const QString neden = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString neden = vthata::metin(db);
     sqlite3_finalize(st);
     sqlite3_close_v2(db);
     if (!ok)

@@ -2,6 +2,7 @@
 
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
+#include "data/vthatasi.h"
 #include "products/urunlistesi.h"
 #include "till/sepet.h"
 
@@ -23,7 +24,7 @@ bool hataVer(QString *hata, const QString &neden)
 
 QString sqliteHatasi(sqlite3 *db)
 {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return vthata::metin(db);
 }
 
 // The pattern of a text anywhere in a column, with LIKE's own characters taken literally.

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void connectFailures_data();
     void connectFailures();
     void lockedFileMakesWritersWait();
+    void engineFailuresReadInTurkish_data();
+    void engineFailuresReadInTurkish();
     void exitMergesTheLogAndClosesEveryConnection();
     void emptyFileStaysEmptyAtStart();
     void unconnectedMembersShowTheirBoxes_data();
@@ -248,6 +250,106 @@ void TestVeriBaglanti::lockedFileMakesWritersWait()
     QVERIFY(holder->islemOnayla());
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("2"));
     QVERIFY(other->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('ikinci')")));
+}
+
+void TestVeriBaglanti::engineFailuresReadInTurkish_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("ilkSatir");
+    QTest::addColumn<QString>("motor");
+    const QString yeniden = QStringLiteral(
+        " PROGRAMI YENİDEN BAŞLATIN; HATA SÜRERSE SON YEDEĞİ GERİ YÜKLEYİN YA DA TEKNİK DESTEĞE BAŞVURUN.");
+    QTest::newRow("another till writes")
+        << "kilit"
+        << "VERİ TABANI BAŞKA BİR KASA TARAFINDAN KULLANILIYOR, TEKRAR DENEYİN."
+        << "database is locked";
+    QTest::newRow("no such table") << "tablo"
+                                   << "VERİ TABANINDA BU İŞLEMİN TABLOSU YOK: DOSYA ESKİ YA DA EKSİK." +
+                                          yeniden
+                                   << "no such table: KAYITLAR";
+    QTest::newRow("disk full") << "dolu"
+                               << "DİSK DOLU, KAYIT YAPILAMADI. DİSKTE YER AÇIP TEKRAR DENEYİN."
+                               << "database or disk is full";
+    QTest::newRow("read-only") << "salt"
+                               << "VERİ TABANI DOSYASI SALT OKUNUR, KAYIT YAPILAMADI. DOSYANIN VE PROGRAM "
+                                  "KLASÖRÜNÜN YAZMA İZNİNİ DENETLEYİP TEKRAR DENEYİN."
+                               << "attempt to write a readonly database";
+    QTest::newRow("same key twice")
+        << "anahtar"
+        << "BU KAYIT ZATEN VAR (AYNI ANAHTAR İKİ KEZ). BİLGİLERİ DENETLEYİP TEKRAR "
+           "DENEYİN."
+        << "UNIQUE constraint failed: T.otokod";
+    QTest::newRow("not a database") << "yabanci"
+                                    << "VERİ TABANI DOSYASI BOZUK YA DA ŞİFRESİ BU PROGRAMINKİ DEĞİL. SON "
+                                       "YEDEĞİ GERİ YÜKLEYİN YA DA TEKNİK DESTEĞE BAŞVURUN."
+                                    << "not a database";
+    QTest::newRow("no connection")
+        << "bagsiz"
+        << "VERİ TABANINA BAĞLANTI YOK. PENCEREYİ KAPATIP YENİDEN AÇIN; HATA SÜRERSE "
+           "PROGRAMI YENİDEN BAŞLATIN."
+        << "";
+}
+
+void TestVeriBaglanti::engineFailuresReadInTurkish()
+{
+    // Each failure made by the engine itself; the reason a box shows says in Turkish what
+    // happened and what to do, the engine's text only on a second line.
+    QFETCH(QString, durum);
+    QFETCH(QString, ilkSatir);
+    QFETCH(QString, motor);
+    auto vb = connected();
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (otokod, ad) VALUES (1, 'bir')")));
+    std::unique_ptr<VeriBaglanti> diger;
+    bool basarili = true;
+    if (durum == QLatin1String("kilit")) {
+        // A second connection (another till) holds the write lock; no waiting in the test.
+        diger = connected();
+        QVERIFY(diger->islemBaslat());
+        QVERIFY(diger->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('öteki kasa')")));
+        sqlite3_busy_timeout(vb->handle(), 0);
+        basarili = vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE T SET ad = 'x'"));
+    } else if (durum == QLatin1String("tablo")) {
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("DROP TABLE KAYITLAR")));
+        basarili = vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM KAYITLAR WHERE 0"));
+    } else if (durum == QLatin1String("dolu")) {
+        const QString sayfa = m_folder->value(QStringLiteral("PRAGMA page_count"));
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA max_page_count = ") + sayfa));
+        basarili = vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES (?)"),
+                                      {QString(200000, QLatin1Char('x'))});
+    } else if (durum == QLatin1String("salt")) {
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA query_only = 1")));
+        basarili = vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE T SET ad = 'x'"));
+    } else if (durum == QLatin1String("anahtar")) {
+        basarili = vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (otokod, ad) VALUES (1, 'iki')"));
+    } else if (durum == QLatin1String("yabanci")) {
+        QFile f(m_folder->file(QStringLiteral("yabanci.pvx")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'J'));
+        f.close();
+        vb->setDosyaadi(QStringLiteral("yabanci.pvx"));
+        basarili = vb->VeriTabaninaBaglan() == 0;
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+        QCOMPARE((*m_platform)->boxes[0].text.section(QLatin1Char('\n'), 1),
+                 vb->sonHata()); // the box carries the same two lines
+        (*m_platform)->boxes.clear();
+    } else {
+        QCOMPARE(vb->BaglantiyiKes(), 0);
+        QVERIFY(!vb->VERI_SIL(QStringLiteral("T"), QStringLiteral("otokod"), QStringLiteral("1")));
+        basarili = false;
+    }
+    QVERIFY(!basarili);
+    const QStringList satirlar = vb->sonHata().split(QLatin1Char('\n'));
+    QCOMPARE(satirlar.value(0), ilkSatir);
+    if (motor.isEmpty()) {
+        QCOMPARE(satirlar.size(), 1);
+    } else {
+        QCOMPARE(satirlar.size(), 2);
+        QVERIFY2(satirlar[1].startsWith(QStringLiteral("Teknik bilgi: ")) && satirlar[1].contains(motor),
+                 qPrintable(satirlar[1]));
+    }
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    if (diger)
+        diger->islemGeriAl();
 }
 
 void TestVeriBaglanti::unconnectedMembersShowTheirBoxes_data()

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sqlcipher/sqlite3.h>
+
 // The product card window's bulk price change, deletions, stock reset, groups and printouts.
 class TestUrunIslemleri : public QObject
 {
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void bulkChangeNeverNegative();
     void bulkChangeSkipsTextPrices();
     void tickedDelete();
+    void failedDeleteSaysWhy_data();
+    void failedDeleteSaysWhy();
     void deleteAllBehindPassword();
     void passwordPanelClosesEmpty();
     void stockReset();
@@ -303,6 +307,49 @@ void TestUrunIslemleri::tickedDelete()
                                    {QStringLiteral("SU 1,5 L")}}));
     QCOMPARE(w->csayi->text(), QStringLiteral("3"));
     QCOMPARE(w->Label14->text(), QStringLiteral("00"));
+}
+
+void TestUrunIslemleri::failedDeleteSaysWhy_data()
+{
+    QTest::addColumn<bool>("baskaKasa");
+    QTest::addColumn<QString>("neden");
+    QTest::addColumn<QString>("motor");
+    QTest::newRow("another till writes")
+        << true << "VERİ TABANI BAŞKA BİR KASA TARAFINDAN KULLANILIYOR, TEKRAR DENEYİN."
+        << "database is locked";
+    QTest::newRow("the delete itself fails")
+        << false
+        << "KAYIT VERİ TABANININ KURALLARINA UYMUYOR, YAPILMADI. BİLGİLERİ DENETLEYİP TEKRAR DENEYİN."
+        << "silinemez";
+}
+
+void TestUrunIslemleri::failedDeleteSaysWhy()
+{
+    QFETCH(bool, baskaKasa);
+    QFETCH(QString, neden);
+    QFETCH(QString, motor);
+    auto w = open();
+    std::unique_ptr<VeriBaglanti> oteki;
+    if (baskaKasa) {
+        oteki = m_folder->connect();
+        QVERIFY(oteki->islemBaslat());
+        QVERIFY(
+            oteki->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET stok = '9' WHERE barkod = '96385074'")));
+        sqlite3_busy_timeout(w->VeriBaglanti1->handle(), 0); // no waiting in a test
+    } else {
+        QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER dur BEFORE DELETE ON URUNLER BEGIN "
+                                              "SELECT RAISE(ABORT, 'silinemez'); END")));
+    }
+    tick(*w, {QStringLiteral("8690000000012")});
+    w->jcbutton3->click();
+    const QStringList satirlar = (*m_scripted)->lastBoxText().split(QLatin1Char('\n'));
+    QCOMPARE(satirlar.value(0), QStringLiteral("ÜRÜNLER SİLİNEMEDİ, HİÇBİR ÜRÜN SİLİNMEDİ."));
+    QCOMPARE(satirlar.value(1), neden);
+    QVERIFY2(satirlar.value(2).startsWith(QStringLiteral("Teknik bilgi: ") + motor),
+             qPrintable(satirlar.value(2)));
+    if (oteki)
+        oteki->islemGeriAl();
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
 }
 
 void TestUrunIslemleri::deleteAllBehindPassword()
