@@ -5,6 +5,7 @@
 #include "data/vthatasi.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <sqlcipher/sqlite3.h>
@@ -51,7 +52,8 @@ QStringList surum1()
         const QString hesap = QStringLiteral("UPDATE %1 SET tarihno = %2 WHERE rowid = NEW.rowid;")
                                   .arg(tablo, tarihnoIfadesi(QStringLiteral("NEW.") + sutun));
         komutlar << QStringLiteral("ALTER TABLE %1 ADD COLUMN tarihno INTEGER").arg(tablo)
-                 << QStringLiteral("UPDATE %1 SET tarihno = %2").arg(tablo, tarihnoIfadesi(sutun))
+                 << QStringLiteral("UPDATE %1 SET tarihno = %2 WHERE tarihno IS NOT %2")
+                        .arg(tablo, tarihnoIfadesi(sutun))
                  << QStringLiteral("CREATE INDEX %1_tarihno ON %1 (tarihno)").arg(tablo)
                  << QStringLiteral("CREATE TRIGGER %1_tarihno_ekle AFTER INSERT ON %1 BEGIN %2 END")
                         .arg(tablo, hesap)
@@ -104,7 +106,7 @@ QStringList surumMusteriHesap()
                               .arg(bakiyenoIfadesi(QStringLiteral("NEW")));
     return {
         QStringLiteral("ALTER TABLE MUSTERIDATA ADD COLUMN bakiyeno INTEGER"),
-        QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1")
+        QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1 WHERE bakiyeno IS NOT %1")
             .arg(bakiyenoIfadesi(QStringLiteral("MUSTERIDATA"))),
         QStringLiteral("CREATE TRIGGER MUSTERIDATA_bakiyeno_ekle AFTER INSERT ON MUSTERIDATA BEGIN %1 END")
             .arg(hesap),
@@ -124,7 +126,6 @@ QStringList surumKasa()
 {
     return {QStringLiteral("CREATE INDEX KAYITLAR_tarihno_kasa ON KAYITLAR (tarihno, id, tutar)"),
             QStringLiteral("CREATE INDEX ODEMELER_tarihno_kasa ON ODEMELER (tarihno, nakitodemetutari)"),
-            QStringLiteral("DROP INDEX IF EXISTS KAYITLAR_kasa_adi"),
             QStringLiteral("CREATE INDEX KAYITLAR_kasa_adi ON KAYITLAR (kasa_adi, tarihno)")};
 }
 
@@ -140,6 +141,74 @@ bool calistir(sqlite3 *db, const QString &sql, QString *error)
         vthata::metin(sqlite3_extended_errcode(db), QString::fromUtf8(mesaj ? mesaj : sqlite3_errmsg(db)));
     sqlite3_free(mesaj);
     return false;
+}
+
+// One column of every row of a query with text parameters; false with the reason.
+bool sorgula(sqlite3 *db, const QString &sql, const QStringList &params, int sutun, QStringList *sonuc,
+             QString *error)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) {
+        const QByteArray deger = params[i].toUtf8();
+        rc = sqlite3_bind_text(st, i + 1, deger.constData(), int(deger.size()), SQLITE_TRANSIENT);
+    }
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, sutun));
+            sonuc->append(t ? QString::fromUtf8(t) : QString());
+        }
+    }
+    if (rc != SQLITE_DONE)
+        *error = vthata::metin(db);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+// A statement's text as the schema keeps it, for comparing: blanks run together.
+QString sade(const QString &sql)
+{
+    return sql.simplified();
+}
+
+// Runs one statement of a step unless what it makes is already there, so that every step can
+// run again on a file that has it (a file whose version number was lost): a column is added
+// only when the table lacks it, a table only when there is none of its name, and an index or a
+// trigger is made only when none of its name exists with the same definition (one of another
+// definition is replaced). Everything else (filling a column, dropping) runs as it is.
+bool adimKomutu(sqlite3 *db, const QString &sql, QString *error)
+{
+    static const QRegularExpression sutunEkle(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+COLUMN\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nesneYap(
+        QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(TABLE|INDEX|TRIGGER|VIEW)\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = sutunEkle.match(sql); m.hasMatch()) {
+        QStringList sutunlar;
+        // The name is a plain word (the pattern above), so it may stand in the pragma's text.
+        if (!sorgula(db, QStringLiteral("PRAGMA table_info(%1)").arg(m.captured(1)), {}, 1, &sutunlar, error))
+            return false;
+        for (const QString &s : std::as_const(sutunlar)) {
+            if (s.compare(m.captured(2), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    } else if (const QRegularExpressionMatch m = nesneYap.match(sql); m.hasMatch()) {
+        const QString tur = m.captured(1).toLower();
+        QStringList tanim;
+        if (!sorgula(
+                db,
+                QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
+                {tur, m.captured(2)}, 0, &tanim, error))
+            return false;
+        if (!tanim.isEmpty()) {
+            if (tur == QLatin1String("table") || sade(tanim.first()) == sade(sql))
+                return true;
+            if (!calistir(db, QStringLiteral("DROP %1 %2").arg(tur.toUpper(), m.captured(2)), error))
+                return false;
+        }
+    }
+    return calistir(db, sql, error);
 }
 
 } // namespace
@@ -179,7 +248,7 @@ bool guncelle(sqlite3 *db, QString *error)
     }
     for (int s = eski; ok && s < guncelSurum(); ++s) {
         for (const QString &komut : Adimlar[s]()) {
-            if (!(ok = calistir(db, komut, error)))
+            if (!(ok = adimKomutu(db, komut, error)))
                 break;
         }
     }

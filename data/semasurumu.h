@@ -3,6 +3,9 @@
 // Versioned steps of the data.pvx schema. The file's PRAGMA user_version says which steps it
 // has; the setup runs them all on a new file and the program runs the missing ones when it
 // starts, each in one transaction, so a shop's existing data moves forward with the program.
+// Every step first looks for what it makes (a column, a table, an index, a trigger) and is safe to
+// run again: a file whose version number was lost (a copy that did not carry it) runs its steps
+// once more and is mended instead of refused.
 
 #include <QString>
 

@@ -100,8 +100,56 @@ bool saglam(sqlite3 *db, QString *error)
     sqlite3_finalize(st);
     if (sonuc == QLatin1String("ok"))
         return true;
-    *error = sonuc.isEmpty() ? hataMetni(db, rc) : QStringLiteral("Sıkıştırılmış kopya bozuk: ") + sonuc;
+    *error = sonuc.isEmpty() ? hataMetni(db, rc)
+                             : QStringLiteral("VERİ TABANI DENETİMDEN GEÇMEDİ, DOSYA OLDUĞU GİBİ BIRAKILDI. "
+                                              "SON YEDEĞİ GERİ YÜKLEYİN.\nTeknik bilgi: ") +
+                                   sonuc;
     return false;
+}
+
+// The values the file keeps in its header rather than in its tables: the schema version the
+// program's steps go by, the mark a restore leaves, the page size every other reader of the file
+// and its backups assume, and how free pages are given back. sqlcipher_export copies none of them.
+struct Baslik
+{
+    qint64 userVersion = -1;
+    qint64 applicationId = -1;
+    qint64 sayfa = -1;
+    qint64 autoVacuum = -1;
+
+    bool operator==(const Baslik &) const = default;
+    QString metin() const
+    {
+        return QStringLiteral("user_version=%1 application_id=%2 sayfa=%3 auto_vacuum=%4")
+            .arg(userVersion)
+            .arg(applicationId)
+            .arg(sayfa)
+            .arg(autoVacuum);
+    }
+};
+
+qint64 pragmaDegeri(sqlite3 *db, const QByteArray &sql, QString *error)
+{
+    sqlite3_stmt *st = nullptr;
+    qint64 deger = -1;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+        deger = sqlite3_column_int64(st, 0);
+    else
+        *error = hataMetni(db, rc);
+    sqlite3_finalize(st);
+    return deger;
+}
+
+// The header values of a database of the connection ("main" or an attached one).
+bool basligiOku(sqlite3 *db, const QByteArray &vt, bool sifreli, Baslik *b, QString *error)
+{
+    const QByteArray on = "PRAGMA " + vt + '.';
+    b->userVersion = pragmaDegeri(db, on + "user_version", error);
+    b->applicationId = pragmaDegeri(db, on + "application_id", error);
+    b->sayfa = pragmaDegeri(db, on + (sifreli ? "cipher_page_size" : "page_size"), error);
+    b->autoVacuum = pragmaDegeri(db, on + "auto_vacuum", error);
+    return b->userVersion >= 0 && b->applicationId != -1 && b->sayfa > 0 && b->autoVacuum >= 0;
 }
 
 } // namespace
@@ -118,15 +166,19 @@ bool sikistir(const QString &path, const QString &password, QString *error)
 {
     const QString kopya = KlasorKisminiAl(path) + QStringLiteral("Temp.mdb");
     if (QFile::exists(kopya) && !QFile::remove(kopya)) {
-        *error = QStringLiteral("Eski kopya silinemedi: ") + kopya;
+        *error = QStringLiteral("ESKİ SIKIŞTIRMA KOPYASI SİLİNEMEDİ. DOSYANIN İZİNLERİNİ DENETLEYİN.\nTeknik "
+                                "bilgi: ") +
+                 kopya;
         return false;
     }
 
     Baglanti kaynak;
     if (!ac(kaynak, path, password, error))
         return false;
+    const bool sifreli = !password.isEmpty();
     QStringList once;
-    if (!sayimlar(kaynak.db, &once, error))
+    Baslik baslik;
+    if (!sayimlar(kaynak.db, &once, error) || !basligiOku(kaynak.db, "main", sifreli, &baslik, error))
         return false;
 
     // 1. The compacted copy, keyed with the same password. The file's connection never
@@ -135,28 +187,43 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         return false;
     if (!calistir(kaynak.db, "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
         return false;
-    // The copy keeps the file's page size, so backups of the file still restore into it.
-    if (!password.isEmpty() && !calistir(kaynak.db,
-                                         QByteArray("PRAGMA sikistirilmis.cipher_page_size = " +
-                                                    QByteArray::number(vtdosyasi::sayfaBoyutu(kaynak.db)))
-                                             .constData(),
-                                         {}, error))
-        return false;
-    const bool aktarildi = calistir(kaynak.db, "SELECT sqlcipher_export('sikistirilmis')", {}, error);
+    // The copy keeps the file's page size (whatever the file has), so backups of the file still
+    // restore into it, and the header values the export leaves behind are set by hand.
+    auto kopyaya = [&](const char *ad, qint64 deger) {
+        const QByteArray sql = QByteArray("PRAGMA sikistirilmis.") + ad + " = " + QByteArray::number(deger);
+        return calistir(kaynak.db, sql.constData(), {}, error);
+    };
+    const bool aktarildi = kopyaya(sifreli ? "cipher_page_size" : "page_size", baslik.sayfa) &&
+                           kopyaya("auto_vacuum", baslik.autoVacuum) &&
+                           calistir(kaynak.db, "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
+                           kopyaya("user_version", baslik.userVersion) &&
+                           kopyaya("application_id", baslik.applicationId);
     QString yoksay;
     calistir(kaynak.db, "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
     bool tamam = aktarildi;
+    // Every count and header value must match before the copy takes the file's place, and after.
+    auto ayniMi = [&](sqlite3 *db, const QString &ne) {
+        QStringList sonra;
+        Baslik b;
+        if (!saglam(db, error) || !sayimlar(db, &sonra, error) || !basligiOku(db, "main", sifreli, &b, error))
+            return false;
+        QString fark;
+        if (sonra != once)
+            fark = QStringLiteral("kayıt sayıları farklı");
+        else if (!(b == baslik))
+            fark = QStringLiteral("başlık ") + b.metin() + QStringLiteral(", dosyada ") + baslik.metin();
+        if (fark.isEmpty())
+            return true;
+        *error = ne + QStringLiteral("\nTeknik bilgi: ") + fark;
+        return false;
+    };
 
-    // 2. The copy must open with the password, be sound and hold every row.
+    // 2. The copy must open with the password, be sound and hold every row and header value.
     if (tamam) {
         Baglanti yeni;
-        QStringList sonra;
-        tamam =
-            ac(yeni, kopya, password, error) && saglam(yeni.db, error) && sayimlar(yeni.db, &sonra, error);
-        if (tamam && sonra != once) {
-            *error = QStringLiteral("Sıkıştırılmış kopyada kayıtlar eksik.");
-            tamam = false;
-        }
+        tamam = ac(yeni, kopya, password, error) &&
+                ayniMi(yeni.db, QStringLiteral("SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ TABANI "
+                                               "OLDUĞU GİBİ BIRAKILDI."));
 
         // 3. The copy's pages in place of the file's, in one write transaction of the file.
         if (tamam) {
@@ -174,14 +241,9 @@ bool sikistir(const QString &path, const QString &password, QString *error)
             }
         }
     }
-    if (tamam) {
-        QStringList sonra;
-        tamam = saglam(kaynak.db, error) && sayimlar(kaynak.db, &sonra, error);
-        if (tamam && sonra != once) {
-            *error = QStringLiteral("Veri tabanında kayıtlar eksik.");
-            tamam = false;
-        }
-    }
+    if (tamam)
+        tamam = ayniMi(kaynak.db, QStringLiteral("SIKIŞTIRILAN VERİ TABANI DENETİMDEN GEÇMEDİ; SON YEDEĞİ "
+                                                 "GERİ YÜKLEYİN."));
     // The compacted pages sit in the write-ahead log until it is merged into the file: only then
     // does the file shrink, and the log is emptied rather than left to grow.
     if (tamam)

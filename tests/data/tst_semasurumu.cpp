@@ -120,6 +120,8 @@ private Q_SLOTS:
     void rangesMatchDatevalue();
     void triggersFollowWrites();
     void failedStepLeavesTheFileAsItWas();
+    void stepsRunAgainOnWhatIsThere_data();
+    void stepsRunAgainOnWhatIsThere();
     void newerFileIsRefused();
 };
 
@@ -288,6 +290,70 @@ void TestSemaSurumu::failedStepLeavesTheFileAsItWas()
     QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%tarihno%'")),
              QStringLiteral("0"));
     QCOMPARE(tf.rows(QStringLiteral("SELECT * FROM KAYITLAR LIMIT 1")).first().size(), 14);
+}
+
+void TestSemaSurumu::stepsRunAgainOnWhatIsThere_data()
+{
+    QTest::addColumn<bool>("eski");
+    QTest::addColumn<int>("surum");
+    for (bool eski : {false, true}) {
+        for (int s = 0; s < semasurumu::guncelSurum(); ++s)
+            QTest::addRow("%s file, version set back to %d", eski ? "upgraded" : "new", s) << eski << s;
+    }
+}
+
+void TestSemaSurumu::stepsRunAgainOnWhatIsThere()
+{
+    // A file whose version number was lost (a copy that did not carry it) or set back holds
+    // what the steps make already: each step finds it, runs again without an error and leaves
+    // the file as a current one, mending what is out of step.
+    QFETCH(bool, eski);
+    QFETCH(int, surum);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QString hata;
+    if (eski) {
+        QVERIFY(eskiVeritabaniYap(tf));
+        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    } else {
+        for (const Tablo &t : tarihliTablolar())
+            QVERIFY(tf.exec(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES ('05.03.2024 08:07:06')").arg(t.ad, t.sutun)));
+        QVERIFY(tf.exec(QStringLiteral(
+            "INSERT INTO MUSTERIDATA (islemtipi, tutar) VALUES ('SATIS ISLEMI', '1.234,50')")));
+    }
+    const QString sema =
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+    const QVector<QStringList> semaOnce = tf.rows(sema);
+    QHash<QString, QVector<QStringList>> once;
+    for (const Tablo &t : tarihliTablolar())
+        once.insert(t.ad, tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad)));
+
+    // Out of step while the version was lost: an index of the earlier form, and stored numbers
+    // that a tool wrote around the triggers.
+    QVERIFY(tf.exec(QStringLiteral("DROP INDEX KAYITLAR_kasa_adi")));
+    QVERIFY(tf.exec(QStringLiteral("CREATE INDEX KAYITLAR_kasa_adi ON KAYITLAR (kasa_adi)")));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE KAYITLAR SET tarihno = NULL")));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = 7")));
+    QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(surum)));
+
+    QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
+    // The steps that ran again mended what they keep: the moments' numbers (step 1), the
+    // balance's numbers (step 3) and the register's indexes (step 4).
+    if (surum == 0) {
+        for (const Tablo &t : tarihliTablolar())
+            QCOMPARE(tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad)), once.value(t.ad));
+    }
+    if (surum <= 2)
+        QCOMPARE(tf.rows(QStringLiteral("SELECT * FROM MUSTERIDATA ORDER BY rowid")),
+                 once.value("MUSTERIDATA"));
+    if (surum <= 3)
+        QCOMPARE(tf.rows(sema), semaOnce);
+    // And once more, at the current version, nothing changes.
+    const QVector<QStringList> semaSonra = tf.rows(sema);
+    QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    QCOMPARE(tf.rows(sema), semaSonra);
 }
 
 void TestSemaSurumu::newerFileIsRefused()

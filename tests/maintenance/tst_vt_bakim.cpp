@@ -5,9 +5,52 @@
 #include "platform/scripted.h"
 #include "tests/startup/yardim.h"
 
+#include "data/semasurumu.h"
+#include "data/vtdosyasi.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+// Writes the file again with another cipher page size (a file an older or newer program made);
+// no connection of the test may be open on it.
+bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa)
+{
+    QString neden;
+    const QString yeni = yol + QStringLiteral(".yeni");
+    {
+        vtdosyasi::Baglanti db = vtdosyasi::ac(yol, anahtar, &neden);
+        if (!db)
+            return false;
+        if (vtdosyasi::sayfaBoyutu(db.get()) == sayfa)
+            return true;
+        const int surum = semasurumu::surum(db.get());
+        QFile bos(yeni); // the connection creates no file; an empty one is an empty database
+        if (!bos.open(QIODevice::WriteOnly))
+            return false;
+        bos.close();
+        const QByteArray k = anahtar.toUtf8();
+        const QByteArray sql =
+            "ATTACH DATABASE '" + QFile::encodeName(yeni) + "' AS yeni KEY '" + k +
+            "'; PRAGMA yeni.cipher_page_size = " + QByteArray::number(sayfa) +
+            "; SELECT sqlcipher_export('yeni'); PRAGMA yeni.user_version = " + QByteArray::number(surum) +
+            "; DETACH DATABASE yeni;";
+        if (sqlite3_exec(db.get(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            qWarning("%s", sqlite3_errmsg(db.get()));
+            return false;
+        }
+    }
+    for (const char *ek : {"-wal", "-shm"})
+        QFile::remove(yol + QLatin1String(ek));
+    return QFile::remove(yol) && QFile::rename(yeni, yol);
+}
+
+} // namespace
 
 class TestVtBakim : public QObject
 {
@@ -20,6 +63,8 @@ private Q_SLOTS:
     void folderPart_data();
     void folderPart();
     void compactionKeepsEveryRow();
+    void compactionKeepsTheHeaderAndTheProgramStarts_data();
+    void compactionKeepsTheHeaderAndTheProgramStarts();
     void failureKeepsOriginal_data();
     void failureKeepsOriginal();
 
@@ -110,6 +155,57 @@ void TestVtBakim::compactionKeepsEveryRow()
     QVERIFY(acik->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {QStringLiteral("4242")}));
     acik.reset();
     QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("4242"));
+}
+
+void TestVtBakim::compactionKeepsTheHeaderAndTheProgramStarts_data()
+{
+    QTest::addColumn<int>("sayfa");
+    QTest::newRow("1 KB pages") << 1024;
+    QTest::newRow("4 KB pages") << 4096;
+}
+
+void TestVtBakim::compactionKeepsTheHeaderAndTheProgramStarts()
+{
+    // The file's header values (the schema version the start-up steps go by, the mark a restore
+    // leaves and the page size) come through the compaction as they were, and the program then
+    // starts as a shop starts it.
+    QFETCH(int, sayfa);
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    QVERIFY(sayfaBoyutunuDegistir(vt, settings::databasePassword(), sayfa));
+    m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA application_id = 1447383890")));
+    auto basligiOku = [this] {
+        return QStringList{m_folder->value(QStringLiteral("PRAGMA user_version")),
+                           m_folder->value(QStringLiteral("PRAGMA application_id")),
+                           m_folder->value(QStringLiteral("PRAGMA cipher_page_size"))};
+    };
+    const QStringList once = basligiOku();
+    QCOMPARE(once, (QStringList{QString::number(semasurumu::guncelSurum()), QStringLiteral("1447383890"),
+                                QString::number(sayfa)}));
+
+    QVERIFY(VeriTabaniniSikistir(vt, settings::databasePassword()));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QCOMPARE(basligiOku(), once);
+    // The file itself has the page size: it opens with that size alone.
+    QString neden;
+    sqlite3 *tek = vtdosyasi::sifreliAc(vt, settings::databasePassword(), false, &neden, sayfa);
+    QVERIFY2(tek, qPrintable(neden));
+    sqlite3_close_v2(tek);
+
+    // A full start: the start-up's schema steps, the sign-in window, the safe exit.
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("VELOSTRA_HOME"), m_folder->path());
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+             QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    QCOMPARE(basligiOku(), once);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
+             QStringLiteral("ELMA"));
 }
 
 void TestVtBakim::failureKeepsOriginal_data()
