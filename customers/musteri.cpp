@@ -351,18 +351,10 @@ bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
 {
     if (!bagliMi(vb, neden))
         return false;
-    VeriIslemi islem(vb);
-    if (!islem.basladi())
-        return basarisiz(vb, neden);
-    const QString anahtar = QString::number(otokod);
-    if (!satirYazildi(vb, vb.VERI_SIL(Tablo, QStringLiteral("otokod_cari"), anahtar),
-                      QStringLiteral("Silinecek müşteri bulunamadı."), neden))
-        return false;
-    // The customer's movements and notes go with it: nothing is left pointing at a missing row.
-    if (!vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM MUSTERIDATA WHERE cariotokod = ?"), {anahtar}) ||
-        !vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM MUSTERINOTLAR WHERE otokodcari = ?"), {anahtar}))
-        return basarisiz(vb, neden);
-    return islem.commit() || basarisiz(vb, neden);
+    // Only the customer's row goes: its movements and notes stay, so the trade and collection
+    // reports of past days keep them, under the identity each row copied when it was entered.
+    return satirYazildi(vb, vb.VERI_SIL(Tablo, QStringLiteral("otokod_cari"), QString::number(otokod)),
+                        QStringLiteral("Silinecek müşteri bulunamadı."), neden);
 }
 
 std::array<std::optional<int>, SutunSayisi> SutunGenislikleriOku(VeriBaglanti &vb)

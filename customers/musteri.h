@@ -105,7 +105,7 @@ std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod);
 // 1 when the customer may not be deleted: its stored balance is not 0 (or no amount), or the
 // balance of its movements is not 0 (or cannot be had); else 0.
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod);
-// Deletes the customer with its movements and notes, in one transaction.
+// Deletes the customer's row; its movements (MUSTERIDATA) and notes (MUSTERINOTLAR) stay.
 bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
 
 // --- column widths -------------------------------------------------------------------------------

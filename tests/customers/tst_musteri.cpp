@@ -2,7 +2,9 @@
 // customer, the list's search, the balance state, the delete guard and the column widths.
 
 #include "common/turkish.h"
+#include "customers/hesap.h"
 #include "customers/musteri.h"
+#include "customers/raporlar.h"
 #include "data/veribaglanti.h"
 #include "tests/customers/yardim.h"
 
@@ -28,7 +30,7 @@ private Q_SLOTS:
     void balanceState();
     void deleteGuard_data();
     void deleteGuard();
-    void deleteTakesMovementsAndNotesOrNothing();
+    void deleteKeepsMovementsAndNotes();
     void columnWidths();
 
 private:
@@ -244,34 +246,70 @@ void TestMusteri::deleteGuard()
     QCOMPARE(BakiyesiVarmi(*m_vb, m), bakiyeVar);
 }
 
-void TestMusteri::deleteTakesMovementsAndNotesOrNothing()
+void TestMusteri::deleteKeepsMovementsAndNotes()
 {
-    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("AHMET"));
+    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("AHMET YILMAZ"));
     const qint64 baska = musteriKoy(*m_folder, QStringLiteral("18"), QStringLiteral("MEHMET"));
-    hareketKoy(*m_folder, m, QStringLiteral("SATIS ISLEMI"), QStringLiteral("10"));
-    hareketKoy(*m_folder, m, QStringLiteral("TAHSILAT AL"), QStringLiteral("10"));
+    const auto kimlik = MusteriOku(*m_vb, m);
+    QVERIFY(kimlik);
+    const QString cari = QString::number(m);
+    const QDate gun(2024, 3, 4);
+    Hareket satis;
+    satis.islemtipi = SatisIslemi;
+    satis.urunkodu = QStringLiteral("8690001");
+    satis.urunadi = QStringLiteral("ÇAY");
+    satis.birimi = QStringLiteral("ADET");
+    satis.miktar = QStringLiteral("2");
+    satis.fiyat = QStringLiteral("50,25");
+    satis.alisfiyati = QStringLiteral("30,00");
+    satis.tutar = QStringLiteral("100,50");
+    satis.islemtarihi = islemTarihiMetni(gun, QTime(10, 0));
+    satis.islemid = SatisAlis;
+    QVERIFY(HareketEkle(*m_vb, satis, cari, *kimlik));
+    QVERIFY(HareketEkle(*m_vb,
+                        tahsilatHareketi(TahsilatAl, QStringLiteral("100,50"), gun, QTime(11, 0), QString()),
+                        cari, *kimlik));
+    QVERIFY(NotEkle(*m_vb, QStringLiteral("ara"), QStringLiteral("yarın"), gun, QDateTime(gun, QTime(9, 0)),
+                    cari, *kimlik));
     hareketKoy(*m_folder, baska, QStringLiteral("SATIS ISLEMI"), QStringLiteral("5"));
-    notKoy(*m_folder, m, QStringLiteral("ARA"));
     notKoy(*m_folder, baska, QStringLiteral("UĞRA"));
+    const QString hareketler =
+        QStringLiteral("SELECT group_concat(otokod || islemtipi || tutar || "
+                       "cariotokod || coalesce(cari_kodu, '') || coalesce(adisoyadi, ''), "
+                       "'|') FROM (SELECT * FROM MUSTERIDATA ORDER BY otokod)");
+    const QString notlar = QStringLiteral("SELECT group_concat(otokod || konubaslik || otokodcari, '|') FROM "
+                                          "(SELECT * FROM MUSTERINOTLAR ORDER BY otokod)");
+    const QString onceHareketler = m_folder->value(hareketler);
+    const QString onceNotlar = m_folder->value(notlar);
 
-    // A failing step leaves everything in place.
-    m_folder->exec(QStringLiteral("CREATE TRIGGER engel BEFORE DELETE ON MUSTERINOTLAR BEGIN SELECT "
-                                  "RAISE(ABORT, 'engel'); END"));
+    QVERIFY(BakiyesiVarmi(*m_vb, m) == 0);
     QString neden;
-    QVERIFY(!MusteriSil(*m_vb, m, &neden));
-    QVERIFY(!neden.isEmpty());
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER")), QStringLiteral("2"));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("3"));
-
-    m_folder->exec(QStringLiteral("DROP TRIGGER engel"));
     QVERIFY2(MusteriSil(*m_vb, m, &neden), qPrintable(neden));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(adisoyadi) FROM MUSTERILER")),
              QStringLiteral("MEHMET"));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(cariotokod) FROM MUSTERIDATA")),
-             QString::number(baska));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(konubaslik) FROM MUSTERINOTLAR")),
-             QStringLiteral("UĞRA"));
+    // The movements and notes stay, row for row.
+    QCOMPARE(m_folder->value(hareketler), onceHareketler);
+    QCOMPARE(m_folder->value(notlar), onceNotlar);
+
+    // The reports of that day still show the trade and the collection under the copied identity,
+    // with the totals of the stored rows.
+    const AlisSatisRaporu ticaret = AlisSatisRaporuOku(*m_vb, gun, gun);
+    QCOMPARE(ticaret.satirlar.size(), 1);
+    QCOMPARE(ticaret.satirlar.first().adisoyadi, QStringLiteral("AHMET YILMAZ"));
+    QCOMPARE(ticaret.satirlar.first().cari_kodu, QStringLiteral("17"));
+    QCOMPARE(
+        ticaret.satis.toMoneyText(),
+        m_folder->value(QStringLiteral("SELECT replace(printf('%.2f', sum(cdbl(tutar))), '.', ',') FROM "
+                                       "MUSTERIDATA WHERE cariotokod = ? AND islemtipi = 'SATIS ISLEMI'"),
+                        {cari}));
+    const TahsilatBorcRaporu tahsilat = TahsilatBorcRaporuOku(*m_vb, gun, gun);
+    QCOMPARE(tahsilat.satirlar.size(), 1);
+    QCOMPARE(tahsilat.satirlar.first().adisoyadi, QStringLiteral("AHMET YILMAZ"));
+    QCOMPARE(tahsilat.tahsilat.toMoneyText(), QStringLiteral("100,50"));
+
+    // A customer that is gone cannot be deleted twice.
     QVERIFY(!MusteriSil(*m_vb, m, &neden));
+    QVERIFY(!neden.isEmpty());
 }
 
 void TestMusteri::columnWidths()
