@@ -205,8 +205,7 @@ std::optional<Decimal> KartBakiyesi(VeriBaglanti &vb, const QString &cariotokod)
     return bakiyeToplami(vb, QStringLiteral("cariotokod = ?"), {cariotokod});
 }
 
-std::optional<Decimal> AralikDisiBakiye(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
-                                        const QDate &son)
+std::optional<Decimal> GunSonuBakiyesi(VeriBaglanti &vb, const QString &cariotokod, const QDate &gun)
 {
     // Each movement's share of the balance is kept as a number beside its amount text; the
     // index (cariotokod, tarihno, bakiyeno) holds all the sum needs.
@@ -214,9 +213,8 @@ std::optional<Decimal> AralikDisiBakiye(VeriBaglanti &vb, const QString &carioto
         vb.KayitDizisiOLUSTUR(
             QStringLiteral(
                 "SELECT coalesce(sum(bakiyeno), 0) AS bakiye FROM MUSTERIDATA WHERE cariotokod = ? "
-                "AND (tarihno < ? OR tarihno > ? OR tarihno IS NULL)"),
-            {cariotokod, bas > son ? tarihno::gunSonu(QDate(9999, 12, 31)) : tarihno::gunBasi(bas),
-             tarihno::gunSonu(son)}) != 0)
+                "AND (tarihno <= ? OR tarihno IS NULL)"),
+            {cariotokod, tarihno::gunSonu(gun)}) != 0)
         return std::nullopt;
     const qint64 ham = vb.VeriOku(QStringLiteral("bakiye")).toLongLong();
     vb.KayitDizisiKAPAT();

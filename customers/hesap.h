@@ -11,9 +11,10 @@
 // of the customer's identity. Amounts are Turkish number texts ("1.234,50", "250,5"); the card
 // stores its amounts formatted, the collection window as typed.
 //
-// The balance is always that of every movement of the customer, whatever its date: sales and
-// added debts raise what the customer owes, purchases and collections lower it. It is summed in
-// SQL: each movement's share is kept beside its amount text as a number (bakiyeno, by schema
+// The balance the card shows and stores is that of every movement of the customer dated up to
+// today, whatever range the list shows (a movement dated after today counts from its day on):
+// sales and added debts raise what the customer owes, purchases and collections lower it. It is
+// summed in SQL: each movement's share is kept beside its amount text as a number (bakiyeno, by schema
 // triggers), and the index (cariotokod, tarihno, bakiyeno) holds all a sum needs.
 
 #include "common/decimal.h"
@@ -95,11 +96,10 @@ Toplamlar toplamlar(const QVector<Hareket> &hareketler);
 // nullopt when the movements cannot be read.
 std::optional<Decimal> KartBakiyesi(VeriBaglanti &vb, const QString &cariotokod);
 
-// The signed sum of the customer's movements dated before the first day or after the last one
-// (or with no readable date): with the totals of the listed range, the balance of the whole
-// account. nullopt when they cannot be read or an amount is no number.
-std::optional<Decimal> AralikDisiBakiye(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
-                                        const QDate &son);
+// The balance the card shows: the signed sum of the customer's movements dated up to the end of
+// the day (and of those with no readable date; an amount that is no number counts 0). nullopt
+// when they cannot be read.
+std::optional<Decimal> GunSonuBakiyesi(VeriBaglanti &vb, const QString &cariotokod, const QDate &gun);
 
 // A stored amount as the lists show it ("#,##0.00"); a text that is no number as it is.
 QString listeTutari(const QString &metin);

@@ -6,6 +6,7 @@
 #include "customers/raporlar.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
+#include "platform/platform.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -121,8 +122,8 @@ void musteriborclualacakli::AlacakliCariYukle()
 
 void musteriborclualacakli::yukle(bool borclular)
 {
-    const BakiyeListesi liste =
-        BakiyeListesiOku(*VeriBaglanti1, borclular ? BakiyeYonu::Borclular : BakiyeYonu::Alacaklilar);
+    const BakiyeListesi liste = BakiyeListesiOku(
+        *VeriBaglanti1, borclular ? BakiyeYonu::Borclular : BakiyeYonu::Alacaklilar, platform::now().date());
     const Durum durum = borclular ? Durum::Borclu : Durum::Alacakli;
     const QIcon simge = MusteriModeli::durumSimgesi(durum);
     QVector<SatirModeli::Satir> satirlar;

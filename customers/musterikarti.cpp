@@ -367,10 +367,9 @@ void musterikarti::MusteriKartYukle()
     alistoplamlbl->setText(t.alis.toMoneyText());
     tahsilattoplamlbl->setText(t.tahsilat.toMoneyText());
     borctoplamlbl->setText(t.borc.toMoneyText());
-    // The balance is the customer's, of every movement, whatever range the list shows: the listed
-    // ones and those dated outside the range.
-    const auto disi = AralikDisiBakiye(*VeriBaglanti1, cariOtokod(), DTPicker2->date(), DTPicker3->date());
-    const auto bakiye = disi ? std::optional<Decimal>(t.bakiye() + *disi) : std::nullopt;
+    // The balance is the customer's as of today, whatever range the list shows: every movement
+    // dated up to today, none dated after it.
+    const auto bakiye = GunSonuBakiyesi(*VeriBaglanti1, cariOtokod(), platform::now().date());
     sonbakiyesilbl->setText(bakiye ? bakiye->toMoneyText() : QStringLiteral("?"));
     listeyiSigdir(ListView1);
     if (model->rowCount() > 0)

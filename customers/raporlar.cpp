@@ -23,7 +23,7 @@ QVector<Hareket> aileHareketleri(VeriBaglanti &vb, const QString &islemid, const
 
 } // namespace
 
-BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon)
+BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gun)
 {
     BakiyeListesi liste;
     if (!vb.bagli())
@@ -34,12 +34,13 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon)
     const QByteArray sql =
         QStringLiteral(
             "WITH b AS (SELECT cariotokod AS k, CAST(total(bakiyeno) AS INTEGER) AS bakiye FROM MUSTERIDATA "
-            "GROUP BY cariotokod) "
+            "WHERE tarihno <= %2 OR tarihno IS NULL GROUP BY cariotokod) "
             "SELECT c.otokod_cari, c.cari_kodu, c.grup_kodu, c.adisoyadi, c.ev_tel, c.is_tel, c.cep_tel, "
             "c.eposta, c.sirket, c.vdaire, c.vno, c.adres, b.bakiye FROM b JOIN MUSTERILER c "
             "ON c.otokod_cari = b.k AND CAST(c.otokod_cari AS TEXT) = b.k WHERE b.bakiye %1 0 "
             "ORDER BY c.adisoyadi ASC, c.otokod_cari ASC")
             .arg(yon == BakiyeYonu::Borclular ? QLatin1Char('>') : QLatin1Char('<'))
+            .arg(tarihno::gunSonu(gun))
             .toUtf8();
     // Tens of thousands of rows: read straight from the statement.
     sqlite3_stmt *st = nullptr;

@@ -4,8 +4,9 @@
 // sales and purchases entered on the account cards) and the collections and debts report. In
 // namespace musteriler.
 //
-// The lists take every customer's balance from all of its movements, summed in SQL over the
-// index (cariotokod, tarihno, bakiyeno), never from the text the account card stored last. The
+// The lists take every customer's balance from its movements dated up to today, as the account
+// card shows and stores it, summed in SQL over the index (cariotokod, tarihno, bakiyeno), never
+// from the text the card stored last. The
 // reports read one family of movements (islemid) of a range of whole days over the index
 // (islemid, tarihno). Every sum is fixed point.
 
@@ -36,9 +37,10 @@ struct BakiyeListesi
     Decimal toplam;
 };
 
-// The customers whose balance is above zero (debtors) or below zero (creditors), by name; a
-// balance of exactly zero, and a customer without movements, is in neither list.
-BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon);
+// The customers whose balance at the end of the day is above zero (debtors) or below zero
+// (creditors), by name; a balance of exactly zero, and a customer without movements up to that
+// day, is in neither list.
+BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gun);
 
 // --- the trade report ----------------------------------------------------------------------------
 

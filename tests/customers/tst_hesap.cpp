@@ -124,10 +124,10 @@ void TestHesap::kindsTotalsAndBalanceToTheKurus()
     // Each movement's share of the balance, kept beside its text, in ten-thousandths.
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT bakiyeno FROM MUSTERIDATA ORDER BY otokod")),
              (QVector<QStringList>{{"12345600"}, {"100"}, {"-1001000"}, {"-2505000"}, {"200000"}, {"-700"}}));
-    QCOMPARE(AralikDisiBakiye(*m_vb, cari, QDate(2024, 3, 2), QDate(2024, 3, 5))->toMoneyText(),
-             QStringLiteral("1.234,49"));
-    QCOMPARE(AralikDisiBakiye(*m_vb, cari, QDate(2024, 3, 6), QDate(2024, 3, 5))->toMoneyText(),
-             QStringLiteral("903,90"));
+    // The balance at the end of a day: the movements up to it, none after it.
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 3, 6))->toMoneyText(), QStringLiteral("903,90"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 3, 3))->toMoneyText(), QStringLiteral("1.134,47"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 2, 29))->toMoneyText(), QStringLiteral("0,00"));
 
     // The running balance after each movement, oldest first, to the kuruş.
     Decimal bakiye;
@@ -183,8 +183,10 @@ void TestHesap::rangeOrderAndOtherCustomers()
              (QList<qint64>{b, c}));
     QCOMPARE(anahtarlar(KartHareketleri(*m_vb, cari, QDate(2024, 5, 11), QDate(2024, 5, 10))),
              QList<qint64>{});
-    // The balance ignores the range: a movement dated after the end date still counts.
+    // The balance ignores the range but not the day: a movement dated after it is left out.
     QCOMPARE(KartBakiyesi(*m_vb, cari)->toMoneyText(), QStringLiteral("-4,00"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 5, 10))->toMoneyText(), QStringLiteral("0,00"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 5, 11))->toMoneyText(), QStringLiteral("-4,00"));
 }
 
 void TestHesap::amountOfLine_data()

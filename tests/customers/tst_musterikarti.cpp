@@ -138,8 +138,17 @@ void TestMusteriKarti::listColoursTotalsAndBalance()
     QCOMPARE(k->alistoplamlbl->text(), QStringLiteral("30,00"));
     QCOMPARE(k->tahsilattoplamlbl->text(), QStringLiteral("50,00"));
     QCOMPARE(k->borctoplamlbl->text(), QStringLiteral("20,00"));
-    // The balance is the customer's whole account, tomorrow's sale included.
-    QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("1.040,00"));
+    // The balance is the customer's account up to today: tomorrow's sale is in no total and not
+    // in the balance, which is what SQL over the stored rows up to today gives.
+    QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("40,00"));
+    QCOMPARE(k->sonbakiyesilbl->text(),
+             Decimal::parse(
+                 m_folder->value(QStringLiteral("SELECT replace(printf('%.2f', sum(CASE WHEN islemtipi IN "
+                                                "('SATIS ISLEMI', 'BORC EKLE') THEN 1 ELSE -1 END * "
+                                                "cdbl(tutar))), '.', ',') FROM MUSTERIDATA WHERE "
+                                                "cariotokod = ? AND datevalue(islemtarihi) <= datevalue(?)"),
+                                 {QString::number(m_ali), Bugun.toString(QStringLiteral("dd.MM.yyyy"))}))
+                 ->toMoneyText());
 
     // A narrowed range changes the list and the totals, never the balance.
     k->DTPicker2->setDate(QDate(2024, 5, 2));
@@ -148,7 +157,7 @@ void TestMusteriKarti::listColoursTotalsAndBalance()
     QCOMPARE(sutun(k->model, 0), QStringList{"ALIS ISLEMI"});
     QCOMPARE(k->satistoplamlbl->text(), QStringLiteral("0,00"));
     QCOMPARE(k->alistoplamlbl->text(), QStringLiteral("30,00"));
-    QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("1.040,00"));
+    QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("40,00"));
     // Tick all, untick all.
     k->tumunusec->click();
     QCOMPARE(k->model->isaretliSatirlar().size(), 1);
@@ -180,8 +189,10 @@ void TestMusteriKarti::balanceStoredOnEveryWayOut()
     QFETCH(QString, nasil);
     hareket(*m_folder, m_ali, TahsilatAl, QStringLiteral("1250"), QStringLiteral("01.05.2024 10:00:00"));
     hareket(*m_folder, m_ali, SatisIslemi, QStringLiteral("0,5"), QStringLiteral("14.05.2024 10:00:00"));
+    // Dated tomorrow: not in today's stored balance.
+    hareket(*m_folder, m_ali, SatisIslemi, QStringLiteral("99"), QStringLiteral("16.05.2024 09:00:00"));
     auto k = kart(m_ali);
-    // Narrowed to one day: the stored balance is still the whole account's.
+    // Narrowed to one day: the stored balance is still the whole account's up to today.
     k->DTPicker2->setDate(QDate(2024, 5, 14));
     k->Button6->click();
     if (nasil == QLatin1String("kapat"))
@@ -201,7 +212,7 @@ void TestMusteriKarti::balanceStoredOnEveryWayOut()
         m_folder->value(QStringLiteral("SELECT sonbakiye FROM MUSTERILER WHERE otokod_cari = ?"), {m_ali}),
         QStringLiteral("-1.249,50"));
     // The edit was dropped.
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("2"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("3"));
 }
 
 void TestMusteriKarti::entryStripLookupAndStore()

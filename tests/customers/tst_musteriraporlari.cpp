@@ -121,23 +121,27 @@ void TestMusteriRaporlari::bakiyeFiksturu()
     hareket(*m_folder, d, TahsilatAl, QStringLiteral("1000,1"), QStringLiteral("02.05.2024 10:00:00"));
     // No movements, a stale stored balance.
     musteriKoy(*m_folder, QStringLiteral("5"), QStringLiteral("EMRE SU"), QStringLiteral("999,00"));
-    // A debtor of 1.234,50 (a movement dated after today counts too).
+    // A debtor of 1.234,50 up to today (its sale of 2030 counts from its day on, as on the card).
     const qint64 f = musteriKoy(*m_folder, QStringLiteral("6"), QStringLiteral("ÇAĞLA ÖZ"));
-    hareket(*m_folder, f, SatisIslemi, QStringLiteral("1.234,5"), QStringLiteral("01.01.2030 10:00:00"));
+    hareket(*m_folder, f, SatisIslemi, QStringLiteral("1.234,5"), QStringLiteral("15.05.2024 23:59:59"));
+    hareket(*m_folder, f, SatisIslemi, QStringLiteral("66"), QStringLiteral("01.01.2030 10:00:00"));
+    // Only a collection dated tomorrow: in neither list today.
+    const qint64 g = musteriKoy(*m_folder, QStringLiteral("7"), QStringLiteral("FATMA GÜL"));
+    hareket(*m_folder, g, TahsilatAl, QStringLiteral("40"), QStringLiteral("16.05.2024 00:00:00"));
 }
 
 void TestMusteriRaporlari::debtorsAndCreditorsFromMovements()
 {
     bakiyeFiksturu();
     auto vb = m_folder->connect();
-    const BakiyeListesi borclular = BakiyeListesiOku(*vb, BakiyeYonu::Borclular);
+    const BakiyeListesi borclular = BakiyeListesiOku(*vb, BakiyeYonu::Borclular, Bugun);
     QStringList adlar;
     for (const BakiyeSatiri &s : borclular.satirlar)
         adlar.append(s.musteri.adisoyadi + QLatin1Char(' ') + s.musteri.sonbakiye);
     // Turkish name order: Ç after C, before D.
     QCOMPARE(adlar, (QStringList{"ÇAĞLA ÖZ 1.234,50", "ZEKİ ARSLAN 100,00"}));
     QCOMPARE(borclular.toplam.toMoneyText(), QStringLiteral("1.334,50"));
-    const BakiyeListesi alacaklilar = BakiyeListesiOku(*vb, BakiyeYonu::Alacaklilar);
+    const BakiyeListesi alacaklilar = BakiyeListesiOku(*vb, BakiyeYonu::Alacaklilar, Bugun);
     adlar.clear();
     for (const BakiyeSatiri &s : alacaklilar.satirlar)
         adlar.append(s.musteri.adisoyadi + QLatin1Char(' ') + s.musteri.sonbakiye);
@@ -350,7 +354,7 @@ void TestMusteriRaporlari::printouts_data()
                                << QStringList{"AYŞE ÇELİK"};
     QTest::newRow("trade") << "ticaret"
                            << QStringList{"KÖŞE BAKKAL",  "ALIŞ - SATIŞ RAPORU", "01.01.2000 - 15.05.2024",
-                                          "SATIS ISLEMI", "Satış Toplamı:",      "1.100,10",
+                                          "SATIS ISLEMI", "Satış Toplamı:",      "2.334,60",
                                           "NET TUTAR:",   "Toplam Kazanç:",      "İşlem Sayısı:"}
                            << QStringList{"ALIS ISLEMI"};
     QTest::newRow("collections") << "tahsilat" << QStringList{"KÖŞE BAKKAL",       "TAHSİLAT - BORÇ RAPORU",
