@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
 #include "startup/uyarigoster.h"
+#include "products/urunler.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -146,12 +147,8 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     prokapat = menu("prokapat", QStringLiteral("Kapat"));
     closed = oge(prokapat, "closed", QStringLiteral("Kapat"));
 
-    // Sections that are not yet part of the program.
-    for (QAction *a : {urunlerim}) {
-        a->setEnabled(false);
-        a->setToolTip(YokIpucu);
-    }
-    // The critical-stock list sits behind the options in the till too.
+    // The product cards and the critical-stock list sit behind the options in the till too.
+    urunlerim->setEnabled(m_haklar.secenekler);
     kritikstocks->setEnabled(m_haklar.secenekler);
 
     auto *duzen = new QVBoxLayout(this);
@@ -174,7 +171,7 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     connect(musteriduxenle, &QAction::triggered, this, &musterilerfrm::CariKaydiBul);
     connect(musterisil, &QAction::triggered, this, &musterilerfrm::Sil);
     connect(Button6, &QAbstractButton::clicked, this, [this] {
-        musteriraporfrm menu(m_firmaAdi, this);
+        musteriraporfrm menu(m_haklar, m_firmaAdi, this);
         modalAc(&menu);
     });
     connect(borclualacakli, &QAction::triggered, this, [this] {
@@ -191,6 +188,11 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     });
     connect(kritikstocks, &QAction::triggered, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
     connect(dozvikurlari, &QAction::triggered, this, &musterilerfrm::DovizKurlari);
+    connect(urunlerim, &QAction::triggered, this, [this] {
+        urunler pencere(this);
+        pencere.setFirmaAdi(m_firmaAdi);
+        modalAc(&pencere);
+    });
     connect(duyuruhaberfrm, &QAction::triggered, this, &musterilerfrm::Duyurular);
     connect(closed, &QAction::triggered, this, &musterilerfrm::Kapat);
     connect(ListView1, &QWidget::customContextMenuRequested, this, &musterilerfrm::satirMenusu);

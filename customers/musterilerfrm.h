@@ -33,7 +33,8 @@ class musterilerfrm : public Pencere, public KurAlicisi
     Q_OBJECT
 
 public:
-    // haklar: the signed-in user's rights (the options right opens the critical-stock list);
+    // haklar: the signed-in user's rights (the options right opens the product cards and the
+    // critical-stock list, from the menu and from the report menu);
     // firmaAdi: the firm's name for the printed lists.
     explicit musterilerfrm(const Haklar &haklar = Haklar::tumu(), const QString &firmaAdi = {},
                            QWidget *parent = nullptr);

@@ -8,7 +8,7 @@
 
 #include <QGridLayout>
 
-musteriraporfrm::musteriraporfrm(const QString &firmaAdi, QWidget *parent)
+musteriraporfrm::musteriraporfrm(const Haklar &haklar, const QString &firmaAdi, QWidget *parent)
     : Pencere(parent), m_firmaAdi(firmaAdi)
 {
     setObjectName(QStringLiteral("musteriraporfrm"));
@@ -26,6 +26,7 @@ musteriraporfrm::musteriraporfrm(const QString &firmaAdi, QWidget *parent)
     Button3 = dugme("Button3", QStringLiteral("Tahsilat Raporları"));
     Button1 = dugme("Button1", QStringLiteral("Kritik Stoklar"));
     Button8 = dugme("Button8", QStringLiteral("Ka&pat -ESC-"));
+    Button1->setEnabled(haklar.secenekler);
     auto *g = new QGridLayout(this);
     g->addWidget(Button7, 0, 0);
     g->addWidget(Button2, 0, 1);

@@ -10,6 +10,7 @@
 #include "customers/musterigrupfrm.h"
 #include "customers/musterilerfrm.h"
 #include "customers/musterimodeli.h"
+#include "customers/musteriraporfrm.h"
 #include "platform/scripted.h"
 #include "tests/customers/yardim.h"
 #include "tests/support/yerelsunucu.h"
@@ -513,12 +514,13 @@ void TestMusterilerFrm::functionKeysAndMenusOpenTheirWindows()
     QTest::keyClick(w.caribul, Qt::Key_F3);
     w.musteriekle->trigger();
     w.musteriduxenle->trigger();
+    w.urunlerim->trigger();
     w.kritikstocks->trigger();
     w.dozvikurlari->trigger();
     w.duyuruhaberfrm->trigger();
     QCOMPARE(acilan, (QStringList{"musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1",
-                                  "musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1", "KritikStoklar",
-                                  "tcmbxml", "duyuru_haber"}));
+                                  "musterieklefrm:KAYIT:", "musterieklefrm:DUZENLE:1", "urunler",
+                                  "KritikStoklar", "tcmbxml", "duyuru_haber"}));
     // F5, the menu item and a double click open the selected customer's account card.
     acilan.clear();
     QTest::keyClick(w.caribul, Qt::Key_F5);
@@ -530,11 +532,27 @@ void TestMusterilerFrm::functionKeysAndMenusOpenTheirWindows()
     // F6 opens the report menu.
     QTest::keyClick(w.caribul, Qt::Key_F6);
     QCOMPARE(acilan.last(), QStringLiteral("musteriraporfrm"));
-    // Without the options right the critical-stock list is not offered.
+    // Without the options right neither the product cards nor the critical-stock list is
+    // offered: not from the menus, not from the report menu that F6 opens.
     Haklar haklar = Haklar::tumu();
     haklar.secenekler = false;
     musterilerfrm kisitli(haklar);
+    QVERIFY(!kisitli.urunlerim->isEnabled());
     QVERIFY(!kisitli.kritikstocks->isEnabled());
+    acilan.clear();
+    (*m_platform)->onModal = [&](QDialog *d) {
+        acilan.append(d->objectName());
+        if (auto *menu = qobject_cast<musteriraporfrm *>(d)) {
+            QVERIFY(!menu->Button1->isEnabled());
+            QTest::mouseClick(menu->Button1, Qt::LeftButton);
+        }
+        d->reject();
+    };
+    kisitli.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kisitli));
+    kisitli.caribul->setFocus();
+    QTest::keyClick(kisitli.caribul, Qt::Key_F6);
+    QCOMPARE(acilan, QStringList{"musteriraporfrm"});
 }
 
 void TestMusterilerFrm::emptyListMessages_data()
