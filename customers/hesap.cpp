@@ -374,9 +374,7 @@ bool duzenlenebilir(const QString &islemtipi)
 
 QString silmeSorusu(const Hareket &h)
 {
-    if (!duzenlenebilir(h.islemtipi))
-        return h.islemtipi + QLatin1Char(' ') + listeTutari(h.tutar) + QLatin1Char(' ') + h.islemtarihi +
-               QStringLiteral(" SİLİNSİN Mİ?");
+    // A collection or an added debt stores a blank as its product code.
     return h.islemtipi + QLatin1Char(' ') + h.urunkodu + QStringLiteral(" SİLİNSİN Mİ?");
 }
 

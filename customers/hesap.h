@@ -136,8 +136,8 @@ std::optional<Hareket> HareketOku(VeriBaglanti &vb, qint64 otokod);
 bool HareketSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
 // Whether the card may edit the movement: sales and purchases only.
 bool duzenlenebilir(const QString &islemtipi);
-// The question before a movement is deleted: kind and product code of a line; kind, amount and
-// moment of a collection or an added debt.
+// The question before a movement is deleted: its kind, a blank, its product code (a blank for a
+// collection or an added debt) and " SİLİNSİN Mİ?".
 QString silmeSorusu(const Hareket &h);
 
 // Stores the balance text in the customer's record; a key no customer has changes nothing.

@@ -370,10 +370,11 @@ void TestHesap::deleteQuestion_data()
                           << "SATIS ISLEMI 869 SİLİNSİN Mİ?";
     QTest::newRow("purchase") << AlisIslemi << "3,00"
                               << "ALIS ISLEMI 869 SİLİNSİN Mİ?";
+    // The blank product code of the collection window's rows: three blanks before the question.
     QTest::newRow("collection") << TahsilatAl << "1250,75"
-                                << "TAHSILAT AL 1.250,75 03.05.2024 14:07:09 SİLİNSİN Mİ?";
+                                << "TAHSILAT AL   SİLİNSİN Mİ?";
     QTest::newRow("added debt") << BorcEkle << "20"
-                                << "BORC EKLE 20,00 03.05.2024 14:07:09 SİLİNSİN Mİ?";
+                                << "BORC EKLE   SİLİNSİN Mİ?";
 }
 
 void TestHesap::deleteQuestion()
@@ -381,7 +382,10 @@ void TestHesap::deleteQuestion()
     QFETCH(QString, tip);
     QFETCH(QString, tutar);
     QFETCH(QString, soru);
-    QCOMPARE(silmeSorusu(satir(tip, tutar, QStringLiteral("03.05.2024 14:07:09"))), soru);
+    const Hareket h = duzenlenebilir(tip) ? satir(tip, tutar, QStringLiteral("03.05.2024 14:07:09"))
+                                          : tahsilatHareketi(tip, tutar, QDate(2024, 5, 3), QTime(14, 7, 9),
+                                                             QStringLiteral("elden"));
+    QCOMPARE(silmeSorusu(h), soru);
     QCOMPARE(duzenlenebilir(tip), tip == SatisIslemi || tip == AlisIslemi);
 }
 

@@ -410,14 +410,16 @@ void TestMusteriKarti::deleteAsksAndReloads_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("soru");
     QTest::newRow("sale") << SatisIslemi << "SATIS ISLEMI 869 SİLİNSİN Mİ?";
-    QTest::newRow("collection") << TahsilatAl << "TAHSILAT AL 1.250,75 02.05.2024 10:00:00 SİLİNSİN Mİ?";
+    // A collection's product code is the blank the collection window stores.
+    QTest::newRow("collection") << TahsilatAl << "TAHSILAT AL   SİLİNSİN Mİ?";
 }
 
 void TestMusteriKarti::deleteAsksAndReloads()
 {
     QFETCH(QString, tip);
     QFETCH(QString, soru);
-    hareket(*m_folder, m_ali, tip, QStringLiteral("1250,75"), QStringLiteral("02.05.2024 10:00:00"));
+    hareket(*m_folder, m_ali, tip, QStringLiteral("1250,75"), QStringLiteral("02.05.2024 10:00:00"),
+            duzenlenebilir(tip) ? QStringLiteral("869") : QStringLiteral(" "));
     hareket(*m_folder, m_ali, SatisIslemi, QStringLiteral("1"), QStringLiteral("01.05.2024 10:00:00"));
     auto k = kart(m_ali);
     k->DTPicker2->setDate(QDate(2024, 5, 2));
