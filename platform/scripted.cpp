@@ -15,6 +15,13 @@ Answer ScriptedPlatform::messageBox(QWidget *, const QString &text, const QStrin
     return yesNo ? Answer::Yes : Answer::Ok;
 }
 
+Answer ScriptedPlatform::questionDefaultNo(QWidget *parent, const QString &text, const QString &title)
+{
+    const Answer cevap = messageBox(parent, text, title, Icon::Question, true);
+    boxes.last().defaultNo = true;
+    return cevap;
+}
+
 QString ScriptedPlatform::openFileName(QWidget *, const QString &caption, const QString &, const QString &)
 {
     dialogCaptions.append(caption);

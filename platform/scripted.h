@@ -19,6 +19,7 @@ struct ShownBox
     QString title;
     Icon icon = Icon::None;
     bool yesNo = false;
+    bool defaultNo = false; // a question whose Enter answers No
 };
 
 struct StartedProgram
@@ -71,6 +72,7 @@ public:
 
     Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
                       bool yesNo) override;
+    Answer questionDefaultNo(QWidget *parent, const QString &text, const QString &title) override;
     QString openFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString folderName(QWidget *, const QString &caption, const QString &startFolder) override;

@@ -837,7 +837,7 @@ void Satis_Rapor::Sifirla()
                              "SİLİNSİN Mİ?")
             : QStringLiteral(
                   "SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN SATIŞ KAYITLARINIZ SİLİNSİN Mİ?");
-    if (!platform::ask(this, soru))
+    if (!platform::askDefaultNo(this, soru))
         return;
     QString hata;
     if (!satisrapor::tumunuSil(*VeriBaglanti1, m_tablo, &hata)) {

@@ -280,6 +280,8 @@ void TestSatisRaporPenceresi::tumunuSil()
     (*m_platform)->answers.enqueue(evet ? platform::Answer::Yes : platform::Answer::No);
     QTest::keyClick(w.adminsifretxt, Qt::Key_Return);
     QCOMPARE((*m_platform)->lastBoxText(), mesaj);
+    // The last question before every sale goes: Enter answers No.
+    QCOMPARE((*m_platform)->boxes.last().defaultNo, mesaj.endsWith(QStringLiteral("SİLİNSİN Mİ?")));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")),
              silindi ? QStringLiteral("0") : QStringLiteral("9"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("4"));
@@ -434,6 +436,7 @@ void TestSatisRaporPenceresi::kayitdisi()
 void TestSatisRaporPenceresi::escKapatir()
 {
     Satis_Rapor w(Tablo::Kayitlar);
+    QVERIFY((*m_platform)->boxes.last().defaultNo);
     w.show();
     w.Button1->click();
     QVERIFY(w.isVisible());
