@@ -226,10 +226,16 @@ void grafikrapor::ciz()
             s->attachAxis(x);
             s->attachAxis(y);
         }
+        // The axis runs through 0: a month whose lines add up below zero is drawn under it.
         double enBuyuk = 0;
-        for (size_t i = 0; i < 12; ++i)
-            enBuyuk = std::max({enBuyuk, deger(m_degerler.nakit[i]), deger(m_degerler.kart[i])});
-        y->setRange(0, enBuyuk > 0 ? enBuyuk * 1.1 : 1);
+        double enKucuk = 0;
+        for (size_t i = 0; i < 12; ++i) {
+            for (double v : {deger(m_degerler.nakit[i]), deger(m_degerler.kart[i])}) {
+                enBuyuk = std::max(enBuyuk, v);
+                enKucuk = std::min(enKucuk, v);
+            }
+        }
+        y->setRange(enKucuk * 1.1, enBuyuk > 0 || enKucuk < 0 ? enBuyuk * 1.1 : 1);
         y->applyNiceNumbers();
     };
 
@@ -249,7 +255,11 @@ void grafikrapor::ciz()
             for (int ay = 0; ay < 12; ++ay)
                 cizgi->append(ay, deger((*veriler[k])[size_t(ay)]));
             if (bolge) {
-                auto *alan = new QAreaSeries(cizgi);
+                // Filled between the line and 0, above or below the axis.
+                auto *sifir = new QLineSeries;
+                for (int ay = 0; ay < 12; ++ay)
+                    sifir->append(ay, 0);
+                auto *alan = new QAreaSeries(cizgi, sifir);
                 alan->setName(adlar[k]);
                 QColor dolgu = renkler[k];
                 dolgu.setAlpha(150);

@@ -1,7 +1,8 @@
 #pragma once
 
-// grafikrapor ("Grafiksel Raporlama"): the sales of a chosen year month by month, in cash
-// (green) and by card (dark red), as bars, lines, areas or pies (Combo3), titled
+// grafikrapor ("Grafiksel Raporlama"): the completed sale lines of a chosen year month by month,
+// those paid in cash (green) and those paid by card (dark red), as bars, lines, areas or pies (Combo3),
+// titled
 // "<year> YILI SATIŞ GRAFİĞİ". "&Grafikleştir" (Enter) draws the year chosen in yilcmb; "&Döküm
 // Al" prints the chart as it is on screen through rapor_grafik.fr3; "&Vazgeç -ESC-" closes.
 // The 3-D kinds of the list are drawn as their 2-D counterparts. Nothing is written.

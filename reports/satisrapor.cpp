@@ -319,17 +319,20 @@ QStringList gruplar(VeriBaglanti &vb)
 std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *hata)
 {
     AylikToplamlar t;
+    // The completed sale lines of the year by the moment each was added (the date index), their
+    // kind and payment kind compared exactly.
     const bool tamam = sorgula(
         vb,
         QStringLiteral(
-            "SELECT tarihno, nakitodemetutari, kartodemetutari FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
+            "SELECT tarihno, satistipi, tutar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND "
+            "id = 'SATIS' COLLATE BINARY AND satistipi COLLATE BINARY IN ('NAKIT', 'KREDI KARTI')"),
         {tarihno::gunBasi(QDate(yil, 1, 1)), tarihno::gunSonu(QDate(yil, 12, 31))},
         [&](sqlite3_stmt *stmt) {
             const int ay = int(sqlite3_column_int64(stmt, 0) / 100000000 % 100);
             if (ay < 1 || ay > 12)
                 return;
-            t.nakit[size_t(ay - 1)] += sayi(sutunMetni(stmt, 1));
-            t.kart[size_t(ay - 1)] += sayi(sutunMetni(stmt, 2));
+            const bool nakit = sutunMetni(stmt, 1) == QLatin1String("NAKIT");
+            (nakit ? t.nakit : t.kart)[size_t(ay - 1)] += sayi(sutunMetni(stmt, 2));
         },
         hata);
     if (!tamam)

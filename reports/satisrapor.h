@@ -134,9 +134,9 @@ QStringList gruplar(VeriBaglanti &vb);
 
 // --- the monthly chart ----------------------------------------------------------------------
 
-// What the sales of one year brought in each month (index 0 = January), in cash and by card.
-// Taken from the payment rows, which alone say how a split sale was divided; refunds of returns
-// count against their month.
+// What the completed sale lines of one year (KAYITLAR, id "SATIS") bring in each month of the
+// moment they were added (index 0 = January): the lines paid in cash and those paid by card, as
+// they stand after returns. Split-payment lines ("PARCALI") are in neither.
 struct AylikToplamlar
 {
     std::array<Decimal, 12> nakit{};

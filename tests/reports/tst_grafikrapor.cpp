@@ -1,6 +1,7 @@
-// The monthly sales chart: the twelve cash and card values of a year (split sales divided as
-// they were paid, refunds taken off), the chart kinds, the title, the year check and the print
-// through rapor_grafik.fr3.
+// The monthly sales chart: the twelve cash and card values of a year from the completed sale
+// lines by the moment each was added (split-payment lines in neither series, returns and deletes
+// taken off their line), the chart kinds, a negative month under the axis, the title, the year
+// check and the print through rapor_grafik.fr3.
 
 #include "common/dugme.h"
 #include "data/veribaglanti.h"
@@ -22,6 +23,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void cizim();
     void turler_data();
     void turler();
+    void eksiAy_data();
+    void eksiAy();
     void dokum();
     void dokumSablonYoksa();
     void tuslar();
@@ -127,17 +131,36 @@ void TestGrafikRapor::fikstur()
     sat(QStringLiteral("31.12.2025 23:59:59"),
         {satir(QStringLiteral("31.12.2025 23:59:00"), "1.000,50", "NAKIT")}, Decimal::fromCents(100050), {},
         {});
+    // A line added on the last evening of 2025 and paid in 2026 belongs to December.
+    sat(QStringLiteral("01.01.2026 00:00:30"),
+        {satir(QStringLiteral("31.12.2025 23:59:30"), "7,00", "KREDI KARTI")}, {}, Decimal::fromInt(7), {});
     // Other years.
     sat(QStringLiteral("01.01.2026 00:00:00"),
         {satir(QStringLiteral("01.01.2026 00:00:00"), "999,00", "NAKIT")}, Decimal::fromInt(999), {}, {});
     sat(QStringLiteral("31.12.2024 23:59:59"),
         {satir(QStringLiteral("31.12.2024 23:59:00"), "5,00", "KREDI KARTI")}, {}, Decimal::fromInt(5), {});
-    // A return in March: 10 back in cash.
+    // A return in March: one of six units of a cash line; the line keeps its day.
     const qint64 satirNo =
         m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tutar = '60,00'")).toLongLong();
     m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET miktar = '6', satistipi = 'NAKIT' WHERE otokod = ?"),
                    {satirNo});
-    QVERIFY(satisrapor::iadeYap(*vb, satirNo, QStringLiteral("1"), QDateTime({2025, 3, 20}, {9, 0})));
+    QVERIFY(satisrapor::iadeYap(*vb, satirNo, QStringLiteral("1"), QDateTime({2025, 4, 20}, {9, 0})));
+    // A deleted sale in June is gone from the chart.
+    sat(QStringLiteral("10.06.2025 10:00:00"),
+        {satir(QStringLiteral("10.06.2025 09:00:00"), "300,00", "NAKIT")}, Decimal::fromInt(300), {}, {});
+    QVERIFY(satisrapor::satirlariSil(
+        *vb, satisrapor::Tablo::Kayitlar,
+        {m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tutar = '300,00'"))
+             .toLongLong()}));
+    // Kinds compared exactly: another letter case is neither a sale nor a payment kind.
+    for (const auto &[id, tip] : {std::pair{"satıs", "NAKIT"},
+                                  {"Satis", "KREDI KARTI"},
+                                  {"SATIS", "nakit"},
+                                  {"SATIS", "Kredi Karti"}})
+        m_folder->exec(
+            QStringLiteral("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, tutar, tarih, satistipi, id) "
+                           "VALUES ('8690000000012', 'ÇAY', '1', '40,00', '12.02.2025 10:00:00', ?, ?)"),
+            {QString::fromUtf8(tip), QString::fromUtf8(id)});
 }
 
 rapor::HazirRapor TestGrafikRapor::onizlenen()
@@ -156,10 +179,21 @@ void TestGrafikRapor::aylikDegerler()
     auto vb = m_folder->connect();
     const auto t = satisrapor::aylikSatislar(*vb, 2025);
     QVERIFY(t);
-    QCOMPARE(metinler(t->nakit), (QStringList{"100,00", "0,00", "20,00", "0,00", "0,00", "0,00", "0,00",
+    QCOMPARE(metinler(t->nakit), (QStringList{"100,00", "0,00", "50,00", "0,00", "0,00", "0,00", "0,00",
                                               "0,00", "0,00", "0,00", "0,00", "1.000,50"}));
-    QCOMPARE(metinler(t->kart), (QStringList{"50,25", "0,00", "70,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-                                             "0,00", "0,00", "0,00", "0,00"}));
+    QCOMPARE(metinler(t->kart), (QStringList{"50,25", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                             "0,00", "0,00", "0,00", "7,00"}));
+    // Each month is what SQL over the stored lines of that month gives.
+    for (int ay = 1; ay <= 12; ++ay) {
+        for (const auto &[tip, dizi] : {std::pair{"NAKIT", &t->nakit}, {"KREDI KARTI", &t->kart}}) {
+            const QString sql = m_folder->value(
+                QStringLiteral("SELECT replace(printf('%.2f', coalesce(sum(cdbl(tutar)), 0)), '.', ',') "
+                               "FROM KAYITLAR WHERE substr(tarih, 4, 7) = ? AND id = 'SATIS' COLLATE BINARY "
+                               "AND satistipi = ? COLLATE BINARY"),
+                {QStringLiteral("%1.2025").arg(ay, 2, 10, QLatin1Char('0')), QString::fromUtf8(tip)});
+            QCOMPARE((*dizi)[size_t(ay - 1)].toPlainText(), Decimal::parse(sql)->toPlainText());
+        }
+    }
     const auto bos = satisrapor::aylikSatislar(*vb, 2023);
     QVERIFY(bos);
     QCOMPARE(metinler(bos->nakit), QStringList(12, QStringLiteral("0,00")));
@@ -209,8 +243,8 @@ void TestGrafikRapor::cizim()
     w.Button4->click();
     QCOMPARE(w.baslik(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
     QCOMPARE(w.MSChart1->chart()->title(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
-    QCOMPARE(w.degerler().nakit[2].toMoneyText(), QStringLiteral("20,00"));
-    QCOMPARE(w.degerler().kart[2].toMoneyText(), QStringLiteral("70,00"));
+    QCOMPARE(w.degerler().nakit[2].toMoneyText(), QStringLiteral("50,00"));
+    QCOMPARE(w.degerler().kart[11].toMoneyText(), QStringLiteral("7,00"));
     // The bars carry the same values, cash green and card dark red.
     const QList<QAbstractSeries *> seriler = w.MSChart1->chart()->series();
     QCOMPARE(seriler.size(), 1);
@@ -277,12 +311,55 @@ void TestGrafikRapor::turler()
         QCOMPARE(pasta->slices().at(11)->value(), 1000.5);
     }
     if (auto *cizgi = qobject_cast<QLineSeries *>(seriler.first()))
-        QCOMPARE(cizgi->at(2).y(), 20.0);
+        QCOMPARE(cizgi->at(2).y(), 50.0);
     if (auto *alan = qobject_cast<QAreaSeries *>(seriler.last()))
-        QCOMPARE(alan->upperSeries()->at(2).y(), 70.0);
+        QCOMPARE(alan->upperSeries()->at(11).y(), 7.0);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const int kod = w.Combo3->currentData().toInt();
     QVERIFY(w.grab().save(testOutputPath(QStringLiteral("grafikrapor_%1.png").arg(kod))));
+}
+
+void TestGrafikRapor::eksiAy_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::newRow("bars") << "2B ÇUBUK";
+    QTest::newRow("lines") << "2B ÇİZGİ";
+    QTest::newRow("areas") << "2B BÖLGESEL";
+}
+
+void TestGrafikRapor::eksiAy()
+{
+    QFETCH(QString, tur);
+    // May 2023 adds up below zero in cash; the card sale of the month stays above.
+    for (const auto &[tutar, tip] : {std::pair{"-80,00", "NAKIT"}, {"20,00", "KREDI KARTI"}})
+        m_folder->exec(
+            QStringLiteral("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, tutar, tarih, satistipi, id) "
+                           "VALUES ('8690000000012', 'ÇAY', '1', ?, '09.05.2023 10:00:00', ?, 'SATIS')"),
+            {QString::fromUtf8(tutar), QString::fromUtf8(tip)});
+    grafikrapor w;
+    sec(w.yilcmb, QStringLiteral("2023"));
+    sec(w.Combo3, tur);
+    w.Button4->click();
+    QCOMPARE(w.degerler().nakit[4].toMoneyText(), QStringLiteral("-80,00"));
+    QChart *chart = w.MSChart1->chart();
+    const QList<QAbstractAxis *> yler = chart->axes(Qt::Vertical);
+    QCOMPARE(yler.size(), 1);
+    auto *y = qobject_cast<QValueAxis *>(yler.first());
+    QVERIFY(y);
+    // The axis reaches below the month and above the card sale, 0 between them.
+    QVERIFY2(y->min() <= -80.0 && y->max() >= 20.0,
+             qPrintable(QStringLiteral("%1..%2").arg(y->min()).arg(y->max())));
+    const QAbstractSeries *ilk = chart->series().first();
+    if (auto *cubuk = qobject_cast<const QBarSeries *>(ilk))
+        QCOMPARE(cubuk->barSets().at(0)->at(4), -80.0);
+    if (auto *cizgi = qobject_cast<const QLineSeries *>(ilk))
+        QCOMPARE(cizgi->at(4).y(), -80.0);
+    if (auto *alan = qobject_cast<const QAreaSeries *>(ilk)) {
+        // Filled between the line and 0, not down to the bottom of the chart.
+        QCOMPARE(alan->upperSeries()->at(4).y(), -80.0);
+        QVERIFY(alan->lowerSeries());
+        QCOMPARE(alan->lowerSeries()->at(4).y(), 0.0);
+    }
 }
 
 void TestGrafikRapor::dokum()
