@@ -70,7 +70,9 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
     Durum d;
     const QVariantList aralik = {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)};
     bool ok = topla(
-        vb, QStringLiteral("SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
+        vb,
+        QStringLiteral(
+            "SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' COLLATE BINARY"),
         aralik, &d.satis);
     ok = topla(vb, QStringLiteral("SELECT sum(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
                aralik, &d.nakitSatis) &&

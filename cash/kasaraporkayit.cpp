@@ -44,6 +44,7 @@ SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec)
     filtre.son = suzgec.sonGun;
     filtre.kullanici = suzgec.kullanici;
     filtre.barkod = suzgec.barkod;
+    filtre.turTam = true;
     satisrapor::Liste bulunan;
     SatisListesi liste;
     QString hata;
@@ -124,7 +125,7 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
     QHash<QString, int> sira;
     const int sonuc =
         vb.satirSatirOku(QStringLiteral("SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR "
-                                        "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'"),
+                                        "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' COLLATE BINARY"),
                          {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)}, [&](const QStringList &s) {
                              QString anahtar = s.at(0) + QChar(0x1F) + s.at(1);
                              if (fiyataGore)
@@ -148,16 +149,18 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
                          });
     if (sonuc != 0)
         return {};
+    // Ranked by the number of sale lines alone: the quantity and the amount play no part. Groups
+    // of as many lines keep a fixed order by their texts.
     std::sort(gruplar.begin(), gruplar.end(), [](const EnCokSatan &a, const EnCokSatan &b) {
-        if (a.miktar != b.miktar)
-            return a.miktar > b.miktar;
         if (a.satirSayisi != b.satirSayisi)
             return a.satirSayisi > b.satirSayisi;
         if (a.barkod != b.barkod)
             return a.barkod < b.barkod;
         if (a.uruncinsi != b.uruncinsi)
             return a.uruncinsi < b.uruncinsi;
-        return sayi(a.satfiyat) < sayi(b.satfiyat);
+        if (sayi(a.satfiyat) != sayi(b.satfiyat))
+            return sayi(a.satfiyat) < sayi(b.satfiyat);
+        return sayi(a.tutar) < sayi(b.tutar);
     });
     if (okundu)
         *okundu = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The cash reports without a window: completed sale lines of a range of days (all users, one
-// user or one product) with their totals, best sellers ranked by quantity sold, the return of
+// user or one product) with their totals, best sellers ranked by their number of lines, the return of
 // one sale line, the best-sellers workbook, and the payments with the correction of one
 // payment's amounts. Dates are filtered through the indexed tarihno; every sum is exact.
 
@@ -20,7 +20,7 @@ namespace kasarapor {
 
 // --- sale lines -----------------------------------------------------------------------------
 
-// One completed sale line (KAYITLAR, id "SATIS") as stored.
+// One completed sale line (KAYITLAR, id exactly "SATIS") as stored.
 struct SatisSatiri
 {
     QString otokod;
@@ -99,9 +99,9 @@ struct EnCokSatan
     Decimal ortalamaFiyat() const;
 };
 
-// Groups of the range ranked by quantity sold, most first (then by the number of lines, then by
-// barcode and name). fiyataGore: one group per barcode, name, unit price and line total (the
-// per-user panel); otherwise one per barcode and name (the per-product panel).
+// Groups of the range ranked by their number of sale lines, most first, whatever the quantity
+// (groups of as many lines by barcode, name and price). fiyataGore: one group per barcode, name, unit price
+// and line total (the per-user panel); otherwise one per barcode and name (the per-product panel).
 QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun, bool fiyataGore,
                                   bool *okundu = nullptr);
 

@@ -133,7 +133,7 @@ bool yukle(VeriBaglanti &vb, const Filtre &f, Liste *liste, QString *hata)
                   QStringLiteral(" WHERE tarihno BETWEEN ? AND ?");
     QVariantList degerler{tarihno::gunBasi(f.bas), tarihno::gunSonu(f.son)};
     if (f.arama.isEmpty()) {
-        sql += QStringLiteral(" AND id") + esit;
+        sql += QStringLiteral(" AND id") + (f.turTam ? QStringLiteral(" = ? COLLATE BINARY") : esit);
         degerler << satirTuru(f.tablo);
     } else {
         const QString desen = icerenDesen(f.arama);

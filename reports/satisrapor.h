@@ -48,6 +48,9 @@ struct Filtre
     // Exactly this user (kasa_adi) or this barcode, letter case included.
     std::optional<QString> kullanici;
     std::optional<QString> barkod;
+    // The row kind (id) compared exactly, letter case included, also in KAYITLAR (the cash
+    // reports).
+    bool turTam = false;
     // Not empty: the text search. It looks at every row of the range whatever its id, for the
     // text anywhere in uruncinsi or barkod (and fisno in KAYITLAR), Turkish letter case ignored.
     QString arama;

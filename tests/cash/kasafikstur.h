@@ -65,6 +65,9 @@ inline void yukle(const TestFolder &tf)
     // A voided line of the day counts nowhere.
     satirEkle(tf, QStringLiteral("70,00"), QStringLiteral("15.03.2026 10:00:00"),
               QStringLiteral("KAYITDISISATIS"));
+    // Nor do lines whose kind is "SATIS" only in another letter case.
+    satirEkle(tf, QStringLiteral("80,00"), QStringLiteral("15.03.2026 10:30:00"), QStringLiteral("satıs"));
+    satirEkle(tf, QStringLiteral("90,00"), QStringLiteral("15.03.2026 10:40:00"), QStringLiteral("Satis"));
 
     satirEkle(tf, QStringLiteral("7,00"), QStringLiteral("14.03.2026 23:59:59"));
     odemeEkle(tf, QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("0"),

@@ -2,7 +2,8 @@
 
 // Sale lines and payments for the cash reports, stored in the forms the till writes. On
 // 15.03.2026: KASİYER sold ÇAY (under two names), ŞEKER and CİPS; MÜDÜR sold ÇAY with a
-// discount and a free sample; a line under "kasiyer" (other letter case) is someone else's.
+// discount and a free sample; a line under "kasiyer" (other letter case) is someone else's, and
+// lines of the kind "satıs" or "Satis" are no sales.
 
 #include "tests/support/testfolder.h"
 
@@ -40,6 +41,11 @@ inline void satislar(const TestFolder &tf)
     satir(tf, cay, "ÇAY 500 GR", "1", "4,00", "0", "4,00", "15.03.2026 14:00:00", "3,00", "KASİYER", "İÇECEK",
           "KAYITDISISATIS");
     satir(tf, seker, "ŞEKER 1 KG", "1", "2,50", "0", "2,50", "14.03.2026 23:59:59", "2,00", "KASİYER");
+    // Kinds that are "SATIS" only in another letter case are no completed sales.
+    satir(tf, cips, "CİPS", "5", "3,00", "0", "15,00", "15.03.2026 15:00:00", "10,00", "KASİYER", "GIDA",
+          "satıs");
+    satir(tf, cips, "CİPS", "5", "3,00", "0", "15,00", "15.03.2026 15:10:00", "10,00", "KASİYER", "GIDA",
+          "Satis");
     satir(tf, "8690000000043", "BEDAVA NUMUNE", "0", "0,00", "0", "0,00", "15.03.2026 13:00:00", "0,00",
           "MÜDÜR");
 }

@@ -1,6 +1,6 @@
 // The cash reports without a window: sale lines per user and per product with their totals,
-// best sellers ranked by quantity, the workbook read back, the payments and the checks of a payment
-// correction.
+// best sellers ranked by their number of lines, the workbook read back, the payments and the checks of a
+// payment correction.
 
 #include "cash/kasaraporkayit.h"
 #include "data/veribaglanti.h"
@@ -199,24 +199,35 @@ void TestKasaRaporKayit::enCokSatanUrunBazli()
                                 g.toplamTutar.toMoneyText(),
                                 QString::number(g.satirSayisi)}
                         .join(QLatin1Char('|'));
-    // By quantity sold: ten units in one line come before lines of fewer units.
+    // By the number of sale lines, whatever the quantity: two lines of three units come before one
+    // line of ten; groups of as many lines by barcode.
     QCOMPARE(satirlar,
-             (QStringList{"8690000000029|ŞEKER 1 KG|10|2,50|25,00|1", "8690000000036|CİPS|3,5|3,00|10,50|2",
-                          "8690000000012|ÇAY 500 GR|3|3,33|10,00|2", "8690000000012|ÇAY ESKİ|1|4,00|4,00|1",
+             (QStringList{"8690000000012|ÇAY 500 GR|3|3,33|10,00|2", "8690000000036|CİPS|3,5|3,00|10,50|2",
+                          "8690000000012|ÇAY ESKİ|1|4,00|4,00|1", "8690000000029|ŞEKER 1 KG|10|2,50|25,00|1",
                           "8690000000043|BEDAVA NUMUNE|0|0,00|0,00|1"}));
 }
 
 void TestKasaRaporKayit::enCokSatanFiyataGore()
 {
     raporfikstur::satislar(*m_folder);
+    // Three lines of one unit each: the group ranks above one line of ten units.
+    for (const char *saat : {"15.03.2026 16:00:00", "15.03.2026 16:05:00", "15.03.2026 16:10:00"})
+        raporfikstur::satir(*m_folder, "8690000000067", "KİBRİT", "1", "1,00", "0", "1,00", saat, "0,50",
+                            "KASİYER");
     QStringList satirlar;
     for (const EnCokSatan &g : enCokSatanlar(*m_vb, raporfikstur::Gun, raporfikstur::Gun, true))
-        satirlar << QStringList{g.uruncinsi, g.satfiyat, g.tutar, g.miktar.toPlainText()}.join(
-            QLatin1Char('|'));
+        satirlar << QStringList{g.uruncinsi, g.satfiyat, g.tutar, g.miktar.toPlainText(),
+                                QString::number(g.satirSayisi)}
+                        .join(QLatin1Char('|'));
     QCOMPARE(satirlar,
-             (QStringList{"ŞEKER 1 KG|2,50|25,00|10", "CİPS|3,00|7,50|2,5", "ÇAY 500 GR|3,00|6,00|2",
-                          "ÇAY 500 GR|4,00|4,00|1", "ÇAY ESKİ|4,00|4,00|1", "CİPS|3,00|3,00|1",
-                          "BEDAVA NUMUNE|0,00|0,00|0"}));
+             (QStringList{"KİBRİT|1,00|1,00|3|3", "ÇAY 500 GR|3,00|6,00|2|1", "ÇAY 500 GR|4,00|4,00|1|1",
+                          "ÇAY ESKİ|4,00|4,00|1|1", "ŞEKER 1 KG|2,50|25,00|10|1", "CİPS|3,00|3,00|1|1",
+                          "CİPS|3,00|7,50|2,5|1", "BEDAVA NUMUNE|0,00|0,00|0|1"}));
+    // The line counts are those of the stored rows.
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = '8690000000067' AND "
+                                       "tarih LIKE '15.03.2026%' AND id = 'SATIS' COLLATE BINARY")),
+        QStringLiteral("3"));
 }
 
 void TestKasaRaporKayit::enCokSatanGruplari()
@@ -243,10 +254,10 @@ void TestKasaRaporKayit::enCokSatanGruplari()
                             .join(QLatin1Char('|'));
         const QStringList beklenen =
             fiyataGore
-                ? QStringList{"|POŞET|2|0,50|1", "8690000000050|Çay 500 gr|2|8,00|1", "|POŞET|1|0,25|1",
-                              "8690000000050|ÇAY 500 GR|1|4,00|1", "8690000000067|KİBRİT|0|1,00|1"}
-                : QStringList{"|POŞET|3|0,75|2", "8690000000050|Çay 500 gr|2|8,00|1",
-                              "8690000000050|ÇAY 500 GR|1|4,00|1", "8690000000067|KİBRİT|0|1,00|1"};
+                ? QStringList{"|POŞET|1|0,25|1", "|POŞET|2|0,50|1", "8690000000050|ÇAY 500 GR|1|4,00|1",
+                              "8690000000050|Çay 500 gr|2|8,00|1", "8690000000067|KİBRİT|0|1,00|1"}
+                : QStringList{"|POŞET|3|0,75|2", "8690000000050|ÇAY 500 GR|1|4,00|1",
+                              "8690000000050|Çay 500 gr|2|8,00|1", "8690000000067|KİBRİT|0|1,00|1"};
         QCOMPARE(satirlar, beklenen);
     }
 }

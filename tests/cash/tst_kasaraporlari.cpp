@@ -220,9 +220,10 @@ void TestKasaRaporlari::enCokSatanPaneli()
     QVERIFY(w.Frame2->isVisibleTo(&w));
     QCOMPARE(w.tarih1->date(), raporfikstur::Gun);
     w.Button10->click();
-    QCOMPARE(sutun(w.ListView3, 1), (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ",
+    // Every group of the day is one line: by barcode, name and price, whatever the quantity.
+    QCOMPARE(sutun(w.ListView3, 1), (QStringList{"ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ", "ŞEKER 1 KG", "CİPS",
                                                  "CİPS", "BEDAVA NUMUNE"}));
-    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(1)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(5)),
              (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "7,50"}));
     QCOMPARE(
         (QStringList{w.countlbl->text(), w.toplamlbl->text(), w.topfiyatlbl->text(), w.toptutarlbl->text()}),
@@ -256,9 +257,9 @@ void TestKasaRaporlari::enCokSatanDokumuTumSatirlar()
     w.Button2->click();
     const QMap<QString, QStringList> m = memolar(onizlenenRapor());
     // Every listed row, in the list's order.
-    QCOMPARE(m.value("Memo2"), (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ",
-                                            "ŞEKER 1 KG", "CİPS", "BEDAVA NUMUNE"}));
-    QCOMPARE(m.value("Memo19").first(), QStringLiteral("25,00"));
+    QCOMPARE(m.value("Memo2"), (QStringList{"ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ", "ŞEKER 1 KG",
+                                            "ŞEKER 1 KG", "CİPS", "CİPS", "BEDAVA NUMUNE"}));
+    QCOMPARE(m.value("Memo19").first(), QStringLiteral("6,00"));
     QCOMPARE(m.value("Memo18"), QStringList{"14.03.2026"});
     QCOMPARE(m.value("Memo20"), QStringList{"15.03.2026"});
     QCOMPARE(m.value("Memo40"), QStringList{"8"});
@@ -334,7 +335,7 @@ void TestKasaRaporlari::iadeHayir()
     KasaRapor w(QStringLiteral("FİRMA"));
     (*m_platform)->answers.enqueue(Answer::No);
     w.jcbutton4->click();
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("10"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("12"));
     QCOMPARE(w.ListView1->topLevelItemCount(), 7);
 }
 
@@ -455,12 +456,13 @@ void TestKasaRaporlari::enCokSatanlarDonemi()
     QVERIFY(w.Frame2->isVisibleTo(&w));
     w.Button10->click();
     QCOMPARE(w.ListView3->topLevelItemCount(), 5);
-    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(2)),
+    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(0)),
              (QStringList{"8690000000012", "ÇAY 500 GR", "3", "3,33", "10,00"}));
     QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(4)),
              (QStringList{"8690000000043", "BEDAVA NUMUNE", "0", "0,00", "0,00"}));
+    // Two lines of three units in all rank above one line of ten.
     QCOMPARE(sutun(w.ListView3, 1),
-             (QStringList{"ŞEKER 1 KG", "CİPS", "ÇAY 500 GR", "ÇAY ESKİ", "BEDAVA NUMUNE"}));
+             (QStringList{"ÇAY 500 GR", "CİPS", "ÇAY ESKİ", "ŞEKER 1 KG", "BEDAVA NUMUNE"}));
     QCOMPARE((QStringList{w.toplamlbl->text(), w.ortfiyatlbl->text(), w.toplamtutarlbl->text(),
                           w.countlbl->text()}),
              (QStringList{"17,5", "12,83", "49,50", "5"}));
@@ -483,9 +485,9 @@ void TestKasaRaporlari::enCokSatanlarDokumu()
     w.Button11->click();
     const rapor::HazirRapor hazir = onizlenenRapor();
     const QMap<QString, QStringList> m = memolar(hazir);
-    QCOMPARE(m.value("Memo2"), (QStringList{"ŞEKER 1 KG", "ÇAY ESKİ"}));
-    QCOMPARE(m.value("Memo4"), (QStringList{"2,50", "4,00"}));
-    QCOMPARE(m.value("Memo5"), (QStringList{"25,00", "4,00"}));
+    QCOMPARE(m.value("Memo2"), (QStringList{"ÇAY 500 GR", "ŞEKER 1 KG"}));
+    QCOMPARE(m.value("Memo4"), (QStringList{"3,33", "2,50"}));
+    QCOMPARE(m.value("Memo5"), (QStringList{"10,00", "25,00"}));
     const QList<QPair<const char *, const char *>> literaller = {
         {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"miktarfr", "17,5"},    {"ortfiyatfr", "12,83"},
         {"toptutarfr", "49,50"},  {"urunsayifr", "5"},      {"Memo8", "KÖŞE BAKKAL"}};
@@ -494,7 +496,7 @@ void TestKasaRaporlari::enCokSatanlarDokumu()
     const QString pdf = m_folder->file(QStringLiteral("encok.pdf"));
     QVERIFY(rapor::pdfYaz(hazir, pdf));
     const QString metin = pdfText(pdf);
-    for (const char *parca : {"EN ÇOK SATILAN ÜRÜNLER", "ŞEKER 1 KG", "ÇAY ESKİ", "12,83", "49,50"})
+    for (const char *parca : {"EN ÇOK SATILAN ÜRÜNLER", "ŞEKER 1 KG", "ÇAY 500 GR", "12,83", "49,50"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)),
                  qPrintable(QString::fromUtf8(parca) + "\n" + metin));
 }
