@@ -217,10 +217,40 @@ SiralamaTuru ListeGorunumu::columnKind(int column) const
 void ListeGorunumu::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (QTreeWidgetItem *item = itemAt(event->position().toPoint()))
-        Q_EMIT rowDoubleClicked(item);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT rowDoubleClicked(itemAt(event->position().toPoint()));
+}
+
+namespace {
+
+class CiftTiklamaIzleyici : public QObject
+{
+public:
+    CiftTiklamaIzleyici(QAbstractItemView *list, std::function<void()> action)
+        : QObject(list), m_list(list), m_action(std::move(action))
+    {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_action();
+        return false;
+    }
+
+private:
+    QAbstractItemView *m_list;
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void herCiftTiklamada(QAbstractItemView *list, std::function<void()> action)
+{
+    new CiftTiklamaIzleyici(list, std::move(action));
 }
 
 void SutunaGoreSirala(QTreeWidget *list, int column, int kind)

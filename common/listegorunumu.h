@@ -7,7 +7,9 @@
 //  - per-row colours: setRowColor (text of every cell), setRowBackground; the list's own back
 //    colour and background picture (setBackColor, setBackgroundPicture);
 //  - rightClicked(item, globalPos): right button (or the menu key) at a point, item may be null;
-//  - rowDoubleClicked(item): double-click on a row;
+//  - rowDoubleClicked(item): left double-click anywhere in the rows area, item the row under
+//    the pointer or null (an empty list, the space below the rows): a window's double-click
+//    action runs, and says so when there is nothing to act on;
 //  - checksChanged(): once for a user's tick and once for setAllChecked(), so a window
 //    recounts once, not per row;
 //  - column-click sort: setColumnKinds() gives each column its kind; a header click then runs
@@ -20,6 +22,8 @@
 #include <QList>
 #include <QMenu>
 #include <QTreeWidget>
+
+#include <functional>
 
 class ListeGorunumu : public QTreeWidget
 {
@@ -82,6 +86,11 @@ private:
     QList<SiralamaTuru> m_columnKinds;
     QMetaObject::Connection m_headerSort;
 };
+
+// The same for a model/view list: runs the action on every left double-click in the list's rows
+// area, on a row or not (the click before has made the row under the pointer current). The
+// action's connection lives as long as the list.
+void herCiftTiklamada(QAbstractItemView *list, std::function<void()> action);
 
 // Sorts the rows of the list by a column: column is 1-based (1 the row's own text, 2 the first
 // sub-item ...), kind 1 number, 2 date, anything else text in natural order. Every call flips

@@ -2,6 +2,7 @@
 
 #include "announcements/duyuru_haber.h"
 #include "common/dugme.h"
+#include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "customers/musteri.h"
 #include "customers/musterialissatisraporu.h"
@@ -14,8 +15,8 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
-#include "startup/uyarigoster.h"
 #include "products/urunler.h"
+#include "startup/uyarigoster.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -166,7 +167,7 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
     connect(Button2, &QAbstractButton::clicked, this, &musterilerfrm::Kapat);
     connect(Button5, &QAbstractButton::clicked, this, &musterilerfrm::CariKaydiBulKartaGonder);
     connect(musterikartimnu, &QAction::triggered, this, &musterilerfrm::CariKaydiBulKartaGonder);
-    connect(ListView1, &QAbstractItemView::doubleClicked, this, &musterilerfrm::CariKaydiBulKartaGonder);
+    herCiftTiklamada(ListView1, [this] { CariKaydiBulKartaGonder(); });
     connect(musteriekle, &QAction::triggered, this, &musterilerfrm::Ekle);
     connect(musteriduxenle, &QAction::triggered, this, &musterilerfrm::CariKaydiBul);
     connect(musterisil, &QAction::triggered, this, &musterilerfrm::Sil);
@@ -187,12 +188,12 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
         modalAc(&w);
     });
     connect(kritikstocks, &QAction::triggered, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
-    connect(dozvikurlari, &QAction::triggered, this, &musterilerfrm::DovizKurlari);
     connect(urunlerim, &QAction::triggered, this, [this] {
         urunler pencere(this);
         pencere.setFirmaAdi(m_firmaAdi);
         modalAc(&pencere);
     });
+    connect(dozvikurlari, &QAction::triggered, this, &musterilerfrm::DovizKurlari);
     connect(duyuruhaberfrm, &QAction::triggered, this, &musterilerfrm::Duyurular);
     connect(closed, &QAction::triggered, this, &musterilerfrm::Kapat);
     connect(ListView1, &QWidget::customContextMenuRequested, this, &musterilerfrm::satirMenusu);

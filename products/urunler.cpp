@@ -1,5 +1,6 @@
 #include "products/urunler.h"
 
+#include "common/listegorunumu.h"
 #include "common/renk.h"
 #include "common/resimdugmesi.h"
 #include "common/settings.h"
@@ -157,7 +158,7 @@ void urunler::buildList()
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     connect(baslik, &QHeaderView::sectionClicked, this, [this](int sutun) { m_model->sirala(sutun); });
-    connect(ListView1, &QTreeView::doubleClicked, this, [this] { KaydiBul(); });
+    herCiftTiklamada(ListView1, [this] { KaydiBul(); });
     connect(ListView1, &QWidget::customContextMenuRequested, this, &urunler::ListView1_MouseDown);
     connect(m_model, &UrunlerModeli::isaretlerDegisti, this, &urunler::SecilenleriTopla);
 }

@@ -1,6 +1,7 @@
 #include "reports/satis_rapor.h"
 
 #include "common/dugme.h"
+#include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
 #include "common/settings.h"
@@ -366,7 +367,7 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     connect(model, &SatisListesiModeli::isaretlerDegisti, this, &Satis_Rapor::SecilenleriTopla);
     connect(ListView1, &QWidget::customContextMenuRequested, this, &Satis_Rapor::ListView1_MouseDown);
     if (!kayitdisi())
-        connect(ListView1, &QAbstractItemView::doubleClicked, this, &Satis_Rapor::IadePaneliniAc);
+        herCiftTiklamada(ListView1, [this] { IadePaneliniAc(); });
     connect(iadetxt, &QLineEdit::textChanged, this, &Satis_Rapor::iadetxt_Change);
     connect(jcbutton7, &QPushButton::clicked, this, &Satis_Rapor::jcbutton7_Click);
     connect(jcbutton8, &QPushButton::clicked, this, &Satis_Rapor::jcbutton8_Click);

@@ -441,10 +441,15 @@ void TestKasaRaporlari::urunDokumu()
 void TestKasaRaporlari::bosUrunListesi()
 {
     UrunBazliRapor w(QStringLiteral("FİRMA"));
+    w.show();
     w.jcbutton2->click();
-    Q_EMIT w.ListView2->rowDoubleClicked(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.ListView2->topLevelItemCount(), 0);
+    QTest::mouseDClick(w.ListView2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("LİSTEDE ÜRÜN YOK.")});
     QCOMPARE((*m_platform)->boxes.at(0).title, QStringLiteral("BİLGİ"));
+    QCOMPARE((*m_platform)->boxes.at(0).icon, platform::Icon::Critical);
+    QVERIFY(w.Picture2->isVisibleTo(&w));
 }
 
 void TestKasaRaporlari::enCokSatanlarDonemi()
@@ -582,9 +587,14 @@ void TestKasaRaporlari::odemeDuzeltmeReddi()
 void TestKasaRaporlari::odemeDuzeltmeBosListe()
 {
     nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Button2->click();
+    // A double-click on the empty list is "&Düzenle".
+    QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE((*m_platform)->boxTexts(),
-             QStringList{QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÖDEMELERİ LİSTELEYİN!")});
+             QStringList(2, QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÖDEMELERİ LİSTELEYİN!")));
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
     QVERIFY(!w.Picture4->isVisibleTo(&w));
 }
 

@@ -197,8 +197,17 @@ void TestListeGorunumu::rightAndDoubleClick()
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onRow);
     QCOMPARE(doubled.count(), 1);
     QCOMPARE(ListeGorunumu::tag(doubled.at(0).at(0).value<QTreeWidgetItem *>()).toInt(), 7);
+    // Below the rows: the window's action still runs, with no row.
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, empty);
-    QCOMPARE(doubled.count(), 1);
+    QCOMPARE(doubled.count(), 2);
+    QCOMPARE(doubled.at(1).at(0).value<QTreeWidgetItem *>(), nullptr);
+    // An empty list too; the right button is no double-click of the list.
+    list.clear();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onRow);
+    QCOMPARE(doubled.count(), 3);
+    QCOMPARE(doubled.at(2).at(0).value<QTreeWidgetItem *>(), nullptr);
+    QTest::mouseDClick(list.viewport(), Qt::RightButton, {}, onRow);
+    QCOMPARE(doubled.count(), 3);
 }
 
 void TestListeGorunumu::fitColumns()

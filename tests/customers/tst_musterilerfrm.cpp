@@ -562,6 +562,8 @@ void TestMusterilerFrm::emptyListMessages_data()
     QTest::newRow("edit") << int(Qt::Key_F3) << QStringLiteral("DÜZELTİLECEK İŞLEM YOK.");
     QTest::newRow("delete") << int(Qt::Key_F4) << QStringLiteral("SİLİNECEK MÜŞTERİ YOK!");
     QTest::newRow("card") << int(Qt::Key_F5) << QStringLiteral("MÜŞTERİ YOK!");
+    // 0: a double-click on the empty list, which opens the card.
+    QTest::newRow("double click") << 0 << QStringLiteral("MÜŞTERİ YOK!");
 }
 
 void TestMusterilerFrm::emptyListMessages()
@@ -575,8 +577,12 @@ void TestMusterilerFrm::emptyListMessages()
     };
     musterilerfrm w;
     w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.csayi->text(), QStringLiteral("0"));
-    QTest::keyClick(w.caribul, Qt::Key(tus));
+    if (tus)
+        QTest::keyClick(w.caribul, Qt::Key(tus));
+    else
+        QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(30, 20));
     QCOMPARE((*m_platform)->boxTexts(), QStringList{mesaj});
     QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("UYARI"));
     QCOMPARE(modal, 0);

@@ -647,8 +647,10 @@ void TestUrunler::editOnEmptyList()
     w->urunsec->click();
     QCOMPARE(w->csayi->text(), QStringLiteral("0"));
     QTest::keyClick(w->urunbul, Qt::Key_F3);
+    // A double-click on the empty list is the edit too.
+    QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, {}, QPoint(30, 20));
     QCOMPARE((*m_scripted)->boxTexts(),
-             QStringList{QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!")});
+             QStringList(2, QStringLiteral("DÜZELTİLECEK İŞLEM YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!")));
     QVERIFY(w->urunpanel->isHidden());
     // Adding still works.
     QTest::keyClick(w->urunbul, Qt::Key_F2);

@@ -386,6 +386,15 @@ void TestSatisRaporPenceresi::iadePaneliKapat()
     w.jcbutton4->click();
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE EDİLECEK İŞLEM YOK. EKRANA İŞLEM ALIN."));
     QVERIFY(!w.iadepanel->isVisibleTo(&w));
+    // A double-click on the empty list says the same and gives the focus to the search box.
+    (*m_platform)->clear();
+    w.ListView1->setFocus();
+    QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("İADE EDİLECEK İŞLEM YOK. EKRANA İŞLEM ALIN.")});
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
+    QCOMPARE(w.focusWidget(), w.urunbul);
+    QVERIFY(!w.iadepanel->isVisibleTo(&w));
 }
 
 void TestSatisRaporPenceresi::kayitdisi()
@@ -427,6 +436,7 @@ void TestSatisRaporPenceresi::kayitdisi()
     QCOMPARE((*m_platform)->lastBoxText(),
              QStringLiteral(
                  "SİLME İŞLEMİNDEN SONRA GERİ DÖNÜŞ YOKTUR! BÜTÜN KAYIT DIŞI İŞLEMLERİNİZ SİLİNSİN Mİ?"));
+    QVERIFY((*m_platform)->boxes.last().defaultNo);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
     QCOMPARE(anahtarlar(w), QVector<qint64>{});
@@ -436,7 +446,6 @@ void TestSatisRaporPenceresi::kayitdisi()
 void TestSatisRaporPenceresi::escKapatir()
 {
     Satis_Rapor w(Tablo::Kayitlar);
-    QVERIFY((*m_platform)->boxes.last().defaultNo);
     w.show();
     w.Button1->click();
     QVERIFY(w.isVisible());

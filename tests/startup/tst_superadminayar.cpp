@@ -466,8 +466,11 @@ void TestSuperAdminAyar::emptyList()
     QCOMPARE(w.windowTitle(), QStringLiteral("Süper Admin İşlemleri - Kullanıcı Sayısı :0"));
     w.Button4->click();
     w.Button3->click();
+    // A double-click on the empty list is the edit button's.
+    QTest::mouseDClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE((*m_platform)->boxTexts(), (QStringList{QStringLiteral("DÜZELTİLECEK KULLANICI YOK!"),
-                                                     QStringLiteral("SİLİNECEK KULLANICI YOK!")}));
+                                                     QStringLiteral("SİLİNECEK KULLANICI YOK!"),
+                                                     QStringLiteral("DÜZELTİLECEK KULLANICI YOK!")}));
     QVERIFY(!w.Frame1->isVisible());
 }
 
