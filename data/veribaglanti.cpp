@@ -621,8 +621,10 @@ QString VeriBaglanti::text(const QVariant &value) const
         break;
     }
     if (!m_enterChar) {
+        // Each line break becomes one blank, whether it was stored as CR LF, CR or LF alone.
+        out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        out.remove(QLatin1Char('\n'));
+        out.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     return out;
 }

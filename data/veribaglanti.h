@@ -106,6 +106,8 @@ public:
     int KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params = {});
     // Number of rows of the record set opened last; 0 while none is open.
     int Kayit_Sayisi() const { return m_rowCount; }
+    // The column's text in the current row; unless EnterChar_Gosterilsin, each line break (CR LF,
+    // CR or LF) reads as one blank.
     QString VeriOku(const QString &field);
     void SonrakiKayidiOku();
     int KayitDizisiKAPAT();

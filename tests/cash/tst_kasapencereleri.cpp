@@ -125,7 +125,12 @@ void TestKasaPencereleri::hareketPenceresi()
         QCOMPARE(w->tutartxt->text(), QStringLiteral("0,00"));
         QCOMPARE(w->DTPicker1->date(), kasafikstur::Gun);
         w->show();
-        w->aciklamatxt->setPlainText(QStringLiteral("kira ödemesi"));
+        // The description typed on two lines.
+        w->aciklamatxt->setFocus();
+        QTest::keyClicks(w->aciklamatxt, QStringLiteral("kira"));
+        QTest::keyClick(w->aciklamatxt, Qt::Key_Return);
+        for (QChar c : QStringLiteral("ödemesi"))
+            QTest::sendKeyEvent(QTest::Click, w->aciklamatxt, Qt::Key_unknown, QString(c), Qt::NoModifier);
         w->tutartxt->selectAll();
         QTest::keyClicks(w->tutartxt, QStringLiteral("12,5"));
         w->DTPicker1->setDate(QDate(2026, 2, 28));
@@ -138,10 +143,13 @@ void TestKasaPencereleri::hareketPenceresi()
              (QStringList{QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"), QStringLiteral("İŞLEM TAMAM")}));
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT aciklama, tutar, islemtarihi, islemid, kullanici FROM KASA")),
-        (QVector<QStringList>{{QStringLiteral("KİRA ÖDEMESİ"), QStringLiteral("12,5"),
+        (QVector<QStringList>{{QStringLiteral("KİRA\nÖDEMESİ"), QStringLiteral("12,5"),
                                QStringLiteral("28.02.2026"), islemid, QStringLiteral("KASİYER-2")}}));
     // The status changes only on the next "&Listele".
     QCOMPARE(rapor.kasaparagirlbl->text(), QStringLiteral("0,00"));
+    // Stored with its line break, listed with one blank in its place.
+    kasaaciklama liste(QStringLiteral("FİRMA"));
+    QCOMPARE(liste.ListView1->rows().at(0)->text(1), QStringLiteral("KİRA ÖDEMESİ"));
 }
 
 void TestKasaPencereleri::hareketReddi_data()

@@ -543,7 +543,9 @@ void TestVeriBaglanti::lineBreaksFlattenedUnlessAsked_data()
     QTest::addColumn<bool>("keep");
     QTest::addColumn<QString>("read");
     QTest::newRow("CRLF") << "iki\r\nsatır" << false << "iki satır";
-    QTest::newRow("lone LF") << "iki\nsatır" << false << "ikisatır";
+    // A multi-line box of the windows gives LF alone: still one blank, never glued words.
+    QTest::newRow("lone LF") << "iki\nsatır" << false << "iki satır";
+    QTest::newRow("two lines, three breaks") << "bir\niki\r\n\rüç" << false << "bir iki  üç";
     QTest::newRow("lone CR") << "iki\rsatır" << false << "iki satır";
     QTest::newRow("kept") << "iki\r\nsatır" << true << "iki\r\nsatır";
 }
