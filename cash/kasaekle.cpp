@@ -61,8 +61,8 @@ KasaEkle::KasaEkle(QWidget *parent) : Pencere(parent)
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(Frame1);
 
-    // Enter adds the typed name; deleting is only ever a click on "&Sil".
-    setDefaultButton(Button10);
+    // Enter presses "&Sil", whose question Enter answers No.
+    setDefaultButton(Button11);
     setCancelButton(Button12);
     connect(Button10, &QAbstractButton::clicked, this, &KasaEkle::Button10_Click);
     connect(Button11, &QAbstractButton::clicked, this, &KasaEkle::Button11_Click);
@@ -114,7 +114,7 @@ void KasaEkle::Button11_Click()
     QTreeWidgetItem *secili = ListView1->currentItem();
     if (!secili)
         return;
-    if (!platform::ask(this, secili->text(0) + QStringLiteral(" SİLİNSİN Mİ?")))
+    if (!platform::askDefaultNo(this, secili->text(0) + QStringLiteral(" SİLİNSİN Mİ?")))
         return;
     QString hata;
     if (!kasakayit::kasaSil(*VeriBaglanti1, ListeGorunumu::tag(secili).toString(), &hata))

@@ -1,7 +1,7 @@
 #pragma once
 
-// KasaEkle ("KASA EKLE"): the names of the shop's registers. "&Ekle" (and Enter) adds the
-// typed name after a question; "&Sil" deletes the selected one after a question.
+// KasaEkle ("KASA EKLE"): the names of the shop's registers. "&Ekle" adds the typed name after a
+// question; "&Sil" (also Enter) deletes the selected one after a question whose Enter is No.
 
 #include "common/pencere.h"
 

@@ -337,6 +337,12 @@ OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun
     return liste;
 }
 
+bool iadeOdemesi(const Odeme &o)
+{
+    const std::optional<Decimal> toplam = Decimal::parse(o.toplam);
+    return toplam && toplam->isNegative();
+}
+
 std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod)
 {
     if (vb.KayitDizisiOLUSTUR(OdemeSutunlari + QStringLiteral("WHERE otokod = ?"), {otokod}) != 0)

@@ -136,6 +136,9 @@ struct OdemeListesi
 };
 
 OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
+// Whether the payment row is the refund of a returned sale line (its total below zero): its
+// amounts follow the return and are not corrected by hand.
+bool iadeOdemesi(const Odeme &o);
 std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod);
 
 // A refused correction: the message and the objectName of the box that gets the focus.

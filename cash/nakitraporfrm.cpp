@@ -202,6 +202,13 @@ void nakitraporfrm::KaydiBul()
         kasarapor::odeme(*VeriBaglanti1, ListeGorunumu::tag(secili).toString());
     if (!o)
         return;
+    if (kasarapor::iadeOdemesi(*o)) {
+        platform::box(this,
+                      QStringLiteral("BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE "
+                                     "DÜZELTİLEMEZ."),
+                      UyariBasligi, platform::Icon::Critical);
+        return;
+    }
     tutartxt->setText(o->toplam);
     karttxt->setText(o->kart);
     nakittxt->setText(o->nakit);

@@ -1003,10 +1003,13 @@ void urunler::jcbutton7_Click()
     kayit.satfiyat = satistxt->text();
 
     if (islemid->text() == Duzenle) {
-        // A declined or refused update leaves the card open as it is, picture file included.
-        if (!UrunDuzenle(kayit))
+        // An update the database refused leaves the card open as it is, picture file included;
+        // answering No writes nothing and ends the edit as a save does.
+        const Guncelleme sonuc = UrunDuzenle(kayit);
+        if (sonuc == Guncelleme::Yazilamadi)
             return;
-        ResimEkle(barkod);
+        if (sonuc == Guncelleme::Yazildi)
+            ResimEkle(barkod);
         urunbul->setText(barkod);
         UrunAra();
         KutuTemizle();
@@ -1054,19 +1057,19 @@ bool urunler::UrunEkle(const urun::UrunKaydi &girdi)
     return false;
 }
 
-bool urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
+urunler::Guncelleme urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
 {
     if (!platform::ask(this, QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?"), QStringLiteral("UYARI!")))
-        return false;
+        return Guncelleme::Hayir;
     VeriBaglanti &vb = *VeriBaglanti1;
     if (!urunkarti::urunGuncelle(vb, m_duzenlenenAnahtar, kayit)) {
         if (vb.bagli())
             platform::box(this, QStringLiteral("ÜRÜN GÜNCELLENEMEDİ.\n") + vb.sonHata(), UyariBasligi,
                           platform::Icon::Critical);
-        return false;
+        return Guncelleme::Yazilamadi;
     }
     islemid->setText(Kayit);
-    return true;
+    return Guncelleme::Yazildi;
 }
 
 bool urunler::ResimEkle(const QString &barkod)

@@ -204,7 +204,9 @@ private:
     void jcbutton7_Click();
     void jcbutton12_Click();
     bool UrunEkle(const urun::UrunKaydi &kayit);
-    bool UrunDuzenle(const urun::UrunKaydi &kayit);
+    // Written, answered No, or refused by the database (said in a box).
+    enum class Guncelleme { Yazildi, Hayir, Yazilamadi };
+    Guncelleme UrunDuzenle(const urun::UrunKaydi &kayit);
     int UrunKodVArmi(const QString &barkod);
     bool ResimEkle(const QString &barkod);
     void resmiGoster(const QImage &resim);

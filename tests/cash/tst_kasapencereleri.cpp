@@ -62,7 +62,7 @@ private Q_SLOTS:
     void bosListedeSilinmez();
 
     void kasaEkleVeSil();
-    void enterEkler();
+    void enterSilmeyiSorar();
     void kasaEklemeHayir();
     void bosListedeSilYok();
 
@@ -494,19 +494,25 @@ void TestKasaPencereleri::kasaEkleVeSil()
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
 }
 
-void TestKasaPencereleri::enterEkler()
+void TestKasaPencereleri::enterSilmeyiSorar()
 {
     kasafikstur::yukle(*m_folder);
     QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KASALAR (kasa_adi) VALUES ('ANA KASA')")));
     KasaEkle w;
     w.show();
     QApplication::setActiveWindow(&w);
+    QCOMPARE(w.defaultButton(), w.Button11);
     w.kasatxt->setFocus();
     QTest::keyClicks(w.kasatxt, QStringLiteral("ikinci"));
+    // Enter presses "&Sil": it asks about the selected register, and Enter answers No.
+    (*m_platform)->answers.enqueue(Answer::No);
     QTest::keyClick(w.kasatxt, Qt::Key_Return);
-    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("KASA EKLENSİN Mİ?")});
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ANA KASA SİLİNSİN Mİ?")});
+    QVERIFY((*m_platform)->boxes.last().defaultNo);
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT kasa_adi FROM KASALAR ORDER BY otokod")),
-             (QVector<QStringList>{{"ANA KASA"}, {"İKİNCİ"}}));
+             (QVector<QStringList>{{"ANA KASA"}}));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 1);
+    QCOMPARE(w.kasatxt->text(), QStringLiteral("ikinci"));
 }
 
 void TestKasaPencereleri::kasaEklemeHayir()

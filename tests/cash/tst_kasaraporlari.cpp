@@ -71,6 +71,7 @@ private Q_SLOTS:
     void odemeListesi();
     void odemeDuzeltme();
     void odemeDuzeltmeReddi();
+    void odemeIadesiDuzeltilmez();
     void odemeDuzeltmeBosListe();
     void odemeDokumu();
 
@@ -582,6 +583,26 @@ void TestKasaRaporlari::odemeDuzeltmeReddi()
         QStringLiteral("45"));
     w.jcbutton8->click();
     QVERIFY(!w.Picture4->isVisibleTo(&w));
+}
+
+void TestKasaRaporlari::odemeIadesiDuzeltilmez()
+{
+    // The refund of a returned line, as the return writes it: below zero, out of the drawer.
+    raporfikstur::odeme(*m_folder, "-25", "-25", "0", "0", "15.03.2026 20:00:00", "KASİYER");
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    w.Button1->click();
+    QCOMPARE(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.Button2->click();
+    // It says why, and opens no correction that could only be refused.
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral(
+                 "BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE DÜZELTİLEMEZ.")});
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
+    QVERIFY(!w.Picture4->isVisibleTo(&w));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER")),
+             (QVector<QStringList>{{"-25", "-25"}}));
 }
 
 void TestKasaRaporlari::odemeDuzeltmeBosListe()

@@ -37,7 +37,7 @@ private Q_SLOTS:
     void duplicateBarcode();
     void declinedAddWritesNothing();
     void editKeepsTypedName();
-    void declinedEditKeepsCard();
+    void declinedEditClosesCard();
     void storedGroupKept();
     void escAndF2();
     void automaticBarcode();
@@ -554,24 +554,28 @@ void TestUrunler::editKeepsTypedName()
     QVERIFY(QFile::exists(urunResmiYolu(QStringLiteral("8690001000028"))));
 }
 
-void TestUrunler::declinedEditKeepsCard()
+void TestUrunler::declinedEditClosesCard()
 {
     auto w = open();
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
     w->jcbutton2->click();
+    QCOMPARE(w->barkodtxt->text(), QStringLiteral("8690001000035"));
     w->uruntxt->setText(QStringLiteral("DEĞİŞMEYECEK"));
     (*m_scripted)->answers.enqueue(platform::Answer::No);
     w->jcbutton7->click();
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?")});
+    // Nothing is written, no picture either.
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod='8690001000035'")),
              QStringLiteral("ÇAY BARDAĞI"));
-    QVERIFY(!w->urunpanel->isHidden());
-    QCOMPARE(w->uruntxt->text(), QStringLiteral("DEĞİŞMEYECEK"));
-    QCOMPARE(w->islemid->text(), QStringLiteral("DUZENLE"));
     QVERIFY(!QFile::exists(urunResmiYolu(QStringLiteral("8690001000035"))));
-    // Saying yes the second time writes it.
-    w->jcbutton7->click();
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod='8690001000035'")),
-             QStringLiteral("DEĞİŞMEYECEK"));
+    // The card is cleared and closed, and the list reloaded for the card's barcode.
+    QVERIFY(w->urunpanel->isHidden());
+    QCOMPARE(w->uruntxt->text(), QString());
+    QCOMPARE(w->barkodtxt->text(), QString());
+    QVERIFY(w->ListView1->isEnabled());
+    QCOMPARE(w->defaultButton(), w->urunsec);
+    QCOMPARE(barcodes(*w), QStringList{QStringLiteral("8690001000035")});
+    QCOMPARE(productCount(), 5);
 }
 
 void TestUrunler::storedGroupKept()
