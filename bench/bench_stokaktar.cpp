@@ -188,9 +188,12 @@ int main(int argc, char *argv[])
     sqlite3_stmt *st = nullptr;
     kontrol(sqlite3_prepare_v2(db,
                                "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
-                               "grupkodu) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                               "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                                -1, &st, nullptr),
             SQLITE_OK);
+    // The window's storage place, as it gives every product.
+    const QByteArray yer = pencere.depomagazacmb->currentText().toUtf8();
+    kontrol(sqlite3_bind_text(st, 8, yer.constData(), int(yer.size()), SQLITE_TRANSIENT), SQLITE_OK);
     for (const QStringList &s : metinler) {
         for (int k = 0; k < 7; ++k) {
             const QByteArray b = s[k].toUtf8();

@@ -54,6 +54,12 @@ exceldenstokaktarfrm::exceldenstokaktarfrm(QWidget *parent)
     csayi->setMinimumWidth(80);
     csayi->setStyleSheet(QStringLiteral("color: white; background: rgb(128, 0, 0); font-weight: bold; "
                                         "font-size: 16pt; border: 2px solid rgb(64, 0, 0); padding: 4px;"));
+    depomagazacmb = adli(new QComboBox(Picture1), QStringLiteral("depomagazacmb"));
+    depomagazacmb->addItems(stokaktarim::stokYerleri());
+    depomagazacmb->setCurrentText(QStringLiteral("MAGAZA"));
+    depomagazacmb->setToolTip(QStringLiteral("Aktarılan ürünlerin stok yeri"));
+    auto *yerEtiketi = new QLabel(QStringLiteral("Stok Yeri:"), Picture1);
+    yerEtiketi->setBuddy(depomagazacmb);
     Label1 = adli(new QLabel(QStringLiteral("EXCEL DOSYANIZ İÇİNDE BULUNAN ÜRÜN LİSTESİ AŞAĞIDAKİ ÖRNEKTE "
                                             "GÖSTERİLEN SIRALAMA DA OLMALIDIR."),
                              Picture1),
@@ -72,7 +78,8 @@ exceldenstokaktarfrm::exceldenstokaktarfrm(QWidget *parent)
     ornek->addWidget(Image1);
     auto *dugmeler = new QHBoxLayout;
     for (QWidget *w :
-         {static_cast<QWidget *>(csayi), static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button3),
+         {static_cast<QWidget *>(csayi), static_cast<QWidget *>(Button4), static_cast<QWidget *>(yerEtiketi),
+          static_cast<QWidget *>(depomagazacmb), static_cast<QWidget *>(Button3),
           static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2)})
         dugmeler->addWidget(w);
     ornek->addLayout(dugmeler);
@@ -168,7 +175,7 @@ void exceldenstokaktarfrm::exceldenaktar(const QString &dosya)
         return;
     }
     const QString bildirim = stokaktarim::okumaBildirimi(okunan);
-    m_model->setSatirlar(std::move(okunan.satirlar));
+    m_model->setSatirlar(std::move(okunan.satirlar), std::move(okunan.ozgunBarkodlar));
     csayi->setText(QString::number(m_model->rowCount()));
     Button3->setEnabled(m_model->rowCount() > 0);
     sutunlariSigdir();
@@ -196,8 +203,8 @@ void exceldenstokaktarfrm::MagazaStokEkle()
     pbar1->setValue(0);
     pbar1->show();
     beklemeGoster(true);
-    const stokaktarim::AktarimSonucu sonuc =
-        stokaktarim::stoklaraAktar(*VeriBaglanti1, m_model->satirlar(), [this](int yapilan, int toplam) {
+    const stokaktarim::AktarimSonucu sonuc = stokaktarim::stoklaraAktar(
+        *VeriBaglanti1, m_model->satirlar(), depomagazacmb->currentText(), [this](int yapilan, int toplam) {
             pbar1->setMaximum(std::max(1, toplam));
             pbar1->setValue(yapilan);
             pbar1->repaint();

@@ -2,11 +2,13 @@
 
 // The stock import ("EXCEL DOSYASINDAN STOK AKTARIM MODÜLÜ"): reads the first worksheet of an
 // Excel workbook (.xls or .xlsx) into a list to look over and sort, then inserts the whole list
-// into the products in one go. The product card window opens it modal and maximised.
+// into the products in one go, each in the storage place the window names (the till's place lists
+// show a product only under its place). The product card window opens it modal and maximised.
 
 #include "common/dugme.h"
 #include "common/pencere.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -39,6 +41,7 @@ public:
     Dugme *Button1; // "Listeyi Temizle"
     Dugme *Button2; // "Kapat [ESC]"
     QLabel *csayi;
+    QComboBox *depomagazacmb; // "Stok Yeri": the place every transferred product gets
     QLabel *Label1;
     ResimDugmesi *Image1;
     QFrame *Picture3; // the wait panel

@@ -2,8 +2,10 @@
 
 #include "common/barkod.h"
 #include "common/decimal.h"
+#include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
+#include "products/xlsokuyucu.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,12 @@ const QString BozukDosya =
     QStringLiteral("EXCEL DOSYASI OKUNAMADI.\nDOSYA BOZUK YA DA BİR EXCEL DOSYASI DEĞİL.");
 const QString SifreliDosya =
     QStringLiteral("EXCEL DOSYASI ŞİFRE İLE KORUNUYOR.\nDOSYAYI ŞİFRESİZ KAYDEDİP YENİDEN DENEYİNİZ.");
+const QString CokBuyukDosya =
+    QStringLiteral("EXCEL DOSYASI BİR STOK LİSTESİNİN TAŞIYABİLECEĞİNDEN BÜYÜK, OKUNMADI.\n"
+                   "BİR DOSYADA EN ÇOK %L1 SATIR, BİR HÜCREDE EN ÇOK %L2 KARAKTER OLABİLİR; "
+                   "LİSTEYİ BÖLEREK AKTARINIZ.")
+        .arg(EnCokSatir)
+        .arg(EnUzunHucre);
 
 constexpr int AlisSutunu = 2;
 constexpr int SatisSutunu = 3;
@@ -35,7 +43,8 @@ constexpr int IlerlemeAdimi = 2000;
 
 struct Hucre
 {
-    enum class Tur : quint8 { Bos, Sayi, Metin };
+    // Okunamaz: a cell with no value to take (a formula saved without its value, an error).
+    enum class Tur : quint8 { Bos, Sayi, Metin, Okunamaz };
     Tur tur = Tur::Bos;
     double sayi = 0;
     QString metin;
@@ -49,7 +58,8 @@ struct Satir
     bool bos() const
     {
         for (const Hucre &h : hucreler)
-            if (h.tur == Hucre::Tur::Sayi || (h.tur == Hucre::Tur::Metin && !h.metin.trimmed().isEmpty()))
+            if (h.tur == Hucre::Tur::Sayi || h.tur == Hucre::Tur::Okunamaz ||
+                (h.tur == Hucre::Tur::Metin && !h.metin.trimmed().isEmpty()))
                 return false;
         return true;
     }
@@ -80,15 +90,19 @@ QString sayiMetni(double d)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// A barcode held as a number has lost its leading zeros: a number of 9 to 12 digits that, with
-// zeros before it, is a whole EAN-13 code (right check digit) gets them back.
-QString barkodMetni(double d)
+// A barcode held as a number has lost its leading zeros. Only a number of 12 digits that is an
+// EAN-13 code with its first zero gone (right check digit) gets it back; shorter numbers are
+// left as they are, since about one in ten of them would make a valid code by chance.
+QString barkodMetni(double d, bool *sifirEklendi)
 {
     QString s = sayiMetni(d);
-    if (d >= 0 && d == std::floor(d) && s.size() >= 9 && s.size() <= 12) {
-        const QString tam = s.rightJustified(13, QLatin1Char('0'));
-        if (BarkodaKontrolHanesiEkle(tam.left(12)) == tam)
+    *sifirEklendi = false;
+    if (d >= 0 && d == std::floor(d) && s.size() == 12) {
+        const QString tam = QLatin1Char('0') + s;
+        if (BarkodaKontrolHanesiEkle(tam.left(12)) == tam) {
+            *sifirEklendi = true;
             return tam;
+        }
     }
     return s;
 }
@@ -106,6 +120,7 @@ std::optional<Decimal> metindenSayi(const QString &metin)
 
 bool bosHucre(const Hucre &h)
 {
+    // An unreadable cell is never taken for an empty one.
     return h.tur == Hucre::Tur::Bos || (h.tur == Hucre::Tur::Metin && h.metin.trimmed().isEmpty());
 }
 
@@ -113,6 +128,8 @@ bool bosHucre(const Hucre &h)
 // number. An empty cell stays empty.
 std::optional<QString> sayiHucresi(const Hucre &h)
 {
+    if (h.tur == Hucre::Tur::Okunamaz)
+        return std::nullopt;
     if (bosHucre(h))
         return QString();
     const std::optional<Decimal> d =
@@ -122,11 +139,15 @@ std::optional<QString> sayiHucresi(const Hucre &h)
     return d->toPlainText();
 }
 
-QString metinHucresi(const Hucre &h, int sutun)
+// The cell of a text column; none when it has no value to take. The name is upper-cased in
+// Turkish as the product card writes a new product's name.
+std::optional<QString> metinHucresi(const Hucre &h, int sutun, bool *sifirEklendi)
 {
+    if (h.tur == Hucre::Tur::Okunamaz)
+        return std::nullopt;
     if (h.tur == Hucre::Tur::Sayi)
-        return sutun == 0 ? barkodMetni(h.sayi) : sayiMetni(h.sayi);
-    return h.metin;
+        return sutun == 0 ? barkodMetni(h.sayi, sifirEklendi) : sayiMetni(h.sayi);
+    return sutun == 1 ? TurkceBuyukHarf(h.metin) : h.metin;
 }
 
 // A row whose price cells are texts that are no numbers: the column names of a header.
@@ -158,46 +179,71 @@ Okunan coz(const Sayfa &sayfa)
         ilk = false;
         QStringList metinler;
         metinler.reserve(SutunSayisi);
-        bool sayilarTamam = true;
+        bool tamam = true;
+        bool sifirEklendi = false;
         for (int k = 0; k < SutunSayisi; ++k) {
-            if (k >= IlkSayiSutunu && k <= SonSayiSutunu) {
-                const std::optional<QString> m = sayiHucresi(s.hucreler[k]);
-                sayilarTamam = sayilarTamam && m.has_value();
-                metinler.append(m.value_or(QString()));
-            } else {
-                metinler.append(metinHucresi(s.hucreler[k], k));
-            }
+            const std::optional<QString> m = k >= IlkSayiSutunu && k <= SonSayiSutunu
+                                                 ? sayiHucresi(s.hucreler[k])
+                                                 : metinHucresi(s.hucreler[k], k, &sifirEklendi);
+            tamam = tamam && m.has_value();
+            metinler.append(m.value_or(QString()));
         }
-        if (sayilarTamam)
-            o.satirlar.append(metinler);
-        else
+        if (!tamam) {
             o.reddedilenler.append(s.no);
+            continue;
+        }
+        o.satirlar.append(metinler);
+        o.ozgunBarkodlar.append(sifirEklendi ? sayiMetni(s.hucreler[0].sayi) : QString());
+        if (sifirEklendi)
+            o.sifirEklenenler.append(s.no);
     }
     return o;
 }
 
 // --- .xls ------------------------------------------------------------------------------------
 
-// An Office file encrypted with a password is a compound file holding an "EncryptedPackage"
-// stream instead of a workbook.
-bool sifreliPaketMi(const QString &dosya)
-{
-    QFile f(dosya);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    static const QByteArray ad = QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"),
-                                                         int(sizeof(u"EncryptedPackage") - 2));
-    return f.readAll().contains(ad);
-}
-
 Sayfa xlsOku(const QString &dosya)
 {
     Sayfa sayfa;
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly)) {
+        sayfa.hata = BozukDosya;
+        return sayfa;
+    }
+    if (f.size() > EnBuyukXls) {
+        sayfa.hata = CokBuyukDosya;
+        return sayfa;
+    }
+    // Looked over before freexl takes it: the password, the sheets' sizes and the formulas'
+    // values. The file is mapped, not copied.
+    const uchar *harita = f.map(0, f.size());
+    if (!harita) {
+        sayfa.hata = BozukDosya;
+        return sayfa;
+    }
+    const xls::Ozet ozet = xls::incele(QByteArrayView(reinterpret_cast<const char *>(harita), f.size()),
+                                       EnCokXlsHucresi, SutunSayisi);
+    f.unmap(const_cast<uchar *>(harita));
+    f.close();
+    switch (ozet.durum) {
+    case xls::Durum::Bozuk:
+        sayfa.hata = BozukDosya;
+        return sayfa;
+    case xls::Durum::Sifreli:
+        sayfa.hata = SifreliDosya;
+        return sayfa;
+    case xls::Durum::CokBuyuk:
+        sayfa.hata = CokBuyukDosya;
+        return sayfa;
+    case xls::Durum::Tamam:
+        break;
+    }
+
     const void *kitap = nullptr;
     if (freexl_open(QFile::encodeName(dosya).constData(), &kitap) != FREEXL_OK) {
         if (kitap)
             freexl_close(kitap);
-        sayfa.hata = sifreliPaketMi(dosya) ? SifreliDosya : BozukDosya;
+        sayfa.hata = BozukDosya;
         return sayfa;
     }
     struct Kapat
@@ -217,6 +263,10 @@ Sayfa xlsOku(const QString &dosya)
     if (freexl_select_active_worksheet(kitap, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(kitap, &satirSayisi, &sutunSayisi) != FREEXL_OK) {
         sayfa.hata = BozukDosya;
+        return sayfa;
+    }
+    if (satirSayisi > unsigned(EnCokSatir)) {
+        sayfa.hata = CokBuyukDosya;
         return sayfa;
     }
     const int sutunlar = std::min<int>(sutunSayisi, SutunSayisi);
@@ -251,6 +301,24 @@ Sayfa xlsOku(const QString &dosya)
             default:
                 break;
             }
+            // freexl reads a formula as empty: the value the formula was saved with instead.
+            const auto formul = ozet.formuller.constFind(xls::hucreAnahtari(r, quint32(k)));
+            if (formul != ozet.formuller.cend()) {
+                h = Hucre();
+                switch (formul->tur) {
+                case xls::Formul::Tur::Sayi:
+                    h.tur = Hucre::Tur::Sayi;
+                    h.sayi = formul->sayi;
+                    break;
+                case xls::Formul::Tur::Metin:
+                    h.tur = Hucre::Tur::Metin;
+                    h.metin = formul->metin;
+                    break;
+                case xls::Formul::Tur::Okunamaz:
+                    h.tur = Hucre::Tur::Okunamaz;
+                    break;
+                }
+            }
         }
         sayfa.satirlar.append(std::move(s));
     }
@@ -278,15 +346,20 @@ public:
         const QString ilkSayfaId = ilkSayfa();
         const auto yer = iliskiler.find(ilkSayfaId);
         if (ilkSayfaId.isEmpty() || yer == iliskiler.end()) {
-            sayfa.hata = BozukDosya;
+            sayfa.hata = m_cokBuyuk ? CokBuyukDosya : BozukDosya;
             return sayfa;
         }
         QString paylasilanYolu = QStringLiteral("xl/sharedStrings.xml");
         for (const auto &[tur, hedef] : iliskiler)
             if (tur.endsWith(QLatin1String("/sharedStrings")))
                 paylasilanYolu = yol(hedef);
-        if (!paylasilanlariOku(paylasilanYolu) || !sayfaOku(yol(yer->second), sayfa))
+        const bool okundu = paylasilanlariOku(paylasilanYolu) && sayfaOku(yol(yer->second), sayfa);
+        if (m_cokBuyuk) {
+            sayfa.satirlar.clear();
+            sayfa.hata = CokBuyukDosya;
+        } else if (!okundu) {
             sayfa.hata = BozukDosya;
+        }
         return sayfa;
     }
 
@@ -298,9 +371,20 @@ private:
         return QDir::cleanPath(QStringLiteral("xl/") + hedef);
     }
 
-    bool ac(const QString &ad, QuaZipFile &f)
+    // Opens a part of the package when the size it unpacks to is within `sinir`. The zip code
+    // never unpacks more than that size, whatever the packed data holds.
+    bool ac(const QString &ad, QuaZipFile &f, qint64 sinir)
     {
-        return m_zip.setCurrentFile(ad, QuaZip::csInsensitive) && f.open(QIODevice::ReadOnly);
+        if (!m_zip.setCurrentFile(ad, QuaZip::csInsensitive))
+            return false;
+        QuaZipFileInfo64 bilgi;
+        if (!m_zip.getCurrentFileInfo(&bilgi))
+            return false;
+        if (bilgi.uncompressedSize > quint64(sinir)) {
+            m_cokBuyuk = true;
+            return false;
+        }
+        return f.open(QIODevice::ReadOnly);
     }
 
     // Relationship id -> (type, target).
@@ -308,7 +392,7 @@ private:
     {
         QHash<QString, std::pair<QString, QString>> sonuc;
         QuaZipFile f(&m_zip);
-        if (!ac(ad, f))
+        if (!ac(ad, f, EnBuyukTanimXml))
             return sonuc;
         QXmlStreamReader x(&f);
         while (!x.atEnd()) {
@@ -326,7 +410,7 @@ private:
     QString ilkSayfa()
     {
         QuaZipFile f(&m_zip);
-        if (!ac(QStringLiteral("xl/workbook.xml"), f))
+        if (!ac(QStringLiteral("xl/workbook.xml"), f, EnBuyukTanimXml))
             return {};
         QXmlStreamReader x(&f);
         while (!x.atEnd()) {
@@ -343,7 +427,7 @@ private:
     }
 
     // The text of a string item: its runs joined, phonetic guides left out.
-    static QString zenginMetin(QXmlStreamReader &x)
+    QString zenginMetin(QXmlStreamReader &x)
     {
         const QString bitis = x.name().toString();
         QString metin;
@@ -355,6 +439,11 @@ private:
                     ++fonetik;
                 else if (x.name() == QLatin1String("t") && fonetik == 0)
                     metin += x.readElementText();
+                if (metin.size() > EnUzunHucre) {
+                    m_cokBuyuk = true;
+                    x.raiseError();
+                    break;
+                }
             } else if (x.isEndElement()) {
                 if (x.name() == QLatin1String("rPh"))
                     --fonetik;
@@ -370,13 +459,18 @@ private:
         if (m_zip.setCurrentFile(ad, QuaZip::csInsensitive) == false)
             return true; // a workbook without texts has none
         QuaZipFile f(&m_zip);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!ac(ad, f, EnBuyukMetinlerXml))
             return false;
         QXmlStreamReader x(&f);
         while (!x.atEnd()) {
             x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("si"))
+            if (x.isStartElement() && x.name() == QLatin1String("si")) {
+                if (m_paylasilan.size() >= qsizetype(EnCokSatir) * SutunSayisi) {
+                    m_cokBuyuk = true;
+                    return false;
+                }
                 m_paylasilan.append(zenginMetin(x));
+            }
         }
         return !x.hasError();
     }
@@ -402,6 +496,7 @@ private:
         QString deger;
         QString satiriciMetin;
         bool satirici = false;
+        bool formul = false;
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement()) {
@@ -411,14 +506,24 @@ private:
                     satiriciMetin = zenginMetin(x);
                     satirici = true;
                 } else {
-                    x.skipCurrentElement(); // a formula: its value follows
+                    // A formula: its value, when the program that saved it wrote one, follows.
+                    formul = formul || x.name() == QLatin1String("f");
+                    x.skipCurrentElement();
                 }
             } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
                 break;
             }
         }
         Hucre h;
-        if (tur == QLatin1String("inlineStr") || satirici) {
+        if (deger.size() > EnUzunHucre) {
+            m_cokBuyuk = true;
+            x.raiseError();
+            return h;
+        }
+        if (tur == QLatin1String("e") || (formul && deger.isEmpty() && !satirici)) {
+            // An error value, or a formula saved without its value: nothing to take.
+            h.tur = Hucre::Tur::Okunamaz;
+        } else if (tur == QLatin1String("inlineStr") || satirici) {
             h.tur = Hucre::Tur::Metin;
             h.metin = satiriciMetin;
         } else if (tur == QLatin1String("s")) {
@@ -439,7 +544,7 @@ private:
             if (!tamam)
                 h.metin = deger;
         } else {
-            // A formula's text, a date in ISO form, a truth value or an error code, as written.
+            // A formula's text, a date in ISO form or a truth value, as written.
             h.tur = deger.isEmpty() ? Hucre::Tur::Bos : Hucre::Tur::Metin;
             h.metin = deger;
         }
@@ -449,7 +554,7 @@ private:
     bool sayfaOku(const QString &ad, Sayfa &sayfa)
     {
         QuaZipFile f(&m_zip);
-        if (!ac(ad, f))
+        if (!ac(ad, f, EnBuyukSayfaXml))
             return false;
         QXmlStreamReader x(&f);
         int satirNo = 0;
@@ -474,8 +579,13 @@ private:
                 if (k >= 0 && k < SutunSayisi)
                     satir.hucreler[size_t(k)] = std::move(h);
             } else if (x.isEndElement() && x.name() == QLatin1String("row")) {
-                if (!satir.bos())
+                if (!satir.bos()) {
+                    if (sayfa.satirlar.size() >= EnCokSatir) {
+                        m_cokBuyuk = true;
+                        return false;
+                    }
                     sayfa.satirlar.append(std::move(satir));
+                }
                 satirda = false;
             }
         }
@@ -485,6 +595,7 @@ private:
     QuaZip m_zip;
     QStringList m_paylasilan;
     bool m_bozuk = false;
+    bool m_cokBuyuk = false; // a part, a text or the rows beyond what a stock list can hold
 };
 
 } // namespace
@@ -534,25 +645,45 @@ Okunan calismaKitabiOku(const QString &dosya)
     return coz(sayfa);
 }
 
+namespace {
+
+// Row numbers for a box: the first twenty, then the count.
+QString satirNolari(const QList<int> &nolar)
+{
+    QStringList t;
+    for (int i = 0; i < nolar.size() && i < 20; ++i)
+        t << QString::number(nolar.at(i));
+    if (nolar.size() > 20)
+        t << QStringLiteral("… (TOPLAM %1 SATIR)").arg(nolar.size());
+    return t.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString okumaBildirimi(const Okunan &okunan)
 {
     QStringList satirlar;
     if (okunan.baslikSatiri > 0)
         satirlar << QStringLiteral("%1. SATIR FİYATLARI SAYI OLMADIĞI İÇİN BAŞLIK SAYILDI VE AKTARILMAYACAK.")
                         .arg(okunan.baslikSatiri);
-    if (!okunan.reddedilenler.isEmpty()) {
-        QStringList nolar;
-        for (int i = 0; i < okunan.reddedilenler.size() && i < 20; ++i)
-            nolar << QString::number(okunan.reddedilenler.at(i));
-        if (okunan.reddedilenler.size() > 20)
-            nolar << QStringLiteral("… (TOPLAM %1 SATIR)").arg(okunan.reddedilenler.size());
-        satirlar << QStringLiteral("ŞU SATIRLARDAKİ SAYILAR OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: %1")
-                        .arg(nolar.join(QStringLiteral(", ")));
-    }
+    if (!okunan.reddedilenler.isEmpty())
+        satirlar << QStringLiteral("ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: %1")
+                        .arg(satirNolari(okunan.reddedilenler));
+    if (!okunan.sifirEklenenler.isEmpty())
+        satirlar << QStringLiteral(
+                        "ŞU SATIRLARIN BARKODU 12 HANELİ SAYI OLARAK YAZILDIĞI İÇİN BAŞINA 0 EKLENDİ "
+                        "(LİSTEDE İŞARETLİ), AKTARMADAN ÖNCE KONTROL EDİNİZ: %1")
+                        .arg(satirNolari(okunan.sifirEklenenler));
     return satirlar.join(QLatin1Char('\n'));
 }
 
-AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirlar, const Ilerleme &ilerleme)
+QStringList stokYerleri()
+{
+    return {QStringLiteral("DEPO"), QStringLiteral("MAGAZA")};
+}
+
+AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirlar, const QString &yer,
+                            const Ilerleme &ilerleme)
 {
     AktarimSonucu sonuc;
     if (!vb.bagli()) {
@@ -562,8 +693,8 @@ AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirl
     VeriIslemi islem(vb);
     sqlite3_stmt *st = nullptr;
     const char *sql =
-        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)";
+        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
     if (!islem.basladi() || sqlite3_prepare_v2(vb.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
         sonuc.hata = vb.sonHata().isEmpty() ? vthata::metin(vb.handle()) : vb.sonHata();
         sqlite3_finalize(st);
@@ -574,6 +705,9 @@ AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirl
         sqlite3_stmt *st;
         ~Bitir() { sqlite3_finalize(st); }
     } bitir{st};
+    // Every product gets the storage place the window names (a reset keeps the binding).
+    const QByteArray yerUtf8 = yer.toUtf8();
+    sqlite3_bind_text(st, SutunSayisi + 1, yerUtf8.constData(), int(yerUtf8.size()), SQLITE_TRANSIENT);
     for (int i = 0; i < satirlar.size(); ++i) {
         const QStringList &s = satirlar.at(i);
         for (int k = 0; k < SutunSayisi; ++k) {

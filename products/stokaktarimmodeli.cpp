@@ -3,6 +3,10 @@
 #include "products/stokaktarim.h"
 
 #include <algorithm>
+#include <numeric>
+
+// Light amber: black text on it stays easy to read.
+const QColor StokAktarimModeli::IsaretRengi(255, 214, 153);
 
 int StokAktarimModeli::rowCount(const QModelIndex &parent) const
 {
@@ -18,9 +22,21 @@ QVariant StokAktarimModeli::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_satirlar.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+    const QString &ozgun = m_ozgunBarkodlar.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
         return m_satirlar.at(index.row()).value(index.column());
-    return {};
+    case Qt::ToolTipRole:
+        if (!ozgun.isEmpty())
+            return QStringLiteral("EXCEL'DE %1 SAYISI VARDI; BARKODUN BAŞINA 0 EKLENDİ.").arg(ozgun);
+        return m_satirlar.at(index.row()).value(index.column());
+    case Qt::BackgroundRole:
+        return ozgun.isEmpty() ? QVariant() : QVariant(IsaretRengi);
+    case SifirEklendiRolu:
+        return !ozgun.isEmpty();
+    default:
+        return {};
+    }
 }
 
 QVariant StokAktarimModeli::headerData(int section, Qt::Orientation orientation, int role) const
@@ -30,10 +46,12 @@ QVariant StokAktarimModeli::headerData(int section, Qt::Orientation orientation,
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-void StokAktarimModeli::setSatirlar(QVector<QStringList> satirlar)
+void StokAktarimModeli::setSatirlar(QVector<QStringList> satirlar, QVector<QString> ozgunBarkodlar)
 {
     beginResetModel();
     m_satirlar = std::move(satirlar);
+    m_ozgunBarkodlar = std::move(ozgunBarkodlar);
+    m_ozgunBarkodlar.resize(m_satirlar.size());
     endResetModel();
 }
 
@@ -45,10 +63,23 @@ bool StokAktarimModeli::sirala(int sutun)
     m_artan = !m_artan;
     const bool artan = m_artan;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(m_satirlar.begin(), m_satirlar.end(), [&](const QStringList &a, const QStringList &b) {
-        const int k = HucreKarsilastir(a.value(sutun), b.value(sutun), *tur);
+    // The rows and their marks move together.
+    QVector<int> sira(m_satirlar.size());
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
+        const int k = HucreKarsilastir(m_satirlar.at(a).value(sutun), m_satirlar.at(b).value(sutun), *tur);
         return artan ? k < 0 : k > 0;
     });
+    QVector<QStringList> satirlar;
+    QVector<QString> ozgunler;
+    satirlar.reserve(sira.size());
+    ozgunler.reserve(sira.size());
+    for (const int i : sira) {
+        satirlar.append(std::move(m_satirlar[i]));
+        ozgunler.append(std::move(m_ozgunBarkodlar[i]));
+    }
+    m_satirlar = std::move(satirlar);
+    m_ozgunBarkodlar = std::move(ozgunler);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     return true;
 }

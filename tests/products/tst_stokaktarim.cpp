@@ -6,14 +6,19 @@
 #include "products/stokaktarimmodeli.h"
 #include "products/urunler.h"
 #include "tests/support/testfolder.h"
+#include "till/urunarama.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QProcess>
 #include <QTest>
 
 #include <quazip.h>
 #include <quazipfile.h>
+#include <zlib.h>
+
+#include <sys/resource.h>
 
 // The stock import: reading .xls and .xlsx workbooks, the list, and the transfer into URUNLER.
 class TestStokAktarim : public QObject
@@ -25,7 +30,12 @@ private Q_SLOTS:
     void cleanup();
     void reading_data();
     void reading();
+    void formulas_data();
+    void formulas();
+    void paddedBarcodesMarked();
     void windowReadsSortsAndTransfers();
+    void hostileWorkbook_data();
+    void hostileWorkbook();
     void cancelledAndEmpty();
     void unreadableFile_data();
     void unreadableFile();
@@ -49,12 +59,13 @@ QString fixture(const QString &name)
 }
 
 // The rows both fixtures hold, as the list shows them: the header (row 1), the empty row 5 and
-// row 6 ("on iki" for a price) are left out.
+// row 6 ("on iki" for a price) are left out; names are in upper case as the product card writes
+// them; an 11-digit barcode number keeps its digits (only 12 digits get a zero back).
 const QVector<QStringList> OrtakSatirlar = {
     {"0012345678905", "ÇAYKUR RİZE ÇAYI 1 KG", "85,5", "112,75", "24", "5", "İÇECEK"},
-    {"8690000000012", "Şeker Küp 750 g", "0,75", "1,25", "100", "10", "GIDA"},
-    {"0076123456789", "Süt 1 L", "19,9", "24,95", "0", "", "SÜT ÜRÜNLERİ"},
-    {"8690000000029", "Zeytinyağı 1 L", "249,9", "299,9", "12", "2", "GIDA"},
+    {"8690000000012", "ŞEKER KÜP 750 G", "0,75", "1,25", "100", "10", "GIDA"},
+    {"76123456789", "SÜT 1 L", "19,9", "24,95", "0", "", "SÜT ÜRÜNLERİ"},
+    {"8690000000029", "ZEYTİNYAĞI 1 L", "249,9", "299,9", "12", "2", "GIDA"},
 };
 
 // A zip holding the given parts, written with QuaZip.
@@ -77,6 +88,81 @@ bool dosyaYaz(const QString &path, const QByteArray &content)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// The parts of a one-sheet workbook around the given sheet, each packed into the zip.
+QList<std::pair<QString, QByteArray>> kitapParcalari(const QByteArray &sayfa)
+{
+    return {{"xl/workbook.xml", "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/>"
+                                "</sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
+                                           "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
+                                           "Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                                           "</Relationships>"},
+            {"xl/worksheets/sheet1.xml", sayfa}};
+}
+
+// Writes `boy` bytes of `parca` repeated as one part of the open zip, packed as it goes (memory
+// stays small however large the part is). With `yalanBoy` the part is stored as packed data with
+// that size in the zip's directory instead of its real one, as a hostile file would.
+bool buyukParcaYaz(QuaZip &zip, const QString &ad, const QByteArray &bas, const QByteArray &parca, qint64 boy,
+                   const QByteArray &son, qint64 yalanBoy = -1)
+{
+    QuaZipFile f(&zip);
+    if (yalanBoy < 0) {
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)))
+            return false;
+        f.write(bas);
+        QByteArray blok;
+        while (blok.size() < (1 << 20))
+            blok += parca;
+        for (qint64 yazilan = 0; yazilan < boy; yazilan += blok.size())
+            f.write(blok);
+        f.write(son);
+        f.close();
+        return f.getZipError() == ZIP_OK;
+    }
+    // Packed here with zlib's raw deflate, the zip told only the lie.
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    QByteArray paket;
+    uLong crc = crc32(0, nullptr, 0);
+    const auto ekle = [&](const QByteArray &veri, int kip) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(veri.constData()));
+        z.avail_in = uInt(veri.size());
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(veri.constData()), uInt(veri.size()));
+        char cikti[1 << 16];
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(cikti);
+            z.avail_out = sizeof cikti;
+            deflate(&z, kip);
+            paket.append(cikti, int(sizeof cikti - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    ekle(bas, Z_NO_FLUSH);
+    QByteArray blok;
+    while (blok.size() < (1 << 20))
+        blok += parca;
+    for (qint64 yazilan = 0; yazilan < boy; yazilan += blok.size())
+        ekle(blok, Z_NO_FLUSH);
+    ekle(son, Z_FINISH);
+    deflateEnd(&z);
+    QuaZipNewInfo bilgi(ad);
+    bilgi.uncompressedSize = quint64(yalanBoy);
+    if (!f.open(QIODevice::WriteOnly, bilgi, nullptr, quint32(crc), Z_DEFLATED, 9, true))
+        return false;
+    f.write(paket);
+    f.close();
+    return f.getZipError() == ZIP_OK;
+}
+
+// The most memory the process has held so far, in KB.
+long enCokBellek()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
 }
 
 } // namespace
@@ -117,7 +203,7 @@ std::unique_ptr<exceldenstokaktarfrm> TestStokAktarim::open()
 QVector<QStringList> TestStokAktarim::productRows() const
 {
     return m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
-                                         "grupkodu, depomagaza IS NULL FROM URUNLER ORDER BY otokod"));
+                                         "grupkodu, depomagaza FROM URUNLER ORDER BY otokod"));
 }
 
 void TestStokAktarim::reading_data()
@@ -126,7 +212,7 @@ void TestStokAktarim::reading_data()
     QTest::addColumn<QVector<QStringList>>("beklenen");
     QVector<QStringList> xlsxSatirlari = OrtakSatirlar;
     // A formula is read by its value.
-    xlsxSatirlari.append({"8690000000036", "Un 2 kg", "30,1", "37,625", "7", "2", "GIDA"});
+    xlsxSatirlari.append({"8690000000036", "UN 2 KG", "30,1", "37,625", "7", "2", "GIDA"});
     QTest::newRow("xls") << fixture(QStringLiteral("stok.xls")) << OrtakSatirlar;
     QTest::newRow("xlsx") << QString() << xlsxSatirlari;
 }
@@ -147,7 +233,91 @@ void TestStokAktarim::reading()
     QCOMPARE(o.reddedilenler, QList<int>{6});
     QCOMPARE(stokaktarim::okumaBildirimi(o),
              QStringLiteral("1. SATIR FİYATLARI SAYI OLMADIĞI İÇİN BAŞLIK SAYILDI VE AKTARILMAYACAK.\n"
-                            "ŞU SATIRLARDAKİ SAYILAR OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: 6"));
+                            "ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: 6"));
+}
+
+void TestStokAktarim::formulas_data()
+{
+    // Workbooks real programs saved (tests/products/fixtures/stok_lo_yaz.py): LibreOffice keeps
+    // each formula's value in the file, openpyxl writes formulas without one. A formula is read by
+    // its value; one without a value (or with an error) leaves its row out with its number named,
+    // never stored empty. Only the 12-digit barcode number gets its leading zero back; the
+    // 10-digit one, although 0001234567895 would be a valid EAN-13, keeps its digits.
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QVector<QStringList>>("beklenen");
+    QTest::addColumn<QList<int>>("reddedilen");
+    QTest::addColumn<QList<int>>("sifirEklenen");
+    const QStringList cay{"8690000000012", "ÇAY 1 KG", "10", "12,5", "24", "5", "İÇECEK"};
+    const QStringList seker{"0761234567898", "ŞEKER KÜP 750 G", "0,75", "1,25", "100", "10", "GIDA"};
+    const QStringList sut{"1234567895", "SÜT 1 L", "19,9", "24,95", "0", "", "SÜT ÜRÜNLERİ"};
+    const QStringList un{"8690000000036", "UN 2 KG", "30,1", "37,625", "7", "2", "GIDA"};
+    QTest::newRow("xls saved by LibreOffice")
+        << fixture(QStringLiteral("stok_formul.xls")) << QVector<QStringList>{cay, seker, sut, un}
+        << QList<int>{5} << QList<int>{3};
+    QTest::newRow("xlsx saved by LibreOffice")
+        << fixture(QStringLiteral("stok_formul.xlsx")) << QVector<QStringList>{cay, seker, sut, un}
+        << QList<int>{5} << QList<int>{3};
+    QTest::newRow("xlsx without formula values (openpyxl)")
+        << fixture(QStringLiteral("stok_formul_degersiz.xlsx")) << QVector<QStringList>{sut}
+        << QList<int>{2, 3, 5, 6} << QList<int>{};
+}
+
+void TestStokAktarim::formulas()
+{
+    QFETCH(QString, dosya);
+    QFETCH(QVector<QStringList>, beklenen);
+    QFETCH(QList<int>, reddedilen);
+    QFETCH(QList<int>, sifirEklenen);
+    const stokaktarim::Okunan o = stokaktarim::calismaKitabiOku(dosya);
+    QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
+    QCOMPARE(o.satirlar, beklenen);
+    QCOMPARE(o.baslikSatiri, 1);
+    QCOMPARE(o.reddedilenler, reddedilen);
+    QCOMPARE(o.sifirEklenenler, sifirEklenen);
+    for (const QStringList &satir : o.satirlar)
+        for (int k = 2; k <= 4; ++k)
+            QVERIFY2(!satir.at(k).isEmpty(), qPrintable(satir.join(QLatin1Char('|'))));
+}
+
+void TestStokAktarim::paddedBarcodesMarked()
+{
+    auto w = open();
+    QVERIFY(!w->depomagazacmb->currentText().isEmpty());
+    (*m_scripted)->fileNames.enqueue(fixture(QStringLiteral("stok_formul.xls")));
+    w->Button4->click();
+    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
+    QVERIFY2((*m_scripted)
+                 ->lastBoxText()
+                 .contains(QStringLiteral(
+                     "ŞU SATIRLARIN BARKODU 12 HANELİ SAYI OLARAK YAZILDIĞI İÇİN BAŞINA 0 EKLENDİ "
+                     "(LİSTEDE İŞARETLİ), AKTARMADAN ÖNCE KONTROL EDİNİZ: 3")),
+             qPrintable((*m_scripted)->lastBoxText()));
+
+    // The marked row keeps its mark through every sort; no other row has one.
+    const auto isaretliler = [&] {
+        QStringList sonuc;
+        QAbstractItemModel *m = w->ListView1->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            for (int k = 0; k < m->columnCount(); ++k) {
+                const QModelIndex i = m->index(r, k);
+                const bool isaretli = i.data(StokAktarimModeli::SifirEklendiRolu).toBool();
+                if (isaretli !=
+                    (i.data(Qt::BackgroundRole).value<QColor>() == StokAktarimModeli::IsaretRengi))
+                    return QStringList{QStringLiteral("colour differs")};
+                if (isaretli && k == 0)
+                    sonuc << m->index(r, 0).data().toString() + QLatin1Char(' ') +
+                                 i.data(Qt::ToolTipRole).toString();
+            }
+        }
+        return sonuc;
+    };
+    const QStringList beklenen{
+        QStringLiteral("0761234567898 EXCEL'DE 761234567898 SAYISI VARDI; BARKODUN BAŞINA 0 EKLENDİ.")};
+    QCOMPARE(isaretliler(), beklenen);
+    for (const int sutun : {0, 0, 2, 1}) {
+        Q_EMIT w->ListView1->header()->sectionClicked(sutun);
+        QCOMPARE(isaretliler(), beklenen);
+    }
 }
 
 void TestStokAktarim::windowReadsSortsAndTransfers()
@@ -187,6 +357,13 @@ void TestStokAktarim::windowReadsSortsAndTransfers()
     QCOMPARE(sutun(2), (QStringList{"0,75", "19,9", "85,5", "249,9"}));
     const QVector<QStringList> sirali = w->model()->satirlar();
 
+    // The place the products go to: the product card's two, the shop's at opening.
+    QCOMPARE(w->depomagazacmb->currentText(), QStringLiteral("MAGAZA"));
+    QStringList yerler;
+    for (int i = 0; i < w->depomagazacmb->count(); ++i)
+        yerler << w->depomagazacmb->itemText(i);
+    QCOMPARE(yerler, (QStringList{"DEPO", "MAGAZA"}));
+    w->depomagazacmb->setCurrentText(QStringLiteral("DEPO"));
     (*m_scripted)->answers.enqueue(platform::Answer::Yes);
     w->Button3->click();
     const platform::ShownBox soru = (*m_scripted)->boxes.at((*m_scripted)->boxes.size() - 2);
@@ -199,11 +376,21 @@ void TestStokAktarim::windowReadsSortsAndTransfers()
     QCOMPARE(w->csayi->text(), QStringLiteral("4"));
 
     // Stored in the list's order after the product that was there; a barcode already held is
-    // stored again, and no storage place is written.
+    // stored again, and every product gets the storage place the window names.
     const QVector<QStringList> urunler = productRows();
     QCOMPARE(urunler.size(), 5);
     for (int i = 0; i < sirali.size(); ++i)
-        QCOMPARE(urunler.at(i + 1), sirali.at(i) + QStringList{"1"});
+        QCOMPARE(urunler.at(i + 1), sirali.at(i) + QStringList{"DEPO"});
+    // So the till's place list shows them under that place.
+    UrunAramaListesi liste;
+    auto vb = m_folder->connect();
+    QVERIFY(liste.tazele(*vb));
+    QStringList depodakiler;
+    for (const int i : liste.yerdekiler(QStringLiteral("DEPO")))
+        depodakiler << liste.urun(i).uruncinsi;
+    depodakiler.sort();
+    QCOMPARE(depodakiler,
+             (QStringList{"SÜT 1 L", "ZEYTİNYAĞI 1 L", "ÇAYKUR RİZE ÇAYI 1 KG", "ŞEKER KÜP 750 G"}));
 
     // A second transfer needs a new reading; the list is emptied to "00".
     w->Button1->click();
@@ -253,13 +440,19 @@ void TestStokAktarim::unreadableFile_data()
     QFile xls(fixture(QStringLiteral("stok.xls")));
     QVERIFY(xls.open(QIODevice::ReadOnly));
     const QByteArray tam = xls.readAll();
-    QFile sifreli(fixture(QStringLiteral("stok_sifreli.xls")));
+    // Saved by LibreOffice with a password: an RC4-encrypted workbook stream.
+    QFile sifreli(fixture(QStringLiteral("stok_sifreli_lo.xls")));
     QVERIFY(sifreli.open(QIODevice::ReadOnly));
-    QTest::newRow("password-protected xls") << "sifreli.xls" << sifreli.readAll() << true;
-    // An encrypted .xlsx is a compound file with an EncryptedPackage stream.
+    QTest::newRow("password-protected xls (LibreOffice, RC4)") << "sifreli.xls" << sifreli.readAll() << true;
+    // An encrypted .xlsx is a compound file with an EncryptedPackage stream: the .xls with its
+    // workbook stream's directory entry renamed so (the 64-byte name and its length in bytes).
     QByteArray paket = tam;
-    const QByteArray ad = QByteArray::fromRawData(reinterpret_cast<const char *>(u"Workbook"), 16);
-    paket.replace(ad, QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"), 32));
+    const qsizetype girdi =
+        paket.indexOf(QByteArray::fromRawData(reinterpret_cast<const char *>(u"Workbook"), 18));
+    QVERIFY(girdi > 0);
+    paket.replace(girdi, 34,
+                  QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"), 34));
+    paket[girdi + 0x40] = 34;
     QTest::newRow("password-protected xlsx") << "sifreli.xlsx" << paket << true;
     QTest::newRow("truncated xls") << "yarim.xls" << tam.left(1536) << false;
     QTest::newRow("text named xls") << "metin.xls" << QByteArray("barkod;uruncinsi\n1;ÇAY\n") << false;
@@ -330,8 +523,8 @@ void TestStokAktarim::transferIsOneTransaction()
     // The rules alone report progress up to the last row.
     auto vb = m_folder->connect();
     QList<std::pair<int, int>> adimlar;
-    const stokaktarim::AktarimSonucu s =
-        stokaktarim::stoklaraAktar(*vb, w->model()->satirlar(), [&](int yapilan, int toplam) {
+    const stokaktarim::AktarimSonucu s = stokaktarim::stoklaraAktar(
+        *vb, w->model()->satirlar(), QStringLiteral("DEPO"), [&](int yapilan, int toplam) {
             adimlar.append({yapilan, toplam});
         });
     QVERIFY(s.tamam);
@@ -369,6 +562,108 @@ void TestStokAktarim::sampleSheetAndOpening()
     QVERIFY(kartlar.Button8->isEnabled());
     kartlar.Button8->click();
     QVERIFY(acildi);
+}
+
+void TestStokAktarim::hostileWorkbook_data()
+{
+    // Small files, made here, that would unpack into far more than a stock list holds. Each is
+    // refused before its bulk is unpacked, with memory that does not grow with it.
+    // A sheet of more rows than a list holds is read up to the limit, which bounds its memory
+    // (about 70 MB for 200,000 rows) rather than keeping it flat.
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<bool>("duzBellek");
+    QTest::newRow("shared texts unpacking to 200 MB") << "metinler"
+                                                      << "BÜYÜK" << true;
+    QTest::newRow("shared texts whose zip entry lies about their size") << "yalan"
+                                                                        << "BOZUK" << true;
+    QTest::newRow("more rows than a stock list holds") << "satirlar"
+                                                       << "BÜYÜK" << false;
+    QTest::newRow("a cell longer than Excel allows") << "hucre"
+                                                     << "BÜYÜK" << true;
+    QTest::newRow("xls sheets declaring 16 million cells") << "xlsboyut"
+                                                           << "BÜYÜK" << true;
+    QTest::newRow("xls file beyond a stock list's size") << "xlsdosya"
+                                                         << "BÜYÜK" << true;
+}
+
+void TestStokAktarim::hostileWorkbook()
+{
+    QFETCH(QString, tur);
+    QFETCH(QString, kutu);
+    QFETCH(bool, duzBellek);
+    const QString yol = m_folder->file(tur + (tur.startsWith(QLatin1String("xls")) ? ".xls" : ".xlsx"));
+    const QByteArray satir = "<row><c t=\"s\"><v>0</v></c><c><v>1</v></c><c><v>2</v></c></row>";
+    if (tur == QLatin1String("metinler") || tur == QLatin1String("yalan")) {
+        QuaZip zip(yol);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        for (const auto &[ad, icerik] :
+             kitapParcalari("<worksheet><sheetData>" + satir + "</sheetData></worksheet>")) {
+            QuaZipFile f(&zip);
+            QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)));
+            f.write(icerik);
+            f.close();
+        }
+        QVERIFY(buyukParcaYaz(zip, QStringLiteral("xl/sharedStrings.xml"), "<sst>", "<si><t>ÇAY</t></si>",
+                              qint64(200) << 20, "</sst>", tur == QLatin1String("yalan") ? 4096 : -1));
+        zip.close();
+    } else if (tur == QLatin1String("satirlar")) {
+        QuaZip zip(yol);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        QByteArray sayfa = "<worksheet><sheetData>";
+        for (int i = 0; i <= stokaktarim::EnCokSatir; ++i)
+            sayfa += "<row><c><v>1</v></c></row>";
+        sayfa += "</sheetData></worksheet>";
+        for (const auto &[ad, icerik] : kitapParcalari(sayfa)) {
+            QuaZipFile f(&zip);
+            QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)));
+            f.write(icerik);
+            f.close();
+        }
+        zip.close();
+    } else if (tur == QLatin1String("hucre")) {
+        QVERIFY(zipYaz(yol, kitapParcalari("<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>" +
+                                           QByteArray(stokaktarim::EnUzunHucre + 1, 'A') +
+                                           "</t></is></c></row></sheetData></worksheet>")));
+    } else {
+        QFile kaynak(fixture(QStringLiteral("stok_formul.xls")));
+        QVERIFY(kaynak.open(QIODevice::ReadOnly));
+        QByteArray xls = kaynak.readAll();
+        if (tur == QLatin1String("xlsboyut")) {
+            // Every sheet's size record (kind 0x0200, 14 bytes) made to say 65,536 rows by 256.
+            int bulunan = 0;
+            for (qsizetype i = xls.indexOf(QByteArray("\x00\x02\x0e\x00", 4)); i >= 0;
+                 i = xls.indexOf(QByteArray("\x00\x02\x0e\x00", 4), i + 4)) {
+                const QByteArray boyut("\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x01", 12);
+                xls.replace(i + 4, 12, boyut);
+                ++bulunan;
+            }
+            QVERIFY(bulunan >= 1);
+        }
+        QVERIFY(dosyaYaz(yol, xls));
+        if (tur == QLatin1String("xlsdosya")) {
+            QFile f(yol);
+            QVERIFY(f.resize(stokaktarim::EnBuyukXls + 1)); // sparse: nothing is written
+        }
+    }
+    QVERIFY(QFileInfo(yol).size() < (qint64(4) << 20) || tur == QLatin1String("xlsdosya"));
+
+    const long once = enCokBellek();
+    const stokaktarim::Okunan o = stokaktarim::calismaKitabiOku(yol);
+    QVERIFY2(o.hata.contains(kutu), qPrintable(o.hata));
+    QVERIFY(o.satirlar.isEmpty());
+    if (duzBellek)
+        QVERIFY2(enCokBellek() - once < 32 * 1024, qPrintable(QString::number(enCokBellek() - once)));
+
+    // The window says it in its box and keeps the list it had.
+    auto w = open();
+    w->exceldenaktar(fixture(QStringLiteral("stok.xls")));
+    (*m_scripted)->clear();
+    w->exceldenaktar(yol);
+    QCOMPARE((*m_scripted)->boxes.size(), 1);
+    QCOMPARE((*m_scripted)->boxes[0].icon, platform::Icon::Critical);
+    QVERIFY((*m_scripted)->boxes[0].text.contains(kutu));
+    QCOMPARE(w->model()->satirlar(), OrtakSatirlar);
 }
 
 QTEST_MAIN(TestStokAktarim)
