@@ -201,6 +201,24 @@ std::optional<double> sayiMi(const QString &metin, int *ondalik)
     return d;
 }
 
+// The spreadsheet's paper number for a page size in millimetres, either way round: A4 (9), A5
+// (11), A3 (8), letter (1); 0 (the printer's default) for any other size, such as a receipt roll.
+uint8_t kagitNo(const QSizeF &mm)
+{
+    const double kisa = qMin(mm.width(), mm.height());
+    const double uzun = qMax(mm.width(), mm.height());
+    const auto yakin = [&](double k, double u) { return qAbs(kisa - k) < 2 && qAbs(uzun - u) < 2; };
+    if (yakin(210, 297))
+        return 9;
+    if (yakin(148, 210))
+        return 11;
+    if (yakin(297, 420))
+        return 8;
+    if (yakin(215.9, 279.4))
+        return 1;
+    return 0;
+}
+
 // Cell formats by boldness and decimals, made once per workbook.
 class Bicimler
 {
@@ -293,7 +311,8 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
                 double &genislik = veri ? veriGenisligi[sutun] : digerGenislik[sutun];
                 genislik = qMax(genislik, karakterGenisligi(o->metin));
                 int ondalik = 0;
-                const auto sayi = s.metinOlarak ? std::nullopt : sayiMi(o->metin, &ondalik);
+                // A column the template marks as a code stays text whatever its length.
+                const auto sayi = s.metinOlarak || o->bicim.kod ? std::nullopt : sayiMi(o->metin, &ondalik);
                 if (sayi)
                     worksheet_write_number(sayfa, satirNo, lxw_col_t(sutun), *sayi,
                                            bicimler.sayi(o->bicim.kalin, ondalik));
@@ -310,6 +329,14 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
             veriGenisligi.at(i) > 0 ? veriGenisligi.at(i) : qMin(digerGenislik.at(i), 12.0);
         worksheet_set_column(sayfa, lxw_col_t(i), lxw_col_t(i), qBound(2.0, genislik, 100.0), nullptr);
     }
+    // Printed from the spreadsheet, the columns fit the width of the report's own paper and
+    // orientation; the rows run on over as many pages as they need.
+    worksheet_fit_to_pages(sayfa, 1, 0);
+    if (const HazirSayfa &ilkSayfa = rapor.sayfalar.at(ilk); ilkSayfa.boyut.width() > ilkSayfa.boyut.height())
+        worksheet_set_landscape(sayfa);
+    else
+        worksheet_set_portrait(sayfa);
+    worksheet_set_paper(sayfa, kagitNo(rapor.sayfalar.at(ilk).boyut));
     if (s.sayfaSonlari && kesmeler.size() > 1) {
         kesmeler.removeLast();
         kesmeler << 0; // the list ends with a zero

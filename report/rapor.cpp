@@ -178,6 +178,8 @@ void bicimYaz(QXmlStreamWriter &w, const Bicim &b)
         w.writeAttribute(QStringLiteral("renk"), b.renk.name());
     if (b.zemin.isValid())
         w.writeAttribute(QStringLiteral("zemin"), b.zemin.name());
+    if (b.kod)
+        w.writeAttribute(QStringLiteral("kod"), QStringLiteral("1"));
 }
 
 Bicim bicimOku(const QXmlStreamAttributes &a)
@@ -207,6 +209,7 @@ Bicim bicimOku(const QXmlStreamAttributes &a)
     const QColor zemin(metinOku(a, "zemin"));
     if (zemin.isValid())
         b.zemin = zemin;
+    b.kod = evetMi(a, "kod", false);
     return b;
 }
 

@@ -20,7 +20,7 @@
 //         <memo ad="Memo2" x="0" y="0" genislik="40" yukseklik="5" metin="[TABLO_GLR.&quot;S2&quot;]"
 //               yaziTipi="DejaVu Sans" punto="8" kalin="1" italik="0" yatay="sol|orta|sag"
 //               dikey="ust|orta|alt" sarma="1" esnek="0" duz="0" cerceve="sol ust sag alt"
-//               cizgi="0.2" renk="#000000" zemin="#ffffff" sistem=""/>
+//               cizgi="0.2" renk="#000000" zemin="#ffffff" kod="0" sistem=""/>
 //         <barkod ad="BarCode1" x y genislik yukseklik tur="EAN13|EAN8|CODE128|OTOMATIK"
 //         ifade="&lt;tablo_glr.&quot;s1&quot;&gt;"
 //                 metinGoster="1"/>
@@ -69,6 +69,9 @@ struct Bicim
     double cizgi = 0.2; // frame line width, mm
     QColor renk = Qt::black;
     QColor zemin; // invalid: transparent
+    // A code (barcode, receipt or customer number): exported as text whatever its length, never
+    // as a number that would lose its leading zeros or gain thousands separators.
+    bool kod = false;
     bool operator==(const Bicim &) const = default;
 };
 

@@ -53,6 +53,11 @@ QVector<Urun> kritikListe()
                   QStringLiteral("15")};
     urunler[2].barkod = QStringLiteral("123456789012345678");
     urunler[3].barkod = QStringLiteral("1234567890123456");
+    // Short codes, which would pass for numbers were the column not marked as a code.
+    urunler[4].barkod = QStringLiteral("12345");
+    urunler[5].barkod = QStringLiteral("000123");
+    urunler[6].barkod = QStringLiteral("7");
+    urunler[7].barkod = QStringLiteral("123456");
     return urunler;
 }
 
@@ -101,6 +106,34 @@ QString rtfMetni(const QByteArray &rtf)
         son = m.capturedEnd();
     }
     return sonuc + s.mid(son);
+}
+
+// What openpyxl, a reader this project did not write, reads from a workbook: the cells as
+// reference -> (kind, value), and the page setup line (tests/report/xlsx_oku.py).
+struct OpenpyxlOkunan
+{
+    QHash<QString, std::pair<QString, QString>> hucreler;
+    QStringList sayfaDuzeni; // fitToPage, fitToWidth, fitToHeight, orientation, paperSize
+    QString hata;
+};
+
+OpenpyxlOkunan openpyxlOku(const QString &yol)
+{
+    OpenpyxlOkunan o;
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(XLSX_OKU), yol});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        o.hata = QString::fromUtf8(p.readAllStandardError());
+        return o;
+    }
+    for (const QString &satir : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList p = satir.split(QLatin1Char('\t'));
+        if (p.value(0) == QLatin1String("HUCRE") && p.size() == 4)
+            o.hucreler.insert(p.at(1), {p.at(2), p.at(3)});
+        else if (p.value(0) == QLatin1String("SAYFA"))
+            o.sayfaDuzeni = p.mid(1);
+    }
+    return o;
 }
 
 QByteArray zipten(const QString &yol, const QString &parca)
@@ -227,6 +260,10 @@ private Q_SLOTS:
     void excelKodlarMetinTutarlarSayi_data();
     void excelKodlarMetinTutarlarSayi();
     void excelSutunlariVerisineGore();
+    void excelOpenpyxlOkur_data();
+    void excelOpenpyxlOkur();
+    void excelSayfaDuzeni_data();
+    void excelSayfaDuzeni();
     void rtfBilgiGrubuVeKodSayfasi_data();
     void rtfBilgiGrubuVeKodSayfasi();
     void rtfCerceveVeZemin();
@@ -358,6 +395,84 @@ void TestDisaAktar::excelKodlarMetinTutarlarSayi()
     const Hucre h = sayfa.hucreler.value(ref);
     QCOMPARE(h.tur, tur);
     QCOMPARE(h.bicim, bicim);
+}
+
+void TestDisaAktar::excelOpenpyxlOkur_data()
+{
+    // The barcode column is marked as a code in the template: every code is text, also one of up
+    // to six digits that would otherwise read as a number ("12.345" in a Turkish spreadsheet).
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("okunan");
+    QTest::newRow("5-digit code") << "12345"
+                                  << "s"
+                                  << "12345";
+    QTest::newRow("6-digit code") << "123456"
+                                  << "s"
+                                  << "123456";
+    QTest::newRow("code with leading zeros") << "000123"
+                                             << "s"
+                                             << "000123";
+    QTest::newRow("1-digit code") << "7"
+                                  << "s"
+                                  << "7";
+    QTest::newRow("EAN-13 with leading zeros") << "0012345678905"
+                                               << "s"
+                                               << "0012345678905";
+    QTest::newRow("18-digit code") << "123456789012345678"
+                                   << "s"
+                                   << "123456789012345678";
+    QTest::newRow("amount") << "1.234,56"
+                            << "n"
+                            << "1234.56";
+    QTest::newRow("negative amount") << "-1.234,56"
+                                     << "n"
+                                     << "-1234.56";
+}
+
+void TestDisaAktar::excelOpenpyxlOkur()
+{
+    QFETCH(QString, deger);
+    QFETCH(QString, tur);
+    QFETCH(QString, okunan);
+    static OpenpyxlOkunan kitap;
+    if (kitap.hucreler.isEmpty()) {
+        const QString yol = m_klasor->file(QStringLiteral("openpyxl.xlsx"));
+        QVERIFY(excelYaz(m_rapor, yol, ExcelSecenekleri{}, 0, -1));
+        kitap = openpyxlOku(yol);
+        QVERIFY2(kitap.hata.isEmpty(), qPrintable(kitap.hata));
+    }
+    QString ref;
+    for (auto it = kitap.hucreler.cbegin(); it != kitap.hucreler.cend() && ref.isEmpty(); ++it)
+        if (it->second == okunan)
+            ref = it.key();
+    QVERIFY2(!ref.isEmpty(), qPrintable(deger));
+    QCOMPARE(kitap.hucreler.value(ref).first, tur);
+}
+
+void TestDisaAktar::excelSayfaDuzeni_data()
+{
+    // Printed from the spreadsheet, the columns fit the page's width (one page across, as many
+    // down as the rows need) on the report's own paper and orientation.
+    QTest::addColumn<bool>("yatay");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::newRow("A4 portrait") << false << QStringList{"True", "1", "0", "portrait", "9"};
+    QTest::newRow("A4 landscape") << true << QStringList{"True", "1", "0", "landscape", "9"};
+}
+
+void TestDisaAktar::excelSayfaDuzeni()
+{
+    QFETCH(bool, yatay);
+    QFETCH(QStringList, beklenen);
+    HazirRapor r = m_rapor;
+    if (yatay)
+        for (HazirSayfa &s : r.sayfalar)
+            s.boyut.transpose();
+    const QString yol = m_klasor->file(QStringLiteral("sayfa.xlsx"));
+    QVERIFY(excelYaz(r, yol, ExcelSecenekleri{}, 0, -1));
+    const OpenpyxlOkunan kitap = openpyxlOku(yol);
+    QVERIFY2(kitap.hata.isEmpty(), qPrintable(kitap.hata));
+    QCOMPARE(kitap.sayfaDuzeni, beklenen);
 }
 
 void TestDisaAktar::excelSutunlariVerisineGore()

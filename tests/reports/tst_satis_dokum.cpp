@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void listeDokumu();
     void isaretsizListe();
     void kayitdisiListe();
+    void uzunDegerlerKesilmez();
     void tasarla_data();
     void tasarla();
 
@@ -219,6 +221,64 @@ void TestSatisDokum::kayitdisiListe()
              (QStringList{"KALEM", "10.03.2026 13:00:00", "ÇAY 500 GR", "10.03.2026 10:00:00"}));
     QCOMPARE((QStringList{metni(r, "Memo40"), metni(r, "Memo44"), metni(r, "Memo47")}),
              (QStringList{"64,00", "78,50", "3"}));
+}
+
+void TestSatisDokum::uzunDegerlerKesilmez()
+{
+    // The longest values the fields hold print whole: a 20-character barcode (the card's limit),
+    // a long product name, a long cashier's name, amounts up to 99.999,99, and the amount and the
+    // date of the list apart.
+    const QString barkod = QStringLiteral("12345678901234567890");
+    const QString ad = QStringLiteral("ÇOK UZUN ADLI ÜRÜN: ŞEFFAF GÖĞÜS KORUYUCULU İŞ ÖNLÜĞÜ, PAMUKLU, "
+                                      "YIKANABİLİR, BEDEN XL/XXL SON");
+    const QString kasiyer = QStringLiteral("ABDURRAHMAN ŞEREFETTİN KARAMANOĞLU");
+    satisfikstur::ekle(
+        *m_folder, QStringLiteral("KAYITLAR"),
+        {{"11.03.2026 12:30:00", "12345678901234567890",
+          "ÇOK UZUN ADLI ÜRÜN: ŞEFFAF GÖĞÜS KORUYUCULU İŞ ÖNLÜĞÜ, PAMUKLU, YIKANABİLİR, BEDEN XL/XXL SON",
+          "12,345", "99.999,99", "0", "99.999,99", "NAKIT", "1,00", "ABDURRAHMAN ŞEREFETTİN KARAMANOĞLU",
+          "GIDA", "107", "SATIS"}});
+    Satis_Rapor w(Tablo::Kayitlar, firma());
+    w.show();
+    w.Tarih3->setDate(QDate(2026, 3, 11));
+    w.Tarih4->setDate(QDate(2026, 3, 11));
+    sec(w.fisnocmb, QStringLiteral("107"));
+    w.Button4->click();
+    const QString fis = m_folder->file(QStringLiteral("uzun_fis.pdf"));
+    const rapor::HazirRapor r = onizlenen();
+    QVERIFY(rapor::pdfYaz(r, fis));
+    QVERIFY(rapor::sayfaResmi(r.sayfalar.at(0), 150).save(testOutputPath(QStringLiteral("fis_uzun.png"))));
+    const QString fisMetni = pdfText(fis, false).simplified();
+    for (const QString &deger :
+         {barkod, ad, kasiyer, QStringLiteral("12,345"), QStringLiteral("99.999,99"),
+          QStringLiteral("11.03.2026"), QStringLiteral("12:30:00"), QStringLiteral("ÜRÜN"),
+          QStringLiteral("MİKTAR"), QStringLiteral("FİYAT"), QStringLiteral("TUTAR")})
+        QVERIFY2(fisMetni.contains(deger), qPrintable(deger + QStringLiteral("\n") + fisMetni));
+
+    // The list of the ticked line.
+    w.DTPicker3->setDate(QDate(2026, 3, 12));
+    w.Tarih1->setDate(QDate(2026, 3, 9));
+    w.Tarih2->setDate(QDate(2026, 3, 13));
+    int satir = -1;
+    for (int i = 0; i < w.model->rowCount(); ++i)
+        for (int k = 0; k < w.model->columnCount(); ++k)
+            if (w.model->index(i, k).data().toString() == barkod)
+                satir = i;
+    QVERIFY(satir >= 0);
+    w.model->setIsaretli(satir, true);
+    QTest::keyClick(w.ListView1, Qt::Key_F10);
+    const QString liste = m_folder->file(QStringLiteral("uzun_liste.pdf"));
+    const rapor::HazirRapor l = onizlenen();
+    QVERIFY(rapor::pdfYaz(l, liste));
+    QVERIFY(rapor::sayfaResmi(l.sayfalar.at(0), 60)
+                .save(testOutputPath(QStringLiteral("satis_listesi_uzun.png"))));
+    const QString listeMetni = pdfText(liste, false).simplified();
+    for (const QString &deger : {barkod, ad})
+        QVERIFY2(listeMetni.contains(deger), qPrintable(deger + QStringLiteral("\n") + listeMetni));
+    // Laid out as on the page: the amount and the date stand apart on their line.
+    const QString satirlar = pdfText(liste);
+    QVERIFY2(satirlar.contains(QRegularExpression(QStringLiteral("99\\.999,99 +11\\.03\\.2026 12:30:00"))),
+             qPrintable(satirlar));
 }
 
 void TestSatisDokum::tasarla_data()
