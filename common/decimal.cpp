@@ -1,10 +1,13 @@
 #include "common/decimal.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
-std::int64_t divideRounded(__int128 numerator, __int128 denominator)
+// The quotient rounded half away from zero; 0 for a zero denominator.
+__int128 quotientRounded(__int128 numerator, __int128 denominator)
 {
     if (denominator == 0)
         return 0;
@@ -14,7 +17,12 @@ std::int64_t divideRounded(__int128 numerator, __int128 denominator)
     __int128 q = n / d;
     if ((n % d) * 2 >= d)
         ++q;
-    return static_cast<std::int64_t>(negative ? -q : q);
+    return negative ? -q : q;
+}
+
+std::int64_t divideRounded(__int128 numerator, __int128 denominator)
+{
+    return static_cast<std::int64_t>(quotientRounded(numerator, denominator));
 }
 
 QString groupThousands(const QString &digits)
@@ -137,4 +145,61 @@ Decimal Decimal::operator*(Decimal o) const
 Decimal Decimal::operator/(Decimal o) const
 {
     return Decimal(divideRounded(__int128(m_raw) * Scale, o.m_raw));
+}
+
+void DecimalSum::addRaw(__int128 raw)
+{
+    if (__builtin_add_overflow(m_raw, raw, &m_raw))
+        m_overflowed = true;
+}
+
+void DecimalSum::addProduct(Decimal a, Decimal b)
+{
+    // |a × b| < 2^126: the product of two raws fits before it is scaled back.
+    addRaw(quotientRounded(__int128(a.raw()) * b.raw(), Decimal::Scale));
+}
+
+QString DecimalSum::toMoneyText() const
+{
+    if (m_overflowed)
+        return {};
+    __int128 kurus = quotientRounded(m_raw, Decimal::Scale / 100);
+    const bool negative = kurus < 0;
+    if (negative)
+        kurus = -kurus;
+    QString digits;
+    const __int128 whole = kurus / 100;
+    for (__int128 w = whole; w > 0; w /= 10)
+        digits.prepend(QLatin1Char(char('0' + int(w % 10))));
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    const int frac = int(kurus % 100);
+    const QString text = groupThousands(digits) + QLatin1Char(',') + QLatin1Char(char('0' + frac / 10)) +
+                         QLatin1Char(char('0' + frac % 10));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+std::optional<Decimal> DecimalSum::toDecimal() const
+{
+    if (m_overflowed || m_raw > std::numeric_limits<std::int64_t>::max() ||
+        m_raw < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return Decimal::fromRaw(static_cast<std::int64_t>(m_raw));
+}
+
+std::optional<Decimal> Decimal::scaled(Decimal factor, Decimal divisor, int decimals) const
+{
+    if (divisor.m_raw == 0)
+        return std::nullopt;
+    decimals = std::clamp(decimals, 0, Places);
+    std::int64_t unit = 1;
+    for (int i = decimals; i < Places; ++i)
+        unit *= 10;
+    // (a / S) × (b / S) ÷ (c / S) in units of 10^-decimals is a × b ÷ (c × unit): both the product
+    // (under 2^126) and the divisor fit in 128 bits, so one division rounds it.
+    const __int128 units = quotientRounded(__int128(m_raw) * factor.m_raw, __int128(divisor.m_raw) * unit);
+    const __int128 limit = std::numeric_limits<std::int64_t>::max() / unit;
+    if (units > limit || units < -limit)
+        return std::nullopt;
+    return Decimal(static_cast<std::int64_t>(units) * unit);
 }

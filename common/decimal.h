@@ -54,6 +54,11 @@ public:
     Decimal operator*(Decimal o) const;
     // Division by zero gives zero; callers check the divisor first.
     Decimal operator/(Decimal o) const;
+    // This × factor ÷ divisor, computed exactly and rounded once, half away from zero, to the given
+    // number of decimals (0..4): a price raised by 8,5 % is 1,47 × 108,5 ÷ 100 = 1,59495 -> 1,59,
+    // where rounding the product first to four decimals would give 1,60. No value when the
+    // divisor is zero or the result does not fit.
+    std::optional<Decimal> scaled(Decimal factor, Decimal divisor, int decimals) const;
     Decimal &operator+=(Decimal o)
     {
         m_raw += o.m_raw;
@@ -69,4 +74,27 @@ public:
 private:
     constexpr explicit Decimal(std::int64_t raw) : m_raw(raw) {}
     std::int64_t m_raw = 0;
+};
+
+// A sum of many amounts, and of products of two amounts, that does not overflow where a Decimal
+// would: ten-thousandths in 128 bits. The totals of a whole stock list take any value a product
+// can hold (a price or a stock of up to 460 trillion), so their sums go far past a Decimal.
+class DecimalSum
+{
+public:
+    void add(Decimal d) { addRaw(d.raw()); }
+    // a × b, rounded to four decimals as Decimal's product is.
+    void addProduct(Decimal a, Decimal b);
+    // Whether a sum went past even 128 bits (some 10^34 lira); its texts are then empty.
+    bool overflowed() const { return m_overflowed; }
+    // "#,##0.00", rounded half away from zero for the display only.
+    QString toMoneyText() const;
+    // The sum when a Decimal holds it.
+    std::optional<Decimal> toDecimal() const;
+    bool operator==(const DecimalSum &) const = default;
+
+private:
+    void addRaw(__int128 raw);
+    __int128 m_raw = 0;
+    bool m_overflowed = false;
 };

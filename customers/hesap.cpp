@@ -287,11 +287,47 @@ Hareket saklanacakSatir(const Hareket &h)
     return s;
 }
 
+namespace {
+
+// Stores the customer's balance as the card shows it (the movements dated up to today) in the
+// write of the movement that changed it: a movement and the balance it leaves are never written
+// apart, and a write stopped halfway leaves neither.
+bool bakiyeyiSakla(VeriBaglanti &vb, const QString &cariotokod, QString *neden)
+{
+    const std::optional<Decimal> bakiye = GunSonuBakiyesi(vb, cariotokod, platform::now().date());
+    if (!bakiye)
+        return hataYok(vb, neden);
+    return SonbakiyeYaz(vb, cariotokod, bakiye->toMoneyText(), neden);
+}
+
+// The customer of a movement, read inside the write that changes it; none when it is gone.
+std::optional<QString> hareketinCarisi(VeriBaglanti &vb, qint64 otokod, QString *neden)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT cariotokod FROM MUSTERIDATA WHERE otokod = ?"),
+                              {otokod}) != 0) {
+        hataYok(vb, neden);
+        return std::nullopt;
+    }
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (satirlar.isEmpty()) {
+        if (neden)
+            *neden = QStringLiteral("İşlem bulunamadı.");
+        return std::nullopt;
+    }
+    return satirlar.first().value(0);
+}
+
+} // namespace
+
 bool HareketEkle(VeriBaglanti &vb, const Hareket &h, const QString &cariotokod, const Musteri &kimlik,
                  QString *neden)
 {
     if (!bagliMi(vb, neden))
         return false;
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataYok(vb, neden);
     const bool nakit = h.islemid == Nakit;
     vb.VeriTablosunaEKLE(QStringLiteral("islemtipi"), h.islemtipi, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("urunkodu"), h.urunkodu);
@@ -318,12 +354,20 @@ bool HareketEkle(VeriBaglanti &vb, const Hareket &h, const QString &cariotokod, 
     vb.VeriTablosunaEKLE(QStringLiteral("vno"), kimlik.vno);
     vb.VeriTablosunaEKLE(QStringLiteral("adres"), kimlik.adres);
     vb.VeriTablosunuKAYDET(Hareketler);
-    return hataYok(vb, neden);
+    if (!hataYok(vb, neden) || !bakiyeyiSakla(vb, cariotokod, neden))
+        return false;
+    return islem.commit() || hataYok(vb, neden);
 }
 
 bool HareketDuzenle(VeriBaglanti &vb, qint64 otokod, const Hareket &h, QString *neden)
 {
     if (!bagliMi(vb, neden))
+        return false;
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataYok(vb, neden);
+    const std::optional<QString> cari = hareketinCarisi(vb, otokod, neden);
+    if (!cari)
         return false;
     vb.VeriTablosunaEKLE(QStringLiteral("islemtipi"), h.islemtipi, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("urunkodu"), h.urunkodu);
@@ -336,7 +380,10 @@ bool HareketDuzenle(VeriBaglanti &vb, qint64 otokod, const Hareket &h, QString *
     vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), h.islemtarihi);
     vb.VeriTablosunaEKLE(QStringLiteral("aciklama"), h.aciklama);
     vb.VeriTablosunaEKLE(QStringLiteral("islemid"), h.islemid);
-    return satirGuncelle(vb, Hareketler, QStringLiteral("otokod"), QString::number(otokod), neden);
+    if (!satirGuncelle(vb, Hareketler, QStringLiteral("otokod"), QString::number(otokod), neden) ||
+        !bakiyeyiSakla(vb, *cari, neden))
+        return false;
+    return islem.commit() || hataYok(vb, neden);
 }
 
 std::optional<Hareket> HareketOku(VeriBaglanti &vb, qint64 otokod)
@@ -363,8 +410,16 @@ bool HareketSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
 {
     if (!bagliMi(vb, neden))
         return false;
-    return satirYazildi(vb, vb.VERI_SIL(Hareketler, QStringLiteral("otokod"), QString::number(otokod)),
-                        QStringLiteral("Silinecek işlem bulunamadı."), neden);
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return hataYok(vb, neden);
+    const std::optional<QString> cari = hareketinCarisi(vb, otokod, neden);
+    if (!cari ||
+        !satirYazildi(vb, vb.VERI_SIL(Hareketler, QStringLiteral("otokod"), QString::number(otokod)),
+                      QStringLiteral("Silinecek işlem bulunamadı."), neden) ||
+        !bakiyeyiSakla(vb, *cari, neden))
+        return false;
+    return islem.commit() || hataYok(vb, neden);
 }
 
 bool duzenlenebilir(const QString &islemtipi)

@@ -335,6 +335,12 @@ std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod)
     return KartBakiyesi(vb, QString::number(otokod));
 }
 
+QString BakiyeVarMetni()
+{
+    return QStringLiteral("MÜŞTERİNİN BAKİYESİ MEVCUT OLDUĞU İÇİN SİLME YAPILAMAZ.") + QChar(13) +
+           QStringLiteral("LÜTFEN BAKİYESİNİ SIFIRLAYIN!");
+}
+
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)
 {
     const auto m = MusteriOku(vb, otokod);
@@ -351,10 +357,22 @@ bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
 {
     if (!bagliMi(vb, neden))
         return false;
+    VeriIslemi islem(vb);
+    if (!islem.basladi())
+        return basarisiz(vb, neden);
+    // The balance is read again under the write lock: a movement another till wrote after the
+    // window's check stops the delete.
+    if (BakiyesiVarmi(vb, otokod) == 1) {
+        if (neden)
+            *neden = BakiyeVarMetni();
+        return false;
+    }
     // Only the customer's row goes: its movements and notes stay, so the trade and collection
     // reports of past days keep them, under the identity each row copied when it was entered.
-    return satirYazildi(vb, vb.VERI_SIL(Tablo, QStringLiteral("otokod_cari"), QString::number(otokod)),
-                        QStringLiteral("Silinecek müşteri bulunamadı."), neden);
+    if (!satirYazildi(vb, vb.VERI_SIL(Tablo, QStringLiteral("otokod_cari"), QString::number(otokod)),
+                      QStringLiteral("Silinecek müşteri bulunamadı."), neden))
+        return false;
+    return islem.commit() || basarisiz(vb, neden);
 }
 
 std::array<std::optional<int>, SutunSayisi> SutunGenislikleriOku(VeriBaglanti &vb)

@@ -105,7 +105,11 @@ std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod);
 // 1 when the customer may not be deleted: its stored balance is not 0 (or no amount), or the
 // balance of its movements is not 0 (or cannot be had); else 0.
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod);
-// Deletes the customer's row; its movements (MUSTERIDATA) and notes (MUSTERINOTLAR) stay.
+// The refusal of a customer's delete while a balance is left.
+QString BakiyeVarMetni();
+// Deletes the customer's row; its movements (MUSTERIDATA) and notes (MUSTERINOTLAR) stay. Refused
+// with BakiyeVarMetni, nothing deleted, when BakiyesiVarmi read under the write lock says a
+// balance is left.
 bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
 
 // --- column widths -------------------------------------------------------------------------------

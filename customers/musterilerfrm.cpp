@@ -293,11 +293,12 @@ void musterilerfrm::Sil()
     }
     const int satir = seciliSatir();
     const qint64 anahtar = model->anahtar(satir);
+    auto bakiyeVar = [this] {
+        platform::box(this, musteriler::BakiyeVarMetni(), QStringLiteral("GÜVENLİK"),
+                      platform::Icon::Information);
+    };
     if (musteriler::BakiyesiVarmi(*VeriBaglanti1, anahtar) == 1) {
-        platform::box(this,
-                      QStringLiteral("MÜŞTERİNİN BAKİYESİ MEVCUT OLDUĞU İÇİN SİLME YAPILAMAZ.") + QChar(13) +
-                          QStringLiteral("LÜTFEN BAKİYESİNİ SIFIRLAYIN!"),
-                      QStringLiteral("GÜVENLİK"), platform::Icon::Information);
+        bakiyeVar();
         return;
     }
     const QString kod = model->index(satir, 0).data().toString();
@@ -305,8 +306,13 @@ void musterilerfrm::Sil()
     if (!platform::ask(this, kod + QLatin1Char(' ') + grup + QStringLiteral(" SİLİNSİN Mİ?")))
         return;
     QString neden;
-    if (!musteriler::MusteriSil(*VeriBaglanti1, anahtar, &neden))
-        kayitHatasiGoster(this, neden);
+    if (!musteriler::MusteriSil(*VeriBaglanti1, anahtar, &neden)) {
+        // Another till wrote a movement of the customer after the question.
+        if (neden == musteriler::BakiyeVarMetni())
+            bakiyeVar();
+        else
+            kayitHatasiGoster(this, neden);
+    }
     Form_Activate();
 }
 

@@ -78,24 +78,20 @@ QString dbHatasi(VeriBaglanti &vb)
 
 } // namespace
 
-Decimal yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x)
+std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x)
 {
-    Decimal sonuc;
+    const Decimal yuz = Decimal::fromInt(100);
     switch (tur) {
     case FiyatDegisimi::ZamOrani:
-        sonuc = fiyat + fiyat * x / Decimal::fromInt(100);
-        break;
+        return fiyat.scaled(yuz + x, yuz, 2);
     case FiyatDegisimi::IndirimOrani:
-        sonuc = fiyat - fiyat * x / Decimal::fromInt(100);
-        break;
+        return fiyat.scaled(yuz - x, yuz, 2);
     case FiyatDegisimi::ZamTutari:
-        sonuc = fiyat + x;
-        break;
+        return (fiyat + x).rounded(2);
     case FiyatDegisimi::IndirimTutari:
-        sonuc = fiyat - x;
-        break;
+        return (fiyat - x).rounded(2);
     }
-    return sonuc.rounded(2);
+    return std::nullopt;
 }
 
 std::optional<Decimal> degisimMiktari(const QString &kutu)
@@ -131,6 +127,11 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
         sonuc.hata = vthata::baglantiYok();
         return sonuc;
     }
+    VeriIslemi islem(vb);
+    if (!islem.basladi()) {
+        sonuc.hata = vb.sonHata();
+        return sonuc;
+    }
     const auto fiyatlar = fiyatlariOku(vb, anahtarlar);
     if (!fiyatlar) {
         sonuc.hata = dbHatasi(vb);
@@ -146,17 +147,20 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
             sonuc.sayiOlmayan.append(f.barkod);
             continue;
         }
-        const Decimal yeni = yeniFiyat(*eski, tur, x);
-        if (yeni.isNegative()) {
+        const std::optional<Decimal> yeni = yeniFiyat(*eski, tur, x);
+        if (!yeni) {
+            sonuc.sayiOlmayan.append(f.barkod);
+            continue;
+        }
+        if (yeni->isNegative()) {
             sonuc.eksiyeDusen = f.barkod;
             return sonuc;
         }
-        yeniler.append({f.otokod, yeni.toFixedText(2)});
+        yeniler.append({f.otokod, yeni->toFixedText(2)});
     }
 
-    VeriIslemi islem(vb);
     Deyim d;
-    if (!islem.basladi() || !d.hazirla(vb.handle(), "UPDATE URUNLER SET satfiyat=? WHERE otokod=?")) {
+    if (!d.hazirla(vb.handle(), "UPDATE URUNLER SET satfiyat=? WHERE otokod=?")) {
         sonuc.hata = dbHatasi(vb);
         return sonuc;
     }

@@ -27,9 +27,9 @@ using Ilerleme = std::function<void(int yapilan, int toplam)>;
 
 enum class FiyatDegisimi { ZamOrani, IndirimOrani, ZamTutari, IndirimTutari };
 
-// The new price from the stored one: a rate in percent or an amount, up or down, rounded to the
-// kuruş (half away from zero).
-Decimal yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x);
+// The new price from the stored one: a rate in percent or an amount, up or down, rounded once to
+// the kuruş (half away from zero) from the exact result. No value when it is too large to hold.
+std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x);
 
 // The rate or amount a box holds: none for "0", an empty box or text that is no number (the
 // operation's message then says so); "0,0" is a rate of zero, as typed.
@@ -41,7 +41,8 @@ struct FiyatSonucu
 {
     bool tamam = false;
     int degisen = 0;
-    // Products whose stored sale price is no number: left as they are.
+    // Products whose stored sale price is no number, or whose new one would be too large to hold:
+    // left as they are.
     QStringList sayiOlmayan;
     // The first product whose price would fall below zero; nothing is written then.
     QString eksiyeDusen;
@@ -49,7 +50,9 @@ struct FiyatSonucu
 };
 
 // Changes the sale price of the products of the keys, each computed from its own stored price,
-// all in one transaction. A change that would make any price negative writes nothing.
+// all in one transaction: the prices are read inside it, after the write lock is taken, so a price
+// another till saves meanwhile is either already read or waits for the change to end. A change that
+// would make any price negative writes nothing.
 FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, FiyatDegisimi tur,
                                Decimal x, const Ilerleme &ilerleme = {});
 

@@ -718,10 +718,13 @@ void urunler::listele(urunkarti::Arama tur, const QString &metin)
 
 void urunler::toplamlariYaz(const urunkarti::Toplamlar &t)
 {
-    aft->setText(t.alis.toMoneyText());
-    sft->setText(t.satis.toMoneyText());
-    saft->setText(t.stokAlis.toMoneyText());
-    ssft->setText(t.stokSatis.toMoneyText());
+    auto metin = [](const DecimalSum &toplam) {
+        return toplam.overflowed() ? QStringLiteral("ÇOK BÜYÜK") : toplam.toMoneyText();
+    };
+    aft->setText(metin(t.alis));
+    sft->setText(metin(t.satis));
+    saft->setText(metin(t.stokAlis));
+    ssft->setText(metin(t.stokSatis));
     csayi->setText(QString::number(m_model->rowCount()));
     Label14->setText(QStringLiteral("00"));
 }
@@ -1140,7 +1143,7 @@ void urunler::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu *kutu)
     UrunCinsiAra();
     QString mesaj = QStringLiteral("İŞLEM TAMAMLANDI");
     if (!sonuc.sayiOlmayan.isEmpty())
-        mesaj += QStringLiteral("\nSATIŞ FİYATI SAYI OLMAYAN %1 ÜRÜN DEĞİŞTİRİLMEDİ: ")
+        mesaj += QStringLiteral("\nSATIŞ FİYATI SAYI OLMAYAN YA DA ÇOK BÜYÜK %1 ÜRÜN DEĞİŞTİRİLMEDİ: ")
                      .arg(sonuc.sayiOlmayan.size()) +
                  sonuc.sayiOlmayan.mid(0, 10).join(QStringLiteral(", "));
     platform::box(this, mesaj, QStringLiteral("BİLGİ"), platform::Icon::Information);

@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <cstring>
 #include <memory>
 
 namespace urunkarti {
@@ -66,15 +67,16 @@ std::optional<Decimal> sayiOku(sqlite3_value *deger)
         QStringView(static_cast<const char16_t *>(veri), qsizetype(sqlite3_value_bytes16(deger) / 2)));
 }
 
-// The four sums of the totals in one pass, exact: every value is read once from its stored
-// text as a Decimal, and the sums go back as ten-thousandths, "alis;satis;stokAlis;stokSatis".
+// The four sums of the totals in one pass, exact and without overflow: every value is read once
+// from its stored text as a Decimal, and the sums go back whole, as the bytes of the sums.
 struct ToplamDurumu
 {
-    qint64 alis, satis, stokAlis, stokSatis;
+    DecimalSum alis, satis, stokAlis, stokSatis;
 };
 
 void toplamAdimi(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
+    // SQLite gives the context zero-filled, which is an empty sum.
     auto *t = static_cast<ToplamDurumu *>(sqlite3_aggregate_context(ctx, sizeof(ToplamDurumu)));
     if (!t)
         return;
@@ -82,26 +84,24 @@ void toplamAdimi(sqlite3_context *ctx, int, sqlite3_value **argv)
     const std::optional<Decimal> satis = sayiOku(argv[1]);
     const std::optional<Decimal> stok = sayiOku(argv[2]);
     if (alis) {
-        t->alis += alis->raw();
+        t->alis.add(*alis);
         if (stok)
-            t->stokAlis += (*stok * *alis).raw();
+            t->stokAlis.addProduct(*stok, *alis);
     }
     if (satis) {
-        t->satis += satis->raw();
+        t->satis.add(*satis);
         if (stok)
-            t->stokSatis += (*stok * *satis).raw();
+            t->stokSatis.addProduct(*stok, *satis);
     }
 }
 
 void toplamSonu(sqlite3_context *ctx)
 {
     const auto *t = static_cast<ToplamDurumu *>(sqlite3_aggregate_context(ctx, 0));
-    const ToplamDurumu bos{0, 0, 0, 0};
+    const ToplamDurumu bos{};
     if (!t)
         t = &bos;
-    const QByteArray metin = QByteArray::number(t->alis) + ';' + QByteArray::number(t->satis) + ';' +
-                             QByteArray::number(t->stokAlis) + ';' + QByteArray::number(t->stokSatis);
-    sqlite3_result_text(ctx, metin.constData(), int(metin.size()), SQLITE_TRANSIENT);
+    sqlite3_result_blob(ctx, t, int(sizeof(ToplamDurumu)), SQLITE_TRANSIENT);
 }
 
 bool toplamIsleviniKaydet(sqlite3 *db)
@@ -234,16 +234,16 @@ std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
         return std::nullopt;
     if (sqlite3_step(deyim.stmt) != SQLITE_ROW)
         return std::nullopt;
-    const QList<QByteArray> sumlar =
-        QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(deyim.stmt, 1))).split(';');
-    if (sumlar.size() != 4)
+    if (sqlite3_column_bytes(deyim.stmt, 1) != int(sizeof(ToplamDurumu)))
         return std::nullopt;
+    ToplamDurumu d;
+    memcpy(static_cast<void *>(&d), sqlite3_column_blob(deyim.stmt, 1), sizeof d);
     Toplamlar t;
     t.sayi = sqlite3_column_int64(deyim.stmt, 0);
-    t.alis = Decimal::fromRaw(sumlar[0].toLongLong());
-    t.satis = Decimal::fromRaw(sumlar[1].toLongLong());
-    t.stokAlis = Decimal::fromRaw(sumlar[2].toLongLong());
-    t.stokSatis = Decimal::fromRaw(sumlar[3].toLongLong());
+    t.alis = d.alis;
+    t.satis = d.satis;
+    t.stokAlis = d.stokAlis;
+    t.stokSatis = d.stokSatis;
     return t;
 }
 

@@ -67,15 +67,16 @@ Kosul kosul(const Filtre &filtre);
 std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre,
                                           const Siralama &siralama = {});
 
-// The totals of the window over the listed products, in fixed point from the stored texts. A value
-// that does not read as a number adds nothing to the sums that need it.
+// The totals of the window over the listed products, in fixed point from the stored texts, summed
+// without overflow whatever values the products hold. A value that does not read as a number adds
+// nothing to the sums that need it.
 struct Toplamlar
 {
     qint64 sayi = 0;
-    Decimal alis;      // sum of alfiyat
-    Decimal satis;     // sum of satfiyat
-    Decimal stokAlis;  // sum of stok x alfiyat
-    Decimal stokSatis; // sum of stok x satfiyat
+    DecimalSum alis;      // sum of alfiyat
+    DecimalSum satis;     // sum of satfiyat
+    DecimalSum stokAlis;  // sum of stok x alfiyat
+    DecimalSum stokSatis; // sum of stok x satfiyat
     bool operator==(const Toplamlar &) const = default;
 };
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre);

@@ -1,6 +1,7 @@
 #include "startup/denetim.h"
 
 #include "data/veribaglanti.h"
+#include "data/vthatasi.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -9,7 +10,7 @@ bool bagliMi(VeriBaglanti &vb, QString *neden)
     if (vb.bagli())
         return true;
     if (neden)
-        *neden = QStringLiteral("Veritabanına bağlantı yok.");
+        *neden = vthata::baglantiYok();
     return false;
 }
 

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void collectionRowAndItsChecks_data();
     void collectionRowAndItsChecks();
     void balanceStoredAndDeleteGuard();
+    void movementWritesStoreTheBalanceWithThem();
     void notesOrderEditDeleteAndReminders();
 
 private:
@@ -444,6 +445,52 @@ void TestHesap::balanceStoredAndDeleteGuard()
     QVERIFY(SonbakiyeYaz(*m_vb, QStringLiteral("999"), QStringLiteral("5,00")));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER WHERE sonbakiye = '5,00'")),
              QStringLiteral("0"));
+}
+
+void TestHesap::movementWritesStoreTheBalanceWithThem()
+{
+    // The customer's stored balance is written in the same transaction as each movement, so the
+    // record never lags behind its movements, and a write stopped halfway leaves both as they were.
+    const qint64 cari = musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("VELİ"));
+    const QString anahtar = QString::number(cari);
+    auto saklanan = [&] {
+        return m_folder->value(QStringLiteral("SELECT sonbakiye FROM MUSTERILER WHERE otokod_cari = ?"),
+                               {cari});
+    };
+    // The same balance straight from the stored movements.
+    auto hareketlerden = [&] {
+        return Decimal::fromRaw(
+                   m_folder
+                       ->value(QStringLiteral("SELECT sum(bakiyeno) FROM MUSTERIDATA WHERE cariotokod = ?"),
+                               {anahtar})
+                       .toLongLong())
+            .toMoneyText();
+    };
+    const qint64 satis =
+        ekle(satir(SatisIslemi, QStringLiteral("150,25"), QStringLiteral("01.03.2024 10:00:00")), anahtar);
+    QCOMPARE(saklanan(), QStringLiteral("150,25"));
+    const qint64 tahsilat =
+        ekle(satir(TahsilatAl, QStringLiteral("50"), QStringLiteral("02.03.2024 10:00:00")), anahtar);
+    QCOMPARE(saklanan(), QStringLiteral("100,25"));
+    QVERIFY(HareketDuzenle(
+        *m_vb, satis, satir(SatisIslemi, QStringLiteral("200,25"), QStringLiteral("01.03.2024 10:00:00"))));
+    QCOMPARE(saklanan(), QStringLiteral("150,25"));
+    QCOMPARE(saklanan(), hareketlerden());
+    QVERIFY(HareketSil(*m_vb, satis));
+    QCOMPARE(saklanan(), QStringLiteral("-50,00"));
+    QCOMPARE(saklanan(), hareketlerden());
+
+    // The balance cannot be written: the movement's delete is undone with it.
+    QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER dur BEFORE UPDATE OF sonbakiye ON MUSTERILER "
+                                          "BEGIN SELECT RAISE(ABORT, 'kesildi'); END")));
+    QString neden;
+    QVERIFY(!HareketSil(*m_vb, tahsilat, &neden));
+    QVERIFY2(neden.contains(QStringLiteral("kesildi")), qPrintable(neden));
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA WHERE cariotokod = ?"), {anahtar}),
+        QStringLiteral("1"));
+    QCOMPARE(saklanan(), QStringLiteral("-50,00"));
+    QCOMPARE(saklanan(), hareketlerden());
 }
 
 void TestHesap::notesOrderEditDeleteAndReminders()

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void deleteGuard_data();
     void deleteGuard();
     void deleteKeepsMovementsAndNotes();
+    void deleteRereadsTheBalanceUnderTheWriteLock();
     void columnWidths();
 
 private:
@@ -310,6 +311,26 @@ void TestMusteri::deleteKeepsMovementsAndNotes()
     // A customer that is gone cannot be deleted twice.
     QVERIFY(!MusteriSil(*m_vb, m, &neden));
     QVERIFY(!neden.isEmpty());
+}
+
+void TestMusteri::deleteRereadsTheBalanceUnderTheWriteLock()
+{
+    // The list checked the balance (none) and asked; meanwhile another till sold to the customer
+    // on account. The delete reads the balance again under the write lock and refuses.
+    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("AHMET"));
+    QCOMPARE(BakiyesiVarmi(*m_vb, m), 0);
+    auto oteki = m_folder->connect();
+    Hareket h;
+    h.islemtipi = SatisIslemi;
+    h.tutar = QStringLiteral("25,00");
+    h.islemtarihi = QStringLiteral("01.03.2024 10:00:00");
+    h.islemid = SatisAlis;
+    QString neden;
+    QVERIFY2(HareketEkle(*oteki, h, QString::number(m), Musteri{}, &neden), qPrintable(neden));
+    QVERIFY(!MusteriSil(*m_vb, m, &neden));
+    QCOMPARE(neden, BakiyeVarMetni());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER")), QStringLiteral("1"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("1"));
 }
 
 void TestMusteri::columnWidths()

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void bulkChangeOfListedProducts();
     void bulkChangeNeverNegative();
     void bulkChangeSkipsTextPrices();
+    void bulkChangeReadsUnderTheWriteLock();
     void tickedDelete();
     void failedDeleteSaysWhy_data();
     void failedDeleteSaysWhy();
@@ -157,6 +158,11 @@ void TestUrunIslemleri::priceFormula_data()
                                             << "-2,00";
     QTest::newRow("three decimals stored") << "2,345" << int(F::ZamTutari) << "0"
                                            << "2,35";
+    // 1,47 × 1,085 = 1,59495: rounded once, not first to four decimals (1,5950) and then to two.
+    QTest::newRow("rate up, rounded once from the exact price") << "1,47" << int(F::ZamOrani) << "8,5"
+                                                                << "1,59";
+    QTest::newRow("a price too large to hold") << "400.000.000.000.000" << int(F::ZamOrani) << "99999"
+                                               << "";
 }
 
 void TestUrunIslemleri::priceFormula()
@@ -165,9 +171,9 @@ void TestUrunIslemleri::priceFormula()
     QFETCH(int, tur);
     QFETCH(QString, x);
     QFETCH(QString, beklenen);
-    const Decimal sonuc =
+    const std::optional<Decimal> sonuc =
         urunkarti::yeniFiyat(*Decimal::parse(fiyat), urunkarti::FiyatDegisimi(tur), *Decimal::parse(x));
-    QCOMPARE(sonuc.toFixedText(2), beklenen);
+    QCOMPARE(sonuc ? sonuc->toFixedText(2) : QString(), beklenen);
 }
 
 void TestUrunIslemleri::rateBox_data()
@@ -278,6 +284,38 @@ void TestUrunIslemleri::bulkChangeSkipsTextPrices()
     QCOMPARE(sonuc.sayiOlmayan, QStringList{QStringLiteral("5")});
     QCOMPARE(adimlar.last(), 4);
     QCOMPARE(prices(), (QStringList{"13,50", "11,00", "4,00", "1251,00", "yok"}));
+}
+
+void TestUrunIslemleri::bulkChangeReadsUnderTheWriteLock()
+{
+    // Another till saves a price while the change starts: its write transaction is open when the
+    // change asks for the write lock, and commits while the change waits for it. The change then
+    // works from the price that till saved, never from one read before the wait.
+    auto w = open();
+    auto oteki = m_folder->connect();
+    QVERIFY(oteki->islemBaslat());
+    QVERIFY(oteki->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET satfiyat = '20,00' WHERE barkod = ?"),
+                                  {QStringLiteral("8690000000012")}));
+    auto vb = m_folder->connect();
+    struct Bekleme
+    {
+        VeriBaglanti *oteki;
+        int kez = 0;
+    } bekleme{oteki.get()};
+    sqlite3_busy_handler(
+        vb->handle(),
+        [](void *p, int) {
+            auto *b = static_cast<Bekleme *>(p);
+            if (b->kez++ == 0)
+                b->oteki->islemOnayla();
+            return b->kez < 100 ? 1 : 0;
+        },
+        &bekleme);
+    const auto sonuc = urunkarti::topluFiyatDegistir(
+        *vb, w->model()->anahtarlar(), urunkarti::FiyatDegisimi::ZamOrani, Decimal::fromInt(10));
+    QVERIFY2(sonuc.tamam, qPrintable(sonuc.hata));
+    QVERIFY(bekleme.kez > 0);
+    QCOMPARE(prices(), (QStringList{"22,00", "11,00", "3,30", "1375,00"}));
 }
 
 void TestUrunIslemleri::tickedDelete()

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void filters_data();
     void filters();
     void totals();
+    void totalsOfHugeValues();
     void redRows();
     void searchNeedsThreeCharacters_data();
     void searchNeedsThreeCharacters();
@@ -256,7 +257,7 @@ void TestUrunler::totals()
     auto vb = m_folder->connect();
     const auto t = urunkarti::toplamlar(*vb, {urunkarti::Arama::Barkod, QString()});
     QVERIFY(t);
-    QCOMPARE(t->stokSatis, Decimal::fromCents(377516));
+    QCOMPARE(t->stokSatis.toDecimal(), std::optional<Decimal>(Decimal::fromCents(377516)));
     const auto bos = urunkarti::toplamlar(*vb, {urunkarti::Arama::Cins, QStringLiteral("YOK BÖYLE")});
     QVERIFY(bos);
     QCOMPARE(*bos, urunkarti::Toplamlar{});
@@ -266,6 +267,22 @@ void TestUrunler::totals()
     QCOMPARE(w->csayi->text(), QStringLiteral("0"));
     QCOMPARE(w->aft->text(), QStringLiteral("0,00"));
     QCOMPARE(w->ssft->text(), QStringLiteral("0,00"));
+}
+
+void TestUrunler::totalsOfHugeValues()
+{
+    // What an import can bring: a barcode in the stock column, a price near the largest number a
+    // product can hold. The totals are exact, never a wrapped (negative) figure.
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    m_folder->addProduct("2001", "A", "1.000.000,00", "8690000000012", "999.999,99", "GENEL", "0");
+    m_folder->addProduct("2002", "B", "460.000.000.000.000", "1", "0", "GENEL", "0");
+    m_folder->addProduct("2003", "C", "12,50", "3", "10", "GENEL", "0");
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    QCOMPARE(w->aft->text(), QStringLiteral("1.000.009,99"));
+    QCOMPARE(w->sft->text(), QStringLiteral("460.000.001.000.012,50"));
+    QCOMPARE(w->saft->text(), QStringLiteral("8.689.999.913.112.000.029,88"));
+    QCOMPARE(w->ssft->text(), QStringLiteral("8.690.460.000.012.000.037,50"));
 }
 
 void TestUrunler::redRows()
