@@ -385,8 +385,8 @@ void KasaRapor::SeciliyiIadeEt()
     QTreeWidgetItem *secili = ListView1->currentItem();
     if (!secili)
         secili = ListView1->topLevelItem(0);
-    if (!platform::ask(this, secili->text(0) + QLatin1Char(' ') + secili->text(1) +
-                                 QStringLiteral(" İADE EDİLSİN Mİ?")))
+    if (!platform::askDefaultNo(this, secili->text(0) + QLatin1Char(' ') + secili->text(1) +
+                                          QStringLiteral(" İADE EDİLSİN Mİ?")))
         return;
     // The whole line comes back: its quantity to the stock, the line deleted and the refund
     // booked as a payment row, in one transaction.

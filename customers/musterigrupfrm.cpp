@@ -106,7 +106,7 @@ void musterigrupfrm::Sil()
     QTreeWidgetItem *secili = ListView1->currentItem();
     if (!secili || !secili->isSelected())
         return;
-    if (!platform::ask(this, secili->text(0) + QStringLiteral(" SİLİNSİN Mİ?")))
+    if (!platform::askDefaultNo(this, secili->text(0) + QStringLiteral(" SİLİNSİN Mİ?")))
         return;
     QString neden;
     if (!musteriler::GrupSil(*VeriBaglanti1, ListeGorunumu::tag(secili).toLongLong(), &neden))

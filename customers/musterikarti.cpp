@@ -569,7 +569,7 @@ void musterikarti::Sil()
         MusteriKartYukle();
         return;
     }
-    if (!platform::ask(this, silmeSorusu(*h), QStringLiteral("DİKKAT!")))
+    if (!platform::askDefaultNo(this, silmeSorusu(*h), QStringLiteral("DİKKAT!")))
         return;
     QString neden;
     if (!HareketSil(*VeriBaglanti1, h->otokod, &neden))

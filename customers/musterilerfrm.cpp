@@ -303,7 +303,7 @@ void musterilerfrm::Sil()
     }
     const QString kod = model->index(satir, 0).data().toString();
     const QString grup = model->index(satir, 1).data().toString();
-    if (!platform::ask(this, kod + QLatin1Char(' ') + grup + QStringLiteral(" SİLİNSİN Mİ?")))
+    if (!platform::askDefaultNo(this, kod + QLatin1Char(' ') + grup + QStringLiteral(" SİLİNSİN Mİ?")))
         return;
     QString neden;
     if (!musteriler::MusteriSil(*VeriBaglanti1, anahtar, &neden)) {

@@ -192,8 +192,8 @@ void musterinotlarfrm::Sil()
     const int satir = seciliSatir(ListView1);
     const SatirModeli::Satir &s = model->satir(satir);
     const qint64 anahtar = s.anahtar;
-    if (!platform::ask(this, notSilmeSorusu(Not{anahtar, s.hucreler.value(0), s.hucreler.value(1),
-                                                s.hucreler.value(2), s.hucreler.value(3)})))
+    if (!platform::askDefaultNo(this, notSilmeSorusu(Not{anahtar, s.hucreler.value(0), s.hucreler.value(1),
+                                                         s.hucreler.value(2), s.hucreler.value(3)})))
         return;
     QString neden;
     if (!NotSil(*VeriBaglanti1, anahtar, &neden))

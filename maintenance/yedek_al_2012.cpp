@@ -270,7 +270,7 @@ void Yedek_Al_2012::GeriYuklemeBaslasin()
         this, QStringLiteral("YEDEK DOSYASI SEÇ"), QString(), QStringLiteral("Yedek dosyaları (*.zip)"));
     if (arsiv.isEmpty())
         return;
-    if (!platform::ask(this, QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?")))
+    if (!platform::askDefaultNo(this, QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?")))
         return;
     dugmeleriAc(false);
     Label3->setText(QStringLiteral("GERİ YÜKLEME BAŞLADI. BEKLEYİN.!"));

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace platform {
 
 Answer ScriptedPlatform::messageBox(QWidget *, const QString &text, const QString &title, Icon icon,
@@ -131,6 +133,12 @@ int ScriptedPlatform::execModal(QDialog *dialog)
 void ScriptedPlatform::exitProgram(int code)
 {
     exitCodes.append(code);
+}
+
+bool ScriptedPlatform::askedDefaultNo(const QString &text) const
+{
+    return std::any_of(boxes.cbegin(), boxes.cend(),
+                       [&](const ShownBox &b) { return b.text == text && b.yesNo && b.defaultNo; });
 }
 
 QStringList ScriptedPlatform::boxTexts() const

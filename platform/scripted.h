@@ -91,6 +91,8 @@ public:
     // Texts of all boxes shown so far; handy in QCOMPARE.
     QStringList boxTexts() const;
     QString lastBoxText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
+    // The question with this text was asked, and Enter on it would have answered No.
+    bool askedDefaultNo(const QString &text) const;
     void clear();
 };
 

@@ -113,7 +113,7 @@ void urungruplarfrm::Button11_Click()
         soru = QStringLiteral("BU GRUPTA %1 ÜRÜN KAYITLI; ÜRÜNLER GRUP ADINI TAŞIMAYA DEVAM EDER.\n")
                    .arg(urunSayisi) +
                soru;
-    if (!platform::ask(this, soru, Soru))
+    if (!platform::askDefaultNo(this, soru, Soru))
         return;
     if (!urunkarti::grupSil(vb, ListeGorunumu::tag(secili).toLongLong()) && vb.bagli())
         platform::box(this, QStringLiteral("GRUP SİLİNEMEDİ.\n") + vb.sonHata(), Uyari,

@@ -1084,10 +1084,10 @@ bool urunler::ResimEkle(const QString &barkod)
 
 void urunler::Button20_Click()
 {
-    if (!platform::ask(this,
-                       QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
-                                      "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
-                                      "ORANI UYGULAMAK İSTİYOR MUSUNUZ?")))
+    if (!platform::askDefaultNo(
+            this, QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
+                                 "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
+                                 "ORANI UYGULAMAK İSTİYOR MUSUNUZ?")))
         return;
     if (Option1->isChecked())
         fiyatDegistir(urunkarti::FiyatDegisimi::ZamOrani, zamorani);
@@ -1167,7 +1167,7 @@ void urunler::jcbutton3_Click()
         urunbul->setFocus();
         return;
     }
-    if (!platform::ask(
+    if (!platform::askDefaultNo(
             this, QString::number(sayi) + QStringLiteral(" ADET ÜRÜN İŞARETLENDİ, BU ÜRÜNLER SİLİNSİN Mİ?"),
             UyariBasligi)) {
         urunbul->setFocus();

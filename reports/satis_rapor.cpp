@@ -754,7 +754,7 @@ void Satis_Rapor::jcbutton7_Click()
     const QString soru = QStringLiteral("BARKOD: ") + barkodlbl->text() + QStringLiteral(" \rÜRÜN: ") +
                          urunlbl->text() + QStringLiteral("\rMİKTAR: ") + iadetxt->text() +
                          QStringLiteral("\rSTOKLARA GERİ İADE EDİLSİN Mİ?");
-    if (!platform::ask(this, soru))
+    if (!platform::askDefaultNo(this, soru))
         return;
     QString hata;
     if (!satisrapor::iadeYap(*VeriBaglanti1, tagdegerlbl->text().toLongLong(), iadetxt->text(),
@@ -796,7 +796,7 @@ void Satis_Rapor::Button5_Click()
                       platform::Icon::Critical);
         return;
     }
-    if (!platform::ask(
+    if (!platform::askDefaultNo(
             this, QString::number(sayi) + QStringLiteral(" ADET SATIŞ İŞARETLENDİ, BU SATIŞLAR SİLİNSİN Mİ?"),
             kUyari))
         return;

@@ -333,7 +333,8 @@ void superadminayar::KullaniciSil()
                       platform::Icon::Critical);
         return;
     }
-    if (!platform::ask(this, item->text(0) + QStringLiteral(" SİLİNSİN Mİ?"), QStringLiteral("UYARI")))
+    if (!platform::askDefaultNo(this, item->text(0) + QStringLiteral(" SİLİNSİN Mİ?"),
+                                QStringLiteral("UYARI")))
         return;
     QString neden;
     if (!kullanicilar::KullaniciSil(*VeriBaglanti1, ListeGorunumu::tag(item).toLongLong(), &neden))

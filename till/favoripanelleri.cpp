@@ -209,7 +209,7 @@ void FavoriPanelleri::favoriSat(FavoriGrubu grup, int n)
 
 void FavoriPanelleri::FavorileriSifirla()
 {
-    if (!platform::ask(this, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?")))
+    if (!platform::askDefaultNo(this, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?")))
         return;
     // The three sets are reset together or not at all; a failure is said as such and the
     // program goes on.

@@ -176,7 +176,7 @@ void urunsorgufrm::SistemeGir()
 
 void urunsorgufrm::Sifirla()
 {
-    if (!platform::ask(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), UyariBasligi))
+    if (!platform::askDefaultNo(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), UyariBasligi))
         return;
     // The whole log goes, whatever its dates: the list only shows that there is something.
     if (!kasakayit::sorgulariSil(*VeriBaglanti1)) {

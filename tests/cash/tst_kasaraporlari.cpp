@@ -316,6 +316,7 @@ void TestKasaRaporlari::iadeSeciliSatir()
     w.jcbutton4->click();
     QCOMPARE((*m_platform)->boxTexts(),
              QStringList{QStringLiteral("8690000000029 ŞEKER 1 KG İADE EDİLSİN Mİ?")});
+    QVERIFY((*m_platform)->askedDefaultNo(QStringLiteral("8690000000029 ŞEKER 1 KG İADE EDİLSİN Mİ?")));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("15"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
              QStringLiteral("0"));

@@ -732,6 +732,7 @@ void TestUrunSeciniz::sifirlama()
 
     QCOMPARE((*sp)->boxes[0].text, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?"));
     QVERIFY((*sp)->boxes[0].yesNo);
+    QVERIFY((*sp)->boxes[0].defaultNo);
     QCOMPARE((*sp)->boxes[0].icon, platform::Icon::Question);
     const bool sifirlandi = evet && !tabloEksik;
     for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci}) {

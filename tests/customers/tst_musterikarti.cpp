@@ -428,6 +428,7 @@ void TestMusteriKarti::deleteAsksAndReloads()
     (*m_platform)->answers.enqueue(platform::Answer::No);
     k->Button5->click();
     QCOMPARE((*m_platform)->lastBoxText(), soru);
+    QVERIFY((*m_platform)->askedDefaultNo(soru));
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("DİKKAT!"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("2"));
     k->Button5->click();
@@ -587,6 +588,7 @@ void TestMusteriKarti::notesWindowAndDueReminders()
         n->Button3->click();
         QCOMPARE((*m_platform)->lastBoxText(),
                  QStringLiteral("Konu Başlığı:SONRA\rMesaj: BEKLE\rHatırlatma Tar:14.05.2024\rSİLİNSİN Mİ?"));
+        QVERIFY((*m_platform)->boxes.last().defaultNo);
         QCOMPARE(n->csayi->text(), QStringLiteral("2"));
         n->reject();
     };

@@ -380,6 +380,7 @@ void TestMusterilerFrm::groupsAddAndDelete()
     (*m_platform)->clear();
     w.Button11->click();
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ARACI SİLİNSİN Mİ?")});
+    QVERIFY((*m_platform)->askedDefaultNo(QStringLiteral("ARACI SİLİNSİN Mİ?")));
     QCOMPARE(isimler().count(QStringLiteral("ARACI")), 1);
     QCOMPARE(
         m_folder->value(QStringLiteral("SELECT COUNT(*) FROM CARI_GRUPLAR WHERE otokod_grup = ?"), {silinen}),
@@ -628,6 +629,8 @@ void TestMusterilerFrm::deleteGuardAndQuestion()
     QCOMPARE(adlar(w), (QStringList{"BURAK", "BÜLENT"}));
     QTest::keyClick(w.caribul, Qt::Key_F4);
     QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
+    if (kutu.endsWith(QStringLiteral("SİLİNSİN Mİ?")))
+        QVERIFY((*m_platform)->askedDefaultNo(kutu));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERILER WHERE otokod_cari = ?"), {m}),
              silindi ? QStringLiteral("0") : QStringLiteral("1"));
     // Reloaded with the same search text.

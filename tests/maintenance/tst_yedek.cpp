@@ -364,6 +364,7 @@ void TestYedek::restorePutsTheDataBack()
     QCOMPARE((*m_platform)->boxes.size(), 2);
     QCOMPARE((*m_platform)->boxes[0].text, QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?"));
     QVERIFY((*m_platform)->boxes[0].yesNo);
+    QVERIFY((*m_platform)->boxes[0].defaultNo);
     QVERIFY2((*m_platform)
                  ->boxes[1]
                  .text.startsWith(

@@ -238,6 +238,7 @@ void TestUrunIslemleri::bulkChangeOfListedProducts()
                                          "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
                                          "ORANI UYGULAMAK İSTİYOR MUSUNUZ?"),
                           QStringLiteral("İŞLEM TAMAMLANDI")}));
+    QVERIFY((*m_scripted)->boxes.first().defaultNo);
     // From the stored prices, not the rounded ones shown: 9,996 becomes 11,00, not 11.
     QCOMPARE(prices(), (QStringList{"13,75", "11,00", "3,00", "1.250,00"}));
     // The list is read again by name and shows the new prices.
@@ -336,6 +337,7 @@ void TestUrunIslemleri::tickedDelete()
     w->jcbutton3->click();
     QCOMPARE((*m_scripted)->lastBoxText(),
              QStringLiteral("2 ADET ÜRÜN İŞARETLENDİ, BU ÜRÜNLER SİLİNSİN Mİ?"));
+    QVERIFY((*m_scripted)->boxes.last().defaultNo);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("5"));
     QCOMPARE(w->Label14->text(), QStringLiteral("2"));
     w->delete_->trigger();
@@ -482,6 +484,7 @@ void TestUrunIslemleri::groups()
     QCOMPARE((*m_scripted)->lastBoxText(),
              QStringLiteral(
                  "BU GRUPTA 1 ÜRÜN KAYITLI; ÜRÜNLER GRUP ADINI TAŞIMAYA DEVAM EDER.\nİÇECEK SİLİNSİN Mİ?"));
+    QVERIFY((*m_scripted)->boxes.last().defaultNo);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUN_GRUPKODU")), QStringLiteral("1"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM URUNLER WHERE barkod='77'")),
              QStringLiteral("İÇECEK"));

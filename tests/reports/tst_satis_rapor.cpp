@@ -231,6 +231,7 @@ void TestSatisRaporPenceresi::seciliSil()
     w.Button5->click();
     QCOMPARE((*m_platform)->lastBoxText(),
              QStringLiteral("2 ADET SATIŞ İŞARETLENDİ, BU SATIŞLAR SİLİNSİN Mİ?"));
+    QVERIFY((*m_platform)->boxes.last().defaultNo);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
     w.Button5->click();
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT otokod FROM KAYITLAR ORDER BY otokod")),
@@ -344,6 +345,7 @@ void TestSatisRaporPenceresi::iade()
     QCOMPARE((*m_platform)->lastBoxText(),
              QStringLiteral("BARKOD: 8690000000012 \rÜRÜN: ÇAY 500 GR\rMİKTAR: 1\r"
                             "STOKLARA GERİ İADE EDİLSİN Mİ?"));
+    QVERIFY((*m_platform)->boxes.last().defaultNo);
     QVERIFY(w.iadepanel->isVisibleTo(&w));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT miktar FROM KAYITLAR WHERE otokod = 3")),
              QStringLiteral("2"));

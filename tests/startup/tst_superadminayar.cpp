@@ -449,6 +449,7 @@ void TestSuperAdminAyar::deleteUser()
     w.ListView1->setCurrentItem(satir(w, QStringLiteral("KASA-2")));
     w.Button3->click();
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("KASA-2 SİLİNSİN Mİ?")});
+    QVERIFY((*m_platform)->askedDefaultNo(QStringLiteral("KASA-2 SİLİNSİN Mİ?")));
     QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("UYARI"));
     QVERIFY((*m_platform)->boxes.first().yesNo);
     QCOMPARE(bool(satir(w, QStringLiteral("KASA-2"))), !silinir);

@@ -208,6 +208,8 @@ void TestUrunSorgu::sifirlama()
     m_frm->Button9->click();
 
     QCOMPARE((*m_platform)->boxTexts(), kutular);
+    if (kutular.first().endsWith(QStringLiteral("SİLİNSİN Mİ?")))
+        QVERIFY((*m_platform)->askedDefaultNo(kutular.first()));
     QCOMPARE(logSatiri(), kalanLog);
     QCOMPARE(m_frm->Picture2->isVisible(), panelAcik);
     if (panelAcik) {
