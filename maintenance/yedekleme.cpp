@@ -1,6 +1,7 @@
 #include "maintenance/yedekleme.h"
 
 #include "common/ozeldosya.h"
+#include "common/secilendosya.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
@@ -353,6 +354,8 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
 {
     if (programKlasoru.isEmpty() || !QFileInfo(programKlasoru).isDir())
         return hata(QStringLiteral("Program klasörü bulunamadı."), arsiv);
+    if (const QString engel = secilendosya::okumaEngeli(arsiv); !engel.isEmpty())
+        return hata(engel, arsiv);
     QuaZip zip(arsiv);
     if (!zip.open(QuaZip::mdUnzip))
         return hata(QStringLiteral("Yedek dosyası açılamadı: ") + QDir::toNativeSeparators(arsiv), arsiv);

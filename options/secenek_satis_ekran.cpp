@@ -2,6 +2,7 @@
 
 #include "common/dugme.h"
 #include "common/renk.h"
+#include "common/secilendosya.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "options/arayuzrengi.h"
@@ -114,6 +115,10 @@ void secenek_satis_ekran::ArkaPlanResmiSec()
         this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.gif *.bmp)"));
     if (dosya.isEmpty())
         return;
+    if (const QString engel = secilendosya::okumaEngeli(dosya); !engel.isEmpty()) {
+        platform::box(this, engel, QStringLiteral("HATA"), platform::Icon::Critical);
+        return;
+    }
     const QImage resim(dosya);
     if (resim.isNull()) {
         platform::box(this, QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI."),

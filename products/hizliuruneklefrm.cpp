@@ -1,5 +1,6 @@
 #include "products/hizliuruneklefrm.h"
 
+#include "common/secilendosya.h"
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
@@ -231,6 +232,10 @@ void hizliuruneklefrm::Button4_Click()
         this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.bmp *.gif)"));
     if (dosya.isEmpty()) {
         onizlemeyeKoy(yerTutucuResim());
+        return;
+    }
+    if (const QString engel = secilendosya::okumaEngeli(dosya); !engel.isEmpty()) {
+        platform::box(this, engel, QStringLiteral("UYARI"), platform::Icon::Critical);
         return;
     }
     QImageReader reader(dosya);

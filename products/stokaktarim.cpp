@@ -2,6 +2,7 @@
 
 #include "common/barkod.h"
 #include "common/decimal.h"
+#include "common/secilendosya.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
@@ -625,6 +626,11 @@ std::optional<SiralamaTuru> sutunSiralamasi(int sutun)
 
 Okunan calismaKitabiOku(const QString &dosya)
 {
+    if (const QString engel = secilendosya::okumaEngeli(dosya); !engel.isEmpty()) {
+        Okunan okunan;
+        okunan.hata = engel;
+        return okunan;
+    }
     QFile f(dosya);
     QByteArray imza;
     if (f.open(QIODevice::ReadOnly))

@@ -3,6 +3,7 @@
 #include "common/listegorunumu.h"
 #include "common/renk.h"
 #include "common/resimdugmesi.h"
+#include "common/secilendosya.h"
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
@@ -912,6 +913,10 @@ void urunler::Button4_Click()
         this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.bmp *.gif)"));
     if (dosya.isEmpty()) {
         resmiGoster(yerTutucuResim());
+        return;
+    }
+    if (const QString engel = secilendosya::okumaEngeli(dosya); !engel.isEmpty()) {
+        platform::box(this, engel, UyariBasligi, platform::Icon::Critical);
         return;
     }
     QImageReader okuyucu(dosya);

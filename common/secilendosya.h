@@ -1,0 +1,19 @@
+#pragma once
+
+// A file the user chose in a dialog (a picture, a workbook, a backup archive) is read only when
+// it is none of the program's database files under any name. SQLite's locks on data.pvx are
+// POSIX locks, which the process loses when any descriptor of the file is closed: opening and
+// closing data.pvx (or its logs) to read it as a picture would let another till take the file for
+// its own, merge and delete the log, and lose every sale written afterwards.
+
+#include <QString>
+
+namespace secilendosya {
+
+// The refusal when the file at the path is data.pvx, its -wal, -shm or -journal log, or
+// FRData.mdb or one of its logs, in the program folder: compared by device and inode, so another
+// name of the same file (a link, another path) is refused too, and without opening the file.
+// Empty when the file may be read (also when it does not exist: its reader says so).
+QString okumaEngeli(const QString &yol);
+
+} // namespace secilendosya
