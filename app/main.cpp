@@ -5,6 +5,7 @@
 #include "customers/musterilerfrm.h"
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
+#include "data/sunucubaglantisi.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
 #include "platform/ceviriler.h"
@@ -37,6 +38,11 @@ int kur(bool withSamples)
     QTextStream out(stdout);
     const QString folder = programFolder();
     QString error;
+    // The ODBC drivers the database-server connections name, mapped in the program folder.
+    if (!sunucu::surucuTanimlariniYaz(folder, &error)) {
+        out << "ODBC sürücü tanımları yazılamadı: " << error << Qt::endl;
+        return 1;
+    }
     if (QFile::exists(programPath(QStringLiteral("data.pvx")))) {
         out << "data.pvx zaten var, dokunulmadı: " << programPath(QStringLiteral("data.pvx")) << Qt::endl;
         return kurulum::raporVeriDosyasiOlustur(folder, &error) ? 0 : 1;
@@ -94,6 +100,8 @@ int main(int argc, char *argv[])
     // Before any window opens the database: files with the key or the shop's data narrowed to
     // their owner, and what an interrupted backup or restore left finished or undone.
     ozeldosya::programDosyalariniDaralt(programFolder());
+    // A folder set up by an older program gets the ODBC drivers' names at its first start.
+    sunucu::surucuTanimlariniYaz(programFolder(), nullptr);
     yedekleme::artiklariTemizle(programFolder());
     yedekleme::yarimArsivleriSil(yedekleme::yedekYolunuOku());
 

@@ -57,10 +57,11 @@ constexpr Key TillPassword{"Kurulum/KasaSifresi", "908172"};
 constexpr Key ExchangeRateServer{"Ag/KurSunucusu", "https://www.tcmb.gov.tr"};
 constexpr Key AnnouncementsServer{"Ag/DuyuruSunucusu", ""};
 constexpr Key NetworkTimeout{"Ag/ZamanAsimiSaniye", "10"};
+constexpr Key ServerTimeout{"Veritabani/SunucuZamanAsimiSaniye", "10"};
 
 constexpr Key AllKeys[] = {DatabasePassword,    SuperAdminPassword, FirstUserName, FirstUserPassword,
                            ReceiptPrinter,      TemplateDesigner,   TillPassword,  ExchangeRateServer,
-                           AnnouncementsServer, NetworkTimeout};
+                           AnnouncementsServer, NetworkTimeout,     ServerTimeout};
 
 QString iniPath()
 {
@@ -74,6 +75,14 @@ QString read(const Key &key)
     if (!value.isValid())
         return QString::fromUtf8(key.defaultValue);
     return value.toString();
+}
+
+// A number of seconds; a bad or non-positive value gives the default.
+int seconds(const Key &key)
+{
+    bool ok = false;
+    const int value = read(key).trimmed().toInt(&ok);
+    return ok && value > 0 ? value : QString::fromUtf8(key.defaultValue).toInt();
 }
 
 } // namespace
@@ -116,9 +125,11 @@ QString announcementsServer()
 }
 int networkTimeoutSeconds()
 {
-    bool ok = false;
-    const int seconds = read(NetworkTimeout).trimmed().toInt(&ok);
-    return ok && seconds > 0 ? seconds : QString::fromUtf8(NetworkTimeout.defaultValue).toInt();
+    return seconds(NetworkTimeout);
+}
+int serverTimeoutSeconds()
+{
+    return seconds(ServerTimeout);
 }
 
 void writeDefaults()

@@ -4,13 +4,13 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/sqlfunctions.h"
+#include "data/sunucubaglantisi.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
 #include "platform/platform.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QHostInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -121,6 +121,14 @@ VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner)
 
 void VeriBaglanti::tumBaglantilariKapat()
 {
+    // A server rolls back what its connection left open when the connection ends.
+    for (VeriBaglanti *vb : acikNesneler()) {
+        if (vb->m_sunucu) {
+            vb->m_sunucu.reset();
+            vb->m_transactionDepth = 0;
+            vb->kayitDizisiniBosalt();
+        }
+    }
     QSet<QString> bosaltilan;
     for (VeriBaglanti *vb : acikNesneler()) {
         if (!vb->m_db)
@@ -287,30 +295,14 @@ QString VeriBaglanti::cozulmusYol() const
 
 QString VeriBaglanti::baglantiMetni() const
 {
-    const bool blankHost = m_host.trimmed().isEmpty();
-    const QString path = cozulmusYol();
-    const QString pw = QStringLiteral("***"); // never part of a text that may be shown
-    switch (m_baglantiSekli) {
-    case 0:
-        return QStringLiteral("Data Source=") + path;
-    case 1:
-        return QStringLiteral("DRIVER={Firebird/Interbase(r) Driver};DBNAME=") +
-               (blankHost ? path : m_host + QLatin1Char('/') + m_port + QLatin1Char(':') + path) +
-               QStringLiteral("; UID=") + m_user + QStringLiteral("; PWD=") + pw;
-    case 2:
-        return QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};SERVER=") +
-               (blankHost ? QHostInfo::localHostName() : m_host + QStringLiteral(";PORT=") + m_port) +
-               QStringLiteral(";DATABASE=") + m_veritabaniAdi + QStringLiteral("; USER=") + m_user +
-               QStringLiteral(";PASSWORD=") + pw + QStringLiteral(";OPTION=3;");
-    case 3:
-        return QStringLiteral("Driver={SQL Server};Server=") +
-               (blankHost ? QHostInfo::localHostName()
-                          : m_host + QStringLiteral(";Address=") + m_host + QLatin1Char(',') + m_port) +
-               QStringLiteral(";Network=DBMSSOCN;Database=") + m_veritabaniAdi + QStringLiteral(";Uid=") +
-               m_user + QStringLiteral(";Pwd=") + pw + QLatin1Char(';');
-    default:
-        return {};
-    }
+    if (m_baglantiSekli == 0)
+        return QStringLiteral("Data Source=") + cozulmusYol();
+    return sunucu::baglantiMetni(sunucuAyarlari(QStringLiteral("***")));
+}
+
+QString VeriBaglanti::ad(const QString &name) const
+{
+    return m_sunucu ? m_sunucu->ad(name) : quoted(name);
 }
 
 std::unique_ptr<VeriBaglanti> VeriBaglanti::programVeritabani(QWidget *owner)
@@ -345,12 +337,16 @@ int VeriBaglanti::VeriTabaninaBaglan()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_sunucu.reset();
     m_transactionDepth = 0;
     kayitDizisiniBosalt();
 
     QString error;
     if (m_baglantiSekli != 0) {
-        error = QStringLiteral("Bu bağlantı türü için sürücü yok.");
+        m_sunucu =
+            SunucuBaglantisi::baglan(sunucuAyarlari(m_sifre), settings::serverTimeoutSeconds(), &error);
+        if (m_sunucu)
+            return 0;
     } else {
         // Never creates a file: a missing data.pvx is a failed connection. A file without a
         // password (FRData.mdb) takes no key. A wrong password or a foreign file fails here,
@@ -401,6 +397,17 @@ int VeriBaglanti::BaglantiyiKes()
 {
     clearError();
     m_recordSetOpen = false;
+    if (m_sunucu) {
+        QString neden;
+        const bool kapandi = m_sunucu->kapat(&neden);
+        m_sunucu.reset();
+        m_transactionDepth = 0;
+        if (!kapandi) {
+            box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + neden, int(platform::Icon::Critical));
+            return 1;
+        }
+        return 0;
+    }
     if (!m_db)
         return 0;
     if (m_transactionDepth > 0)
@@ -449,6 +456,14 @@ bool VeriBaglanti::stepQuery(const QString &sql, const QVariantList &params, QSt
 bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QStringList *columns,
                          QVector<QVariant> *cells)
 {
+    if (m_sunucu)
+        return sunucudaCalistir(
+            sql, params, columns,
+            [cells](const QVariant *hucreler, int count) {
+                if (cells)
+                    cells->append(QVector<QVariant>(hucreler, hucreler + count));
+            },
+            true);
     if (!cells)
         return stepQuery(sql, params, columns, {});
     // The cells of every row, one after the other in a single block: each value is decoded once,
@@ -480,9 +495,6 @@ void VeriBaglanti::kayitDizisiniBosalt()
 
 bool VeriBaglanti::satirEkle(sqlite3_stmt *stmt, int count)
 {
-    // A cell's place and length must fit its 32 and 29 bits: a record set of 4 GB is refused.
-    constexpr qsizetype EnCokBlok = 0xFFFFFFFFLL;
-    constexpr int EnCokBoy = (1 << 29) - 1;
     for (int i = 0; i < count; ++i) {
         const int tur = sqlite3_column_type(stmt, i);
         const char *veri = nullptr;
@@ -507,12 +519,22 @@ bool VeriBaglanti::satirEkle(sqlite3_stmt *stmt, int count)
         default: // a blob reads as an empty text, a null as nothing: neither is kept
             break;
         }
-        if (boy > EnCokBoy || qsizetype(m_blok.size()) + boy > EnCokBlok)
-            return fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
-        m_hucreler.push_back({quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)});
-        if (boy > 0)
-            m_blok.insert(m_blok.end(), veri, veri + boy);
+        if (!hucreEkle(tur, veri, boy))
+            return false;
     }
+    return true;
+}
+
+bool VeriBaglanti::hucreEkle(int tur, const char *veri, int boy)
+{
+    // A cell's place and length must fit its 32 and 29 bits: a record set of 4 GB is refused.
+    constexpr qsizetype EnCokBlok = 0xFFFFFFFFLL;
+    constexpr int EnCokBoy = (1 << 29) - 1;
+    if (boy > EnCokBoy || qsizetype(m_blok.size()) + boy > EnCokBlok)
+        return fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
+    m_hucreler.push_back({quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)});
+    if (boy > 0)
+        m_blok.insert(m_blok.end(), veri, veri + boy);
     return true;
 }
 
@@ -547,7 +569,7 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
 {
     clearError();
     kayitDizisiniBosalt();
-    if (!m_db) {
+    if (!bagli()) {
         fail(vthata::baglantiYok());
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
             int(platform::Icon::Critical));
@@ -556,10 +578,18 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
     QStringList columns;
     bool sigdi = true;
     // Each cell is copied once, as it is, into the record set's block; the readers decode it.
-    const bool ok = stepQuery(sql, params, &columns, [this, &sigdi](sqlite3_stmt *stmt, int count) {
-        if (sigdi)
-            sigdi = satirEkle(stmt, count);
-    });
+    const bool ok = m_sunucu
+                        ? sunucudaCalistir(
+                              sql, params, &columns,
+                              [this, &sigdi](const QVariant *hucreler, int count) {
+                                  if (sigdi)
+                                      sigdi = satirEkle(hucreler, count);
+                              },
+                              false)
+                        : stepQuery(sql, params, &columns, [this, &sigdi](sqlite3_stmt *stmt, int count) {
+                              if (sigdi)
+                                  sigdi = satirEkle(stmt, count);
+                          });
     if (!ok || !sigdi) {
         const QString neden = m_hata;
         kayitDizisiniBosalt();
@@ -579,19 +609,28 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
                                 const std::function<void(const QStringList &)> &satirda)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         fail(vthata::baglantiYok());
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
             int(platform::Icon::Critical));
         return 1;
     }
     QStringList satir;
-    const bool ok = stepQuery(sql, params, nullptr, [&](sqlite3_stmt *stmt, int count) {
+    const auto satirYap = [&](auto &&deger, int count) {
         satir.resize(count);
         for (int i = 0; i < count; ++i)
-            satir[i] = text(columnValue(stmt, i));
+            satir[i] = text(deger(i));
         satirda(satir);
-    });
+    };
+    const bool ok = m_sunucu ? sunucudaCalistir(
+                                   sql, params, nullptr,
+                                   [&](const QVariant *hucreler, int count) {
+                                       satirYap([hucreler](int i) { return hucreler[i]; }, count);
+                                   },
+                                   false)
+                             : stepQuery(sql, params, nullptr, [&](sqlite3_stmt *stmt, int count) {
+                                   satirYap([stmt](int i) { return columnValue(stmt, i); }, count);
+                               });
     if (!ok) {
         box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
             int(platform::Icon::Critical));
@@ -703,7 +742,7 @@ QString VeriBaglanti::hucre(int satir, int sutun) const
 bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN SQL KOMUT İŞLEYEMEZSİNİZ"),
             int(platform::Icon::Information));
         return fail(vthata::baglantiYok());
@@ -750,7 +789,7 @@ QVector<QPair<QString, QString>> collapsed(const QVector<QPair<QString, QString>
 QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         m_pending.clear();
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
@@ -781,15 +820,15 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
             fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
             return QStringLiteral("-1");
         }
-        names.append(quoted(e.first));
+        names.append(ad(e.first));
         marks.append(QStringLiteral("?"));
         values.append(e.second);
     }
     const QString sql =
-        names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(tabloAdi))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(tabloAdi), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        names.isEmpty() ? (m_sunucu ? m_sunucu->varsayilanSatirEkle(tabloAdi)
+                                    : QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(ad(tabloAdi)))
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(ad(tabloAdi), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     if (!execute(sql, values))
         return QStringLiteral("-1");
     m_pending.clear();
@@ -812,34 +851,34 @@ bool VeriBaglanti::update(const QString &tabloAdi, const QString &condition,
     for (const auto &e : entries) {
         if (!isPlainName(e.first))
             return fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
-        sets.append(quoted(e.first) + QStringLiteral(" = ?"));
+        sets.append(ad(e.first) + QStringLiteral(" = ?"));
         values.append(e.second);
     }
     values.append(conditionParams);
-    return execute(QStringLiteral("UPDATE %1 SET %2%3")
-                       .arg(quoted(tabloAdi), sets.join(QStringLiteral(", ")), condition),
-                   values);
+    return execute(
+        QStringLiteral("UPDATE %1 SET %2%3").arg(ad(tabloAdi), sets.join(QStringLiteral(", ")), condition),
+        values);
 }
 
 bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
                                          const QString &degisecekOlanKod, int)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
         return fail(vthata::baglantiYok());
     }
     if (!isPlainName(otoKodField))
         return fail(QStringLiteral("Geçersiz alan adı: ") + otoKodField);
-    return update(tabloAdi, QStringLiteral(" WHERE ") + quoted(otoKodField) + QStringLiteral(" = ?"),
+    return update(tabloAdi, QStringLiteral(" WHERE ") + ad(otoKodField) + QStringLiteral(" = ?"),
                   {degisecekOlanKod});
 }
 
 bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
         return fail(vthata::baglantiYok());
@@ -851,7 +890,7 @@ int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &field
                                    const QString &arananBilgi)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         fail(vthata::baglantiYok());
         return 0;
     }
@@ -860,9 +899,9 @@ int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &field
         return 0;
     }
     QVector<QVariant> rows;
-    if (!query(
-            QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(quoted(tabloAdi), quoted(fieldAdi)),
-            {arananBilgi}, nullptr, &rows))
+    if (!query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3")
+                   .arg(ad(tabloAdi), ad(fieldAdi), m_sunucu ? QString() : QStringLiteral(" LIMIT 1")),
+               {arananBilgi}, nullptr, &rows))
         return 0;
     return rows.isEmpty() ? 0 : 1;
 }
@@ -871,31 +910,38 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
                             const QString &silinecekOlanKod, int)
 {
     clearError();
-    if (!m_db)
+    if (!bagli())
         return fail(vthata::baglantiYok());
     if (!isPlainName(tabloAdi) || !isPlainName(otoKodField))
         return fail(QStringLiteral("Geçersiz ad."));
-    return execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(tabloAdi), quoted(otoKodField)),
+    return execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(ad(tabloAdi), ad(otoKodField)),
                    {silinecekOlanKod});
 }
 
 bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)
 {
     clearError();
-    if (!m_db)
+    if (!bagli())
         return fail(vthata::baglantiYok());
     if (!isPlainName(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
-    return execute(QStringLiteral("DELETE FROM %1").arg(quoted(tabloAdi)), {});
+    return execute(QStringLiteral("DELETE FROM %1").arg(ad(tabloAdi)), {});
 }
 
 bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN TABLO SORGULAYAMAZSINIZ"), int(platform::Icon::Critical));
         fail(vthata::baglantiYok());
         return false;
+    }
+    if (m_sunucu) {
+        bool var = false;
+        QString neden;
+        if (!m_sunucu->tabloVar(arananTablo, &var, &neden))
+            fail(neden);
+        return var;
     }
     QVector<QVariant> rows;
     if (!query(
@@ -912,14 +958,14 @@ bool VeriBaglanti::TABLO_SIL(const QString &tabloAdi)
         return !hataVar();
     if (!isPlainName(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
-    return execute(QStringLiteral("DROP TABLE %1").arg(quoted(tabloAdi)), {});
+    return execute(QStringLiteral("DROP TABLE %1").arg(ad(tabloAdi)), {});
 }
 
 QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gosterilecekField,
                                     const QString &otoKodField, const QString &uzunKod)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN DEĞER OKUMA YAPAMAZSINIZ!"),
             int(platform::Icon::Information));
         fail(vthata::baglantiYok());
@@ -932,7 +978,7 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
     // One column: every cell is a row.
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                   .arg(quoted(gosterilecekField), quoted(tabloAdi), quoted(otoKodField)),
+                   .arg(ad(gosterilecekField), ad(tabloAdi), ad(otoKodField)),
                {uzunKod}, nullptr, &rows))
         return {};
     return rows.isEmpty() ? QString() : text(rows.last());
@@ -942,7 +988,7 @@ void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodFiel
                               const QString &resimAlani, const QImage &resim)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM EKLEME YAPAMAZSINIZ!"),
             int(platform::Icon::Information));
         fail(vthata::baglantiYok());
@@ -959,7 +1005,7 @@ void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodFiel
         return;
     }
     execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                .arg(quoted(tabloAdi), quoted(resimAlani), quoted(otoKodField)),
+                .arg(ad(tabloAdi), ad(resimAlani), ad(otoKodField)),
             {bytes, uzunKodum});
 }
 
@@ -967,7 +1013,7 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
                                   const QString &uzunKodum, const QString &resimFieldAdi)
 {
     clearError();
-    if (!m_db) {
+    if (!bagli()) {
         box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM GÖSTERİMİ YAPAMAZSINIZ!"),
             int(platform::Icon::Information));
         fail(vthata::baglantiYok());
@@ -979,7 +1025,7 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
     }
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                   .arg(quoted(resimFieldAdi), quoted(tabloAdi), quoted(otoKodField)),
+                   .arg(ad(resimFieldAdi), ad(tabloAdi), ad(otoKodField)),
                {uzunKodum}, nullptr, &rows))
         return {};
     QByteArray current;
@@ -1005,8 +1051,15 @@ bool VeriBaglanti::motorHatasiniKaydet()
 bool VeriBaglanti::islemBaslat()
 {
     clearError();
-    if (!m_db)
+    if (!bagli())
         return fail(vthata::baglantiYok());
+    if (m_sunucu) {
+        QString neden;
+        if (!m_sunucu->islemBaslat(m_transactionDepth, &neden))
+            return fail(neden);
+        ++m_transactionDepth;
+        return true;
+    }
     const QString sql = m_transactionDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                                 : QStringLiteral("SAVEPOINT s%1").arg(m_transactionDepth);
     if (!execute(sql, {}))
@@ -1018,8 +1071,15 @@ bool VeriBaglanti::islemBaslat()
 bool VeriBaglanti::islemOnayla()
 {
     clearError();
-    if (!m_db || m_transactionDepth == 0)
+    if (!bagli() || m_transactionDepth == 0)
         return fail(QStringLiteral("AÇIK BİR VERİ TABANI İŞLEMİ YOK."));
+    if (m_sunucu) {
+        QString neden;
+        if (!m_sunucu->islemOnayla(m_transactionDepth, &neden))
+            return fail(neden);
+        --m_transactionDepth;
+        return true;
+    }
     const QString sql = m_transactionDepth == 1 ? QStringLiteral("COMMIT")
                                                 : QStringLiteral("RELEASE s%1").arg(m_transactionDepth - 1);
     if (!execute(sql, {}))
@@ -1030,8 +1090,13 @@ bool VeriBaglanti::islemOnayla()
 
 void VeriBaglanti::islemGeriAl()
 {
-    if (!m_db || m_transactionDepth == 0)
+    if (!bagli() || m_transactionDepth == 0)
         return;
+    if (m_sunucu) {
+        m_sunucu->islemGeriAl(m_transactionDepth);
+        --m_transactionDepth;
+        return;
+    }
     const QString reason = m_hata;
     --m_transactionDepth;
     if (m_transactionDepth == 0) {

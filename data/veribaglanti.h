@@ -21,6 +21,10 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class SunucuBaglantisi;
+namespace sunucu {
+struct Ayarlar;
+}
 class QSettings;
 class QWidget;
 
@@ -35,8 +39,7 @@ public:
 
     // --- settings ---------------------------------------------------------------------------
     // Kinds: 0 database file (the only kind the windows use), 1 Firebird, 2 MySQL, 3 SQL Server.
-    // The server kinds keep their settings and connection texts, but no server driver is built
-    // in: connecting with them fails with the connect box.
+    // The server kinds connect through ODBC (SunucuBaglantisi); every member works on them too.
     int BaglantiSekli() const { return m_baglantiSekli; }
     void setBaglantiSekli(int kind);
     QString HedefBilgisayarIP() const { return m_host; }
@@ -87,7 +90,7 @@ public:
     // Whether a setter ran since the settings were last saved.
     bool ayarlarDegisti() const { return m_ayarlarDegisti; }
 
-    // The connection text of the current kind (the server password is never part of a box).
+    // The connection text of the current kind, the server password masked.
     QString baglantiMetni() const;
     // The database file the connection opens: Dosyaadi under the program folder unless absolute.
     QString cozulmusYol() const;
@@ -99,7 +102,7 @@ public:
 
     int VeriTabaninaBaglan();
     int BaglantiyiKes();
-    bool bagli() const { return m_db != nullptr; }
+    bool bagli() const { return m_db != nullptr || m_sunucu != nullptr; }
 
     // Opens the record set on a SELECT; "?" placeholders take the values of params in order
     // (a QDate or QDateTime as its stored text "dd.MM.yyyy" / "dd.MM.yyyy HH:mm:ss").
@@ -174,6 +177,7 @@ public:
     void islemGeriAl();
     bool islemde() const { return m_transactionDepth > 0; }
 
+    // The database file's connection; null on a server.
     sqlite3 *handle() const { return m_db; }
 
     // Every open connection of the process: open transactions rolled back, the write-ahead log
@@ -196,6 +200,16 @@ private:
     QString hucreMetni(qsizetype hucre) const;
     // Appends the current row of the statement to the record set; false when it outgrows it.
     bool satirEkle(sqlite3_stmt *stmt, int count);
+    bool satirEkle(const QVariant *hucreler, int count);
+    bool hucreEkle(int tur, const char *veri, int boy);
+    // A statement on the server connection; a value it cannot carry is refused with a box when
+    // reddiGoster (the record-set members show it in their own box).
+    bool sunucudaCalistir(const QString &sql, const QVariantList &params, QStringList *columns,
+                          const std::function<void(const QVariant *, int)> &onRow, bool reddiGoster);
+    // A table or column name quoted for the connection's SQL.
+    QString ad(const QString &name) const;
+    // The server settings of the connection text, with the given password.
+    sunucu::Ayarlar sunucuAyarlari(const QString &sifre) const;
     void kayitDizisiniBosalt();
     void box(const QString &text, int icon);
 
@@ -207,6 +221,7 @@ private:
     bool m_ayarlarDegisti = false;
 
     sqlite3 *m_db = nullptr;
+    std::unique_ptr<SunucuBaglantisi> m_sunucu; // the server kinds' connection
     bool m_recordSetOpen = false;
     QStringList m_columns;
     // The record set: every cell, row after row (m_columns.size() cells each), kept as SQLite

@@ -16,6 +16,10 @@ packages=(
     libsqlcipher-dev sqlcipher libquazip1-qt6-dev libzint-dev libxlsxwriter-dev libfreexl-dev
     # fonts with every Turkish letter, on screen and in printed pages
     fonts-dejavu-core
+    # database servers through ODBC: the driver manager (with its headers), MariaDB's driver and
+    # FreeTDS (SQL Server); the tests' own MariaDB server and its client, without the system
+    # service that mariadb-server would start
+    unixodbc-dev odbc-mariadb tdsodbc mariadb-server-core mariadb-client-core
     # tests: PDFs read back as text, archives looked into, printed barcodes read back by a decoder
     poppler-utils unzip libzbar-dev
     # tests: exported workbooks read back by openpyxl (run with Debian's own python3)

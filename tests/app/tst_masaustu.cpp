@@ -11,8 +11,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +179,13 @@ void TestMasaustu::kurulumEkransizCalisir()
     const QByteArray veri = oku(QDir(klasor).filePath(QStringLiteral("data.pvx")));
     QVERIFY(!veri.isEmpty());
     QVERIFY(QFile::exists(QDir(klasor).filePath(QStringLiteral("FRData.mdb"))));
+    // The ODBC drivers of the server connections' texts, mapped to the installed driver libraries.
+    QSettings surucuTanimlari(QDir(klasor).filePath(QStringLiteral("odbcinst.ini")), QSettings::IniFormat);
+    for (const QString &surucu : {QStringLiteral("MySQL ODBC 3.51 Driver"), QStringLiteral("SQL Server")}) {
+        const QString kutuphane = surucuTanimlari.value(surucu + QStringLiteral("/Driver")).toString();
+        QVERIFY2(QFileInfo(kutuphane).isAbsolute() && QFile::exists(kutuphane),
+                 qPrintable(surucu + " " + kutuphane));
+    }
 
     // Run again, it leaves the database as it is.
     s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--kur")}, ekransiz);

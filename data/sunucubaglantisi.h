@@ -1,0 +1,102 @@
+#pragma once
+
+// A connection to a database server, for the server kinds of VeriBaglanti (1 Firebird, 2 MySQL,
+// 3 SQL Server), through the ODBC driver manager (unixODBC). The connection texts name ODBC
+// drivers; odbcinst.ini in the program folder, written by the set-up, maps those names to the
+// drivers of the Debian packages (MariaDB Connector/ODBC, FreeTDS), and the process points the
+// driver manager at it before its first call. Nothing of the system's ODBC set-up is needed.
+//
+// Values always travel as bound parameters; texts go to the driver as UTF-16 and the driver
+// converts them for the server. The password goes into the connection text the driver reads and
+// nowhere else: every driver message is given back with it masked. QtCore only.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace sunucu {
+
+enum Tur { Firebird = 1, MySql = 2, SqlServer = 3 };
+
+struct Ayarlar
+{
+    int tur = 0;
+    QString host; // blank: the local machine
+    QString port;
+    QString veritabani; // kinds 2 and 3
+    QString kullanici;
+    QString sifre;
+    QString yol; // the database file of kind 1
+};
+
+// The ODBC driver name a kind's connection text names; empty for any other kind.
+QString surucuAdi(int tur);
+// The connection text of a server kind, with the password as given (pass a mask for a text that
+// may be shown). A blank host is "localhost". A value that holds ';', '{', '}' or blanks at its
+// ends is put in braces, so it stays one value of the text.
+QString baglantiMetni(const Ayarlar &ayarlar);
+
+// The text of odbcinst.ini for the program folder: the two driver names mapped to the driver
+// libraries found on the machine (the library's bare name when it is not installed, which the
+// driver manager then reports as a driver it cannot load), no tracing.
+QString surucuTanimlari();
+// Writes odbcinst.ini into the folder when it is missing or differs. False with the reason.
+bool surucuTanimlariniYaz(const QString &klasor, QString *hata);
+
+// Whether a text can travel over a latin5 connection (the Turkish ISO 8859-9 letters); *ilk is the
+// first character that cannot.
+bool latin5Tasir(QStringView metin, QString *ilk = nullptr);
+
+} // namespace sunucu
+
+class SunucuBaglantisi
+{
+public:
+    // Connects within the given seconds (a server that does not answer gives the reason, it never
+    // blocks longer). Kind 2 then asks for the latin5 character set. Null with the reason on failure.
+    static std::unique_ptr<SunucuBaglantisi> baglan(const sunucu::Ayarlar &ayarlar, int saniye,
+                                                    QString *hata);
+    ~SunucuBaglantisi();
+    SunucuBaglantisi(const SunucuBaglantisi &) = delete;
+    SunucuBaglantisi &operator=(const SunucuBaglantisi &) = delete;
+
+    // A row's cells: an invalid QVariant for Null, qlonglong, double, QString or QByteArray (dates
+    // and times arrive as their stored Turkish texts).
+    using Satir = std::function<void(const QVariant *hucreler, int sayi)>;
+    // Runs one statement; "?" take the values of params in order (a QDate or QDateTime as its
+    // stored text). The column names go to *sutunlar, each row to satirda. False with the server's
+    // own message in *hata; *reddedildi is set when a text holds a character the connection
+    // cannot carry (nothing was sent then).
+    bool calistir(const QString &sql, const QVariantList &params, QStringList *sutunlar, const Satir &satirda,
+                  QString *hata, bool *reddedildi = nullptr);
+
+    // A table or column name as the server's SQL quotes it.
+    QString ad(const QString &ad) const;
+    // The statement that inserts a row of default values.
+    QString varsayilanSatirEkle(const QString &tablo) const;
+    // Whether the database holds a user table of that name, letter case ignored.
+    bool tabloVar(const QString &tablo, bool *var, QString *hata);
+
+    // Transactions: derinlik is the number of open levels before the step.
+    bool islemBaslat(int derinlik, QString *hata);
+    bool islemOnayla(int derinlik, QString *hata);
+    void islemGeriAl(int derinlik);
+
+    // Ends the connection (an open transaction is rolled back). False with the reason.
+    bool kapat(QString *hata);
+
+    // Whether the connection holds texts to latin5's letters (kind 2).
+    bool latin5() const { return m_latin5; }
+
+private:
+    struct Tutamaclar;
+    explicit SunucuBaglantisi(int tur);
+
+    int m_tur;
+    bool m_latin5 = false;
+    QString m_maske; // the password, masked wherever a driver message names it
+    std::unique_ptr<Tutamaclar> m_t;
+};

@@ -1,0 +1,929 @@
+// VeriBaglanti on database servers: kind 2 against a real MariaDB server that the test starts
+// itself, kind 3 against FreeTDS talking to a listener of the test, kind 1 without a driver. What
+// the server holds is checked from outside with the mariadb command-line client.
+
+#include "common/barkod.h"
+#include "data/sunucubaglantisi.h"
+#include "data/veribaglanti.h"
+#include "platform/scripted.h"
+#include "tests/support/mariadbsunucusu.h"
+#include "tests/support/testfolder.h"
+#include "tests/support/yerelsunucu.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr int ZamanAsimi = 1; // seconds, in the folder's velostra.ini
+const QString Turkce = QStringLiteral("ğüşıöç ĞÜŞİÖÇ");
+// The same letters as latin5 stores them.
+const QString TurkceLatin5 = QStringLiteral("F0FCFEFDF6E720D0DCDEDDD6C7");
+
+QString latin5Hex(const QString &metin);
+
+QStringList gunluk; // every message the process logged while a test watched
+void gunlugeYaz(QtMsgType, const QMessageLogContext &, const QString &ileti)
+{
+    gunluk.append(ileti);
+}
+
+// A listener on 127.0.0.1 that speaks the first steps of SQL Server's protocol: it answers the
+// pre-login without encryption, reads the login packet and notes its server, user, password and
+// database, then closes the connection, so the driver gives up as at a server that refuses.
+class TdsDinleyici
+{
+public:
+    struct Giris
+    {
+        QString sunucu, kullanici, sifre, veritabani;
+    };
+
+    TdsDinleyici()
+    {
+        m_soket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adres{};
+        adres.sin_family = AF_INET;
+        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t boy = sizeof adres;
+        if (::bind(m_soket, reinterpret_cast<sockaddr *>(&adres), boy) != 0 || ::listen(m_soket, 8) != 0 ||
+            ::getsockname(m_soket, reinterpret_cast<sockaddr *>(&adres), &boy) != 0)
+            return;
+        m_port = ntohs(adres.sin_port);
+        m_is = std::thread([this] { dinle(); });
+    }
+    ~TdsDinleyici()
+    {
+        m_dur = true;
+        if (m_is.joinable())
+            m_is.join();
+        ::close(m_soket);
+    }
+    int port() const { return m_port; }
+    int baglantilar() const { return m_baglantilar; }
+    std::optional<Giris> giris()
+    {
+        std::lock_guard<std::mutex> kilit(m_kilit);
+        return m_giris;
+    }
+
+private:
+    static bool oku(int soket, char *hedef, size_t boy)
+    {
+        while (boy > 0) {
+            const ssize_t n = ::recv(soket, hedef, boy, 0);
+            if (n <= 0)
+                return false;
+            hedef += n;
+            boy -= size_t(n);
+        }
+        return true;
+    }
+    static bool paket(int soket, quint8 *tur, QByteArray *govde)
+    {
+        char baslik[8];
+        if (!oku(soket, baslik, 8))
+            return false;
+        *tur = quint8(baslik[0]);
+        const int boy = (quint8(baslik[2]) << 8 | quint8(baslik[3])) - 8;
+        govde->resize(qMax(boy, 0));
+        return oku(soket, govde->data(), size_t(govde->size()));
+    }
+    static QString alan(const QByteArray &g, int yer, bool sifre = false)
+    {
+        const int bas = quint8(g[yer]) | quint8(g[yer + 1]) << 8;
+        const int uzunluk = quint8(g[yer + 2]) | quint8(g[yer + 3]) << 8;
+        QByteArray bayt = g.mid(bas, uzunluk * 2);
+        if (sifre) // the login packet's password: each byte's halves swapped, then xor 0xA5
+            for (char &b : bayt)
+                b = char(((quint8(b) ^ 0xA5) << 4 & 0xF0) | ((quint8(b) ^ 0xA5) >> 4));
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bayt.constData()), bayt.size() / 2);
+    }
+    void dinle()
+    {
+        while (!m_dur) {
+            pollfd p{m_soket, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int istemci = ::accept(m_soket, nullptr, nullptr);
+            if (istemci < 0)
+                continue;
+            ++m_baglantilar;
+            timeval sure{5, 0};
+            ::setsockopt(istemci, SOL_SOCKET, SO_RCVTIMEO, &sure, sizeof sure);
+            quint8 tur = 0;
+            QByteArray govde;
+            if (paket(istemci, &tur, &govde) && tur == 0x12) {
+                // Version 15.0, encryption not supported.
+                const char yanit[] = {0x04,       0x01, 0x00, 26,   0x00,       0x00, 0x01, 0x00, 0x00,
+                                      0x00,       11,   0x00, 6,    0x01,       0x00, 17,   0x00, 1,
+                                      char(0xFF), 0x0F, 0x00, 0x07, char(0xD0), 0x00, 0x00, 0x02};
+                ::send(istemci, yanit, sizeof yanit, MSG_NOSIGNAL);
+                if (paket(istemci, &tur, &govde) && tur == 0x10 && govde.size() > 72) {
+                    std::lock_guard<std::mutex> kilit(m_kilit);
+                    if (!m_giris)
+                        m_giris =
+                            Giris{alan(govde, 52), alan(govde, 40), alan(govde, 44, true), alan(govde, 68)};
+                }
+            }
+            ::close(istemci);
+        }
+    }
+
+    int m_soket = -1;
+    int m_port = 0;
+    std::thread m_is;
+    std::atomic<bool> m_dur{false};
+    std::atomic<int> m_baglantilar{0};
+    std::mutex m_kilit;
+    std::optional<Giris> m_giris;
+};
+
+// The bytes latin5 (ISO 8859-9) stores for a text, in hex as the server's HEX() writes them.
+QString latin5Hex(const QString &metin)
+{
+    QByteArray bayt;
+    for (const QChar c : metin) {
+        switch (c.unicode()) {
+        case u'Ğ':
+            bayt += char(0xD0);
+            break;
+        case u'İ':
+            bayt += char(0xDD);
+            break;
+        case u'Ş':
+            bayt += char(0xDE);
+            break;
+        case u'ğ':
+            bayt += char(0xF0);
+            break;
+        case u'ı':
+            bayt += char(0xFD);
+            break;
+        case u'ş':
+            bayt += char(0xFE);
+            break;
+        default:
+            bayt += char(c.unicode());
+        }
+    }
+    return QString::fromLatin1(bayt.toHex()).toUpper();
+}
+
+} // namespace
+
+class TestVeriBaglantiSunucu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void connectsWithThePartText_data();
+    void connectsWithThePartText();
+    void connectFailuresGiveTheBoxInTime_data();
+    void connectFailuresGiveTheBoxInTime();
+    void readIdiomOverTenThousandRows();
+    void turkishNullAndLineBreaksBothWays_data();
+    void turkishNullAndLineBreaksBothWays();
+    void writeMembersWithBoundValues();
+    void singleValueTableAndCommandMembers();
+    void picturesAreTheJpegBytes();
+    void lettersLatin5CannotHoldAreRefused_data();
+    void lettersLatin5CannotHoldAreRefused();
+    void serverErrorsInTheBoxes();
+    void transactions();
+    void twoTillsWriteAtOnce();
+    void sqlServerTextReachesFreeTds();
+    void stoppedServerGivesBoxes(); // stops the server: the last case
+
+private:
+    std::unique_ptr<VeriBaglanti> bagla(bool bosHost = false);
+    void ayarla(VeriBaglanti &vb, bool bosHost = false) const;
+    void sunucudaCalistir(const QString &sql);
+
+    std::unique_ptr<TestFolder> m_klasor;
+    MariaDbSunucusu m_sunucu;
+    std::unique_ptr<VeriBaglanti> m_bosaltan;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
+
+void TestVeriBaglantiSunucu::initTestCase()
+{
+    m_klasor = std::make_unique<TestFolder>();
+    QVERIFY(m_klasor->isValid());
+    ayarYaz(QStringLiteral("Veritabani/SunucuZamanAsimiSaniye"), ZamanAsimi);
+    // What the set-up writes: the driver names of the connection texts, mapped in the program folder.
+    QString hata;
+    QVERIFY2(sunucu::surucuTanimlariniYaz(m_klasor->path(), &hata), qPrintable(hata));
+    QVERIFY2(m_sunucu.baslat(&hata), qPrintable(hata));
+    sunucudaCalistir(QStringLiteral(
+        "CREATE TABLE URUNLER (otokod INT AUTO_INCREMENT PRIMARY KEY, barkod VARCHAR(20), uruncinsi "
+        "VARCHAR(100), "
+        "satfiyat VARCHAR(30), stok VARCHAR(30), aciklama TEXT, kod VARCHAR(21), resim LONGBLOB);"
+        "CREATE TABLE KAYITLAR (otokod INT AUTO_INCREMENT PRIMARY KEY, barkod VARCHAR(20), uruncinsi "
+        "VARCHAR(100), "
+        "tutar VARCHAR(30), kasa_adi VARCHAR(50), fisno VARCHAR(20), id VARCHAR(20));"
+        "CREATE TABLE ODEMELER (otokod INT AUTO_INCREMENT PRIMARY KEY, toplamtutar VARCHAR(30), "
+        "kullanici VARCHAR(50));"
+        "CREATE TABLE FISNO (fis_id VARCHAR(10), fis_no INT);"));
+}
+
+void TestVeriBaglantiSunucu::init()
+{
+    m_platform = std::make_unique<platform::ScriptedScope>();
+    // Each case starts from empty tables (through a connection of the program's user, which is quicker
+    // than starting the client).
+    if (m_sunucu.calisiyor()) {
+        if (!m_bosaltan)
+            m_bosaltan = bagla();
+        for (const char *sql : {"TRUNCATE URUNLER", "TRUNCATE KAYITLAR", "TRUNCATE ODEMELER",
+                                "TRUNCATE FISNO", "INSERT INTO FISNO VALUES ('FIS', 1)"})
+            QVERIFY2(m_bosaltan->SQL_KOMUT_ISLE(QString::fromLatin1(sql)), qPrintable(m_bosaltan->sonHata()));
+    }
+    gunluk.clear();
+    qInstallMessageHandler(gunlugeYaz);
+}
+
+void TestVeriBaglantiSunucu::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+    // Nothing the process logged names the password.
+    for (const QString &ileti : std::as_const(gunluk))
+        QVERIFY2(!ileti.contains(QLatin1String(MariaDbSunucusu::Sifre)), qPrintable(ileti));
+    m_platform.reset();
+}
+
+void TestVeriBaglantiSunucu::cleanupTestCase()
+{
+    m_bosaltan.reset();
+    m_sunucu.durdur();
+    m_klasor.reset();
+}
+
+void TestVeriBaglantiSunucu::sunucudaCalistir(const QString &sql)
+{
+    QString hata;
+    QVERIFY2(m_sunucu.sorgu(sql, nullptr, &hata), qPrintable(hata));
+}
+
+void TestVeriBaglantiSunucu::ayarla(VeriBaglanti &vb, bool bosHost) const
+{
+    vb.setBaglantiSekli(2);
+    if (!bosHost) {
+        vb.setHedefBilgisayarIP(QStringLiteral("127.0.0.1"));
+        vb.setPortNumarasi(QString::number(m_sunucu.port()));
+    }
+    vb.setVeriTabaniAdi(QString::fromLatin1(MariaDbSunucusu::Veritabani));
+    vb.setKullaniciadi(QString::fromLatin1(MariaDbSunucusu::Kullanici));
+    vb.setSifre(QString::fromLatin1(MariaDbSunucusu::Sifre));
+}
+
+std::unique_ptr<VeriBaglanti> TestVeriBaglantiSunucu::bagla(bool bosHost)
+{
+    auto vb = std::make_unique<VeriBaglanti>();
+    ayarla(*vb, bosHost);
+    if (vb->VeriTabaninaBaglan() != 0)
+        qWarning("connect failed: %s", qPrintable(vb->sonHata()));
+    return vb;
+}
+
+void TestVeriBaglantiSunucu::connectsWithThePartText_data()
+{
+    QTest::addColumn<bool>("bosHost");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("host set")
+        << false
+        << QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};SERVER=127.0.0.1;PORT=%1;DATABASE=magaza; "
+                          "USER=kasa;PASSWORD=***;OPTION=3;");
+    QTest::newRow("blank host: the local machine, the server's own port")
+        << true
+        << QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};SERVER=localhost;DATABASE=magaza; USER=kasa;"
+                          "PASSWORD=***;OPTION=3;");
+}
+
+void TestVeriBaglantiSunucu::connectsWithThePartText()
+{
+    QFETCH(bool, bosHost);
+    QFETCH(QString, metin);
+    if (bosHost && !m_sunucu.varsayilanPorttaDinliyor())
+        QSKIP("3306 of this machine is taken by another server");
+    VeriBaglanti vb;
+    ayarla(vb, bosHost);
+    QCOMPARE(vb.baglantiMetni(), bosHost ? metin : metin.arg(m_sunucu.port()));
+    // The password, with its ';' and '}', is one value of the text the driver reads.
+    QCOMPARE(sunucu::baglantiMetni(
+                 {2, {}, {}, QStringLiteral("m"), QStringLiteral("k"), QStringLiteral("a;b}c"), {}}),
+             QStringLiteral(
+                 "DRIVER={MySQL ODBC 3.51 Driver};SERVER=localhost;DATABASE=m; USER=k;PASSWORD={a;b}}c};"
+                 "OPTION=3;"));
+
+    QCOMPARE(vb.VeriTabaninaBaglan(), 0);
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
+    QVERIFY(vb.bagli());
+    // The server sees the program's user, over TCP.
+    QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT USER() AS kim, DATABASE() AS vt")), 0);
+    QCOMPARE(vb.Kayit_Sayisi(), 1);
+    QCOMPARE(vb.VeriOku(QStringLiteral("vt")), QStringLiteral("magaza"));
+    QCOMPARE(vb.VeriOku(QStringLiteral("KIM")), QStringLiteral("kasa@127.0.0.1"));
+    QCOMPARE(vb.KayitDizisiKAPAT(), 0);
+    QCOMPARE(vb.BaglantiyiKes(), 0);
+    QVERIFY(!vb.bagli());
+}
+
+void TestVeriBaglantiSunucu::connectFailuresGiveTheBoxInTime_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("ileti"); // part of the box's error text
+    QTest::newRow("wrong password") << "sifre"
+                                    << "Access denied for user 'kasa'@'127.0.0.1'";
+    QTest::newRow("wrong password that the message names") << "kullanici-sifre"
+                                                           << "Access denied for user '***'";
+    QTest::newRow("unknown database") << "veritabani"
+                                      << "'yok'";
+    QTest::newRow("no server at the port") << "kapali"
+                                           << "Can't connect to server on '127.0.0.1'";
+    QTest::newRow("a server that never answers") << "sessiz"
+                                                 << "Sunucu 1 saniye içinde yanıt vermedi.";
+    QTest::newRow("Firebird: no driver")
+        << "firebird"
+        << "\"Firebird/Interbase(r) Driver\" ODBC sürücüsü bu bilgisayarda kurulu değil.";
+    QTest::newRow("SQL Server: nothing listens") << "sqlserver"
+                                                 << "Unable to connect";
+}
+
+void TestVeriBaglantiSunucu::connectFailuresGiveTheBoxInTime()
+{
+    QFETCH(QString, durum);
+    QFETCH(QString, ileti);
+    YerelSunucu sessiz;
+    sessiz.setSessiz(true);
+    VeriBaglanti vb;
+    ayarla(vb);
+    QString sifre = vb.Sifre();
+    if (durum == QLatin1String("sifre")) {
+        sifre = QStringLiteral("Yanlis;}Sifre");
+    } else if (durum == QLatin1String("kullanici-sifre")) {
+        sifre = QStringLiteral("kasa");
+    } else if (durum == QLatin1String("veritabani")) {
+        vb.setVeriTabaniAdi(QStringLiteral("yok"));
+    } else if (durum == QLatin1String("kapali")) {
+        vb.setPortNumarasi(QString::number(QUrl(YerelSunucu::bosAdres()).port()));
+    } else if (durum == QLatin1String("sessiz")) {
+        vb.setPortNumarasi(QString::number(QUrl(sessiz.adres()).port()));
+    } else if (durum == QLatin1String("firebird")) {
+        vb.setBaglantiSekli(1);
+        vb.setDosyaadi(QStringLiteral("magaza.fdb"));
+        sifre = QStringLiteral("masterkey");
+    } else {
+        vb.setBaglantiSekli(3);
+        vb.setVeriTabaniAdi(QStringLiteral("magaza"));
+        vb.setPortNumarasi(QString::number(QUrl(YerelSunucu::bosAdres()).port()));
+    }
+    vb.setSifre(sifre);
+
+    QElapsedTimer sure;
+    sure.start();
+    QCOMPARE(vb.VeriTabaninaBaglan(), 1);
+    // Bounded by the server time-out, however the server behaves.
+    QVERIFY2(sure.elapsed() < (ZamanAsimi + 3) * 1000, qPrintable(QString::number(sure.elapsed())));
+    QVERIFY(!vb.bagli());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    const QString kutu = (*m_platform)->boxes[0].text;
+    QVERIFY2(kutu.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + vb.Dosyaadi() +
+                             QLatin1Char('\n')),
+             qPrintable(kutu));
+    QVERIFY2(kutu.contains(ileti), qPrintable(kutu));
+    QCOMPARE((*m_platform)->boxes[0].icon, platform::Icon::Critical);
+    // The password is in no box and no error text.
+    QVERIFY2(!kutu.contains(sifre), qPrintable(kutu));
+    QVERIFY(!vb.sonHata().contains(sifre));
+
+    // Silenced, the same failure shows nothing; later queries say there is no connection.
+    vb.setHataMesajiGoster(false);
+    if (durum != QLatin1String("sessiz")) {
+        QCOMPARE(vb.VeriTabaninaBaglan(), 1);
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+    }
+    QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT 1")), 1);
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"));
+}
+
+void TestVeriBaglantiSunucu::readIdiomOverTenThousandRows()
+{
+    // 10,000 products written by the server's own client, some with no description and some with
+    // line breaks in it.
+    constexpr int Sayi = 10000;
+    const QStringList cinsler{"ŞEKER",  "ÇAY",   "SÜT",  "PEYNİR",  "ZEYTİN",
+                              "YOĞURT", "İNCİR", "ÜZÜM", "ÇİKOLATA"};
+    auto barkod = [](int i) {
+        return BarkodaKontrolHanesiEkle(QStringLiteral("869%1").arg(100000000 + i * 7, 9));
+    };
+    auto ad = [&](int i) -> QString {
+        return cinsler[i % cinsler.size()] + QStringLiteral(" ĞIŞ %1").arg(i);
+    };
+    auto aciklama = [](int i) -> QString {
+        if (i % 7 == 0)
+            return {};
+        return i % 11 == 0 ? QStringLiteral("raf\r\nüst %1").arg(i) : QStringLiteral("raf %1").arg(i);
+    };
+    QString sql = QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, aciklama) VALUES ");
+    for (int i = 0; i < Sayi; ++i) {
+        QString a = aciklama(i);
+        a.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        sql += QStringLiteral("%1('%2','%3','%4,50',%5)")
+                   .arg(i ? QStringLiteral(",") : QString(), barkod(i), ad(i))
+                   .arg(i)
+                   .arg(i % 7 == 0 ? QStringLiteral("NULL") : QLatin1Char('\'') + a + QLatin1Char('\''));
+    }
+    sunucudaCalistir(sql);
+
+    auto vb = bagla();
+    QVERIFY(vb->bagli());
+    for (bool satirSonlari : {false, true}) {
+        vb->setEnterChar_Gosterilsin(satirSonlari);
+        QCOMPARE(vb->KayitDizisiOLUSTUR(
+                     QStringLiteral("SELECT * FROM URUNLER WHERE satfiyat LIKE ? ORDER BY otokod"),
+                     {QStringLiteral("%,50")}),
+                 0);
+        QCOMPARE(vb->Kayit_Sayisi(), Sayi);
+        for (int i = 0; i < vb->Kayit_Sayisi(); ++i) {
+            QString beklenen = aciklama(i);
+            if (!satirSonlari)
+                beklenen.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            if (vb->VeriOku(QStringLiteral("barkod")) != barkod(i) ||
+                vb->VeriOku(QStringLiteral("URUNCINSI")) != ad(i) ||
+                vb->VeriOku(QStringLiteral("aciklama")) != beklenen ||
+                vb->VeriOku(QStringLiteral("otokod")) != QString::number(i + 1) ||
+                vb->VeriOku(QStringLiteral("resim")) != QString())
+                QFAIL(qPrintable(QStringLiteral("row %1: %2 %3 [%4]")
+                                     .arg(i)
+                                     .arg(vb->VeriOku(QStringLiteral("barkod")),
+                                          vb->VeriOku(QStringLiteral("uruncinsi")),
+                                          vb->VeriOku(QStringLiteral("aciklama")))));
+            vb->SonrakiKayidiOku();
+        }
+        // Past the last row: an error for the caller, no box.
+        QCOMPARE(vb->VeriOku(QStringLiteral("barkod")), QString());
+        QVERIFY(vb->hataVar());
+        QCOMPARE(vb->KayitDizisiKAPAT(), 0);
+        QCOMPARE(vb->Kayit_Sayisi(), 0);
+    }
+    // Numbers the server computes read as the file's do.
+    QCOMPARE(vb->KayitDizisiOLUSTUR(
+                 QStringLiteral("SELECT COUNT(*) AS n, SUM(otokod) / 4 AS ceyrek, MAX(aciklama) AS m "
+                                "FROM URUNLER WHERE otokod <= ?"),
+                 {3}),
+             0);
+    QCOMPARE(vb->VeriOku(QStringLiteral("n")), QStringLiteral("3"));
+    QCOMPARE(vb->VeriOku(QStringLiteral("ceyrek")), QStringLiteral("1,5"));
+    QCOMPARE(vb->VeriOku(QStringLiteral("m")), QStringLiteral("raf 2"));
+    // An empty result: no rows, no box.
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER WHERE 0=1")), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), 0);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglantiSunucu::turkishNullAndLineBreaksBothWays_data()
+{
+    QTest::addColumn<QVariant>("deger");   // written through the pending row, or Null by SQL
+    QTest::addColumn<QString>("saklanan"); // the bytes the server holds, in hex ("NULL" for Null)
+    QTest::addColumn<QString>("duz");      // read back with line breaks flattened
+    QTest::newRow("Turkish letters") << QVariant(Turkce) << TurkceLatin5 << Turkce;
+    QTest::newRow("CR LF between words")
+        << QVariant(QStringLiteral("ÜST\r\nRAF")) << "DC53540D0A524146" << QStringLiteral("ÜST RAF");
+    QTest::newRow("lone LF") << QVariant(QStringLiteral("a\nb")) << "610A62" << QStringLiteral("a b");
+    QTest::newRow("lone CR") << QVariant(QStringLiteral("a\rb")) << "610D62" << QStringLiteral("a b");
+    QTest::newRow("quote and backslash")
+        << QVariant(QStringLiteral("O'NEİL \\ %")) << "4F274E45DD4C205C2025" << QStringLiteral("O'NEİL \\ %");
+    QTest::newRow("empty text") << QVariant(QString(QLatin1String(""))) << "" << QString();
+    QTest::newRow("Null") << QVariant() << "NULL" << QString();
+}
+
+void TestVeriBaglantiSunucu::turkishNullAndLineBreaksBothWays()
+{
+    QFETCH(QVariant, deger);
+    QFETCH(QString, saklanan);
+    QFETCH(QString, duz);
+    auto vb = bagla();
+    if (deger.isNull()) {
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod, aciklama) VALUES (?, ?)"),
+                                   {QStringLiteral("1"), QVariant()}));
+    } else {
+        vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("1"), 0, true);
+        vb->VeriTablosunaEKLE(QStringLiteral("aciklama"), deger.toString());
+        QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER")), QString());
+        QVERIFY2(!vb->hataVar(), qPrintable(vb->sonHata()));
+    }
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT IFNULL(HEX(aciklama), 'NULL') FROM URUNLER")), saklanan);
+
+    for (bool satirSonlari : {false, true}) {
+        vb->setEnterChar_Gosterilsin(satirSonlari);
+        QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT aciklama FROM URUNLER")), 0);
+        QCOMPARE(vb->VeriOku(QStringLiteral("aciklama")), satirSonlari ? deger.toString() : duz);
+        QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("URUNLER"), QStringLiteral("aciklama"),
+                                   QStringLiteral("barkod"), QStringLiteral("1")),
+                 satirSonlari ? deger.toString() : duz);
+        QStringList satir;
+        QCOMPARE(vb->satirSatirOku(QStringLiteral("SELECT aciklama FROM URUNLER"), {},
+                                   [&](const QStringList &s) { satir = s; }),
+                 0);
+        QCOMPARE(satir, QStringList{satirSonlari ? deger.toString() : duz});
+    }
+    // Found by its own value, whatever it holds.
+    if (!deger.isNull()) {
+        QCOMPARE(
+            vb->VERI_KAYIT_VARMI(QStringLiteral("URUNLER"), QStringLiteral("aciklama"), deger.toString()), 1);
+        vb->VeriTablosunaEKLE(QStringLiteral("stok"), QStringLiteral("7"), 0, true);
+        QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("aciklama"),
+                                          deger.toString()));
+        QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("7"));
+    }
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglantiSunucu::writeMembersWithBoundValues()
+{
+    auto vb = bagla();
+    // Inserts: the pending row, then the row; a generated key when a key column is named.
+    for (int i = 1; i <= 3; ++i) {
+        vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("869000000000%1").arg(i), 0, true);
+        vb->VeriTablosunaEKLE(QStringLiteral("uruncinsi"), QStringLiteral("ÇİKOLATA '%1'").arg(i));
+        vb->VeriTablosunaEKLE(QStringLiteral("stok"), QStringLiteral("10"));
+        vb->VeriTablosunaEKLE(QStringLiteral("stok"),
+                              QStringLiteral("1%1,5").arg(i)); // twice: the later wins
+        QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER")), QString());
+        QCOMPARE(vb->bekleyenAlanSayisi(), 0);
+    }
+    vb->VeriTablosunaEKLE(QStringLiteral("uruncinsi"), Turkce, 0, true);
+    const QString kod = vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER"), QStringLiteral("kod"));
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{20}H$")).match(kod).hasMatch());
+    QStringList satirlar;
+    QVERIFY(m_sunucu.sorgu(
+        QStringLiteral("SELECT otokod, barkod, HEX(uruncinsi), stok, IFNULL(kod, '-') FROM URUNLER "
+                       "ORDER BY otokod"),
+        &satirlar));
+    QStringList beklenen;
+    for (int i = 1; i <= 3; ++i)
+        beklenen << QStringLiteral("%1\t869000000000%1\t%2\t1%1,5\t-")
+                        .arg(i)
+                        .arg(latin5Hex(QStringLiteral("ÇİKOLATA '%1'").arg(i)));
+    beklenen << QStringLiteral("4\tNULL\t") + TurkceLatin5 + QStringLiteral("\tNULL\t") + kod;
+    QCOMPARE(satirlar, beklenen);
+    QCOMPARE(vb->VERI_KAYIT_VARMI(QStringLiteral("URUNLER"), QStringLiteral("kod"), kod), 1);
+    QCOMPARE(vb->VERI_KAYIT_VARMI(QStringLiteral("URUNLER"), QStringLiteral("kod"), kod.left(20)), 0);
+
+    // Updates: every row whose key holds the value; a key that finds nothing changes nothing, no box.
+    sunucudaCalistir(QStringLiteral("UPDATE URUNLER SET satfiyat = 'AYNI' WHERE otokod <= 3"));
+    vb->VeriTablosunaEKLE(QStringLiteral("stok"), QStringLiteral("0"), 0, true);
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("satfiyat"),
+                                      QStringLiteral("AYNI")));
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("barkod"),
+                                      QStringLiteral("' OR 'A'='A")));
+    QCOMPARE(vb->bekleyenAlanSayisi(), 1); // an update keeps the pending row
+    QCOMPARE(
+        m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(stok, '-') ORDER BY otokod) FROM URUNLER")),
+        QStringLiteral("0,0,0,-"));
+    vb->VeriTablosunaEKLE(QStringLiteral("satfiyat"), QStringLiteral("9,90"), 0, true);
+    QVERIFY(vb->VeriTablosununTumunuGuncelle(QStringLiteral("URUNLER")));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER WHERE satfiyat = '9,90'")),
+             QStringLiteral("4"));
+
+    // Deletes by key: a quote in the key is a value, not SQL.
+    QVERIFY(vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("' OR 'A'='A")));
+    QVERIFY(
+        vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("8690000000002")));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(otokod ORDER BY otokod) FROM URUNLER")),
+             QStringLiteral("1,3,4"));
+    QVERIFY(vb->VERI_TUMUNU_SIL(QStringLiteral("URUNLER")));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER")), QStringLiteral("0"));
+    // An empty pending row inserts a row of defaults.
+    QCOMPARE(vb->bekleyenAlanSayisi(), 1);
+    QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER")), QString());
+    QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER")), QString());
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(otokod, ':', IFNULL(satfiyat, '-')) "
+                                           "ORDER BY otokod) FROM URUNLER")),
+             QStringLiteral("5:9,90,6:-"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglantiSunucu::singleValueTableAndCommandMembers()
+{
+    auto vb = bagla();
+    QVERIFY(
+        vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod, stok) VALUES (?, ?), (?, ?), (?, ?)"),
+                           {QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("8"),
+                            QStringLiteral("6,5"), QStringLiteral("9"), QVariant()}));
+    // The last of the matching rows; Null and no row give the empty text.
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("URUNLER"), QStringLiteral("stok"), QStringLiteral("barkod"),
+                               QStringLiteral("8")),
+             QStringLiteral("6,5"));
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("URUNLER"), QStringLiteral("stok"), QStringLiteral("barkod"),
+                               QStringLiteral("9")),
+             QString());
+    QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("URUNLER"), QStringLiteral("stok"), QStringLiteral("barkod"),
+                               QStringLiteral("' OR ''='")),
+             QString());
+    QVERIFY(!vb->hataVar());
+
+    // Tables by the server's catalogue, letter case ignored.
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("urunler")));
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("FISNO")));
+    QVERIFY(!vb->TABLO_VARMI(QStringLiteral("URUN")));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE tablo_glr (S1 TEXT)")));
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("TABLO_GLR")));
+    QVERIFY(vb->TABLO_SIL(QStringLiteral("tablo_glr")));
+    QCOMPARE(
+        m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = "
+                                      "'magaza' AND table_name = 'tablo_glr'")),
+        QStringLiteral("0"));
+    QVERIFY(vb->TABLO_SIL(QStringLiteral("tablo_glr"))); // gone: nothing to do
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglantiSunucu::picturesAreTheJpegBytes()
+{
+    auto vb = bagla();
+    sunucudaCalistir(QStringLiteral("INSERT INTO URUNLER (barkod) VALUES ('A'), ('A'), ('B')"));
+    QImage resim(120, 80, QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    QPainter(&resim).fillRect(10, 10, 50, 30, Qt::darkRed);
+    vb->RESIM_EKLE(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("A"),
+                   QStringLiteral("resim"), resim);
+    QVERIFY2(!vb->hataVar(), qPrintable(vb->sonHata()));
+    // Both rows hold exactly the JPEG file's bytes, quality 80.
+    QByteArray jpeg;
+    QVERIFY(ResmiJpegBaytlari(resim, 80, &jpeg));
+    const QString ozet = QString::fromLatin1(QCryptographicHash::hash(jpeg, QCryptographicHash::Md5).toHex());
+    QStringList satirlar;
+    QVERIFY(m_sunucu.sorgu(
+        QStringLiteral("SELECT barkod, LENGTH(resim), MD5(resim) FROM URUNLER ORDER BY otokod"), &satirlar));
+    const QString dolu = QStringLiteral("\t%1\t%2").arg(jpeg.size()).arg(ozet);
+    QCOMPARE(satirlar, QStringList({QStringLiteral("A") + dolu, QStringLiteral("A") + dolu,
+                                    QStringLiteral("B\tNULL\tNULL")}));
+    const QImage geri = vb->RESIM_GOSTER(QStringLiteral("URUNLER"), QStringLiteral("barkod"),
+                                         QStringLiteral("A"), QStringLiteral("resim"));
+    QCOMPARE(geri.size(), resim.size());
+    QVERIFY(qAbs(geri.pixelColor(30, 20).red() - QColor(Qt::darkRed).red()) < 10);
+    QVERIFY(vb->RESIM_GOSTER(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("B"),
+                             QStringLiteral("resim"))
+                .isNull());
+    QVERIFY(vb->RESIM_GOSTER(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("C"),
+                             QStringLiteral("resim"))
+                .isNull());
+    QVERIFY(!QFile::exists(m_klasor->file(QStringLiteral("gecici.jpg"))));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglantiSunucu::lettersLatin5CannotHoldAreRefused_data()
+{
+    QTest::addColumn<QString>("uye");
+    QTest::addColumn<QString>("harf");
+    const QString emoji = QStringLiteral("😀");
+    const QString eth = QStringLiteral("Ð"); // Latin-1 holds it, latin5 has Ğ in its place
+    for (const char *uye : {"VeriTablosunuKAYDET", "VeriTablosunuGuncelle", "SQL_KOMUT_ISLE", "VERI_SIL",
+                            "TEK_DEGER_OKU", "KayitDizisiOLUSTUR"})
+        QTest::newRow(uye) << QString::fromLatin1(uye) << emoji;
+    QTest::newRow("VeriTablosunuKAYDET, a Latin-1 letter") << QStringLiteral("VeriTablosunuKAYDET") << eth;
+    QTest::newRow("SQL_KOMUT_ISLE, in the statement's text")
+        << QStringLiteral("SQL_KOMUT_ISLE-metin") << emoji;
+}
+
+void TestVeriBaglantiSunucu::lettersLatin5CannotHoldAreRefused()
+{
+    QFETCH(QString, uye);
+    QFETCH(QString, harf);
+    sunucudaCalistir(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi) VALUES ('1', 'ÇAY')"));
+    auto vb = bagla();
+    const QString deger = QStringLiteral("ÇAY ") + harf;
+    if (uye == QLatin1String("VeriTablosunuKAYDET")) {
+        vb->VeriTablosunaEKLE(QStringLiteral("uruncinsi"), deger, 0, true);
+        QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER")), QStringLiteral("-1"));
+        QCOMPARE(vb->bekleyenAlanSayisi(), 1);
+    } else if (uye == QLatin1String("VeriTablosunuGuncelle")) {
+        vb->VeriTablosunaEKLE(QStringLiteral("uruncinsi"), deger, 0, true);
+        QVERIFY(!vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("barkod"),
+                                           QStringLiteral("1")));
+    } else if (uye == QLatin1String("SQL_KOMUT_ISLE")) {
+        QVERIFY(!vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = ?"), {deger}));
+    } else if (uye == QLatin1String("SQL_KOMUT_ISLE-metin")) {
+        QVERIFY(!vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = '%1'").arg(deger)));
+    } else if (uye == QLatin1String("VERI_SIL")) {
+        QVERIFY(!vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("uruncinsi"), deger));
+    } else if (uye == QLatin1String("TEK_DEGER_OKU")) {
+        QCOMPARE(vb->TEK_DEGER_OKU(QStringLiteral("URUNLER"), QStringLiteral("barkod"),
+                                   QStringLiteral("uruncinsi"), deger),
+                 QString());
+    } else {
+        QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER WHERE uruncinsi = ?"), {deger}),
+                 1);
+        QCOMPARE(vb->Kayit_Sayisi(), 0);
+    }
+    // One box of the control names the letter; the error text says why; nothing was stored.
+    QVERIFY(vb->hataVar());
+    QVERIFY2(vb->sonHata().contains(QStringLiteral("TAŞIYAMAZ: ") + harf), qPrintable(vb->sonHata()));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2(
+        (*m_platform)->boxes[0].text.contains(QStringLiteral("(latin5) BU KARAKTERİ TAŞIYAMAZ: ") + harf),
+        qPrintable((*m_platform)->boxes[0].text));
+    QCOMPARE((*m_platform)->boxes[0].icon, platform::Icon::Critical);
+    QStringList satirlar;
+    QVERIFY(m_sunucu.sorgu(QStringLiteral("SELECT barkod, HEX(uruncinsi) FROM URUNLER"), &satirlar));
+    QCOMPARE(satirlar, QStringList{QStringLiteral("1\tC74159")});
+}
+
+void TestVeriBaglantiSunucu::serverErrorsInTheBoxes()
+{
+    auto vb = bagla();
+    // A failed query: the box with the server's own text, never the statement.
+    QCOMPARE(
+        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM YOK_TABLO WHERE a = ?"), {QStringLiteral("x")}),
+        1);
+    QCOMPARE(vb->Kayit_Sayisi(), 0);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes[0].text,
+             QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n"
+                            "Table 'magaza.YOK_TABLO' doesn't exist"));
+    QCOMPARE(vb->VeriOku(QStringLiteral("a")), QString());
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN KAYIT OKUYAMAZSINIZ"));
+    // Failed writes are errors for the caller, with the server's text and no box.
+    vb->VeriTablosunaEKLE(QStringLiteral("yok_alan"), QStringLiteral("1"), 0, true);
+    QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER")), QStringLiteral("-1"));
+    QVERIFY2(vb->sonHata().startsWith(QStringLiteral("Unknown column 'yok_alan' in ")),
+             qPrintable(vb->sonHata()));
+    QCOMPARE(vb->bekleyenAlanSayisi(), 1);
+    QVERIFY(!vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM YOK_TABLO")));
+    QVERIFY(!vb->VERI_SIL(QStringLiteral("YOK_TABLO"), QStringLiteral("a"), QStringLiteral("1")));
+    QVERIFY(vb->sonHata().contains(QStringLiteral("doesn't exist")));
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    // Names never become SQL text.
+    QVERIFY(
+        !vb->VERI_SIL(QStringLiteral("URUNLER; DROP TABLE FISNO"), QStringLiteral("a"), QStringLiteral("1")));
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("FISNO")));
+}
+
+void TestVeriBaglantiSunucu::transactions()
+{
+    auto vb = bagla();
+    {
+        VeriIslemi islem(*vb);
+        QVERIFY(islem.basladi());
+        vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("GERI"), 0, true);
+        vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER"));
+        // Another connection sees nothing before the commit.
+        QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER")), QStringLiteral("0"));
+    } // rolled back
+    {
+        VeriIslemi islem(*vb);
+        vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("DIS"), 0, true);
+        vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER"));
+        {
+            VeriIslemi ic(*vb);
+            vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("IC-GERI"), 0, true);
+            vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER"));
+        }
+        {
+            VeriIslemi ic(*vb);
+            vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("IC"), 0, true);
+            vb->VeriTablosunuKAYDET(QStringLiteral("URUNLER"));
+            QVERIFY(ic.commit());
+        }
+        QVERIFY(islem.commit());
+    }
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(barkod ORDER BY otokod) FROM URUNLER")),
+             QStringLiteral("DIS,IC"));
+    // Left open when the connection ends: rolled back.
+    QVERIFY(vb->islemBaslat());
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM URUNLER")));
+    QCOMPARE(vb->BaglantiyiKes(), 0);
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER")), QStringLiteral("2"));
+}
+
+void TestVeriBaglantiSunucu::twoTillsWriteAtOnce()
+{
+    // Two tills sell at the same moment, each on its own connection: every sale takes the next
+    // receipt number, writes its line and its payment in one transaction; nothing is lost.
+    constexpr int Satis = 150;
+    auto kasa1 = bagla();
+    auto kasa2 = bagla();
+    QVERIFY(kasa1->bagli() && kasa2->bagli());
+    std::atomic<int> hatalar{0};
+    auto sat = [&](VeriBaglanti *vb, const QString &kasiyer) {
+        for (int i = 0; i < Satis; ++i) {
+            VeriIslemi islem(*vb);
+            bool ok =
+                islem.basladi() &&
+                vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = fis_no + 1 WHERE fis_id = ?"),
+                                   {QStringLiteral("FIS")}) &&
+                vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT fis_no FROM FISNO WHERE fis_id = 'FIS'")) == 0;
+            const QString fisno = ok ? vb->VeriOku(QStringLiteral("fis_no")) : QString();
+            vb->KayitDizisiKAPAT();
+            vb->VeriTablosunaEKLE(QStringLiteral("barkod"),
+                                  QStringLiteral("8690000000%1").arg(i, 3, 10, QLatin1Char('0')), 0, true);
+            vb->VeriTablosunaEKLE(QStringLiteral("uruncinsi"), QStringLiteral("ŞEKER %1").arg(i));
+            vb->VeriTablosunaEKLE(QStringLiteral("tutar"), QStringLiteral("1,50"));
+            vb->VeriTablosunaEKLE(QStringLiteral("kasa_adi"), kasiyer);
+            vb->VeriTablosunaEKLE(QStringLiteral("fisno"), fisno);
+            vb->VeriTablosunaEKLE(QStringLiteral("id"), QStringLiteral("SATIS"));
+            ok = ok && vb->VeriTablosunuKAYDET(QStringLiteral("KAYITLAR")).isEmpty() && !vb->hataVar();
+            vb->VeriTablosunaEKLE(QStringLiteral("toplamtutar"), QStringLiteral("1,5"), 0, true);
+            vb->VeriTablosunaEKLE(QStringLiteral("kullanici"), kasiyer);
+            ok = ok && vb->VeriTablosunuKAYDET(QStringLiteral("ODEMELER")).isEmpty() && !vb->hataVar() &&
+                 islem.commit();
+            if (!ok)
+                ++hatalar;
+        }
+    };
+    std::thread birinci(sat, kasa1.get(), QStringLiteral("AYŞE"));
+    std::thread ikinci(sat, kasa2.get(), QStringLiteral("İSMAİL"));
+    birinci.join();
+    ikinci.join();
+    QCOMPARE(hatalar.load(), 0);
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT fis_no FROM FISNO")), QString::number(1 + 2 * Satis));
+    QStringList satirlar;
+    QVERIFY(m_sunucu.sorgu(
+        QStringLiteral("SELECT kasa_adi, COUNT(*), COUNT(DISTINCT fisno), COUNT(DISTINCT barkod) "
+                       "FROM KAYITLAR GROUP BY kasa_adi ORDER BY kasa_adi"),
+        &satirlar));
+    QCOMPARE(satirlar, QStringList({QStringLiteral("AYŞE\t%1\t%1\t%1").arg(Satis),
+                                    QStringLiteral("İSMAİL\t%1\t%1\t%1").arg(Satis)}));
+    // Each receipt number once over both tills, and one payment per sale.
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(DISTINCT fisno) FROM KAYITLAR")),
+             QString::number(2 * Satis));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM ODEMELER")), QString::number(2 * Satis));
+}
+
+void TestVeriBaglantiSunucu::sqlServerTextReachesFreeTds()
+{
+    TdsDinleyici dinleyici;
+    QVERIFY(dinleyici.port() > 0);
+    VeriBaglanti vb;
+    vb.setBaglantiSekli(3);
+    vb.setHedefBilgisayarIP(QStringLiteral("127.0.0.1"));
+    vb.setPortNumarasi(QString::number(dinleyici.port()));
+    vb.setVeriTabaniAdi(QStringLiteral("MAGAZA"));
+    vb.setKullaniciadi(QStringLiteral("kasiyer"));
+    vb.setSifre(QStringLiteral("Gizli;Sifre1"));
+    QCOMPARE(vb.baglantiMetni(), QStringLiteral("Driver={SQL Server};Server=127.0.0.1;Address=127.0.0.1,%1;"
+                                                "Network=DBMSSOCN;Database=MAGAZA;Uid=kasiyer;Pwd=***;")
+                                     .arg(dinleyici.port()));
+    QCOMPARE(vb.VeriTabaninaBaglan(), 1);
+    // FreeTDS came to the port of the text and logged in with its server, user, password and database.
+    const auto giris = dinleyici.giris();
+    QVERIFY2(giris.has_value(), qPrintable(QString::number(dinleyici.baglantilar())));
+    QCOMPARE(giris->sunucu, QStringLiteral("127.0.0.1"));
+    QCOMPARE(giris->kullanici, QStringLiteral("kasiyer"));
+    QCOMPARE(giris->sifre, QStringLiteral("Gizli;Sifre1"));
+    QCOMPARE(giris->veritabani, QStringLiteral("MAGAZA"));
+    // The refused login gives the connect box, without the password.
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY((*m_platform)->boxes[0].text.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-\n")));
+    QVERIFY(!(*m_platform)->boxes[0].text.contains(QStringLiteral("Gizli")));
+    QVERIFY(!vb.bagli());
+}
+
+void TestVeriBaglantiSunucu::stoppedServerGivesBoxes()
+{
+    auto vb = bagla();
+    QVERIFY(vb->bagli());
+    m_sunucu.durdur();
+    QElapsedTimer sure;
+    sure.start();
+    // The open connection: the query box with the server's loss, at once.
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER")), 1);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)
+                 ->boxes[0]
+                 .text.startsWith(QStringLiteral(
+                     "KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n")),
+             qPrintable((*m_platform)->boxes[0].text));
+    QVERIFY(!vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM URUNLER")));
+    // A new connection: the connect box.
+    QCOMPARE(vb->VeriTabaninaBaglan(), 1);
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY((*m_platform)->boxes[1].text.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-\n")));
+    QVERIFY2(sure.elapsed() < (ZamanAsimi + 3) * 1000, qPrintable(QString::number(sure.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestVeriBaglantiSunucu)
+#include "tst_veribaglanti_sunucu.moc"

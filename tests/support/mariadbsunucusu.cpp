@@ -1,0 +1,187 @@
+#include "tests/support/mariadbsunucusu.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+QString program(const QString &ad)
+{
+    // mariadbd lives in /usr/sbin, outside an ordinary user's PATH.
+    QString yol = QStandardPaths::findExecutable(ad);
+    if (yol.isEmpty())
+        yol = QStandardPaths::findExecutable(
+            ad, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
+    return yol;
+}
+
+// The test's own user; a test run as root (CI) must say so to the server.
+QStringList kullaniciSecenegi()
+{
+    return ::geteuid() == 0 ? QStringList{QStringLiteral("--user=root")} : QStringList{};
+}
+
+// Small and quick: the tests hold a few thousand rows.
+QStringList depolamaSecenekleri()
+{
+    return {QStringLiteral("--skip-name-resolve"), QStringLiteral("--innodb-buffer-pool-size=32M"),
+            QStringLiteral("--innodb-log-file-size=8M"),
+            QStringLiteral("--innodb-flush-log-at-trx-commit=2")};
+}
+
+} // namespace
+
+MariaDbSunucusu::MariaDbSunucusu() = default;
+
+MariaDbSunucusu::~MariaDbSunucusu()
+{
+    durdur();
+}
+
+QString MariaDbSunucusu::klasor(const QString &ad) const
+{
+    return QDir(m_dizin->path()).filePath(ad);
+}
+
+QString MariaDbSunucusu::soket() const
+{
+    return m_soketDizini ? QDir(m_soketDizini->path()).filePath(QStringLiteral("mysqld.sock")) : QString();
+}
+
+bool MariaDbSunucusu::baslat(QString *hata)
+{
+    QString bos;
+    if (!hata)
+        hata = &bos;
+    const QString kurucu = program(QStringLiteral("mariadb-install-db"));
+    const QString sunucu = program(QStringLiteral("mariadbd"));
+    if (kurucu.isEmpty() || sunucu.isEmpty()) {
+        *hata = QStringLiteral("mariadb-install-db or mariadbd not found (scripts/deps.sh installs them)");
+        return false;
+    }
+    if (!m_kuruldu) {
+        m_dizin = std::make_unique<QTemporaryDir>();
+        // A socket's path is limited to about 100 characters: it gets a short folder of its own.
+        m_soketDizini = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/vls-XXXXXX"));
+        if (!m_dizin->isValid() || !m_soketDizini->isValid()) {
+            *hata = QStringLiteral("no temporary folder");
+            return false;
+        }
+        QProcess kur;
+        kur.setProcessChannelMode(QProcess::MergedChannels);
+        kur.start(kurucu, QStringList{QStringLiteral("--no-defaults"),
+                                      QStringLiteral("--datadir=") + klasor(QStringLiteral("veri")),
+                                      QStringLiteral("--auth-root-authentication-method=normal"),
+                                      QStringLiteral("--skip-test-db")} +
+                              kullaniciSecenegi() + depolamaSecenekleri());
+        if (!kur.waitForFinished(180000) || kur.exitStatus() != QProcess::NormalExit || kur.exitCode() != 0) {
+            *hata = QStringLiteral("mariadb-install-db: ") + QString::fromLocal8Bit(kur.readAll());
+            return false;
+        }
+        // Run at every start: the shop's database in latin5, its user over the socket and over TCP.
+        QFile betik(klasor(QStringLiteral("kur.sql")));
+        if (!betik.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray kullanici = QByteArray("'") + Kullanici + "'@'";
+        const QByteArray sifre = QByteArray(" IDENTIFIED BY '") + Sifre + "';\n";
+        betik.write(QByteArray("CREATE DATABASE IF NOT EXISTS ") + Veritabani +
+                    " CHARACTER SET latin5 COLLATE latin5_turkish_ci;\n");
+        for (const char *host : {"localhost", "127.0.0.1"}) {
+            betik.write("CREATE USER IF NOT EXISTS " + kullanici + host + "'" + sifre);
+            betik.write(QByteArray("GRANT ALL ON ") + Veritabani + ".* TO " + kullanici + host + "';\n");
+        }
+        betik.close();
+
+        QTcpServer serbest;
+        serbest.listen(QHostAddress::LocalHost, 0);
+        m_port = serbest.serverPort();
+        serbest.close();
+        QTcpServer varsayilan;
+        m_varsayilanPort = varsayilan.listen(QHostAddress::LocalHost, 3306);
+        varsayilan.close();
+        m_kuruldu = true;
+    }
+
+    QStringList secenekler{QStringLiteral("--no-defaults"),
+                           QStringLiteral("--datadir=") + klasor(QStringLiteral("veri")),
+                           QStringLiteral("--socket=") + soket(),
+                           QStringLiteral("--port=%1").arg(m_port),
+                           QStringLiteral("--bind-address=127.0.0.1"),
+                           QStringLiteral("--pid-file=") + klasor(QStringLiteral("mysqld.pid")),
+                           QStringLiteral("--init-file=") + klasor(QStringLiteral("kur.sql"))};
+    if (m_varsayilanPort)
+        secenekler << QStringLiteral("--extra-port=3306");
+    m_surec = std::make_unique<QProcess>();
+    m_surec->setProcessChannelMode(QProcess::MergedChannels);
+    // A test that dies takes its server with it.
+    m_surec->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_surec->start(sunucu, secenekler + kullaniciSecenegi() + depolamaSecenekleri());
+    // The server says when it takes connections; its log goes to our standard error.
+    QByteArray gunluk;
+    QDeadlineTimer sure(120000);
+    while (!gunluk.contains("ready for connections")) {
+        if (m_surec->state() == QProcess::NotRunning ||
+            !m_surec->waitForReadyRead(int(sure.remainingTime())) || sure.hasExpired()) {
+            gunluk += m_surec->readAll();
+            *hata = QStringLiteral("mariadbd: ") + QString::fromLocal8Bit(gunluk);
+            durdur();
+            return false;
+        }
+        gunluk += m_surec->readAll();
+    }
+    return true;
+}
+
+void MariaDbSunucusu::durdur()
+{
+    if (!m_surec)
+        return;
+    if (m_surec->state() != QProcess::NotRunning) {
+        m_surec->terminate();
+        if (!m_surec->waitForFinished(60000)) {
+            m_surec->kill();
+            m_surec->waitForFinished(10000);
+        }
+    }
+    m_surec.reset();
+}
+
+bool MariaDbSunucusu::sorgu(const QString &sql, QStringList *satirlar, QString *hata) const
+{
+    QProcess istemci;
+    istemci.start(program(QStringLiteral("mariadb")),
+                  {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + soket(),
+                   QStringLiteral("--user=root"), QStringLiteral("--batch"),
+                   QStringLiteral("--skip-column-names"), QStringLiteral("--default-character-set=utf8mb4"),
+                   QString::fromLatin1(Veritabani)});
+    istemci.write(sql.toUtf8());
+    istemci.closeWriteChannel();
+    if (!istemci.waitForFinished(120000) || istemci.exitCode() != 0) {
+        if (hata)
+            *hata = QString::fromUtf8(istemci.readAllStandardError());
+        return false;
+    }
+    if (satirlar) {
+        QString cikti = QString::fromUtf8(istemci.readAllStandardOutput());
+        if (cikti.endsWith(QLatin1Char('\n')))
+            cikti.chop(1);
+        *satirlar = cikti.isEmpty() ? QStringList() : cikti.split(QLatin1Char('\n'));
+    }
+    return true;
+}
+
+QString MariaDbSunucusu::deger(const QString &sql) const
+{
+    QStringList satirlar;
+    if (!sorgu(sql, &satirlar) || satirlar.isEmpty())
+        return {};
+    return satirlar.first().section(QLatin1Char('\t'), 0, 0);
+}
