@@ -191,6 +191,8 @@ private:
     bool stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
                    const std::function<void(sqlite3_stmt *, int)> &onRow);
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
+    // Finalizes the statements kept for running again (before the connection closes).
+    void deyimleriBirak();
     QString text(const QVariant &value) const;
     // A cell of the record set as the readers get it (see text()).
     QString hucreMetni(qsizetype hucre) const;
@@ -207,6 +209,8 @@ private:
     bool m_ayarlarDegisti = false;
 
     sqlite3 *m_db = nullptr;
+    // The last statements run, most recent first, reset, by their text.
+    std::vector<std::pair<QByteArray, sqlite3_stmt *>> m_deyimler;
     bool m_recordSetOpen = false;
     QStringList m_columns;
     // The record set: every cell, row after row (m_columns.size() cells each), kept as SQLite
