@@ -450,14 +450,16 @@ bool VeriBaglanti::stepQuery(const QString &sql, const QVariantList &params, QSt
         sqlite3_finalize(stmt);
         return fail(sqliteError(m_db));
     }
+    // The columns after the first step: a kept statement compiled before another connection
+    // changed the schema (a column added) is compiled anew by that step, with the new columns.
+    int rc = sqlite3_step(stmt);
     const int count = sqlite3_column_count(stmt);
     if (columns) {
         columns->clear();
         for (int i = 0; i < count; ++i)
             columns->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         if (onRow)
             onRow(stmt, count);
     }
