@@ -44,6 +44,7 @@ QString UrunAramaListesi::katla(const QString &metin)
 
 void UrunAramaListesi::bosalt()
 {
+    m_sonAramalar.clear();
     std::vector<Kayit>().swap(m_kayitlar);
     m_metin = QString();
     m_bosMetin = 0;
@@ -88,6 +89,28 @@ bool katliDurur(QStringView metin)
             return false;
     }
     return true;
+}
+
+// hedef := the UTF-8 text, in hedef's own buffer (no new string per cell): one- and two-byte
+// sequences (ASCII and every Turkish letter) decoded here, anything else by Qt's decoder.
+void utf8Yaz(QString &hedef, const unsigned char *p, int n)
+{
+    hedef.resize(n);
+    char16_t *o = reinterpret_cast<char16_t *>(hedef.data());
+    int j = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            o[j++] = c;
+        } else if ((c & 0xE0) == 0xC0 && c >= 0xC2 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            o[j++] = char16_t(((c & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            ++i;
+        } else {
+            hedef = QString::fromUtf8(reinterpret_cast<const char *>(p), n);
+            return;
+        }
+    }
+    hedef.resize(j);
 }
 
 } // namespace
@@ -220,14 +243,14 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     bosalt();
     ++m_tamOkuma;
     m_kayitlar.reserve(sira.size());
-    const auto yazi = [st](int sutun) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, sutun)),
-                                 sqlite3_column_bytes(st, sutun));
-    };
+    // Each cell decoded into the same four strings, row after row.
+    QString hucreler[4];
     bool sigdi = true;
     while (sigdi && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < 4; ++c)
+            utf8Yaz(hucreler[c], sqlite3_column_text(st, c + 1), sqlite3_column_bytes(st, c + 1));
         Kayit k;
-        sigdi = ekle(sqlite3_column_int64(st, 0), yazi(1), yazi(2), yazi(3), yazi(4),
+        sigdi = ekle(sqlite3_column_int64(st, 0), hucreler[0], hucreler[1], hucreler[2], hucreler[3],
                      sqlite3_column_int(st, 5) != 0, &k);
         m_kayitlar.push_back(k);
     }
@@ -292,6 +315,7 @@ bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     const auto sira = [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); };
     std::sort(m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
     std::inplace_merge(m_kayitlar.begin(), m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
+    m_sonAramalar.clear();
     if (m_bosMetin > m_metin.size() / 2)
         sikistir();
     m_sonDegisiklik = sonDegisiklik;
@@ -308,10 +332,34 @@ QVector<int> UrunAramaListesi::ara(const QString &metin) const
     std::vector<char> yerUyar(size_t(m_katliYerler.size()));
     for (qsizetype i = 0; i < m_katliYerler.size(); ++i)
         yerUyar[size_t(i)] = m_katliYerler[i].contains(aranan);
-    for (int i = 0; i < int(m_kayitlar.size()); ++i) {
+    const auto uyar = [&](int i) {
         const Kayit &k = m_kayitlar[size_t(i)];
-        if (aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan))
-            satirlar.append(i);
+        return aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan);
+    };
+    // A row holding the text holds every part of it: the rows of an earlier search for a part of
+    // this text (the text typed so far, before the last letter) are all that need looking at.
+    const Arama *onceki = nullptr;
+    for (const Arama &a : m_sonAramalar) {
+        if (!a.metin.isEmpty() && aranan.contains(a.metin) &&
+            (!onceki || a.metin.size() > onceki->metin.size()))
+            onceki = &a;
+    }
+    if (onceki && onceki->metin == aranan)
+        return onceki->satirlar;
+    if (onceki) {
+        for (int i : onceki->satirlar)
+            if (uyar(i))
+                satirlar.append(i);
+    } else {
+        for (int i = 0; i < int(m_kayitlar.size()); ++i)
+            if (uyar(i))
+                satirlar.append(i);
+    }
+    if (!aranan.isEmpty()) {
+        constexpr int EnCokArama = 8;
+        if (m_sonAramalar.size() >= EnCokArama)
+            m_sonAramalar.removeFirst();
+        m_sonAramalar.append({aranan, satirlar});
     }
     return satirlar;
 }

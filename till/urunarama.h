@@ -88,6 +88,13 @@ private:
     void sikistir();
 
     std::vector<Kayit> m_kayitlar;
+    // The last searches and the rows they found, kept until the rows change.
+    struct Arama
+    {
+        QString metin; // folded
+        QVector<int> satirlar;
+    };
+    mutable QList<Arama> m_sonAramalar;
     QString m_metin;          // the rows' texts
     qsizetype m_bosMetin = 0; // characters of m_metin no row uses any more
     QStringList m_yerler;     // each place word once, and folded
