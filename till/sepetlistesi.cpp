@@ -100,8 +100,11 @@ void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
         QList<QTreeWidgetItem *> yeniler;
         for (qsizetype i = mevcut; i < satirlar.size(); ++i)
             yeniler.append(yeniOge(satirlar[i]));
-        if (!yeniler.isEmpty())
+        if (!yeniler.isEmpty()) {
             addTopLevelItems(yeniler);
+            // The rows laid out now, as a rebuilt list is: its scroll bars are right at once.
+            executeDelayedItemsLayout();
+        }
         return;
     }
     const int secili = seriOf(currentItem());
@@ -149,6 +152,9 @@ QVector<int> SepetListesi::seriler() const
 
 void SepetListesi::fisNoYaz(const QString &fisno)
 {
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        topLevelItem(i)->setText(11, fisno);
+    // Read again after every scan: rows already showing the number are left alone.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->text(11) != fisno)
+            topLevelItem(i)->setText(11, fisno);
+    }
 }
