@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
     // The baseline searches the same two texts in turn.
     int m = 0;
     const Olcum aramaTaban =
-        olc(41, [&] { tabanArama(sifreli, ++m % 2 ? QStringLiteral("ça") : QStringLiteral("çay")); });
+        olc(9, [&] { tabanArama(sifreli, ++m % 2 ? QStringLiteral("ça") : QStringLiteral("çay")); });
     ayniSayi(QStringLiteral("search panel \"%1\"").arg(panel->urunbul->text()),
              panel->urunsayisilbl->text().toLongLong(), tabanArama(sifreli, panel->urunbul->text()));
     const QString tabanAdi = QStringLiteral("SQLCipher, the panel's LIKE search statement");

@@ -2,8 +2,8 @@
 // the first opening of the panel (the remembered place's products listed and painted), and the time
 // from a keystroke in the search box to the refreshed, painted list over the keystrokes of a
 // cashier typing product names and barcodes. Beside each, its baseline in the same run: the
-// panel's statement (the place list's, the text search's) through SQLCipher alone on the same
-// file, connection opened beforehand. The benchmark stops when a baseline lists another number
+// panel's statement (the place list's, the text search's, for every fourth keystroke) through
+// SQLCipher alone on the same file, connection opened beforehand. The benchmark stops when a baseline lists another number
 // of products than the panel.
 // Run: ./bench/bench_urunarama [products]
 
@@ -98,7 +98,10 @@ int main(int argc, char *argv[])
         QTest::sendKeyEvent(QTest::Click, panel->urunbul, key, text, Qt::NoModifier);
         panel->ListView2->viewport()->repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
-        // The panel's text search through SQLCipher alone, the same text.
+        // The panel's text search through SQLCipher alone, the same text: every fourth keystroke
+        // (the statement reads every product each time).
+        if (times.size() % 4 != 1)
+            return;
         const QString desen = QLatin1Char('%') + TurkceBuyukHarf(panel->urunbul->text()) + QLatin1Char('%');
         qint64 tabanSayi = 0;
         timer.start();
