@@ -1,7 +1,8 @@
 // The debtor and creditor lists over 50,000 customers and 1,000,000 account movements: from the
 // option button to the filled and painted list with its count and total (every customer's balance
-// summed from its movements), beside the same query on a plain SQLCipher connection (byte order
-// for names) stepping through every row.
+// summed from its movements), beside the same statement through SQLCipher alone (the program's key,
+// page size, functions and collation) stepping through every row; the benchmark stops when its
+// count differs.
 //
 //     bench_borclular [customers] [movements]
 
@@ -167,9 +168,14 @@ int main(int argc, char *argv[])
                .arg(hareket),
            borclular);
     report(QStringLiteral("creditor list (window)"), alacaklilar);
-    report(QStringLiteral("  plain SQLCipher, the same debtors' query"), tabanSure);
+    report(QStringLiteral("  SQLCipher alone, the same debtors' statement"), tabanSure);
     out << "  ratio " << QString::number(borclular / tabanSure, 'f', 2) << Qt::endl;
-    out << "debtors " << borclu << " (plain " << tabanBorclu << "), total " << borcToplam << "; creditors "
+    if (borclu != tabanBorclu) {
+        QTextStream(stderr) << "debtors: the window listed " << borclu << ", the baseline " << tabanBorclu
+                            << Qt::endl;
+        return 1;
+    }
+    out << "debtors " << borclu << " (baseline " << tabanBorclu << "), total " << borcToplam << "; creditors "
         << alacakli << ", total " << alacakToplam << Qt::endl;
     return 0;
 }

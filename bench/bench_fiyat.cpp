@@ -1,6 +1,7 @@
 // Bulk price change on a shop-sized file: a 10 % rise of the sale price of 100,000 listed
 // products, through the product card window (question answered, progress bar, one transaction,
-// list read again) and through the rules alone, against one plain SQL UPDATE of the same rows.
+// list read again) and through the rules alone, against one SQL UPDATE of the same rows through
+// SQLCipher alone on the same file (the same key, page size and functions).
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
@@ -69,16 +70,20 @@ int main(int argc, char *argv[])
         QStringLiteral("the same through the rules alone (one transaction, %1 progress steps)").arg(adim / 3),
         kurallar);
 
-    // The baseline: one UPDATE on a plain connection (the number conversion the schema's texts need).
-    sqlite3 *db = olcek::programDosyasiniAc(SQLITE_OPEN_READWRITE);
+    // The baseline: one UPDATE of the same rows through SQLCipher alone on the same file (the
+    // number conversion the schema's texts need).
+    sqlite3 *db = olcek::programDosyasiniAc();
+    int degisen = 0;
     const double duz = medianMilliseconds(3, [&] {
         sqlite3_exec(db,
                      "UPDATE URUNLER SET satfiyat = replace(printf('%.2f', cdbl(satfiyat) * 1.1), '.', ',')",
                      nullptr, nullptr, nullptr);
+        degisen = sqlite3_changes(db);
     });
     sqlite3_close(db);
-    report(QStringLiteral("plain SQLite, one UPDATE of every row"), duz);
-    QTextStream(stdout) << "  ratio window / plain: " << QString::number(pencereMs / duz, 'f', 2)
-                        << ", rules / plain: " << QString::number(kurallar / duz, 'f', 2) << Qt::endl;
+    olcek::ayniSayi(QStringLiteral("repriced products"), anahtarlar.size(), degisen);
+    report(QStringLiteral("SQLCipher alone, one UPDATE of the same rows"), duz);
+    QTextStream(stdout) << "  ratio window / baseline: " << QString::number(pencereMs / duz, 'f', 2)
+                        << ", rules / baseline: " << QString::number(kurallar / duz, 'f', 2) << Qt::endl;
     return 0;
 }

@@ -1,8 +1,8 @@
 // The cash reports on a shop's year of data: 1,000,000 sale lines in 200,000 sales, each with
 // its payment, and three cash movements a day. Measured through the program's own road
 // (VeriBaglanti on the keyed data.pvx, the cash rules) and, as the baseline, the same statements
-// on a plain SQLite file with the program's own tables, indexes, triggers and SQL functions and
-// the same rows, stepped with the bare C API and summed exactly in the same way:
+// on the same file through SQLCipher alone (the same key, the page size of the file, the program's
+// SQL functions), stepped with the bare C API and summed exactly in the same way:
 //  - register status of one day and of one month;
 //  - per-user, per-product and best-seller reports of one month.
 // Each is timed twice: again and again on one connection (the median; the pages read stay in
@@ -17,10 +17,12 @@
 #include "cash/kasaraporkayit.h"
 #include "common/barkod.h"
 #include "common/decimal.h"
+#include "common/settings.h"
 #include "common/turkish.h"
 #include "data/sqlfunctions.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
+#include "data/vtdosyasi.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 
@@ -100,7 +102,7 @@ bool calistir(sqlite3 *db, const char *sql)
     return true;
 }
 
-// Writes the year into db. tarihnoYaz: the plain baseline has no triggers and gets the number
+// Writes the year into db. tarihnoYaz: a file without the schema's triggers gets the number
 // written directly.
 bool veriYaz(sqlite3 *db, int satirSayisi, int odemeSayisi, bool tarihnoYaz)
 {
@@ -238,30 +240,13 @@ Decimal toplamSutunu(sqlite3_stmt *st, int i)
     return Decimal::parseOrZero(sutun(st, i));
 }
 
-// The plain file with the program's own schema of the three tables, copied from data.pvx.
-sqlite3 *temelAc(const QByteArray &yol)
+// The program's file through SQLCipher alone: its key, its page size, the program's functions.
+sqlite3 *temelAc(const QString &yol)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlfunctions::registerAll(db);
+    sqlite3 *db = vtdosyasi::sifreliAc(yol, settings::databasePassword(), false, nullptr);
+    if (db)
+        sqlfunctions::registerAll(db);
     return db;
-}
-
-bool semaKopyala(VeriBaglanti &vb, sqlite3 *temel)
-{
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name IN ('KAYITLAR', "
-                                             "'ODEMELER', 'KASA') AND sql IS NOT NULL ORDER BY rowid")) != 0)
-        return false;
-    vb.setEnterChar_Gosterilsin(true);
-    const QVector<QStringList> komutlar = vb.tumSatirlar();
-    vb.KayitDizisiKAPAT();
-    if (!calistir(temel, "PRAGMA journal_mode=WAL"))
-        return false;
-    for (const QStringList &komut : komutlar) {
-        if (!calistir(temel, komut.value(0).toUtf8().constData()))
-            return false;
-    }
-    return !komutlar.isEmpty();
 }
 
 // The median of n first runs, each on a connection opened just before it (the opening untimed).
@@ -289,11 +274,12 @@ struct Sure
 void karsilastir(const QString &ne, Sure bizim, Sure temel)
 {
     auto ms = [](double v) -> QString { return QString::number(v, 'f', 1) + QStringLiteral(" ms"); };
-    QTextStream(stdout) << ne << ":\n  again:              " << ms(bizim.tekrar) << ", plain SQLite "
+    QTextStream(stdout) << ne << ":\n  again:              " << ms(bizim.tekrar) << ", SQLCipher alone "
                         << ms(temel.tekrar) << ", ratio "
                         << QString::number(bizim.tekrar / temel.tekrar, 'f', 2)
-                        << "\n  new connection:     " << ms(bizim.ilk) << ", plain SQLite " << ms(temel.ilk)
-                        << ", ratio " << QString::number(bizim.ilk / temel.ilk, 'f', 2) << Qt::endl;
+                        << "\n  new connection:     " << ms(bizim.ilk) << ", SQLCipher alone "
+                        << ms(temel.ilk) << ", ratio " << QString::number(bizim.ilk / temel.ilk, 'f', 2)
+                        << Qt::endl;
 }
 
 } // namespace
@@ -315,10 +301,9 @@ int main(int argc, char *argv[])
         return 1;
     out << "data.pvx filled in " << t.elapsed() / 1000 << " s" << Qt::endl;
 
-    QTemporaryDir temelKlasor;
-    const QByteArray temelYol = (temelKlasor.path() + QStringLiteral("/temel.db")).toUtf8();
+    const QString temelYol = folder.file(QStringLiteral("data.pvx"));
     sqlite3 *temel = temelAc(temelYol);
-    if (!semaKopyala(*vb, temel) || !veriYaz(temel, satirSayisi, odemeSayisi, false))
+    if (!temel)
         return 1;
 
     using Vb = std::unique_ptr<VeriBaglanti>;
@@ -362,7 +347,7 @@ int main(int argc, char *argv[])
     }
     const kasakayit::Durum ay = kasakayit::kasaDurumu(*vb, ayBasi, aySonu);
     out << "  month: sales " << ay.satis.toMoneyText() << ", cash " << ay.nakitSatis.toMoneyText()
-        << " (plain: sales " << durumTemel(temel, ayBasi, aySonu).toMoneyText() << ")" << Qt::endl;
+        << " (SQLCipher alone: sales " << durumTemel(temel, ayBasi, aySonu).toMoneyText() << ")" << Qt::endl;
 
     // Per-user and per-product sale lines of a month: every column of every line as text, the
     // four totals summed.

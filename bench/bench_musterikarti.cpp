@@ -1,7 +1,7 @@
 // The account card of a customer with 20,000 movements (in a shop whose other customers have
 // 100,000 more): from the card's creation with the customer written in to its first activation
 // painted (the list of every movement since 01.01.2000, the four totals and the balance of the
-// whole account), beside the same two queries on a plain SQLCipher connection (the customer's
+// whole account), beside the same two statements through SQLCipher alone (the customer's
 // movements by date, the sum of those outside the range, both over the index, SQLite's own SUM).
 //
 //     bench_musterikarti [movements of the customer] [movements of the others]
@@ -112,8 +112,12 @@ int main(int argc, char *argv[])
                .arg(kendi)
                .arg(kendi + diger),
            kart);
-    report(QStringLiteral("  plain SQLCipher: the same two queries"), tabanSure);
+    report(QStringLiteral("  SQLCipher alone: the same two statements"), tabanSure);
     out << "  ratio " << QString::number(kart / tabanSure, 'f', 1) << Qt::endl;
-    out << "rows listed " << satir << " (plain " << tabanSatir << "), balance " << bakiye << Qt::endl;
+    if (satir != tabanSatir) {
+        QTextStream(stderr) << "the card listed " << satir << ", the baseline " << tabanSatir << Qt::endl;
+        return 1;
+    }
+    out << "rows listed " << satir << " (baseline " << tabanSatir << "), balance " << bakiye << Qt::endl;
     return 0;
 }

@@ -1,15 +1,19 @@
 // The customer list on a shop with 50,000 customers (or the number given): opening the window (connection,
 // column widths, the list found and its first screen painted) and a three-letter search from " Bul-Enter" to
-// the repainted list, beside the same queries on a plain SQLCipher connection (SQLite's own LIKE, no Turkish
-// letter rules) reading the keys and the first screen of rows.
+// the repainted list, beside the window's own statements through SQLCipher alone on the same file (the same
+// key, the page size of the file, the program's Turkish LIKE and collation) reading the keys and the first
+// screen of rows. The benchmark stops when the baseline finds another number of customers than the window.
 
 #include "bench/benchutil.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
+#include "common/turkish.h"
 #include "customers/musterilerfrm.h"
 #include "customers/musterimodeli.h"
+#include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
+#include "data/vtdosyasi.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yerelsunucu.h"
@@ -74,30 +78,21 @@ void doldur(const TestFolder &folder, int musteri)
 void kontrol(sqlite3 *db, int rc, int beklenen)
 {
     if (rc != beklenen) {
-        QTextStream(stderr) << "plain SQLCipher: " << sqlite3_errmsg(db) << Qt::endl;
+        QTextStream(stderr) << "SQLCipher alone: " << sqlite3_errmsg(db) << Qt::endl;
         std::exit(1);
     }
 }
 
-// The same queries on a plain connection: keys in name order, then the first screen's rows.
+// The same statements through SQLCipher alone: keys in name order, then the first screen's rows.
 struct Taban
 {
     sqlite3 *db = nullptr;
 
     explicit Taban(const QString &dosya)
     {
-        kontrol(db, sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-                SQLITE_OK);
-        const QByteArray sifre = settings::databasePassword().toUtf8();
-        kontrol(db, sqlite3_key(db, sifre.constData(), sifre.size()), SQLITE_OK);
-        // The same page cache as the program's connections.
-        kontrol(db, sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr), SQLITE_OK);
-        // The columns name a collation; here it is plain byte order.
-        sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
-                                 [](void *, int la, const void *a, int lb, const void *b) {
-                                     const int c = memcmp(a, b, size_t(std::min(la, lb)));
-                                     return c ? c : la - lb;
-                                 });
+        db = vtdosyasi::sifreliAc(dosya, settings::databasePassword(), false, nullptr);
+        kontrol(db, db ? SQLITE_OK : SQLITE_CANTOPEN, SQLITE_OK);
+        kontrol(db, sqlfunctions::registerAll(db) ? SQLITE_OK : SQLITE_ERROR, SQLITE_OK);
     }
     ~Taban() { sqlite3_close_v2(db); }
 
@@ -176,7 +171,9 @@ int main(int argc, char *argv[])
     const double acilisTaban = medianMilliseconds(7, [&] { taban.listele(QString()); });
     const QString kac = QLocale(QLocale::English).toString(musteri);
     report(QStringLiteral("customer list opened, %1 customers (window)").arg(kac), acilis);
-    report(QStringLiteral("  plain SQLCipher: keys in name order and the first screen's rows"), acilisTaban);
+    report(
+        QStringLiteral("  SQLCipher alone, its statements: keys in name order and the first screen's rows"),
+        acilisTaban);
     out << "  ratio " << QString::number(acilis / acilisTaban, 'f', 1) << Qt::endl;
 
     musterilerfrm w;
@@ -194,9 +191,16 @@ int main(int argc, char *argv[])
         });
         const int adet = w.csayi->text().toInt();
         int tabanAdet = 0;
-        const double tabanSuresi = medianMilliseconds(5, [&] { tabanAdet = taban.listele(a.toUpper()); });
-        out << "  \"" << a << "\": " << adet << " listed, " << QString::number(sure, 'f', 1) << " ms; plain "
-            << tabanAdet << " rows, " << QString::number(tabanSuresi, 'f', 1) << " ms" << Qt::endl;
+        const double tabanSuresi =
+            medianMilliseconds(5, [&] { tabanAdet = taban.listele(TurkceBuyukHarf(a)); });
+        if (adet != tabanAdet) {
+            QTextStream(stderr) << "\"" << a << "\": the window listed " << adet << ", the baseline "
+                                << tabanAdet << Qt::endl;
+            return 1;
+        }
+        out << "  \"" << a << "\": " << adet << " listed, " << QString::number(sure, 'f', 1)
+            << " ms; SQLCipher alone " << tabanAdet << " rows, " << QString::number(tabanSuresi, 'f', 1)
+            << " ms" << Qt::endl;
         pencere.push_back(sure);
         tabanSure.push_back(tabanSuresi);
         bulunan += adet;
@@ -211,7 +215,8 @@ int main(int argc, char *argv[])
             .arg(aramalar.size()),
         aramaSure);
     report(QStringLiteral("  slowest text"), pencere.back());
-    report(QStringLiteral("  plain SQLCipher, same query with SQLite's LIKE"), aramaTaban);
+    report(QStringLiteral("  SQLCipher alone, the same statements with the program's Turkish LIKE"),
+           aramaTaban);
     out << "  ratio " << QString::number(aramaSure / aramaTaban, 'f', 1) << Qt::endl;
     out << "customers found over the searches: " << bulunan << Qt::endl;
     return 0;

@@ -1,9 +1,10 @@
 // Date filters over 1,000,000 sale lines (three years, about 900 lines a day) among 100,000
 // products, as the sales reports filter them: through the indexed moment `tarihno` and
-// VeriBaglanti, beside the same query on a plain SQLite copy of the file, and beside the former
-// filter through datevalue() (a parse per row, no index). For each range also the sales report's
-// own load (the lines' keys and six totals, then the texts of the first screen of lines), beside
-// the same two statements on the plain copy.
+// VeriBaglanti, beside the same statement through SQLCipher alone on the same file (the same key,
+// the page size of the file, the program's functions), and beside the former filter through
+// datevalue() (a parse per row, no index). For each range also the sales report's own load (the
+// lines' keys and six totals, then the texts of the first screen of lines), beside the same two
+// statements. The benchmark stops when a baseline gives another number of rows.
 // Run: ./bench/bench_olcek_tarih [sale lines]   (default 1,000,000, always over three years)
 
 #include "bench/olcekverisi.h"
@@ -34,10 +35,8 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << QLocale(QLocale::English).toString(SatisSayisi) << " sale lines written in "
                         << kurulum.elapsed() / 1000 << " s" << Qt::endl;
     sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
-    const QString duzYol = folder.file(QStringLiteral("duz.db"));
-    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0))
+    if (!sifreli)
         return 1;
-    sqlite3 *duz = sayfaylaAc(duzYol, QString(), 0);
     const double bellekOnce = bellekMB();
 
     struct Aralik
@@ -64,14 +63,17 @@ int main(int argc, char *argv[])
             satirSayisi = vb->Kayit_Sayisi();
             vb->KayitDizisiKAPAT();
         });
+        qint64 tabanSayi = 0;
         const Olcum satirTaban = olc(a.kez, [&] {
-            hamOku(duz, "SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno, otokod",
-                   {bas, son});
+            tabanSayi = hamOku(
+                sifreli, "SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno, otokod",
+                {bas, son});
         });
+        ayniSayi(QString::fromLatin1(a.ad), satirSayisi, tabanSayi);
         satir(QStringLiteral("%1: %2 lines, VeriBaglanti over SQLCipher")
                   .arg(QLatin1String(a.ad))
                   .arg(satirSayisi),
-              satirlar.medyan, QStringLiteral("plain SQLite, same query"), satirTaban.medyan,
+              satirlar.medyan, QStringLiteral("SQLCipher, the same statement"), satirTaban.medyan,
               QString::fromLatin1(a.hedef));
         // The sales report's load: keys and totals of the range, newest first, then the first
         // screen's lines by key.
@@ -85,22 +87,25 @@ int main(int argc, char *argv[])
             raporSatiri = int(liste.anahtarlar.size());
             satisrapor::satirlariOku(*vb, f.tablo, liste.anahtarlar.mid(0, 50));
         });
+        qint64 raporTabanSayi = 0;
         const Olcum raporTaban = olc(a.kez, [&] {
-            hamOku(
-                duz,
+            raporTabanSayi = hamOku(
+                sifreli,
                 "SELECT otokod, alfiyat, tutar, iskonto, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? "
                 "AND id = 'SATIS' ORDER BY tarihno DESC, otokod DESC",
                 {bas, son});
-            hamOku(duz,
+            hamOku(sifreli,
                    "SELECT * FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? ORDER BY tarihno DESC, otokod DESC "
                    "LIMIT 50",
                    {bas, son});
         });
+        ayniSayi(QStringLiteral("%1, the report's keys").arg(QLatin1String(a.ad)), raporSatiri,
+                 raporTabanSayi);
         satir(QStringLiteral("%1: sales report load, %2 lines' keys and totals and the first 50 lines")
                   .arg(QLatin1String(a.ad))
                   .arg(raporSatiri),
               rapor.medyan,
-              QStringLiteral("plain SQLite, the same keys-and-totals query and the first 50 lines"),
+              QStringLiteral("SQLCipher, the same keys-and-totals statement and the first 50 lines"),
               raporTaban.medyan, QString::fromLatin1(a.hedef));
         // A report's totals of the range, per product group.
         const Olcum toplam = olc(a.kez, [&] {
@@ -111,13 +116,13 @@ int main(int argc, char *argv[])
             vb->KayitDizisiKAPAT();
         });
         const Olcum toplamTaban = olc(a.kez, [&] {
-            hamOku(duz,
+            hamOku(sifreli,
                    "SELECT grupkodu, sum(tutar), count(*) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? GROUP "
                    "BY grupkodu",
                    {bas, son});
         });
         satir(QStringLiteral("%1: totals per group, VeriBaglanti over SQLCipher").arg(QLatin1String(a.ad)),
-              toplam.medyan, QStringLiteral("plain SQLite, same query"), toplamTaban.medyan,
+              toplam.medyan, QStringLiteral("SQLCipher, the same statement"), toplamTaban.medyan,
               QString::fromLatin1(a.hedef));
     }
     QTextStream(stdout) << "resident memory " << QString::number(bellekOnce, 'f', 0)
@@ -140,7 +145,6 @@ int main(int argc, char *argv[])
     });
     satir(QStringLiteral("one day through tarihno"), yeni.medyan,
           QStringLiteral("the former datevalue() filter"), eski.medyan, QStringLiteral("< 100 ms"));
-    sqlite3_close_v2(duz);
     sqlite3_close_v2(sifreli);
     return 0;
 }

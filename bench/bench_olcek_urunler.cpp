@@ -1,19 +1,23 @@
-// Scale with 100,000 products (Turkish names, valid EAN-13 codes), each figure beside a
-// baseline of the same work in the same run:
-//  - the first keystroke in the till's search panel after a sale, and after a product renamed,
-//    against the same search as one plain SQLite query;
-//  - opening the product chooser to a usable list, against reading its columns from plain SQLite;
-//  - the critical-stock list and a chooser group filter (queries that filter few rows and sort
-//    them), against plain SQLite walking the name index as the queries did before;
-//  - 100,000 rows read through VeriBaglanti, against SQLCipher alone on the same file;
-//  - reading the products with the file's own cipher pages (data.pvx keeps SQLCipher's 1 KB
-//    pages), against a copy with 4 KB pages and against plain SQLite.
-// Run: ./bench/bench_olcek_urunler
+// Scale with 100,000 products (or the number given; Turkish names, valid EAN-13 codes), each
+// figure beside its baseline in the same run: the program's own statement through SQLCipher
+// alone on the same file (the same key, the page size of the file, the program's functions and
+// collation), the connection opened beforehand. The benchmark stops when a baseline gives other
+// rows than the program.
+//  - a keystroke in the till's search panel after a sale, and after a product renamed (the panel
+//    answers from the rows it keeps), against the panel's search statement;
+//  - opening the product chooser to its painted list, against its statements: every key in name
+//    order, then the first screen's rows;
+//  - the critical-stock list and a chooser group filter through VeriBaglanti;
+//  - every product through a VeriBaglanti record set;
+//  - reading the products with the file's 4 KB cipher pages against a copy with 1 KB pages.
+// Run: ./bench/bench_olcek_urunler [products]
 
 #include "bench/olcekverisi.h"
+#include "chooser/urunsecimi.h"
 #include "chooser/urunseciniz.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
+#include "common/turkish.h"
 #include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "tests/support/testfolder.h"
@@ -22,19 +26,36 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QTreeView>
 
 using namespace olcek;
+
+namespace {
+
+// The panel's search, as the till's search statement words it.
+const char *const AramaSql =
+    "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod like ? or "
+    "uruncinsi like ? or depomagaza like ? order by uruncinsi ASC";
+
+qint64 tabanArama(sqlite3 *db, const QString &metin)
+{
+    const QString desen = QLatin1Char('%') + TurkceBuyukHarf(metin) + QLatin1Char('%');
+    return hamOku(db, AramaSql, {desen, desen, desen});
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int UrunSayisi = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
+    const QString kac = QLocale(QLocale::English).toString(UrunSayisi);
     platform::ScriptedScope scripted;
     TestFolder folder;
-    constexpr int UrunSayisi = 100000;
     auto vb = folder.connect();
     if (!folder.isValid() || !urunleriEkle(*vb, UrunSayisi)) {
         QTextStream(stderr) << "setup failed" << Qt::endl;
@@ -42,16 +63,18 @@ int main(int argc, char *argv[])
     }
     const QString anahtar = settings::databasePassword();
     sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), anahtar);
+    const int sayfa = sifreli ? vtdosyasi::sayfaBoyutu(sifreli) : 0;
+    const int digerSayfa = sayfa == 4096 ? 1024 : 4096;
     const QString duzYol = folder.file(QStringLiteral("duz.db"));
-    const QString eskiYol = folder.file(QStringLiteral("sayfa4k.pvx"));
-    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0) || !kopyala(sifreli, eskiYol, anahtar, 4096)) {
+    const QString digerYol = folder.file(QStringLiteral("diger.pvx"));
+    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0) ||
+        !kopyala(sifreli, digerYol, anahtar, digerSayfa)) {
         QTextStream(stderr) << "copies failed" << Qt::endl;
         return 1;
     }
     sqlite3 *duz = sayfaylaAc(duzYol, QString(), 0);
-    sqlite3 *eski = sayfaylaAc(eskiYol, anahtar, 4096);
-    QTextStream(stdout) << "100,000 products; SQLCipher page size of data.pvx: "
-                        << vtdosyasi::sayfaBoyutu(sifreli) << Qt::endl;
+    sqlite3 *diger = sayfaylaAc(digerYol, anahtar, digerSayfa);
+    QTextStream(stdout) << kac << " products; SQLCipher page size of data.pvx: " << sayfa << Qt::endl;
 
     // --- search panel: keystroke after a write --------------------------------------------------
     QWidget kasa;
@@ -68,104 +91,135 @@ int main(int argc, char *argv[])
     for (QChar c : QStringLiteral("çay"))
         tus(Qt::Key_unknown, QString(c));
     int n = 0;
-    const Olcum satistan = olc(41, [&] {
-        // Done by the till's connection: a sale line and the product's stock.
+    // Only the keystroke is timed; the write before it is the till's, on its own connection.
+    const auto tusSuresi = [&](int kez, const std::function<void()> &yazim) {
+        std::vector<double> t;
+        for (int i = 0; i < kez; ++i) {
+            yazim();
+            ++n;
+            QElapsedTimer z;
+            z.start();
+            tus(n % 2 ? Qt::Key_Backspace : Qt::Key_unknown, n % 2 ? QString() : QStringLiteral("y"));
+            t.push_back(z.nsecsElapsed() / 1e6);
+        }
+        std::sort(t.begin(), t.end());
+        return Olcum{t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 9 / 10)]};
+    };
+    const Olcum satistan = tusSuresi(41, [&] {
+        VeriIslemi islem(*vb);
         vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET stok = ? WHERE otokod = ?"),
-                           {QString::number(n), 1 + n * 17});
+                           {QString::number(n), 1 + n * 17 % UrunSayisi});
         vb->SQL_KOMUT_ISLE(
             QStringLiteral("INSERT INTO KAYITLAR (barkod, tarih) VALUES (?, '01.03.2024 10:00:00')"),
             {eanKodu(n)});
-        ++n;
-        tus(n % 2 ? Qt::Key_Backspace : Qt::Key_unknown, n % 2 ? QString() : QStringLiteral("y"));
+        islem.commit();
     });
-    const Olcum adDegisince = olc(21, [&] {
+    const Olcum adDegisince = tusSuresi(21, [&] {
         vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = ? WHERE otokod = ?"),
-                           {QStringLiteral("ÇAY YENİ AD %1").arg(n), 1 + n * 31});
-        ++n;
-        tus(n % 2 ? Qt::Key_Backspace : Qt::Key_unknown, n % 2 ? QString() : QStringLiteral("y"));
+                           {QStringLiteral("ÇAY YENİ AD %1").arg(n), 1 + n * 31 % UrunSayisi});
     });
-    const Olcum aramaTaban = olc(41, [&] {
-        hamOku(duz, "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER WHERE barkod LIKE '%ÇAY%' OR "
-                    "uruncinsi LIKE '%ÇAY%' OR depomagaza LIKE '%ÇAY%'");
-    });
-    satir(QStringLiteral("search panel: first keystroke after a sale, median"), satistan.medyan,
-          QStringLiteral("plain SQLite LIKE search"), aramaTaban.medyan, QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search panel: first keystroke after a sale, 90th percentile"), satistan.yuzde90,
-          QStringLiteral("plain SQLite LIKE search, 90th percentile"), aramaTaban.yuzde90,
-          QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search panel: first keystroke after a product renamed, median"), adDegisince.medyan,
-          QStringLiteral("plain SQLite LIKE search"), aramaTaban.medyan, QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search panel: first keystroke after a product renamed, 90th percentile"),
-          adDegisince.yuzde90, QStringLiteral("plain SQLite LIKE search, 90th percentile"),
+    // The baseline searches the same two texts in turn.
+    int m = 0;
+    const Olcum aramaTaban =
+        olc(9, [&] { tabanArama(sifreli, ++m % 2 ? QStringLiteral("ça") : QStringLiteral("çay")); });
+    ayniSayi(QStringLiteral("search panel \"%1\"").arg(panel->urunbul->text()),
+             panel->urunsayisilbl->text().toLongLong(), tabanArama(sifreli, panel->urunbul->text()));
+    const QString tabanAdi = QStringLiteral("SQLCipher, the panel's LIKE search statement");
+    satir(QStringLiteral("search panel: keystroke after a sale, median"), satistan.medyan, tabanAdi,
+          aramaTaban.medyan, QStringLiteral("< 50 ms"));
+    satir(QStringLiteral("search panel: keystroke after a sale, 90th percentile"), satistan.yuzde90, tabanAdi,
           aramaTaban.yuzde90, QStringLiteral("< 50 ms"));
+    satir(QStringLiteral("search panel: keystroke after a product renamed, median"), adDegisince.medyan,
+          tabanAdi, aramaTaban.medyan, QStringLiteral("< 50 ms"));
+    satir(QStringLiteral("search panel: keystroke after a product renamed, 90th percentile"),
+          adDegisince.yuzde90, tabanAdi, aramaTaban.yuzde90, QStringLiteral("< 50 ms"));
     QTextStream(stdout) << "  (every product read " << panel->liste().tamOkumaSayisi() << " time(s) in "
                         << (41 + 21) << " writes)" << Qt::endl;
     delete panel;
 
-    // --- chooser: opening to a usable list -----------------------------------------------------------
+    // --- chooser: opening to its painted list --------------------------------------------------------
     QLineEdit kutu;
+    QString listelenen;
     const Olcum secici = olc(5, [&] {
         UrunSeciniz s(&kutu);
         s.show();
         QApplication::processEvents();
         s.ListView1->viewport()->repaint();
-        if (s.csayi->text() != QString::number(UrunSayisi))
-            QTextStream(stderr) << "chooser listed " << s.csayi->text() << Qt::endl;
+        listelenen = s.csayi->text();
     });
+    // Its statements: every key in name order, then the rows of the first screen by key.
+    std::vector<qint64> anahtarlar;
     const Olcum seciciTaban = olc(5, [&] {
-        hamOku(duz,
-               "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER ORDER BY uruncinsi");
+        anahtarlar.clear();
+        hamOku(sifreli, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod", QVariantList(), &anahtarlar);
+        QString sql = QStringLiteral(
+            "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER WHERE otokod IN (");
+        QVariantList ilkler;
+        for (size_t i = 0; i < std::min<size_t>(256, anahtarlar.size()); ++i) {
+            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+            ilkler.append(anahtarlar[i]);
+        }
+        hamOku(sifreli, (sql + QLatin1Char(')')).toUtf8().constData(), ilkler);
     });
-    // The same work as the chooser now does: every key in name order, then a screen of rows.
-    const Olcum seciciAyniIs = olc(5, [&] {
-        hamOku(duz, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod");
-        hamOku(duz, "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER ORDER BY "
-                    "uruncinsi, otokod LIMIT 256");
-    });
-    satir(QStringLiteral("opening the product chooser, 100,000 products listed"), secici.medyan,
-          QStringLiteral("plain SQLite read of its columns in name order"), seciciTaban.medyan,
-          QStringLiteral("< 200 ms"));
-    satir(QStringLiteral("opening the product chooser, 100,000 products listed"), secici.medyan,
-          QStringLiteral("plain SQLite, the keys in name order and a page of rows"), seciciAyniIs.medyan,
-          QStringLiteral("< 200 ms"));
+    ayniSayi(QStringLiteral("chooser"), listelenen.toLongLong(), qint64(anahtarlar.size()));
+    {
+        // The chooser's own key list against the baseline's, key by key.
+        auto okuyan = folder.connect();
+        ayniSatirlar(QStringLiteral("chooser keys"), urunsecimi::tumAnahtarlar(*okuyan), anahtarlar);
+    }
+    satir(QStringLiteral("opening the product chooser to its painted list, %1 products listed (window built, "
+                         "connection opened)")
+              .arg(kac),
+          secici.medyan,
+          QStringLiteral("SQLCipher, its statements: the keys in name order and the first screen's rows"),
+          seciciTaban.medyan, QStringLiteral("< 150 ms (< 500 ms at 1,000,000)"));
 
-    // --- filtered lists sorted after the filter -----------------------------------------------------
+    // --- filtered lists ---------------------------------------------------------------------------------
+    int kritikSayi = 0;
     const Olcum kritik = olc(9, [&] {
         vb->KayitDizisiOLUSTUR(kritikstok::ListeSorgusu);
+        kritikSayi = vb->Kayit_Sayisi();
         vb->KayitDizisiKAPAT();
     });
-    const Olcum kritikTaban = olc(5, [&] {
-        hamOku(duz, "SELECT * FROM URUNLER WHERE cdbl(stok) < cdbl(kritikstok) ORDER BY uruncinsi ASC");
-    });
-    satir(QStringLiteral("critical-stock list (VeriBaglanti, SQLCipher)"), kritik.medyan,
-          QStringLiteral("plain SQLite, ORDER BY uruncinsi over the name index"), kritikTaban.medyan,
-          QStringLiteral("< 100 ms"));
+    const QByteArray kritikSql = kritikstok::ListeSorgusu.toUtf8();
+    qint64 kritikTabanSayi = 0;
+    const Olcum kritikTaban = olc(9, [&] { kritikTabanSayi = hamOku(sifreli, kritikSql.constData()); });
+    ayniSayi(QStringLiteral("critical-stock list"), kritikSayi, kritikTabanSayi);
+    satir(QStringLiteral("critical-stock list, %1 products (VeriBaglanti)").arg(kritikSayi), kritik.medyan,
+          QStringLiteral("SQLCipher, the same statement"), kritikTaban.medyan, QStringLiteral("< 100 ms"));
+    const QString grupSql =
+        QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by +uruncinsi ASC, otokod");
+    int grupSayi = 0;
     const Olcum grup = olc(9, [&] {
-        vb->KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by +uruncinsi ASC, otokod"),
-            {QStringLiteral("ŞEKERLEME")});
+        vb->KayitDizisiOLUSTUR(grupSql, {QStringLiteral("ŞEKERLEME")});
+        grupSayi = vb->Kayit_Sayisi();
         vb->KayitDizisiKAPAT();
     });
-    const Olcum grupTaban = olc(
-        5, [&] { hamOku(duz, "SELECT * FROM URUNLER where (grupkodu='ŞEKERLEME') order by uruncinsi ASC"); });
-    satir(QStringLiteral("chooser group filter, 5,000 of 100,000 (VeriBaglanti, SQLCipher)"), grup.medyan,
-          QStringLiteral("plain SQLite, ORDER BY uruncinsi over the name index"), grupTaban.medyan,
-          QStringLiteral("< 100 ms"));
+    qint64 grupTabanSayi = 0;
+    const Olcum grupTaban = olc(9, [&] {
+        grupTabanSayi = hamOku(sifreli, grupSql.toUtf8().constData(), {QStringLiteral("ŞEKERLEME")});
+    });
+    ayniSayi(QStringLiteral("group filter"), grupSayi, grupTabanSayi);
+    satir(QStringLiteral("chooser group filter, %1 of %2 (VeriBaglanti)").arg(grupSayi).arg(kac), grup.medyan,
+          QStringLiteral("SQLCipher, the same statement"), grupTaban.medyan, QStringLiteral("< 100 ms"));
 
     // --- VeriBaglanti against SQLCipher alone ---------------------------------------------------------
+    int vbSayi = 0;
     const Olcum vbOku = olc(7, [&] {
         vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
+        vbSayi = vb->Kayit_Sayisi();
         for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
             vb->VeriOku(QStringLiteral("barkod"));
             vb->SonrakiKayidiOku();
         }
         vb->KayitDizisiKAPAT();
     });
-    const Olcum hamOkuma = olc(7, [&] { hamOku(sifreli, "SELECT * FROM URUNLER"); });
-    satir(QStringLiteral("100,000 rows through VeriBaglanti (record set, walked)"), vbOku.medyan,
-          QStringLiteral("SQLCipher alone, same file and query"), hamOkuma.medyan,
+    qint64 hamSayisi = 0;
+    const Olcum hamOkuma = olc(7, [&] { hamSayisi = hamOku(sifreli, "SELECT * FROM URUNLER"); });
+    ayniSayi(QStringLiteral("record set"), vbSayi, hamSayisi);
+    satir(QStringLiteral("%1 rows through a VeriBaglanti record set, walked (one column read)").arg(kac),
+          vbOku.medyan, QStringLiteral("SQLCipher, the same statement, every cell decoded"), hamOkuma.medyan,
           QStringLiteral("ratio < 1.5"));
-    // The same walk reading every cell, as the baseline decodes every cell.
     const Olcum vbHepsi = olc(7, [&] {
         vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
         const QStringList sutunlar = vb->sutunlar();
@@ -176,23 +230,24 @@ int main(int argc, char *argv[])
         }
         vb->KayitDizisiKAPAT();
     });
-    satir(QStringLiteral("100,000 rows through VeriBaglanti (record set, walked, every cell read)"),
-          vbHepsi.medyan, QStringLiteral("SQLCipher alone, same file and query"), hamOkuma.medyan,
-          QStringLiteral("ratio < 1.5"));
+    satir(QStringLiteral("%1 rows through a VeriBaglanti record set, walked, every cell read").arg(kac),
+          vbHepsi.medyan, QStringLiteral("SQLCipher, the same statement, every cell decoded"),
+          hamOkuma.medyan, QStringLiteral("ratio < 1.5"));
 
     // --- cipher page size ------------------------------------------------------------------------------
-    const Olcum eskiOkuma = olc(7, [&] { hamOku(eski, "SELECT * FROM URUNLER"); });
-    const Olcum duzOkuma = olc(7, [&] { hamOku(duz, "SELECT * FROM URUNLER"); });
-    // data.pvx keeps SQLCipher's 1 KB pages: backup, restore and compaction read it as another
-    // process expecting them. The copy shows what 4 KB pages would give.
-    const QString sayfali = QStringLiteral("SQLCipher, data.pvx (%1-byte pages), 100,000 rows read")
-                                .arg(vtdosyasi::sayfaBoyutu(sifreli));
-    satir(sayfali, hamOkuma.medyan, QStringLiteral("SQLCipher, a copy with 4 KB pages"), eskiOkuma.medyan,
+    const Olcum digerOkuma = olc(
+        7, [&] { ayniSayi(QStringLiteral("page copy"), hamSayisi, hamOku(diger, "SELECT * FROM URUNLER")); });
+    const Olcum duzOkuma = olc(
+        7, [&] { ayniSayi(QStringLiteral("plain copy"), hamSayisi, hamOku(duz, "SELECT * FROM URUNLER")); });
+    const QString sayfali =
+        QStringLiteral("SQLCipher, data.pvx (%1-byte pages), every product read").arg(sayfa);
+    satir(sayfali, hamOkuma.medyan, QStringLiteral("SQLCipher, a copy with %1-byte pages").arg(digerSayfa),
+          digerOkuma.medyan, QStringLiteral("-"));
+    satir(sayfali, hamOkuma.medyan, QStringLiteral("plain SQLite (no cipher), a copy"), duzOkuma.medyan,
           QStringLiteral("-"));
-    satir(sayfali, hamOkuma.medyan, QStringLiteral("plain SQLite"), duzOkuma.medyan, QStringLiteral("-"));
 
     sqlite3_close_v2(duz);
-    sqlite3_close_v2(eski);
+    sqlite3_close_v2(diger);
     sqlite3_close_v2(sifreli);
     return 0;
 }

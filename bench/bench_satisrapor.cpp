@@ -1,12 +1,15 @@
-// The general sales report over a large KAYITLAR: the time from a chosen date range to a filled
-// list (lines read, six totals summed, the list view laid out and painted with its columns
-// fitted) for one day, one month and one year, beside a plain-SQLite baseline that runs the
-// same query through the C API and only steps over its rows. Also the memory the process holds
-// with a year listed.
+// The general sales report over a large KAYITLAR: opening the window to its painted list (its
+// connection, the product groups, every receipt number, today's lines), and the time from a
+// chosen date range to a filled list (lines read, six totals summed, the list view laid out and
+// painted) for one day, one month and one year. Beside each, its baseline in the same run: the
+// window's own statements through SQLCipher alone on the same file (the same key, the page size
+// of the file, the program's functions), connection opened beforehand; the benchmark stops when
+// a baseline gives another number of rows. Also the memory the process holds with a year listed.
 //
 //     bench_satisrapor [lines]      (default 1,000,000 lines over two years)
 
 #include "bench/benchutil.h"
+#include "bench/olcekverisi.h"
 #include "common/barkod.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
@@ -16,6 +19,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QRandomGenerator>
@@ -110,27 +114,38 @@ void doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayis
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-// The same query as the loader's, stepped through the C API; the row count.
+// The loader's statement (keys and the four summed columns of a range, newest first) through
+// SQLCipher alone, every value read; the row count.
 int taban(sqlite3 *db, const QDate &bas, const QDate &son)
 {
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(
+    return int(
+        olcek::hamOku(db,
+                      "SELECT otokod, alfiyat, tutar, iskonto, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? "
+                      "AND ? AND id = ? ORDER BY tarihno DESC, otokod DESC",
+                      {tarihno::gunBasi(bas), tarihno::gunSonu(son), QStringLiteral("SATIS")}));
+}
+
+// The opening's statements: the colour, the product groups, every receipt number, today's keys and
+// totals, then the rows of the first screen. The number of receipt numbers.
+int tabanAcilis(sqlite3 *db, const QDate &bugun)
+{
+    olcek::hamOku(db, "SELECT * from RENKLER", QVariantList());
+    olcek::hamOku(db, "SELECT * from URUN_GRUPKODU order by grupkodu ASC", QVariantList());
+    const int fisler = int(olcek::hamOku(db, "SELECT distinct fisno FROM KAYITLAR", QVariantList()));
+    std::vector<qint64> anahtarlar;
+    olcek::hamOku(
         db,
         "SELECT otokod, alfiyat, tutar, iskonto, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? "
         "AND id = ? ORDER BY tarihno DESC, otokod DESC",
-        -1, &st, nullptr);
-    sqlite3_bind_int64(st, 1, tarihno::gunBasi(bas));
-    sqlite3_bind_int64(st, 2, tarihno::gunSonu(son));
-    sqlite3_bind_text(st, 3, "SATIS", -1, SQLITE_STATIC);
-    int n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        sqlite3_column_int64(st, 0);
-        for (int c = 1; c <= 4; ++c)
-            sqlite3_column_text(st, c);
-        ++n;
+        {tarihno::gunBasi(bugun), tarihno::gunSonu(bugun), QStringLiteral("SATIS")}, &anahtarlar);
+    QString sql = QStringLiteral("SELECT * FROM KAYITLAR WHERE otokod IN (");
+    QVariantList ilkler;
+    for (size_t i = 0; i < std::min<size_t>(50, anahtarlar.size()); ++i) {
+        sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+        ilkler.append(anahtarlar[i]);
     }
-    sqlite3_finalize(st);
-    return n;
+    olcek::hamOku(db, (sql + QLatin1Char(')')).toUtf8().constData(), ilkler);
+    return fisler;
 }
 
 } // namespace
@@ -155,6 +170,34 @@ int main(int argc, char *argv[])
                             << t.elapsed() / 1000.0 << " s" << Qt::endl;
     }
     const auto [rss0, hwm0] = bellek();
+    sqlite3 *tabanDb = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
+
+    // Opening: the window made (connection, groups, receipt numbers, today's lines) and painted.
+    int fisSayisi = 0;
+    int bugunSatir = 0;
+    const double acilis = medianMilliseconds(5, [&] {
+        Satis_Rapor w(satisrapor::Tablo::Kayitlar);
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1280, 800);
+        w.show();
+        w.repaint();
+        fisSayisi = w.fisnocmb->count();
+        bugunSatir = w.model->rowCount();
+    });
+    int tabanFis = 0;
+    const double acilisTaban =
+        medianMilliseconds(5, [&] { tabanFis = tabanAcilis(tabanDb, scripted->fixedNow.date()); });
+    olcek::ayniSayi(QStringLiteral("receipt numbers"), fisSayisi, tabanFis);
+    olcek::ayniSayi(QStringLiteral("today's lines"), bugunSatir,
+                    taban(tabanDb, scripted->fixedNow.date(), scripted->fixedNow.date()));
+    olcek::satir(
+        QStringLiteral("sales report window opened and painted, %1 lines stored, %2 receipt numbers, %3 "
+                       "lines today")
+            .arg(satirSayisi)
+            .arg(fisSayisi)
+            .arg(bugunSatir),
+        acilis, QStringLiteral("SQLCipher, the opening's statements"), acilisTaban,
+        QStringLiteral("< 300 ms at 1,000,000 lines"));
 
     Satis_Rapor w(satisrapor::Tablo::Kayitlar);
     w.setWindowState(Qt::WindowNoState);
@@ -166,10 +209,11 @@ int main(int argc, char *argv[])
     {
         const char *ad;
         QDate bas, son;
+        const char *hedef;
     };
-    const Aralik araliklar[] = {{"one day", {2026, 3, 12}, {2026, 3, 12}},
-                                {"one month", {2026, 3, 1}, {2026, 3, 31}},
-                                {"one year", {2025, 1, 1}, {2025, 12, 31}}};
+    const Aralik araliklar[] = {{"one day", {2026, 3, 12}, {2026, 3, 12}, "< 100 ms"},
+                                {"one month", {2026, 3, 1}, {2026, 3, 31}, "< 1 s"},
+                                {"one year", {2025, 1, 1}, {2025, 12, 31}, "< 2 s"}};
     for (const Aralik &a : araliklar) {
         int satir = 0;
         const double bizim = medianMilliseconds(5, [&] {
@@ -184,12 +228,11 @@ int main(int argc, char *argv[])
             satir = w.model->rowCount();
         });
         int tabanSatir = 0;
-        const double tabanMs =
-            medianMilliseconds(5, [&] { tabanSatir = taban(w.VeriBaglanti1->handle(), a.bas, a.son); });
-        QTextStream(stdout) << a.ad << " (" << satir << " lines, baseline " << tabanSatir << "): report "
-                            << QString::number(bizim, 'f', 1) << " ms, plain SQLite "
-                            << QString::number(tabanMs, 'f', 1) << " ms, ratio "
-                            << QString::number(bizim / tabanMs, 'f', 2) << Qt::endl;
+        const double tabanMs = medianMilliseconds(5, [&] { tabanSatir = taban(tabanDb, a.bas, a.son); });
+        olcek::ayniSayi(QString::fromLatin1(a.ad), satir, tabanSatir);
+        olcek::satir(QStringLiteral("%1: %2 lines listed and painted").arg(QLatin1String(a.ad)).arg(satir),
+                     bizim, QStringLiteral("SQLCipher, the loader's statement"), tabanMs,
+                     QString::fromLatin1(a.hedef));
     }
     const auto [rss1, hwm1] = bellek();
     QTextStream(stdout) << "memory: " << QString::number(rss0, 'f', 0) << " MB before the window, "

@@ -1,13 +1,14 @@
 // Stock import on a shop-sized workbook: 100,000 product rows (or the number given as the first
 // argument) in an .xlsx laid out as a spreadsheet program saves it (shared strings, numbers as
 // numbers), read and transferred through the import window (question answered, progress bar,
-// one transaction), against plain SQLCipher inserts of the same rows in one transaction into an
+// one transaction), against SQLCipher-alone inserts of the same rows in one transaction into an
 // empty database of the same schema.
 
 #include "bench/benchutil.h"
 #include "common/barkod.h"
 #include "common/settings.h"
 #include "data/sqlfunctions.h"
+#include "data/vtdosyasi.h"
 #include "platform/scripted.h"
 #include "products/exceldenstokaktarfrm.h"
 #include "products/stokaktarim.h"
@@ -164,22 +165,21 @@ int main(int argc, char *argv[])
     report(QStringLiteral("transferring them into URUNLER (one transaction, progress bar)"), aktarma);
     report(QStringLiteral("import through the window, in all"), okuma + aktarma);
 
-    // The baseline: the same rows, as texts already in memory, inserted on a plain connection
+    // The baseline: the same rows, as texts already in memory, inserted through SQLCipher alone
     // into a new, empty program database (the same table, indexes, collation and triggers).
     const QVector<QStringList> metinler = pencere.model()->satirlar();
     TestFolder tabanKlasoru;
     sqlite3 *db = nullptr;
     const auto kontrol = [&](int rc, int beklenen) {
         if (rc != beklenen) {
-            QTextStream(stderr) << "plain SQLCipher: " << sqlite3_errmsg(db) << Qt::endl;
+            QTextStream(stderr) << "SQLCipher alone: " << sqlite3_errmsg(db) << Qt::endl;
             std::exit(1);
         }
     };
-    kontrol(sqlite3_open_v2(tabanKlasoru.file(QStringLiteral("data.pvx")).toUtf8().constData(), &db,
-                            SQLITE_OPEN_READWRITE, nullptr),
-            SQLITE_OK);
-    const QByteArray sifre = settings::databasePassword().toUtf8();
-    kontrol(sqlite3_key(db, sifre.constData(), sifre.size()), SQLITE_OK);
+    // The same key and page size as the program's file.
+    db = vtdosyasi::sifreliAc(tabanKlasoru.file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                              false, nullptr);
+    kontrol(db ? SQLITE_OK : SQLITE_CANTOPEN, SQLITE_OK);
     // The schema's text columns and indexes sort with the program's collation.
     kontrol(sqlfunctions::registerAll(db) ? SQLITE_OK : SQLITE_ERROR, SQLITE_OK);
     kontrol(sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -207,11 +207,12 @@ int main(int argc, char *argv[])
     const double duz = t.nsecsElapsed() / 1e6;
     sqlite3_close(db);
     if (tabanKlasoru.value(QStringLiteral("SELECT count(*) FROM URUNLER")) != QString::number(n)) {
-        QTextStream(stderr) << "plain SQLCipher: the rows were not all inserted" << Qt::endl;
+        QTextStream(stderr) << "SQLCipher alone: the rows were not all inserted" << Qt::endl;
         return 1;
     }
-    report(QStringLiteral("plain SQLCipher, the same rows inserted in one transaction"), duz);
-    QTextStream(stdout) << "  ratio import / plain: " << QString::number((okuma + aktarma) / duz, 'f', 2)
-                        << ", transfer alone / plain: " << QString::number(aktarma / duz, 'f', 2) << Qt::endl;
+    report(QStringLiteral("SQLCipher alone, the same rows inserted in one transaction"), duz);
+    QTextStream(stdout) << "  ratio import / baseline: " << QString::number((okuma + aktarma) / duz, 'f', 2)
+                        << ", transfer alone / baseline: " << QString::number(aktarma / duz, 'f', 2)
+                        << Qt::endl;
     return 0;
 }

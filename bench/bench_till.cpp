@@ -1,53 +1,113 @@
-// The till with 100,000 products, driven through the real window offscreen:
-//  - Enter in Text1 until the line is shown and the totals refreshed;
-//  - F4 on a 50-line basket (receipt to PDF) until the basket is empty.
-// Run: QT_QPA_PLATFORM=offscreen ./bench/bench_till
+// The till with 100,000 products (or the number given), driven through the real window offscreen:
+//  - a scan: Enter in Text1 until the new basket line and the totals are painted (the window's
+//    pending paint done), in CPU time of the program's thread and in wall time;
+//  - a 50-line sale: F4 until the sale is committed, the receipt written (printed to PDF) and the
+//    basket empty again.
+// Beside each, its baseline in the same run: the till's own statements through SQLCipher alone on
+// the same file (the same key, the page size of the file, the program's functions), connection
+// opened beforehand: the product lookup of a scan; for the sale its writes in one transaction and
+// the receipt's rows into a scratch file like FRData.mdb (no layout, no PDF). The benchmark stops
+// when a baseline gives other rows than the till.
+// Run: ./bench/bench_till [products]
 
 #include "bench/benchutil.h"
+#include "bench/olcekverisi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
+#include "till/odemepaneli.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
+
+using namespace olcek;
 
 namespace {
 
-constexpr int kUrunSayisi = 100000;
-
-QString barkod(int i)
+double islemciMs()
 {
-    return QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-bool urunleriEkle(TestFolder &tf)
-{
-    auto vb = tf.connect();
-    VeriIslemi islem(*vb);
-    for (int i = 0; i < kUrunSayisi; ++i) {
-        if (!vb->SQL_KOMUT_ISLE(
-                QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
-                               "kritikstok, grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {barkod(i), QStringLiteral("ÜRÜN %1").arg(i), QStringLiteral("1,00"),
-                 QStringLiteral("%1,%2").arg(1 + i % 200).arg(i % 100, 2, 10, QLatin1Char('0')),
-                 QStringLiteral("1000"), QStringLiteral("0"), QStringLiteral("GENEL"),
-                 QStringLiteral("MAGAZA")}))
-            return false;
-    }
-    return islem.commit();
-}
-
-double medyan(std::vector<double> v)
+double yuzdelik(std::vector<double> v, int yuzde)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[std::min(v.size() - 1, v.size() * size_t(yuzde) / 100)];
+}
+
+bool calistir(sqlite3 *db, const char *sql, const QVariantList &degerler = {}, int *degisen = nullptr)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    for (int i = 0; i < degerler.size(); ++i) {
+        const QByteArray t = degerler[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+    }
+    const bool ok = sqlite3_finalize(st) == SQLITE_OK;
+    if (ok && degisen)
+        *degisen += sqlite3_changes(db);
+    return ok;
+}
+
+// The sale's writes as the till makes them, through SQLCipher alone: the receipt counter, each
+// product's stock read and lowered, the lines, the payment, one transaction; then the receipt's
+// rows into the scratch file. The number of sale lines written.
+int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatiri> &satirlar)
+{
+    int yazilan = 0;
+    calistir(db, "BEGIN IMMEDIATE");
+    hamOku(db, "SELECT * from FISNO", QVariantList());
+    calistir(db, "UPDATE [FISNO] SET [fis_no] = ? WHERE [fis_id] = ?",
+             {QStringLiteral("2"), QStringLiteral("FIS")});
+    for (const satis::SepetSatiri &s : satirlar) {
+        std::vector<qint64> otokod;
+        hamOku(db, "SELECT otokod, stok FROM URUNLER WHERE barkod = ?", {s.barkod}, &otokod);
+        for (qint64 o : otokod)
+            calistir(db, "UPDATE [URUNLER] SET [stok] = ? WHERE [otokod] = ?", {QStringLiteral("999"), o});
+    }
+    for (const satis::SepetSatiri &s : satirlar) {
+        QVariantList d;
+        for (const QString &m : s.metinler())
+            d.append(m);
+        d.append(QStringLiteral("SATIS"));
+        calistir(
+            db,
+            "INSERT INTO [KAYITLAR] ([barkod],[uruncinsi],[miktar],[satfiyat],[iskonto],[tutar],[tarih],"
+            "[satistipi],[alfiyat],[kasa_adi],[grupkodu],[fisno],[id]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            d, &yazilan);
+    }
+    calistir(
+        db,
+        "INSERT INTO [ODEMELER] ([toplamtutar],[islemtarihi],[nakitodemetutari],[kartodemetutari],"
+        "[iskontotutari],[nakitodeme],[kartodeme],[iskontoodeme],[kullanici]) VALUES (?,?,?,?,?,?,?,?,?)",
+        {QStringLiteral("100"), QStringLiteral("01.03.2024 10:00:00"), QStringLiteral("0"),
+         QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("NAKIT"), QStringLiteral("KREDI KARTI"),
+         QStringLiteral("ISKONTO"), QStringLiteral("KASİYER")});
+    calistir(db, "COMMIT");
+    calistir(fisDosyasi, "DROP TABLE IF EXISTS [tablo_glr]");
+    calistir(fisDosyasi, "CREATE TABLE [TABLO_GLR] ([S1] TEXT,[S2] TEXT,[S3] TEXT,[S4] TEXT,[S5] TEXT,[S6] "
+                         "TEXT,[S7] TEXT,[S8] TEXT,[S9] TEXT,[S10] TEXT)");
+    calistir(fisDosyasi, "BEGIN");
+    for (const satis::SepetSatiri &s : satirlar)
+        calistir(fisDosyasi, "INSERT INTO [tablo_glr] ([S1],[S2],[S3],[S4],[S5],[S6]) VALUES (?,?,?,?,?,?)",
+                 {s.barkod, s.uruncinsi, s.miktar, s.satfiyat, s.iskonto, s.tutar});
+    calistir(fisDosyasi, "COMMIT");
+    return yazilan;
 }
 
 } // namespace
@@ -59,14 +119,27 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("VELOSTRA_PROGRAM_SOURCE"))
         qputenv("VELOSTRA_PROGRAM_SOURCE", VELOSTRA_PROGRAM_DIR);
     QApplication app(argc, argv);
+    const int urunSayisi = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
+    const QString kac = QLocale(QLocale::English).toString(urunSayisi);
     TestFolder tf;
-    if (!tf.isValid() || !urunleriEkle(tf)) {
-        QTextStream(stderr) << "setup failed" << Qt::endl;
-        return 1;
+    {
+        platform::ScriptedScope sp;
+        auto vb = tf.connect();
+        if (!tf.isValid() || !urunleriEkle(*vb, urunSayisi)) {
+            QTextStream(stderr) << "setup failed" << Qt::endl;
+            return 1;
+        }
     }
     QTemporaryDir yazdirma;
     platform::ScriptedScope sp;
     sp->printFolder = yazdirma.path();
+    sqlite3 *taban = hamAc(tf.file(QStringLiteral("data.pvx")), settings::databasePassword());
+    sqlite3 *tabanFis = hamAc(tf.file(QStringLiteral("taban_fis.mdb")), QString());
+    if (!tabanFis) {
+        sqlite3_open(tf.file(QStringLiteral("taban_fis.mdb")).toUtf8().constData(), &tabanFis);
+        calistir(tabanFis, "PRAGMA journal_mode=WAL");
+        calistir(tabanFis, "PRAGMA synchronous=NORMAL");
+    }
 
     anaform f;
     f.HaklariUygula(Haklar::tumu());
@@ -77,45 +150,90 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&f))
         return 1;
     f.Text1->setFocus();
+    QApplication::processEvents();
 
-    // Enter -> line shown and totals refreshed, basket kept under 20 lines.
-    std::vector<double> giris;
+    // A scan: Enter -> the line and the totals painted; the basket kept under 20 lines.
+    std::vector<double> giris, girisIslemci, arama;
     auto *rnd = QRandomGenerator::global();
     for (int i = 0; i < 400; ++i) {
-        if (f.sepet().sayi() >= 20)
+        if (f.sepet().sayi() >= 20) {
             QTest::keyClick(f.Text1, Qt::Key_F7);
-        f.Text1->setText(barkod(int(rnd->bounded(kUrunSayisi))));
+            QApplication::processEvents();
+        }
+        const QString kod = eanKodu(int(rnd->bounded(urunSayisi)));
+        f.Text1->setText(kod);
+        QApplication::processEvents();
         QElapsedTimer t;
         t.start();
+        const double c0 = islemciMs();
         QTest::keyClick(f.Text1, Qt::Key_Return);
+        QApplication::processEvents(); // the window's pending paint
+        girisIslemci.push_back(islemciMs() - c0);
         giris.push_back(t.nsecsElapsed() / 1e6);
+        // The till's lookup of the code through SQLCipher alone.
+        t.start();
+        const qint64 bulunan =
+            hamOku(taban,
+                   "SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM URUNLER "
+                   "WHERE barkod = ? ORDER BY otokod",
+                   {kod});
+        arama.push_back(t.nsecsElapsed() / 1e6);
+        bool sepette = false;
+        for (const satis::SepetSatiri &s : f.sepet().satirlar())
+            sepette = sepette || s.barkod == kod;
+        ayniSayi(QStringLiteral("scan of %1").arg(kod), sepette ? 1 : 0, bulunan);
     }
-    report(QStringLiteral("Enter in Text1 -> line and totals (100,000 products)"), medyan(giris));
+    const QString tabanAdi = QStringLiteral("SQLCipher, the till's product lookup");
+    satir(QStringLiteral("scan -> basket line and totals painted, %1 products, CPU, median").arg(kac),
+          yuzdelik(girisIslemci, 50), tabanAdi, yuzdelik(arama, 50), QStringLiteral("< 2 ms CPU"));
+    satir(QStringLiteral("scan -> basket line and totals painted, CPU, 90th percentile"),
+          yuzdelik(girisIslemci, 90), tabanAdi, yuzdelik(arama, 90), QStringLiteral("< 2 ms CPU"));
+    satir(QStringLiteral("scan -> basket line and totals painted, wall time, median"), yuzdelik(giris, 50),
+          tabanAdi, yuzdelik(arama, 50), QStringLiteral("-"));
 
-    // A 50-line sale: F4 -> empty basket, receipt printed to PDF.
+    // A 50-line sale: F4 -> committed, receipt printed to PDF, empty basket.
     QTest::keyClick(f.Text1, Qt::Key_F7);
     f.odemepanel->DokumAl->setChecked(true);
-    std::vector<double> satis;
-    for (int r = 0; r < 25; ++r) {
+    std::vector<double> satis, satisTaban;
+    auto okuyan = tf.connect();
+    for (int r = 0; r < 15; ++r) {
         for (int i = 0; i < 50; ++i) {
-            f.Text1->setText(barkod(int(rnd->bounded(kUrunSayisi))));
+            f.Text1->setText(eanKodu(int(rnd->bounded(urunSayisi))));
             QTest::keyClick(f.Text1, Qt::Key_Return);
         }
         QTest::keyClick(f.Text1, Qt::Key_F5);
         if (!f.odemePaneliAcik())
             return 1;
+        const QVector<satis::SepetSatiri> satirlar = f.sepet().satirlar();
+        const int once = okuyan->KayitDizisiOLUSTUR(QStringLiteral("SELECT count(*) AS n FROM KAYITLAR")) == 0
+                             ? okuyan->VeriOku(QStringLiteral("n")).toInt()
+                             : -1;
+        const int pdfOnce = int(QDir(yazdirma.path()).entryList(QDir::Files).size());
         QElapsedTimer t;
         t.start();
         QTest::keyClick(f.Text1, Qt::Key_F4);
         const double ms = t.nsecsElapsed() / 1e6;
-        if (!f.sepet().bos()) {
-            QTextStream(stderr) << "sale not completed: " << sp->lastBoxText() << Qt::endl;
+        if (!f.sepet().bos() || int(QDir(yazdirma.path()).entryList(QDir::Files).size()) != pdfOnce + 1) {
+            QTextStream(stderr) << "sale not completed or no receipt: " << sp->lastBoxText() << Qt::endl;
             return 1;
         }
+        const int sonra =
+            okuyan->KayitDizisiOLUSTUR(QStringLiteral("SELECT count(*) AS n FROM KAYITLAR")) == 0
+                ? okuyan->VeriOku(QStringLiteral("n")).toInt()
+                : -1;
         satis.push_back(ms);
-        QTest::qWait(20); // the panel slides out
+        t.start();
+        const int tabanYazilan = tabanSatis(taban, tabanFis, satirlar);
+        satisTaban.push_back(t.nsecsElapsed() / 1e6);
+        ayniSayi(QStringLiteral("sale lines written"), sonra - once, tabanYazilan);
+        sp->saat.ilerlet(2000); // the payment panel slides out
+        QApplication::processEvents();
     }
-    report(QStringLiteral("F4 on a 50-line sale -> empty basket, receipt to PDF (100,000 products)"),
-           medyan(satis));
+    satir(QStringLiteral("F4 on a 50-line sale -> committed, receipt printed to PDF, empty basket, median"),
+          yuzdelik(satis, 50),
+          QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
+          yuzdelik(satisTaban, 50), QStringLiteral("< 30 ms"));
+    sqlite3_close_v2(taban);
+    sqlite3_close_v2(tabanFis);
     return 0;
 }

@@ -1,7 +1,10 @@
-// The product card window on a shop-sized file (100,000 products): opening the window to a
-// filled list with its totals, and a 3-letter name search to the refreshed list, each against a
-// plain SQLite run of the same query (every listed row read whole through the C API, the
-// list's own order, no window).
+// The product card window on a shop-sized file (100,000 products, or the number given): opening the
+// window to its painted list with its totals, and a 3-letter name search to the refreshed list.
+// Beside each, its baseline in the same run: the window's own statements through SQLCipher alone
+// on the same file (the same key, the page size of the file, the program's functions), connection
+// opened beforehand: the listed keys in name order, the totals, and the rows of the first screen.
+// The benchmark stops when a baseline lists another number of products.
+// Run: ./bench/bench_urunler [products]
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
@@ -11,27 +14,29 @@
 #include "data/sqlfunctions.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
+#include "products/urunlistesi.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 #include <QTreeView>
 
 #include <sqlcipher/sqlite3.h>
 
 namespace {
 
-void urunleriYaz(TestFolder &folder)
+void urunleriYaz(TestFolder &folder, int sayi)
 {
     const QStringList gruplar{"TEMEL GIDA", "İÇECEK", "TEMİZLİK", "ŞARKÜTERİ", "KAHVALTILIK"};
     auto vb = folder.connect();
     VeriIslemi islem(*vb);
     for (const QString &g : gruplar)
         vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {g});
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < sayi; ++i) {
         const QString ad = olcek::urunAdi(i);
-        const QString barkod = BarkodaKontrolHanesiEkle(QString::number(869000000000LL + i * 7LL));
+        const QString barkod = olcek::eanKodu(i);
         const int kurus = 100 + (i * 37) % 50000;
         vb->SQL_KOMUT_ISLE(
             QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
@@ -44,33 +49,46 @@ void urunleriYaz(TestFolder &folder)
     islem.commit();
 }
 
-// The baseline: the list's query on a plain connection, every row stepped and every column read.
-double duzSqlite(const QString &sql, const QByteArray &desen, int *satirlar)
+// The window's statements for one filter through SQLCipher alone: the listed keys in name order
+// (on opening: every key from the name index, less those the barcode index holds without a
+// barcode; a name search: one statement in name order), the totals, and the first screen's rows
+// by key. The number of products listed.
+qint64 tabanListe(sqlite3 *db, const char *kosul, const QString &desen, bool adaGore)
 {
-    // The schema's columns name the Turkish collation, and the search is the Turkish LIKE.
-    sqlite3 *db = olcek::programDosyasiniAc(SQLITE_OPEN_READONLY);
-    const double ms = medianMilliseconds(7, [&] {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, desen.constData(), desen.size(), SQLITE_TRANSIENT);
-        int n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                sqlite3_column_text(st, c);
-            ++n;
-        }
-        sqlite3_finalize(st);
-        *satirlar = n;
-    });
-    sqlite3_close(db);
-    return ms;
-}
-
-void karsilastir(const QString &ne, double pencere, double duz)
-{
-    report(ne + QStringLiteral(", window"), pencere);
-    report(ne + QStringLiteral(", plain SQLite, same query"), duz);
-    QTextStream(stdout) << "  ratio window / plain: " << QString::number(pencere / duz, 'f', 2) << Qt::endl;
+    const QVariantList degerler = desen.isEmpty() ? QVariantList() : QVariantList{desen};
+    std::vector<qint64> liste;
+    if (adaGore) {
+        olcek::hamOku(db,
+                      QByteArray(QByteArray("SELECT otokod FROM URUNLER WHERE ") + kosul +
+                                 " ORDER BY uruncinsi ASC, otokod ASC")
+                          .constData(),
+                      degerler, &liste);
+    } else {
+        std::vector<qint64> sirali, barkodsuz;
+        olcek::hamOku(db, "SELECT otokod FROM URUNLER ORDER BY uruncinsi ASC, otokod ASC", QVariantList(),
+                      &sirali);
+        olcek::hamOku(db, "SELECT otokod FROM URUNLER WHERE barkod IS NULL", QVariantList(), &barkodsuz);
+        const QSet<qint64> kume(barkodsuz.cbegin(), barkodsuz.cend());
+        for (qint64 a : sirali)
+            if (!kume.contains(a))
+                liste.push_back(a);
+    }
+    olcek::hamOku(
+        db,
+        QByteArray(
+            QByteArray("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
+            kosul)
+            .constData(),
+        degerler);
+    QString sql = QStringLiteral("SELECT otokod,barkod,uruncinsi,alfiyat,satfiyat,stok,kritikstok,grupkodu,"
+                                 "depomagaza FROM URUNLER WHERE otokod IN (");
+    QVariantList ilkler;
+    for (size_t i = 0; i < std::min<size_t>(250, liste.size()); ++i) {
+        sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+        ilkler.append(liste[i]);
+    }
+    olcek::hamOku(db, (sql + QLatin1Char(')')).toUtf8().constData(), ilkler);
+    return qint64(liste.size());
 }
 
 } // namespace
@@ -80,48 +98,50 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int sayi = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
     platform::ScriptedScope scripted;
     TestFolder folder;
-    urunleriYaz(folder);
+    urunleriYaz(folder, sayi);
+    sqlite3 *taban = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
+    urunkarti::toplamIsleviniKaydet(taban);
 
     // Opening: the window made (connection, first list of every product, totals, groups, colour),
-    // shown and its list painted.
+    // shown and painted.
     int listelenen = 0;
     const double acilis = medianMilliseconds(7, [&] {
         urunler pencere;
         pencere.show();
-        pencere.ListView1->viewport()->repaint();
+        pencere.repaint();
         listelenen = pencere.csayi->text().toInt();
     });
-    int duzSatir = 0;
-    const double acilisDuz = duzSqlite(
-        QStringLiteral("SELECT * FROM URUNLER WHERE barkod LIKE ? ORDER BY uruncinsi ASC"), "%%", &duzSatir);
-    karsilastir(QStringLiteral("opening, %1 products listed (plain: %2 rows)").arg(listelenen).arg(duzSatir),
-                acilis, acilisDuz);
-
-    // The first list alone, in an open window: every product, totals, painted.
-    urunler pencere;
-    pencere.show();
-    const double ilkListe = medianMilliseconds(7, [&] {
-        pencere.BarkodUrunAra();
-        pencere.ListView1->viewport()->repaint();
+    qint64 tabanSayi = 0;
+    const double acilisTaban = medianMilliseconds(7, [&] {
+        olcek::hamOku(taban, "SELECT * from URUN_GRUPKODU order by grupkodu ASC", QVariantList());
+        olcek::hamOku(taban, "SELECT * from RENKLER", QVariantList());
+        tabanSayi = tabanListe(taban, "(barkod IS NOT NULL)", QString(), false);
     });
-    karsilastir(QStringLiteral("first list of an open window, %1 products").arg(pencere.csayi->text()),
-                ilkListe, acilisDuz);
+    olcek::ayniSayi(QStringLiteral("opening"), listelenen, tabanSayi);
+    olcek::satir(QStringLiteral("product cards opened and painted, %1 products listed with their totals")
+                     .arg(listelenen),
+                 acilis, QStringLiteral("SQLCipher, the window's statements (keys, totals, first screen)"),
+                 acilisTaban, QStringLiteral("< 200 ms (< 1 s at 1,000,000)"));
 
     // A 3-letter name search with the search button, to the list painted with its totals.
+    urunler pencere;
+    pencere.show();
     pencere.uruncinsi->click();
     pencere.urunbul->setText(QStringLiteral("şek"));
     const double arama = medianMilliseconds(15, [&] {
         pencere.urunsec->click();
         pencere.ListView1->viewport()->repaint();
     });
-    const double aramaDuz =
-        duzSqlite(QStringLiteral("SELECT * FROM URUNLER WHERE uruncinsi LIKE ? ORDER BY uruncinsi ASC"),
-                  "%ŞEK%", &duzSatir);
-    karsilastir(QStringLiteral("3-letter search \"şek\", %1 products listed (plain: %2 rows)")
-                    .arg(pencere.csayi->text())
-                    .arg(duzSatir),
-                arama, aramaDuz);
+    const double aramaTaban = medianMilliseconds(
+        15, [&] { tabanSayi = tabanListe(taban, "(uruncinsi LIKE ?)", QStringLiteral("%ŞEK%"), true); });
+    olcek::ayniSayi(QStringLiteral("name search"), pencere.csayi->text().toInt(), tabanSayi);
+    olcek::satir(QStringLiteral("3-letter name search \"şek\" to the painted list and totals, %1 listed")
+                     .arg(tabanSayi),
+                 arama, QStringLiteral("SQLCipher, the window's statements"), aramaTaban,
+                 QStringLiteral("-"));
+    sqlite3_close_v2(taban);
     return 0;
 }

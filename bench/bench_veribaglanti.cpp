@@ -1,7 +1,10 @@
 // Data access speed on a shop-sized file: one product by barcode among 100,000, and a
-// 100,000-row record set read whole.
+// 100,000-row record set read whole, each beside the same statement through SQLCipher alone on the
+// same file (the same key, the page size of the file, the program's functions), every cell decoded.
+// The benchmark stops when the two give another number of rows.
 
 #include "bench/benchutil.h"
+#include "bench/olcekverisi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
@@ -17,26 +20,46 @@ int main(int argc, char *argv[])
     {
         VeriIslemi islem(*vb);
         for (int i = 0; i < 100000; ++i) {
-            vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
-                                              "kritikstok, grupkodu, depomagaza) VALUES (?, ?, '1,00', '2,50', "
-                                              "'10', '1', 'GENEL', 'MAGAZA')"),
-                               {QString::number(8690000000000LL + i), QStringLiteral("ÜRÜN %1").arg(i)});
+            vb->SQL_KOMUT_ISLE(
+                QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
+                               "kritikstok, grupkodu, depomagaza) VALUES (?, ?, '1,00', '2,50', "
+                               "'10', '1', 'GENEL', 'MAGAZA')"),
+                {QString::number(8690000000000LL + i), QStringLiteral("ÜRÜN %1").arg(i)});
         }
         islem.commit();
     }
+    sqlite3 *taban = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
     int i = 0;
-    report(QStringLiteral("one product by barcode among 100,000"), medianMilliseconds(501, [&] {
+    int bulunan = 0;
+    report(QStringLiteral("one product by barcode among 100,000 (VeriBaglanti)"),
+           medianMilliseconds(501, [&] {
                vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER WHERE barkod = ?"),
                                       {QString::number(8690000000000LL + (i++ * 7919) % 100000)});
                vb->VeriOku(QStringLiteral("uruncinsi"));
+               bulunan += vb->Kayit_Sayisi();
            }));
-    report(QStringLiteral("100,000-row record set read and walked"), medianMilliseconds(7, [&] {
+    int j = 0;
+    qint64 tabanBulunan = 0;
+    report(QStringLiteral("  SQLCipher alone, the same statement"), medianMilliseconds(501, [&] {
+               tabanBulunan += olcek::hamOku(taban, "SELECT * FROM URUNLER WHERE barkod = ?",
+                                             {QString::number(8690000000000LL + (j++ * 7919) % 100000)});
+           }));
+    olcek::ayniSayi(QStringLiteral("by barcode"), bulunan, tabanBulunan);
+    int satir = 0;
+    report(QStringLiteral("100,000-row record set read and walked (VeriBaglanti)"),
+           medianMilliseconds(7, [&] {
                vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
+               satir = vb->Kayit_Sayisi();
                for (int r = 1; r <= vb->Kayit_Sayisi(); ++r) {
                    vb->VeriOku(QStringLiteral("barkod"));
                    vb->SonrakiKayidiOku();
                }
                vb->KayitDizisiKAPAT();
            }));
+    qint64 tabanSatir = 0;
+    report(QStringLiteral("  SQLCipher alone, the same statement"),
+           medianMilliseconds(7, [&] { tabanSatir = olcek::hamOku(taban, "SELECT * FROM URUNLER"); }));
+    olcek::ayniSayi(QStringLiteral("record set"), satir, tabanSatir);
+    sqlite3_close_v2(taban);
     return 0;
 }

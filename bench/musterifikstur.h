@@ -5,6 +5,8 @@
 
 #include "common/decimal.h"
 #include "common/settings.h"
+#include "data/sqlfunctions.h"
+#include "data/vtdosyasi.h"
 
 #include <QDateTime>
 #include <QList>
@@ -17,19 +19,13 @@
 
 namespace musterifikstur {
 
-// The baseline's connection: the same file through SQLCipher alone, with the program's key and
-// names compared in byte order.
+// The baseline's connection: the same file through SQLCipher alone, with the program's key, the
+// page size of the file and the program's SQL functions and collation.
 inline sqlite3 *tabanAc(const QString &dosya)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray sifre = settings::databasePassword().toUtf8();
-    sqlite3_key(db, sifre.constData(), sifre.size());
-    sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr,
-                             [](void *, int la, const void *a, int lb, const void *b) {
-                                 const int c = memcmp(a, b, size_t(std::min(la, lb)));
-                                 return c ? c : la - lb;
-                             });
+    sqlite3 *db = vtdosyasi::sifreliAc(dosya, settings::databasePassword(), false, nullptr);
+    if (db)
+        sqlfunctions::registerAll(db);
     return db;
 }
 

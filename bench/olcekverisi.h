@@ -2,8 +2,9 @@
 
 // Shop-sized data for the scale benchmarks: products with Turkish names and valid EAN-13
 // barcodes, and sale lines spread over three years, written through the program's own data
-// access (so the schema's triggers fill what they fill). Also the baselines' connections:
-// the same file through SQLCipher alone, and a plain SQLite copy of it.
+// access (so the schema's triggers fill what they fill). Also the baselines: the program's own
+// statements through SQLCipher alone on the same file (the same key, the page size of the file,
+// the program's SQL functions and collation), and the check that both sides give the same rows.
 
 #include "common/barkod.h"
 #include "common/settings.h"
@@ -20,6 +21,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -97,24 +99,44 @@ inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
     return islem.commit();
 }
 
-// The program folder's own file through SQLCipher alone, with the program's key and functions.
-inline sqlite3 *programDosyasiniAc(int bayraklar)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(programPath(QStringLiteral("data.pvx")).toUtf8().constData(), &db, bayraklar, nullptr);
-    const QByteArray sifre = settings::databasePassword().toUtf8();
-    sqlite3_key(db, sifre.constData(), sifre.size());
-    sqlfunctions::registerAll(db);
-    return db;
-}
-
-// The file through SQLCipher alone: the program's functions registered, nothing else.
+// The file through SQLCipher alone: the program's key, the page size of the file, the program's
+// functions and collation registered, nothing of VeriBaglanti.
 inline sqlite3 *hamAc(const QString &yol, const QString &anahtar)
 {
     sqlite3 *db = vtdosyasi::sifreliAc(yol, anahtar, false, nullptr);
     if (db)
         sqlfunctions::registerAll(db);
     return db;
+}
+
+// The program folder's data.pvx through SQLCipher alone, as hamAc.
+inline sqlite3 *programDosyasiniAc()
+{
+    return hamAc(programPath(QStringLiteral("data.pvx")), settings::databasePassword());
+}
+
+// A baseline that does other work than the program must not pass for a fast one: the benchmark
+// stops when the two sides do not give the same number of rows.
+inline void ayniSayi(const QString &ne, qint64 program, qint64 taban)
+{
+    if (program == taban)
+        return;
+    QTextStream(stderr) << ne << ": the program gave " << program << " rows, the baseline " << taban
+                        << Qt::endl;
+    std::exit(1);
+}
+
+// The same where the rows themselves are cheap to compare (keys in their order).
+template <typename A, typename B> void ayniSatirlar(const QString &ne, const A &program, const B &taban)
+{
+    ayniSayi(ne, qint64(program.size()), qint64(taban.size()));
+    for (qsizetype i = 0; i < qsizetype(program.size()); ++i) {
+        if (program[i] != taban[i]) {
+            QTextStream(stderr) << ne << ": row " << i << " differs between the program and the baseline"
+                                << Qt::endl;
+            std::exit(1);
+        }
+    }
 }
 
 // A copy of the keyed file under `yol`: plain SQLite (empty key) or SQLCipher with a page size.
@@ -149,23 +171,47 @@ inline sqlite3 *sayfaylaAc(const QString &yol, const QString &anahtar, int sayfa
     return db;
 }
 
-// Every row of a query read and each text decoded into a QString, as any client would.
-inline qint64 hamOku(sqlite3 *db, const char *sql, const std::vector<qint64> &degerler = {})
+// Every row of a statement read and each text decoded into a QString, as any client would; the
+// values bound in order (numbers as numbers, anything else as its text). The number of rows, -1
+// when the statement fails; the first column's integers into *ilkSutun when asked.
+inline qint64 hamOku(sqlite3 *db, const char *sql, const QVariantList &degerler = {},
+                     std::vector<qint64> *ilkSutun = nullptr)
 {
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
         return -1;
-    for (size_t i = 0; i < degerler.size(); ++i)
-        sqlite3_bind_int64(st, int(i) + 1, degerler[i]);
+    for (int i = 0; i < degerler.size(); ++i) {
+        const QVariant &v = degerler[i];
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        } else {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+        }
+    }
     qint64 n = 0;
     const int sutun = sqlite3_column_count(st);
     std::vector<QString> satir(sutun);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (ilkSutun)
+            ilkSutun->push_back(sqlite3_column_int64(st, 0));
         for (int c = 0; c < sutun; ++c)
             satir[c] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
                                          sqlite3_column_bytes(st, c));
         ++n;
     }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? n : -1;
+}
+
+// The first column of the first row as a number; -1 when the statement fails.
+inline qint64 hamSayi(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *st = nullptr;
+    qint64 n = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
     return n;
 }

@@ -129,8 +129,18 @@ QStringList surumKasa()
             QStringLiteral("CREATE INDEX KAYITLAR_kasa_adi ON KAYITLAR (kasa_adi, tarihno)")};
 }
 
+// Version 5: the products under their critical stock in an index of their own, which the engine
+// keeps as stock changes: the till's count at start and the critical-stock list read those few
+// rows, not every product (the table's pages no longer fill the connection's cache). The
+// statements name the same condition, so they stay as they are. Safe to run again.
+QStringList surumKritikStok()
+{
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS URUNLER_kritik ON URUNLER (uruncinsi) "
+                           "WHERE cdbl(stok) < cdbl(kritikstok)")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1, surum2, surumMusteriHesap, surumKasa};
+constexpr Adim Adimlar[] = {surum1, surum2, surumMusteriHesap, surumKasa, surumKritikStok};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

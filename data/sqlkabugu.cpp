@@ -12,14 +12,52 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+bool okunur(sqlite3 *db)
+{
+    return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The shell reads with SQLCipher's 1 KB pages unless told otherwise: a keyed file it cannot read
+// that way is tried with the other size. A file that reads with neither keeps the size it had.
+void sayfaBoyutunuBul(sqlite3 *db)
+{
+    if (okunur(db))
+        return;
+    std::string onceki = "1024";
+    sqlite3_exec(
+        db, "PRAGMA cipher_page_size",
+        [](void *hedef, int, char **degerler, char **) {
+            if (degerler[0])
+                *static_cast<std::string *>(hedef) = degerler[0];
+            return 0;
+        },
+        &onceki, nullptr);
+    for (const char *boyut : {"4096", "1024"}) {
+        sqlite3_exec(db, (std::string("PRAGMA cipher_page_size = ") + boyut).c_str(), nullptr, nullptr,
+                     nullptr);
+        if (okunur(db))
+            return;
+    }
+    sqlite3_exec(db, ("PRAGMA cipher_page_size = " + onceki).c_str(), nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
 extern "C" {
 
 // The client and this module share the one SQLCipher library of the system, so the functions
 // register through it directly.
 __attribute__((visibility("default"))) int sqlite3_extension_init(sqlite3 *db, char **error, const void *)
 {
-    if (sqlfunctions::registerAll(db))
+    if (sqlfunctions::registerAll(db)) {
+        sayfaBoyutunuBul(db);
         return SQLITE_OK;
+    }
     if (error)
         *error = sqlite3_mprintf("%s", "velostra_sqlite: registering the functions failed");
     return SQLITE_ERROR;

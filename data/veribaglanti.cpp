@@ -146,6 +146,7 @@ void VeriBaglanti::tumBaglantilariKapat()
     for (VeriBaglanti *vb : acikNesneler()) {
         if (!vb->m_db)
             continue;
+        vb->deyimleriBirak();
         sqlite3_close_v2(vb->m_db);
         vb->m_db = nullptr;
         vb->kayitDizisiniBosalt();
@@ -158,6 +159,7 @@ VeriBaglanti::~VeriBaglanti()
     if (m_db) {
         if (m_transactionDepth > 0)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        deyimleriBirak();
         sqlite3_close_v2(m_db);
     }
 }
@@ -334,6 +336,7 @@ int VeriBaglanti::VeriTabaninaBaglan()
 {
     clearError();
     if (m_db) {
+        deyimleriBirak();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
@@ -413,6 +416,7 @@ int VeriBaglanti::BaglantiyiKes()
     if (m_transactionDepth > 0)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_transactionDepth = 0;
+    deyimleriBirak();
     const int rc = sqlite3_close_v2(m_db);
     m_db = nullptr;
     if (rc != SQLITE_OK) {
@@ -423,12 +427,29 @@ int VeriBaglanti::BaglantiyiKes()
     return 0;
 }
 
+void VeriBaglanti::deyimleriBirak()
+{
+    for (const auto &[metin, deyim] : m_deyimler)
+        sqlite3_finalize(deyim);
+    m_deyimler.clear();
+}
+
 bool VeriBaglanti::stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
                              const std::function<void(sqlite3_stmt *, int)> &onRow)
 {
-    sqlite3_stmt *stmt = nullptr;
+    // A statement run again (every line of a sale, every product of a page) is taken from the
+    // connection's few last ones instead of being compiled anew with its table's triggers. It
+    // leaves them while it runs, so a statement run inside onRow compiles its own.
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
+    sqlite3_stmt *stmt = nullptr;
+    for (auto it = m_deyimler.begin(); it != m_deyimler.end(); ++it) {
+        if (it->first == text) {
+            stmt = it->second;
+            m_deyimler.erase(it);
+            break;
+        }
+    }
+    if (!stmt && sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
         return fail(sqliteError(m_db));
     if (!stmt) // blank text or a comment: no statement at all
         return fail(QStringLiteral("SQL komutu boş."));
@@ -436,20 +457,32 @@ bool VeriBaglanti::stepQuery(const QString &sql, const QVariantList &params, QSt
         sqlite3_finalize(stmt);
         return fail(sqliteError(m_db));
     }
+    // The columns after the first step: a kept statement compiled before another connection
+    // changed the schema (a column added) is compiled anew by that step, with the new columns.
+    int rc = sqlite3_step(stmt);
     const int count = sqlite3_column_count(stmt);
     if (columns) {
         columns->clear();
         for (int i = 0; i < count; ++i)
             columns->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         if (onRow)
             onRow(stmt, count);
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        return fail(sqliteError(m_db));
+    if (rc != SQLITE_DONE) {
+        const QString neden = sqliteError(m_db);
+        sqlite3_finalize(stmt);
+        return fail(neden);
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    constexpr size_t EnCokDeyim = 16;
+    m_deyimler.insert(m_deyimler.begin(), {text, stmt});
+    if (m_deyimler.size() > EnCokDeyim) {
+        sqlite3_finalize(m_deyimler.back().second);
+        m_deyimler.pop_back();
+    }
     return true;
 }
 

@@ -195,6 +195,8 @@ private:
     bool stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
                    const std::function<void(sqlite3_stmt *, int)> &onRow);
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
+    // Finalizes the statements kept for running again (before the connection closes).
+    void deyimleriBirak();
     QString text(const QVariant &value) const;
     // A cell of the record set as the readers get it (see text()).
     QString hucreMetni(qsizetype hucre) const;
@@ -222,6 +224,8 @@ private:
 
     sqlite3 *m_db = nullptr;
     std::unique_ptr<SunucuBaglantisi> m_sunucu; // the server kinds' connection
+    // The last statements run, most recent first, reset, by their text.
+    std::vector<std::pair<QByteArray, sqlite3_stmt *>> m_deyimler;
     bool m_recordSetOpen = false;
     QStringList m_columns;
     // The record set: every cell, row after row (m_columns.size() cells each), kept as SQLite

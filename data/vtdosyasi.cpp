@@ -4,7 +4,10 @@
 #include "data/sqlfunctions.h"
 #include "data/vthatasi.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
+#include <QPasswordDigestor>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -48,7 +51,43 @@ QString tekDeger(sqlite3 *db, const char *sql, int *rc)
     return deger;
 }
 
-// One try at one page size.
+// SQLCipher 3's derivation of a file's key from its password: PBKDF2-HMAC-SHA1, 64,000 rounds,
+// 32 bytes, salted with the file's first 16 bytes.
+constexpr int TuzBoyu = 16;
+constexpr int AnahtarBoyu = 32;
+constexpr int TuretmeTuru = 64000;
+
+int turetmeSayisi_ = 0;
+
+// Keys derived in this process and proven on a file, by password and salt.
+QHash<QByteArray, QByteArray> &turetilenler()
+{
+    static QHash<QByteArray, QByteArray> anahtarlar;
+    return anahtarlar;
+}
+
+// The file's salt: its first 16 bytes, read through the connection's own descriptor (another
+// descriptor of the file would take the process's locks with it when it closed). Empty for a
+// new or empty file.
+QByteArray dosyaTuzu(sqlite3 *db)
+{
+    sqlite3_file *dosya = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &dosya) != SQLITE_OK || !dosya ||
+        !dosya->pMethods)
+        return {};
+    QByteArray tuz(TuzBoyu, '\0');
+    if (dosya->pMethods->xRead(dosya, tuz.data(), TuzBoyu, 0) != SQLITE_OK)
+        return {};
+    return tuz;
+}
+
+// The key SQLCipher takes without deriving it: x'<key><salt>' in hexadecimal.
+QByteArray hamAnahtarMetni(const QByteArray &anahtar, const QByteArray &tuz)
+{
+    return "x'" + anahtar.toHex() + tuz.toHex() + "'";
+}
+
+// One try at one page size with one key (a password, or a raw key in its x'...' form).
 int dene(const QByteArray &yol, const QByteArray &anahtar, int flags, int sayfa, sqlite3 **out)
 {
     sqlite3 *db = nullptr;
@@ -67,27 +106,68 @@ int dene(const QByteArray &yol, const QByteArray &anahtar, int flags, int sayfa,
     return rc;
 }
 
+// The salt of an existing file, through a connection of its own that reads nothing else.
+QByteArray tuzOku(const QByteArray &yol)
+{
+    sqlite3 *db = nullptr;
+    QByteArray tuz;
+    if (sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK)
+        tuz = dosyaTuzu(db);
+    sqlite3_close_v2(db);
+    return tuz;
+}
+
 } // namespace
 
 sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa)
 {
     const QByteArray dosya = QFile::encodeName(yol);
-    const QByteArray k = anahtar.toUtf8();
+    const QByteArray parola = anahtar.toUtf8();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (olustur ? SQLITE_OPEN_CREATE : 0);
     const bool bos = !QFile::exists(yol) || QFile(yol).size() == 0;
+    // The page size asked for; else the program's, and for an existing keyed file also the other.
+    QList<int> sayfalar{sayfa > 0 ? sayfa : SayfaBoyutu};
+    if (sayfa <= 0 && !bos && !parola.isEmpty())
+        sayfalar.append(DigerSayfaBoyutu);
     sqlite3 *db = nullptr;
-    int rc = dene(dosya, k, flags, sayfa > 0 ? sayfa : SayfaBoyutu, &db);
-    if (rc == SQLITE_NOTADB && sayfa <= 0 && !bos && !k.isEmpty()) {
-        // A file made with the other page size.
-        sqlite3_close_v2(db);
-        rc = dene(dosya, k, flags & ~SQLITE_OPEN_CREATE, SayfaBoyutu == 4096 ? 1024 : 4096, &db);
+    int rc = SQLITE_NOTADB;
+    const auto her = [&](const QByteArray &k, int ilkFlags) {
+        for (int i = 0; i < sayfalar.size(); ++i) {
+            sqlite3_close_v2(db);
+            rc = dene(dosya, k, i == 0 ? ilkFlags : ilkFlags & ~SQLITE_OPEN_CREATE, sayfalar[i], &db);
+            if (rc != SQLITE_NOTADB)
+                return;
+        }
+    };
+    // An existing keyed file: the key derived once in this process for its password and salt.
+    const QByteArray tuz = !bos && !parola.isEmpty() ? tuzOku(dosya) : QByteArray();
+    if (tuz.size() == TuzBoyu) {
+        const QByteArray ad = parola + '\0' + tuz;
+        QByteArray turetilen = turetilenler().value(ad);
+        if (turetilen.isEmpty()) {
+            ++turetmeSayisi_;
+            turetilen = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, parola, tuz, TuretmeTuru,
+                                                           AnahtarBoyu);
+        }
+        her(hamAnahtarMetni(turetilen, tuz), flags & ~SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK)
+            turetilenler().insert(ad, turetilen);
     }
+    // A new file, one without a key, or one whose key is made otherwise: the password itself.
+    if (rc == SQLITE_NOTADB)
+        her(parola, flags);
     if (rc == SQLITE_OK)
         return db;
     if (neden)
         *neden = hataMetni(db, rc);
     sqlite3_close_v2(db);
     return nullptr;
+}
+
+int turetmeSayisi()
+{
+    return turetmeSayisi_;
 }
 
 int sayfaBoyutu(sqlite3 *db)

@@ -7,6 +7,11 @@
 // Files the program creates use SayfaBoyutu cipher pages; a file with the other size (1 KB or
 // 4 KB) opens just the same. The page size is not stored readable in an encrypted file, so an
 // existing file is tried with SayfaBoyutu first and then with the other size.
+//
+// A password becomes the file's key through a deliberately slow derivation (SQLCipher's
+// PBKDF2, tens of milliseconds). The process derives it once per password and file salt and
+// opens every further connection with that raw key and the file's own salt, which SQLCipher
+// takes as it is: the file stays exactly as it was.
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +23,11 @@ struct sqlite3;
 
 namespace vtdosyasi {
 
-// The cipher page size of the files the program creates: SQLCipher's own default, which every
-// other reader of the files (a second process, the backups) assumes.
-constexpr int SayfaBoyutu = 1024;
+// The cipher page size of the files the program creates: 4 KB, a quarter of the pages to read
+// and decrypt of SQLCipher's default 1 KB, which files made earlier keep.
+constexpr int SayfaBoyutu = 4096;
+// The other page size a file may have.
+constexpr int DigerSayfaBoyutu = 1024;
 
 // Opens the file (creating it only when olustur is true) with its key ("" for a plain file) and
 // reads its schema once, so a wrong key or a foreign file fails here. sayfa 0 chooses the page
@@ -28,6 +35,9 @@ constexpr int SayfaBoyutu = 1024;
 // connection has a busy timeout of five seconds and no function of the program registered.
 // Null on failure, with the reason in *neden.
 sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa = 0);
+
+// How many keys this process has derived from a password (for tests and benchmarks).
+int turetmeSayisi();
 
 // The cipher page size the connection reads its main file with.
 int sayfaBoyutu(sqlite3 *db);

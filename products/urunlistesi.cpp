@@ -60,11 +60,21 @@ std::optional<Decimal> sayiOku(sqlite3_value *deger)
 {
     if (sqlite3_value_type(deger) == SQLITE_NULL)
         return std::nullopt;
-    const void *veri = sqlite3_value_text16(deger);
+    // The stored UTF-8 as it is: a number's text is a few ASCII characters, widened here on the
+    // stack instead of SQLite converting every value to a UTF-16 copy.
+    const auto *veri = reinterpret_cast<const char *>(sqlite3_value_text(deger));
     if (!veri)
         return std::nullopt;
-    return Decimal::parse(
-        QStringView(static_cast<const char16_t *>(veri), qsizetype(sqlite3_value_bytes16(deger) / 2)));
+    const int boy = sqlite3_value_bytes(deger);
+    char16_t genis[64];
+    if (boy > int(std::size(genis)))
+        return Decimal::parse(QString::fromUtf8(veri, boy));
+    for (int i = 0; i < boy; ++i) {
+        if (static_cast<unsigned char>(veri[i]) >= 0x80)
+            return Decimal::parse(QString::fromUtf8(veri, boy));
+        genis[i] = char16_t(veri[i]);
+    }
+    return Decimal::parse(QStringView(genis, boy));
 }
 
 // The four sums of the totals in one pass, exact and without overflow: every value is read once
@@ -104,11 +114,15 @@ void toplamSonu(sqlite3_context *ctx)
     sqlite3_result_blob(ctx, t, int(sizeof(ToplamDurumu)), SQLITE_TRANSIENT);
 }
 
+} // namespace
+
 bool toplamIsleviniKaydet(sqlite3 *db)
 {
-    return sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+    return sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    nullptr, toplamAdimi, toplamSonu) == SQLITE_OK;
 }
+
+namespace {
 
 QString siralamaMetni(const Siralama &s)
 {
@@ -200,14 +214,31 @@ std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre
     // In name order a condition on another column would make SQLite fetch every row in name order
     // from the table. Instead the matching keys come from the condition's own index and the order
     // from the name index, both read without touching the table.
-    const auto eslesen =
-        anahtarSorgusu(vb, QStringLiteral("SELECT otokod FROM URUNLER WHERE ") + k.metin, k.degerler);
-    if (!eslesen)
-        return std::nullopt;
     const auto sirali =
         anahtarSorgusu(vb, QStringLiteral("SELECT otokod FROM URUNLER") + siralamaMetni({}), {});
     if (!sirali)
         return std::nullopt;
+    // Every product with a barcode (the opening list) leaves out only those without one, which the
+    // barcode index holds at its start: no walk over every barcode to find that all match.
+    const bool hepsiBarkodlu = filtre.tur == Arama::Barkod && filtre.metin.isEmpty();
+    const auto eslesen = anahtarSorgusu(vb,
+                                        QStringLiteral("SELECT otokod FROM URUNLER WHERE ") +
+                                            (hepsiBarkodlu ? QStringLiteral("barkod IS NULL") : k.metin),
+                                        hepsiBarkodlu ? QVariantList() : k.degerler);
+    if (!eslesen)
+        return std::nullopt;
+    if (hepsiBarkodlu) {
+        if (eslesen->isEmpty())
+            return sirali;
+        const QSet<qint64> barkodsuz(eslesen->cbegin(), eslesen->cend());
+        QVector<qint64> sonuc;
+        sonuc.reserve(sirali->size() - eslesen->size());
+        for (qint64 a : *sirali) {
+            if (!barkodsuz.contains(a))
+                sonuc.append(a);
+        }
+        return sonuc;
+    }
     if (eslesen->size() == sirali->size())
         return sirali;
     const QSet<qint64> kume(eslesen->cbegin(), eslesen->cend());

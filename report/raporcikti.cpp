@@ -150,6 +150,9 @@ bool Fr_raport_module::veriDosyasinaBaglan()
     m_baglanti->setSifre(QString());
     if (m_baglanti->VeriTabaninaBaglan() != 0)
         return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: ") + m_baglanti->sonHata());
+    // The file is scratch, filled anew for every report: a commit need not reach the disk before
+    // the printout goes on (the log keeps the file whole all the same).
+    m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA synchronous = NORMAL"));
     return true;
 }
 

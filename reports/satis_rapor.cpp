@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QStringListModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -215,7 +216,11 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
         Tarih3 = tarihSecici("Tarih3", fis);
         Tarih4 = tarihSecici("Tarih4", fis);
         fisnocmb = adli(new QComboBox(fis), QStringLiteral("fisnocmb"));
+        // Every receipt number ever stored: a list model of texts, and a width that never
+        // measures them all.
+        fisnocmb->setModel(new QStringListModel(fisnocmb));
         fisnocmb->setMinimumContentsLength(10);
+        fisnocmb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         Button4 = dugme("Button4", QStringLiteral("Fiş Bastır"), fis);
         auto *fisDuzen = new QVBoxLayout(fis);
         fisDuzen->addWidget(Tarih3);
@@ -509,9 +514,8 @@ void Satis_Rapor::FisNoGrupla()
 {
     if (!fisnocmb)
         return;
-    fisnocmb->clear();
-    if (VeriBaglanti1->bagli())
-        fisnocmb->addItems(satisrapor::fisNolari(*VeriBaglanti1));
+    auto *model = static_cast<QStringListModel *>(fisnocmb->model());
+    model->setStringList(VeriBaglanti1->bagli() ? satisrapor::fisNolari(*VeriBaglanti1) : QStringList());
     fisnocmb->setCurrentIndex(-1);
 }
 

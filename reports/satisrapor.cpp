@@ -294,20 +294,11 @@ QString hucre(const Satir &s, Sutun sutun)
 
 QStringList fisNolari(VeriBaglanti &vb)
 {
+    // In the order the database gives them: the receipt-number index's own, nothing sorted here.
     QStringList nolar;
     sorgula(
-        vb, QStringLiteral("SELECT DISTINCT fisno FROM KAYITLAR"), {},
+        vb, QStringLiteral("SELECT distinct fisno FROM KAYITLAR"), {},
         [&](sqlite3_stmt *stmt) { nolar << sutunMetni(stmt, 0).toString(); }, nullptr);
-    // Numbers in number order (9 before 10), anything else after them as text.
-    std::stable_sort(nolar.begin(), nolar.end(), [](const QString &a, const QString &b) {
-        bool sa = false, sb = false;
-        const qulonglong na = a.toULongLong(&sa), nb = b.toULongLong(&sb);
-        if (sa != sb)
-            return sa;
-        if (sa)
-            return na != nb ? na < nb : a < b;
-        return a < b;
-    });
     return nolar;
 }
 

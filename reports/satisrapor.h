@@ -130,7 +130,7 @@ QVector<Sutun> sutunlar(Tablo tablo); // KAYITDISI has no purchase-cost column
 QString baslik(Sutun sutun);
 QString hucre(const Satir &satir, Sutun sutun);
 
-// The receipt numbers of KAYITLAR, each once, in ascending number order.
+// The receipt numbers of KAYITLAR, each once, in the order the database gives them.
 QStringList fisNolari(VeriBaglanti &vb);
 // The product groups in ascending order (the product cards' list of them); none when unreadable.
 QStringList gruplar(VeriBaglanti &vb);

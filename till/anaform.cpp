@@ -932,8 +932,11 @@ void anaform::kayitHatasi(const QString &neden)
 
 void anaform::FisNoOku()
 {
-    odemepanel->fisnotxt->setText(QString());
-    odemepanel->fisnotxt->setText(sepetkayit::fisNoOku(*VeriBaglanti1));
+    // The box ends up holding the stored number (empty when there is none); read after every
+    // scan, it is written, and copied into every line, only when that number is another.
+    const QString fisno = sepetkayit::fisNoOku(*VeriBaglanti1);
+    if (odemepanel->fisnotxt->text() != fisno)
+        odemepanel->fisnotxt->setText(fisno);
 }
 
 void anaform::OdemePaneliniAc()

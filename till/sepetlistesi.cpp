@@ -47,11 +47,11 @@ SepetListesi::SepetListesi(QWidget *parent) : ListeGorunumu(parent)
             [this](QTreeWidgetItem *item, const QPoint &yer) { openRowMenu(item, kayitislem, yer); });
 }
 
-void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
+namespace {
+
+// The tick every basket row shows.
+QIcon tikSimgesi()
 {
-    const int secili = seriOf(currentItem());
-    setUpdatesEnabled(false);
-    clear();
     static const QIcon tik = [] {
         QPixmap pm(16, 16);
         pm.fill(Qt::transparent);
@@ -61,16 +61,60 @@ void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
         p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(7, 12), QPoint(13, 4)}));
         return QIcon(pm);
     }();
+    return tik;
+}
+
+QTreeWidgetItem *yeniOge(const satis::SepetSatiri &s)
+{
+    auto *it = new QTreeWidgetItem(s.metinler());
+    ListeGorunumu::setTag(it, s.otokod);
+    it->setData(0, kSeriRolu, s.seri);
+    it->setIcon(0, tikSimgesi());
+    for (int c : {2, 3, 4, 5, 6, 11})
+        it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    return it;
+}
+
+} // namespace
+
+void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
+{
+    // A scan adds a line or changes one: the rows already standing for the same lines in the same
+    // order keep their items and take only the texts that changed, so the view lays out and paints
+    // one row, not the whole list. Anything else (a line removed, a sort) builds the rows anew.
+    const int mevcut = topLevelItemCount();
+    bool ayni = mevcut <= satirlar.size();
+    for (int i = 0; ayni && i < mevcut; ++i)
+        ayni = seriOf(topLevelItem(i)) == satirlar[i].seri;
+    if (ayni) {
+        for (int i = 0; i < mevcut; ++i) {
+            QTreeWidgetItem *it = topLevelItem(i);
+            const QStringList metinler = satirlar[i].metinler();
+            for (int c = 0; c < metinler.size(); ++c) {
+                if (it->text(c) != metinler[c])
+                    it->setText(c, metinler[c]);
+            }
+            if (ListeGorunumu::tag(it) != QVariant(satirlar[i].otokod))
+                ListeGorunumu::setTag(it, satirlar[i].otokod);
+        }
+        QList<QTreeWidgetItem *> yeniler;
+        for (qsizetype i = mevcut; i < satirlar.size(); ++i)
+            yeniler.append(yeniOge(satirlar[i]));
+        if (!yeniler.isEmpty()) {
+            addTopLevelItems(yeniler);
+            // The rows laid out now, as a rebuilt list is: its scroll bars are right at once.
+            executeDelayedItemsLayout();
+        }
+        return;
+    }
+    const int secili = seriOf(currentItem());
+    setUpdatesEnabled(false);
+    clear();
     QTreeWidgetItem *seciliOge = nullptr;
     QList<QTreeWidgetItem *> ogeler;
     ogeler.reserve(satirlar.size());
     for (const satis::SepetSatiri &s : satirlar) {
-        auto *it = new QTreeWidgetItem(s.metinler());
-        ListeGorunumu::setTag(it, s.otokod);
-        it->setData(0, kSeriRolu, s.seri);
-        it->setIcon(0, tik);
-        for (int c : {2, 3, 4, 5, 6, 11})
-            it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        QTreeWidgetItem *it = yeniOge(s);
         if (s.seri == secili)
             seciliOge = it;
         ogeler.append(it);
@@ -108,6 +152,9 @@ QVector<int> SepetListesi::seriler() const
 
 void SepetListesi::fisNoYaz(const QString &fisno)
 {
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        topLevelItem(i)->setText(11, fisno);
+    // Read again after every scan: rows already showing the number are left alone.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->text(11) != fisno)
+            topLevelItem(i)->setText(11, fisno);
+    }
 }

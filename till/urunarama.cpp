@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -42,6 +44,7 @@ QString UrunAramaListesi::katla(const QString &metin)
 
 void UrunAramaListesi::bosalt()
 {
+    m_sonAramalar.clear();
     std::vector<Kayit>().swap(m_kayitlar);
     m_metin = QString();
     m_bosMetin = 0;
@@ -75,17 +78,57 @@ UrunAramaListesi::Urun UrunAramaListesi::urun(int i) const
     return u;
 }
 
+namespace {
+
+// Whether folding leaves the text as it is (names are mostly kept in capitals already).
+bool katliDurur(QStringView metin)
+{
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u < 128 ? (u >= u'a' && u <= u'z') : (u == u'ı' || c.toUpper() != c))
+            return false;
+    }
+    return true;
+}
+
+// hedef := the UTF-8 text, in hedef's own buffer (no new string per cell): one- and two-byte
+// sequences (ASCII and every Turkish letter) decoded here, anything else by Qt's decoder.
+void utf8Yaz(QString &hedef, const unsigned char *p, int n)
+{
+    hedef.resize(n);
+    char16_t *o = reinterpret_cast<char16_t *>(hedef.data());
+    int j = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            o[j++] = c;
+        } else if ((c & 0xE0) == 0xC0 && c >= 0xC2 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            o[j++] = char16_t(((c & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            ++i;
+        } else {
+            hedef = QString::fromUtf8(reinterpret_cast<const char *>(p), n);
+            return;
+        }
+    }
+    hedef.resize(j);
+}
+
+} // namespace
+
 bool UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk, Kayit *k)
 {
-    const QString barkod = vb.hucre(r, ilk + 1);
-    const QString cins = vb.hucre(r, ilk + 2);
-    const QString fiyat = vb.hucre(r, ilk + 3);
-    const QString yer = vb.hucre(r, ilk + 4);
+    return ekle(vb.hucre(r, ilk).toLongLong(), vb.hucre(r, ilk + 1), vb.hucre(r, ilk + 2),
+                vb.hucre(r, ilk + 3), vb.hucre(r, ilk + 4), vb.hucre(r, ilk + 5) == QLatin1String("1"), k);
+}
+
+bool UrunAramaListesi::ekle(qint64 otokod, const QString &barkod, const QString &cins, const QString &fiyat,
+                            const QString &yer, bool hepsiBos, Kayit *k)
+{
     // The block's places are 32-bit: a product file of 2 GB of text is not kept here.
     if (m_metin.size() + 2 * (barkod.size() + cins.size() + 1) + fiyat.size() >
         qsizetype(std::numeric_limits<quint32>::max()))
         return false;
-    k->otokod = vb.hucre(r, ilk).toLongLong();
+    k->otokod = otokod;
     auto it = m_yerNo.constFind(yer);
     if (it == m_yerNo.constEnd()) {
         it = m_yerNo.insert(yer, quint32(m_yerler.size()));
@@ -93,7 +136,7 @@ bool UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk, Kayit *k)
         m_katliYerler.append(katla(yer));
     }
     k->yer = it.value();
-    k->hepsiBos = vb.hucre(r, ilk + 5) == QLatin1String("1");
+    k->hepsiBos = hepsiBos;
     k->bas = quint32(m_metin.size());
     k->barkodBoy = quint32(barkod.size());
     k->cinsBoy = quint32(cins.size());
@@ -103,12 +146,13 @@ bool UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk, Kayit *k)
     m_metin += cins;
     m_metin += fiyat;
     // Names are mostly kept in capitals already: then the folded text is the stored one.
-    const QString katli = katla(barkod) + QChar(1) + katla(cins);
-    if (katli == metin(k->bas, k->barkodBoy + 1 + k->cinsBoy)) {
+    if (katliDurur(barkod) && katliDurur(cins)) {
         k->katliBas = k->bas;
     } else {
         k->katliBas = quint32(m_metin.size());
-        m_metin += katli;
+        m_metin += katla(barkod);
+        m_metin += QChar(1);
+        m_metin += katla(cins);
     }
     return true;
 }
@@ -160,33 +204,74 @@ bool UrunAramaListesi::tazele(VeriBaglanti &vb)
 
 bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
 {
-    // Every page of the table passes through once and the rows are kept here: the connection
-    // reads them through a small page cache instead of keeping a copy of the table beside them.
+    // The name order comes from the name index (its keys alone), the rows from one pass over the
+    // table, both in one read of the file, each row's texts decoded once straight into the block.
+    // The block is then laid out again in list order, so that a search walks it from start to
+    // end; nothing is sorted here. Every page passes through once, through a small page cache:
+    // the connection keeps no copy of the table beside the rows.
+    sqlite3 *db = vb.handle();
+    if (!db)
+        return false;
     bool ok = false;
     const qint64 onbellek = tekSayi(vb, QStringLiteral("PRAGMA cache_size"), &ok);
     if (ok)
         vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = -512"));
-    const int rc = vb.KayitDizisiOLUSTUR(QStringLiteral(
-        "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND uruncinsi IS "
-        "NULL AND depomagaza IS NULL) FROM URUNLER"));
-    if (ok)
-        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = %1").arg(onbellek));
-    if (rc != 0)
-        return false;
+    const auto bitir = [&](bool sonuc) {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (ok)
+            vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = %1").arg(onbellek));
+        return sonuc;
+    };
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return bitir(false);
+    std::vector<qint64> sira;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod", -1, &st, nullptr) !=
+        SQLITE_OK)
+        return bitir(false);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        sira.push_back(sqlite3_column_int64(st, 0));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        return bitir(false);
+    if (sqlite3_prepare_v2(db,
+                           "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND "
+                           "uruncinsi IS NULL AND depomagaza IS NULL) FROM URUNLER ORDER BY otokod",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return bitir(false);
     bosalt();
     ++m_tamOkuma;
-    m_kayitlar.resize(size_t(vb.Kayit_Sayisi()));
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
-        if (!satir(vb, r, 0, &m_kayitlar[size_t(r)])) {
-            vb.KayitDizisiKAPAT();
-            bosalt();
-            return false;
-        }
+    m_kayitlar.reserve(sira.size());
+    // Each cell decoded into the same four strings, row after row.
+    QString hucreler[4];
+    bool sigdi = true;
+    while (sigdi && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < 4; ++c)
+            utf8Yaz(hucreler[c], sqlite3_column_text(st, c + 1), sqlite3_column_bytes(st, c + 1));
+        Kayit k;
+        sigdi = ekle(sqlite3_column_int64(st, 0), hucreler[0], hucreler[1], hucreler[2], hucreler[3],
+                     sqlite3_column_int(st, 5) != 0, &k);
+        m_kayitlar.push_back(k);
     }
-    vb.KayitDizisiKAPAT();
-    m_metin.squeeze();
-    std::sort(m_kayitlar.begin(), m_kayitlar.end(),
-              [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); });
+    sqlite3_finalize(st);
+    if (!sigdi || rc != SQLITE_DONE) {
+        bosalt();
+        return bitir(false);
+    }
+    bitir(true);
+    // The rows came by key: each key of the name order finds its row by halving.
+    std::vector<Kayit> sirali;
+    sirali.reserve(sira.size());
+    for (qint64 anahtar : sira) {
+        const auto yer = std::lower_bound(m_kayitlar.begin(), m_kayitlar.end(), anahtar,
+                                          [](const Kayit &k, qint64 a) { return k.otokod < a; });
+        if (yer != m_kayitlar.end() && yer->otokod == anahtar)
+            sirali.push_back(*yer);
+    }
+    m_kayitlar.swap(sirali);
+    std::vector<Kayit>().swap(sirali);
+    sikistir();
     m_sonDegisiklik = sonDegisiklik;
     return true;
 }
@@ -230,6 +315,7 @@ bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     const auto sira = [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); };
     std::sort(m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
     std::inplace_merge(m_kayitlar.begin(), m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
+    m_sonAramalar.clear();
     if (m_bosMetin > m_metin.size() / 2)
         sikistir();
     m_sonDegisiklik = sonDegisiklik;
@@ -246,10 +332,34 @@ QVector<int> UrunAramaListesi::ara(const QString &metin) const
     std::vector<char> yerUyar(size_t(m_katliYerler.size()));
     for (qsizetype i = 0; i < m_katliYerler.size(); ++i)
         yerUyar[size_t(i)] = m_katliYerler[i].contains(aranan);
-    for (int i = 0; i < int(m_kayitlar.size()); ++i) {
+    const auto uyar = [&](int i) {
         const Kayit &k = m_kayitlar[size_t(i)];
-        if (aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan))
-            satirlar.append(i);
+        return aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan);
+    };
+    // A row holding the text holds every part of it: the rows of an earlier search for a part of
+    // this text (the text typed so far, before the last letter) are all that need looking at.
+    const Arama *onceki = nullptr;
+    for (const Arama &a : m_sonAramalar) {
+        if (!a.metin.isEmpty() && aranan.contains(a.metin) &&
+            (!onceki || a.metin.size() > onceki->metin.size()))
+            onceki = &a;
+    }
+    if (onceki && onceki->metin == aranan)
+        return onceki->satirlar;
+    if (onceki) {
+        for (int i : onceki->satirlar)
+            if (uyar(i))
+                satirlar.append(i);
+    } else {
+        for (int i = 0; i < int(m_kayitlar.size()); ++i)
+            if (uyar(i))
+                satirlar.append(i);
+    }
+    if (!aranan.isEmpty()) {
+        constexpr int EnCokArama = 8;
+        if (m_sonAramalar.size() >= EnCokArama)
+            m_sonAramalar.removeFirst();
+        m_sonAramalar.append({aranan, satirlar});
     }
     return satirlar;
 }

@@ -5,8 +5,9 @@
 // the schema logs every product written (added, deleted, or changed in a column the list shows)
 // in URUNDEGISIKLIK, and a refresh reads only the products logged since the last one. A sale
 // changes stock only, which the list does not show, so it costs the list nothing.
-// The texts of every product lie one after another in one block, so 100,000 products cost their
-// text and a small entry each, not a handful of strings apiece.
+// The texts of every product lie one after another in one block, in list order, so 100,000
+// products cost their text and a small entry each, not a handful of strings apiece, and a search
+// reads the block from start to end.
 
 #include <QHash>
 #include <QString>
@@ -76,6 +77,9 @@ private:
     bool hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik);
     bool degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik);
     bool satir(VeriBaglanti &vb, int r, int ilkSutun, Kayit *kayit);
+    // Appends a row's texts to the block; false when the block would outgrow its 32-bit places.
+    bool ekle(qint64 otokod, const QString &barkod, const QString &cins, const QString &fiyat,
+              const QString &yer, bool hepsiBos, Kayit *kayit);
     QStringView metin(quint32 bas, quint32 boy) const { return QStringView(m_metin).mid(bas, boy); }
     QStringView cins(const Kayit &k) const { return metin(k.bas + k.barkodBoy + 1, k.cinsBoy); }
     QStringView katli(const Kayit &k) const { return metin(k.katliBas, k.barkodBoy + 1 + k.cinsBoy); }
@@ -84,6 +88,13 @@ private:
     void sikistir();
 
     std::vector<Kayit> m_kayitlar;
+    // The last searches and the rows they found, kept until the rows change.
+    struct Arama
+    {
+        QString metin; // folded
+        QVector<int> satirlar;
+    };
+    mutable QList<Arama> m_sonAramalar;
     QString m_metin;          // the rows' texts
     qsizetype m_bosMetin = 0; // characters of m_metin no row uses any more
     QStringList m_yerler;     // each place word once, and folded

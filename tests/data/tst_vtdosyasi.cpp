@@ -6,6 +6,8 @@
 #include "tests/support/testfolder.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -38,6 +40,9 @@ private Q_SLOTS:
     void newFileHasTheDefaultPageSize();
     void fileWithOtherPageSizeOpens();
     void wrongPasswordFails();
+    void keyDerivedOncePerProcess();
+    void shellFindsThePageSize_data();
+    void shellFindsThePageSize();
 };
 
 void TestVtDosyasi::newFileHasTheDefaultPageSize()
@@ -45,11 +50,12 @@ void TestVtDosyasi::newFileHasTheDefaultPageSize()
     TestFolder tf;
     QVERIFY(tf.isValid());
     const QString yol = tf.file(QStringLiteral("data.pvx"));
-    // New files keep SQLCipher's default page size, which every other reader assumes.
-    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_OK);
+    // New files have 4 KB cipher pages: a plain SQLCipher client reads them with that size only.
+    QCOMPARE(duzAc(yol, settings::databasePassword(), "PRAGMA cipher_page_size = 4096"), SQLITE_OK);
+    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_NOTADB);
     auto vb = tf.connect();
     QVERIFY(vb->bagli());
-    QCOMPARE(vtdosyasi::sayfaBoyutu(vb->handle()), 1024);
+    QCOMPARE(vtdosyasi::sayfaBoyutu(vb->handle()), 4096);
 }
 
 void TestVtDosyasi::fileWithOtherPageSizeOpens()
@@ -62,24 +68,28 @@ void TestVtDosyasi::fileWithOtherPageSizeOpens()
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(yol).constData(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
                  SQLITE_OK);
+        // SQLCipher's default page size (1 KB), as the files of earlier versions have.
         const QByteArray k = settings::databasePassword().toUtf8();
         QCOMPARE(sqlite3_key(db, k.constData(), k.size()), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "CREATE TABLE T (ad TEXT); INSERT INTO T VALUES ('eski satır')", nullptr,
                               nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close_v2(db);
     }
-    QCOMPARE(duzAc(yol, settings::databasePassword(), "PRAGMA cipher_page_size = 4096"), SQLITE_OK);
+    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_OK);
     platform::ScriptedScope scripted;
     VeriBaglanti vb;
     vb.setDosyaadi(yol);
     vb.setSifre(settings::databasePassword());
     QCOMPARE(vb.VeriTabaninaBaglan(), 0);
-    QCOMPARE(vtdosyasi::sayfaBoyutu(vb.handle()), 4096);
+    QCOMPARE(vtdosyasi::sayfaBoyutu(vb.handle()), 1024);
     QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT ad FROM T")), 0);
     QCOMPARE(vb.VeriOku(QStringLiteral("ad")), QStringLiteral("eski satır"));
+    QVERIFY(vb.SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T VALUES ('yeni satır')")));
     QVERIFY(scripted->boxes.isEmpty());
+    vb.BaglantiyiKes();
+    // Still a 1 KB file to any other client.
+    QCOMPARE(duzAc(yol, settings::databasePassword(), nullptr), SQLITE_OK);
 }
 
 void TestVtDosyasi::wrongPasswordFails()
@@ -94,6 +104,77 @@ void TestVtDosyasi::wrongPasswordFails()
     QVERIFY(!vtdosyasi::sifreliAc(tf.file(QStringLiteral("yok.pvx")), settings::databasePassword(), false,
                                   &hata));
     QVERIFY(!QFile::exists(tf.file(QStringLiteral("yok.pvx"))));
+}
+
+void TestVtDosyasi::keyDerivedOncePerProcess()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    const QString yol = tf.file(QStringLiteral("data.pvx"));
+    QFile dosya(yol);
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    const QByteArray tuz = dosya.read(16);
+    dosya.close();
+    const int once = vtdosyasi::turetmeSayisi();
+    {
+        platform::ScriptedScope scripted;
+        std::vector<std::unique_ptr<VeriBaglanti>> baglantilar;
+        for (int i = 0; i < 4; ++i) {
+            baglantilar.push_back(tf.connect());
+            QVERIFY(baglantilar.back()->bagli());
+        }
+        QVERIFY(baglantilar[1]->SQL_KOMUT_ISLE(
+            QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES ('ŞEKERLEME')")));
+        QCOMPARE(baglantilar[3]->KayitDizisiOLUSTUR(QStringLiteral("SELECT count(*) AS n FROM URUN_GRUPKODU "
+                                                                   "WHERE grupkodu = 'ŞEKERLEME'")),
+                 0);
+        QCOMPARE(baglantilar[3]->VeriOku(QStringLiteral("n")), QStringLiteral("1"));
+    }
+    // Four connections, at most one derivation (none when another case of this process already
+    // derived the key of these copies).
+    QVERIFY(vtdosyasi::turetmeSayisi() - once <= 1);
+    // The file keeps its salt, and its password still opens it in a plain client.
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.read(16), tuz);
+    dosya.close();
+    QCOMPARE(duzAc(yol, settings::databasePassword(), "PRAGMA cipher_page_size = 4096"), SQLITE_OK);
+}
+
+void TestVtDosyasi::shellFindsThePageSize_data()
+{
+    QTest::addColumn<int>("sayfa");
+    QTest::newRow("4 KB, the program's") << 4096;
+    QTest::newRow("1 KB, SQLCipher's default") << 1024;
+}
+
+void TestVtDosyasi::shellFindsThePageSize()
+{
+    QFETCH(int, sayfa);
+    const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (kabuk.isEmpty())
+        QSKIP("the sqlcipher shell is not installed");
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    const QString yol = tf.file(QStringLiteral("kabuk.pvx"));
+    {
+        sqlite3 *db = vtdosyasi::sifreliAc(yol, settings::databasePassword(), true, nullptr, sayfa);
+        QVERIFY(db);
+        QCOMPARE(sqlite3_exec(db, "CREATE TABLE T (ad TEXT); INSERT INTO T VALUES ('ŞEKER')", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(vtdosyasi::sayfaBoyutu(db), sayfa);
+        sqlite3_close_v2(db);
+    }
+    QProcess p;
+    p.start(kabuk, {yol});
+    QVERIFY(p.waitForStarted());
+    p.write(QStringLiteral("PRAGMA key = '%1';\n.load %2\nSELECT cdbl('1.234,5') = 1234.5, ad FROM T;\n")
+                .arg(settings::databasePassword(), QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"))
+                .toUtf8());
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("1|ŞEKER"));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestVtDosyasi)

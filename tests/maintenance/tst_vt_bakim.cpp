@@ -110,7 +110,8 @@ void TestVtBakim::folderPart()
 
 void TestVtBakim::compactionKeepsEveryRow()
 {
-    for (int i = 0; i < 300; ++i)
+    // Enough deleted rows that the freed pages outweigh the schema's own (a page per table and index).
+    for (int i = 0; i < 3000; ++i)
         m_folder->addProduct(QStringLiteral("869%1").arg(i, 6, 10, QLatin1Char('0')),
                              QStringLiteral("ÜRÜN %1 ").arg(i) + QString(200, QLatin1Char('x')),
                              QStringLiteral("1,50"));

@@ -2,8 +2,8 @@
 // archive, the stored folder, the flag file of the backup on exit, and the till's safe exit.
 
 #include "app/satisekrani.h"
-#include "common/programdancik.h"
 #include "common/ozeldosya.h"
+#include "common/programdancik.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
@@ -576,7 +576,7 @@ void TestYedek::interruptedRestoreIsFinishedOrUndoneAtStart()
     // Enough products that the database is written in several steps.
     QVERIFY(m_folder->exec(QStringLiteral(
         "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-        "SELECT i + 1 FROM n WHERE i < 3000) SELECT 'P' || i, 'URUN ' || i, '1,00', '1' FROM n")));
+        "SELECT i + 1 FROM n WHERE i < 12000) SELECT 'P' || i, 'URUN ' || i, '1,00', '1' FROM n")));
     QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
@@ -623,7 +623,7 @@ void TestYedek::interruptedRestoreIsFinishedOrUndoneAtStart()
         QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("ozel.fr3"))), QByteArray("yeni sablon"));
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
     }
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("3000"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("12000"));
 }
 
 void TestYedek::leftoversAreRemovedAtStart()

@@ -255,8 +255,9 @@ void TestSatisRapor::model()
 void TestSatisRapor::fisNolariVeGruplar()
 {
     m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET fisno = '99' WHERE otokod = 9"));
+    // Each once, as the database gives them: in its order of texts.
     QCOMPARE(satisrapor::fisNolari(*m_vb),
-             (QStringList{"00000", "99", "100", "101", "102", "103", "104", "105"}));
+             (QStringList{"00000", "100", "101", "102", "103", "104", "105", "99"}));
     QCOMPARE(satisrapor::gruplar(*m_vb), (QStringList{"GIDA", "İÇECEK", "KIRTASİYE"}));
 }
 

@@ -1,11 +1,13 @@
 // A second process on a database file, as a second till or a dump tool would be: opens the file
-// with its key, runs one query, prints the first column of its first row and closes the file.
+// with its key (SQLCipher's default 1 KB pages, or the program's 4 KB pages when the file does not
+// read with those), runs one query, prints the first column of its first row and closes the file.
 // Usage: vt_ac_kapat FILE KEY [SQL]
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -24,10 +26,21 @@ int main(int argc, char **argv)
     if (argc < 3)
         return 2;
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK && std::strlen(argv[2]) > 0)
-        rc = sqlite3_key(db, argv[2], int(std::strlen(argv[2])));
-    sqlite3_busy_timeout(db, 5000);
+    int rc = SQLITE_NOTADB;
+    for (const char *sayfa : {"", "PRAGMA cipher_page_size = 4096"}) {
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK && std::strlen(argv[2]) > 0)
+            rc = sqlite3_key(db, argv[2], int(std::strlen(argv[2])));
+        if (rc == SQLITE_OK && *sayfa && std::strlen(argv[2]) > 0)
+            rc = sqlite3_exec(db, sayfa, nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_NOTADB)
+            break;
+    }
     if (rc == SQLITE_OK)
         rc = sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, nullptr, bayt);
     sqlite3_stmt *st = nullptr;

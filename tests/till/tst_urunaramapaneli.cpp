@@ -79,6 +79,7 @@ private Q_SLOTS:
     void veritabaniDegisinceYenidenOkunur();
     void yalnizDegisenlerOkunur_data();
     void yalnizDegisenlerOkunur();
+    void yazarkenAramaTazeAramayaEsit();
     void ciftTiklamaSatar();
     void bosListedeCiftTiklama();
     void kapatma();
@@ -322,6 +323,43 @@ void TestUrunAramaPaneli::yalnizDegisenlerOkunur()
         QCOMPARE(b.otokod, a.otokod);
         QCOMPARE(b.barkod + b.uruncinsi + b.satfiyat + b.depomagaza + b.arama,
                  a.barkod + a.uruncinsi + a.satfiyat + a.depomagaza + a.arama);
+    }
+}
+
+// Each keystroke narrows the rows the text before it found, and a deletion goes back to them:
+// every list equals the search of a fresh read, also right after another window wrote a product.
+void TestUrunAramaPaneli::yazarkenAramaTazeAramayaEsit()
+{
+    UrunAramaPaneli *panel = m_kasa->Picture12;
+    panel->Ac();
+    panel->urunbul->setFocus();
+    const auto tazeArama = [this](const QString &metin) {
+        auto vb = m_folder->connect();
+        UrunAramaListesi taze;
+        taze.tazele(*vb);
+        QStringList sonuc;
+        for (int i : taze.ara(metin))
+            sonuc.append(taze.urun(i).barkod);
+        return sonuc;
+    };
+    const auto esit = [&] { QCOMPARE(barkodlar(panel->ListView2), tazeArama(panel->urunbul->text())); };
+    for (QChar c : QStringLiteral("şek")) {
+        QTest::sendKeyEvent(QTest::Click, panel->urunbul, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        esit();
+    }
+    // Another window names a product so that it holds the typed text and what comes next.
+    QVERIFY(m_folder->exec(
+        QStringLiteral("UPDATE URUNLER SET uruncinsi='ŞEKERLİ ARMUT' WHERE barkod='7770007'")));
+    QTest::sendKeyEvent(QTest::Click, panel->urunbul, Qt::Key_unknown, QStringLiteral("e"), Qt::NoModifier);
+    esit();
+    QVERIFY(barkodlar(panel->ListView2).contains(QStringLiteral("7770007")));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(panel->urunbul, Qt::Key_Backspace);
+        esit();
+    }
+    for (QChar c : QStringLiteral("869")) {
+        QTest::sendKeyEvent(QTest::Click, panel->urunbul, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        esit();
     }
 }
 
