@@ -24,6 +24,9 @@ void satisEkraniniBagla(sistemegirfrm &giris, std::function<anaform &()> kasayiY
 {
     seceneklerBagla();
     StunAnaKaydetAyarla([kasayiYukle] { kasayiYukle().StunAnaKaydet(); });
+    SepetCikisiAyarla([kasayiYukle](QWidget *soran, SepetCikisi nasil) {
+        return kasayiYukle().CikistaSepet(soran, nasil);
+    });
     giris.girisBasarili = [kasayiYukle](const QString &kullanici, const Haklar &haklar,
                                         const FirmaKaydi &firma) {
         anaform &kasa = kasayiYukle();
@@ -39,6 +42,9 @@ void eskiGirisiBagla(giris &pencere, std::function<anaform &()> kasayiYukle)
 {
     seceneklerBagla();
     StunAnaKaydetAyarla([kasayiYukle] { kasayiYukle().StunAnaKaydet(); });
+    SepetCikisiAyarla([kasayiYukle](QWidget *soran, SepetCikisi nasil) {
+        return kasayiYukle().CikistaSepet(soran, nasil);
+    });
     pencere.girisBasarili = [kasayiYukle](const QString &kasaAdi) {
         anaform &kasa = kasayiYukle();
         kasa.kasamizlbl->setText(kasaAdi);

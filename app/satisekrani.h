@@ -5,7 +5,8 @@
 // the rights. A right sign-in gives the till the firm record, the user's rights and the user's
 // name, then shows it; the exit routine saves the till's column widths, loading the till first
 // when nobody has signed in yet (the till is then loaded but never shown). The till's safe exit
-// backs the program folder up first when yedek.oto exists (yedekAlipCik).
+// backs the program folder up first when yedek.oto exists (yedekAlipCik). Every other way out of
+// the program asks the till what to do with its basket first (anaform::CikistaSepet).
 //
 // This wiring sits above both sides: neither start-up nor the till links the other. The program
 // and the tests pass the till and how it is loaded.

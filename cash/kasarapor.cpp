@@ -98,6 +98,9 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
         {QStringLiteral("Miktar Toplam"), miktartoplamlbl}, {QStringLiteral("İşlem Sayısı"), islemsayisi}};
     int sutun = 2;
     for (const auto &[yazi, etiket] : toplamlar) {
+        // Each figure starts where its heading starts, under it, not at the right end of its
+        // column next to the following heading.
+        etiket->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         alt->addWidget(new QLabel(yazi, Picture1), 0, sutun);
         alt->addWidget(etiket, 1, sutun++);
     }

@@ -1,5 +1,7 @@
 #include "cash/pencereyardim.h"
 
+#include "common/renksayisi.h"
+
 #include <QColor>
 #include <QDateEdit>
 #include <QLabel>
@@ -36,7 +38,8 @@ QLabel *bant(const QString &ad, const QString &metin, const QColor &zemin, QWidg
     etiket->setObjectName(ad);
     etiket->setAutoFillBackground(true);
     QPalette p = etiket->palette();
-    p.setColor(QPalette::Window, zemin);
+    // White on the band's colour, darkened where white would not read on it.
+    p.setColor(QPalette::Window, okunurRenk(zemin, Qt::white));
     p.setColor(QPalette::WindowText, Qt::white);
     etiket->setPalette(p);
     QFont f = etiket->font();

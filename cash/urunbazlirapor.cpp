@@ -1,4 +1,5 @@
 #include "cash/urunbazlirapor.h"
+#include "common/renksayisi.h"
 
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
@@ -83,6 +84,9 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
         {QStringLiteral("Miktar Toplam"), miktartoplamlbl}, {QStringLiteral("İşlem Sayısı"), islemsayisi}};
     int sutun = 2;
     for (const auto &[yazi, etiket] : toplamlar) {
+        // Each figure starts where its heading starts, under it, not at the right end of its
+        // column next to the following heading.
+        etiket->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         alt->addWidget(new QLabel(yazi, Picture1), 0, sutun);
         alt->addWidget(etiket, 1, sutun++);
     }
@@ -108,7 +112,7 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     ListView2->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi")});
     ListView2->setColumnKinds({});
     auto *ipucu = new QLabel(QStringLiteral("Raporu almak için ürünü çift tıklatın"), Picture2);
-    ipucu->setStyleSheet(QStringLiteral("color: red; text-decoration: underline;"));
+    ipucu->setStyleSheet(QStringLiteral("color: %1; text-decoration: underline;").arg(UyariKirmizisi.name()));
     urunarabul = adli(new MetinKutusu(Picture2), QStringLiteral("urunarabul"));
     urunarabul->setCentered(true);
     urunarabul->setFocusColor(QColor(255, 255, 128));

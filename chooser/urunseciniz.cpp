@@ -1,4 +1,5 @@
 #include "chooser/urunseciniz.h"
+#include "common/renksayisi.h"
 
 #include "common/decimal.h"
 #include "common/renk.h"
@@ -123,7 +124,7 @@ public:
         case Qt::DecorationRole:
             return index.column() == 0 ? QVariant(m_simgeler[s->azaldi ? 1 : 0]) : QVariant();
         case Qt::ForegroundRole:
-            return s->azaldi ? QVariant(QColor(255, 0, 0)) : QVariant();
+            return s->azaldi ? QVariant(UyariKirmizisi) : QVariant();
         }
         return {};
     }
@@ -233,7 +234,7 @@ UrunSeciniz::~UrunSeciniz() = default;
 
 void UrunSeciniz::kur()
 {
-    pencereyiBoya(this, QColor(68, 124, 219));
+    pencereyiBoya(this, PanelMavisi);
     auto *ana = new QVBoxLayout(this);
     ana->setContentsMargins(3, 3, 3, 0);
 
@@ -341,7 +342,7 @@ void UrunSeciniz::kur()
     baslik.setBold(true);
     Label16->setFont(baslik);
     Label16->setAutoFillBackground(true);
-    Label16->setStyleSheet(QStringLiteral("background: rgb(0,192,0); color: white;"));
+    Label16->setStyleSheet(QStringLiteral("background: rgb(0, 128, 0); color: white;"));
     Image2 = adli(new QLabel(QStringLiteral("✕"), Picture2), QStringLiteral("Image2"));
     Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
     Image2->setCursor(Qt::PointingHandCursor);

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 Dugme::Dugme(QWidget *parent) : QPushButton(parent) {}
 
@@ -28,13 +30,33 @@ void Dugme::setBackColor(const QColor &color)
     setPalette(p);
     setAutoFillBackground(true);
     const QColor kenar = color.darker(170);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                                 " border-radius: 3px; padding: 4px 8px; }"
-                                 "QPushButton:hover { border: 2px solid %3; }"
-                                 "QPushButton:pressed { background-color: %4; }"
-                                 "QPushButton:disabled { color: %5; }")
-                      .arg(color.name(), yazi.name(), kenar.name(), color.darker(115).name(),
-                           yazi == QColor(Qt::white) ? color.lighter(160).name() : color.darker(160).name()));
+    setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 3px; padding: 4px 8px; }"
+                       "QPushButton:hover { border: 2px solid %3; }"
+                       "QPushButton:pressed { background-color: %4; }"
+                       "QPushButton:checked { background-color: %6; color: %7; border: 2px inset %3; }"
+                       "QPushButton:disabled { color: %5; }")
+            .arg(color.name(), yazi.name(), kenar.name(), color.darker(115).name(),
+                 yazi == QColor(Qt::white) ? color.lighter(160).name() : color.darker(160).name(),
+                 SeciliDugmeRengi.name(), SeciliDugmeYazisi.name()));
+}
+
+void Dugme::paintEvent(QPaintEvent *event)
+{
+    // The style would draw a checked button only a shade darker than an unchecked one.
+    if (!isCheckable() || !isChecked() || !styleSheet().isEmpty()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton secenek;
+    initStyleOption(&secenek);
+    for (QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive}) {
+        secenek.palette.setColor(grup, QPalette::Button, SeciliDugmeRengi);
+        secenek.palette.setColor(grup, QPalette::ButtonText, SeciliDugmeYazisi);
+    }
+    p.drawControl(QStyle::CE_PushButton, secenek);
 }
 
 void Dugme::setPicture(const QPixmap &picture)
@@ -47,13 +69,15 @@ void Dugme::setPicture(const QPixmap &picture)
 
 void basiliKalanDugme(QAbstractButton *button)
 {
-    button->setStyleSheet(QStringLiteral(
-        "QRadioButton, QCheckBox { background: #f0f0f0; color: #101010; border: 2px outset #9a9a9a;"
-        " border-radius: 3px; padding: 6px 8px; spacing: 0px; font-weight: bold; }"
-        "QRadioButton::indicator, QCheckBox::indicator { width: 0px; height: 0px; }"
-        "QRadioButton:checked, QCheckBox:checked { background: #1f5fa8; color: white; border-style: inset;"
-        " border-color: #0d3a6e; }"
-        "QRadioButton:disabled, QCheckBox:disabled { color: #6a6a6a; }"));
+    button->setStyleSheet(
+        QStringLiteral(
+            "QRadioButton, QCheckBox { background: #f0f0f0; color: #101010; border: 2px outset #9a9a9a;"
+            " border-radius: 3px; padding: 6px 8px; spacing: 0px; font-weight: bold; }"
+            "QRadioButton::indicator, QCheckBox::indicator { width: 0px; height: 0px; }"
+            "QRadioButton:checked, QCheckBox:checked { background: %1; color: %2; border-style: inset;"
+            " border-color: #0d3a6e; }"
+            "QRadioButton:disabled, QCheckBox:disabled { color: #6a6a6a; }")
+            .arg(SeciliDugmeRengi.name(), SeciliDugmeYazisi.name()));
 }
 
 Dugme *pencereDugmesi(const char *ad, const QString &yazi, QWidget *ust, int yukseklik)

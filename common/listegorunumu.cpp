@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -253,6 +254,18 @@ void herCiftTiklamada(QAbstractItemView *list, std::function<void()> action)
     new CiftTiklamaIzleyici(list, std::move(action));
 }
 
+void ListeGorunumu::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    const int genislik = viewport()->width();
+    if (genislik <= 0)
+        return;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (header()->sectionSize(c) > genislik)
+            header()->resizeSection(c, genislik);
+    }
+}
+
 void SutunaGoreSirala(QTreeWidget *list, int column, int kind)
 {
     if (!list)
@@ -293,22 +306,86 @@ int siralamaSutunu(const QTreeWidget *list)
     return list->property(SortColumnProperty).toInt();
 }
 
-void SutunlariSigdir(QTreeWidget *list)
+void SutunlariSigdir(QTreeView *list)
 {
-    if (!list || list->columnCount() == 0)
+    if (!list || !list->model() || list->model()->columnCount(list->rootIndex()) == 0)
         return;
-    QTreeWidgetItem *headerItem = list->headerItem();
-    for (int c = 0; c < list->columnCount(); ++c) {
-        const QString caption = headerItem->text(c);
+    QHeaderView *header = list->header();
+    auto *widget = qobject_cast<QTreeWidget *>(list);
+    // A fitted column is never wider than the list: one very long name or description would
+    // push every column after it off the screen. Before the list is laid out its width says
+    // nothing yet.
+    const int limit = list->isVisible() ? std::max(1, list->viewport()->width()) : INT_MAX;
+    const QString blanks = QStringLiteral("  ");
+    for (int c = 0; c < list->model()->columnCount(list->rootIndex()); ++c) {
         // The header counts with two blanks after its text.
-        headerItem->setText(c, caption + QStringLiteral("  "));
-        const int headerWidth = list->header()->isHidden()
-                                    ? list->fontMetrics().horizontalAdvance(headerItem->text(c)) + 8
-                                    : list->header()->sectionSizeHint(c);
-        headerItem->setText(c, caption);
-        list->header()->resizeSection(
-            c, qMax(headerWidth, static_cast<QAbstractItemView *>(list)->sizeHintForColumn(c)));
+        int headerWidth;
+        if (widget) {
+            QTreeWidgetItem *headerItem = widget->headerItem();
+            const QString caption = headerItem->text(c);
+            headerItem->setText(c, caption + blanks);
+            headerWidth = header->isHidden() ? list->fontMetrics().horizontalAdvance(headerItem->text(c)) + 8
+                                             : header->sectionSizeHint(c);
+            headerItem->setText(c, caption);
+        } else {
+            headerWidth = header->isHidden()
+                              ? list->fontMetrics().horizontalAdvance(
+                                    list->model()->headerData(c, Qt::Horizontal).toString() + blanks) +
+                                    8
+                              : header->sectionSizeHint(c) + header->fontMetrics().horizontalAdvance(blanks);
+        }
+        // A blank after the widest cell keeps it apart from the next column.
+        const int cells = static_cast<QAbstractItemView *>(list)->sizeHintForColumn(c);
+        const int cellWidth = cells > 0 ? cells + list->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0;
+        header->resizeSection(c, std::min(limit, qMax(headerWidth, cellWidth)));
     }
+}
+
+void SutunlariListeyeYay(QTreeView *list)
+{
+    SutunlariSigdir(list);
+    if (!list || !list->model())
+        return;
+    QHeaderView *header = list->header();
+    const int avail = list->viewport()->width() - 1;
+    QList<int> columns;
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        columns.append(c);
+        total += header->sectionSize(c);
+    }
+    if (columns.isEmpty() || total <= avail)
+        return;
+    // The widest columns give way first: every column is cut to at most `limit`, the largest
+    // limit that lets them all fit, but none below its heading.
+    const auto widthAt = [&](int c, int limit) {
+        return std::max(std::min(header->sectionSize(c), limit),
+                        std::min(header->sectionSize(c), header->sectionSizeHint(c)));
+    };
+    const auto totalAt = [&](int limit) {
+        int sum = 0;
+        for (int c : columns)
+            sum += widthAt(c, limit);
+        return sum;
+    };
+    int low = 0;
+    int high = 0;
+    for (int c : columns)
+        high = std::max(high, header->sectionSize(c));
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (totalAt(mid) <= avail)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    QList<int> widths;
+    for (int c : columns)
+        widths.append(widthAt(c, low));
+    for (int i = 0; i < columns.size(); ++i)
+        header->resizeSection(columns[i], widths[i]);
 }
 
 void ListeGorunumu::openRowMenu(QTreeWidgetItem *item, QMenu *menu, const QPoint &globalPos)

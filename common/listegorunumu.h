@@ -73,6 +73,8 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // A column wider than the list (fitted before the list was laid out) is narrowed to it.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void rememberCheck(QTreeWidgetItem *item);
@@ -102,6 +104,11 @@ void SutunaGoreSirala(QTreeWidget *list, int column, int kind);
 Qt::SortOrder siralamaYonu(const QTreeWidget *list);
 int siralamaSutunu(const QTreeWidget *list);
 
-// Fits every column to the wider of its header text with two blanks and its widest cell.
-// Rows, their order and selection are unchanged; a list without columns is left alone.
-void SutunlariSigdir(QTreeWidget *list);
+// Fits every column to the wider of its header text with two blanks and its widest cell with one, but
+// never wider than the list itself (once it is shown). Rows, their order and selection are
+// unchanged; a list without columns is left alone. Any tree view: a model's lists too.
+void SutunlariSigdir(QTreeView *list);
+// Fits the columns as SutunlariSigdir does, then, where together they are wider than the list,
+// narrows the widest ones (never below their heading) until every column shows side by side:
+// a long address or e-mail is cut before a short column leaves the screen.
+void SutunlariListeyeYay(QTreeView *list);

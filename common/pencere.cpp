@@ -1,5 +1,7 @@
 #include "common/pencere.h"
 
+#include "common/pencerestili.h"
+#include "common/renk.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -81,6 +83,7 @@ private:
 Pencere::Pencere(QWidget *parent) : QDialog(parent)
 {
     PencereTusYonlendirici::install();
+    pencereStiliniKur();
 }
 
 Pencere::~Pencere() = default;
@@ -171,6 +174,7 @@ void Pencere::runActivation()
 void Pencere::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    yazilariOkunurYap(this);
     if (!event->spontaneous())
         runActivation();
 }

@@ -11,6 +11,12 @@ std::function<void()> &stunAnaKaydet()
     return kaydet;
 }
 
+std::function<bool(QWidget *, SepetCikisi)> &sepetCikisi()
+{
+    static std::function<bool(QWidget *, SepetCikisi)> adim;
+    return adim;
+}
+
 } // namespace
 
 void StunAnaKaydetAyarla(std::function<void()> kaydet)
@@ -18,8 +24,20 @@ void StunAnaKaydetAyarla(std::function<void()> kaydet)
     stunAnaKaydet() = std::move(kaydet);
 }
 
-void ProgramdanCik()
+void SepetCikisiAyarla(std::function<bool(QWidget *, SepetCikisi)> adim)
 {
+    sepetCikisi() = std::move(adim);
+}
+
+bool SepetiCikisaHazirla(QWidget *soran, SepetCikisi nasil)
+{
+    return !sepetCikisi() || sepetCikisi()(soran, nasil);
+}
+
+void ProgramdanCik(QWidget *soran)
+{
+    if (!SepetiCikisaHazirla(soran))
+        return;
     SesCal(QStringLiteral("close.ses"));
     if (stunAnaKaydet())
         stunAnaKaydet()();

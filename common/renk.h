@@ -9,5 +9,14 @@
 class QWidget;
 
 // Paints the background of a window or panel with the colour (invalid colours are ignored);
-// its texts that have no colour of their own take the one that reads on it.
+// its texts that have no colour of their own take the one that reads on it, and those with a
+// colour of their own are kept readable on it (yazilariOkunurYap).
 void pencereyiBoya(QWidget *widget, const QColor &color);
+
+// Every label under kok that has a text colour of its own (a figure in green, a total in navy, a
+// warning in red) gets that colour again, or, where it would not read at 4.5:1 on what lies
+// behind it (the label's own back colour, else the nearest painted panel's, else the window's),
+// the same hue made lighter or darker until it does. Run when a window is shown and whenever it
+// or a panel of it is painted, so a chosen interface colour never hides a text. Labels whose
+// colours come from a style sheet keep them.
+void yazilariOkunurYap(QWidget *kok);

@@ -55,3 +55,18 @@ QColor okunurYaziRengi(const QColor &zemin)
     return kontrastOrani(Qt::white, zemin) >= kontrastOrani(Qt::black, zemin) ? QColor(Qt::white)
                                                                               : QColor(Qt::black);
 }
+
+QColor okunurRenk(const QColor &yazi, const QColor &zemin, double enAz)
+{
+    if (!yazi.isValid() || !zemin.isValid() || kontrastOrani(yazi, zemin) >= enAz)
+        return yazi;
+    const bool acilsin = okunurYaziRengi(zemin) == QColor(Qt::white);
+    QColor renk = yazi.toHsl();
+    for (int adim = 0; adim < 52; ++adim) {
+        const int l = acilsin ? std::min(255, renk.lightness() + 5) : std::max(0, renk.lightness() - 5);
+        renk.setHsl(renk.hslHue(), renk.hslSaturation(), l);
+        if (kontrastOrani(renk, zemin) >= enAz)
+            return renk.toRgb();
+    }
+    return okunurYaziRengi(zemin);
+}

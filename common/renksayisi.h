@@ -19,7 +19,19 @@ qint64 vbRengiSayisi(const QColor &color);
 // themselves with before they read the stored one: a blue on which white text reads.
 inline constexpr qint64 TeslimArayuzRengi = 12871732; // 0x00C46834
 
+// The red of warning texts, rows and title bands: it reads on white and white reads on it
+// (6.5:1), where the pure red of the old program did not (4:1).
+inline const QColor UyariKirmizisi(192, 0, 0);
+
+// The blue of the windows' panels and bands, on which white reads (5:1; the old program's
+// 68, 124, 219 gave 4:1).
+inline const QColor PanelMavisi(46, 104, 204);
+
 // The contrast ratio of two colours (1 to 21; text wants at least 4.5).
 double kontrastOrani(const QColor &a, const QColor &b);
 // Black or white, whichever reads better on the background.
 QColor okunurYaziRengi(const QColor &zemin);
+// The text colour itself when it stands out from the background by at least enAz; otherwise the
+// same hue made lighter (on a dark background) or darker (on a light one) until it does, black
+// or white at the end. A chosen interface colour never leaves a coloured text unreadable.
+QColor okunurRenk(const QColor &yazi, const QColor &zemin, double enAz = 4.5);

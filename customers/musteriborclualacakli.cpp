@@ -1,6 +1,7 @@
 #include "customers/musteriborclualacakli.h"
 
 #include "common/dugme.h"
+#include "common/renksayisi.h"
 #include "customers/dokum.h"
 #include "customers/musterimodeli.h"
 #include "customers/raporlar.h"
@@ -27,10 +28,12 @@ QWidget *degerKutusu(const QString &baslik, QLabel *deger, const QColor &zemin, 
     d->setContentsMargins(0, 0, 0, 0);
     auto *b = new QLabel(baslik, kutu);
     b->setAlignment(Qt::AlignCenter);
-    b->setStyleSheet(
-        QStringLiteral("background: red; color: white; font: bold 12pt 'Tahoma'; padding: 3px;"));
+    b->setStyleSheet(QStringLiteral("background: %1; color: white; font: bold 12pt 'Tahoma'; padding: 3px;")
+                         .arg(UyariKirmizisi.name()));
     deger->setAlignment(Qt::AlignCenter);
-    deger->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 3px;").arg(zemin.name()));
+    // White on the figure's colour, or black where white would not read (on orange).
+    deger->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 3px;")
+                             .arg(zemin.name(), okunurRenk(Qt::white, zemin).name()));
     QFont f = deger->font();
     f.setPointSizeF(punto);
     f.setBold(true);

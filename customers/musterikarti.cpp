@@ -3,6 +3,7 @@
 #include "chooser/urunseciniz.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/renksayisi.h"
 #include "customers/hesap.h"
 #include "customers/musterinotlarfrm.h"
 #include "customers/musteritahsilatfrm.h"
@@ -41,7 +42,8 @@ QWidget *toplamKutusu(const QString &baslik, const QColor &cerceve, QLabel *dege
     auto *b = new QLabel(baslik, kutu);
     b->setAlignment(Qt::AlignCenter);
     b->setStyleSheet(
-        QStringLiteral("border: none; background: red; color: white; font-weight: bold; padding: 3px;"));
+        QStringLiteral("border: none; background: %1; color: white; font-weight: bold; padding: 3px;")
+            .arg(UyariKirmizisi.name()));
     deger->setAlignment(Qt::AlignCenter);
     deger->setStyleSheet(QStringLiteral("border: none; background: white; font-weight: bold; padding: 4px;"));
     QFont f = deger->font();
@@ -60,7 +62,7 @@ QColor turRengi(const QString &tip)
     if (tip == AlisIslemi)
         return QColor(0, 0, 255);
     if (tip == TahsilatAl)
-        return QColor(255, 0, 0);
+        return UyariKirmizisi;
     return {};
 }
 
@@ -159,7 +161,7 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     Button7 = dugme("Button7", QStringLiteral("&Müşteri Bilgileri"), cubuk);
     Button9 = dugme("Button9", QStringLiteral("Müşteri &Notları"), cubuk);
     hatirlatmalbl = adli(new QLabel(cubuk), QStringLiteral("hatirlatmalbl"));
-    hatirlatmalbl->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    hatirlatmalbl->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(UyariKirmizisi.name()));
     hatirlatmalbl->hide();
     Button8 = dugme("Button8", QStringLiteral("Ka&pat -ESC-"), cubuk);
     auto *cd = new QHBoxLayout(cubuk);

@@ -1,4 +1,5 @@
 #include "customers/musterilerfrm.h"
+#include "common/listegorunumu.h"
 
 #include "announcements/duyuru_haber.h"
 #include "common/dugme.h"
@@ -209,7 +210,16 @@ void musterilerfrm::Form_Activate()
     VeriBaglanti1->VeriTabaninaBaglan();
     StunBaslikYukle();
     CariListYukle();
+    if (m_genislikYok)
+        SutunlariListeyeYay(ListView1);
     KurlariAktar();
+}
+
+void musterilerfrm::resizeEvent(QResizeEvent *event)
+{
+    Pencere::resizeEvent(event);
+    if (m_genislikYok)
+        SutunlariListeyeYay(ListView1);
 }
 
 void musterilerfrm::CariListYukle()
@@ -229,9 +239,12 @@ void musterilerfrm::CariListYukle()
 void musterilerfrm::StunBaslikYukle()
 {
     const auto genislikler = musteriler::SutunGenislikleriOku(*VeriBaglanti1);
+    m_genislikYok = true;
     for (int i = 0; i < musteriler::SutunSayisi; ++i) {
-        if (genislikler[i])
+        if (genislikler[i]) {
             ListView1->setColumnWidth(i, *genislikler[i]);
+            m_genislikYok = false;
+        }
     }
 }
 

@@ -77,6 +77,7 @@ public:
     std::unique_ptr<tcmbxml> kurlar;
 
     void CariListYukle();
+    // The stored widths; where none is stored at all, the columns fit the list (after a load).
     void StunBaslikYukle();
     // False (reason in *neden) when the widths were not stored.
     bool StunBaslikKaydet(QString *neden = nullptr);
@@ -99,6 +100,7 @@ protected:
     void Form_Activate() override;
     bool keyPreview(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int seciliSatir() const;
@@ -106,4 +108,6 @@ private:
 
     Haklar m_haklar;
     QString m_firmaAdi;
+    // No width stored yet (a new database): the columns are fitted to the list and its rows.
+    bool m_genislikYok = false;
 };

@@ -1,6 +1,7 @@
 #include "customers/raporpenceresi.h"
 
 #include "common/dugme.h"
+#include "common/renksayisi.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -69,11 +70,13 @@ void MusteriRaporPenceresi::rakamEkle(const QString &baslik, QLabel *deger, cons
     d->setContentsMargins(0, 0, 0, 0);
     auto *b = new QLabel(baslik, kutu);
     b->setAlignment(Qt::AlignCenter);
-    b->setStyleSheet(
-        QStringLiteral("background: red; color: white; font: bold 12pt 'Tahoma'; padding: 3px;"));
+    b->setStyleSheet(QStringLiteral("background: %1; color: white; font: bold 12pt 'Tahoma'; padding: 3px;")
+                         .arg(UyariKirmizisi.name()));
     deger->setParent(kutu);
     deger->setAlignment(Qt::AlignCenter);
-    deger->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 3px;").arg(zemin.name()));
+    // White on the figure's colour, or black where white would not read (on orange).
+    deger->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 3px;")
+                             .arg(zemin.name(), okunurRenk(Qt::white, zemin).name()));
     QFont f = deger->font();
     f.setPointSizeF(punto);
     f.setBold(true);

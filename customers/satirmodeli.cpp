@@ -1,5 +1,7 @@
 #include "customers/satirmodeli.h"
 
+#include "common/listegorunumu.h"
+
 #include "customers/hesap.h"
 
 #include <QDateEdit>
@@ -127,8 +129,7 @@ void listeyiSigdir(QTreeView *liste)
 {
     // The contents of the first rows decide, as the header does for a list of any size.
     liste->header()->setResizeContentsPrecision(200);
-    for (int c = 0; c < liste->model()->columnCount(); ++c)
-        liste->resizeColumnToContents(c);
+    SutunlariSigdir(liste);
 }
 
 int seciliSatir(const QTreeView *liste)

@@ -13,11 +13,11 @@
 INSERT INTO FISNO (fis_id, fis_no) VALUES ('FIS', '1');
 
 -- Widths of the till's basket columns in twips: Barkod, Ürün Cinsi, Miktar, Fiyat,
--- İskonto, Tutar, Tarih, then Satış Tipi and Alış Fiyatı, which stay hidden. Together 705 pixels:
+-- İskonto, Tutar, Tarih, then Satış Tipi and Alış Fiyatı, which stay hidden. Together 735 pixels:
 -- every column shows beside the favourites at the till's smallest width (1200 pixels, which
--- keeps the list inside a 1024 x 768 screen) and at 1366 x 768.
+-- keeps the list inside a 1024 x 768 screen) and at 1366 x 768, a 13-digit barcode whole.
 INSERT INTO STUNANA (id, st1, st2, st3, st4, st5, st6, st7, st8, st9)
-VALUES ('STUN', '1800', '2700', '825', '1125', '975', '1275', '1875', '0', '0');
+VALUES ('STUN', '2250', '2700', '825', '1125', '975', '1275', '1875', '0', '0');
 
 -- Super-administrator password.
 INSERT INTO SUPERADMIN (id, sifresi) VALUES ('ADMINSIFRE', :superadmin_sifresi);
@@ -42,10 +42,12 @@ INSERT INTO Yedek_Adresi (YedekYolu) VALUES ('');
 
 -- Widths of the customer list's columns in twips: Müşteri Kodu, Grup Kodu, Adı Soyadı,
 -- Ev Telefonu, İş Telefonu, Cep Telefonu, E-Posta, Şirket Adı, Vergi Dairesi, Vergi No,
--- Adres, Son Bakiye.
+-- Adres, Son Bakiye. None is stored until the window first closes: until then the columns fit
+-- the list and its customers (on a small screen the widest give way, so the balance and the state
+-- always show).
 INSERT INTO STUNLAR (musterikodu, grupkodu, adisoyadi, evtel, istel, ceptel, eposta, sirket, vd, vn, adres,
                      sonbakiye)
-VALUES ('1440', '1800', '3000', '1600', '1600', '1600', '3000', '2400', '1800', '1500', '4500', '1500');
+VALUES ('', '', '', '', '', '', '', '', '', '', '', '');
 
 -- The first user, with every right.
 INSERT INTO KULLANICILAR (kullaniciadi, sifresi, satisibitir, satirsil, temizle, degistir, secenekler,

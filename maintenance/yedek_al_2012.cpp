@@ -203,6 +203,10 @@ void Yedek_Al_2012::Yedekle()
         platform::box(this, kKlasorYok, kUyari, platform::Icon::Critical);
         return;
     }
+    // The backup ends the program: the till's basket is held (and so kept in the backup) or
+    // voided first.
+    if (!SepetiCikisaHazirla(this))
+        return;
     dugmeleriAc(false);
     Yedekleme_Baslasin();
 }
@@ -272,6 +276,9 @@ void Yedek_Al_2012::GeriYuklemeBaslasin()
         return;
     if (!platform::askDefaultNo(this, QStringLiteral("YEDEKLERİ GERİ YÜKLEMEK İSTİYOR MUSUNUZ?")))
         return;
+    // The restore replaces the database a basket would be held in.
+    if (!SepetiCikisaHazirla(this, SepetCikisi::Reddet))
+        return;
     dugmeleriAc(false);
     Label3->setText(QStringLiteral("GERİ YÜKLEME BAŞLADI. BEKLEYİN.!"));
     Label3->repaint();
@@ -294,9 +301,11 @@ void Yedek_Al_2012::GeriYuklemeBaslasin()
 
 void Yedek_Al_2012::Kapat()
 {
+    if (!SepetiCikisaHazirla(this))
+        return;
     platform::box(this, QStringLiteral("PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!"), QStringLiteral("İŞLEM TAMAM"),
                   platform::Icon::Information);
-    ProgramdanCik();
+    ProgramdanCik(this);
 }
 
 void yedekAlipCik()

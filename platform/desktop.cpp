@@ -14,9 +14,13 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -75,6 +79,29 @@ public:
 private:
     QFileIconProvider m_simgeler;
     QMimeDatabase m_turler;
+};
+
+// The file list's dates and sizes the Turkish way ("14.12.2023 15:24", "1,5 KB"): the list
+// itself writes them in the machine's own locale ("14 Dec 2023").
+class TurkceDosyaListesi : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *dosyalar = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role == Qt::DisplayRole && dosyalar && (index.column() == 1 || index.column() == 3)) {
+            const QModelIndex kaynak = mapToSource(index);
+            const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+            if (index.column() == 3)
+                return turkce.toString(dosyalar->lastModified(kaynak), QStringLiteral("dd.MM.yyyy HH:mm"));
+            if (!dosyalar->isDir(kaynak))
+                return turkce.formattedDataSize(dosyalar->size(kaynak), 1,
+                                                QLocale::DataSizeTraditionalFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
 };
 
 AdaGoreSimgeler &adaGoreSimgeler()
@@ -206,41 +233,11 @@ public:
 
     bool chooseFont(QWidget *parent, QFont &font, QColor &color) override
     {
-        // Qt's font dialog has no colour: it is shown inside a dialog that adds one.
-        QDialog dialog(parent);
-        dialog.setWindowTitle(QStringLiteral("Yazı Tipi"));
-        auto *fonts = new QFontDialog(font, &dialog);
-        fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        fonts->setWindowFlags(Qt::Widget);
-        QColor chosen = color.isValid() ? color : QColor(Qt::black);
-        auto *colorButton = new QPushButton(QStringLiteral("Yazı Rengi..."), &dialog);
-        const auto showColor = [colorButton, &chosen] {
-            QPixmap swatch(16, 16);
-            swatch.fill(chosen);
-            colorButton->setIcon(QIcon(swatch));
-        };
-        showColor();
-        QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
-            const QColor picked = QColorDialog::getColor(chosen, &dialog);
-            if (picked.isValid()) {
-                chosen = picked;
-                showColor();
-            }
-        });
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(fonts);
-        auto *row = new QHBoxLayout;
-        row->addWidget(colorButton);
-        row->addStretch(1);
-        row->addWidget(buttons);
-        layout->addLayout(row);
+        YaziTipiDialogu dialog(parent, font, color);
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        font = fonts->currentFont();
-        color = chosen;
+        font = dialog.secilenYazi();
+        color = dialog.secilenRenk();
         return true;
     }
 
@@ -319,6 +316,76 @@ namespace {
 [[maybe_unused]] const bool masaustuVarsayilan = (varsayilanPlatformuBelirle(&masaustuPlatformu), true);
 } // namespace
 
+YaziTipiDialogu::YaziTipiDialogu(QWidget *parent, const QFont &yazi, const QColor &renk)
+    : QDialog(parent), m_ilkYazi(yazi), m_ilkRenk(renk), m_renk(renk.isValid() ? renk : QColor(Qt::black))
+{
+    setObjectName(QStringLiteral("YaziTipiDialogu"));
+    setWindowTitle(QStringLiteral("Yazı Tipi"));
+    // Qt's font dialog has no colour: it is shown inside this dialog, which adds one. Its own
+    // Enter and Esc end this dialog; left to themselves they would only hide the font dialog and
+    // leave an empty window whose "Tamam" takes the font dialog's default font.
+    yazilar = new QFontDialog(yazi, this);
+    yazilar->setObjectName(QStringLiteral("yazilar"));
+    yazilar->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    yazilar->setWindowFlags(Qt::Widget);
+    connect(yazilar, &QDialog::accepted, this, &QDialog::accept);
+    connect(yazilar, &QDialog::rejected, this, &QDialog::reject);
+    // Enter that no control of the font dialog took ends here (the font dialog would swallow it).
+    yazilar->installEventFilter(this);
+    renkDugmesi = new QPushButton(QStringLiteral("Yazı &Rengi..."), this);
+    renkDugmesi->setObjectName(QStringLiteral("renkDugmesi"));
+    renkDugmesi->setAutoDefault(false);
+    renkGoster();
+    connect(renkDugmesi, &QPushButton::clicked, this, [this] {
+        const QColor secilen = QColorDialog::getColor(m_renk, this);
+        if (secilen.isValid()) {
+            m_renk = secilen;
+            renkGoster();
+        }
+    });
+    dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    dugmeler->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *yerlesim = new QVBoxLayout(this);
+    yerlesim->addWidget(yazilar);
+    auto *satir = new QHBoxLayout;
+    satir->addWidget(renkDugmesi);
+    satir->addStretch(1);
+    satir->addWidget(dugmeler);
+    yerlesim->addLayout(satir);
+}
+
+bool YaziTipiDialogu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == yazilar && event->type() == QEvent::KeyPress) {
+        const auto *tus = static_cast<QKeyEvent *>(event);
+        if ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) &&
+            !(tus->modifiers() & ~Qt::KeypadModifier)) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QFont YaziTipiDialogu::secilenYazi() const
+{
+    return result() == QDialog::Accepted ? yazilar->currentFont() : m_ilkYazi;
+}
+
+QColor YaziTipiDialogu::secilenRenk() const
+{
+    return result() == QDialog::Accepted ? m_renk : m_ilkRenk;
+}
+
+void YaziTipiDialogu::renkGoster()
+{
+    QPixmap ornek(16, 16);
+    ornek.fill(m_renk);
+    renkDugmesi->setIcon(QIcon(ornek));
+}
+
 std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
                                           const QString &filter)
 {
@@ -327,6 +394,7 @@ std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &captio
     auto dialog = std::make_unique<QFileDialog>(parent, caption, QDir::rootPath(), filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setIconProvider(&adaGoreSimgeler());
+    dialog->setProxyModel(new TurkceDosyaListesi(dialog.get()));
     const QFileInfo baslangic(folder);
     if (folder.isEmpty()) {
         dialog->setDirectory(QDir::homePath());

@@ -6,11 +6,17 @@
 
 #include "platform/platform.h"
 
+#include <QColor>
+#include <QDialog>
+#include <QFont>
 #include <QString>
 
 #include <memory>
 
+class QDialogButtonBox;
 class QFileDialog;
+class QFontDialog;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -21,6 +27,34 @@ std::unique_ptr<Platform> masaustuPlatformu();
 // apart by their names alone. Reading a file to guess its type, as the desktop's dialogs do, opens
 // and closes the database's files, and closing any descriptor of a file drops every lock SQLite
 // holds on it in this process. Without a start folder it opens on the user's home folder.
+// The font dialog with its effects and the text colour ("Yazı Rengi..."), ready to show. Enter and
+// Esc anywhere in it end it as "Tamam" and "İptal" do; a cancelled dialog chose nothing.
+class YaziTipiDialogu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    YaziTipiDialogu(QWidget *parent, const QFont &yazi, const QColor &renk);
+
+    // The font and colour chosen: the ones the dialog opened with unless it was accepted.
+    QFont secilenYazi() const;
+    QColor secilenRenk() const;
+
+    QFontDialog *yazilar;
+    QPushButton *renkDugmesi;
+    QDialogButtonBox *dugmeler;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void renkGoster();
+
+    QFont m_ilkYazi;
+    QColor m_ilkRenk;
+    QColor m_renk;
+};
+
 std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
                                           const QString &filter);
 

@@ -1,4 +1,5 @@
 #include "products/exceldenstokaktarfrm.h"
+#include "common/listegorunumu.h"
 
 #include "common/resimdugmesi.h"
 #include "data/veribaglanti.h"
@@ -146,8 +147,7 @@ void exceldenstokaktarfrm::beklemeGoster(bool goster)
 
 void exceldenstokaktarfrm::sutunlariSigdir()
 {
-    for (int k = 0; k < m_model->columnCount(); ++k)
-        ListView1->resizeColumnToContents(k);
+    SutunlariSigdir(ListView1);
 }
 
 void exceldenstokaktarfrm::Button4_Click()

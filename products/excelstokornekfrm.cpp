@@ -1,4 +1,5 @@
 #include "products/excelstokornekfrm.h"
+#include "common/renksayisi.h"
 
 #include "common/barkod.h"
 
@@ -132,7 +133,7 @@ excelstokornekfrm::excelstokornekfrm(QWidget *parent) : Pencere(parent)
     buyuk.setPixelSize(72);
     buyuk.setBold(true);
     Label1->setFont(buyuk);
-    Label1->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    Label1->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(UyariKirmizisi.name()));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 

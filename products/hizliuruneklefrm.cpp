@@ -1,4 +1,5 @@
 #include "products/hizliuruneklefrm.h"
+#include "common/renksayisi.h"
 
 #include "common/secilendosya.h"
 #include "common/tamekran.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QColor PanelRengi(68, 124, 219);
+const QColor PanelRengi = PanelMavisi;
 const QColor OdakRengi(255, 255, 128);
 
 QLabel *baslik(const QString &text, QWidget *parent)
@@ -65,7 +66,8 @@ hizliuruneklefrm::hizliuruneklefrm(QWidget *parent)
 
     Label16 = new QLabel(QStringLiteral(" BU ÜRÜN YOK! EKLEMEK İSTER MİSİNİZ?"), panel);
     Label16->setObjectName(QStringLiteral("Label16"));
-    Label16->setStyleSheet(QStringLiteral("background: white; color: red; font-weight: bold; padding: 4px;"));
+    Label16->setStyleSheet(QStringLiteral("background: white; color: %1; font-weight: bold; padding: 4px;")
+                               .arg(UyariKirmizisi.name()));
 
     barkodtxt = kutu("barkodtxt");
     barkodtxt->setCentered(true);

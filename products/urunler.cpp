@@ -152,8 +152,9 @@ void urunler::buildList()
     baslik->setSectionsClickable(true);
     baslik->setSortIndicatorShown(false);
     baslik->setStretchLastSection(false);
-    // The design widths in twips, at 15 twips to a pixel.
-    const int genislikler[] = {2200, 5000, 1440, 1440, 1440, 1440, 2000, 1440};
+    // The design widths in twips, at 15 twips to a pixel; a 13-digit barcode beside its tick box
+    // shows whole.
+    const int genislikler[] = {2550, 5000, 1440, 1440, 1440, 1440, 2000, 1440};
     for (int i = 0; i < urunkarti::SutunSayisi; ++i)
         baslik->resizeSection(i, genislikler[i] / 15);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -187,8 +188,9 @@ void urunler::buildBottomBar()
     uruncinsi = adli(new QRadioButton(QStringLiteral("Ürün Cinsi"), Picture1), QStringLiteral("uruncinsi"));
     uruncinsi->setToolTip(QStringLiteral("Ürün cinsine göre ara"));
     barkod->setChecked(true);
+    // Their captions take the text colour of the bar they stand on; a style sheet colour would
+    // also paint the selected option's dot, white in a white circle.
     for (QRadioButton *r : {barkoduruncinsi, barkod, uruncinsi}) {
-        r->setStyleSheet(QStringLiteral("color: white;"));
         r->setFocusPolicy(Qt::NoFocus);
         connect(r, &QRadioButton::clicked, this, [this] { urunbul->setFocus(); });
     }
@@ -336,7 +338,7 @@ void urunler::buildCard()
     urunpanel = adli(new QFrame(this), QStringLiteral("urunpanel"));
     urunpanel->setFrameShape(QFrame::Box);
     urunpanel->setAutoFillBackground(true);
-    pencereyiBoya(urunpanel, QColor(68, 124, 219));
+    pencereyiBoya(urunpanel, PanelMavisi);
 
     auto *baslik = beyazEtiket(QStringLiteral(" ÜRÜN EKLE/DÜZENLE"), urunpanel);
     baslik->setStyleSheet(

@@ -1,4 +1,5 @@
 #include "products/urunlermodeli.h"
+#include "common/renksayisi.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -72,7 +73,7 @@ QVariant UrunlerModeli::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         return index.column() == 0 ? (s->kritik ? m_kritik : m_stokta) : QVariant();
     case Qt::ForegroundRole:
-        return s->kritik ? QVariant(QBrush(QColor(255, 0, 0))) : QVariant();
+        return s->kritik ? QVariant(QBrush(UyariKirmizisi)) : QVariant();
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "reports/grafikrapor.h"
+#include "common/renksayisi.h"
 
 #include "common/dugme.h"
 #include "common/settings.h"
@@ -37,8 +38,8 @@ const QString KrediKarti = QStringLiteral("KREDİ KARTI");
 QLabel *baslikCubugu(const char *ad, const QString &yazi, QWidget *ust)
 {
     auto *e = adli(new QLabel(yazi, ust), QString::fromLatin1(ad));
-    e->setStyleSheet(
-        QStringLiteral("background: rgb(68, 124, 219); color: white; font-weight: bold; padding: 3px;"));
+    e->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;")
+                         .arg(PanelMavisi.name()));
     return e;
 }
 

@@ -233,7 +233,7 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
         // White on a frame of its own colour, readable whatever colour the window is painted.
         auto *not_ = adli(new QFrame(Picture1), QStringLiteral("Frame5"));
         not_->setStyleSheet(
-            QStringLiteral("QFrame#Frame5 { background: rgb(68, 124, 219); border-radius: 4px; }"));
+            QStringLiteral("QFrame#Frame5 { background: %1; border-radius: 4px; }").arg(PanelMavisi.name()));
         auto *notDuzen = new QVBoxLayout(not_);
         QLabel *yazi = beyaz(QStringLiteral("Barkod numarası okutularak ana ekrana alınan ancak satışı "
                                             "tamamlanmayan işlemlerin raporunu alabilirsiniz.."),

@@ -57,7 +57,7 @@ firma_adi::firma_adi(QWidget *parent) : Pencere(parent)
     setDefaultButton(jcbutton6);
     setCancelButton(jcbutton1);
     connect(jcbutton6, &QAbstractButton::clicked, this, &firma_adi::Onayla);
-    connect(jcbutton1, &QAbstractButton::clicked, this, [] { ProgramdanCik(); });
+    connect(jcbutton1, &QAbstractButton::clicked, this, [this] { ProgramdanCik(this); });
 
     // 5295 x 2040 twips.
     resize(QSize(353, 136).expandedTo(sizeHint()));
@@ -100,5 +100,5 @@ void firma_adi::FirmaAdiKaydet()
         this,
         QStringLiteral("YENİ FİRMA ADI KAYDEDİLDİ. AYARLARIN ETKİN OLMASI İÇİN PROGRAMI YENİDEN BAŞLATIN!"),
         QStringLiteral("BAŞARILI"), platform::Icon::Information);
-    ProgramdanCik();
+    ProgramdanCik(this);
 }

@@ -19,7 +19,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-const QString superadminayar::MaskeliSifre = QStringLiteral("******");
+// Round dots: the thin strokes of asterisks do not stand out from a selected row.
+const QString superadminayar::MaskeliSifre = QStringLiteral("●●●●●●");
 
 namespace {
 
@@ -181,7 +182,7 @@ superadminayar::superadminayar(QWidget *parent) : Pencere(parent)
         firmailetisimfrm iletisim(this);
         modalAc(&iletisim);
     });
-    connect(Button2, &QAbstractButton::clicked, this, [] { ProgramdanCik(); });
+    connect(Button2, &QAbstractButton::clicked, this, [this] { ProgramdanCik(this); });
 
     // 11700 x 8190 twips.
     resize(QSize(780, 546).expandedTo(sizeHint()));

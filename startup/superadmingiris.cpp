@@ -63,7 +63,7 @@ SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
     setDefaultButton(Button1);
     setCancelButton(Button2);
     connect(Button1, &QAbstractButton::clicked, this, &SuperAdminGiris::SuperAdminGirisYap);
-    connect(Button2, &QAbstractButton::clicked, this, [] { ProgramdanCik(); });
+    connect(Button2, &QAbstractButton::clicked, this, [this] { ProgramdanCik(this); });
 
     // 4740 x 4440 twips.
     resize(QSize(316, 296).expandedTo(sizeHint()));

@@ -572,6 +572,52 @@ void anaform::GuvenliCikis()
     platform::current().exitProgram(0);
 }
 
+bool anaform::CikistaSepet(QWidget *soran, SepetCikisi nasil)
+{
+    if (m_sepet.bos())
+        return true;
+    QWidget *ust = soran ? soran : this;
+    if (nasil == SepetCikisi::Reddet) {
+        platform::box(ust, QStringLiteral("SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN."), kUyari,
+                      platform::Icon::Critical);
+        return false;
+    }
+    QString hata;
+    if (sepetkayit::bekleyenSayisi(*VeriBaglanti1) == 0 &&
+        sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("BEKLET"), QStringLiteral("BEKLET"),
+                                 m_sepet.satirlar(), &hata)) {
+        m_sepet.temizle();
+        listeyiYenile();
+        yeniSatisIcinSifirla();
+        platform::box(
+            ust,
+            QStringLiteral("KASADAKİ SATIŞ BEKLETİLDİ. PROGRAM YENİDEN AÇILDIĞINDA KALDIĞINIZ YERDEN "
+                           "DEVAM EDEBİLİRSİNİZ."),
+            QStringLiteral("BİLGİ"), platform::Icon::Information);
+        return true;
+    }
+    // One basket can be held: the lines on the screen are voided, as "TEMİZLE" voids them, only
+    // when the user says so.
+    if (!platform::askDefaultNo(
+            ust,
+            (hata.isEmpty() ? QStringLiteral("KASADA BİTMEMİŞ BİR SATIŞ VAR VE BEKLEYEN BİR "
+                                             "SATIŞ ZATEN KAYITLI.")
+                            : QStringLiteral("KASADAKİ SATIŞ BEKLETİLEMEDİ.\n") + hata) +
+                QStringLiteral("\nSATIŞTAKİ ÜRÜNLER SİLİNSİN (KAYIT DIŞI İŞLEMLERE YAZILIR) "
+                               "VE PROGRAM KAPATILSIN MI?"),
+            kUyari))
+        return false;
+    hata.clear();
+    if (!sepetkayit::Kayitdisi_Satisi_Bitir(*VeriBaglanti1, m_sepet.satirlar(), &hata)) {
+        kayitHatasi(hata);
+        return false;
+    }
+    m_sepet.temizle();
+    listeyiYenile();
+    yeniSatisIcinSifirla();
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Entry
 

@@ -37,6 +37,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "common/programdancik.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -86,6 +88,13 @@ public:
     void SatirSil();
     void ListeyiTemizle();
     void GuvenliCikis();
+    // Before the program ends by another way than the safe exit (the settings windows' exits, a
+    // backup, a restore, the favourite reset): an empty basket lets it end; lines are held as
+    // "SATIŞI BEKLET" holds them, or, when a basket is held already (or cannot be held), voided
+    // into KAYITDISI after the user's yes. False when the program must not end: the user said
+    // no, or nasil is SepetCikisi::Reddet (the database is about to be replaced) and the basket
+    // holds lines.
+    bool CikistaSepet(QWidget *soran, SepetCikisi nasil);
 
     // Payment and completion.
     void OdemePaneliniAc();

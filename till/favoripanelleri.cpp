@@ -1,5 +1,6 @@
 #include "till/favoripanelleri.h"
 
+#include "common/programdancik.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunresmi.h"
@@ -210,6 +211,9 @@ void FavoriPanelleri::favoriSat(FavoriGrubu grup, int n)
 void FavoriPanelleri::FavorileriSifirla()
 {
     if (!platform::askDefaultNo(this, QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANSIN MI?")))
+        return;
+    // The reset ends the program: the basket on the screen is held or voided first.
+    if (!SepetiCikisaHazirla(window()))
         return;
     // The three sets are reset together or not at all; a failure is said as such and the
     // program goes on.

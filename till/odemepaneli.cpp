@@ -44,7 +44,6 @@ OdemePaneli::OdemePaneli(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("odemepanel"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    resize(5955 / kTwip, 6495 / kTwip);
     auto etiket = [this](const QString &ad, const QString &yazi) { return adli(new QLabel(yazi, this), ad); };
     auto dugme = [this](const QString &ad, const QString &yazi) {
         auto *d = adli(new Dugme(yazi, this), ad);
@@ -161,6 +160,9 @@ OdemePaneli::OdemePaneli(QWidget *parent) : QFrame(parent)
         const int deger = kDegerler[i];
         connect(aicAlphaImage[i], &ResimDugmesi::clicked, this, [this, deger] { banknotEkle(deger); });
     }
+    // 5955 x 6495 twips, or what its controls need: "Fiş Bastır", which alone decides whether a
+    // receipt prints, is never squeezed until it cannot be read.
+    resize(QSize(5955 / kTwip, 6495 / kTwip).expandedTo(minimumSizeHint()));
 }
 
 satis::OdemeTuru OdemePaneli::tur() const

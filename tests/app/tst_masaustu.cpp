@@ -4,19 +4,36 @@
 // the till's scan and safe exit with the backup on exit.
 
 #include "platform/ceviriler.h"
+#include "platform/masaustu.h"
 #include "platform/scripted.h"
+#include "previewer/sayfaayarlaripenceresi.h"
 #include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 
+#include <QAbstractItemView>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -73,6 +90,103 @@ bool yaz(const QString &yol, const QByteArray &icerik)
     return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
 }
 
+// Marks every text that passes through Qt's translation, so the English pass knows which shown
+// texts are Qt's own (and not the program's or the user's data).
+class Isaretleyici : public QTranslator
+{
+public:
+    QString translate(const char *, const char *kaynak, const char *, int) const override
+    {
+        return QStringLiteral("⟦") + QString::fromUtf8(kaynak) + QStringLiteral("⟧");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts a dialog shows a user: captions, buttons, group titles, list headings, choices of
+// its combo boxes and its title; what the user's own data puts there (file names, font
+// families, sizes and the names of the writing systems) is not the dialog's text.
+QStringList dialogMetinleri(QWidget *dialog)
+{
+    QStringList metinler{dialog->windowTitle()};
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            metinler << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            metinler << b->text() << b->toolTip();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            metinler << g->title();
+        else if (auto *h = qobject_cast<QHeaderView *>(w); h && h->model())
+            for (int c = 0; c < h->count(); ++c)
+                metinler << h->model()->headerData(c, h->orientation()).toString();
+        else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<QFontDialog *>(c->parentWidget()))
+            for (int i = 0; i < c->count(); ++i)
+                metinler << c->itemText(i);
+        else if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                metinler << t->tabText(i);
+    }
+    QStringList sonuc;
+    for (QString m : std::as_const(metinler)) {
+        m.remove(u'&');
+        if (m.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+            sonuc << m.trimmed();
+    }
+    sonuc.removeDuplicates();
+    return sonuc;
+}
+
+// Qt's own English texts among a dialog's texts shown under the marking translator.
+QStringList qtMetinleri(const QStringList &isaretli)
+{
+    QStringList sonuc;
+    static const QRegularExpression isaret(QStringLiteral("⟦([^⟧]*)⟧"));
+    for (const QString &m : isaretli)
+        for (auto it = isaret.globalMatch(m); it.hasNext();) {
+            QString kaynak = it.next().captured(1);
+            kaynak.remove(u'&');
+            if (kaynak.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+                sonuc << kaynak.trimmed();
+        }
+    sonuc.removeDuplicates();
+    return sonuc;
+}
+
+// The standard dialogs of the program, each as its own code builds it.
+QMap<QString, std::function<std::unique_ptr<QWidget>()>> standartDialoglar(const QString &klasor)
+{
+    return {
+        {QStringLiteral("dosya"),
+         [klasor] {
+             auto d = platform::dosyaDialogu(nullptr, QStringLiteral("YEDEK DOSYASI SEÇ"), klasor,
+                                             QStringLiteral("Yedek dosyaları (*.zip)"));
+             d->setViewMode(QFileDialog::Detail);
+             return std::unique_ptr<QWidget>(d.release());
+         }},
+        {QStringLiteral("yazı tipi"),
+         [] {
+             return std::unique_ptr<QWidget>(
+                 new platform::YaziTipiDialogu(nullptr, QFont(QStringLiteral("DejaVu Sans"), 10), Qt::black));
+         }},
+        {QStringLiteral("renk"),
+         [] {
+             auto d = std::make_unique<QColorDialog>(QColor(Qt::blue));
+             d->setOption(QColorDialog::DontUseNativeDialog);
+             return std::unique_ptr<QWidget>(d.release());
+         }},
+        {QStringLiteral("yazdırma"),
+         [] {
+             static QPrinter yazici;
+             yazici.setOutputFormat(QPrinter::PdfFormat);
+             return std::unique_ptr<QWidget>(new QPrintDialog(&yazici));
+         }},
+        {QStringLiteral("sayfa ayarları"),
+         [] {
+             return std::unique_ptr<QWidget>(
+                 new SayfaAyarlariPenceresi(QSizeF(210, 297), QMarginsF(10, 10, 10, 10)));
+         }},
+    };
+}
+
 } // namespace
 
 class TestMasaustu : public QObject
@@ -84,6 +198,10 @@ private Q_SLOTS:
     void sesCalmakProgramiDusurmez_data();
     void sesCalmakProgramiDusurmez();
     void qtMetinleriTurkce();
+    void standartPencerelerTurkce_data();
+    void standartPencerelerTurkce();
+    void yaziTipiVazgecilince_data();
+    void yaziTipiVazgecilince();
     void kurulumEkransizCalisir();
     void raporlaRaporuAcar();
     void velostraGiristenCikar_data();
@@ -97,6 +215,8 @@ private:
 
     QTemporaryDir m_klasor;
     QStringList m_sesler;
+    // Each standard dialog's texts as Qt shows them before any translation is installed.
+    QMap<QString, QStringList> m_ingilizce;
 };
 
 void TestMasaustu::initTestCase()
@@ -109,6 +229,26 @@ void TestMasaustu::initTestCase()
     // The program folder the build laid out has every sound the till plays.
     for (const char *ses : {"true.ses", "false.ses", "tik.ses", "tus.ses", "kasa.ses", "close.ses"})
         QVERIFY2(m_sesler.contains(kaynak.filePath(QString::fromLatin1(ses))), ses);
+
+    // A file with a known date for the file dialog's list.
+    const QString dosya = m_klasor.filePath(QStringLiteral("dialog/VLQ7_14122023.zip"));
+    QVERIFY(QDir().mkpath(QFileInfo(dosya).path()));
+    QVERIFY(yaz(dosya, QByteArray(1536, 'x')));
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime(QDate(2023, 12, 14), QTime(15, 24)), QFileDevice::FileModificationTime));
+    f.close();
+    // Before any translation: the texts that are Qt's own, in English.
+    Isaretleyici isaretleyici;
+    QCoreApplication::installTranslator(&isaretleyici);
+    const auto dialoglar = standartDialoglar(QFileInfo(dosya).path());
+    for (auto it = dialoglar.cbegin(); it != dialoglar.cend(); ++it) {
+        std::unique_ptr<QWidget> d = it.value()();
+        d->show();
+        QCoreApplication::processEvents();
+        m_ingilizce[it.key()] = qtMetinleri(dialogMetinleri(d.get()));
+    }
+    QCoreApplication::removeTranslator(&isaretleyici);
 }
 
 void TestMasaustu::makineler()
@@ -161,6 +301,86 @@ void TestMasaustu::qtMetinleriTurkce()
          {std::pair{"QFileDialog", "Look in:"}, std::pair{"QColorDialog", "Select Color"},
           std::pair{"QFontDialog", "Select Font"}, std::pair{"QPrintDialog", "Print"}})
         QVERIFY2(QCoreApplication::translate(baglam, metin) != QLatin1String(metin), metin);
+}
+
+void TestMasaustu::standartPencerelerTurkce_data()
+{
+    QTest::addColumn<QString>("ad");
+    for (const char *ad : {"dosya", "yazı tipi", "renk", "yazdırma", "sayfa ayarları"})
+        QTest::newRow(ad) << QString::fromUtf8(ad);
+}
+
+void TestMasaustu::standartPencerelerTurkce()
+{
+    // Every standard dialog speaks Turkish once the program's translations are in: no text of
+    // it is left as Qt's English, dates read "14.12.2023" and numbers take a decimal comma.
+    QFETCH(QString, ad);
+    platform::qtCevirileriniYukle();
+    const QString klasor = m_klasor.filePath(QStringLiteral("dialog"));
+    std::unique_ptr<QWidget> d = standartDialoglar(klasor).value(ad)();
+    d->show();
+    QCoreApplication::processEvents();
+    const QStringList turkce = dialogMetinleri(d.get());
+    QStringList ingilizceKalan;
+    for (const QString &m : turkce)
+        if (m_ingilizce.value(ad).contains(m))
+            ingilizceKalan << m;
+    // Names that are the same in Turkish: paper sizes, the colour model's letters, file formats.
+    for (const char *ayni : {"Letter", "HTML:", "PDF", "Legal", "Executive", "Tabloid", "Ledger", "Folio"})
+        ingilizceKalan.removeAll(QString::fromLatin1(ayni));
+    QVERIFY2(!m_ingilizce.value(ad).isEmpty() || ad == QStringLiteral("sayfa ayarları"),
+             "no text of Qt's seen");
+    QVERIFY2(ingilizceKalan.isEmpty(), qPrintable(ingilizceKalan.join(QStringLiteral(" | "))));
+    if (ad == QStringLiteral("dosya")) {
+        auto *dosyalar =
+            static_cast<QFileDialog *>(d.get())->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+        QVERIFY(dosyalar);
+        QTRY_VERIFY(dosyalar->model()->rowCount(dosyalar->rootIndex()) > 0);
+        const QModelIndex satir = dosyalar->model()->index(0, 0, dosyalar->rootIndex());
+        QCOMPARE(satir.siblingAtColumn(3).data().toString(), QStringLiteral("14.12.2023 15:24"));
+        QCOMPARE(satir.siblingAtColumn(1).data().toString(), QStringLiteral("1,5 kB"));
+    } else if (ad == QStringLiteral("sayfa ayarları")) {
+        auto *sayfa = static_cast<SayfaAyarlariPenceresi *>(d.get());
+        QCOMPARE(sayfa->genislik->text(), QStringLiteral("210,0 mm"));
+    }
+}
+
+void TestMasaustu::yaziTipiVazgecilince_data()
+{
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<bool>("secildi");
+    QTest::newRow("Esc in the font list") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter in the font list") << int(Qt::Key_Return) << true;
+}
+
+void TestMasaustu::yaziTipiVazgecilince()
+{
+    // Esc anywhere in the font dialog cancels it as "İptal" does: the dialog closes and nothing
+    // is chosen (it never empties itself and leaves "Tamam" to take a default font).
+    QFETCH(int, tus);
+    QFETCH(bool, secildi);
+    QFont baslangic(QStringLiteral("DejaVu Serif"), 14);
+    baslangic.setBold(true);
+    platform::YaziTipiDialogu d(nullptr, baslangic, QColor(0, 0, 128));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // The size box: the line edit that shows the size the dialog opened with.
+    QLineEdit *boyut = nullptr;
+    for (QLineEdit *e : d.yazilar->findChildren<QLineEdit *>())
+        if (e->text() == QLatin1String("14"))
+            boyut = e;
+    QVERIFY(boyut);
+    boyut->setFocus();
+    boyut->selectAll();
+    QTest::keyClicks(boyut, QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tus));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), secildi ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(d.secilenYazi().family(), baslangic.family());
+    QCOMPARE(d.secilenYazi().pointSize(), secildi ? 20 : 14);
+    if (!secildi)
+        QCOMPARE(d.secilenYazi(), baslangic);
+    QCOMPARE(d.secilenRenk(), QColor(0, 0, 128));
 }
 
 void TestMasaustu::kurulumEkransizCalisir()

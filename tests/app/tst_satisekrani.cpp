@@ -2,18 +2,24 @@
 // and the exit routine run before anybody signed in.
 
 #include "app/satisekrani.h"
-#include "common/programdancik.h"
+#include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/programdancik.h"
+#include "maintenance/yedek_al_2012.h"
 #include "platform/scripted.h"
 #include "startup/firma_adi.h"
 #include "startup/giris.h"
 #include "startup/sistemegirfrm.h"
+#include "startup/superadminayar.h"
+#include "startup/superadmingiris.h"
 #include "tests/startup/yardim.h"
 #include "till/anaform.h"
+#include "till/favoripanelleri.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -34,7 +40,20 @@ struct Program
         });
         giris.show();
     }
-    ~Program() { StunAnaKaydetAyarla({}); }
+    ~Program()
+    {
+        StunAnaKaydetAyarla({});
+        SepetCikisiAyarla({});
+    }
+
+    // Sells the codes at the till, one line each.
+    void okut(const QStringList &kodlar)
+    {
+        for (const QString &kod : kodlar) {
+            kasa->Text1->setText(kod);
+            kasa->aktar->click();
+        }
+    }
 
     void girisYap(const QString &ad, const QString &sifre)
     {
@@ -73,6 +92,11 @@ QString f3Sonrasi(anaform &kasa)
 
 } // namespace
 
+// A way out of the program other than the till's safe exit, taken while the till is up.
+using Cikis = std::function<void(anaform &, const QString &yedekKlasoru)>;
+Q_DECLARE_METATYPE(Cikis)
+Q_DECLARE_METATYPE(platform::Answer)
+
 class TestSatisEkrani : public QObject
 {
     Q_OBJECT
@@ -86,6 +110,8 @@ private Q_SLOTS:
     void wrongPasswordLeavesTheTillUnloaded();
     void exitBeforeSignInSavesTheTillsWidths();
     void olderSignInMakesTheTillItsUser();
+    void waysOutKeepTheBasket_data();
+    void waysOutKeepTheBasket();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -225,6 +251,123 @@ void TestSatisEkrani::olderSignInMakesTheTillItsUser()
     // The till's name is the user every sale and payment is written with.
     QCOMPARE(kasa->kasamizlbl->text(), QStringLiteral("KASA 2"));
     StunAnaKaydetAyarla({});
+}
+
+void TestSatisEkrani::waysOutKeepTheBasket_data()
+{
+    QTest::addColumn<Cikis>("cikis");
+    QTest::addColumn<bool>("bekleyenVar"); // a basket is held already
+    QTest::addColumn<QList<platform::Answer>>("cevaplar");
+    QTest::addColumn<bool>("bitti");    // the program ended
+    QTest::addColumn<int>("beklet");    // BEKLET rows afterwards
+    QTest::addColumn<int>("kayitdisi"); // KAYITDISI rows afterwards
+    QTest::addColumn<QString>("kutu");  // the first box shown (its start)
+
+    const Cikis kapiKapat = [](anaform &kasa, const QString &) {
+        SuperAdminGiris kapi(&kasa);
+        kapi.show();
+        QTest::keyClick(kapi.xpText1, Qt::Key_Escape);
+    };
+    const Cikis kullanicilarCik = [](anaform &kasa, const QString &) {
+        superadminayar kullanicilar(&kasa);
+        kullanicilar.show();
+        kullanicilar.Button2->click();
+    };
+    const Cikis yedeklemeEsc = [](anaform &kasa, const QString &) {
+        Yedek_Al_2012 yedek(&kasa);
+        yedek.show();
+        QTest::keyClick(&yedek, Qt::Key_Escape);
+    };
+    const Cikis yedekle = [](anaform &kasa, const QString &klasor) {
+        Yedek_Al_2012 yedek(&kasa);
+        yedek.show();
+        yedek.Text1->setText(klasor);
+        yedek.Button1->click();
+    };
+    const Cikis geriYukle = [](anaform &kasa, const QString &klasor) {
+        Yedek_Al_2012 yedek(&kasa);
+        yedek.show();
+        platform::ScriptedPlatform &sp = static_cast<platform::ScriptedPlatform &>(platform::current());
+        sp.fileNames.enqueue(klasor + QStringLiteral("/VLQ7_1.zip"));
+        yedek.Button3->click();
+    };
+    const Cikis favoriSifirla = [](anaform &kasa, const QString &) { kasa.favoriler->Button3->click(); };
+
+    const QString bekletildi = QStringLiteral("KASADAKİ SATIŞ BEKLETİLDİ.");
+    const QString sorusu = QStringLiteral("KASADA BİTMEMİŞ BİR SATIŞ VAR");
+    using A = platform::Answer;
+    QTest::newRow("gate's KAPAT (Esc), held")
+        << kapiKapat << false << QList<A>{} << true << 2 << 0 << bekletildi;
+    QTest::newRow("users' GÜVENLİ ÇIKIŞ, held")
+        << kullanicilarCik << false << QList<A>{} << true << 2 << 0 << bekletildi;
+    QTest::newRow("backup window's Esc, held")
+        << yedeklemeEsc << false << QList<A>{} << true << 2 << 0 << bekletildi;
+    QTest::newRow("Yedekle, held before the backup")
+        << yedekle << false << QList<A>{} << true << 2 << 0 << bekletildi;
+    QTest::newRow("favourite reset, held")
+        << favoriSifirla << false << QList<A>{A::Yes} << true << 2 << 0 << bekletildi;
+    QTest::newRow("gate's KAPAT, one held already, No: stays")
+        << kapiKapat << true << QList<A>{A::No} << false << 1 << 0 << sorusu;
+    QTest::newRow("gate's KAPAT, one held already, Yes: voided and logged")
+        << kapiKapat << true << QList<A>{A::Yes} << true << 1 << 2 << sorusu;
+    QTest::newRow("users' GÜVENLİ ÇIKIŞ, one held already, Yes")
+        << kullanicilarCik << true << QList<A>{A::Yes} << true << 1 << 2 << sorusu;
+    QTest::newRow("restore refused while the basket holds lines")
+        << geriYukle << false << QList<A>{A::Yes} << false << 0 << 0
+        << QStringLiteral("SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN.");
+}
+
+void TestSatisEkrani::waysOutKeepTheBasket()
+{
+    QFETCH(Cikis, cikis);
+    QFETCH(bool, bekleyenVar);
+    QFETCH(QList<platform::Answer>, cevaplar);
+    QFETCH(bool, bitti);
+    QFETCH(int, beklet);
+    QFETCH(int, kayitdisi);
+    QFETCH(QString, kutu);
+    m_folder->addProduct(QStringLiteral("8691001000018"), QStringLiteral("SÜT 1 LT"),
+                         QStringLiteral("12,50"));
+    m_folder->addProduct(QStringLiteral("8691004000015"), QStringLiteral("ÇAY 1 KG"),
+                         QStringLiteral("179,90"));
+    m_folder->addProduct(QStringLiteral("8691002000017"), QStringLiteral("EKMEK"), QStringLiteral("7,50"));
+    QTemporaryDir yedekKlasoru;
+    QVERIFY(yedekKlasoru.isValid());
+
+    Program p;
+    p.girisYap(QStringLiteral("TEST-1"), QStringLiteral("908172"));
+    QVERIFY(p.kasa);
+    if (bekleyenVar) {
+        p.okut({QStringLiteral("8691002000017")});
+        p.kasa->Button5->click();
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM BEKLET")), QStringLiteral("1"));
+    }
+    p.okut({QStringLiteral("8691001000018"), QStringLiteral("8691004000015")});
+    QCOMPARE(p.kasa->sepet().sayi(), 2);
+    (*m_platform)->clear();
+    for (platform::Answer a : cevaplar)
+        (*m_platform)->answers.enqueue(a);
+
+    cikis(*p.kasa, yedekKlasoru.path());
+
+    QCOMPARE((*m_platform)->exitCodes, bitti ? QList<int>{0} : QList<int>{});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM BEKLET")).toInt(), beklet);
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITDISI WHERE id='KAYITDISISATIS'")).toInt(),
+        kayitdisi);
+    // The lines stay on the screen unless they were held or voided.
+    QCOMPARE(p.kasa->sepet().sayi(), bitti ? 0 : 2);
+    const QStringList kutular = (*m_platform)->boxTexts();
+    QVERIFY2(
+        std::any_of(kutular.cbegin(), kutular.cend(), [&](const QString &k) { return k.startsWith(kutu); }),
+        qPrintable(kutular.join(u'|')));
+    if (kayitdisi > 0) {
+        // Voided lines are logged as the till logs them: its own time and user.
+        const QVector<QStringList> satirlar =
+            m_folder->rows(QStringLiteral("SELECT barkod, kasa_adi FROM KAYITDISI ORDER BY otokod"));
+        QCOMPARE(satirlar.at(0), (QStringList{"8691001000018", "TEST-1"}));
+        QCOMPARE(satirlar.at(1), (QStringList{"8691004000015", "TEST-1"}));
+    }
 }
 
 QTEST_MAIN(TestSatisEkrani)

@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,15 @@ using platform::Answer;
 using testrapor::memolar;
 
 namespace {
+
+// Where a label draws its text, in the coordinates of the window.
+QRect yaziYeri(const QLabel *etiket)
+{
+    const QRect ic = etiket->contentsRect();
+    const QSize boy(etiket->fontMetrics().horizontalAdvance(etiket->text()), etiket->fontMetrics().height());
+    const QRect yer = QStyle::alignedRect(etiket->layoutDirection(), etiket->alignment(), boy, ic);
+    return QRect(etiket->mapTo(etiket->window(), yer.topLeft()), yer.size());
+}
 
 QStringList sutun(const ListeGorunumu *liste, int k)
 {
@@ -74,6 +84,9 @@ private Q_SLOTS:
     void odemeIadesiDuzeltilmez();
     void odemeDuzeltmeBosListe();
     void odemeDokumu();
+    // both totals bars
+    void toplamlarBasliklarininAltinda_data();
+    void toplamlarBasliklarininAltinda();
 
 private:
     rapor::HazirRapor onizlenenRapor();
@@ -646,6 +659,59 @@ void TestKasaRaporlari::odemeDokumu()
     for (const char *parca : {"SATIŞ NAKİT RAPORU", "MÜDÜR", "45,00", "1.384,50", "KÖŞE BAKKAL"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)),
                  qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+}
+
+void TestKasaRaporlari::toplamlarBasliklarininAltinda_data()
+{
+    QTest::addColumn<bool>("urunBazli");
+    QTest::newRow("per-product report") << true;
+    QTest::newRow("per-user report") << false;
+}
+
+void TestKasaRaporlari::toplamlarBasliklarininAltinda()
+{
+    // Each total is read under its own heading, as a shop's screen shows the window, short
+    // figures (a few lira) and long ones alike.
+    QFETCH(bool, urunBazli);
+    std::unique_ptr<QWidget> pencere;
+    QList<QLabel *> rakamlar;
+    if (urunBazli) {
+        auto *w = new UrunBazliRapor(QStringLiteral("FİRMA"));
+        rakamlar = {w->alistoplamlbl, w->satistoplamlbl,  w->iskontotoplbl,
+                    w->toplamkarlbl,  w->miktartoplamlbl, w->islemsayisi};
+        pencere.reset(w);
+    } else {
+        auto *w = new KasaRapor(QStringLiteral("FİRMA"));
+        rakamlar = {w->alistoplamlbl, w->satistoplamlbl,  w->iskontotoplbl,
+                    w->toplamkarlbl,  w->miktartoplamlbl, w->islemsayisi};
+        pencere.reset(w);
+    }
+    const QStringList basliklar{"Alış Toplam", "Satış Toplam",  "İskonto Top",
+                                "Toplam Kar",  "Miktar Toplam", "İşlem Sayısı"};
+    for (int i = 0; i < rakamlar.size(); ++i)
+        rakamlar[i]->setText(i % 2 ? QStringLiteral("12.345,67") : QStringLiteral("9,75"));
+    pencere->setWindowState(Qt::WindowNoState);
+    pencere->resize(1366, 768);
+    pencere->show();
+    QCoreApplication::processEvents();
+    QList<QLabel *> baslikEtiketleri;
+    for (const QString &b : basliklar) {
+        QLabel *bulunan = nullptr;
+        for (QLabel *l : pencere->findChildren<QLabel *>())
+            if (l->text() == b)
+                bulunan = l;
+        QVERIFY2(bulunan, qPrintable(b));
+        baslikEtiketleri << bulunan;
+    }
+    for (int i = 0; i < rakamlar.size(); ++i) {
+        const int orta = yaziYeri(rakamlar[i]).center().x();
+        int enYakin = 0;
+        for (int j = 1; j < baslikEtiketleri.size(); ++j)
+            if (qAbs(yaziYeri(baslikEtiketleri[j]).center().x() - orta) <
+                qAbs(yaziYeri(baslikEtiketleri[enYakin]).center().x() - orta))
+                enYakin = j;
+        QCOMPARE(basliklar.at(enYakin), basliklar.at(i));
+    }
 }
 
 QTEST_MAIN(TestKasaRaporlari)

@@ -125,7 +125,8 @@ QStringList TestUrunSeciniz::kirmizilar(const UrunSeciniz &s) const
     const QAbstractItemModel *m = s.ListView1->model();
     for (int r = 0; r < m->rowCount(); ++r) {
         const QModelIndex i = m->index(r, 0);
-        if (i.data(Qt::ForegroundRole).value<QColor>() == QColor(255, 0, 0))
+        // The red that reads on the list (6.5:1).
+        if (i.data(Qt::ForegroundRole).value<QColor>() == QColor(192, 0, 0))
             l << i.data().toString();
     }
     return l;

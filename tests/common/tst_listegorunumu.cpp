@@ -32,6 +32,9 @@ private Q_SLOTS:
     void rightAndDoubleClick();
     void rowMenuSelectsItsRow();
     void fitColumns();
+    void fittedColumnNeverWiderThanTheList_data();
+    void fittedColumnNeverWiderThanTheList();
+    void columnsGiveWaySoAllShow();
     void background();
 };
 
@@ -248,6 +251,72 @@ void TestListeGorunumu::fitColumns()
     none.setColumnCount(0);
     SutunlariSigdir(&none);
     QCOMPARE(none.topLevelItemCount(), 0);
+}
+
+void TestListeGorunumu::fittedColumnNeverWiderThanTheList_data()
+{
+    // Fitted while the list is shown, and fitted before it is laid out (a panel filled before
+    // it opens).
+    QTest::addColumn<bool>("gosterildiktenSonra");
+    QTest::newRow("shown") << true;
+    QTest::newRow("filled before shown") << false;
+}
+
+void TestListeGorunumu::fittedColumnNeverWiderThanTheList()
+{
+    QFETCH(bool, gosterildiktenSonra);
+    ListeGorunumu list;
+    list.setHeaderLabels({"Barkod", "Ürün Cinsi", "Fiyat"});
+    list.resize(400, 200);
+    const QString uzun =
+        QStringLiteral("DOĞAL KAYNAK SUYU 0,5 LT PET ŞİŞE 24 LÜ KOLİ (İÇECEK REYONU, ÜST RAF, SOL "
+                       "TARAF, KAMPANYALI SATIŞ İÇİN AYRILMIŞ ÖZEL ÜRÜN)");
+    list.addRow({"8691005000014", uzun, "119,90"});
+    if (gosterildiktenSonra) {
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+    }
+    SutunlariSigdir(&list);
+    if (!gosterildiktenSonra) {
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+    }
+    QVERIFY(list.fontMetrics().horizontalAdvance(uzun) > list.viewport()->width());
+    QVERIFY2(list.columnWidth(1) <= list.viewport()->width(),
+             qPrintable(QString::number(list.columnWidth(1))));
+    // The barcode column is fitted whole all the same.
+    QVERIFY(list.columnWidth(0) >= list.fontMetrics().horizontalAdvance(QStringLiteral("8691005000014")));
+}
+
+void TestListeGorunumu::columnsGiveWaySoAllShow()
+{
+    // Thirteen customer columns on a list narrower than they need together: the widest give way,
+    // every column starts inside the list and none is narrower than its heading.
+    ListeGorunumu list;
+    const QStringList basliklar{"Kodu",   "Grup", "Adı Soyadı", "Ev Tel", "İş Tel", "Cep Tel", "E-Posta",
+                                "Şirket", "V.D.", "V.No",       "Adres",  "Bakiye", "Durumu"};
+    list.setHeaderLabels(basliklar);
+    list.addRow({"1", "TOPTAN", "AYŞE ÇELİK", "0212 555 10 20", "0212 555 10 21", "0532 555 10 22",
+                 "satinalma@ozguvengida.example.com.tr", "ÖZ GÜVEN GIDA LTD. ŞTİ.", "KADIKÖY", "1234567890",
+                 "MODA CADDESİ NO:12 DAİRE 4 KADIKÖY İSTANBUL TÜRKİYE", "130,00", "BORÇLU"});
+    list.resize(900, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    SutunlariListeyeYay(&list);
+    QHeaderView *baslik = list.header();
+    QVERIFY(baslik->length() <= list.viewport()->width());
+    for (int c = 0; c < basliklar.size(); ++c)
+        QVERIFY2(baslik->sectionSize(c) >= baslik->sectionSizeHint(c), qPrintable(basliklar[c]));
+    // The short columns keep what they need; the long address gave way.
+    QVERIFY(baslik->sectionSize(11) >= list.fontMetrics().horizontalAdvance(QStringLiteral("130,00")));
+    QVERIFY(baslik->sectionSize(10) < list.fontMetrics().horizontalAdvance(list.topLevelItem(0)->text(10)));
+    // Where there is room, nothing gives way.
+    list.resize(2600, 200);
+    QCoreApplication::processEvents();
+    SutunlariListeyeYay(&list);
+    for (int c = 0; c < basliklar.size(); ++c)
+        QVERIFY(baslik->sectionSize(c) >=
+                list.fontMetrics().horizontalAdvance(list.topLevelItem(0)->text(c)));
 }
 
 void TestListeGorunumu::background()

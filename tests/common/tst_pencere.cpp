@@ -1,18 +1,23 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
+#include "common/renk.h"
 #include "common/resimdugmesi.h"
 #include "common/sifretustakimi.h"
 #include "platform/scripted.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -120,6 +125,9 @@ private Q_SLOTS:
     void numericKeypad();
     void pictureButton();
     void buttonLooks();
+    void readableOnAShopScreen();
+    void colouredTextsStayReadable_data();
+    void colouredTextsStayReadable();
 };
 
 void TestPencere::enterClicksDefault_data()
@@ -613,6 +621,82 @@ void TestPencere::buttonLooks()
     QVERIFY(!button.icon().isNull());
     button.setPicture(QPixmap());
     QVERIFY(button.icon().isNull());
+}
+
+void TestPencere::readableOnAShopScreen()
+{
+    // What every window of the program gets from the toolkit, seen in a plain window: rows that
+    // hold the dots of İ, Ü and Ö, a selection whose text reads, toggles that show when they are
+    // on, and key captions that need no more than their width.
+    Pencere w;
+    auto *liste = new QTreeView(&w);
+    auto *model = new QStandardItemModel(0, 2, liste);
+    model->appendRow(
+        {new QStandardItem(QStringLiteral("SÜT 1 LT")), new QStandardItem(QStringLiteral("İÇECEK"))});
+    model->appendRow(
+        {new QStandardItem(QStringLiteral("ÖZEL ÜRÜN")), new QStandardItem(QStringLiteral("ÇAY"))});
+    liste->setModel(model);
+    liste->setCurrentIndex(model->index(0, 0));
+    auto *secim = new Dugme(QStringLiteral("NAKİT ÖDEME"), &w);
+    secim->setCheckable(true);
+    auto *renkli = new Dugme(QStringLiteral("KREDİ KARTI"), &w);
+    renkli->setCheckable(true);
+    renkli->setBackColor(QColor(240, 240, 240));
+    auto *tus = new Dugme(QStringLiteral("7"), &w);
+    tus->setFixedWidth(40);
+    auto *duzen = new QVBoxLayout(&w);
+    duzen->addWidget(liste);
+    duzen->addWidget(secim);
+    duzen->addWidget(renkli);
+    duzen->addWidget(tus);
+    w.resize(400, 300);
+    showActive(&w);
+    const QFontMetrics fm(liste->font());
+    QVERIFY2(liste->visualRect(model->index(0, 0)).height() >=
+                 fm.tightBoundingRect(QStringLiteral("ÜİÖĞŞÇgjpy")).height() + 2,
+             qPrintable(QString::number(liste->visualRect(model->index(0, 0)).height())));
+    QCOMPARE(ekranKusurlari(&w), QStringList());
+    QVERIFY(isaretGorunur(&w, secim));
+    QVERIFY(isaretGorunur(&w, renkli));
+}
+
+void TestPencere::colouredTextsStayReadable_data()
+{
+    QTest::addColumn<QColor>("yazi");
+    QTest::addColumn<QColor>("pencere");
+    QTest::addColumn<bool>("kalir");
+    // The delivered blue with a navy total, white on a light colour, green on the grey.
+    QTest::newRow("navy on the delivered blue") << QColor(0, 0, 128) << QColor(52, 104, 196) << false;
+    QTest::newRow("white on light yellow") << QColor(Qt::white) << QColor(255, 255, 192) << false;
+    QTest::newRow("red on the window grey") << QColor(255, 0, 0) << QColor(239, 239, 239) << false;
+    QTest::newRow("navy on white stays navy") << QColor(0, 0, 128) << QColor(Qt::white) << true;
+}
+
+void TestPencere::colouredTextsStayReadable()
+{
+    // A label with a colour of its own on a window painted with a colour the user chose: the
+    // text reads on it, and gets its own colour back on a colour where that reads.
+    QFETCH(QColor, yazi);
+    QFETCH(QColor, pencere);
+    QFETCH(bool, kalir);
+    Pencere w;
+    auto *etiket = new QLabel(QStringLiteral("12.345,67"), &w);
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, yazi);
+    etiket->setPalette(p);
+    QFont f = etiket->font();
+    f.setBold(true);
+    etiket->setFont(f);
+    (new QVBoxLayout(&w))->addWidget(etiket);
+    pencereyiBoya(&w, pencere);
+    showActive(&w);
+    const QImage resim = w.grab().toImage();
+    const double k = yaziKontrasti(resim, QRect(etiket->pos(), etiket->size()));
+    QVERIFY2(k >= 4.5, qPrintable(QString::number(k)));
+    QCOMPARE(etiket->palette().color(QPalette::WindowText) == yazi, kalir);
+    // On a colour where the label's own colour reads, it has that colour again.
+    pencereyiBoya(&w, okunurYaziRengi(yazi));
+    QCOMPARE(etiket->palette().color(QPalette::WindowText), yazi);
 }
 
 QTEST_MAIN(TestPencere)

@@ -131,7 +131,7 @@ void TestMusteriKarti::listColoursTotalsAndBalance()
     auto renk = [&](int r, int c) { return k->model->index(r, c).data(Qt::ForegroundRole).value<QColor>(); };
     QCOMPARE(renk(3, 0), QColor(Qt::black));
     QCOMPARE(renk(2, 8), QColor(0, 0, 255));
-    QCOMPARE(renk(1, 5), QColor(255, 0, 0));
+    QCOMPARE(renk(1, 5), QColor(192, 0, 0)); // red that reads on white
     QVERIFY(!renk(1, 9).isValid());
     QVERIFY(!renk(0, 0).isValid());
     QCOMPARE(k->satistoplamlbl->text(), QStringLiteral("100,00"));

@@ -713,8 +713,9 @@ void TestMusterilerFrm::closingAsksFirst()
     QCOMPARE((*m_platform)->boxes.first().title, QStringLiteral("DİKKAT!"));
     const bool evet = cevap == int(platform::Answer::Yes);
     QCOMPARE((*m_platform)->exitCodes, evet ? QList<int>{0} : QList<int>{});
+    // A new database stores no width until the window first closes.
     QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM STUNLAR")),
-             evet ? QStringLiteral("2250") : QStringLiteral("1800"));
+             evet ? QStringLiteral("2250") : QString());
     QVERIFY(w.isVisible());
 }
 

@@ -298,7 +298,7 @@ void TestUrunler::redRows()
     QStringList kirmizi;
     for (int i = 0; i < m->rowCount(); ++i) {
         const bool kritik =
-            m->index(i, 7).data(Qt::ForegroundRole).value<QBrush>().color() == QColor(255, 0, 0);
+            m->index(i, 7).data(Qt::ForegroundRole).value<QBrush>().color() == QColor(192, 0, 0);
         QCOMPARE(m->index(i, 0).data(Qt::DecorationRole).isValid(), true);
         if (kritik)
             kirmizi.append(m->index(i, 0).data().toString());

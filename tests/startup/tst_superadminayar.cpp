@@ -103,7 +103,7 @@ void TestSuperAdminAyar::listMasksPasswords()
     QCOMPARE(adlar(w),
              (QStringList{QStringLiteral("KASA-2"), QStringLiteral("KASİYER"), QStringLiteral("TEST-1")}));
     for (QTreeWidgetItem *item : w.ListView1->rows()) {
-        QCOMPARE(item->text(1), QStringLiteral("******"));
+        QCOMPARE(item->text(1), QStringLiteral("●●●●●●"));
         QVERIFY(ListeGorunumu::tag(item).toLongLong() > 0);
     }
     QCOMPARE(w.windowTitle(), QStringLiteral("Süper Admin İşlemleri - Kullanıcı Sayısı :3"));
@@ -691,7 +691,7 @@ void TestSuperAdminAyar::noPasswordInClear()
     }
     // Nor does the list show one.
     for (QTreeWidgetItem *item : w.ListView1->rows())
-        QCOMPARE(item->text(1), QStringLiteral("******"));
+        QCOMPARE(item->text(1), QStringLiteral("●●●●●●"));
 }
 
 void TestSuperAdminAyar::contactWindowAndExit()

@@ -1,0 +1,94 @@
+#include "common/pencerestili.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+void secimiBoya(QPalette &palet)
+{
+    for (QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive}) {
+        palet.setColor(grup, QPalette::Highlight, SecimRengi);
+        palet.setColor(grup, QPalette::HighlightedText, SecimYaziRengi);
+    }
+}
+
+// A key's caption: a character or two ("7", "X", "+"), or a few signs ("...").
+bool kisaYazi(const QString &yazi)
+{
+    const QString metin = QString(yazi).remove(u'&').trimmed();
+    if (metin.isEmpty())
+        return false;
+    return metin.size() <= 2 || (metin.size() <= 3 && std::none_of(metin.cbegin(), metin.cend(), [](QChar c) {
+                                     return c.isLetterOrNumber();
+                                 }));
+}
+
+class PencereStili : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QPalette standardPalette() const override
+    {
+        QPalette palet = QProxyStyle::standardPalette();
+        secimiBoya(palet);
+        return palet;
+    }
+
+    void polish(QPalette &palet) override
+    {
+        QProxyStyle::polish(palet);
+        secimiBoya(palet);
+    }
+
+    using QProxyStyle::polish;
+
+    QSize sizeFromContents(ContentsType tur, const QStyleOption *secenek, const QSize &boyut,
+                           const QWidget *w) const override
+    {
+        QSize sonuc = QProxyStyle::sizeFromContents(tur, secenek, boyut, w);
+        if (tur == CT_ItemViewItem) {
+            if (const auto *oge = qstyleoption_cast<const QStyleOptionViewItem *>(secenek);
+                oge && (oge->features & QStyleOptionViewItem::HasDisplay))
+                sonuc.setHeight(std::max(sonuc.height(), turkceSatirYuksekligi(oge->font)));
+        } else if (tur == CT_PushButton) {
+            if (const auto *dugme = qstyleoption_cast<const QStyleOptionButton *>(secenek);
+                dugme && dugme->icon.isNull() && kisaYazi(dugme->text)) {
+                const int kenar = 2 * (pixelMetric(PM_ButtonMargin, secenek, w) +
+                                       pixelMetric(PM_DefaultFrameWidth, secenek, w));
+                sonuc.setWidth(std::min(sonuc.width(), boyut.width() + kenar));
+            }
+        }
+        return sonuc;
+    }
+};
+
+} // namespace
+
+int turkceSatirYuksekligi(const QFont &font)
+{
+    const QFontMetrics fm(font);
+    const QRect murekkep =
+        fm.boundingRect(QStringLiteral("ÂÇĞİÖŞÜ")).united(fm.boundingRect(QStringLiteral("çğşgjpqy")));
+    // The line is centred in the row: what stands out above the ascent or below the descent
+    // needs its room on both sides.
+    const int ust = std::max(0, -murekkep.top() - fm.ascent());
+    const int alt = std::max(0, murekkep.bottom() + 1 - fm.descent());
+    return fm.height() + 2 * std::max(ust, alt) + 2;
+}
+
+void pencereStiliniKur()
+{
+    static bool kuruldu = false;
+    if (kuruldu || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    kuruldu = true;
+    QApplication::setStyle(new PencereStili(QStyleFactory::create(QApplication::style()->name())));
+}

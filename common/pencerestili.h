@@ -1,0 +1,25 @@
+#pragma once
+
+// The look every window of the program shares: Qt's own style with what a shop's screen needs
+// on top. Installed once for the whole program when the first window is made (Pencere does so),
+// so the standard dialogs get it too:
+//  - a list row is tall enough for the tallest Turkish letters of its font: the dots of İ, Ü and
+//    Ö stand above the font's ascent and a row of the font's own height cuts them off;
+//  - a selected row is drawn on a blue on which its white text reads (4.5:1 and more);
+//  - a button whose caption is a key's (a digit, a letter or two, a few signs: "7", "X", "...")
+//    is as wide as its caption needs instead of as wide as a dialog's "Tamam".
+// Selected, ticked and pressed states of the windows' own buttons: common/dugme.h.
+
+#include <QColor>
+
+class QFont;
+
+void pencereStiliniKur();
+
+// The height of a list row that shows a line of the font whole, Turkish capitals and
+// descenders included, drawn centred as the lists draw it.
+int turkceSatirYuksekligi(const QFont &font);
+
+// The selection's colour and the text on it.
+inline const QColor SecimRengi(31, 95, 168);
+inline const QColor SecimYaziRengi(255, 255, 255);

@@ -1,0 +1,517 @@
+// Every window a user reaches from the till, the options hub and the customer list, as a shop's
+// 1366 x 768 screen shows it, with a day of sales, customers and movements in the database: no
+// button, check box or radio button below its size hint, no list row lower than its font, no
+// text under 4.5:1 against what is behind it, no checked state that cannot be seen, no list
+// column wider than its list or cut while room is left. Each window's picture is kept (in docs/
+// when VELOSTRA_EKRAN_KLASORU names it: scripts/ekran_goruntuleri.sh).
+
+#include "announcements/duyuru_haber.h"
+#include "announcements/tcmbxml.h"
+#include "cash/kasarapor.h"
+#include "cash/kasaraporu.h"
+#include "cash/nakitraporfrm.h"
+#include "cash/urunbazlirapor.h"
+#include "common/oturum.h"
+#include "common/pencere.h"
+#include "common/resimdugmesi.h"
+#include "customers/musterilerfrm.h"
+#include "maintenance/yedek_al_2012.h"
+#include "options/secenek_satis_ekran.h"
+#include "options/secenekler.h"
+#include "platform/scripted.h"
+#include "products/kritikstoklar.h"
+#include "products/urunler.h"
+#include "reports/satis_rapor.h"
+#include "startup/sistemegirfrm.h"
+#include "startup/superadmingiris.h"
+#include "tests/startup/yardim.h"
+#include "tests/support/ekrankurallari.h"
+#include "tests/support/testfolder.h"
+#include "tests/support/yerelsunucu.h"
+#include "till/anaform.h"
+#include "till/giriscubugu.h"
+#include "till/odemepaneli.h"
+#include "till/stoksuzsatisfrm.h"
+#include "till/urunaramapaneli.h"
+#include "till/urunfiyatgorfrm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+const QDate Gun(2024, 5, 15);
+
+// A day of a shop: products with 13-digit barcodes and Turkish letters, sales paid in cash, by
+// card and split, a voided line, queries at the price checker, money in and out, customers of
+// both states with their movements and a note.
+void dukkanGunu(const TestFolder &tf)
+{
+    const QStringList urunler[] = {
+        {"8691001000018", "SÜT 1 LT", "9,75", "12,50", "50", "5", "KAHVALTILIK", "MAGAZA"},
+        {"8691001000025", "YOĞURT 1 KG", "21,00", "27,50", "3", "5", "KAHVALTILIK", "MAGAZA"},
+        {"8691003000030", "PİRİNÇ 1 KG", "38,00", "46,50", "40", "5", "TEMEL GIDA", "MAGAZA"},
+        {"8691004000015", "ÇAY 1 KG", "145,00", "179,90", "12", "5", "ÇAY KAHVE", "DEPO"},
+        {"8691003000047", "AYÇİÇEK YAĞI 1 LT", "52,00", "64,90", "20", "5", "TEMEL GIDA", "DEPO"},
+        {"2812345", "BEYAZ PEYNİR KG", "160,00", "210,00", "8", "2", "KAHVALTILIK", "MAGAZA"},
+        // One very long name: no fitted column grows past its list.
+        {"8691005000014",
+         "ÇOK UZUN ADLI ÜRÜN: DOĞAL KAYNAK SUYU 0,5 LT PET ŞİŞE 24 LÜ KOLİ (İÇECEK REYONU, ÜST RAF, SOL "
+         "TARAF, KAMPANYALI SATIŞ İÇİN AYRILMIŞ ÖZEL ÜRÜN)",
+         "90,00", "119,90", "30", "5", "TEMEL GIDA", "DEPO"},
+    };
+    for (const QStringList &u : urunler)
+        tf.addProduct(u[0], u[1], u[3], u[4], u[2], u[6], u[5], u[7]);
+    for (const char *grup : {"KAHVALTILIK", "TEMEL GIDA", "ÇAY KAHVE"})
+        tf.exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {QString::fromUtf8(grup)});
+
+    const auto satir = [&](const QString &tablo, const QStringList &u, const QString &miktar,
+                           const QString &tutar, const QString &saat, const QString &tip, const QString &fis,
+                           const QString &id) {
+        tf.exec(QStringLiteral("INSERT INTO %1 (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                               "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) "
+                               "VALUES (?, ?, ?, ?, '0', ?, ?, ?, ?, 'TEST-1', ?, ?, ?)")
+                    .arg(tablo),
+                {u[0], u[1], miktar, u[3], tutar, QString(QStringLiteral("15.05.2024 ") + saat), tip, u[2],
+                 u[6], fis, id});
+    };
+    satir(QStringLiteral("KAYITLAR"), urunler[0], QStringLiteral("2,00"), QStringLiteral("25,00"),
+          QStringLiteral("09:12:40"), QStringLiteral("NAKIT"), QStringLiteral("101"),
+          QStringLiteral("SATIS"));
+    satir(QStringLiteral("KAYITLAR"), urunler[3], QStringLiteral("1,00"), QStringLiteral("179,90"),
+          QStringLiteral("09:12:45"), QStringLiteral("NAKIT"), QStringLiteral("101"),
+          QStringLiteral("SATIS"));
+    satir(QStringLiteral("KAYITLAR"), urunler[2], QStringLiteral("3,00"), QStringLiteral("139,50"),
+          QStringLiteral("11:40:02"), QStringLiteral("KREDI KARTI"), QStringLiteral("102"),
+          QStringLiteral("SATIS"));
+    satir(QStringLiteral("KAYITLAR"), urunler[5], QStringLiteral("1,25"), QStringLiteral("262,50"),
+          QStringLiteral("16:05:10"), QStringLiteral("PARCALI"), QStringLiteral("103"),
+          QStringLiteral("SATIS"));
+    satir(QStringLiteral("KAYITDISI"), urunler[1], QStringLiteral("1,00"), QStringLiteral("27,50"),
+          QStringLiteral("12:00:00"), QStringLiteral("NAKIT"), QStringLiteral("103"),
+          QStringLiteral("KAYITDISISATIS"));
+    const auto odeme = [&](const QString &toplam, const QString &nakit, const QString &kart,
+                           const QString &saat) {
+        tf.exec(QStringLiteral(
+                    "INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
+                    "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici) "
+                    "VALUES (?, ?, ?, ?, '0', 'NAKIT', 'KREDI KARTI', 'ISKONTO', 'TEST-1')"),
+                {toplam, QString(QStringLiteral("15.05.2024 ") + saat), nakit, kart});
+    };
+    odeme(QStringLiteral("204,90"), QStringLiteral("204,90"), QStringLiteral("0"),
+          QStringLiteral("09:12:50"));
+    odeme(QStringLiteral("139,50"), QStringLiteral("0"), QStringLiteral("139,50"),
+          QStringLiteral("11:40:05"));
+    odeme(QStringLiteral("262,50"), QStringLiteral("100"), QStringLiteral("162,50"),
+          QStringLiteral("16:05:20"));
+    tf.exec(QStringLiteral(
+        "INSERT INTO KASA (aciklama, tutar, islemtarihi, islemid, kullanici) VALUES "
+        "('SABAH AÇILIŞ', '200', '15.05.2024', 'PARA GIRIS', 'TEST-1'), "
+        "('KİRA ÖDEMESİ', '350,50', '15.05.2024', 'PARA CIKIS', 'TEST-1'), "
+        "('TEDARİKÇİYE ÖDEME: ÖZ GÜVEN GIDA LTD. ŞTİ. NİSAN AYI SÜT, YOĞURT VE PEYNİR FATURASI "
+        "(FATURA NO 2024-000123, VADE 15.05.2024, KALAN BORÇ AY SONUNDA ÖDENECEK)', '1.250,00', "
+        "'15.05.2024', 'PARA CIKIS', 'TEST-1')"));
+    tf.exec(
+        QStringLiteral("INSERT INTO ENCOKSORGULANAN (barkod, uruncinsi, fiyat, stok, sorgusayisi, tarih, id) "
+                       "VALUES ('8691001000018', 'SÜT 1 LT', '12,50', '50', '1', '15.05.2024', 'SORGU')"));
+
+    tf.exec(QStringLiteral("INSERT INTO CARI_GRUPLAR (gruplar) VALUES ('TOPTAN'), ('PERAKENDE')"));
+    const auto musteri = [&](const QString &kod, const QString &ad, const QString &bakiye) {
+        tf.exec(QStringLiteral(
+                    "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, ev_tel, is_tel, cep_tel, "
+                    "eposta, sirket, vdaire, vno, adres, sonbakiye) VALUES "
+                    "(?, 'TOPTAN', ?, '0212 555 10 20', '0212 555 10 21', '0532 555 10 22', "
+                    "'bilgi@ornek.example', 'ÖZ GÜVEN GIDA LTD. ŞTİ.', 'KADIKÖY', '1234567890', "
+                    "'MODA CAD. NO:12 KADIKÖY İSTANBUL', ?)"),
+                {kod, ad, bakiye});
+        return tf.value(QStringLiteral("SELECT MAX(otokod_cari) FROM MUSTERILER"));
+    };
+    const QString ilk = musteri(QStringLiteral("1"), QStringLiteral("AYŞE ÇELİK"), QStringLiteral("130,00"));
+    const QString ikinci =
+        musteri(QStringLiteral("2"), QStringLiteral("İSMAİL ÖZTÜRK"), QStringLiteral("-45,50"));
+    const auto hareket = [&](const QString &cari, const QString &tip, const QString &kimlik,
+                             const QString &tutar) {
+        tf.exec(QStringLiteral(
+                    "INSERT INTO MUSTERIDATA (islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, "
+                    "alisfiyati, tutar, islemtarihi, aciklama, islemid, cariotokod, cari_kodu, grup_kodu, "
+                    "adisoyadi) VALUES (?, '8691001000018', 'SÜT 1 LT', 'ADET', '1', ?, '9,75', ?, "
+                    "'15.05.2024 10:00:00', 'AÇIKLAMA', ?, ?, '1', 'TOPTAN', 'AYŞE ÇELİK')"),
+                {tip, tutar, tutar, kimlik, cari});
+    };
+    hareket(ilk, QStringLiteral("SATIS ISLEMI"), QStringLiteral("SATIS-ALIS"), QStringLiteral("150,00"));
+    hareket(ilk, QStringLiteral("TAHSILAT AL"), QStringLiteral("NAKIT"), QStringLiteral("20,00"));
+    hareket(ikinci, QStringLiteral("ALIS ISLEMI"), QStringLiteral("SATIS-ALIS"), QStringLiteral("45,50"));
+    tf.exec(QStringLiteral(
+                "INSERT INTO MUSTERINOTLAR (konubaslik, mesaj, kayittarihi, hatirlatmatarihi, otokodcari) "
+                "VALUES ('ÖDEME GÜNÜ', 'AY SONU ÖDEYECEK', '15.05.2024', '31.05.2024', ?)"),
+            {ilk});
+}
+
+FirmaKaydi firma()
+{
+    FirmaKaydi f;
+    f.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
+    return f;
+}
+
+// One window of the walk: how it is reached. `kok` makes the window a user starts from; each
+// step of `yol` opens the next window modal over the last one; `hazirla` brings the last one
+// into the state to look at (a panel opened).
+using Kok = std::function<std::unique_ptr<QWidget>()>;
+using Adim = std::function<void(QWidget *)>;
+
+struct Ekran
+{
+    Kok kok;
+    QList<Adim> yol;
+    Adim hazirla;
+};
+
+Adim tikla(const char *ad)
+{
+    return [ad](QWidget *w) {
+        auto *b = w->findChild<QAbstractButton *>(QString::fromLatin1(ad));
+        QVERIFY2(b, ad);
+        b->click();
+    };
+}
+
+Adim tetikle(const char *ad)
+{
+    return [ad](QWidget *w) {
+        auto *a = w->findChild<QAction *>(QString::fromLatin1(ad));
+        QVERIFY2(a, ad);
+        a->trigger();
+    };
+}
+
+Adim tus(Qt::Key key)
+{
+    return [key](QWidget *w) {
+        QWidget *odak = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(odak, key);
+    };
+}
+
+// The first row of the window's list selected.
+Adim ilkSatir(const char *liste)
+{
+    return [liste](QWidget *w) {
+        auto *v = w->findChild<QAbstractItemView *>(QString::fromLatin1(liste));
+        QVERIFY2(v && v->model() && v->model()->rowCount() > 0, liste);
+        v->setCurrentIndex(v->model()->index(0, 0));
+    };
+}
+
+Adim hepsi(QList<Adim> adimlar)
+{
+    return [adimlar](QWidget *w) {
+        for (const Adim &a : adimlar)
+            a(w);
+    };
+}
+
+std::unique_ptr<QWidget> kasa()
+{
+    auto f = std::make_unique<anaform>();
+    f->HaklariUygula(Haklar::tumu());
+    f->kasamizlbl->setText(QStringLiteral("TEST-1"));
+    f->setFirma(firma());
+    return f;
+}
+
+// The till with a basket of three lines, one of them weighed.
+Adim sepetDoldur()
+{
+    return [](QWidget *w) {
+        auto *f = static_cast<anaform *>(w);
+        for (const char *kod : {"8691001000018", "8691004000015", "2812345012504"}) {
+            f->Text1->setText(QString::fromLatin1(kod));
+            f->aktar->click();
+        }
+    };
+}
+
+std::unique_ptr<QWidget> hub()
+{
+    auto h = std::make_unique<secenekler>(firma().firma_adimiz, [](Pencere *ust) {
+        urunfiyatgorfrm f(ust);
+        ust->modalAc(&f);
+    });
+    h->setFirma(firma());
+    h->setKullanici(QStringLiteral("TEST-1"));
+    return h;
+}
+
+std::unique_ptr<QWidget> musteriler()
+{
+    // As `velostra --musteriler` shows it.
+    auto w = std::make_unique<musterilerfrm>(Haklar::tumu(), firma().firma_adimiz);
+    w->setWindowState(Qt::WindowMaximized);
+    return w;
+}
+
+// A signal of a control (a picture's click, a panel's request).
+template <typename T, typename S> Adim yay(const char *ad, S sinyal)
+{
+    return [ad, sinyal](QWidget *w) {
+        auto *k = w->findChild<T *>(QString::fromLatin1(ad));
+        QVERIFY2(k, ad);
+        Q_EMIT(k->*sinyal)();
+    };
+}
+
+// Typed into a box.
+Adim yaz(const char *ad, const QString &metin)
+{
+    return [ad, metin](QWidget *w) {
+        auto *k = w->findChild<QLineEdit *>(QString::fromLatin1(ad));
+        QVERIFY2(k, ad);
+        k->setText(metin);
+    };
+}
+
+template <typename T, typename... A> Kok yeni(A... a)
+{
+    return [a...]() -> std::unique_ptr<QWidget> { return std::make_unique<T>(a...); };
+}
+
+// The super-administrator's password typed into the gate.
+Adim kapidanGec()
+{
+    return [](QWidget *w) {
+        auto *kutu = w->findChild<QLineEdit *>(QStringLiteral("xpText1"));
+        QVERIFY(kutu);
+        kutu->setText(QStringLiteral("908172"));
+        w->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
+    };
+}
+
+// A window opened maximised fills the shop's screen (the offscreen screen is smaller); the others
+// keep their own size.
+void ekranaYerlestir(QWidget *pencere)
+{
+    QCoreApplication::processEvents();
+    if (pencere->windowState() & Qt::WindowMaximized || pencere->width() > DukkanEkrani.width() * 3 / 4) {
+        pencere->setWindowState(Qt::WindowNoState);
+        pencere->resize(DukkanEkrani);
+    }
+    QApplication::setActiveWindow(pencere);
+    QCoreApplication::processEvents();
+}
+
+QMap<QString, Ekran> &ekranlar()
+{
+    static QMap<QString, Ekran> e;
+    if (!e.isEmpty())
+        return e;
+    e[QStringLiteral("giris")] = {yeni<sistemegirfrm>(), {}, {}};
+    e[QStringLiteral("firma-adi")] = {
+        yeni<sistemegirfrm>(), {hepsi({yaz("xpText1", QStringLiteral("5172046391")), tus(Qt::Key_F2)})}, {}};
+    // The till and what it opens.
+    e[QStringLiteral("kasa")] = {kasa, {}, sepetDoldur()};
+    e[QStringLiteral("kasa-odeme")] = {kasa, {}, hepsi({sepetDoldur(), tus(Qt::Key_F5)})};
+    e[QStringLiteral("kasa-satir-degistir")] = {kasa, {}, hepsi({sepetDoldur(), tus(Qt::Key_F8)})};
+    e[QStringLiteral("kasa-urun-arama")] = {kasa, {}, hepsi({sepetDoldur(), tikla("Button4")})};
+    e[QStringLiteral("kasa-miktar-klavyesi")] = {
+        kasa, {}, hepsi({sepetDoldur(), yay<GirisCubugu>("Picture1", &GirisCubugu::klavyeIstendi)})};
+    e[QStringLiteral("urun-gorseli")] = {kasa, {hepsi({sepetDoldur(), tetikle("urungorseli")})}, {}};
+    e[QStringLiteral("en-cok-sorgulanan")] = {kasa, {tikla("fiyatgor"), tikla("Button1")}, {}};
+    e[QStringLiteral("stoksuz-satis")] = {kasa, {tus(Qt::Key_F10)}, {}};
+    e[QStringLiteral("fiyat-gor")] = {kasa, {tikla("fiyatgor")}, {}};
+    e[QStringLiteral("urun-seciniz")] = {kasa, {tikla("urunsec")}, {}};
+    e[QStringLiteral("hizli-urun-ekle")] = {kasa,
+                                            {[](QWidget *w) {
+                                                auto *f = static_cast<anaform *>(w);
+                                                f->Text1->setText(QStringLiteral("8699999999994"));
+                                                f->aktar->click();
+                                            }},
+                                            {}};
+    // The options hub and its windows.
+    e[QStringLiteral("secenekler")] = {hub, {}, {}};
+    e[QStringLiteral("yedekleme")] = {hub, {tikla("h1")}, {}};
+    e[QStringLiteral("superadmin-giris")] = {hub, {tikla("jcbutton1")}, {}};
+    e[QStringLiteral("kullanicilar")] = {hub, {tikla("jcbutton1"), kapidanGec()}, {}};
+    e[QStringLiteral("kullanicilar-ekle")] = {hub, {tikla("jcbutton1"), kapidanGec()}, tikla("Button1")};
+    e[QStringLiteral("kullanicilar-sifre")] = {hub, {tikla("jcbutton1"), kapidanGec()}, tikla("Button5")};
+    e[QStringLiteral("firma-iletisim")] = {hub, {tikla("jcbutton1"), kapidanGec(), tikla("Button11")}, {}};
+    e[QStringLiteral("renkler")] = {hub, {tikla("jcbutton4")}, {}};
+    e[QStringLiteral("satis-raporu")] = {hub, {tikla("jcbutton2")}, {}};
+    e[QStringLiteral("kayit-disi-rapor")] = {hub, {tikla("Button3")}, {}};
+    e[QStringLiteral("grafik-rapor")] = {hub, {tikla("jcbutton2"), tikla("Button2")}, {}};
+    e[QStringLiteral("urun-bazli-rapor")] = {hub, {tikla("jcbutton8")}, {}};
+    e[QStringLiteral("urun-bazli-urunler")] = {hub, {tikla("jcbutton8")}, tikla("jcbutton2")};
+    e[QStringLiteral("urun-bazli-satislar")] = {hub, {tikla("jcbutton8")}, [](QWidget *w) {
+                                                    auto *r = static_cast<UrunBazliRapor *>(w);
+                                                    r->jcbutton2->click();
+                                                    r->urunarabul->setText(QStringLiteral("SÜT"));
+                                                    r->jcbutton1->click();
+                                                    QVERIFY(r->ListView2->topLevelItemCount() > 0);
+                                                    r->ListView2->setCurrentItem(
+                                                        r->ListView2->topLevelItem(0));
+                                                    r->UrunleriRaporla();
+                                                    r->Image2->click();
+                                                }};
+    e[QStringLiteral("en-cok-satilanlar")] = {
+        hub, {tikla("jcbutton8")}, hepsi({tikla("jcbutton3"), tikla("Button10")})};
+    e[QStringLiteral("kullanici-raporu")] = {
+        hub, {tikla("jcbutton9")}, [](QWidget *w) { static_cast<KasaRapor *>(w)->TumKasaYukle(); }};
+    e[QStringLiteral("urunler")] = {hub, {tikla("jcbutton3")}, {}};
+    e[QStringLiteral("urunler-kart")] = {hub, {tikla("jcbutton3")}, tus(Qt::Key_F2)};
+    e[QStringLiteral("urunler-zam")] = {hub, {tikla("jcbutton3")}, tetikle("zamindirimyap")};
+    e[QStringLiteral("urunler-tumunu-sil")] = {hub, {tikla("jcbutton3")}, tus(Qt::Key_F7)};
+    e[QStringLiteral("yerli-etiket")] = {
+        hub, {tikla("jcbutton3"), hepsi({ilkSatir("ListView1"), tikla("Button6")})}, {}};
+    e[QStringLiteral("excel-ornek")] = {
+        hub, {tikla("jcbutton3"), tikla("Button8"), yay<ResimDugmesi>("Image1", &ResimDugmesi::clicked)}, {}};
+    e[QStringLiteral("urun-gruplari")] = {hub, {tikla("jcbutton3"), tikla("Button5")}, {}};
+    e[QStringLiteral("excel-stok-aktar")] = {hub, {tikla("jcbutton3"), tikla("Button8")}, {}};
+    e[QStringLiteral("kritik-stoklar")] = {hub, {tikla("jcbutton7")}, {}};
+    e[QStringLiteral("kritik-stok-guncelle")] = {
+        hub, {tikla("jcbutton7")}, hepsi({tikla("urunsec"), tikla("Button1")})};
+    e[QStringLiteral("kasa-raporu")] = {hub, {tikla("Button1")}, {}};
+    e[QStringLiteral("kasaya-para-giris")] = {hub, {tikla("Button1"), tikla("Button1")}, {}};
+    e[QStringLiteral("kasa-giris-cikis")] = {hub, {tikla("Button1"), tikla("Button4")}, {}};
+    e[QStringLiteral("nakit-satis-raporu")] = {hub, {tikla("Button2")}, {}};
+    e[QStringLiteral("nakit-satis-duzenle")] = {
+        hub, {tikla("Button2")}, hepsi({tikla("Button1"), ilkSatir("ListView1"), tikla("Button2")})};
+    e[QStringLiteral("satis-raporu-iade")] = {
+        hub, {tikla("jcbutton2")}, hepsi({ilkSatir("ListView1"), tikla("jcbutton4")})};
+    e[QStringLiteral("duyurular")] = {hub, {tikla("jcbutton11")}, {}};
+    // The customer list and what it opens.
+    e[QStringLiteral("musteriler")] = {musteriler, {}, {}};
+    e[QStringLiteral("musteri-ekle")] = {musteriler, {tikla("Button1")}, {}};
+    e[QStringLiteral("musteri-gruplari")] = {musteriler, {tikla("Button1"), tikla("Button6")}, {}};
+    e[QStringLiteral("musteri-karti")] = {musteriler, {hepsi({ilkSatir("ListView1"), tikla("Button5")})}, {}};
+    e[QStringLiteral("musteri-tahsilat")] = {
+        musteriler, {hepsi({ilkSatir("ListView1"), tikla("Button5")}), tikla("Button3")}, {}};
+    e[QStringLiteral("musteri-notlari")] = {
+        musteriler, {hepsi({ilkSatir("ListView1"), tikla("Button5")}), tikla("Button9")}, {}};
+    e[QStringLiteral("musteri-raporlari")] = {musteriler, {tikla("Button6")}, {}};
+    e[QStringLiteral("borclu-alacakli")] = {musteriler, {tikla("Button6"), tikla("Button7")}, {}};
+    e[QStringLiteral("alis-satis-raporu")] = {musteriler, {tikla("Button6"), tikla("Button2")}, {}};
+    e[QStringLiteral("tahsilat-raporu")] = {musteriler, {tikla("Button6"), tikla("Button3")}, {}};
+    e[QStringLiteral("tcmb-kurlar")] = {musteriler, {tetikle("dozvikurlari")}, {}};
+    return e;
+}
+
+} // namespace
+
+class TestEkranlar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void herPencereOkunur_data();
+    void herPencereOkunur();
+
+private:
+    void yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const QString &ad);
+    void bak(QWidget *pencere, const QString &ad);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedScope> m_platform;
+    std::unique_ptr<YerelSunucu> m_sunucu;
+    std::function<void(QDialog *)> m_siradaki;
+    bool m_bakildi = false;
+};
+
+void TestEkranlar::initTestCase()
+{
+    offscreenUyarilariniAtla();
+}
+
+void TestEkranlar::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<ScriptedScope>();
+    (*m_platform)->fixedNow = QDateTime(Gun, QTime(17, 30));
+    (*m_platform)->onModal = [this](QDialog *d) {
+        if (auto siradaki = std::exchange(m_siradaki, {}))
+            siradaki(d);
+        d->reject();
+    };
+    // Nothing is fetched from outside this machine.
+    m_sunucu = std::make_unique<YerelSunucu>();
+    ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
+    ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), m_sunucu->adres());
+    ayarYaz(QStringLiteral("Ag/ZamanAsimiSaniye"), 1);
+    dukkanGunu(*m_folder);
+}
+
+void TestEkranlar::cleanup()
+{
+    m_sunucu.reset();
+    m_platform.reset();
+    m_folder.reset();
+}
+
+void TestEkranlar::herPencereOkunur_data()
+{
+    QTest::addColumn<QString>("ad");
+    for (auto it = ekranlar().cbegin(); it != ekranlar().cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+void TestEkranlar::herPencereOkunur()
+{
+    QFETCH(QString, ad);
+    const Ekran ekran = ekranlar().value(ad);
+    std::unique_ptr<QWidget> kok = ekran.kok();
+    kok->show();
+    ekranaYerlestir(kok.get());
+    m_bakildi = false;
+    yuru(kok.get(), ekran.yol, ekran.hazirla, ad);
+    QVERIFY2(m_bakildi, "the window was not reached");
+}
+
+void TestEkranlar::yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const QString &ad)
+{
+    if (yol.isEmpty()) {
+        if (hazirla)
+            hazirla(pencere);
+        bak(pencere, ad);
+        return;
+    }
+    const Adim ac = yol.takeFirst();
+    m_siradaki = [this, yol, hazirla, ad](QDialog *d) {
+        ekranaYerlestir(d);
+        yuru(d, yol, hazirla, ad);
+    };
+    ac(pencere);
+    m_siradaki = {};
+}
+
+void TestEkranlar::bak(QWidget *pencere, const QString &ad)
+{
+    m_bakildi = true;
+    // The panels slide and the layouts settle on the event loop and the platform's clock.
+    (*m_platform)->saat.ilerlet(2000);
+    ekranaYerlestir(pencere);
+    const QImage resim = pencere->grab().toImage();
+    const QString klasor = qEnvironmentVariable("VELOSTRA_EKRAN_KLASORU");
+    const QString dosya = klasor.isEmpty() ? testOutputPath(ad + QStringLiteral(".png"))
+                                           : QDir(klasor).filePath(ad + QStringLiteral(".png"));
+    QVERIFY(
+        resim.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(dosya));
+    const QStringList kusurlar = ekranKusurlari(pencere);
+    if (!kusurlar.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("\n  ") + kusurlar.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(TestEkranlar)
+#include "tst_ekranlar.moc"

@@ -1,0 +1,411 @@
+#include "tests/support/ekrankurallari.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility rules define them, written
+// here again so that the check does not lean on the program's own formula.
+double isik(QRgb renk)
+{
+    const auto kanal = [](int deger) {
+        const double c = deger / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(renk)) + 0.7152 * kanal(qGreen(renk)) + 0.0722 * kanal(qBlue(renk));
+}
+
+double oran(QRgb a, QRgb b)
+{
+    const double la = isik(a);
+    const double lb = isik(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString ad(const QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + b->text() + u'"';
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return QStringLiteral("QLabel \"") + l->text().left(30) + u'"';
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// Qt's own parts of a compound control (a spin box's buttons, a scroll bar's arrows).
+bool qtParcasi(const QWidget *w)
+{
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A control that another control of the window lies over: what is seen there is not it.
+bool ortulu(QWidget *pencere, QWidget *w)
+{
+    const QRect alan(w->mapTo(pencere, QPoint(0, 0)), w->size());
+    for (const QPoint &nokta : {alan.center(), QPoint(alan.left() + 2, alan.center().y()),
+                                QPoint(alan.right() - 2, alan.center().y())}) {
+        QWidget *orada = pencere->childAt(nokta);
+        if (orada && orada != w && !w->isAncestorOf(orada) && !orada->isAncestorOf(w))
+            return true;
+    }
+    return false;
+}
+
+// The part of the control inside everything that clips it, in the window's coordinates.
+QRect gorunenAlan(QWidget *pencere, QWidget *w, const QRect &yerel)
+{
+    QRect r = yerel.intersected(w->rect());
+    for (QWidget *u = w; u && u != pencere; u = u->parentWidget()) {
+        const QRect ustte(u->mapTo(pencere, QPoint(0, 0)), u->size());
+        r = QRect(w->mapTo(pencere, r.topLeft()), r.size()).intersected(ustte);
+        r.translate(-w->mapTo(pencere, QPoint(0, 0)));
+    }
+    return QRect(w->mapTo(pencere, r.topLeft()), r.size());
+}
+
+// Where a control draws its text, in its own coordinates.
+QRect yaziAlani(QWidget *w)
+{
+    QStyle *stil = w->style();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        auto *b = static_cast<QAbstractButton *>(w);
+        QStyleOptionButton secenek;
+        secenek.initFrom(b);
+        secenek.text = b->text();
+        secenek.icon = b->icon();
+        secenek.iconSize = b->iconSize();
+        const bool kutu = qobject_cast<QCheckBox *>(w);
+        return stil->subElementRect(kutu ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                    &secenek, w);
+    }
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        QRect r = b->rect().adjusted(4, 4, -4, -4);
+        if (!b->icon().isNull())
+            r.setLeft(r.left() + b->iconSize().width());
+        return r;
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        QStyleOptionComboBox secenek;
+        secenek.initFrom(c);
+        secenek.editable = c->isEditable();
+        return stil->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxEditField, c);
+    }
+    return w->rect().adjusted(3, 3, -3, -3);
+}
+
+QString yazisi(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->pixmap().isNull() ? l->text() : QString();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->displayText();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return {};
+}
+
+QString oranMetni(double deger)
+{
+    return QString::number(deger, 'f', 1) + QStringLiteral(":1");
+}
+
+void dugmeBoyutu(QAbstractButton *b, QStringList &kusurlar)
+{
+    const QSize ipucu = b->sizeHint();
+    if (b->width() < ipucu.width() || b->height() < ipucu.height())
+        kusurlar << QStringLiteral("%1: %2x%3 below its size hint %4x%5")
+                        .arg(ad(b))
+                        .arg(b->width())
+                        .arg(b->height())
+                        .arg(ipucu.width())
+                        .arg(ipucu.height());
+}
+
+void yaziKarsitligi(QWidget *pencere, const QImage &resim, QWidget *w, QStringList &kusurlar)
+{
+    const QString metin = yazisi(w).remove(u'&').trimmed();
+    if (metin.isEmpty())
+        return;
+    const QRect alan = gorunenAlan(pencere, w, yaziAlani(w));
+    if (alan.width() < 4 || alan.height() < 4)
+        return;
+    const double k = yaziKontrasti(resim, alan, metin.size() <= 3 ? 2 : 4);
+    if (k < 4.5)
+        kusurlar << QStringLiteral("%1: text at %2 against what is behind it").arg(ad(w), oranMetni(k));
+}
+
+void grupBasligi(QWidget *pencere, const QImage &resim, QGroupBox *g, QStringList &kusurlar)
+{
+    if (g->title().trimmed().isEmpty())
+        return;
+    QStyleOptionGroupBox secenek;
+    secenek.initFrom(g);
+    secenek.text = g->title();
+    secenek.subControls = QStyle::SC_GroupBoxLabel;
+    secenek.lineWidth = 1;
+    secenek.textAlignment = g->alignment();
+    if (g->isCheckable())
+        secenek.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect yerel =
+        g->style()->subControlRect(QStyle::CC_GroupBox, &secenek, QStyle::SC_GroupBoxLabel, g);
+    const QRect alan = gorunenAlan(pencere, g, yerel);
+    if (alan.width() < 4 || alan.height() < 4)
+        return;
+    const double k = yaziKontrasti(resim, alan);
+    if (k < 4.5)
+        kusurlar << QStringLiteral("%1: title at %2 against what is behind it").arg(ad(g), oranMetni(k));
+}
+
+// The texts of a list: its headings and the cells of the rows in view, the row heights and the
+// column widths.
+void listeKurallari(QWidget *pencere, const QImage &resim, QAbstractItemView *v, QStringList &kusurlar)
+{
+    QAbstractItemModel *m = v->model();
+    if (!m)
+        return;
+    QWidget *alan = v->viewport();
+    const QRect gorunen(QPoint(0, 0), alan->size());
+    const QModelIndex kok = v->rootIndex();
+    auto *agac = qobject_cast<QTreeView *>(v);
+    auto *tablo = qobject_cast<QTableView *>(v);
+    QHeaderView *baslik = agac ? agac->header() : tablo ? tablo->horizontalHeader() : nullptr;
+    const auto sutunGizli = [&](int c) {
+        return agac    ? agac->isColumnHidden(c) || baslik->sectionSize(c) == 0
+               : tablo ? tablo->isColumnHidden(c) || baslik->sectionSize(c) == 0
+                       : c > 0;
+    };
+    const int sutunlar = baslik ? m->columnCount(kok) : 1;
+
+    int satirDenetlenen = 0;
+    for (int r = 0; r < m->rowCount(kok) && satirDenetlenen < 30; ++r) {
+        const QModelIndex ilk = m->index(r, 0, kok);
+        const QRect satir = v->visualRect(ilk);
+        if (!satir.isValid() || !satir.intersects(gorunen))
+            continue;
+        ++satirDenetlenen;
+        for (int c = 0; c < sutunlar; ++c) {
+            if (sutunGizli(c))
+                continue;
+            const QModelIndex i = m->index(r, c, kok);
+            const QVariant yazi = i.data(Qt::FontRole);
+            const QFont f = yazi.canConvert<QFont>() ? yazi.value<QFont>() : v->font();
+            const QRect hucre = v->visualRect(i);
+            // The row holds the ink of the font's tallest letters (the dots of İ, Ü, Ö stand above
+            // the font's ascent) and of its descenders, with a pixel to spare on each side.
+            const QFontMetrics fm(f);
+            const int gereken =
+                std::max(fm.height(), fm.tightBoundingRect(QStringLiteral("ÜİÖĞŞÇgjpy")).height() + 2);
+            if (c == 0 && hucre.height() < gereken)
+                kusurlar << QStringLiteral("%1: row %2 is %3 px high, the line of its font needs %4")
+                                .arg(ad(v))
+                                .arg(r + 1)
+                                .arg(hucre.height())
+                                .arg(gereken);
+            const QString metin = i.data(Qt::DisplayRole).toString();
+            // A list shut while a panel is open is greyed on purpose.
+            if (metin.trimmed().isEmpty() || !v->isEnabled())
+                continue;
+            QRect yerel = hucre.intersected(gorunen).adjusted(2, 1, -2, -1);
+            if (i.data(Qt::CheckStateRole).isValid())
+                yerel.setLeft(yerel.left() + 20);
+            if (i.data(Qt::DecorationRole).isValid())
+                yerel.setLeft(yerel.left() + v->iconSize().width() + 4);
+            const QRect pencerede(alan->mapTo(pencere, yerel.topLeft()), yerel.size());
+            if (pencerede.width() < 4 || pencerede.height() < 4)
+                continue;
+            const double k = yaziKontrasti(resim, pencerede, 2); // a cell holds its text and nothing else
+            if (k < 4.5)
+                kusurlar << QStringLiteral("%1: row %2 column %3 \"%4\" at %5 against what is behind it")
+                                .arg(ad(v))
+                                .arg(r + 1)
+                                .arg(c + 1)
+                                .arg(metin.left(20), oranMetni(k));
+        }
+    }
+
+    if (!baslik)
+        return;
+    const int genislik = alan->width();
+    // What each column needs to show its heading and its cells whole.
+    QList<int> sutunListesi;
+    QHash<int, int> gerekli;
+    int toplam = 0;
+    for (int c = 0; c < sutunlar; ++c) {
+        if (sutunGizli(c))
+            continue;
+        sutunListesi << c;
+        gerekli[c] = std::max(baslik->sectionSizeHint(c), v->sizeHintForColumn(c));
+        toplam += gerekli[c];
+    }
+    for (int c : sutunListesi) {
+        const QString baslikYazisi = m->headerData(c, Qt::Horizontal).toString();
+        const int boy = baslik->sectionSize(c);
+        if (boy > genislik)
+            kusurlar << QStringLiteral("%1: column \"%2\" %3 px wide in a list %4 px wide")
+                            .arg(ad(v), baslikYazisi)
+                            .arg(boy)
+                            .arg(genislik);
+        // Where every column fits whole, none is cut and none lies beyond the list's edge.
+        if (toplam <= genislik && boy + 2 < gerekli[c])
+            kusurlar << QStringLiteral(
+                            "%1: column \"%2\" %3 px wide cuts what needs %4 px, though every column "
+                            "would fit")
+                            .arg(ad(v), baslikYazisi)
+                            .arg(boy)
+                            .arg(gerekli[c]);
+        // The delivered widths leave no column out of sight: each starts inside the list.
+        if (baslik->sectionPosition(c) >= genislik)
+            kusurlar << QStringLiteral("%1: column \"%2\" starts at %3 px, beyond the list's %4 px")
+                            .arg(ad(v), baslikYazisi)
+                            .arg(baslik->sectionPosition(c))
+                            .arg(genislik);
+        else if (toplam <= genislik && baslik->sectionPosition(c) + std::min(boy, gerekli[c]) > genislik)
+            kusurlar << QStringLiteral("%1: column \"%2\" ends beyond the list though every column would fit")
+                            .arg(ad(v), baslikYazisi);
+        if (baslik->isVisible() && v->isEnabled() && !baslikYazisi.trimmed().isEmpty()) {
+            const QRect yerel(baslik->sectionViewportPosition(c) + 3, 2, boy - 6, baslik->height() - 4);
+            const QRect pencerede(baslik->viewport()->mapTo(pencere, yerel.topLeft()), yerel.size());
+            const QRect kirpik = pencerede.intersected(
+                QRect(baslik->viewport()->mapTo(pencere, QPoint(0, 0)), baslik->viewport()->size()));
+            if (kirpik.width() >= 4 && kirpik.height() >= 4) {
+                const double k = yaziKontrasti(resim, kirpik);
+                if (k < 4.5)
+                    kusurlar << QStringLiteral("%1: heading \"%2\" at %3 against what is behind it")
+                                    .arg(ad(v), baslikYazisi, oranMetni(k));
+            }
+        }
+    }
+}
+
+} // namespace
+
+double yaziKontrasti(const QImage &goruntu, const QRect &alan, int enAzPiksel)
+{
+    const QImage resim = goruntu.format() == QImage::Format_ARGB32 || goruntu.format() == QImage::Format_RGB32
+                             ? goruntu
+                             : goruntu.convertToFormat(QImage::Format_RGB32);
+    const QRect a = alan.intersected(resim.rect());
+    if (a.isEmpty())
+        return 1;
+    QHash<QRgb, int> sayilar;
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        for (int x = a.left(); x <= a.right(); ++x)
+            ++sayilar[resim.pixel(x, y) | 0xff000000u];
+    QRgb arka = 0;
+    int enCok = -1;
+    for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
+        if (it.value() > enCok) {
+            arka = it.key();
+            enCok = it.value();
+        }
+    }
+    QList<double> oranlar;
+    oranlar.reserve(a.width() * a.height());
+    for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
+        for (int i = 0; i < it.value(); ++i)
+            oranlar.append(oran(it.key(), arka));
+    // The text's own colour is reached in the middle of its strokes; a handful of pixels (an
+    // edge, a stray dot) is not yet text.
+    const int kac = std::max<int>(enAzPiksel, int(oranlar.size() / 500));
+    if (oranlar.size() < kac)
+        return 1;
+    std::nth_element(oranlar.begin(), oranlar.begin() + (kac - 1), oranlar.end(), std::greater<double>());
+    return oranlar.at(kac - 1);
+}
+
+bool isaretGorunur(QWidget *pencere, QAbstractButton *dugme)
+{
+    const QRect alan(dugme->mapTo(pencere, QPoint(0, 0)), dugme->size());
+    const bool onceki = dugme->isChecked();
+    QButtonGroup *grup = dugme->group();
+    const bool grupTekli = grup && grup->exclusive();
+    const bool kendiTekli = dugme->autoExclusive();
+    QImage bos;
+    QImage isaretli;
+    {
+        const QSignalBlocker susturucu(dugme);
+        if (grup)
+            grup->setExclusive(false);
+        dugme->setAutoExclusive(false);
+        dugme->setChecked(false);
+        bos = pencere->grab(alan).toImage().convertToFormat(QImage::Format_RGB32);
+        dugme->setChecked(true);
+        isaretli = pencere->grab(alan).toImage().convertToFormat(QImage::Format_RGB32);
+        dugme->setChecked(onceki);
+        dugme->setAutoExclusive(kendiTekli);
+        if (grup)
+            grup->setExclusive(grupTekli);
+    }
+    int belirgin = 0;
+    for (int y = 0; y < std::min(bos.height(), isaretli.height()); ++y)
+        for (int x = 0; x < std::min(bos.width(), isaretli.width()); ++x)
+            if (oran(bos.pixel(x, y), isaretli.pixel(x, y)) >= 3.0)
+                ++belirgin;
+    return belirgin >= 12;
+}
+
+QStringList ekranKusurlari(QWidget *pencere)
+{
+    QStringList kusurlar;
+    if (pencere->width() > DukkanEkrani.width() || pencere->height() > DukkanEkrani.height())
+        kusurlar << QStringLiteral("%1: %2x%3, larger than a %4x%5 screen")
+                        .arg(ad(pencere))
+                        .arg(pencere->width())
+                        .arg(pencere->height())
+                        .arg(DukkanEkrani.width())
+                        .arg(DukkanEkrani.height());
+    const QImage resim = pencere->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QList<QWidget *> hepsi = pencere->findChildren<QWidget *>();
+    for (QWidget *w : hepsi) {
+        if (!w->isVisibleTo(pencere) || w->isWindow() || ortulu(pencere, w))
+            continue;
+        if (gorunenAlan(pencere, w, w->rect()).isEmpty())
+            continue;
+        // Everything inside a list's viewport is the list's business (editors of a cell).
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (!qtParcasi(w) && !qobject_cast<QTabBar *>(w->parentWidget()))
+                dugmeBoyutu(b, kusurlar);
+            if (b->isCheckable() && b->isEnabled() && !qtParcasi(w) && !isaretGorunur(pencere, b))
+                kusurlar << QStringLiteral("%1: ticked and unticked look nearly the same").arg(ad(w));
+        }
+        if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+            listeKurallari(pencere, resim, v, kusurlar);
+            continue;
+        }
+        if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isEnabled())
+            grupBasligi(pencere, resim, g, kusurlar);
+        if (!w->isEnabled())
+            continue;
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+            qobject_cast<QComboBox *>(w))
+            yaziKarsitligi(pencere, resim, w, kusurlar);
+    }
+    return kusurlar;
+}

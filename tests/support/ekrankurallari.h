@@ -1,0 +1,35 @@
+#pragma once
+
+// What a window must keep on a shop's screen, read from the window as it is drawn:
+//  - every visible button, check box and radio button at least as large as its size hint;
+//  - every row of a list at least as tall as the line of its font;
+//  - every text (captions, boxes, list cells and headings) at least 4.5:1 against what is
+//    drawn behind it, measured on the window's picture (disabled controls excepted);
+//  - a check box, radio button or toggle button visibly different when checked (at least a
+//    few pixels changing by 3:1 or more);
+//  - no list column wider than its list, none starting beyond the list's right edge, and, where
+//    every column would fit whole, none cut short and none ending beyond the edge;
+//  - the window itself inside a 1366 x 768 screen.
+// Each fault is one line naming the control ("DokumAl: 40x20 below its size hint 86x32").
+
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+inline constexpr QSize DukkanEkrani(1366, 768);
+
+// Every fault of the shown window; empty when it keeps every rule. The window must be shown
+// and laid out; its picture is taken here.
+QStringList ekranKusurlari(QWidget *pencere);
+
+// The contrast between a text and what is behind it inside a rectangle of a picture: the
+// background is the rectangle's commonest colour, the text the colour that stands out most from
+// it, taken over enough pixels that a stray pixel does not count (enAzPiksel; fewer for a
+// caption of a sign or two, or a cell, whose glyphs are only a few pixels). 1 when nothing
+// stands out.
+double yaziKontrasti(const QImage &resim, const QRect &alan, int enAzPiksel = 4);
+
+// Whether switching the check of the button changes its picture visibly.
+bool isaretGorunur(QWidget *pencere, class QAbstractButton *dugme);
