@@ -57,10 +57,11 @@ constexpr Key TillPassword{"Kurulum/KasaSifresi", "908172"};
 constexpr Key ExchangeRateServer{"Ag/KurSunucusu", "https://www.tcmb.gov.tr"};
 constexpr Key AnnouncementsServer{"Ag/DuyuruSunucusu", ""};
 constexpr Key NetworkTimeout{"Ag/ZamanAsimiSaniye", "10"};
+constexpr Key BusyTimeout{"Veritabani/KilitBeklemeMs", "5000"};
 
 constexpr Key AllKeys[] = {DatabasePassword,    SuperAdminPassword, FirstUserName, FirstUserPassword,
                            ReceiptPrinter,      TemplateDesigner,   TillPassword,  ExchangeRateServer,
-                           AnnouncementsServer, NetworkTimeout};
+                           AnnouncementsServer, NetworkTimeout,     BusyTimeout};
 
 QString iniPath()
 {
@@ -119,6 +120,13 @@ int networkTimeoutSeconds()
     bool ok = false;
     const int seconds = read(NetworkTimeout).trimmed().toInt(&ok);
     return ok && seconds > 0 ? seconds : QString::fromUtf8(NetworkTimeout.defaultValue).toInt();
+}
+
+int databaseBusyTimeoutMs()
+{
+    bool ok = false;
+    const int ms = read(BusyTimeout).trimmed().toInt(&ok);
+    return ok && ms >= 0 ? ms : QString::fromUtf8(BusyTimeout.defaultValue).toInt();
 }
 
 void writeDefaults()

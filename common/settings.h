@@ -33,6 +33,9 @@ QString exchangeRateServer();
 QString announcementsServer();
 // How long a fetch from the network may take, in seconds (a bad or non-positive value: 10).
 int networkTimeoutSeconds();
+// How long a database connection waits for another connection's lock before it gives up, in
+// milliseconds (a bad or negative value: 5000).
+int databaseBusyTimeoutMs();
 
 // Writes velostra.ini with every key at its default when the file lacks it.
 void writeDefaults();

@@ -25,8 +25,8 @@ constexpr int SayfaBoyutu = 1024;
 // Opens the file (creating it only when olustur is true) with its key ("" for a plain file) and
 // reads its schema once, so a wrong key or a foreign file fails here. sayfa 0 chooses the page
 // size as above (SayfaBoyutu for a new or empty file); another value is used as it is. The
-// connection has a busy timeout of five seconds and no function of the program registered.
-// Null on failure, with the reason in *neden.
+// connection has a busy timeout of `Veritabani/KilitBeklemeMs` (five seconds) and no function of the program
+// registered. Null on failure, with the reason in *neden.
 sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa = 0);
 
 // The cipher page size the connection reads its main file with.

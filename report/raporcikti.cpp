@@ -75,7 +75,7 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
         sqlite3_close_v2(db);
         return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
     sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
     const QByteArray metin = sql.toUtf8();
