@@ -317,6 +317,56 @@ void sumFinal(sqlite3_context *context)
     resultNumber(context, Decimal::fromRaw(state->raw));
 }
 
+// kesin_toplamlar(alfiyat, satfiyat, stok): the product list's four sums in one pass, exact:
+// every value read once from its stored text as a Decimal, the sums given back as
+// ten-thousandths, "alis;satis;stokAlis;stokSatis".
+std::optional<Decimal> kesinSayi(sqlite3_value *value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return std::nullopt;
+    const void *text = sqlite3_value_text16(value);
+    if (!text)
+        return std::nullopt;
+    return Decimal::parse(
+        QStringView(static_cast<const char16_t *>(text), qsizetype(sqlite3_value_bytes16(value) / 2)));
+}
+
+struct KesinToplamlar
+{
+    qint64 alis, satis, stokAlis, stokSatis;
+};
+
+void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    auto *t = static_cast<KesinToplamlar *>(sqlite3_aggregate_context(context, sizeof(KesinToplamlar)));
+    if (!t)
+        return;
+    const std::optional<Decimal> alis = kesinSayi(argv[0]);
+    const std::optional<Decimal> satis = kesinSayi(argv[1]);
+    const std::optional<Decimal> stok = kesinSayi(argv[2]);
+    if (alis) {
+        t->alis += alis->raw();
+        if (stok)
+            t->stokAlis += (*stok * *alis).raw();
+    }
+    if (satis) {
+        t->satis += satis->raw();
+        if (stok)
+            t->stokSatis += (*stok * *satis).raw();
+    }
+}
+
+void kesinToplamSonu(sqlite3_context *context)
+{
+    const auto *t = static_cast<KesinToplamlar *>(sqlite3_aggregate_context(context, 0));
+    const KesinToplamlar bos{0, 0, 0, 0};
+    if (!t)
+        t = &bos;
+    const QByteArray text = QByteArray::number(t->alis) + ';' + QByteArray::number(t->satis) + ';' +
+                            QByteArray::number(t->stokAlis) + ';' + QByteArray::number(t->stokSatis);
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB)
@@ -344,6 +394,8 @@ bool registerAll(sqlite3 *db)
     ok = ok && sqlite3_create_function(db, "cdate", 1, flags, nullptr, cdateFunction, nullptr, nullptr) ==
                    SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "sum", 1, flags, nullptr, nullptr, sumStep, sumFinal) == SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                       nullptr, kesinToplamAdimi, kesinToplamSonu) == SQLITE_OK;
     return ok;
 }
 

@@ -3,7 +3,8 @@
 // What the program's SQL expects of the database engine besides plain SQLite, registered on
 // every connection: the Turkish case-insensitive collation TURKCE (named by every text
 // column of the schema), a Turkish case-insensitive LIKE, and the conversions the queries
-// use on stored Turkish texts: cdbl, datevalue, cdate and a sum over "1.234,50"-style texts.
+// use on stored Turkish texts: cdbl, datevalue, cdate, a sum over "1.234,50"-style texts and
+// the product list's exact sums (kesin_toplamlar).
 
 struct sqlite3;
 

@@ -3,6 +3,7 @@
 #include "common/dugme.h"
 #include "common/renk.h"
 #include "common/settings.h"
+#include "data/resimjpeg.h"
 #include "data/veribaglanti.h"
 #include "options/arayuzrengi.h"
 #include "options/renkkayit.h"

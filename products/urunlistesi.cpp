@@ -3,9 +3,8 @@
 #include "products/urunislemleri.h"
 
 #include "common/turkish.h"
+#include "data/deyim.h"
 #include "data/veribaglanti.h"
-
-#include <sqlcipher/sqlite3.h>
 
 #include <QSet>
 
@@ -19,96 +18,6 @@ constexpr int SayfaBoyu = 250;
 
 const QString Sutunlar =
     QStringLiteral("otokod,barkod,uruncinsi,alfiyat,satfiyat,stok,kritikstok,grupkodu,depomagaza");
-
-struct Deyim
-{
-    sqlite3_stmt *stmt = nullptr;
-    ~Deyim() { sqlite3_finalize(stmt); }
-};
-
-bool hazirla(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, Deyim &deyim)
-{
-    if (!vb.bagli())
-        return false;
-    if (sqlite3_prepare_v2(vb.handle(), sql.toUtf8().constData(), -1, &deyim.stmt, nullptr) != SQLITE_OK)
-        return false;
-    for (int i = 0; i < degerler.size(); ++i) {
-        const QVariant &v = degerler[i];
-        int rc;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            rc = sqlite3_bind_int64(deyim.stmt, i + 1, v.toLongLong());
-        } else {
-            const QByteArray metin = v.toString().toUtf8();
-            rc = sqlite3_bind_text(deyim.stmt, i + 1, metin.constData(), metin.size(), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            return false;
-    }
-    return true;
-}
-
-QString sutunMetni(sqlite3_stmt *stmt, int sutun)
-{
-    const void *veri = sqlite3_column_text16(stmt, sutun);
-    if (!veri)
-        return {};
-    return QString::fromUtf16(static_cast<const char16_t *>(veri), sqlite3_column_bytes16(stmt, sutun) / 2);
-}
-
-std::optional<Decimal> sayiOku(sqlite3_value *deger)
-{
-    if (sqlite3_value_type(deger) == SQLITE_NULL)
-        return std::nullopt;
-    const void *veri = sqlite3_value_text16(deger);
-    if (!veri)
-        return std::nullopt;
-    return Decimal::parse(
-        QStringView(static_cast<const char16_t *>(veri), qsizetype(sqlite3_value_bytes16(deger) / 2)));
-}
-
-// The four sums of the totals in one pass, exact: every value is read once from its stored
-// text as a Decimal, and the sums go back as ten-thousandths, "alis;satis;stokAlis;stokSatis".
-struct ToplamDurumu
-{
-    qint64 alis, satis, stokAlis, stokSatis;
-};
-
-void toplamAdimi(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    auto *t = static_cast<ToplamDurumu *>(sqlite3_aggregate_context(ctx, sizeof(ToplamDurumu)));
-    if (!t)
-        return;
-    const std::optional<Decimal> alis = sayiOku(argv[0]);
-    const std::optional<Decimal> satis = sayiOku(argv[1]);
-    const std::optional<Decimal> stok = sayiOku(argv[2]);
-    if (alis) {
-        t->alis += alis->raw();
-        if (stok)
-            t->stokAlis += (*stok * *alis).raw();
-    }
-    if (satis) {
-        t->satis += satis->raw();
-        if (stok)
-            t->stokSatis += (*stok * *satis).raw();
-    }
-}
-
-void toplamSonu(sqlite3_context *ctx)
-{
-    const auto *t = static_cast<ToplamDurumu *>(sqlite3_aggregate_context(ctx, 0));
-    const ToplamDurumu bos{0, 0, 0, 0};
-    if (!t)
-        t = &bos;
-    const QByteArray metin = QByteArray::number(t->alis) + ';' + QByteArray::number(t->satis) + ';' +
-                             QByteArray::number(t->stokAlis) + ';' + QByteArray::number(t->stokSatis);
-    sqlite3_result_text(ctx, metin.constData(), int(metin.size()), SQLITE_TRANSIENT);
-}
-
-bool toplamIsleviniKaydet(sqlite3 *db)
-{
-    return sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
-                                   nullptr, toplamAdimi, toplamSonu) == SQLITE_OK;
-}
 
 QString siralamaMetni(const Siralama &s)
 {
@@ -135,7 +44,7 @@ void listeBaglantisiniHazirla(VeriBaglanti &vb)
     // Room for the whole product table in the page cache: re-sorting and paging through a long
     // list then reads no page twice from the (encrypted) file.
     if (vb.bagli())
-        sqlite3_exec(vb.handle(), "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 QStringList sutunBasliklari()
@@ -176,14 +85,13 @@ namespace {
 std::optional<QVector<qint64>> anahtarSorgusu(VeriBaglanti &vb, const QString &sql,
                                               const QVariantList &degerler)
 {
-    Deyim deyim;
-    if (!hazirla(vb, sql, degerler, deyim))
+    Deyim deyim(vb, sql);
+    if (!deyim.bagla(degerler))
         return std::nullopt;
     QVector<qint64> sonuc;
-    int rc;
-    while ((rc = sqlite3_step(deyim.stmt)) == SQLITE_ROW)
-        sonuc.append(sqlite3_column_int64(deyim.stmt, 0));
-    if (rc != SQLITE_DONE)
+    while (deyim.sonraki())
+        sonuc.append(deyim.tamsayi(0));
+    if (!deyim.basarili())
         return std::nullopt;
     return sonuc;
 }
@@ -222,24 +130,18 @@ std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre
 
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
 {
-    if (!vb.bagli() || !toplamIsleviniKaydet(vb.handle()))
-        return std::nullopt;
     const Kosul k = kosul(filtre);
-    Deyim deyim;
-    if (!hazirla(
-            vb,
-            QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
-                k.metin,
-            k.degerler, deyim))
+    // kesin_toplamlar: the four sums in one pass, exact (data/sqlfunctions).
+    Deyim deyim(
+        vb, QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
+                k.metin);
+    if (!deyim.bagla(k.degerler) || !deyim.sonraki())
         return std::nullopt;
-    if (sqlite3_step(deyim.stmt) != SQLITE_ROW)
-        return std::nullopt;
-    const QList<QByteArray> sumlar =
-        QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(deyim.stmt, 1))).split(';');
+    const QList<QByteArray> sumlar = deyim.metin(1).toLatin1().split(';');
     if (sumlar.size() != 4)
         return std::nullopt;
     Toplamlar t;
-    t.sayi = sqlite3_column_int64(deyim.stmt, 0);
+    t.sayi = deyim.tamsayi(0);
     t.alis = Decimal::fromRaw(sumlar[0].toLongLong());
     t.satis = Decimal::fromRaw(sumlar[1].toLongLong());
     t.stokAlis = Decimal::fromRaw(sumlar[2].toLongLong());
@@ -281,28 +183,25 @@ std::optional<QHash<qint64, ListeSatiri>> satirlar(VeriBaglanti &vb, const QVect
             yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
             degerler.append(QVariant::fromValue<qlonglong>(anahtarlar[bas + i]));
         }
-        Deyim deyim;
-        if (!hazirla(vb,
-                     QStringLiteral("SELECT ") + Sutunlar +
-                         QStringLiteral(" FROM URUNLER WHERE otokod IN (") + yerler + QLatin1Char(')'),
-                     degerler, deyim))
+        Deyim deyim(vb, QStringLiteral("SELECT ") + Sutunlar +
+                            QStringLiteral(" FROM URUNLER WHERE otokod IN (") + yerler + QLatin1Char(')'));
+        if (!deyim.bagla(degerler))
             return std::nullopt;
-        int rc;
-        while ((rc = sqlite3_step(deyim.stmt)) == SQLITE_ROW) {
+        while (deyim.sonraki()) {
             ListeSatiri s;
-            s.otokod = sqlite3_column_int64(deyim.stmt, 0);
-            s.barkod = sutunMetni(deyim.stmt, 1);
-            s.uruncinsi = sutunMetni(deyim.stmt, 2);
-            s.alfiyat = fiyatGosterimi(sutunMetni(deyim.stmt, 3));
-            s.satfiyat = fiyatGosterimi(sutunMetni(deyim.stmt, 4));
-            s.stok = sutunMetni(deyim.stmt, 5);
-            s.kritikstok = sutunMetni(deyim.stmt, 6);
-            s.grupkodu = sutunMetni(deyim.stmt, 7);
-            s.depomagaza = sutunMetni(deyim.stmt, 8);
+            s.otokod = deyim.tamsayi(0);
+            s.barkod = deyim.metin(1);
+            s.uruncinsi = deyim.metin(2);
+            s.alfiyat = fiyatGosterimi(deyim.metin(3));
+            s.satfiyat = fiyatGosterimi(deyim.metin(4));
+            s.stok = deyim.metin(5);
+            s.kritikstok = deyim.metin(6);
+            s.grupkodu = deyim.metin(7);
+            s.depomagaza = deyim.metin(8);
             s.kritik = listedeKritik(s.stok, s.kritikstok);
             sonuc.insert(s.otokod, s);
         }
-        if (rc != SQLITE_DONE)
+        if (!deyim.basarili())
             return std::nullopt;
     }
     return sonuc;

@@ -173,9 +173,11 @@ bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QStrin
         // Text columns: a value is kept exactly as written ("00012" stays "00012").
         tanimlar << koseli(s) + QStringLiteral(" TEXT");
     }
-    // Rows of an earlier printout that never ended are kept, as they would have been row by row.
+    // Rows of an earlier printout that never ended are kept, as they would have been row by row;
+    // rows that cannot be kept (a full disk) are given up, not tried again for ever.
     while (m_baglanti->islemde())
-        m_baglanti->islemOnayla();
+        if (!m_baglanti->islemOnayla())
+            m_baglanti->islemGeriAl();
     if (!RaporTablosuSil(tabloAdi))
         return false;
     if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")

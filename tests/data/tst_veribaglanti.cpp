@@ -1,4 +1,5 @@
 #include "common/settings.h"
+#include "data/resimjpeg.h"
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
