@@ -12,9 +12,9 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QHostInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <sqlcipher/sqlite3.h>
@@ -237,12 +237,12 @@ QString VeriBaglanti::baglantiMetni() const
                QStringLiteral("; UID=") + m_user + QStringLiteral("; PWD=") + pw;
     case 2:
         return QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};SERVER=") +
-               (blankHost ? QHostInfo::localHostName() : m_host + QStringLiteral(";PORT=") + m_port) +
+               (blankHost ? QSysInfo::machineHostName() : m_host + QStringLiteral(";PORT=") + m_port) +
                QStringLiteral(";DATABASE=") + m_veritabaniAdi + QStringLiteral("; USER=") + m_user +
                QStringLiteral(";PASSWORD=") + pw + QStringLiteral(";OPTION=3;");
     case 3:
         return QStringLiteral("Driver={SQL Server};Server=") +
-               (blankHost ? QHostInfo::localHostName()
+               (blankHost ? QSysInfo::machineHostName()
                           : m_host + QStringLiteral(";Address=") + m_host + QLatin1Char(',') + m_port) +
                QStringLiteral(";Network=DBMSSOCN;Database=") + m_veritabaniAdi + QStringLiteral(";Uid=") +
                m_user + QStringLiteral(";Pwd=") + pw + QLatin1Char(';');
