@@ -1,6 +1,7 @@
 #include "announcements/kurlar.h"
 
 #include "common/decimal.h"
+#include "platform/zamanlayici.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -99,13 +100,11 @@ void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint6
         QTimer::singleShot(0, baglam, [bitti] { bitti(std::nullopt); });
         return;
     }
-    QNetworkRequest istek(adres);
-    istek.setTransferTimeout(zamanAsimiMs);
-    QNetworkReply *cevap = ag.get(istek);
-    // The transfer timeout only watches for silence; this watches the whole fetch.
-    auto *sure = new QTimer(cevap);
+    QNetworkReply *cevap = ag.get(QNetworkRequest(adres));
+    // One limit for the whole fetch, silence included, on the windows' timers (tests step it).
+    auto *sure = new platform::Zamanlayici(cevap);
     sure->setSingleShot(true);
-    QObject::connect(sure, &QTimer::timeout, cevap, &QNetworkReply::abort);
+    QObject::connect(sure, &platform::Zamanlayici::timeout, cevap, &QNetworkReply::abort);
     sure->start(zamanAsimiMs);
     QObject::connect(cevap, &QNetworkReply::downloadProgress, cevap,
                      [cevap, enFazlaBayt](qint64 alinan, qint64) {

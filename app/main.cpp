@@ -67,18 +67,18 @@ anaform &anaformuYukle()
     return *kasa;
 }
 
-// `velostra --dene`: a check of an installation. The program starts as always; once its sign-in
-// window is on the screen it says so and leaves through that window's safe exit.
-void giristeCik(sistemegirfrm &giris)
+// `velostra --dene`: a check of an installation. The program starts as always; once its splash is
+// on the screen it passes on to the sign-in window at once (the splash's own wait is no part of
+// the check), says the window is open and leaves through that window's safe exit.
+void giristeCik(splah &acilis, sistemegirfrm &giris)
 {
-    auto *bekleyici = new QTimer(&giris);
-    QObject::connect(bekleyici, &QTimer::timeout, &giris, [&giris] {
-        if (!giris.isVisible())
-            return;
-        QTextStream(stdout) << "Giriş penceresi açıldı: " << giris.windowTitle() << Qt::endl;
-        giris.Button2->click();
+    QTimer::singleShot(0, &giris, [&acilis, &giris] {
+        acilis.Timer1_Timer();
+        QTimer::singleShot(0, &giris, [&giris] {
+            QTextStream(stdout) << "Giriş penceresi açıldı: " << giris.windowTitle() << Qt::endl;
+            giris.Button2->click();
+        });
     });
-    bekleyici->start(100);
 }
 
 } // namespace
@@ -116,8 +116,6 @@ int main(int argc, char *argv[])
     // The splash and the sign-in stay loaded, hidden, for the whole run.
     sistemegirfrm giris;
     satisEkraniniBagla(giris, anaformuYukle);
-    if (secenekVar(argc, argv, "--dene"))
-        giristeCik(giris);
     // `velostra --musteriler`: the same sign-in leads to the customer list instead of the till.
     if (secenekVar(argc, argv, "--musteriler")) {
         giris.girisBasarili = [](const QString &, const Haklar &haklar, const FirmaKaydi &firma) {
@@ -127,6 +125,8 @@ int main(int argc, char *argv[])
     }
     splah acilis(&giris);
     acilis.show();
+    if (secenekVar(argc, argv, "--dene"))
+        giristeCik(acilis, giris);
     const int sonuc = app.exec();
     VeriBaglanti::tumBaglantilariKapat();
     return sonuc;

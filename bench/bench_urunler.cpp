@@ -103,7 +103,6 @@ int main(int argc, char *argv[])
     TestFolder folder;
     urunleriYaz(folder, sayi);
     sqlite3 *taban = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
-    urunkarti::toplamIsleviniKaydet(taban);
 
     // Opening: the window made (connection, first list of every product, totals, groups, colour),
     // shown and painted.

@@ -12,8 +12,6 @@
 #include <quazip.h>
 #include <quazipfile.h>
 
-#include <sqlcipher/sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -387,7 +385,7 @@ bool odemeyiDuzelt(VeriBaglanti &vb, const QString &otokod, const QString &kart,
     vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), toplam);
     if (!vb.VeriTablosunuGuncelle(QStringLiteral("ODEMELER"), QStringLiteral("otokod"), otokod))
         return hataVer(hata, vb.sonHata());
-    if (sqlite3_changes(vb.handle()) < 1)
+    if (vb.degisenSatirSayisi() < 1)
         return hataVer(hata, QStringLiteral("Ödeme kaydı bulunamadı."));
     if (!islem.commit())
         return hataVer(hata, vb.sonHata());

@@ -58,10 +58,11 @@ constexpr Key ExchangeRateServer{"Ag/KurSunucusu", "https://www.tcmb.gov.tr"};
 constexpr Key AnnouncementsServer{"Ag/DuyuruSunucusu", ""};
 constexpr Key NetworkTimeout{"Ag/ZamanAsimiSaniye", "10"};
 constexpr Key ServerTimeout{"Veritabani/SunucuZamanAsimiSaniye", "10"};
+constexpr Key BusyTimeout{"Veritabani/KilitBeklemeMs", "5000"};
 
 constexpr Key AllKeys[] = {DatabasePassword,    SuperAdminPassword, FirstUserName, FirstUserPassword,
                            ReceiptPrinter,      TemplateDesigner,   TillPassword,  ExchangeRateServer,
-                           AnnouncementsServer, NetworkTimeout,     ServerTimeout};
+                           AnnouncementsServer, NetworkTimeout,     ServerTimeout, BusyTimeout};
 
 QString iniPath()
 {
@@ -130,6 +131,13 @@ int networkTimeoutSeconds()
 int serverTimeoutSeconds()
 {
     return seconds(ServerTimeout);
+}
+
+int databaseBusyTimeoutMs()
+{
+    bool ok = false;
+    const int ms = read(BusyTimeout).trimmed().toInt(&ok);
+    return ok && ms >= 0 ? ms : QString::fromUtf8(BusyTimeout.defaultValue).toInt();
 }
 
 void writeDefaults()

@@ -36,6 +36,9 @@ int networkTimeoutSeconds();
 // How long a database server may take to answer a connection, in seconds (a bad or non-positive
 // value: 10).
 int serverTimeoutSeconds();
+// How long a database connection waits for another connection's lock before it gives up, in
+// milliseconds (a bad or negative value: 5000).
+int databaseBusyTimeoutMs();
 
 // Writes velostra.ini with every key at its default when the file lacks it.
 void writeDefaults();

@@ -1,10 +1,9 @@
 #include "customers/hesap.h"
 
 #include "common/turkish.h"
+#include "data/deyim.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
-
-#include <sqlcipher/sqlite3.h>
 
 namespace musteriler {
 
@@ -104,51 +103,32 @@ QVector<Hareket> HareketleriOku(VeriBaglanti &vb, const QString &kosul, const QV
         return sonuc;
     // Tens of thousands of rows: read straight from the statement into the movements, without the
     // record set's copy of every cell.
-    const QByteArray sql =
-        (QStringLiteral("SELECT ") + HareketSutunlari +
-         QStringLiteral(", cari_kodu, grup_kodu, adisoyadi FROM MUSTERIDATA WHERE ") + kosul)
-            .toUtf8();
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(vb.handle(), sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-        qWarning("MUSTERIDATA: %s", sqlite3_errmsg(vb.handle()));
-        sqlite3_finalize(st);
+    const QString sql = (QStringLiteral("SELECT ") + HareketSutunlari +
+                         QStringLiteral(", cari_kodu, grup_kodu, adisoyadi FROM MUSTERIDATA WHERE ") + kosul);
+    Deyim st(vb, sql);
+    if (!st.bagla(degerler)) {
+        qWarning("MUSTERIDATA: %s", qPrintable(st.hata()));
         return sonuc;
     }
-    QList<QByteArray> metinler;
-    for (int i = 0; i < degerler.size(); ++i) {
-        const QVariant &d = degerler[i];
-        if (d.typeId() == QMetaType::LongLong || d.typeId() == QMetaType::Int) {
-            sqlite3_bind_int64(st, i + 1, d.toLongLong());
-        } else {
-            metinler.append(d.toString().toUtf8());
-            sqlite3_bind_text(st, i + 1, metinler.last().constData(), int(metinler.last().size()),
-                              SQLITE_STATIC);
-        }
-    }
-    auto metin = [st](int c) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
-                                 sqlite3_column_bytes(st, c));
-    };
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (st.sonraki()) {
         Hareket h;
-        h.otokod = sqlite3_column_int64(st, 0);
-        h.islemtipi = metin(1);
-        h.urunkodu = metin(2);
-        h.urunadi = metin(3);
-        h.birimi = metin(4);
-        h.miktar = metin(5);
-        h.fiyat = metin(6);
-        h.tutar = metin(7);
-        h.islemtarihi = metin(8);
-        h.aciklama = metin(9);
-        h.alisfiyati = metin(10);
-        h.islemid = metin(11);
-        h.cari_kodu = metin(12);
-        h.grup_kodu = metin(13);
-        h.adisoyadi = metin(14);
+        h.otokod = st.tamsayi(0);
+        h.islemtipi = st.metin(1);
+        h.urunkodu = st.metin(2);
+        h.urunadi = st.metin(3);
+        h.birimi = st.metin(4);
+        h.miktar = st.metin(5);
+        h.fiyat = st.metin(6);
+        h.tutar = st.metin(7);
+        h.islemtarihi = st.metin(8);
+        h.aciklama = st.metin(9);
+        h.alisfiyati = st.metin(10);
+        h.islemid = st.metin(11);
+        h.cari_kodu = st.metin(12);
+        h.grup_kodu = st.metin(13);
+        h.adisoyadi = st.metin(14);
         sonuc.append(std::move(h));
     }
-    sqlite3_finalize(st);
     return sonuc;
 }
 

@@ -1,9 +1,8 @@
 #include "customers/raporlar.h"
 
+#include "data/deyim.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
-
-#include <sqlcipher/sqlite3.h>
 
 namespace musteriler {
 
@@ -31,7 +30,7 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
     // Every customer's sum runs over the index (cariotokod, tarihno, bakiyeno) in key order; each
     // movement's share is a whole number of ten-thousandths, which SQLite's total() adds exactly
     // (below 2^53), so a balance of exactly zero is zero.
-    const QByteArray sql =
+    const QString sql =
         QStringLiteral(
             "WITH b AS (SELECT cariotokod AS k, CAST(total(bakiyeno) AS INTEGER) AS bakiye FROM MUSTERIDATA "
             "WHERE tarihno <= %2 OR tarihno IS NULL GROUP BY cariotokod) "
@@ -40,40 +39,33 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
             "ON c.otokod_cari = b.k AND CAST(c.otokod_cari AS TEXT) = b.k WHERE b.bakiye %1 0 "
             "ORDER BY c.adisoyadi ASC, c.otokod_cari ASC")
             .arg(yon == BakiyeYonu::Borclular ? QLatin1Char('>') : QLatin1Char('<'))
-            .arg(tarihno::gunSonu(gun))
-            .toUtf8();
+            .arg(tarihno::gunSonu(gun));
     // Tens of thousands of rows: read straight from the statement.
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(vb.handle(), sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-        qWarning("MUSTERILER: %s", sqlite3_errmsg(vb.handle()));
-        sqlite3_finalize(st);
+    Deyim st(vb, sql);
+    if (!st.basarili()) {
+        qWarning("MUSTERILER: %s", qPrintable(st.hata()));
         return liste;
     }
-    auto metin = [st](int c) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
-                                 sqlite3_column_bytes(st, c));
-    };
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (st.sonraki()) {
         BakiyeSatiri b;
         Musteri &m = b.musteri;
-        m.otokod_cari = sqlite3_column_int64(st, 0);
-        m.cari_kodu = metin(1);
-        m.grup_kodu = metin(2);
-        m.adisoyadi = metin(3);
-        m.ev_tel = metin(4);
-        m.is_tel = metin(5);
-        m.cep_tel = metin(6);
-        m.eposta = metin(7);
-        m.sirket = metin(8);
-        m.vdaire = metin(9);
-        m.vno = metin(10);
-        m.adres = metin(11);
-        b.bakiye = Decimal::fromRaw(sqlite3_column_int64(st, 12));
+        m.otokod_cari = st.tamsayi(0);
+        m.cari_kodu = st.metin(1);
+        m.grup_kodu = st.metin(2);
+        m.adisoyadi = st.metin(3);
+        m.ev_tel = st.metin(4);
+        m.is_tel = st.metin(5);
+        m.cep_tel = st.metin(6);
+        m.eposta = st.metin(7);
+        m.sirket = st.metin(8);
+        m.vdaire = st.metin(9);
+        m.vno = st.metin(10);
+        m.adres = st.metin(11);
+        b.bakiye = Decimal::fromRaw(st.tamsayi(12));
         m.sonbakiye = b.bakiye.toMoneyText();
         liste.toplam += b.bakiye;
         liste.satirlar.append(std::move(b));
     }
-    sqlite3_finalize(st);
     return liste;
 }
 

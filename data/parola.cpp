@@ -1,7 +1,7 @@
 #include "data/parola.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -10,10 +10,33 @@ namespace {
 constexpr int Rounds = 20000;
 constexpr int DigestLength = 32;
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), on QtCore alone.
+QByteArray pbkdf2Sha256(const QByteArray &parola, const QByteArray &salt, int rounds, int length)
+{
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, parola);
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        hmac.reset();
+        hmac.addData(salt);
+        const char sira[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        hmac.addData(sira, 4);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < rounds; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype j = 0; j < t.size(); ++j)
+                t[j] = char(t[j] ^ u[j]);
+        }
+        key += t;
+    }
+    return key.left(length);
+}
+
 QByteArray digest(const QString &parola, const QByteArray &salt, int rounds)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, parola.toUtf8(), salt, rounds,
-                                              DigestLength);
+    return pbkdf2Sha256(parola.toUtf8(), salt, rounds, DigestLength);
 }
 
 } // namespace

@@ -283,7 +283,7 @@ bool dosyayiGuncelle(const QString &path, const QString &key, QString *error)
     sqlite3 *db = kurulum::dosyaAc(path, key, false, error);
     if (!db)
         return false;
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
     const bool ok = guncelle(db, error);
     sqlite3_close_v2(db);
     return ok;

@@ -317,6 +317,60 @@ void sumFinal(sqlite3_context *context)
     resultNumber(context, Decimal::fromRaw(state->raw));
 }
 
+// kesin_toplamlar(alfiyat, satfiyat, stok): the product list's four sums in one pass, exact and
+// without overflow: every value read once from its stored text as a Decimal, the sums given back
+// whole as the bytes of a KesinToplamlar.
+std::optional<Decimal> kesinSayi(sqlite3_value *value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return std::nullopt;
+    // The stored UTF-8 as it is: a number's text is a few ASCII characters, widened here on the
+    // stack instead of SQLite converting every value to a UTF-16 copy.
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    if (!text)
+        return std::nullopt;
+    const int size = sqlite3_value_bytes(value);
+    char16_t wide[64];
+    if (size > int(std::size(wide)))
+        return Decimal::parse(QString::fromUtf8(text, size));
+    for (int i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return Decimal::parse(QString::fromUtf8(text, size));
+        wide[i] = char16_t(text[i]);
+    }
+    return Decimal::parse(QStringView(wide, size));
+}
+
+void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    // SQLite gives the context zero-filled, which is an empty sum.
+    auto *t = static_cast<KesinToplamlar *>(sqlite3_aggregate_context(context, sizeof(KesinToplamlar)));
+    if (!t)
+        return;
+    const std::optional<Decimal> alis = kesinSayi(argv[0]);
+    const std::optional<Decimal> satis = kesinSayi(argv[1]);
+    const std::optional<Decimal> stok = kesinSayi(argv[2]);
+    if (alis) {
+        t->alis.add(*alis);
+        if (stok)
+            t->stokAlis.addProduct(*stok, *alis);
+    }
+    if (satis) {
+        t->satis.add(*satis);
+        if (stok)
+            t->stokSatis.addProduct(*stok, *satis);
+    }
+}
+
+void kesinToplamSonu(sqlite3_context *context)
+{
+    const auto *t = static_cast<KesinToplamlar *>(sqlite3_aggregate_context(context, 0));
+    const KesinToplamlar bos{};
+    if (!t)
+        t = &bos;
+    sqlite3_result_blob(context, t, int(sizeof(KesinToplamlar)), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB)
@@ -344,6 +398,8 @@ bool registerAll(sqlite3 *db)
     ok = ok && sqlite3_create_function(db, "cdate", 1, flags, nullptr, cdateFunction, nullptr, nullptr) ==
                    SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "sum", 1, flags, nullptr, nullptr, sumStep, sumFinal) == SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       nullptr, kesinToplamAdimi, kesinToplamSonu) == SQLITE_OK;
     return ok;
 }
 

@@ -3,11 +3,20 @@
 // What the program's SQL expects of the database engine besides plain SQLite, registered on
 // every connection: the Turkish case-insensitive collation TURKCE (named by every text
 // column of the schema), a Turkish case-insensitive LIKE, and the conversions the queries
-// use on stored Turkish texts: cdbl, datevalue, cdate and a sum over "1.234,50"-style texts.
+// use on stored Turkish texts: cdbl, datevalue, cdate, a sum over "1.234,50"-style texts and
+// the product list's exact sums (kesin_toplamlar).
+
+#include "common/decimal.h"
 
 struct sqlite3;
 
 namespace sqlfunctions {
+
+// What kesin_toplamlar(alfiyat, satfiyat, stok) gives back, as the bytes of its blob.
+struct KesinToplamlar
+{
+    DecimalSum alis, satis, stokAlis, stokSatis;
+};
 
 bool registerAll(sqlite3 *db);
 

@@ -3,24 +3,25 @@
 #include "common/decimal.h"
 #include "common/settings.h"
 #include "common/turkish.h"
+#include "data/acikbaglantilar.h"
+#include "data/deyim.h"
+#include "data/resimjpeg.h"
 #include "data/sqlfunctions.h"
 #include "data/sunucubaglantisi.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
 #include "platform/platform.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSettings>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cmath>
 #include <cstring>
-#include <set>
 
 namespace {
 
@@ -47,33 +48,7 @@ QString sqliteError(sqlite3 *db)
 
 bool bindAll(sqlite3_stmt *stmt, const QVariantList &params)
 {
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant &v = params[i];
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(stmt, i + 1);
-        } else if (v.typeId() == QMetaType::QByteArray) {
-            const QByteArray bytes = v.toByteArray();
-            rc = sqlite3_bind_blob(stmt, i + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-        } else if (v.typeId() == QMetaType::Double) {
-            // A number stays a number, so it compares with cdbl() and sum() by value.
-            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
-        } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-            // Dates travel in the stored Turkish form, so datevalue(?) and cdate(?) read them.
-            const QString form =
-                v.typeId() == QMetaType::QDate ? dateText(v.toDate()) : momentText(v.toDateTime());
-            const QByteArray text = form.toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
-        } else {
-            const QByteArray text = v.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            return false;
-    }
-    return true;
+    return deyim::degerleriBagla(stmt, params) == SQLITE_OK;
 }
 
 QVariant columnValue(sqlite3_stmt *stmt, int column)
@@ -101,61 +76,16 @@ QString BenzersizKodUret()
     return hex.left(20) + QLatin1Char('H');
 }
 
-std::set<VeriBaglanti *> &acikNesneler()
-{
-    static std::set<VeriBaglanti *> nesneler;
-    return nesneler;
-}
-
 } // namespace
 
 VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner)
 {
-    static const bool cikistaKapat = [] {
-        platform::cikistaCalistir(&VeriBaglanti::tumBaglantilariKapat);
-        return true;
-    }();
-    Q_UNUSED(cikistaKapat);
-    acikNesneler().insert(this);
-}
-
-void VeriBaglanti::tumBaglantilariKapat()
-{
-    // A server rolls back what its connection left open when the connection ends.
-    for (VeriBaglanti *vb : acikNesneler()) {
-        if (vb->m_sunucu) {
-            vb->m_sunucu.reset();
-            vb->m_transactionDepth = 0;
-            vb->kayitDizisiniBosalt();
-        }
-    }
-    QSet<QString> bosaltilan;
-    for (VeriBaglanti *vb : acikNesneler()) {
-        if (!vb->m_db)
-            continue;
-        if (vb->m_transactionDepth > 0)
-            sqlite3_exec(vb->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        vb->m_transactionDepth = 0;
-        const QString dosya = QString::fromUtf8(sqlite3_db_filename(vb->m_db, "main"));
-        if (!bosaltilan.contains(dosya) &&
-            sqlite3_wal_checkpoint_v2(vb->m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-                SQLITE_OK)
-            bosaltilan.insert(dosya);
-    }
-    // The last connection of a file to close removes its emptied log.
-    for (VeriBaglanti *vb : acikNesneler()) {
-        if (!vb->m_db)
-            continue;
-        vb->deyimleriBirak();
-        sqlite3_close_v2(vb->m_db);
-        vb->m_db = nullptr;
-        vb->kayitDizisiniBosalt();
-    }
+    acikbaglantilar::ekle(this);
 }
 
 VeriBaglanti::~VeriBaglanti()
 {
-    acikNesneler().erase(this);
+    acikbaglantilar::cikar(this);
     if (m_db) {
         if (m_transactionDepth > 0)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -783,6 +713,11 @@ bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params
     return execute(sql, params);
 }
 
+int VeriBaglanti::degisenSatirSayisi() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
 void VeriBaglanti::VeriTablosunaEKLE(const QString &fieldAdi, const QString &icerik, int fieldinTuru,
                                      bool yeniSatir)
 {
@@ -1139,35 +1074,4 @@ void VeriBaglanti::islemGeriAl()
         execute(QStringLiteral("RELEASE s%1").arg(m_transactionDepth), {});
     }
     m_hata = reason;
-}
-
-bool ResmiJpegBaytlari(const QImage &resim, int kalite, QByteArray *bytes, QString *error)
-{
-    if (resim.isNull()) {
-        if (error)
-            *error = QStringLiteral("Cannot save the image. GDI+ Error:2");
-        return false;
-    }
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!resim.save(&buffer, "JPEG", kalite)) {
-        if (error)
-            *error = QStringLiteral("Cannot save the image. GDI+ Error:7");
-        return false;
-    }
-    return true;
-}
-
-bool ResmiJpegKaydet(const QImage &resim, const QString &dosya, int kalite, QString *error)
-{
-    QByteArray bytes;
-    if (!ResmiJpegBaytlari(resim, kalite, &bytes, error))
-        return false;
-    QFile file(dosya);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = QStringLiteral("Cannot save the image. GDI+ Error:7");
-        return false;
-    }
-    return true;
 }

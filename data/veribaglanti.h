@@ -131,6 +131,8 @@ public:
 
     // Runs a statement that returns no rows; false on failure (hataVar()).
     bool SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params = {});
+    // Rows the last INSERT, UPDATE or DELETE of this connection wrote (0 while not connected).
+    int degisenSatirSayisi() const;
 
     // --- writes ----------------------------------------------------------------------------
     // Pending row: yeniSatir true empties it first. More than 1000 entries are refused.
@@ -280,8 +282,3 @@ private:
     bool m_started;
     bool m_committed = false;
 };
-
-// Writes a picture as a JPEG file with the given quality (0..100). On failure the reason is
-// "Cannot save the image. GDI+ Error:" followed by a status number (error 5 of the callers).
-bool ResmiJpegKaydet(const QImage &resim, const QString &dosya, int kalite, QString *error = nullptr);
-bool ResmiJpegBaytlari(const QImage &resim, int kalite, QByteArray *bytes, QString *error = nullptr);

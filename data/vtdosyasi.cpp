@@ -1,6 +1,7 @@
 #include "data/vtdosyasi.h"
 
 #include "common/ozeldosya.h"
+#include "common/settings.h"
 #include "data/sqlfunctions.h"
 #include "data/vthatasi.h"
 
@@ -99,7 +100,7 @@ int dene(const QByteArray &yol, const QByteArray &anahtar, int flags, int sayfa,
             sqlite3_exec(db, QByteArray("PRAGMA cipher_page_size = " + QByteArray::number(sayfa)).constData(),
                          nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     *out = db;

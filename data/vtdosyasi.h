@@ -32,8 +32,8 @@ constexpr int DigerSayfaBoyutu = 1024;
 // Opens the file (creating it only when olustur is true) with its key ("" for a plain file) and
 // reads its schema once, so a wrong key or a foreign file fails here. sayfa 0 chooses the page
 // size as above (SayfaBoyutu for a new or empty file); another value is used as it is. The
-// connection has a busy timeout of five seconds and no function of the program registered.
-// Null on failure, with the reason in *neden.
+// connection has a busy timeout of `Veritabani/KilitBeklemeMs` (five seconds) and no function of the program
+// registered. Null on failure, with the reason in *neden.
 sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa = 0);
 
 // How many keys this process has derived from a password (for tests and benchmarks).

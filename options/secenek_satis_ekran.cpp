@@ -4,6 +4,7 @@
 #include "common/renk.h"
 #include "common/secilendosya.h"
 #include "common/settings.h"
+#include "data/resimjpeg.h"
 #include "data/veribaglanti.h"
 #include "options/arayuzrengi.h"
 #include "options/renkkayit.h"

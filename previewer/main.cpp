@@ -2,8 +2,12 @@
 #include "previewer/onizleme.h"
 
 #include <QApplication>
+#include <QTextStream>
+#include <QTimer>
 
 // raporla FILE: shows one report file saved by Velostra until the preview is closed.
+// raporla --dene FILE: a check of an installation; the report is laid out and shown as always,
+// then the program says how many pages it shows and ends.
 int main(int argc, char *argv[])
 {
     // Without a report file there is nothing to show.
@@ -15,7 +19,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("ÖNİZLEME"));
     platform::qtCevirileriniYukle();
     // Only the first argument counts; Qt has taken out its own options by now.
-    const QStringList argumanlar = QApplication::arguments();
+    QStringList argumanlar = QApplication::arguments();
+    const bool dene = argumanlar.size() > 1 && argumanlar.at(1) == QLatin1String("--dene");
+    if (dene)
+        argumanlar.removeAt(1);
     const QString dosya = argumanlar.size() > 1 ? argumanlar.at(1) : QString();
     // Qt's own options (-platform …) alone name no report either.
     if (dosya.isEmpty())
@@ -23,6 +30,11 @@ int main(int argc, char *argv[])
     Onizleme onizleme;
     onizleme.raporuAc(dosya);
     onizleme.showMaximized();
+    if (dene)
+        QTimer::singleShot(0, &onizleme, [&onizleme] {
+            QTextStream(stdout) << "Önizleme açıldı: " << onizleme.sayfaSayisi() << " sayfa" << Qt::endl;
+            QApplication::quit();
+        });
     app.exec();
     return 0;
 }

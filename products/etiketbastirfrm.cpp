@@ -2,6 +2,7 @@
 
 #include "common/renk.h"
 #include "platform/platform.h"
+#include "products/urunciktilari.h"
 #include "products/urunislemleri.h"
 #include "report/raporcikti.h"
 

@@ -4,8 +4,8 @@
 #include "common/decimal.h"
 #include "common/secilendosya.h"
 #include "common/turkish.h"
+#include "data/deyim.h"
 #include "data/veribaglanti.h"
-#include "data/vthatasi.h"
 #include "products/xlsokuyucu.h"
 
 #include <QDir>
@@ -17,7 +17,6 @@
 #include <freexl.h>
 #include <quazip.h>
 #include <quazipfile.h>
-#include <sqlcipher/sqlite3.h>
 
 #include <array>
 #include <cmath>
@@ -697,34 +696,26 @@ AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirl
         return sonuc;
     }
     VeriIslemi islem(vb);
-    sqlite3_stmt *st = nullptr;
-    const char *sql =
-        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
-    if (!islem.basladi() || sqlite3_prepare_v2(vb.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
-        sonuc.hata = vb.sonHata().isEmpty() ? vthata::metin(vb.handle()) : vb.sonHata();
-        sqlite3_finalize(st);
+    if (!islem.basladi()) {
+        sonuc.hata = vb.sonHata();
         return sonuc;
     }
-    struct Bitir
-    {
-        sqlite3_stmt *st;
-        ~Bitir() { sqlite3_finalize(st); }
-    } bitir{st};
-    // Every product gets the storage place the window names (a reset keeps the binding).
-    const QByteArray yerUtf8 = yer.toUtf8();
-    sqlite3_bind_text(st, SutunSayisi + 1, yerUtf8.constData(), int(yerUtf8.size()), SQLITE_TRANSIENT);
+    Deyim d(vb, "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    // Every product gets the storage place the window names (each run keeps the binding).
+    if (!d.basarili() || !d.bagla(SutunSayisi + 1, yer)) {
+        sonuc.hata = d.hata();
+        return sonuc;
+    }
     for (int i = 0; i < satirlar.size(); ++i) {
         const QStringList &s = satirlar.at(i);
-        for (int k = 0; k < SutunSayisi; ++k) {
-            const QByteArray utf8 = s.value(k).toUtf8();
-            sqlite3_bind_text(st, k + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        }
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            sonuc.hata = vthata::metin(vb.handle());
+        bool tamam = true;
+        for (int k = 0; k < SutunSayisi && tamam; ++k)
+            tamam = d.bagla(k + 1, s.value(k));
+        if (!tamam || !d.calistir()) {
+            sonuc.hata = d.hata();
             return sonuc;
         }
-        sqlite3_reset(st);
         if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
             ilerleme(i + 1, int(satirlar.size()));
     }

@@ -1,43 +1,15 @@
 #include "products/urunislemleri.h"
 
-#include "common/settings.h"
 #include "common/turkish.h"
+#include "data/deyim.h"
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
-#include "report/raporcikti.h"
-
-#include <sqlcipher/sqlite3.h>
 
 namespace urunkarti {
 namespace {
 
 constexpr int Parca = 400;
 constexpr int IlerlemeAdimi = 2000;
-const QString RaporTablosu = QStringLiteral("tablo_glr");
-
-struct Deyim
-{
-    sqlite3_stmt *stmt = nullptr;
-    ~Deyim() { sqlite3_finalize(stmt); }
-    bool hazirla(sqlite3 *db, const char *sql)
-    {
-        return sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
-    }
-};
-
-void metinBagla(sqlite3_stmt *st, int yer, const QString &metin)
-{
-    const QByteArray utf8 = metin.toUtf8();
-    sqlite3_bind_text(st, yer, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-QString sutunMetni(sqlite3_stmt *st, int sutun)
-{
-    const void *veri = sqlite3_column_text16(st, sutun);
-    if (!veri)
-        return {};
-    return QString::fromUtf16(static_cast<const char16_t *>(veri), sqlite3_column_bytes16(st, sutun) / 2);
-}
 
 struct Fiyat
 {
@@ -47,7 +19,7 @@ struct Fiyat
 };
 
 // The stored sale prices of the keys, read a part at a time.
-std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar)
+std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, QString *hata)
 {
     QVector<Fiyat> sonuc;
     sonuc.reserve(anahtarlar.size());
@@ -57,23 +29,17 @@ std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint6
         for (qsizetype i = 0; i < adet; ++i)
             sql += i ? ",?" : "?";
         sql += ")";
-        Deyim d;
-        if (!d.hazirla(vb.handle(), sql.constData()))
+        Deyim d(vb, sql.constData());
+        for (qsizetype i = 0; i < adet && d.bagla(int(i + 1), anahtarlar[bas + i]); ++i) {
+        }
+        while (d.sonraki())
+            sonuc.append({d.tamsayi(0), d.metin(1), d.metin(2)});
+        if (!d.basarili()) {
+            *hata = d.hata();
             return std::nullopt;
-        for (qsizetype i = 0; i < adet; ++i)
-            sqlite3_bind_int64(d.stmt, int(i + 1), anahtarlar[bas + i]);
-        int rc;
-        while ((rc = sqlite3_step(d.stmt)) == SQLITE_ROW)
-            sonuc.append({sqlite3_column_int64(d.stmt, 0), sutunMetni(d.stmt, 1), sutunMetni(d.stmt, 2)});
-        if (rc != SQLITE_DONE)
-            return std::nullopt;
+        }
     }
     return sonuc;
-}
-
-QString dbHatasi(VeriBaglanti &vb)
-{
-    return vthata::metin(vb.handle());
 }
 
 } // namespace
@@ -132,11 +98,9 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
         sonuc.hata = vb.sonHata();
         return sonuc;
     }
-    const auto fiyatlar = fiyatlariOku(vb, anahtarlar);
-    if (!fiyatlar) {
-        sonuc.hata = dbHatasi(vb);
+    const auto fiyatlar = fiyatlariOku(vb, anahtarlar, &sonuc.hata);
+    if (!fiyatlar)
         return sonuc;
-    }
     // Every new price first, so that a price that would fall below zero stops the change before
     // anything is written.
     QVector<QPair<qint64, QString>> yeniler;
@@ -159,19 +123,16 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
         yeniler.append({f.otokod, yeni->toFixedText(2)});
     }
 
-    Deyim d;
-    if (!d.hazirla(vb.handle(), "UPDATE URUNLER SET satfiyat=? WHERE otokod=?")) {
-        sonuc.hata = dbHatasi(vb);
+    Deyim d(vb, "UPDATE URUNLER SET satfiyat=? WHERE otokod=?");
+    if (!d.basarili()) {
+        sonuc.hata = d.hata();
         return sonuc;
     }
     for (int i = 0; i < yeniler.size(); ++i) {
-        metinBagla(d.stmt, 1, yeniler[i].second);
-        sqlite3_bind_int64(d.stmt, 2, yeniler[i].first);
-        if (sqlite3_step(d.stmt) != SQLITE_DONE) {
-            sonuc.hata = dbHatasi(vb);
+        if (!d.bagla(1, yeniler[i].second) || !d.bagla(2, yeniler[i].first) || !d.calistir()) {
+            sonuc.hata = d.hata();
             return sonuc;
         }
-        sqlite3_reset(d.stmt);
         if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
             ilerleme(i + 1, int(yeniler.size()));
     }
@@ -191,16 +152,14 @@ bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Iler
     if (!vb.bagli())
         return vb.motorHatasiniKaydet();
     VeriIslemi islem(vb);
-    Deyim d;
     if (!islem.basladi())
         return false;
-    if (!d.hazirla(vb.handle(), "DELETE FROM URUNLER WHERE otokod=?"))
+    Deyim d(vb, "DELETE FROM URUNLER WHERE otokod=?");
+    if (!d.basarili())
         return vb.motorHatasiniKaydet();
     for (int i = 0; i < anahtarlar.size(); ++i) {
-        sqlite3_bind_int64(d.stmt, 1, anahtarlar[i]);
-        if (sqlite3_step(d.stmt) != SQLITE_DONE)
+        if (!d.bagla(1, anahtarlar[i]) || !d.calistir())
             return vb.motorHatasiniKaydet();
-        sqlite3_reset(d.stmt);
         if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
             ilerleme(i + 1, int(anahtarlar.size()));
     }
@@ -272,76 +231,6 @@ bool grupSil(VeriBaglanti &vb, qint64 otokod)
 {
     return vb.bagli() && vb.SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM URUN_GRUPKODU WHERE otokod=?"),
                                            {QVariant::fromValue<qlonglong>(otokod)});
-}
-
-bool etiketleriHazirla(Fr_raport_module &m, const QVector<EtiketSatiri> &satirlar, const QString &firmaAdi)
-{
-    bool tamam =
-        m.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
-    for (const EtiketSatiri &s : satirlar) {
-        m.RaporAlaniEkle(QStringLiteral("S1"), s.barkod, true);
-        m.RaporAlaniEkle(QStringLiteral("S2"), s.ad, false);
-        m.RaporAlaniEkle(QStringLiteral("S3"), s.fiyat, false);
-        tamam = m.RaporSatiriYaz(RaporTablosu) && tamam;
-    }
-    tamam = m.RaporSablonuYukle(programPath(QStringLiteral("etiket.fr3")), QStringLiteral("Page1")) && tamam;
-    tamam = m.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu) && tamam;
-    tamam = m.MemoyaAlanBagla(QStringLiteral("Memo1"), RaporTablosu, QStringLiteral("s2")) && tamam;
-    tamam = m.MemoyaAlanBagla(QStringLiteral("Memo2"), RaporTablosu, QStringLiteral("s3")) && tamam;
-    tamam = m.BarkodaAlanBagla(RaporTablosu, QStringLiteral("BarCode1"), QStringLiteral("s1"),
-                               QStringLiteral("OTOMATIK")) &&
-            tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo3"), firmaAdi) && tamam;
-    return tamam;
-}
-
-bool urunListesiniHazirla(Fr_raport_module &m, const QVector<QStringList> &satirlar,
-                          const ListeToplamlari &toplam, const QString &firmaAdi)
-{
-    bool tamam =
-        m.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));
-    for (const QStringList &s : satirlar) {
-        for (int i = 0; i < 8; ++i)
-            m.RaporAlaniEkle(QStringLiteral("S%1").arg(i + 1), s.value(i), i == 0);
-        tamam = m.RaporSatiriYaz(RaporTablosu) && tamam;
-    }
-    tamam = m.RaporSablonuYukle(programPath(QStringLiteral("urunler.fr3")), QStringLiteral("Page1")) && tamam;
-    tamam = m.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu) && tamam;
-    const char *memolar[] = {"Memo1", "Memo2", "Memo3", "Memo21", "Memo12", "Memo13", "Memo14", "Memo18"};
-    for (int i = 0; i < 8; ++i)
-        tamam = m.MemoyaAlanBagla(QString::fromLatin1(memolar[i]), RaporTablosu,
-                                  QStringLiteral("S%1").arg(i + 1)) &&
-                tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo40"), toplam.alis) && tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo44"), toplam.satis) && tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo19"), toplam.stokAlis) && tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo23"), toplam.stokSatis) && tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo47"), toplam.sayi) && tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("Memo8"), firmaAdi) && tamam;
-    return tamam;
-}
-
-bool rafEtiketiniHazirla(Fr_raport_module &m, const RafEtiketi &e, const QString &firmaAdi)
-{
-    bool tamam =
-        m.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));
-    const QStringList degerler{e.barkod, e.ad, e.satisFiyati, e.birimFiyati, dateText(e.tarih), e.uretimYeri};
-    for (int i = 0; i < degerler.size(); ++i)
-        m.RaporAlaniEkle(QStringLiteral("S%1").arg(i + 1), degerler[i], i == 0);
-    tamam = m.RaporSatiriYaz(RaporTablosu) && tamam;
-    tamam =
-        m.RaporSablonuYukle(programPath(QStringLiteral("yerlietiket.fr3")), QStringLiteral("Page1")) && tamam;
-    tamam = m.BarkodaAlanBagla(RaporTablosu, QStringLiteral("BarCode1"), QStringLiteral("s1"),
-                               QStringLiteral("OTOMATIK")) &&
-            tamam;
-    const QList<QPair<QString, QString>> memolar{{QStringLiteral("Memo1"), QStringLiteral("s2")},
-                                                 {QStringLiteral("Memo2"), QStringLiteral("s3")},
-                                                 {QStringLiteral("Memo7"), QStringLiteral("s4")},
-                                                 {QStringLiteral("Memo10"), QStringLiteral("s5")},
-                                                 {QStringLiteral("Memo12"), QStringLiteral("s6")}};
-    tamam = m.MemolaraAlanBagla(RaporTablosu, memolar) && tamam;
-    tamam = m.MemoyaYaz(QStringLiteral("MemoFirma"), firmaAdi) && tamam;
-    return tamam;
 }
 
 } // namespace urunkarti

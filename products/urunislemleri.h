@@ -1,13 +1,11 @@
 #pragma once
 
-// The product card window's bulk operations and printouts without a window: the price change of
-// the listed products, deleting products, the stock reset, the product groups, and the labels,
-// the product list and the shelf label as report-output calls. urunler and its side windows
-// show these; tests call them directly.
+// The product card window's bulk operations without a window: the price change of the listed
+// products, deleting products, the stock reset and the product groups. urunler and its side
+// windows show these; tests call them directly. Their printouts are in urunciktilari.
 
 #include "common/decimal.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -15,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class Fr_raport_module;
 class VeriBaglanti;
 
 namespace urunkarti {
@@ -82,42 +79,5 @@ bool grupEkle(VeriBaglanti &vb, const QString &yazilan);
 // How many products carry the group's name.
 int gruptakiUrunSayisi(VeriBaglanti &vb, const QString &ad);
 bool grupSil(VeriBaglanti &vb, qint64 otokod);
-
-// --- printouts -------------------------------------------------------------------------------
-
-// One label: barcode, name, sale price as the list shows it.
-struct EtiketSatiri
-{
-    QString barkod;
-    QString ad;
-    QString fiyat;
-};
-// Wires etiket.fr3 with one label per row; the caller previews it (or, in tests, writes a PDF).
-bool etiketleriHazirla(Fr_raport_module &m, const QVector<EtiketSatiri> &satirlar, const QString &firmaAdi);
-
-// One line of the product list, the texts as the list shows them.
-struct ListeYazdirmaSatiri
-{
-    QStringList metinler; // barcode, name, purchase, sale, stock, critical stock, group, place
-};
-struct ListeToplamlari
-{
-    QString alis, satis, stokAlis, stokSatis, sayi;
-};
-// Wires urunler.fr3 with the lines and the window's totals.
-bool urunListesiniHazirla(Fr_raport_module &m, const QVector<QStringList> &satirlar,
-                          const ListeToplamlari &toplam, const QString &firmaAdi);
-
-struct RafEtiketi
-{
-    QString barkod;
-    QString ad;
-    QString satisFiyati;
-    QString birimFiyati;
-    QDate tarih;
-    QString uretimYeri;
-};
-// Wires yerlietiket.fr3 with the one shelf label.
-bool rafEtiketiniHazirla(Fr_raport_module &m, const RafEtiketi &etiket, const QString &firmaAdi);
 
 } // namespace urunkarti

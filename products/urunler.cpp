@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
 #include "products/exceldenstokaktarfrm.h"
+#include "products/urunciktilari.h"
 #include "products/urungruplarfrm.h"
 #include "products/urunlermodeli.h"
 #include "products/urunresmi.h"

@@ -3,9 +3,9 @@
 #include "products/urunislemleri.h"
 
 #include "common/turkish.h"
+#include "data/deyim.h"
+#include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
-
-#include <sqlcipher/sqlite3.h>
 
 #include <QSet>
 
@@ -20,109 +20,6 @@ constexpr int SayfaBoyu = 250;
 
 const QString Sutunlar =
     QStringLiteral("otokod,barkod,uruncinsi,alfiyat,satfiyat,stok,kritikstok,grupkodu,depomagaza");
-
-struct Deyim
-{
-    sqlite3_stmt *stmt = nullptr;
-    ~Deyim() { sqlite3_finalize(stmt); }
-};
-
-bool hazirla(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, Deyim &deyim)
-{
-    if (!vb.bagli())
-        return false;
-    if (sqlite3_prepare_v2(vb.handle(), sql.toUtf8().constData(), -1, &deyim.stmt, nullptr) != SQLITE_OK)
-        return false;
-    for (int i = 0; i < degerler.size(); ++i) {
-        const QVariant &v = degerler[i];
-        int rc;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            rc = sqlite3_bind_int64(deyim.stmt, i + 1, v.toLongLong());
-        } else {
-            const QByteArray metin = v.toString().toUtf8();
-            rc = sqlite3_bind_text(deyim.stmt, i + 1, metin.constData(), metin.size(), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            return false;
-    }
-    return true;
-}
-
-QString sutunMetni(sqlite3_stmt *stmt, int sutun)
-{
-    const void *veri = sqlite3_column_text16(stmt, sutun);
-    if (!veri)
-        return {};
-    return QString::fromUtf16(static_cast<const char16_t *>(veri), sqlite3_column_bytes16(stmt, sutun) / 2);
-}
-
-std::optional<Decimal> sayiOku(sqlite3_value *deger)
-{
-    if (sqlite3_value_type(deger) == SQLITE_NULL)
-        return std::nullopt;
-    // The stored UTF-8 as it is: a number's text is a few ASCII characters, widened here on the
-    // stack instead of SQLite converting every value to a UTF-16 copy.
-    const auto *veri = reinterpret_cast<const char *>(sqlite3_value_text(deger));
-    if (!veri)
-        return std::nullopt;
-    const int boy = sqlite3_value_bytes(deger);
-    char16_t genis[64];
-    if (boy > int(std::size(genis)))
-        return Decimal::parse(QString::fromUtf8(veri, boy));
-    for (int i = 0; i < boy; ++i) {
-        if (static_cast<unsigned char>(veri[i]) >= 0x80)
-            return Decimal::parse(QString::fromUtf8(veri, boy));
-        genis[i] = char16_t(veri[i]);
-    }
-    return Decimal::parse(QStringView(genis, boy));
-}
-
-// The four sums of the totals in one pass, exact and without overflow: every value is read once
-// from its stored text as a Decimal, and the sums go back whole, as the bytes of the sums.
-struct ToplamDurumu
-{
-    DecimalSum alis, satis, stokAlis, stokSatis;
-};
-
-void toplamAdimi(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    // SQLite gives the context zero-filled, which is an empty sum.
-    auto *t = static_cast<ToplamDurumu *>(sqlite3_aggregate_context(ctx, sizeof(ToplamDurumu)));
-    if (!t)
-        return;
-    const std::optional<Decimal> alis = sayiOku(argv[0]);
-    const std::optional<Decimal> satis = sayiOku(argv[1]);
-    const std::optional<Decimal> stok = sayiOku(argv[2]);
-    if (alis) {
-        t->alis.add(*alis);
-        if (stok)
-            t->stokAlis.addProduct(*stok, *alis);
-    }
-    if (satis) {
-        t->satis.add(*satis);
-        if (stok)
-            t->stokSatis.addProduct(*stok, *satis);
-    }
-}
-
-void toplamSonu(sqlite3_context *ctx)
-{
-    const auto *t = static_cast<ToplamDurumu *>(sqlite3_aggregate_context(ctx, 0));
-    const ToplamDurumu bos{};
-    if (!t)
-        t = &bos;
-    sqlite3_result_blob(ctx, t, int(sizeof(ToplamDurumu)), SQLITE_TRANSIENT);
-}
-
-} // namespace
-
-bool toplamIsleviniKaydet(sqlite3 *db)
-{
-    return sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   nullptr, toplamAdimi, toplamSonu) == SQLITE_OK;
-}
-
-namespace {
 
 QString siralamaMetni(const Siralama &s)
 {
@@ -149,7 +46,7 @@ void listeBaglantisiniHazirla(VeriBaglanti &vb)
     // Room for the whole product table in the page cache: re-sorting and paging through a long
     // list then reads no page twice from the (encrypted) file.
     if (vb.bagli())
-        sqlite3_exec(vb.handle(), "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 QStringList sutunBasliklari()
@@ -190,14 +87,13 @@ namespace {
 std::optional<QVector<qint64>> anahtarSorgusu(VeriBaglanti &vb, const QString &sql,
                                               const QVariantList &degerler)
 {
-    Deyim deyim;
-    if (!hazirla(vb, sql, degerler, deyim))
+    Deyim deyim(vb, sql);
+    if (!deyim.bagla(degerler))
         return std::nullopt;
     QVector<qint64> sonuc;
-    int rc;
-    while ((rc = sqlite3_step(deyim.stmt)) == SQLITE_ROW)
-        sonuc.append(sqlite3_column_int64(deyim.stmt, 0));
-    if (rc != SQLITE_DONE)
+    while (deyim.sonraki())
+        sonuc.append(deyim.tamsayi(0));
+    if (!deyim.basarili())
         return std::nullopt;
     return sonuc;
 }
@@ -253,24 +149,20 @@ std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre
 
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
 {
-    if (!vb.bagli() || !toplamIsleviniKaydet(vb.handle()))
-        return std::nullopt;
     const Kosul k = kosul(filtre);
-    Deyim deyim;
-    if (!hazirla(
-            vb,
-            QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
-                k.metin,
-            k.degerler, deyim))
+    // kesin_toplamlar: the four sums in one pass, exact (data/sqlfunctions).
+    Deyim deyim(
+        vb, QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
+                k.metin);
+    if (!deyim.bagla(k.degerler) || !deyim.sonraki())
         return std::nullopt;
-    if (sqlite3_step(deyim.stmt) != SQLITE_ROW)
+    const QByteArrayView blob = deyim.ikiliGorunumu(1);
+    if (blob.size() != qsizetype(sizeof(sqlfunctions::KesinToplamlar)))
         return std::nullopt;
-    if (sqlite3_column_bytes(deyim.stmt, 1) != int(sizeof(ToplamDurumu)))
-        return std::nullopt;
-    ToplamDurumu d;
-    memcpy(static_cast<void *>(&d), sqlite3_column_blob(deyim.stmt, 1), sizeof d);
+    sqlfunctions::KesinToplamlar d;
+    memcpy(static_cast<void *>(&d), blob.data(), sizeof d);
     Toplamlar t;
-    t.sayi = sqlite3_column_int64(deyim.stmt, 0);
+    t.sayi = deyim.tamsayi(0);
     t.alis = d.alis;
     t.satis = d.satis;
     t.stokAlis = d.stokAlis;
@@ -312,28 +204,25 @@ std::optional<QHash<qint64, ListeSatiri>> satirlar(VeriBaglanti &vb, const QVect
             yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
             degerler.append(QVariant::fromValue<qlonglong>(anahtarlar[bas + i]));
         }
-        Deyim deyim;
-        if (!hazirla(vb,
-                     QStringLiteral("SELECT ") + Sutunlar +
-                         QStringLiteral(" FROM URUNLER WHERE otokod IN (") + yerler + QLatin1Char(')'),
-                     degerler, deyim))
+        Deyim deyim(vb, QStringLiteral("SELECT ") + Sutunlar +
+                            QStringLiteral(" FROM URUNLER WHERE otokod IN (") + yerler + QLatin1Char(')'));
+        if (!deyim.bagla(degerler))
             return std::nullopt;
-        int rc;
-        while ((rc = sqlite3_step(deyim.stmt)) == SQLITE_ROW) {
+        while (deyim.sonraki()) {
             ListeSatiri s;
-            s.otokod = sqlite3_column_int64(deyim.stmt, 0);
-            s.barkod = sutunMetni(deyim.stmt, 1);
-            s.uruncinsi = sutunMetni(deyim.stmt, 2);
-            s.alfiyat = fiyatGosterimi(sutunMetni(deyim.stmt, 3));
-            s.satfiyat = fiyatGosterimi(sutunMetni(deyim.stmt, 4));
-            s.stok = sutunMetni(deyim.stmt, 5);
-            s.kritikstok = sutunMetni(deyim.stmt, 6);
-            s.grupkodu = sutunMetni(deyim.stmt, 7);
-            s.depomagaza = sutunMetni(deyim.stmt, 8);
+            s.otokod = deyim.tamsayi(0);
+            s.barkod = deyim.metin(1);
+            s.uruncinsi = deyim.metin(2);
+            s.alfiyat = fiyatGosterimi(deyim.metin(3));
+            s.satfiyat = fiyatGosterimi(deyim.metin(4));
+            s.stok = deyim.metin(5);
+            s.kritikstok = deyim.metin(6);
+            s.grupkodu = deyim.metin(7);
+            s.depomagaza = deyim.metin(8);
             s.kritik = listedeKritik(s.stok, s.kritikstok);
             sonuc.insert(s.otokod, s);
         }
-        if (rc != SQLITE_DONE)
+        if (!deyim.basarili())
             return std::nullopt;
     }
     return sonuc;

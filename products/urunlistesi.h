@@ -19,15 +19,11 @@
 #include <optional>
 
 class VeriBaglanti;
-struct sqlite3;
 
 namespace urunkarti {
 
 // Sets up a connection for the list's queries (a page cache that holds a shop-sized file).
 void listeBaglantisiniHazirla(VeriBaglanti &vb);
-// Registers on a connection the function the totals' statement sums with,
-// kesin_toplamlar(alfiyat, satfiyat, stok) (also for a benchmark's baseline).
-bool toplamIsleviniKaydet(sqlite3 *db);
 
 // The five loaders of the list.
 enum class Arama {

@@ -75,7 +75,7 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
         sqlite3_close_v2(db);
         return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
     sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
     const QByteArray metin = sql.toUtf8();
@@ -176,9 +176,11 @@ bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QStrin
         // Text columns: a value is kept exactly as written ("00012" stays "00012").
         tanimlar << koseli(s) + QStringLiteral(" TEXT");
     }
-    // Rows of an earlier printout that never ended are kept, as they would have been row by row.
+    // Rows of an earlier printout that never ended are kept, as they would have been row by row;
+    // rows that cannot be kept (a full disk) are given up, not tried again for ever.
     while (m_baglanti->islemde())
-        m_baglanti->islemOnayla();
+        if (!m_baglanti->islemOnayla())
+            m_baglanti->islemGeriAl();
     if (!RaporTablosuSil(tabloAdi))
         return false;
     if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")

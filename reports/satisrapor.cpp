@@ -1,12 +1,10 @@
 #include "reports/satisrapor.h"
 
+#include "data/deyim.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
-#include "data/vthatasi.h"
 #include "products/urunlistesi.h"
 #include "till/sepet.h"
-
-#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
 
@@ -20,11 +18,6 @@ bool hataVer(QString *hata, const QString &neden)
     if (hata)
         *hata = neden;
     return false;
-}
-
-QString sqliteHatasi(sqlite3 *db)
-{
-    return vthata::metin(db);
 }
 
 // The pattern of a text anywhere in a column, with LIKE's own characters taken literally.
@@ -42,63 +35,33 @@ Decimal sayi(QStringView metin)
     return Decimal::parseOrZero(metin);
 }
 
-QStringView sutunMetni(sqlite3_stmt *stmt, int sutun)
-{
-    const void *veri = sqlite3_column_text16(stmt, sutun);
-    if (!veri)
-        return {};
-    return QStringView(static_cast<const char16_t *>(veri), sqlite3_column_bytes16(stmt, sutun) / 2);
-}
-
-// Runs a statement over the connection's handle; each row goes to the callback.
+// Runs a statement on the connection; each row goes to the callback.
 template <typename Satirda>
 bool sorgula(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, Satirda satirda,
              QString *hata)
 {
-    sqlite3 *db = vb.handle();
-    if (!db)
-        return hataVer(hata, QStringLiteral("Veri tabanına bağlı değil."));
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray metin = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, metin.constData(), metin.size(), &stmt, nullptr) != SQLITE_OK)
-        return hataVer(hata, sqliteHatasi(db));
-    bool tamam = true;
-    for (int i = 0; i < degerler.size() && tamam; ++i) {
-        const QVariant &v = degerler.at(i);
-        int rc;
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-        } else {
-            const QByteArray t = v.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
-        }
-        tamam = rc == SQLITE_OK;
-    }
-    int rc = SQLITE_DONE;
-    if (tamam) {
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            satirda(stmt);
-    }
-    sqlite3_finalize(stmt);
-    if (!tamam || rc != SQLITE_DONE)
-        return hataVer(hata, sqliteHatasi(db));
-    return true;
+    Deyim deyim(vb, sql);
+    if (!deyim.bagla(degerler))
+        return hataVer(hata, deyim.hata());
+    while (deyim.sonraki())
+        satirda(deyim);
+    return deyim.basarili() || hataVer(hata, deyim.hata());
 }
 
 const char *const kSatirSutunlari =
     "otokod, barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, satistipi, alfiyat, kasa_adi, "
     "grupkodu, fisno, id";
 
-Satir satirOku(sqlite3_stmt *stmt)
+Satir satirOku(const Deyim &deyim)
 {
     Satir s;
-    s.otokod = sqlite3_column_int64(stmt, 0);
+    s.otokod = deyim.tamsayi(0);
     QString *alanlar[] = {&s.barkod,   &s.uruncinsi, &s.miktar,    &s.satfiyat, &s.iskonto,
                           &s.tutar,    &s.tarih,     &s.satistipi, &s.alfiyat,  &s.kasa_adi,
                           &s.grupkodu, &s.fisno,     &s.id};
     for (int i = 0; i < 13; ++i) {
         // As the record set hands texts to the windows: line breaks flattened.
-        QString t = sutunMetni(stmt, i + 1).toString();
+        QString t = deyim.metin(i + 1);
         t.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
         *alanlar[i] = t;
     }
@@ -170,12 +133,12 @@ bool yukle(VeriBaglanti &vb, const Filtre &f, Liste *liste, QString *hata)
     QVector<qint64> &anahtarlar = liste->anahtarlar;
     const bool tamam = sorgula(
         vb, sql, degerler,
-        [&](sqlite3_stmt *stmt) {
-            anahtarlar.append(sqlite3_column_int64(stmt, 0));
-            t.alis += sayi(sutunMetni(stmt, 1));
-            t.satis += sayi(sutunMetni(stmt, 2));
-            t.iskonto += sayi(sutunMetni(stmt, 3));
-            t.miktar += sayi(sutunMetni(stmt, 4));
+        [&](const Deyim &d) {
+            anahtarlar.append(d.tamsayi(0));
+            t.alis += sayi(d.metinGorunumu(1));
+            t.satis += sayi(d.metinGorunumu(2));
+            t.iskonto += sayi(d.metinGorunumu(3));
+            t.miktar += sayi(d.metinGorunumu(4));
         },
         hata);
     if (!tamam) {
@@ -208,8 +171,8 @@ QHash<qint64, Satir> satirlariOku(VeriBaglanti &vb, Tablo tablo, const QVector<q
                             QStringLiteral(" WHERE otokod IN (") + yerler + QLatin1Char(')');
         if (!sorgula(
                 vb, sql, degerler,
-                [&](sqlite3_stmt *stmt) {
-                    Satir s = satirOku(stmt);
+                [&](const Deyim &d) {
+                    Satir s = satirOku(d);
                     sonuc.insert(s.otokod, std::move(s));
                 },
                 hata))
@@ -297,8 +260,8 @@ QStringList fisNolari(VeriBaglanti &vb)
     // In the order the database gives them: the receipt-number index's own, nothing sorted here.
     QStringList nolar;
     sorgula(
-        vb, QStringLiteral("SELECT distinct fisno FROM KAYITLAR"), {},
-        [&](sqlite3_stmt *stmt) { nolar << sutunMetni(stmt, 0).toString(); }, nullptr);
+        vb, QStringLiteral("SELECT DISTINCT fisno FROM KAYITLAR"), {},
+        [&](const Deyim &d) { nolar << d.metin(0); }, nullptr);
     return nolar;
 }
 
@@ -318,12 +281,12 @@ std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *
             "SELECT tarihno, satistipi, tutar FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND "
             "id = 'SATIS' COLLATE BINARY AND satistipi COLLATE BINARY IN ('NAKIT', 'KREDI KARTI')"),
         {tarihno::gunBasi(QDate(yil, 1, 1)), tarihno::gunSonu(QDate(yil, 12, 31))},
-        [&](sqlite3_stmt *stmt) {
-            const int ay = int(sqlite3_column_int64(stmt, 0) / 100000000 % 100);
+        [&](const Deyim &d) {
+            const int ay = int(d.tamsayi(0) / 100000000 % 100);
             if (ay < 1 || ay > 12)
                 return;
-            const bool nakit = sutunMetni(stmt, 1) == QLatin1String("NAKIT");
-            (nakit ? t.nakit : t.kart)[size_t(ay - 1)] += sayi(sutunMetni(stmt, 2));
+            const bool nakit = d.metinGorunumu(1) == QLatin1String("NAKIT");
+            (nakit ? t.nakit : t.kart)[size_t(ay - 1)] += sayi(d.metinGorunumu(2));
         },
         hata);
     if (!tamam)
@@ -344,7 +307,7 @@ std::optional<QString> stokOku(VeriBaglanti &vb, const QString &barkod)
     std::optional<QString> stok;
     sorgula(
         vb, QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = ? ORDER BY otokod"), {barkod},
-        [&](sqlite3_stmt *stmt) { stok = sutunMetni(stmt, 0).toString(); }, nullptr);
+        [&](const Deyim &d) { stok = d.metin(0); }, nullptr);
     return stok;
 }
 
@@ -386,8 +349,8 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     QVector<QPair<QString, Decimal>> urunler;
     if (!sorgula(
             vb, QStringLiteral("SELECT otokod, stok FROM URUNLER WHERE barkod = ?"), {satir.barkod},
-            [&](sqlite3_stmt *stmt) {
-                urunler.append({sutunMetni(stmt, 0).toString(), sayi(sutunMetni(stmt, 1))});
+            [&](const Deyim &d) {
+                urunler.append({d.metin(0), sayi(d.metinGorunumu(1))});
             },
             hata))
         return std::nullopt;

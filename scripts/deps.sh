@@ -22,8 +22,9 @@ packages=(
     unixodbc-dev odbc-mariadb tdsodbc mariadb-server-core mariadb-client-core
     # tests: PDFs read back as text, archives looked into, printed barcodes read back by a decoder
     poppler-utils unzip libzbar-dev
-    # tests: exported workbooks read back by openpyxl (run with Debian's own python3)
-    python3-openpyxl
+    # tests: exported workbooks read back by openpyxl, the layering checked (scripts/layers.py);
+    # both run with Debian's own python3
+    python3 python3-openpyxl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,15 +3,17 @@
 
 Usage: scripts/layers.py [build folder]   (default: build; the folder must be configured)
 
-It reads the link graph CMake writes (--graphviz) and the compile database, and reports
+It reads the link graph CMake writes (--graphviz), each target's own files (CMake's file API:
+headers belong to the library that lists them) and the compile database, and reports
   1. links that run the wrong way (the till to start-up or the hub, start-up to the till, the
-     shipped programs to the scripted platform, a rules library to a window library, the QtCore
-     helpers or the window toolkit to data/),
-  2. rules libraries that reach the window toolkit (Qt6::Widgets, Qt6::Multimedia) other than
-     through Qt6::PrintSupport, which the report output needs for its printer,
+     shipped programs to the scripted platform, a rules library to a window library or to the
+     report output, the QtCore helpers or the window toolkit to data/),
+  2. rules libraries that reach the window toolkit or the printer (Qt6::Widgets, PrintSupport,
+     Multimedia, Charts) or the network (only the exchange-rate feed fetches pages),
   3. includes of a window library's header from a rules or query file,
-  4. SQL text (SELECT, INSERT, UPDATE, DELETE) in a window file.
-It exits with 1 when any is found.
+  4. SQL text (SELECT … FROM, INSERT INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER TABLE …,
+     in any letter case) in a window file.
+It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
 
 import json
@@ -22,15 +24,17 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
 
-# Libraries of rules and queries (QtCore, no window), and the layers below them.
+# Libraries of rules and queries (QtCore and the data library, no window), and the layers below them.
 RULES = {
-    'velostra_common', 'velostra_data', 'velostra_report', 'velostra_raporcikti', 'velostra_platform',
+    'velostra_common', 'velostra_data', 'velostra_platform',
     'velostra_startup_kurallar', 'velostra_maintenance_kurallar', 'velostra_announcements_kurallar',
     'velostra_options_kurallar', 'velostra_till_core', 'velostra_products_core', 'velostra_kasa',
     'velostra_reports_core', 'velostra_customers_kurallar', 'velostra_chooser_core', 'velostra_renk',
 }
+# The report engine and the report output: below the windows, beside data; they print, so they
+# may reach Qt's printer, but no rules library links them.
+REPORT = {'velostra_report', 'velostra_raporcikti'}
 # Libraries of windows (and the window toolkit).
 WINDOWS = {
     'velostra_ui', 'velostra_startup', 'velostra_startup_kapi', 'velostra_options', 'velostra_maintenance',
@@ -38,10 +42,11 @@ WINDOWS = {
     'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama', 'velostra_arayuzrengi',
     'velostra_platform_masaustu', 'velostra_platform_scripted',
 }
-# The window toolkit, which no rules library links; the report output's printer class
-# (Qt6::PrintSupport) is built on it, so a path through that one is let pass.
-TOOLKIT = {'Qt6::Widgets', 'Qt6::Multimedia'}
-PRINTER = 'Qt6::PrintSupport'
+# What no rules library reaches: the window toolkit, the printer, sound and charts.
+TOOLKIT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Multimedia', 'Qt6::Charts'}
+# The network, for the one rules library that fetches pages.
+NETWORK = 'Qt6::Network'
+NETWORK_ALLOWED = {'velostra_announcements_kurallar'}
 # (from, to): `from` must not link `to`, directly or through another library.
 FORBIDDEN = [
     ('velostra_till', 'velostra_startup'),
@@ -57,14 +62,81 @@ FORBIDDEN = [
     ('velostra', 'velostra_platform_scripted'),
     ('raporla', 'velostra_platform_scripted'),
 ]
-SQL = re.compile(r'\b(SELECT|INSERT|UPDATE|DELETE)\b')
+# SQL as statements are written, in any letter case; a word such as "select" or "update" in
+# a comment or a name is no statement.
+SQL = [
+    re.compile(r'\bselect\b.*\bfrom\b', re.I),
+    re.compile(r'^\s*select\s', re.I),
+    re.compile(r'\binsert\s+(or\s+\w+\s+)?into\b', re.I),
+    re.compile(r'\bupdate\s+[\[\w\]]+\s+set\b', re.I),
+    re.compile(r'\bdelete\s+from\b', re.I),
+    re.compile(r'\b(create|drop|alter)\s+(temp\s+|unique\s+)?(table|index|trigger|view)\b', re.I),
+    re.compile(r'(?<!#)\bpragma\s+[a-z_]+', re.I),
+]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
-def link_graph():
+def string_literals(text):
+    """(line number, text) of the string literals of C++ source, comments left out and adjacent
+    literals (only blanks or line breaks between) joined as the compiler joins them."""
+    found, i, n = [], 0, len(text)
+    last_end = -1
+    while i < n:
+        c = text[i]
+        if text.startswith('//', i):
+            i = text.find('\n', i)
+            i = n if i < 0 else i
+        elif text.startswith('/*', i):
+            i = text.find('*/', i + 2)
+            i = n if i < 0 else i + 2
+        elif c == "'":
+            j = i + 1
+            while j < n and text[j] != "'":
+                j += 2 if text[j] == '\\' else 1
+            i = j + 1
+        elif c == '"':
+            j, chars = i + 1, []
+            while j < n and text[j] != '"' and text[j] != '\n':
+                if text[j] == '\\' and j + 1 < n:
+                    chars.append(text[j:j + 2])
+                    j += 2
+                else:
+                    chars.append(text[j])
+                    j += 1
+            literal = ''.join(chars)
+            if found and last_end >= 0 and text[last_end:i].strip() == '':
+                found[-1] = (found[-1][0], found[-1][1] + literal)
+            else:
+                found.append((text.count('\n', 0, i) + 1, literal))
+            last_end = j + 1
+            i = j + 1
+        else:
+            i += 1
+    return found
+
+
+def sql_lines(text):
+    """(line number, text) of every string literal of the source that holds SQL."""
+    return [(n, s) for n, s in string_literals(text) if any(p.search(s) for p in SQL)]
+
+
+def included_headers(text, path, include_dirs):
+    """The repository files a file includes, resolved as the compiler does: beside the file, then
+    in the include folders."""
+    found = []
+    for inc in INCLUDE.findall(text):
+        for folder in [os.path.dirname(path)] + include_dirs:
+            candidate = os.path.normpath(os.path.join(folder, inc))
+            if os.path.isfile(os.path.join(ROOT, candidate)):
+                found.append(candidate)
+                break
+    return found
+
+
+def link_graph(build):
     with tempfile.TemporaryDirectory() as tmp:
         dot = os.path.join(tmp, 'graph.dot')
-        subprocess.run(['cmake', '--graphviz=' + dot, BUILD], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(['cmake', '--graphviz=' + dot, build], check=True, stdout=subprocess.DEVNULL)
         text = open(dot, encoding='utf-8').read()
     names = dict(re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text))
     edges = {}
@@ -73,54 +145,91 @@ def link_graph():
     return edges
 
 
-def reaches(edges, start, skip=()):
+def reaches(edges, start):
     seen, todo = set(), [start]
     while todo:
         for n in edges.get(todo.pop(), ()):
-            if n not in seen and n not in skip:
+            if n not in seen:
                 seen.add(n)
                 todo.append(n)
     return seen
 
 
-def sources_by_target():
-    """Source file (relative to the repository) -> the library it is compiled into."""
-    target_of = {}
-    for entry in json.load(open(os.path.join(BUILD, 'compile_commands.json'), encoding='utf-8')):
+def target_files(build):
+    """File of the repository (sources and the headers the CMake lists name) -> its library, from
+    CMake's file API (asked for here; the --graphviz run has written the reply)."""
+    reply = os.path.join(build, '.cmake', 'api', 'v1', 'reply')
+    owner = {}
+    indexes = sorted(f for f in os.listdir(reply) if f.startswith('index-')) if os.path.isdir(reply) else []
+    if not indexes:
+        return owner
+    index = json.load(open(os.path.join(reply, indexes[-1]), encoding='utf-8'))
+    codemodel = next(o for o in index['objects'] if o['kind'] == 'codemodel')
+    model = json.load(open(os.path.join(reply, codemodel['jsonFile']), encoding='utf-8'))
+    source_root = model['paths']['source']
+    for target in model['configurations'][0]['targets']:
+        info = json.load(open(os.path.join(reply, target['jsonFile']), encoding='utf-8'))
+        for s in info.get('sources', []):
+            path = os.path.relpath(os.path.join(source_root, s['path']), ROOT)
+            if not path.startswith('..') and '_autogen' not in path and path.endswith(('.h', '.cpp')):
+                owner.setdefault(path, info['name'])
+    return owner
+
+
+def compile_database(build):
+    """Source file -> the library it is compiled into, and the include folders (repository-relative)."""
+    target_of, include_dirs = {}, set()
+    for entry in json.load(open(os.path.join(build, 'compile_commands.json'), encoding='utf-8')):
         m = re.search(r'CMakeFiles/([^/]+)\.dir/', entry.get('output', '') or entry['command'])
         src = os.path.relpath(os.path.join(entry['directory'], entry['file']), ROOT)
         if m and not src.startswith('..') and '_autogen' not in src:
             target_of[src] = m.group(1)
-    return target_of
+        for inc in re.findall(r'(?:^|\s)-I\s*(\S+)', entry.get('command', '')):
+            rel = os.path.relpath(os.path.join(entry['directory'], inc), ROOT)
+            if not rel.startswith('..'):
+                include_dirs.add(rel)
+    return target_of, sorted(include_dirs, key=len)
 
 
 def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
+    query = os.path.join(build, '.cmake', 'api', 'v1', 'query', 'codemodel-v2')
+    os.makedirs(os.path.dirname(query), exist_ok=True)
+    open(query, 'a').close()
+
     problems = []
-    edges = link_graph()
+    edges = link_graph(build)
     for a, b in FORBIDDEN:
         if b in reaches(edges, a):
             problems.append(f'link: {a} links {b}')
     for lib in sorted(RULES):
-        for bad in sorted(reaches(edges, lib) & WINDOWS):
-            problems.append(f'link: rules library {lib} links window library {bad}')
-        for bad in sorted(reaches(edges, lib, skip={PRINTER}) & TOOLKIT):
+        linked = reaches(edges, lib)
+        for bad in sorted(linked & (WINDOWS | REPORT)):
             problems.append(f'link: rules library {lib} links {bad}')
+        for bad in sorted(linked & TOOLKIT):
+            problems.append(f'link: rules library {lib} links {bad}')
+        if NETWORK in linked and lib not in NETWORK_ALLOWED:
+            problems.append(f'link: rules library {lib} links {NETWORK}')
+    for lib in sorted(REPORT):
+        for bad in sorted(reaches(edges, lib) & WINDOWS):
+            problems.append(f'link: report library {lib} links window library {bad}')
 
-    target_of = sources_by_target()
-    # A header belongs to the library its source file is compiled into.
-    header_target = {src[:-4] + '.h': t for src, t in target_of.items() if src.endswith('.cpp')}
-    for src, target in sorted(target_of.items()):
-        files = [src] + ([src[:-4] + '.h'] if os.path.exists(os.path.join(ROOT, src[:-4] + '.h')) else [])
-        for f in files:
-            text = open(os.path.join(ROOT, f), encoding='utf-8').read()
-            if target in RULES:
-                for inc in INCLUDE.findall(text):
-                    if header_target.get(inc) in WINDOWS:
-                        problems.append(f'include: {f} ({target}) includes window header {inc}')
-            if target in WINDOWS and not f.startswith('tests/'):
-                for n, line in enumerate(text.splitlines(), 1):
-                    if SQL.search(line):
-                        problems.append(f'sql: {f}:{n}: {line.strip()}')
+    target_of, include_dirs = compile_database(build)
+    owner = dict(target_files(build))
+    owner.update(target_of)
+    if not include_dirs:
+        include_dirs = ['.']
+    for path, target in sorted(owner.items()):
+        if path.startswith(('tests/', 'bench/')) or not os.path.isfile(os.path.join(ROOT, path)):
+            continue
+        text = open(os.path.join(ROOT, path), encoding='utf-8').read()
+        if target in RULES | REPORT:
+            for inc in included_headers(text, path, include_dirs):
+                if owner.get(inc) in WINDOWS:
+                    problems.append(f'include: {path} ({target}) includes window header {inc}')
+        if target in WINDOWS:
+            for n, line in sql_lines(text):
+                problems.append(f'sql: {path}:{n}: {line.strip()}')
 
     for p in problems:
         print(p)

@@ -3,8 +3,6 @@
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
 
-#include <sqlcipher/sqlite3.h>
-
 bool bagliMi(VeriBaglanti &vb, QString *neden)
 {
     if (vb.bagli())
@@ -21,7 +19,7 @@ bool satirYazildi(VeriBaglanti &vb, bool calisti, const QString &satirYok, QStri
             *neden = vb.sonHata();
         return false;
     }
-    if (sqlite3_changes(vb.handle()) < 1) {
+    if (vb.degisenSatirSayisi() < 1) {
         if (neden)
             *neden = satirYok;
         return false;

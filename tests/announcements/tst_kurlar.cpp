@@ -10,9 +10,9 @@
 #include "tests/startup/yardim.h"
 #include "tests/support/yerelsunucu.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -323,17 +323,21 @@ void TestKurlar::unreachableOrSlowServerLeavesListEmpty()
     else
         ayarYaz(QStringLiteral("Ag/KurSunucusu"), YerelSunucu::bosAdres());
 
-    QElapsedTimer sure;
-    sure.start();
     tcmbxml w;
     Etiketler etiketler;
     w.KurlariAktar(etiketler);
     // The window is up at once; the fetch runs behind it.
-    QVERIFY(sure.elapsed() < 500);
     QVERIFY(w.yukleniyor() || !sessiz);
+    if (sessiz) {
+        // The server has the request and keeps silent: the fetch ends at the limit (1 s in this
+        // folder), not before.
+        QTRY_COMPARE(m_sunucu->istenenYollar.size(), 1);
+        (*m_platform)->saat.ilerlet(999);
+        QCoreApplication::processEvents();
+        QVERIFY(w.yukleniyor());
+        (*m_platform)->saat.ilerlet(1);
+    }
     QVERIFY(bekle(w));
-    // The time limit is 1 s in this folder.
-    QVERIFY2(sure.elapsed() < 3000, qPrintable(QString::number(sure.elapsed())));
     QVERIFY(w.ListView1->rows().isEmpty());
     QCOMPARE(etiketler.cagri, 0);
     QCOMPARE(etiketler.dolar, QStringLiteral("0,0000"));
@@ -403,8 +407,9 @@ void TestKurlar::announcementsPageShownWithoutScriptsOrRemoteContent()
     QVERIFY2(metin.contains(QStringLiteral("Yeni sürüm çıktı")), qPrintable(metin));
     QVERIFY(metin.contains(QStringLiteral("ığüşöç İĞÜŞÖÇ")));
     QVERIFY(!metin.contains(QStringLiteral("BETİK")));
-    // Nothing else of the page was fetched: no picture, style sheet or link.
-    QTest::qWait(200);
+    // Nothing else of the page was fetched or is on its way: no picture, style sheet or link.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.findChildren<QNetworkReply *>().isEmpty());
     QCOMPARE(m_sunucu->istenenYollar, QStringList{QStringLiteral("/duyuru/duyuru.htm")});
     QVERIFY((*m_platform)->opened.isEmpty());
     QVERIFY((*m_platform)->started.isEmpty());
@@ -429,13 +434,17 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
         ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), YerelSunucu::bosAdres());
     else if (durum == QLatin1String("sessiz"))
         m_sunucu->setSessiz(true);
-    QElapsedTimer sure;
-    sure.start();
     duyuru_haber w;
-    QVERIFY(sure.elapsed() < 500);
     QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
-    QVERIFY(bitti.wait(5000));
-    QVERIFY(sure.elapsed() < 3000);
+    if (durum == QLatin1String("sessiz")) {
+        // Ended by the limit (1 s in this folder), not before.
+        QTRY_COMPARE(m_sunucu->istenenYollar.size(), 1);
+        (*m_platform)->saat.ilerlet(999);
+        QCoreApplication::processEvents();
+        QCOMPARE(bitti.size(), 0);
+        (*m_platform)->saat.ilerlet(1);
+    }
+    QVERIFY(bitti.size() == 1 || bitti.wait(5000));
     QVERIFY(w.WebBrowser1->toPlainText().trimmed().isEmpty());
     QCOMPARE(m_sunucu->istenenYollar.isEmpty(),
              durum != QLatin1String("404") && durum != QLatin1String("sessiz"));

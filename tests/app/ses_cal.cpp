@@ -1,5 +1,7 @@
 // ses_cal FILE…: plays each file through the real desktop platform the way the till does
-// (SesCal), one after another, then says how many it played and ends normally.
+// (SesCal), one after another, then says how many it played and ends normally. Each file is
+// played on its own turn of the event loop, and the program ends on a later turn: what a sound
+// does on the event loop (loading, failing, starting to play) happens while the program runs.
 
 #include "common/yardimcilar.h"
 
@@ -7,23 +9,22 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <functional>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList dosyalar = QApplication::arguments().mid(1);
     qsizetype sira = 0;
-    QTimer adim;
-    adim.setInterval(150);
-    QObject::connect(&adim, &QTimer::timeout, &app, [&] {
+    std::function<void()> adim = [&] {
         if (sira < dosyalar.size()) {
             SesCal(dosyalar.at(sira++));
+            QTimer::singleShot(0, &app, adim);
             return;
         }
-        adim.stop();
         QTextStream(stdout) << sira << " ses çalındı" << Qt::endl;
-        // Time for the last sound to load and fail or play before the application ends.
-        QTimer::singleShot(500, &app, &QCoreApplication::quit);
-    });
-    adim.start();
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    };
+    QTimer::singleShot(0, &app, adim);
     return app.exec();
 }

@@ -443,16 +443,13 @@ void TestMasaustu::raporlaRaporuAcar()
     }
     QVERIFY(QFile::exists(rapor));
 
-    QProcess raporla;
-    raporla.setProcessEnvironment(ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
-    raporla.setProcessChannelMode(QProcess::ForwardedChannels);
-    raporla.start(QStringLiteral(RAPORLA_PROGRAMI), {rapor});
-    QVERIFY(raporla.waitForStarted(10000));
-    // Time to load, lay out and show the report; a crash would end the program here.
-    QVERIFY(!raporla.waitForFinished(3000));
-    QCOMPARE(raporla.state(), QProcess::Running);
-    raporla.terminate();
-    QVERIFY(raporla.waitForFinished(10000));
+    // Checked as an installation is (--dene): the report is loaded, laid out and shown, the
+    // program says so and ends by itself; a crash would end it otherwise.
+    const Sonuc s = calistir(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), rapor},
+                             ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
+    QVERIFY2(s.normalBitti, "raporla --dene did not end by itself");
+    QCOMPARE(s.cikisKodu, 0);
+    QCOMPARE(s.cikti.trimmed(), QStringLiteral("Önizleme açıldı: 1 sayfa"));
     QFile::remove(rapor);
 }
 

@@ -436,7 +436,8 @@ void TestPencere::activationAfterModalChild()
     QCOMPARE(scripted->modalCount, 1);
     QCOMPARE(w.activations, 2);
     // Late activation events of the window system do not run it a second time.
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(w.activations, 2);
 }
 
@@ -453,7 +454,7 @@ void TestPencere::noActivationAfterMessageBox()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&w, &deactivate);
     QCoreApplication::sendEvent(&w, &activate);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(w.activations, 1);
     QCOMPARE(scripted->boxes.size(), 2);
 }

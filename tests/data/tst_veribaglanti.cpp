@@ -1,4 +1,5 @@
 #include "common/settings.h"
+#include "data/resimjpeg.h"
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
@@ -237,7 +238,11 @@ void TestVeriBaglanti::emptyFileStaysEmptyAtStart()
 void TestVeriBaglanti::lockedFileMakesWritersWait()
 {
     // Another connection holds the write lock: a second writer fails after the busy wait
-    // instead of hanging, and nothing committed is lost.
+    // instead of hanging, and nothing committed is lost. The wait is a setting (five seconds
+    // unless velostra.ini says otherwise); here it is short.
+    QCOMPARE(settings::databaseBusyTimeoutMs(), 5000);
+    ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 50);
+    QCOMPARE(settings::databaseBusyTimeoutMs(), 50);
     auto holder = connected();
     QVERIFY(holder->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('kilit')")));
     QVERIFY(holder->islemBaslat());

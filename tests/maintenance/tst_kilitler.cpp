@@ -65,10 +65,10 @@ void TestKilitler::salesSurviveASecondProcess()
         dialog->show();
         auto *model = dialog->findChild<QFileSystemModel *>();
         QVERIFY(model);
-        // Every file of the database is listed with its type, as the user sees it.
+        // Every file of the database is listed with its type, as the user sees it: the dialog's
+        // gatherer has been through each of them.
         for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QTRY_VERIFY(!model->type(model->index(vt + ek)).isEmpty());
-        QTest::qWait(200);
         dialog->close();
     } else {
         QTemporaryDir hedef;

@@ -12,7 +12,36 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// While it lives, no file of this process grows past its size: a write that would fails as on a
+// full disk.
+class DosyaBoyuSiniri
+{
+public:
+    DosyaBoyuSiniri()
+    {
+        m_sinyal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_onceki);
+        rlimit sifir = m_onceki;
+        sifir.rlim_cur = 0;
+        m_kuruldu = setrlimit(RLIMIT_FSIZE, &sifir) == 0;
+    }
+    ~DosyaBoyuSiniri()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_onceki);
+        std::signal(SIGXFSZ, m_sinyal);
+    }
+    bool kuruldu() const { return m_kuruldu; }
+
+private:
+    rlimit m_onceki{};
+    void (*m_sinyal)(int) = nullptr;
+    bool m_kuruldu = false;
+};
 
 // Rows of the report data file, read past the module.
 QVector<QStringList> frdata(const QString &folder, const QString &sql)
@@ -130,6 +159,7 @@ private Q_SLOTS:
     void yaziciYoksaUyarir();
     void yaziciyaBasar();
     void eksikSablonVeVeriDosyasi();
+    void yazilamayanSatirlarBirakilir();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -640,6 +670,30 @@ void TestRaporCikti::eksikSablonVeVeriDosyasi()
     const auto hazir = m.RaporuHazirla();
     QVERIFY(hazir);
     QVERIFY(hazir->sayfaMetinleri(0).contains(QStringLiteral("ÇARŞI MARKET")));
+}
+
+void TestRaporCikti::yazilamayanSatirlarBirakilir()
+{
+    // The rows of a printout that never ended cannot be committed (the disk is full): the next
+    // printout gives them up and says it failed, instead of trying to commit them for ever, and
+    // the one after it writes its rows as always.
+    Fr_raport_module m;
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("ESKİ"), true);
+    QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    {
+        DosyaBoyuSiniri dolu;
+        QVERIFY(dolu.kuruldu());
+        QVERIFY(!m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
+    }
+    QVERIFY(!m.sonHata().isEmpty());
+    QVERIFY2(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")),
+             qPrintable(m.sonHata()));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("YENİ"), true);
+    QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    m.RaporuHazirla();
+    QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1 FROM TABLO_GLR")),
+             QVector<QStringList>{{QStringLiteral("YENİ")}});
 }
 
 QTEST_MAIN(TestRaporCikti)

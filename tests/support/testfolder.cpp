@@ -1,5 +1,6 @@
 #include "tests/support/testfolder.h"
 
+#include "common/settings.h"
 #include "data/kurulum.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,4 +188,11 @@ bool yalnizSahibine(const QString &dosya)
                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
     return QFile::exists(dosya) && (izin & sahibi) == sahibi && !(izin & baskalari);
+}
+
+void ayarYaz(const QString &anahtar, const QVariant &deger)
+{
+    QSettings ini(programPath(QStringLiteral("velostra.ini")), QSettings::IniFormat);
+    ini.setValue(anahtar, deger);
+    ini.sync();
 }

@@ -48,6 +48,9 @@ private:
     bool m_valid = false;
 };
 
+// Writes a key of velostra.ini in the current program folder.
+void ayarYaz(const QString &anahtar, const QVariant &deger);
+
 // Runs a second process on a database file (vt_ac_kapat): it opens the file with the key, runs
 // the query, closes the file and gives the first column of the first row ("<hata: …>" on failure).
 QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString &sql = {});

@@ -68,10 +68,3 @@ void YerelSunucu::oku(QTcpSocket *soket)
     soket->write(cevap);
     soket->disconnectFromHost();
 }
-
-void ayarYaz(const QString &anahtar, const QVariant &deger)
-{
-    QSettings ini(programPath(QStringLiteral("velostra.ini")), QSettings::IniFormat);
-    ini.setValue(anahtar, deger);
-    ini.sync();
-}

@@ -4,6 +4,8 @@
 // pages put into it, answers 404 for any other path, or, when silent, takes the connection and
 // never answers. It records every path asked for.
 
+#include "tests/support/testfolder.h" // ayarYaz names a server in velostra.ini
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -50,6 +52,3 @@ private:
     QList<QPointer<QTcpSocket>> m_soketler;
     bool m_sessiz = false;
 };
-
-// Writes a key of velostra.ini in the current program folder.
-void ayarYaz(const QString &anahtar, const QVariant &deger);

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""What scripts/layers.py finds: SQL in a window file in any letter case (and not a word in a
+comment or a window's text), a window header included by a rules file (resolved as the compiler
+resolves it), and the links a rules library must not have."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts'))
+import layers  # noqa: E402
+
+
+class SqlInWindowFiles(unittest.TestCase):
+    def test_statements_in_any_case_are_found(self):
+        for source in ['QString s = "select * From URUNLER";',
+                       'vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT barkod FROM URUNLER"));',
+                       'q = QStringLiteral("Update URUNLER "\n    "Set stok = 0");',
+                       'x = "delete from KASA where otokod = ?";',
+                       'x = "Insert Into KASA (tutar) VALUES (?)";',
+                       'x = "insert or replace into KASA (tutar) VALUES (?)";',
+                       'x = "create table T (a)";',
+                       'x = QStringLiteral("select ") + sutunlar + QStringLiteral(" from T");',
+                       'vb.SQL_KOMUT_ISLE("Pragma cache_size = 10");',
+                       'char c = \'"\'; auto s = "DELETE FROM T";']:
+            with self.subTest(source=source):
+                self.assertEqual(len(layers.sql_lines(source)), 1)
+
+    def test_words_that_are_no_statement_pass(self):
+        for source in ['#pragma once',
+                       '// select the row the user clicked, then update the list from it',
+                       '/* DELETE FROM T */ int a = 1;',
+                       'label->setText(QStringLiteral("Seçilen satırı güncelle"));',
+                       'list->selectAll(); model->update();',
+                       'QString s = "Kayıt silindi";']:
+            with self.subTest(source=source):
+                self.assertEqual(layers.sql_lines(source), [])
+
+    def test_the_line_of_a_statement(self):
+        self.assertEqual(layers.sql_lines('a();\n\nb("x",\n  "SELECT a FROM b");\n'),
+                         [(4, 'SELECT a FROM b')])
+
+
+class IncludesResolved(unittest.TestCase):
+    def test_an_include_beside_the_file_or_from_the_root(self):
+        with tempfile.TemporaryDirectory(dir=layers.ROOT) as tmp:
+            rel = os.path.relpath(tmp, layers.ROOT)
+            os.makedirs(os.path.join(tmp, 'till'))
+            for name in ['till/anaform.h', 'till/sepet.cpp']:
+                open(os.path.join(tmp, name), 'w').close()
+            text = '#include "anaform.h"\n#include "%s/till/anaform.h"\n#include "yok.h"\n' % rel
+            found = layers.included_headers(text, os.path.join(rel, 'till', 'sepet.cpp'), ['.'])
+            self.assertEqual(found, [os.path.join(rel, 'till', 'anaform.h')] * 2)
+
+
+class Links(unittest.TestCase):
+    def test_a_path_through_another_library_counts(self):
+        edges = {'velostra_till_core': {'velostra_raporcikti'}, 'velostra_raporcikti': {'velostra_report'},
+                 'velostra_report': {'Qt6::PrintSupport'}, 'Qt6::PrintSupport': {'Qt6::Widgets'}}
+        linked = layers.reaches(edges, 'velostra_till_core')
+        self.assertIn('Qt6::Widgets', linked & layers.TOOLKIT)
+        self.assertIn('velostra_raporcikti', linked & layers.REPORT)
+
+
+if __name__ == '__main__':
+    unittest.main()
