@@ -10,10 +10,17 @@ namespace {
 constexpr int Rounds = 20000;
 constexpr int DigestLength = 32;
 
-// PBKDF2 with HMAC-SHA-256 (RFC 8018), on QtCore alone.
-QByteArray pbkdf2Sha256(const QByteArray &parola, const QByteArray &salt, int rounds, int length)
+QByteArray digest(const QString &parola, const QByteArray &salt, int rounds)
 {
-    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, parola);
+    return pbkdf2(QCryptographicHash::Sha256, parola.toUtf8(), salt, rounds, DigestLength);
+}
+
+} // namespace
+
+QByteArray pbkdf2(QCryptographicHash::Algorithm hash, const QByteArray &parola, const QByteArray &salt,
+                  int rounds, int length)
+{
+    QMessageAuthenticationCode hmac(hash, parola);
     QByteArray key;
     for (quint32 block = 1; key.size() < length; ++block) {
         hmac.reset();
@@ -33,13 +40,6 @@ QByteArray pbkdf2Sha256(const QByteArray &parola, const QByteArray &salt, int ro
     }
     return key.left(length);
 }
-
-QByteArray digest(const QString &parola, const QByteArray &salt, int rounds)
-{
-    return pbkdf2Sha256(parola.toUtf8(), salt, rounds, DigestLength);
-}
-
-} // namespace
 
 QString parolaOzeti(const QString &parola)
 {

@@ -2,13 +2,13 @@
 
 #include "common/ozeldosya.h"
 #include "common/settings.h"
+#include "data/parola.h"
 #include "data/sqlfunctions.h"
 #include "data/vthatasi.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
-#include <QPasswordDigestor>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -148,8 +148,7 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
         QByteArray turetilen = turetilenler().value(ad);
         if (turetilen.isEmpty()) {
             ++turetmeSayisi_;
-            turetilen = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, parola, tuz, TuretmeTuru,
-                                                           AnahtarBoyu);
+            turetilen = pbkdf2(QCryptographicHash::Sha1, parola, tuz, TuretmeTuru, AnahtarBoyu);
         }
         her(hamAnahtarMetni(turetilen, tuz), flags & ~SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK)

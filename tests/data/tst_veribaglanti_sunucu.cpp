@@ -3,6 +3,7 @@
 // the server holds is checked from outside with the mariadb command-line client.
 
 #include "common/barkod.h"
+#include "data/resimjpeg.h"
 #include "data/sunucubaglantisi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
