@@ -106,19 +106,31 @@ void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint6
     sure->setSingleShot(true);
     QObject::connect(sure, &platform::Zamanlayici::timeout, cevap, &QNetworkReply::abort);
     sure->start(zamanAsimiMs);
+    // A body announced or arriving larger than the limit is given up as soon as that shows.
+    QObject::connect(cevap, &QNetworkReply::metaDataChanged, cevap, [cevap, enFazlaBayt] {
+        if (cevap->header(QNetworkRequest::ContentLengthHeader).toLongLong() > enFazlaBayt)
+            cevap->abort();
+    });
     QObject::connect(cevap, &QNetworkReply::downloadProgress, cevap,
                      [cevap, enFazlaBayt](qint64 alinan, qint64) {
                          if (alinan > enFazlaBayt)
                              cevap->abort();
                      });
-    QObject::connect(cevap, &QNetworkReply::finished, baglam, [cevap, bitti = std::move(bitti)] {
+    QObject::connect(cevap, &QNetworkReply::finished, baglam, [cevap, enFazlaBayt, bitti = std::move(bitti)] {
         cevap->deleteLater();
         const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (cevap->error() != QNetworkReply::NoError || durum < 200 || durum > 299) {
             bitti(std::nullopt);
             return;
         }
-        bitti(cevap->readAll());
+        // The limit holds on what finally arrived too: a body that came in one burst never
+        // passed through a progress report.
+        const QByteArray govde = cevap->read(enFazlaBayt + 1);
+        if (govde.size() > enFazlaBayt) {
+            bitti(std::nullopt);
+            return;
+        }
+        bitti(govde);
     });
     // A context that goes first takes the fetch with it.
     QObject::connect(baglam, &QObject::destroyed, cevap, [cevap] {

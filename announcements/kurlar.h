@@ -50,8 +50,8 @@ std::optional<QString> satisKuru(const QList<Kur> &kurlar, const QString &kod);
 
 // Fetches the address in the background. bitti runs once, on the event loop, with the body of
 // a successful answer, or nullopt when there is no server, the answer is an error, it takes
-// longer than zamanAsimiMs in all, or it is larger than enFazlaBayt. Nothing runs when baglam
-// is destroyed first.
+// longer than zamanAsimiMs in all, or its body (announced or received) is larger than
+// enFazlaBayt. Nothing runs when baglam is destroyed first.
 void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
            QObject *baglam, std::function<void(std::optional<QByteArray>)> bitti);
 

@@ -10,8 +10,12 @@
 #include "tests/startup/yardim.h"
 #include "tests/support/yerelsunucu.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +102,55 @@ struct Etiketler : KurAlicisi
     }
 };
 
+// A solid red picture: wherever it would be drawn the page shows red.
+QByteArray kirmiziResim()
+{
+    QImage resim(40, 40, QImage::Format_RGB32);
+    resim.fill(QColor(255, 0, 0));
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "PNG");
+    return png;
+}
+
+int kirmiziNoktalar(const QImage &ekran)
+{
+    int sayi = 0;
+    for (int y = 0; y < ekran.height(); ++y)
+        for (int x = 0; x < ekran.width(); ++x) {
+            const QColor c = ekran.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++sayi;
+        }
+    return sayi;
+}
+
+// The announcements page's limit: 128 KB.
+constexpr int DuyuruSiniri = 128 * 1024;
+
+// A plain page of exactly that many bytes, the announcement first.
+QByteArray duyuruSayfasi(int bayt)
+{
+    QByteArray sayfa("<html><body><p>DUYURU METNİ</p>");
+    const QByteArray son("</body></html>");
+    const QByteArray paragraf("<p>Kasa programının yeni sürümü Şubat ayında çıktı.</p>\n");
+    while (sayfa.size() + paragraf.size() + son.size() <= bayt)
+        sayfa += paragraf;
+    sayfa += QByteArray(bayt - sayfa.size() - son.size(), ' ');
+    return sayfa + son;
+}
+
+QByteArray icIceTablolar(int derinlik)
+{
+    QByteArray sayfa("<p>DUYURU METNİ</p>");
+    for (int i = 0; i < derinlik; ++i)
+        sayfa += "<table border=1><tr><td>x";
+    for (int i = 0; i < derinlik; ++i)
+        sayfa += "</td></tr></table>";
+    return sayfa;
+}
+
 bool bekle(tcmbxml &w)
 {
     if (!w.yukleniyor())
@@ -131,6 +184,10 @@ private Q_SLOTS:
     void announcementsPageShownWithoutScriptsOrRemoteContent();
     void announcementsWithoutServerOrOnFailureStayEmpty_data();
     void announcementsWithoutServerOrOnFailureStayEmpty();
+    void fetchLimitHoldsOnWhatArrived_data();
+    void fetchLimitHoldsOnWhatArrived();
+    void announcementsHostilePages_data();
+    void announcementsHostilePages();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -390,7 +447,8 @@ void TestKurlar::announcementsPageShownWithoutScriptsOrRemoteContent()
 {
     m_sunucu->sayfaKoy(
         QStringLiteral("/duyuru/duyuru.htm"),
-        QStringLiteral("<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"/stil.css\">"
+        QStringLiteral("<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" type=\"text/css\" "
+                       "href=\"/stil.css\">"
                        "<script>document.write('BETİK ÇALIŞTI')</script></head><body>"
                        "<h1>Yeni sürüm çıktı</h1><p>Şubat ayı güncellemesi: ığüşöç İĞÜŞÖÇ</p>"
                        "<img src=\"/resim.png\"><img src=\"%1/uzak.png\"><a href=\"%1/baglanti\">bağlantı</a>"
@@ -448,6 +506,109 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
     QVERIFY(w.WebBrowser1->toPlainText().trimmed().isEmpty());
     QCOMPARE(m_sunucu->istenenYollar.isEmpty(),
              durum != QLatin1String("404") && durum != QLatin1String("sessiz"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::fetchLimitHoldsOnWhatArrived_data()
+{
+    QTest::addColumn<int>("bayt");
+    QTest::addColumn<bool>("uzunlukYok");
+    QTest::addColumn<bool>("gelir");
+    QTest::newRow("at the limit") << 1000 << false << true;
+    QTest::newRow("at the limit, no length") << 1000 << true << true;
+    QTest::newRow("one byte over, length announced") << 1001 << false << false;
+    QTest::newRow("one byte over, no length, one burst") << 1001 << true << false;
+}
+
+void TestKurlar::fetchLimitHoldsOnWhatArrived()
+{
+    QFETCH(int, bayt);
+    QFETCH(bool, uzunlukYok);
+    QFETCH(bool, gelir);
+    m_sunucu->sayfaKoy(QStringLiteral("/sayfa"), QByteArray(bayt, 'x'));
+    m_sunucu->setUzunlukYok(uzunlukYok);
+    QNetworkAccessManager ag;
+    QObject baglam;
+    std::optional<std::optional<QByteArray>> sonuc;
+    kurlar::getir(ag, QUrl(m_sunucu->adres() + QStringLiteral("/sayfa")), 5000, 1000, &baglam,
+                  [&](std::optional<QByteArray> govde) { sonuc = std::move(govde); });
+    QTRY_VERIFY_WITH_TIMEOUT(sonuc.has_value(), 5000);
+    QCOMPARE(sonuc->has_value(), gelir);
+    if (gelir)
+        QCOMPARE(sonuc->value().size(), bayt);
+}
+
+void TestKurlar::announcementsHostilePages_data()
+{
+    QTest::addColumn<QByteArray>("sayfa");
+    QTest::addColumn<bool>("uzunlukYok");
+    QTest::addColumn<bool>("gosterilir");
+
+    // %D is the test's folder, which holds a red picture and a red style sheet; %S the server,
+    // which serves the same picture. None of them may reach the screen.
+    const QByteArray metin("<p>DUYURU METNİ</p>");
+    QTest::newRow("picture from the disk by a file address")
+        << "<img src=\"file://%D/gizli.png\" width=40 height=40>" + metin << false << true;
+    QTest::newRow("picture from the disk by a bare path")
+        << "<img src=\"%D/gizli.png\">" + metin << false << true;
+    QTest::newRow("picture in a data address")
+        << "<img src=\"data:image/png;base64," + kirmiziResim().toBase64() + "\">" + metin << false << true;
+    QTest::newRow("picture from the server") << "<img src=\"%S/gizli.png\">" + metin << false << true;
+    QTest::newRow("table background from the disk")
+        << "<table background=\"file://%D/gizli.png\"><tr><td width=200 height=60>x</td></tr></table>" + metin
+        << false << true;
+    QTest::newRow("style sheet from the disk") << "<html><head><link rel=\"stylesheet\" type=\"text/css\" "
+                                                  "href=\"file://%D/gizli.css\"></head><body>" +
+                                                      metin + "</body></html>"
+                                               << false << true;
+    QTest::newRow("style sheet by a bare path")
+        << "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%D/gizli.css\"></head><body>" +
+               metin + "</body></html>"
+        << false << true;
+    QTest::newRow("a page at the limit") << duyuruSayfasi(DuyuruSiniri) << false << true;
+    QTest::newRow("one byte over, length announced") << duyuruSayfasi(DuyuruSiniri + 1) << false << false;
+    QTest::newRow("one byte over, no length, one burst") << duyuruSayfasi(DuyuruSiniri + 1) << true << false;
+    QTest::newRow("tables nested 4 deep") << icIceTablolar(4) << false << true;
+    // Every level doubles the layout's work: 16 levels of 544 bytes hold the program for
+    // seconds, 50 for ever.
+    QTest::newRow("tables nested 5 deep") << icIceTablolar(5) << false << false;
+    QTest::newRow("tables nested 16 deep") << icIceTablolar(16) << false << false;
+    QByteArray genis = metin + "<table>";
+    for (int i = 0; i < 30; ++i)
+        genis += "<tr><td colspan=1000>x</td></tr>";
+    QTest::newRow("a grid stretched by spans") << genis + "</table>" << false << false;
+}
+
+void TestKurlar::announcementsHostilePages()
+{
+    QFETCH(QByteArray, sayfa);
+    QFETCH(bool, uzunlukYok);
+    QFETCH(bool, gosterilir);
+
+    const QByteArray resim = kirmiziResim();
+    QFile dosya(m_folder->path() + QStringLiteral("/gizli.png"));
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write(resim);
+    dosya.close();
+    QFile stil(m_folder->path() + QStringLiteral("/gizli.css"));
+    QVERIFY(stil.open(QIODevice::WriteOnly));
+    stil.write("p { color: #ff0000; background-color: #ff0000; font-size: 40px }");
+    stil.close();
+    m_sunucu->sayfaKoy(QStringLiteral("/gizli.png"), resim, QByteArrayLiteral("image/png"));
+    sayfa.replace("%D", m_folder->path().toUtf8()).replace("%S", m_sunucu->adres().toUtf8());
+    m_sunucu->sayfaKoy(QStringLiteral("/duyuru/duyuru.htm"), sayfa,
+                       QByteArrayLiteral("text/html; charset=utf-8"));
+    m_sunucu->setUzunlukYok(uzunlukYok);
+
+    duyuru_haber w;
+    QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
+    QVERIFY(bitti.wait(5000));
+    const QString gorunen = w.WebBrowser1->toPlainText();
+    QCOMPARE(gorunen.contains(QStringLiteral("DUYURU METNİ")), gosterilir);
+    if (!gosterilir)
+        QVERIFY(gorunen.trimmed().isEmpty());
+    QCOMPARE(kirmiziNoktalar(w.WebBrowser1->grab().toImage()), 0);
+    QCOMPARE(m_sunucu->istenenYollar, QStringList{QStringLiteral("/duyuru/duyuru.htm")});
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
 

@@ -61,9 +61,10 @@ void YerelSunucu::oku(QTcpSocket *soket)
         cevap = "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: " +
                 QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde;
     } else {
-        cevap = "HTTP/1.1 200 OK\r\nContent-Type: " + sayfa->tur +
-                "\r\nContent-Length: " + QByteArray::number(sayfa->govde.size()) +
-                "\r\nConnection: close\r\n\r\n" + sayfa->govde;
+        const QByteArray uzunluk =
+            m_uzunlukYok ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(sayfa->govde.size());
+        cevap = "HTTP/1.1 200 OK\r\nContent-Type: " + sayfa->tur + uzunluk + "\r\nConnection: close\r\n\r\n" +
+                sayfa->govde;
     }
     soket->write(cevap);
     soket->disconnectFromHost();

@@ -32,6 +32,8 @@ public:
                   const QByteArray &tur = QByteArrayLiteral("text/xml; charset=UTF-8"));
     // A silent server accepts connections and never answers.
     void setSessiz(bool sessiz) { m_sessiz = sessiz; }
+    // Without a length the body runs until the connection closes (written in one burst).
+    void setUzunlukYok(bool yok) { m_uzunlukYok = yok; }
 
     QStringList istenenYollar;
 
@@ -51,4 +53,5 @@ private:
     QHash<QTcpSocket *, QByteArray> m_gelen;
     QList<QPointer<QTcpSocket>> m_soketler;
     bool m_sessiz = false;
+    bool m_uzunlukYok = false;
 };
