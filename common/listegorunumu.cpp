@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -306,16 +305,114 @@ int siralamaSutunu(const QTreeWidget *list)
     return list->property(SortColumnProperty).toInt();
 }
 
+namespace {
+
+// The widths the columns asked for at the last fit, and the widths the list then gave them.
+const char *const AskedWidthsProperty = "velostra_istenenGenislikler";
+const char *const GivenWidthsProperty = "velostra_verilenGenislikler";
+
+QVariantList sectionSizes(const QHeaderView *header)
+{
+    QVariantList sizes;
+    for (int c = 0; c < header->count(); ++c)
+        sizes.append(header->sectionSize(c));
+    return sizes;
+}
+
+// Shares the list's width among the columns from what they asked for: none wider than the list;
+// where together they are wider, the widest give way (none below its heading) until every column
+// shows side by side. Where even the headings do not fit side by side, the list scrolls.
+void shareWidth(QTreeView *list)
+{
+    QHeaderView *header = list->header();
+    const QVariantList asked = list->property(AskedWidthsProperty).toList();
+    if (asked.size() != header->count())
+        return;
+    const int avail = list->viewport()->width() - 1;
+    QList<int> columns;
+    QHash<int, int> width;
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || asked[c].toInt() == 0)
+            continue;
+        columns.append(c);
+        width[c] = std::min(asked[c].toInt(), std::max(1, avail + 1));
+        total += width[c];
+    }
+    const auto widthAt = [&](int c, int limit) {
+        return std::max(std::min(width[c], limit), std::min(width[c], header->sectionSizeHint(c)));
+    };
+    const auto totalAt = [&](int limit) {
+        int sum = 0;
+        for (int c : columns)
+            sum += widthAt(c, limit);
+        return sum;
+    };
+    if (!columns.isEmpty() && total > avail && totalAt(0) <= avail) {
+        // The largest limit that lets every column fit.
+        int low = 0;
+        int high = 0;
+        for (int c : columns)
+            high = std::max(high, width[c]);
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (totalAt(mid) <= avail)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        for (int c : columns)
+            width[c] = widthAt(c, low);
+    }
+    for (int c : columns)
+        header->resizeSection(c, width[c]);
+    list->setProperty(GivenWidthsProperty, sectionSizes(header));
+}
+
+// Shares the width anew whenever the list is resized, until the user sizes a column himself.
+class ShareOnResize : public QObject
+{
+public:
+    explicit ShareOnResize(QTreeView *list) : QObject(list), m_list(list) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The viewport is sized after the list: its width is the one the columns share.
+        if (event->type() != QEvent::Resize || !m_list->isVisible() || m_list->viewport()->width() <= 0)
+            return false;
+        const QVariant given = m_list->property(GivenWidthsProperty);
+        if (given.isValid() && given.toList() != sectionSizes(m_list->header()))
+            m_list->setProperty(AskedWidthsProperty, QVariant());
+        else
+            shareWidth(m_list);
+        return false;
+    }
+
+private:
+    QTreeView *m_list;
+};
+
+} // namespace
+
+void SutunlariListeyePaylastir(QTreeView *list)
+{
+    if (!list || !list->model())
+        return;
+    const bool first =
+        !list->property(AskedWidthsProperty).isValid() && !list->property(GivenWidthsProperty).isValid();
+    list->setProperty(AskedWidthsProperty, sectionSizes(list->header()));
+    list->setProperty(GivenWidthsProperty, QVariant());
+    if (first)
+        list->viewport()->installEventFilter(new ShareOnResize(list));
+    if (list->isVisible() && list->viewport()->width() > 0)
+        shareWidth(list);
+}
+
 void SutunlariSigdir(QTreeView *list)
 {
     if (!list || !list->model() || list->model()->columnCount(list->rootIndex()) == 0)
         return;
     QHeaderView *header = list->header();
     auto *widget = qobject_cast<QTreeWidget *>(list);
-    // A fitted column is never wider than the list: one very long name or description would
-    // push every column after it off the screen. Before the list is laid out its width says
-    // nothing yet.
-    const int limit = list->isVisible() ? std::max(1, list->viewport()->width()) : INT_MAX;
     const QString blanks = QStringLiteral("  ");
     for (int c = 0; c < list->model()->columnCount(list->rootIndex()); ++c) {
         // The header counts with two blanks after its text.
@@ -337,55 +434,9 @@ void SutunlariSigdir(QTreeView *list)
         // A blank after the widest cell keeps it apart from the next column.
         const int cells = static_cast<QAbstractItemView *>(list)->sizeHintForColumn(c);
         const int cellWidth = cells > 0 ? cells + list->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0;
-        header->resizeSection(c, std::min(limit, qMax(headerWidth, cellWidth)));
+        header->resizeSection(c, qMax(headerWidth, cellWidth));
     }
-}
-
-void SutunlariListeyeYay(QTreeView *list)
-{
-    SutunlariSigdir(list);
-    if (!list || !list->model())
-        return;
-    QHeaderView *header = list->header();
-    const int avail = list->viewport()->width() - 1;
-    QList<int> columns;
-    int total = 0;
-    for (int c = 0; c < header->count(); ++c) {
-        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
-            continue;
-        columns.append(c);
-        total += header->sectionSize(c);
-    }
-    if (columns.isEmpty() || total <= avail)
-        return;
-    // The widest columns give way first: every column is cut to at most `limit`, the largest
-    // limit that lets them all fit, but none below its heading.
-    const auto widthAt = [&](int c, int limit) {
-        return std::max(std::min(header->sectionSize(c), limit),
-                        std::min(header->sectionSize(c), header->sectionSizeHint(c)));
-    };
-    const auto totalAt = [&](int limit) {
-        int sum = 0;
-        for (int c : columns)
-            sum += widthAt(c, limit);
-        return sum;
-    };
-    int low = 0;
-    int high = 0;
-    for (int c : columns)
-        high = std::max(high, header->sectionSize(c));
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        if (totalAt(mid) <= avail)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    QList<int> widths;
-    for (int c : columns)
-        widths.append(widthAt(c, low));
-    for (int i = 0; i < columns.size(); ++i)
-        header->resizeSection(columns[i], widths[i]);
+    SutunlariListeyePaylastir(list);
 }
 
 void ListeGorunumu::openRowMenu(QTreeWidgetItem *item, QMenu *menu, const QPoint &globalPos)

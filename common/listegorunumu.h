@@ -104,11 +104,15 @@ void SutunaGoreSirala(QTreeWidget *list, int column, int kind);
 Qt::SortOrder siralamaYonu(const QTreeWidget *list);
 int siralamaSutunu(const QTreeWidget *list);
 
-// Fits every column to the wider of its header text with two blanks and its widest cell with one, but
-// never wider than the list itself (once it is shown). Rows, their order and selection are
-// unchanged; a list without columns is left alone. Any tree view: a model's lists too.
+// Fits every column to the wider of its header text with two blanks and its widest cell with one,
+// then shares the list's width among them (SutunlariListeyePaylastir). Rows, their order and
+// selection are unchanged; a list without columns is left alone. Any tree view: a model's lists
+// too.
 void SutunlariSigdir(QTreeView *list);
-// Fits the columns as SutunlariSigdir does, then, where together they are wider than the list,
-// narrows the widest ones (never below their heading) until every column shows side by side:
-// a long address or e-mail is cut before a short column leaves the screen.
-void SutunlariListeyeYay(QTreeView *list);
+// Takes the columns' present widths as what they ask for and shares the list's width among them:
+// none wider than the list; where together they are wider, the widest give way, never below their
+// heading, until every column shows side by side (one very long name or address is cut before a
+// short column leaves the screen); where even the headings do not fit, the list scrolls. A list
+// not yet laid out shares at its first resize; every later resize shares anew until the user
+// sizes a column.
+void SutunlariListeyePaylastir(QTreeView *list);

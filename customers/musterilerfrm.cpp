@@ -211,7 +211,7 @@ void musterilerfrm::Form_Activate()
     StunBaslikYukle();
     CariListYukle();
     if (m_genislikYok)
-        SutunlariListeyeYay(ListView1);
+        SutunlariSigdir(ListView1);
     KurlariAktar();
 }
 
@@ -219,7 +219,7 @@ void musterilerfrm::resizeEvent(QResizeEvent *event)
 {
     Pencere::resizeEvent(event);
     if (m_genislikYok)
-        SutunlariListeyeYay(ListView1);
+        SutunlariSigdir(ListView1);
 }
 
 void musterilerfrm::CariListYukle()

@@ -82,6 +82,7 @@ void sutunlariSigdir(QTreeView *liste)
             genislik = std::max(genislik, liste->sizeHintForIndex(m->index(r, c)).width() + 8);
         baslik->resizeSection(c, genislik);
     }
+    SutunlariListeyePaylastir(liste);
 }
 
 Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)

@@ -97,6 +97,9 @@ void dukkanGunu(const TestFolder &tf)
     satir(QStringLiteral("KAYITLAR"), urunler[5], QStringLiteral("1,25"), QStringLiteral("262,50"),
           QStringLiteral("16:05:10"), QStringLiteral("PARCALI"), QStringLiteral("103"),
           QStringLiteral("SATIS"));
+    satir(QStringLiteral("KAYITLAR"), urunler[6], QStringLiteral("1,00"), QStringLiteral("119,90"),
+          QStringLiteral("16:06:00"), QStringLiteral("PARCALI"), QStringLiteral("103"),
+          QStringLiteral("SATIS"));
     satir(QStringLiteral("KAYITDISI"), urunler[1], QStringLiteral("1,00"), QStringLiteral("27,50"),
           QStringLiteral("12:00:00"), QStringLiteral("NAKIT"), QStringLiteral("103"),
           QStringLiteral("KAYITDISISATIS"));
@@ -235,7 +238,7 @@ Adim sepetDoldur()
 {
     return [](QWidget *w) {
         auto *f = static_cast<anaform *>(w);
-        for (const char *kod : {"8691001000018", "8691004000015", "2812345012504"}) {
+        for (const char *kod : {"8691001000018", "8691004000015", "2812345012504", "8691005000014"}) {
             f->Text1->setText(QString::fromLatin1(kod));
             f->aktar->click();
         }

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -256,36 +257,62 @@ void TestListeGorunumu::fitColumns()
 void TestListeGorunumu::fittedColumnNeverWiderThanTheList_data()
 {
     // Fitted while the list is shown, and fitted before it is laid out (a panel filled before
-    // it opens).
+    // it opens); a list of rows and a model's list.
     QTest::addColumn<bool>("gosterildiktenSonra");
-    QTest::newRow("shown") << true;
-    QTest::newRow("filled before shown") << false;
+    QTest::addColumn<bool>("model");
+    QTest::newRow("shown") << true << false;
+    QTest::newRow("filled before shown") << false << false;
+    QTest::newRow("model, shown") << true << true;
+    QTest::newRow("model, filled before shown") << false << true;
 }
 
 void TestListeGorunumu::fittedColumnNeverWiderThanTheList()
 {
     QFETCH(bool, gosterildiktenSonra);
-    ListeGorunumu list;
-    list.setHeaderLabels({"Barkod", "Ürün Cinsi", "Fiyat"});
-    list.resize(400, 200);
+    QFETCH(bool, model);
     const QString uzun =
         QStringLiteral("DOĞAL KAYNAK SUYU 0,5 LT PET ŞİŞE 24 LÜ KOLİ (İÇECEK REYONU, ÜST RAF, SOL "
                        "TARAF, KAMPANYALI SATIŞ İÇİN AYRILMIŞ ÖZEL ÜRÜN)");
-    list.addRow({"8691005000014", uzun, "119,90"});
+    const QStringList satir{QStringLiteral("8691005000014"), uzun, QStringLiteral("119,90"),
+                            QStringLiteral("15.05.2024 16:06:00")};
+    ListeGorunumu agac;
+    QTreeView modelListesi;
+    QStandardItemModel veri;
+    QTreeView *list = &agac;
+    if (model) {
+        veri.setHorizontalHeaderLabels({"Barkod", "Ürün Cinsi", "Fiyat", "Tarih"});
+        QList<QStandardItem *> hucreler;
+        for (const QString &h : satir)
+            hucreler.append(new QStandardItem(h));
+        veri.appendRow(hucreler);
+        modelListesi.setModel(&veri);
+        list = &modelListesi;
+    } else {
+        agac.setHeaderLabels({"Barkod", "Ürün Cinsi", "Fiyat", "Tarih"});
+        agac.addRow(satir);
+    }
+    list->resize(500, 200);
     if (gosterildiktenSonra) {
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
     }
-    SutunlariSigdir(&list);
+    SutunlariSigdir(list);
     if (!gosterildiktenSonra) {
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
     }
-    QVERIFY(list.fontMetrics().horizontalAdvance(uzun) > list.viewport()->width());
-    QVERIFY2(list.columnWidth(1) <= list.viewport()->width(),
-             qPrintable(QString::number(list.columnWidth(1))));
-    // The barcode column is fitted whole all the same.
-    QVERIFY(list.columnWidth(0) >= list.fontMetrics().horizontalAdvance(QStringLiteral("8691005000014")));
+    QVERIFY(list->fontMetrics().horizontalAdvance(uzun) > list->viewport()->width());
+    QHeaderView *baslik = list->header();
+    QVERIFY2(baslik->sectionSize(1) <= list->viewport()->width(),
+             qPrintable(QString::number(baslik->sectionSize(1))));
+    // The long name gives way: the barcode, the price and the date after it show whole, inside
+    // the list.
+    for (int c : {0, 2, 3}) {
+        QVERIFY2(baslik->sectionSize(c) >= list->fontMetrics().horizontalAdvance(satir[c]),
+                 qPrintable(satir[c]));
+        QVERIFY2(baslik->sectionPosition(c) + baslik->sectionSize(c) <= list->viewport()->width(),
+                 qPrintable(satir[c]));
+    }
 }
 
 void TestListeGorunumu::columnsGiveWaySoAllShow()
@@ -302,7 +329,7 @@ void TestListeGorunumu::columnsGiveWaySoAllShow()
     list.resize(900, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    SutunlariListeyeYay(&list);
+    SutunlariSigdir(&list);
     QHeaderView *baslik = list.header();
     QVERIFY(baslik->length() <= list.viewport()->width());
     for (int c = 0; c < basliklar.size(); ++c)
@@ -310,13 +337,17 @@ void TestListeGorunumu::columnsGiveWaySoAllShow()
     // The short columns keep what they need; the long address gave way.
     QVERIFY(baslik->sectionSize(11) >= list.fontMetrics().horizontalAdvance(QStringLiteral("130,00")));
     QVERIFY(baslik->sectionSize(10) < list.fontMetrics().horizontalAdvance(list.topLevelItem(0)->text(10)));
-    // Where there is room, nothing gives way.
+    // A window maximised after its list was fitted: where there is room, nothing gives way.
     list.resize(2600, 200);
     QCoreApplication::processEvents();
-    SutunlariListeyeYay(&list);
     for (int c = 0; c < basliklar.size(); ++c)
         QVERIFY(baslik->sectionSize(c) >=
                 list.fontMetrics().horizontalAdvance(list.topLevelItem(0)->text(c)));
+    // A column the user sized keeps his width.
+    baslik->resizeSection(10, 60);
+    list.resize(1000, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(baslik->sectionSize(10), 60);
 }
 
 void TestListeGorunumu::background()
