@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
     // A 50-line sale: F4 -> committed, receipt printed to PDF, empty basket.
     QTest::keyClick(f.Text1, Qt::Key_F7);
     f.odemepanel->DokumAl->setChecked(true);
-    std::vector<double> satis, satisTaban;
+    std::vector<double> satis, satisIslemci, satisTaban;
     auto okuyan = tf.connect();
     for (int r = 0; r < 15; ++r) {
         for (int i = 0; i < 50; ++i) {
@@ -211,8 +211,10 @@ int main(int argc, char *argv[])
         const int pdfOnce = int(QDir(yazdirma.path()).entryList(QDir::Files).size());
         QElapsedTimer t;
         t.start();
+        const double c0 = islemciMs();
         QTest::keyClick(f.Text1, Qt::Key_F4);
         const double ms = t.nsecsElapsed() / 1e6;
+        satisIslemci.push_back(islemciMs() - c0);
         if (!f.sepet().bos() || int(QDir(yazdirma.path()).entryList(QDir::Files).size()) != pdfOnce + 1) {
             QTextStream(stderr) << "sale not completed or no receipt: " << sp->lastBoxText() << Qt::endl;
             return 1;
@@ -233,6 +235,9 @@ int main(int argc, char *argv[])
           yuzdelik(satis, 50),
           QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
           yuzdelik(satisTaban, 50), QStringLiteral("< 30 ms"));
+    satir(QStringLiteral("F4 on a 50-line sale, CPU time of the program's thread, median"), yuzdelik(satisIslemci, 50),
+          QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
+          yuzdelik(satisTaban, 50), QStringLiteral("-"));
     sqlite3_close_v2(taban);
     sqlite3_close_v2(tabanFis);
     return 0;

@@ -1,6 +1,7 @@
 #include "report/cizim.h"
 
 #include "common/barkod.h"
+#include "report/yazitipi.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -18,7 +19,7 @@ namespace rapor {
 
 QFont yaziTipi(const Bicim &bicim)
 {
-    QFont f(bicim.yaziTipi);
+    QFont f(cizimAilesi(bicim.yaziTipi, bicim.italik));
     f.setPointSizeF(bicim.punto);
     f.setBold(bicim.kalin);
     f.setItalic(bicim.italik);
@@ -186,7 +187,7 @@ void barkodCiz(QPainter &p, const QRectF &alan, const QString &tur, const QStrin
         p.drawRect(QRectF(alan.left() + r->x * sx, alan.top() + r->y * sy, r->width * sx, r->height * sy));
     p.setPen(bicim.renk);
     for (const zint_vector_string *t = v->strings; t; t = t->next) {
-        QFont f(bicim.yaziTipi);
+        QFont f(cizimAilesi(bicim.yaziTipi, false));
         f.setPixelSize(qMax(1, qRound(t->fsize * sy * 0.85)));
         p.setFont(f);
         const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(t->text), t->length);

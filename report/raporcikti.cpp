@@ -12,10 +12,10 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <cstdio>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -153,6 +153,10 @@ bool Fr_raport_module::veriDosyasinaBaglan()
     // The file is scratch, filled anew for every report: a commit need not reach the disk before
     // the printout goes on (the log keeps the file whole all the same).
     m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Its log is kept (emptied) when the connection closes after each printout, so the next one
+    // does not make the file anew and flush the folder for it.
+    int logKalir = 1;
+    sqlite3_file_control(m_baglanti->handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &logKalir);
     return true;
 }
 
@@ -465,13 +469,16 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
     const QByteArray xml = m_rapor->xml();
     if (!onizleme) {
         // A direct print replaces the one file of the last print.
-        const QString yol = QDir(klasor).filePath(QStringLiteral("yazdirilan.fr3"));
-        QSaveFile dosya(yol);
+        // Written beside it and renamed over it, so a reader finds the last file whole; not
+        // flushed to the disk before the receipt prints: it is a copy that the next print replaces.
         // Like the previews' files, readable by the user alone: it holds the shop's figures.
-        if (!dosya.open(QIODevice::WriteOnly) ||
-            !dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            dosya.write(xml) != xml.size() || !dosya.commit())
+        const QString yol = QDir(klasor).filePath(QStringLiteral("yazdirilan.fr3"));
+        QTemporaryFile dosya(yol + QStringLiteral(".XXXXXX"));
+        if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush() ||
+            ::rename(QFile::encodeName(dosya.fileName()).constData(), QFile::encodeName(yol).constData()) !=
+                0)
             return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
+        dosya.setAutoRemove(false);
         m_sonRaporDosyasi = yol;
         return true;
     }

@@ -3,10 +3,15 @@
 #include "report/cizim.h"
 #include "report/dizgi.h"
 #include "report/rapor.h"
+#include "report/yazitipi.h"
 #include "tests/support/barkodokuyucu.h"
 #include "tests/support/testfolder.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,6 +116,9 @@ private Q_SLOTS:
     void barkod_data();
     void barkod();
     void barkodGecersizseMetinYazilir();
+    void ipucsuzKopyaAyniYaziTipi_data();
+    void ipucsuzKopyaAyniYaziTipi();
+    void pdfMetniKopyaylaAyni();
 };
 
 void TestRapor::kaydetVeYukle()
@@ -416,6 +424,137 @@ void TestRapor::barkodGecersizseMetinYazilir()
     QVERIFY2(metin.contains(QStringLiteral("ÜRÜN LİSTESİ")), qPrintable(metin));
     const QImage sayfa = sayfaResmi(h.sayfalar.at(0), 150);
     QVERIFY(sayfa.save(testOutputPath(QStringLiteral("rapor_barkod.png"))));
+}
+
+namespace {
+
+// The characters of a shop's texts, and a few more of the font's.
+QString ornekMetin()
+{
+    QString m;
+    for (char16_t c = 0x21; c < 0x17f; ++c)
+        if (c < 0x7f ||
+            (c > 0xa0 && c != 0xad)) // read back: a no-break space as a space, a soft hyphen not at all
+            m += QChar(c);
+    return m + QStringLiteral("₺€–—“”„…•™№ﬁﬂ ΑΩαω ЖЯжя ←→ ½¼ ✓");
+}
+
+} // namespace
+
+void TestRapor::ipucsuzKopyaAyniYaziTipi_data()
+{
+    QTest::addColumn<bool>("kalin");
+    QTest::newRow("normal") << false;
+    QTest::newRow("kalın") << true;
+}
+
+// The copy the reports draw DejaVu Sans through holds the same glyphs under the same numbers, with
+// the same outlines and widths, and none of the hinting programs.
+void TestRapor::ipucsuzKopyaAyniYaziTipi()
+{
+    QFETCH(bool, kalin);
+    Bicim b;
+    b.kalin = kalin;
+    const QFont cizilen = yaziTipi(b);
+    QCOMPARE(cizilen.family(), QStringLiteral("Velostra Rapor Sans"));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(kalin);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont kaynak = QRawFont::fromFont(f);
+    QCOMPARE(kaynak.familyName(), QStringLiteral("DejaVu Sans"));
+    const QRawFont kopya(ipucsuzKopya(kaynak, QStringLiteral("Velostra Rapor Sans")), 12,
+                         QFont::PreferNoHinting);
+    QVERIFY(kopya.isValid());
+    QCOMPARE(kopya.familyName(), QStringLiteral("Velostra Rapor Sans"));
+    QCOMPARE(kopya.weight() >= QFont::Bold, kalin);
+    QVERIFY(!kaynak.fontTable("fpgm").isEmpty());
+    QVERIFY(kopya.fontTable("fpgm").isEmpty());
+    QVERIFY(kopya.fontTable("prep").isEmpty());
+    QCOMPARE(kopya.fontTable("cmap"), kaynak.fontTable("cmap"));
+    QCOMPARE(kopya.fontTable("GSUB"), kaynak.fontTable("GSUB"));
+    QCOMPARE(kopya.fontTable("hmtx"), kaynak.fontTable("hmtx"));
+    QRawFont olcek = QRawFont::fromFont(f, QFontDatabase::Latin);
+    olcek.setPixelSize(12);
+    const QString metin = ornekMetin();
+    const QList<quint32> glifler = kopya.glyphIndexesForString(metin);
+    QCOMPARE(glifler, olcek.glyphIndexesForString(metin));
+    QCOMPARE(kopya.advancesForGlyphIndexes(glifler), olcek.advancesForGlyphIndexes(glifler));
+    QVERIFY(!glifler.contains(0u));
+    // Outlines point by point at the size of a whole em against the font's own file: the same but
+    // for what the original's hinting moves at that size (up to 2 units of an em of 2048).
+    QProcess fc;
+    fc.start(QStringLiteral("fc-match"),
+             {QStringLiteral("-f"), QStringLiteral("%{file}"),
+              kalin ? QStringLiteral("DejaVu Sans:bold") : QStringLiteral("DejaVu Sans")});
+    QVERIFY(fc.waitForFinished(30000));
+    const QRawFont kaynakEm(QString::fromUtf8(fc.readAllStandardOutput()), kaynak.unitsPerEm(),
+                            QFont::PreferNoHinting);
+    QCOMPARE(kaynakEm.familyName(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(kaynakEm.weight() >= QFont::Bold, kalin);
+    QRawFont kopyaEm = kopya;
+    kopyaEm.setPixelSize(kaynak.unitsPerEm());
+    int karsilastirilan = 0;
+    for (const quint32 g : glifler) {
+        const QPainterPath a = kaynakEm.pathForGlyph(g), k = kopyaEm.pathForGlyph(g);
+        QCOMPARE(k.elementCount(), a.elementCount());
+        for (int i = 0; i < a.elementCount(); ++i)
+            QVERIFY2(qAbs(k.elementAt(i).x - a.elementAt(i).x) <= 3 &&
+                         qAbs(k.elementAt(i).y - a.elementAt(i).y) <= 3,
+                     qPrintable(QStringLiteral("glif %1, nokta %2").arg(g).arg(i)));
+        karsilastirilan += a.elementCount() > 0;
+    }
+    QVERIFY(karsilastirilan > 300);
+}
+
+// A page drawn through the copy reads back as the same text as one drawn in DejaVu Sans itself
+// (poppler's pdftotext reads both), and its PDF embeds the copy.
+void TestRapor::pdfMetniKopyaylaAyni()
+{
+    const QString metin = ornekMetin();
+    QStringList parcalar;
+    for (int i = 0; i < metin.size(); i += 40)
+        parcalar << metin.mid(i, 40);
+    Rapor r = listeSablonu();
+    Nesne &baslik = *r.nesneBul(QStringLiteral("Baslik"));
+    baslik.bicim.kalin = true;
+    baslik.metin = parcalar.join(QLatin1Char('\n'));
+    baslik.alan = QRectF(0, 0, 190, 20);
+    baslik.bicim.sarma = true;
+    baslik.esnek = true;
+    r.sayfalar[0].bandlar[0].yukseklik = 20;
+    const HazirRapor h = diz(r, satirlar(3));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kopya.pdf"));
+    QVERIFY(pdfYaz(h, pdf));
+    QProcess yazitipleri;
+    yazitipleri.start(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY(yazitipleri.waitForFinished(30000));
+    const QString liste = QString::fromUtf8(yazitipleri.readAllStandardOutput());
+    QVERIFY2(liste.contains(QLatin1String("VelostraRaporSans-Regular")), qPrintable(liste));
+    QVERIFY2(liste.contains(QLatin1String("VelostraRaporSans-Bold")), qPrintable(liste));
+    // The same lines in DejaVu Sans itself, drawn without the engine.
+    const QString ozgun = dir.filePath(QStringLiteral("ozgun.pdf"));
+    {
+        QPdfWriter w(ozgun);
+        w.setResolution(1200);
+        QPainter p(&w);
+        for (const bool kalin : {true, false}) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setBold(kalin);
+            f.setPointSize(8);
+            f.setKerning(false);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            p.setFont(f);
+            for (int i = 0; i < parcalar.size(); ++i)
+                p.drawText(QPointF(200, (kalin ? 400 : 4000) + i * 200), parcalar.at(i));
+        }
+    }
+    const QString okunan = pdfText(pdf, false);
+    const QString ozgunOkunan = pdfText(ozgun, false);
+    for (const QString &satir : std::as_const(parcalar)) {
+        QVERIFY2(okunan.contains(satir), qPrintable(satir + QStringLiteral("\n---\n") + okunan));
+        QCOMPARE(okunan.count(satir), ozgunOkunan.count(satir) / 2);
+    }
 }
 
 QTEST_MAIN(TestRapor)
