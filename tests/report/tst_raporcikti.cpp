@@ -645,6 +645,13 @@ void TestRaporCikti::yaziciyaBasar()
     QCOMPARE(m.sonRaporDosyasi(), dosya);
     const QStringList ikinci = raporDosyasiniHazirla(dosya).sayfaMetinleri(0);
     QVERIFY(ikinci.contains(UcSatir.at(2).ad) && !ikinci.contains(QStringLiteral("SÜT 1 LT")));
+    // Replaced whole, readable by the user alone, nothing left beside it.
+    QCOMPARE(QFileInfo(dosya).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(
+        QDir(QFileInfo(dosya).absolutePath()).entryList({QStringLiteral("yazdirilan.fr3*")}, QDir::Files),
+        QStringList{QStringLiteral("yazdirilan.fr3")});
 }
 
 void TestRaporCikti::eksikSablonVeVeriDosyasi()
