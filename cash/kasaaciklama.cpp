@@ -1,5 +1,7 @@
 #include "cash/kasaaciklama.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
@@ -8,9 +10,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
-#include "startup/denetim.h"
 #include "startup/superadminkapisi.h"
-#include "startup/uyarigoster.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,15 +1,15 @@
 #include "cash/kasaekle.h"
 
+#include "access/arayuzrengi.h"
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
-#include "startup/uyarigoster.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,5 +1,8 @@
 #include "cash/kasarapor.h"
 
+#include "access/arayuzrengi.h"
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "common/dugme.h"
@@ -9,13 +12,10 @@
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 #include "reports/satisrapor.h"
-#include "startup/denetim.h"
 #include "startup/kullanicilar.h"
-#include "startup/uyarigoster.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,5 +1,7 @@
 #include "cash/kasayaparagircik.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "cash/pencereyardim.h"
 #include "common/dugme.h"
@@ -7,8 +9,6 @@
 #include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
-#include "startup/uyarigoster.h"
 
 #include <QDateEdit>
 #include <QFrame>

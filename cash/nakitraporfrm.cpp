@@ -1,5 +1,7 @@
 #include "cash/nakitraporfrm.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "common/dugme.h"
@@ -10,8 +12,6 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
-#include "startup/denetim.h"
-#include "startup/uyarigoster.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,6 +1,7 @@
 #include "cash/urunbazlirapor.h"
 #include "common/renksayisi.h"
 
+#include "access/arayuzrengi.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "common/dugme.h"
@@ -10,7 +11,6 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Painting a window with a colour; the colour numbers of the database are common/renksayisi.h.
-// The stored colours are read by options/renkkayit.h; options/arayuzrengi.h paints a window with
+// The stored colours are read by access/renkkayit.h; access/arayuzrengi.h paints a window with
 // the stored interface colour.
 
 #include "common/renksayisi.h"

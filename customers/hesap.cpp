@@ -207,7 +207,7 @@ QString listeTutari(const QString &metin)
     return t ? t->toMoneyText() : metin;
 }
 
-QString HESAPLA(const QString &miktar, const QString &fiyat)
+QString satirTutari(const QString &miktar, const QString &fiyat)
 {
     if (miktar.isEmpty() || fiyat.isEmpty())
         return QStringLiteral("0");

@@ -17,9 +17,9 @@
 // summed in SQL: each movement's share is kept beside its amount text as a number (bakiyeno, by schema
 // triggers), and the index (cariotokod, tarihno, bakiyeno) holds all a sum needs.
 
+#include "access/denetim.h"
 #include "common/decimal.h"
 #include "customers/musteri.h"
-#include "startup/denetim.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -106,7 +106,7 @@ QString listeTutari(const QString &metin);
 
 // The amount box: quantity x price as "#,##0.00" when both boxes hold text, else "0"; a text
 // that is no number (a lone comma) also gives "0".
-QString HESAPLA(const QString &miktar, const QString &fiyat);
+QString satirTutari(const QString &miktar, const QString &fiyat);
 
 struct Urun
 {

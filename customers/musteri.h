@@ -9,8 +9,8 @@
 // group's name. Every value is text; the stored balance sonbakiye is a Turkish amount
 // ("1.234,50", "-250,00", "0" for a new customer) written by the account card.
 
+#include "access/denetim.h"
 #include "common/decimal.h"
-#include "startup/denetim.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "customers/musterieklefrm.h"
 
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/musterigrupfrm.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/uyarigoster.h"
 
 #include <QApplication>
 #include <QComboBox>

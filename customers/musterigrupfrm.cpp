@@ -1,5 +1,6 @@
 #include "customers/musterigrupfrm.h"
 
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -7,7 +8,6 @@
 #include "customers/musteri.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/uyarigoster.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "customers/musterikarti.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "chooser/urunseciniz.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
@@ -10,8 +12,6 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
-#include "startup/uyarigoster.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -468,7 +468,7 @@ void musterikarti::KutuTemizle()
 
 void musterikarti::HESAPLA()
 {
-    tutartxt->setText(musteriler::HESAPLA(miktartxt->text(), fiyattxt->text()));
+    tutartxt->setText(musteriler::satirTutari(miktartxt->text(), fiyattxt->text()));
 }
 
 void musterikarti::KodaGoreUrunuBul()

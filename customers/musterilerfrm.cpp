@@ -1,6 +1,7 @@
 #include "customers/musterilerfrm.h"
 #include "common/listegorunumu.h"
 
+#include "access/uyarigoster.h"
 #include "announcements/duyuru_haber.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
@@ -17,7 +18,6 @@
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
 #include "products/urunler.h"
-#include "startup/uyarigoster.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,5 +1,7 @@
 #include "customers/musteritahsilatfrm.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/hesap.h"
@@ -7,8 +9,6 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
-#include "startup/uyarigoster.h"
 
 #include <QComboBox>
 #include <QDateEdit>

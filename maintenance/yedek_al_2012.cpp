@@ -1,5 +1,8 @@
 #include "maintenance/yedek_al_2012.h"
 
+#include "access/arayuzrengi.h"
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/programdancik.h"
 #include "common/renk.h"
@@ -7,10 +10,7 @@
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
-#include "startup/uyarigoster.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "maintenance/yedekleme.h"
 
+#include "access/denetim.h"
 #include "common/ozeldosya.h"
 #include "common/secilendosya.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
-#include "startup/denetim.h"
 
 #include <QDir>
 #include <QDirIterator>

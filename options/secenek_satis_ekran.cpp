@@ -1,13 +1,13 @@
 #include "options/secenek_satis_ekran.h"
 
+#include "access/arayuzrengi.h"
+#include "access/renkkayit.h"
 #include "common/dugme.h"
 #include "common/renk.h"
 #include "common/secilendosya.h"
 #include "common/settings.h"
 #include "data/resimjpeg.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
-#include "options/renkkayit.h"
 #include "platform/platform.h"
 
 #include <QFont>

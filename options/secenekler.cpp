@@ -1,5 +1,6 @@
 #include "options/secenekler.h"
 
+#include "access/arayuzrengi.h"
 #include "announcements/duyuru_haber.h"
 #include "cash/kasarapor.h"
 #include "cash/kasaraporu.h"
@@ -12,7 +13,6 @@
 #include "data/veribaglanti.h"
 #include "maintenance/vt_bakim.h"
 #include "maintenance/yedek_al_2012.h"
-#include "options/arayuzrengi.h"
 #include "options/secenek_satis_ekran.h"
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"

@@ -1,9 +1,9 @@
 #include "products/kritikstoklar.h"
 
+#include "access/arayuzrengi.h"
 #include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "products/kritikstok.h"
 #include "report/raporcikti.h"

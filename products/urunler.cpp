@@ -1,5 +1,6 @@
 #include "products/urunler.h"
 
+#include "access/arayuzrengi.h"
 #include "common/listegorunumu.h"
 #include "common/renk.h"
 #include "common/resimdugmesi.h"
@@ -8,7 +9,6 @@
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
 #include "products/exceldenstokaktarfrm.h"

@@ -1,5 +1,6 @@
 #include "reports/satis_rapor.h"
 
+#include "access/arayuzrengi.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -8,7 +9,6 @@
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 #include "reports/grafikrapor.h"
@@ -748,10 +748,10 @@ void Satis_Rapor::jcbutton7_Click()
                       platform::Icon::Critical);
         return;
     }
-    const satisrapor::Uyari u = satisrapor::iadeDenetimi(iadetxt->text(), miktarlbl->text());
+    const Uyari u = satisrapor::iadeDenetimi(iadetxt->text(), miktarlbl->text());
     if (!u.bos()) {
-        platform::box(this, u.metin, u.baslik, platform::Icon::Critical);
-        if (u.metin.startsWith(QStringLiteral("İADE MİKTARI,")))
+        platform::box(this, u.mesaj, u.baslik, platform::Icon::Critical);
+        if (u.mesaj.startsWith(QStringLiteral("İADE MİKTARI,")))
             iadetxt->setText(QStringLiteral("0"));
         iadetxt->setFocus();
         return;

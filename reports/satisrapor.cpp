@@ -336,7 +336,7 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     }
     const Satir satir = bulunan.value(otokod);
     if (const Uyari u = iadeDenetimi(iade, satir.miktar); !u.bos()) {
-        hataVer(hata, u.metin);
+        hataVer(hata, u.mesaj);
         return std::nullopt;
     }
     const Decimal r = sayi(iade);

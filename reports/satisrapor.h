@@ -10,6 +10,7 @@
 // once, newest first, and keeps only their keys and the sums; satirlariOku() reads the texts of
 // the rows a list actually shows (or a printout needs) by key.
 
+#include "access/denetim.h"
 #include "common/decimal.h"
 
 #include <QDate>
@@ -148,14 +149,6 @@ struct AylikToplamlar
 std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *hata = nullptr);
 
 // --- returns ------------------------------------------------------------------------------
-
-// A box to show: text, title, and the control that then gets the focus.
-struct Uyari
-{
-    QString metin;
-    QString baslik;
-    bool bos() const { return metin.isEmpty(); }
-};
 
 // The resulting stock the return panel shows: stock + typed quantity, as plain number text;
 // empty when the stock is no number (no product row).

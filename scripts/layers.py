@@ -29,7 +29,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RULES = {
     'velostra_common', 'velostra_data', 'velostra_platform',
     'velostra_startup_kurallar', 'velostra_maintenance_kurallar', 'velostra_announcements_kurallar',
-    'velostra_options_kurallar', 'velostra_till_core', 'velostra_products_core', 'velostra_kasa',
+    'velostra_access', 'velostra_till_core', 'velostra_products_core', 'velostra_kasa',
     'velostra_reports_core', 'velostra_customers_kurallar', 'velostra_chooser_core', 'velostra_renk',
 }
 # The report engine and the report output: below the windows, beside data; they print, so they
@@ -39,7 +39,7 @@ REPORT = {'velostra_report', 'velostra_raporcikti'}
 WINDOWS = {
     'velostra_ui', 'velostra_startup', 'velostra_startup_kapi', 'velostra_options', 'velostra_maintenance',
     'velostra_announcements', 'velostra_till', 'velostra_chooser', 'velostra_products', 'velostra_cash',
-    'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama', 'velostra_arayuzrengi',
+    'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama', 'velostra_access_ui',
     'velostra_platform_masaustu', 'velostra_platform_scripted',
 }
 # What no rules library reaches: the window toolkit, the printer, sound and charts.
@@ -58,6 +58,9 @@ FORBIDDEN = [
     ('velostra_common', 'velostra_data'),
     ('velostra_common', 'velostra_ui'),
     ('velostra_ui', 'velostra_data'),
+    ('velostra_access', 'velostra_startup_kurallar'),
+    ('velostra_access_ui', 'velostra_startup'),
+    ('velostra_access_ui', 'velostra_options'),
     ('velostra_data', 'velostra_report'),
     ('velostra', 'velostra_platform_scripted'),
     ('raporla', 'velostra_platform_scripted'),

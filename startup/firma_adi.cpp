@@ -1,14 +1,14 @@
 #include "startup/firma_adi.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/programdancik.h"
 #include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
 #include "startup/firmakayit.h"
-#include "startup/uyarigoster.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

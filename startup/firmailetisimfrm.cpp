@@ -1,12 +1,12 @@
 #include "startup/firmailetisimfrm.h"
 
+#include "access/denetim.h"
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "startup/denetim.h"
 #include "startup/firmakayit.h"
-#include "startup/uyarigoster.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "startup/firmakayit.h"
 
+#include "access/denetim.h"
 #include "data/veribaglanti.h"
-#include "startup/denetim.h"
 
 namespace firmakayit {
 

@@ -1,5 +1,7 @@
 #include "startup/giris.h"
 
+#include "access/arayuzrengi.h"
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
@@ -7,11 +9,9 @@
 #include "common/sifretustakimi.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
 #include "startup/kasaparolasi.h"
-#include "startup/uyarigoster.h"
 
 #include <QComboBox>
 #include <QFrame>

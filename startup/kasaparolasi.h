@@ -5,7 +5,7 @@
 // (data/parola.h); the password itself is never stored. Every check fails closed: a missing
 // row, a value that is no digest or a failed read never lets anybody in.
 
-#include "startup/denetim.h"
+#include "access/denetim.h"
 
 #include <QString>
 #include <QStringList>

@@ -58,7 +58,7 @@ Haklar satirHaklari(VeriBaglanti &vb)
 
 std::optional<Haklar> KullaniciHaklariOku(VeriBaglanti &vb, qint64 otokod)
 {
-    if (const std::optional<GirisSonucu> k = KullaniciOku(vb, otokod))
+    if (const std::optional<KullaniciKaydi> k = KullaniciOku(vb, otokod))
         return k->haklar;
     return std::nullopt;
 }
@@ -89,31 +89,31 @@ bool TeslimKullanicisiVarsayilanSifrede(VeriBaglanti &vb)
     return var;
 }
 
-std::optional<GirisSonucu> KullaniciOku(VeriBaglanti &vb, qint64 otokod)
+std::optional<KullaniciKaydi> KullaniciOku(VeriBaglanti &vb, qint64 otokod)
 {
     if (!vb.bagli() ||
         vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR WHERE (otokod = ?)"), {otokod}) != 0)
         return std::nullopt;
-    std::optional<GirisSonucu> k;
+    std::optional<KullaniciKaydi> k;
     for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku())
-        k = GirisSonucu{otokod, vb.VeriOku(QStringLiteral("kullaniciadi")), satirHaklari(vb)};
+        k = KullaniciKaydi{otokod, vb.VeriOku(QStringLiteral("kullaniciadi")), satirHaklari(vb)};
     vb.KayitDizisiKAPAT();
     return k;
 }
 
-std::optional<GirisSonucu> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre)
+std::optional<KullaniciKaydi> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre)
 {
     if (!vb.bagli() ||
         vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM KULLANICILAR ORDER BY otokod")) != 0)
         return std::nullopt;
-    std::optional<GirisSonucu> sonuc;
+    std::optional<KullaniciKaydi> sonuc;
     for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
         // The cheap exact name test first; only a row of that name costs a digest.
         if (vb.VeriOku(QStringLiteral("kullaniciadi")) != ad)
             continue;
         if (!parolaDogrula(sifre, vb.VeriOku(QStringLiteral("sifresi"))))
             continue;
-        sonuc = GirisSonucu{vb.VeriOku(QStringLiteral("otokod")).toLongLong(), ad, satirHaklari(vb)};
+        sonuc = KullaniciKaydi{vb.VeriOku(QStringLiteral("otokod")).toLongLong(), ad, satirHaklari(vb)};
         break;
     }
     vb.KayitDizisiKAPAT();

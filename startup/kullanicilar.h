@@ -4,8 +4,8 @@
 // editor, the duplicate test, insert, update, delete, reading a user's rights and the sign-in
 // match. Names are stored Turkish upper-cased; passwords only as digests (data/parola.h).
 
+#include "access/denetim.h"
 #include "common/oturum.h"
-#include "startup/denetim.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,9 +41,8 @@ QVector<KullaniciAdi> KullaniciListesi(VeriBaglanti &vb);
 // hint names that user only then).
 bool TeslimKullanicisiVarsayilanSifrede(VeriBaglanti &vb);
 
-// The user who signs in with this name and password: the first row, in the table's order,
-// whose name is exactly the name and whose digest matches the password.
-struct GirisSonucu
+// A user's key, name and rights.
+struct KullaniciKaydi
 {
     qint64 otokod = 0;
     QString kullaniciadi;
@@ -51,8 +50,11 @@ struct GirisSonucu
 };
 // A user by key with the name and rights (the user editor); nullopt when there is no such row
 // or the read fails.
-std::optional<GirisSonucu> KullaniciOku(VeriBaglanti &vb, qint64 otokod);
-std::optional<GirisSonucu> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad, const QString &sifre);
+std::optional<KullaniciKaydi> KullaniciOku(VeriBaglanti &vb, qint64 otokod);
+// The user who signs in with this name and password: the first row, in the table's order,
+// whose name is exactly the name and whose digest matches the password.
+std::optional<KullaniciKaydi> KullaniciSifreKontrol(VeriBaglanti &vb, const QString &ad,
+                                                    const QString &sifre);
 
 // 1 when a user of this name (after Turkish upper-casing, letter case ignored) is registered,
 // else 0. haric: the key of a row that does not count (the user being edited).

@@ -1,13 +1,13 @@
 #include "startup/sifre_tanimla.h"
 
+#include "access/arayuzrengi.h"
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
 #include "startup/kasaparolasi.h"
-#include "startup/uyarigoster.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 // the password. SUPERADMIN holds one row, id 'ADMINSIFRE', whose sifresi is a password digest
 // (data/parola.h); the password itself is never stored.
 
-#include "startup/denetim.h"
+#include "access/denetim.h"
 #include "startup/sayisalsifre.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "startup/superadminayar.h"
 
+#include "access/uyarigoster.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -9,7 +10,6 @@
 #include "startup/firmailetisimfrm.h"
 #include "startup/kullanicilar.h"
 #include "startup/superadmin.h"
-#include "startup/uyarigoster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -296,7 +296,7 @@ void superadminayar::HangiKullanici()
     if (!item)
         return;
     m_duzenlenen = ListeGorunumu::tag(item).toLongLong();
-    const std::optional<kullanicilar::GirisSonucu> k =
+    const std::optional<kullanicilar::KullaniciKaydi> k =
         kullanicilar::KullaniciOku(*VeriBaglanti1, m_duzenlenen);
     if (!k)
         return;

@@ -11,9 +11,9 @@
 #include "products/kritikstoklar.h"
 #include "products/urunresmi.h"
 #include "report/raporcikti.h"
+#include "till/anaformkayit.h"
 #include "till/fis.h"
 #include "till/giriscubugu.h"
-#include "till/kasakayit.h"
 #include "till/kasakontrolleri.h"
 #include "till/odemepaneli.h"
 #include "till/seceneklerkapisi.h"
@@ -42,7 +42,6 @@ using satis::GirisBilgisi;
 using satis::GirisSonucu;
 using satis::Sepet;
 using satis::SepetSatiri;
-using satis::Uyari;
 
 namespace {
 
@@ -404,7 +403,7 @@ void anaform::StunAnaKaydet()
 void anaform::KritikStokSayisi()
 {
     // A count that cannot be taken starts the indicator all the same.
-    const std::optional<int> n = kasakayit::kritikStokSayisi(*VeriBaglanti1);
+    const std::optional<int> n = anaformkayit::kritikStokSayisi(*VeriBaglanti1);
     if (!n || *n > 0)
         Timer3->start();
 }
@@ -684,7 +683,7 @@ void anaform::girisSonucunuGoster(const GirisSonucu &sonuc, bool terazi)
     if (sonuc.secilecekSeri)
         ListView1->seriSec(sonuc.secilecekSeri);
     if (!sonuc.uyari.bos())
-        platform::box(this, sonuc.uyari.metin, sonuc.uyari.baslik, platform::Icon::Critical);
+        platform::box(this, sonuc.uyari.mesaj, sonuc.uyari.baslik, platform::Icon::Critical);
     if (!sonuc.reddedildi) {
         FisNoOku();
         ListeyiTopla();
@@ -756,7 +755,7 @@ bool anaform::seciliSatirKontrol()
     const Uyari secim = m_sepet.satirSecimi(seciliSatir());
     if (secim.bos())
         return true;
-    platform::box(this, secim.metin, secim.baslik, platform::Icon::Critical);
+    platform::box(this, secim.mesaj, secim.baslik, platform::Icon::Critical);
     return false;
 }
 
@@ -1054,7 +1053,7 @@ bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
         odemeKutulariniDoldur();
     const satis::OdemeDenetimi d = satis::odemeDenetimi(m_sepet.toplam(), odemepanel->odemeGirisi());
     if (!d.uyari.bos()) {
-        platform::box(this, d.uyari.metin, d.uyari.baslik, platform::Icon::Critical);
+        platform::box(this, d.uyari.mesaj, d.uyari.baslik, platform::Icon::Critical);
         odemepanel->kutuyaOdaklan(d.odak);
         return false;
     }

@@ -126,7 +126,7 @@ bool DuzenlemePaneli::Uygula(satis::Sepet &sepet, int satir)
         return false;
     }
     const QString deger = yenitutar->text();
-    satis::Uyari uyari;
+    Uyari uyari;
     if (ToplamdanDus->isChecked()) {
         uyari = satis::Sepet::dusulecekTutarKontrol(deger);
         if (uyari.bos()) {
@@ -148,7 +148,7 @@ bool DuzenlemePaneli::Uygula(satis::Sepet &sepet, int satir)
             uyari = sepet.iskontoUygula(satir, deger);
     }
     if (!uyari.bos()) {
-        platform::box(this, uyari.metin, uyari.baslik, platform::Icon::Critical);
+        platform::box(this, uyari.mesaj, uyari.baslik, platform::Icon::Critical);
         // A value to correct takes the focus; a discount above the line's amount changes nothing.
         if (uyari.baslik != QLatin1String("UYARI"))
             yenitutar->setFocus();

@@ -1,13 +1,13 @@
 #include "till/gorunumayarlari.h"
 
+#include "access/renkkayit.h"
 #include "common/decimal.h"
 #include "common/listegorunumu.h"
 #include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
-#include "options/renkkayit.h"
 #include "platform/platform.h"
-#include "till/kasakayit.h"
+#include "till/anaformkayit.h"
 #include "till/kasakontrolleri.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ void GorunumAyarlari::RenkOku(const QList<QWidget *> &paneller)
 
 void GorunumAyarlari::FontOku()
 {
-    const std::optional<kasakayit::ListeYazisi> y = kasakayit::listeYazisi(m_vb);
+    const std::optional<anaformkayit::ListeYazisi> y = anaformkayit::listeYazisi(m_vb);
     if (!y)
         return;
     QFont f = m_liste->font();
@@ -73,7 +73,7 @@ void GorunumAyarlari::ArkaPlanDegistir()
 
 void GorunumAyarlari::StunAnaOku()
 {
-    const kasakayit::SutunGenislikleri g = kasakayit::sutunGenislikleri(m_vb);
+    const anaformkayit::SutunGenislikleri g = anaformkayit::sutunGenislikleri(m_vb);
     for (int i = 0; i < 9; ++i) {
         if (g[i])
             sutunGenisligi(i, *g[i]);
@@ -95,7 +95,7 @@ void GorunumAyarlari::StunAnaKaydet(QWidget *sahip)
         twip[i] = qint64(m_liste->columnWidth(i)) * kTwip;
     // A failed write is said (the way out goes on after the box); without a connection the
     // data-access control has said so already.
-    if (!kasakayit::sutunGenislikleriniYaz(m_vb, twip) && m_vb.bagli())
+    if (!anaformkayit::sutunGenislikleriniYaz(m_vb, twip) && m_vb.bagli())
         platform::box(sahip, QStringLiteral("SÜTUN GENİŞLİKLERİ KAYDEDİLEMEDİ.\n") + m_vb.sonHata(),
                       QStringLiteral("UYARI"), platform::Icon::Critical);
 }

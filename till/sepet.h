@@ -5,6 +5,7 @@
 // the writes of a held, voided or completed basket. anaform shows a Sepet; tests drive it
 // directly.
 
+#include "access/denetim.h"
 #include "common/decimal.h"
 
 #include <QColor>
@@ -81,14 +82,6 @@ struct GirisBilgisi
     QString kasaAdi;                       // the signed-in user
     QString tarih;                         // the moment of the entry
     QString fisno;                         // the receipt-number box
-};
-
-// A box to show; empty text: none.
-struct Uyari
-{
-    QString metin;
-    QString baslik;
-    bool bos() const { return metin.isEmpty(); }
 };
 
 struct GirisSonucu

@@ -71,7 +71,7 @@ std::optional<Decimal> StoksuzSatis::sayi(const QString &text)
     return Decimal::parse(text);
 }
 
-std::optional<QString> StoksuzSatis::HESAPLA(const QString &miktar, const QString &fiyat)
+std::optional<QString> StoksuzSatis::duzTutar(const QString &miktar, const QString &fiyat)
 {
     const std::optional<Decimal> m = sayi(miktar);
     const std::optional<Decimal> f = sayi(fiyat);
@@ -103,7 +103,7 @@ std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
 
 bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
 {
-    const QString tutar = HESAPLA(miktar, fiyat).value_or(QStringLiteral("0"));
+    const QString tutar = duzTutar(miktar, fiyat).value_or(QStringLiteral("0"));
     const QString zaman = momentText(an);
     const bool kart = satistipi == odemetipi::kart;
 
@@ -290,7 +290,7 @@ void stoksuzsatisfrm::HESAPLA()
 {
     if (miktartxt->text().isEmpty() || fiyattxt->text().isEmpty())
         return;
-    const std::optional<QString> tutar = StoksuzSatis::HESAPLA(miktartxt->text(), fiyattxt->text());
+    const std::optional<QString> tutar = StoksuzSatis::duzTutar(miktartxt->text(), fiyattxt->text());
     if (!tutar)
         return;
     tutartxt->setText(*tutar);

@@ -50,7 +50,7 @@ public:
     static std::optional<Decimal> sayi(const QString &text);
     // The amount: price x quantity as a plain number text ("5", "3,75", "0"); none while either
     // box holds no number.
-    static std::optional<QString> HESAPLA(const QString &miktar, const QString &fiyat);
+    static std::optional<QString> duzTutar(const QString &miktar, const QString &fiyat);
 
     // The first check that fails, in the window's order; none when the sale may be written.
     std::optional<Ret> denetle() const;

@@ -1,5 +1,6 @@
 #include "till/urunfiyatgorfrm.h"
 
+#include "access/arayuzrengi.h"
 #include "common/decimal.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
@@ -10,9 +11,8 @@
 #include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
-#include "options/arayuzrengi.h"
 #include "platform/platform.h"
-#include "till/kasakayit.h"
+#include "till/anaformkayit.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunsorgufrm.h"
 
@@ -217,11 +217,11 @@ void urunfiyatgorfrm::ara()
 
 void urunfiyatgorfrm::FiyatGorun()
 {
-    const std::optional<QVector<kasakayit::FiyatSatiri>> satirlar =
-        kasakayit::fiyatBul(*VeriBaglanti1, barkodtxt->text());
+    const std::optional<QVector<anaformkayit::FiyatSatiri>> satirlar =
+        anaformkayit::fiyatBul(*VeriBaglanti1, barkodtxt->text());
     if (!satirlar)
         return;
-    for (const kasakayit::FiyatSatiri &u : *satirlar) {
+    for (const anaformkayit::FiyatSatiri &u : *satirlar) {
         SesCal(QStringLiteral("true.ses"));
         barkodlbl2->setText(u.barkod);
         urunlbl2->setText(u.uruncinsi);
@@ -239,9 +239,9 @@ void urunfiyatgorfrm::SorguEkle()
 {
     VeriBaglanti &vb = *VeriBaglanti2;
     // A log row that cannot be written is not the customer's business: the product stays shown.
-    if (!kasakayit::sorguYaz(vb,
-                             {barkodlbl2->text(), urunlbl2->text(), fiyatlbl2->text(), stokdurumu->text()},
-                             momentText(platform::now())))
+    if (!anaformkayit::sorguYaz(vb,
+                                {barkodlbl2->text(), urunlbl2->text(), fiyatlbl2->text(), stokdurumu->text()},
+                                momentText(platform::now())))
         qWarning("price-check log row not written: %s", qPrintable(vb.sonHata()));
 }
 

@@ -8,7 +8,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/superadminkapisi.h"
-#include "till/kasakayit.h"
+#include "till/anaformkayit.h"
 #include "till/urunaramapaneli.h"
 
 #include <QDateEdit>
@@ -136,10 +136,10 @@ void urunsorgufrm::EnCokSorgulananUrunler()
     csayi->setText(QStringLiteral("0"));
     m_listeBas = tarih1->date();
     m_listeSon = tarih2->date();
-    const auto satirlar = kasakayit::enCokSorgulananlar(*VeriBaglanti1, m_listeBas, m_listeSon);
+    const auto satirlar = anaformkayit::enCokSorgulananlar(*VeriBaglanti1, m_listeBas, m_listeSon);
     if (!satirlar)
         return;
-    for (const kasakayit::SorguToplami &s : *satirlar)
+    for (const anaformkayit::SorguToplami &s : *satirlar)
         ListView3->addRow({s.barkod, s.uruncinsi, s.toplam});
     csayi->setText(QString::number(ListView3->topLevelItemCount()));
     SutunlariSigdir(ListView3);
@@ -179,7 +179,7 @@ void urunsorgufrm::Sifirla()
     if (!platform::askDefaultNo(this, QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER SİLİNSİN Mİ?"), UyariBasligi))
         return;
     // The whole log goes, whatever its dates: the list only shows that there is something.
-    if (!kasakayit::sorgulariSil(*VeriBaglanti1)) {
+    if (!anaformkayit::sorgulariSil(*VeriBaglanti1)) {
         platform::box(this, QStringLiteral("SORGU KAYITLARI SİLİNEMEDİ.\n") + VeriBaglanti1->sonHata(),
                       UyariBasligi, platform::Icon::Critical);
         return;

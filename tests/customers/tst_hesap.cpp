@@ -226,7 +226,7 @@ void TestHesap::amountOfLine()
     QFETCH(QString, miktar);
     QFETCH(QString, fiyat);
     QFETCH(QString, tutar);
-    QCOMPARE(HESAPLA(miktar, fiyat), tutar);
+    QCOMPARE(satirTutari(miktar, fiyat), tutar);
 }
 
 void TestHesap::lineChecksInOrder_data()

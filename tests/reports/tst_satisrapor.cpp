@@ -407,7 +407,7 @@ void TestSatisRapor::iadeDenetimi()
     QFETCH(QString, iade);
     QFETCH(QString, satilan);
     QFETCH(QString, mesaj);
-    QCOMPARE(satisrapor::iadeDenetimi(iade, satilan).metin, mesaj);
+    QCOMPARE(satisrapor::iadeDenetimi(iade, satilan).mesaj, mesaj);
     QCOMPARE(satisrapor::sonDurum(QStringLiteral("5"), QStringLiteral("2")), QStringLiteral("7"));
     QCOMPARE(satisrapor::sonDurum(QStringLiteral("7,5"), QStringLiteral("0,5")), QStringLiteral("8"));
     QCOMPARE(satisrapor::sonDurum(QStringLiteral("Stokta"), QStringLiteral("2")), QString());

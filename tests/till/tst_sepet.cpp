@@ -155,7 +155,7 @@ void TestSepet::iskontoBuyukBirlesmeyiKorur()
     // Discount 12 on a product of 10,00: refused, but the line in the basket still gains the quantity.
     const GirisSonucu s = sepet.Hizli_SAtis({urun(QStringLiteral("869001"), QStringLiteral("10,00"))},
                                             giris(QStringLiteral("1"), QStringLiteral("12")));
-    QCOMPARE(s.uyari.metin, QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."));
+    QCOMPARE(s.uyari.mesaj, QStringLiteral("İSKONTO TUTARI, SATIŞ FİYATINDAN BÜYÜK OLAMAZ."));
     QCOMPARE(sepet.sayi(), 1);
     QCOMPARE(sepet.satir(0).miktar, QStringLiteral("2"));
 
@@ -264,7 +264,7 @@ void TestSepet::teraziSatis()
     Sepet sepet;
     const GirisSonucu s =
         sepet.RaporYukle(kod, {urun(QStringLiteral("2812345"), fiyat, QStringLiteral("1,50"))}, giris(kutu));
-    QCOMPARE(s.uyari.metin, uyari);
+    QCOMPARE(s.uyari.mesaj, uyari);
     if (!uyari.isEmpty()) {
         QVERIFY(sepet.bos());
         return;
@@ -289,7 +289,7 @@ void TestSepet::teraziIkinciUrunFiyatsiz()
                                             urun(QStringLiteral("28123459"), QStringLiteral("0"))},
                                            giris());
     QCOMPARE(sepet.sayi(), 1);
-    QCOMPARE(s.uyari.metin, QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."));
+    QCOMPARE(s.uyari.mesaj, QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."));
     QVERIFY(!s.reddedildi);
     // The same product alone is refused whole.
     Sepet bos;
@@ -399,7 +399,7 @@ void TestSepet::satirDegisiklikleri()
         u = sepet.iskontoUygula(0, deger);
         break;
     }
-    QVERIFY2(u.bos(), qPrintable(u.metin));
+    QVERIFY2(u.bos(), qPrintable(u.mesaj));
     const SepetSatiri &s = sepet.satir(0);
     QCOMPARE((QStringList{s.miktar, s.satfiyat, s.iskonto, s.tutar, s.alfiyat}), sonra);
 }
@@ -439,7 +439,7 @@ void TestSepet::degerHatalari()
                     : secenek == 2 ? sepet.TutariDegistir(index, deger)
                     : secenek == 3 ? sepet.MiktariDegistir(index, deger)
                                    : sepet.iskontoUygula(index, deger);
-    QTEST(u.metin, "mesaj");
+    QTEST(u.mesaj, "mesaj");
     SepetSatiri simdi = sepet.satir(0);
     simdi.seri = once.seri;
     QCOMPARE(simdi, once);
@@ -812,7 +812,7 @@ void TestSepet::odemeDenetimi()
     g.iskonto = iskonto;
     g.fisno = fisno;
     const OdemeDenetimi d = satis::odemeDenetimi(Decimal::fromCents(3000), g);
-    QTEST(d.uyari.metin, "mesaj");
+    QTEST(d.uyari.mesaj, "mesaj");
     if (!d.uyari.bos())
         QCOMPARE(d.uyari.baslik, QStringLiteral("UYARI"));
     QTEST(int(d.odak), "odak");

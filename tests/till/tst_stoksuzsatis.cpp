@@ -153,7 +153,7 @@ void TestStoksuzSatis::tutar()
     QFETCH(QString, miktar);
     QFETCH(QString, fiyat);
     QFETCH(QString, tutar);
-    QCOMPARE(StoksuzSatis::HESAPLA(miktar, fiyat).value_or(QStringLiteral("-")), tutar);
+    QCOMPARE(StoksuzSatis::duzTutar(miktar, fiyat).value_or(QStringLiteral("-")), tutar);
 }
 
 void TestStoksuzSatis::satisSatirlari_data()

@@ -3,7 +3,7 @@
 // Showing what the checks and writes of the rules give back, in a window: the refusal's box with
 // the focus on its control, and the box of a write that did not happen.
 
-#include "startup/denetim.h"
+#include "access/denetim.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "options/arayuzrengi.h"
+#include "access/arayuzrengi.h"
 
+#include "access/renkkayit.h"
 #include "common/renk.h"
-#include "options/renkkayit.h"
 
 void arayuzRenginiUygula(VeriBaglanti &vb, std::initializer_list<QWidget *> boyanacaklar)
 {

@@ -1,4 +1,4 @@
-#include "startup/denetim.h"
+#include "access/denetim.h"
 
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"

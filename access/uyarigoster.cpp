@@ -1,4 +1,4 @@
-#include "startup/uyarigoster.h"
+#include "access/uyarigoster.h"
 
 #include "platform/platform.h"
 

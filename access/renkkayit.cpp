@@ -1,4 +1,4 @@
-#include "options/renkkayit.h"
+#include "access/renkkayit.h"
 
 #include "common/renksayisi.h"
 #include "data/veribaglanti.h"

@@ -1,9 +1,9 @@
-#include "till/kasakayit.h"
+#include "till/anaformkayit.h"
 
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 
-namespace kasakayit {
+namespace anaformkayit {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool sorgulariSil(VeriBaglanti &vb)
     return vb.VERI_SIL(QStringLiteral("ENCOKSORGULANAN"), QStringLiteral("id"), QStringLiteral("SORGU"));
 }
 
-} // namespace kasakayit
+} // namespace anaformkayit

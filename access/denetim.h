@@ -1,23 +1,32 @@
 #pragma once
 
 // The refusal a check gives back (message, box title, icon and the control that gets the focus)
-// and the outcome of a write, without a window; startup/uyarigoster.h shows them.
+// and the outcome of a write, without a window; access/uyarigoster.h shows them.
 
 #include "platform/platform.h"
 
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class VeriBaglanti;
 
 struct Uyari
 {
+    Uyari() = default;
+    Uyari(QString mesaj_, QString baslik_, platform::Icon ikon_ = platform::Icon::Critical,
+          QString odak_ = {})
+        : mesaj(std::move(mesaj_)), baslik(std::move(baslik_)), ikon(ikon_), odak(std::move(odak_))
+    {}
+
     QString mesaj;
     QString baslik;
     platform::Icon ikon = platform::Icon::Critical;
     // objectName of the control that gets the focus; empty leaves the focus where it is.
     QString odak;
+    // No message: nothing to show (for the checks that always give a box back).
+    bool bos() const { return mesaj.isEmpty(); }
 };
 
 // Nothing to refuse, or the first refusal.

@@ -16,7 +16,7 @@
 
 class VeriBaglanti;
 
-namespace kasakayit {
+namespace anaformkayit {
 
 // The basket list's font as FONTS stores it (its first row).
 struct ListeYazisi
@@ -63,4 +63,4 @@ std::optional<QVector<SorguToplami>> enCokSorgulananlar(VeriBaglanti &vb, const 
 // Empties the whole query log, whatever its dates.
 bool sorgulariSil(VeriBaglanti &vb);
 
-} // namespace kasakayit
+} // namespace anaformkayit
