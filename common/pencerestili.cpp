@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -74,6 +75,10 @@ public:
 
 int turkceSatirYuksekligi(const QFont &font)
 {
+    // Asked for every cell a list lays out: measured once per font.
+    static QHash<QFont, int> olculen;
+    if (const auto it = olculen.constFind(font); it != olculen.constEnd())
+        return it.value();
     const QFontMetrics fm(font);
     const QRect murekkep =
         fm.boundingRect(QStringLiteral("ÂÇĞİÖŞÜ")).united(fm.boundingRect(QStringLiteral("çğşgjpqy")));
@@ -81,7 +86,7 @@ int turkceSatirYuksekligi(const QFont &font)
     // needs its room on both sides.
     const int ust = std::max(0, -murekkep.top() - fm.ascent());
     const int alt = std::max(0, murekkep.bottom() + 1 - fm.descent());
-    return fm.height() + 2 * std::max(ust, alt) + 2;
+    return *olculen.insert(font, fm.height() + 2 * std::max(ust, alt) + 2);
 }
 
 void pencereStiliniKur()
