@@ -80,7 +80,11 @@ bool MariaDbSunucusu::baslat(QString *hata)
         kur.start(kurucu, QStringList{QStringLiteral("--no-defaults"),
                                       QStringLiteral("--datadir=") + klasor(QStringLiteral("veri")),
                                       QStringLiteral("--auth-root-authentication-method=normal"),
-                                      QStringLiteral("--skip-test-db")} +
+                                      QStringLiteral("--skip-test-db"),
+                                      // A machine whose own name does not resolve (a bare container
+                                      // without /etc/hosts): the server here is reached by socket
+                                      // and 127.0.0.1 alone.
+                                      QStringLiteral("--force")} +
                               kullaniciSecenegi() + depolamaSecenekleri());
         if (!kur.waitForFinished(180000) || kur.exitStatus() != QProcess::NormalExit || kur.exitCode() != 0) {
             *hata = QStringLiteral("mariadb-install-db: ") + QString::fromLocal8Bit(kur.readAll());
