@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -328,6 +329,8 @@ void TestVeriBaglantiSunucu::connectsWithThePartText()
     QFETCH(QString, metin);
     if (bosHost && !m_sunucu.varsayilanPorttaDinliyor())
         QSKIP("3306 of this machine is taken by another server");
+    if (bosHost && QHostInfo::fromName(QStringLiteral("localhost")).addresses().isEmpty())
+        QSKIP("this machine cannot look up \"localhost\" (no /etc/hosts, as in a bare container)");
     VeriBaglanti vb;
     ayarla(vb, bosHost);
     QCOMPARE(vb.baglantiMetni(), bosHost ? metin : metin.arg(m_sunucu.port()));
