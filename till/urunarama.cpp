@@ -243,6 +243,9 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     bosalt();
     ++m_tamOkuma;
     m_kayitlar.reserve(sira.size());
+    // Room for a shop's texts at once (a barcode, a name and a price, and often their folded
+    // form), so that the block does not move again and again while it grows.
+    m_metin.reserve(qsizetype(sira.size()) * 64);
     // Each cell decoded into the same four strings, row after row.
     QString hucreler[4];
     bool sigdi = true;
@@ -260,15 +263,32 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
         return bitir(false);
     }
     bitir(true);
-    // The rows came by key: each key of the name order finds its row by halving.
-    std::vector<Kayit> sirali;
-    sirali.reserve(sira.size());
-    for (qint64 anahtar : sira) {
-        const auto yer = std::lower_bound(m_kayitlar.begin(), m_kayitlar.end(), anahtar,
-                                          [](const Kayit &k, qint64 a) { return k.otokod < a; });
-        if (yer != m_kayitlar.end() && yer->otokod == anahtar)
-            sirali.push_back(*yer);
+    // The rows came by key: the name order's keys, sorted by key beside their places in that
+    // order, meet the rows in one walk, and each row goes to its place (a search by halving for
+    // every key would touch the rows all over, many times each).
+    std::vector<std::pair<qint64, quint32>> yerler;
+    yerler.reserve(sira.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        yerler.emplace_back(sira[i], quint32(i));
+    std::sort(yerler.begin(), yerler.end());
+    std::vector<Kayit> sirali(sira.size());
+    std::vector<bool> dolu(sira.size(), false);
+    auto y = yerler.cbegin();
+    for (const Kayit &k : m_kayitlar) {
+        while (y != yerler.cend() && y->first < k.otokod)
+            ++y;
+        if (y != yerler.cend() && y->first == k.otokod) {
+            sirali[y->second] = k;
+            dolu[y->second] = true;
+            ++y;
+        }
     }
+    // A key of the name order with no row (written between the two reads) leaves no gap.
+    size_t n = 0;
+    for (size_t i = 0; i < sirali.size(); ++i)
+        if (dolu[i])
+            sirali[n++] = sirali[i];
+    sirali.resize(n);
     m_kayitlar.swap(sirali);
     std::vector<Kayit>().swap(sirali);
     sikistir();
