@@ -98,6 +98,7 @@ duyuru_haber::duyuru_haber(QWidget *parent) : Pencere(parent), m_ag(new QNetwork
     setWindowTitle(QStringLiteral("Duyurular..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    setEscKapatir(true);
 
     WebBrowser1 = adli(new DuyuruGorunumu(this), QStringLiteral("WebBrowser1"));
     auto *duzen = new QVBoxLayout(this);

@@ -7,7 +7,7 @@
 // picture, and its links lead nowhere. A page larger than EnBuyukSayfa, or built so that laying
 // it out would hold the program (tables nested deeper than EnDerinTablo, more table cells than
 // EnCokHucre), is refused before it is laid out and the page stays empty, as after a failed
-// fetch or with no server set; nothing is said. No buttons: the close box closes it.
+// fetch or with no server set; nothing is said. No buttons: the close box or Esc closes it.
 
 #include "common/pencere.h"
 

@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -130,6 +131,18 @@ void kasayaparagircik::paraCikisiHazirla()
     hangiislemlbl->setText(kasakayit::ParaCikis);
     basliklbl->setText(QStringLiteral("Kasadan Para Çık"));
     basligiBoya(Kirmizi);
+}
+
+bool kasayaparagircik::keyPreview(QKeyEvent *event)
+{
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    QWidget *odak = focusWidget();
+    if (enter && odak && (odak == tutartxt || odak == DTPicker1 || DTPicker1->isAncestorOf(odak))) {
+        Button1->click();
+        return true;
+    }
+    return false;
 }
 
 void kasayaparagircik::Button1_Click()

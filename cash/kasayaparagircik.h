@@ -5,8 +5,9 @@
 //     kasayaparagircik frm(kullanici, this);
 //     frm.paraCikisiHazirla();           // or paraGirisiHazirla()
 //     modalAc(&frm);
-// "&Onayla" checks the input, asks, writes one KASA row and closes the window; Esc closes it
-// without saving.
+// "&Onayla" (also Enter in the amount box or the date) checks the input, asks, writes one KASA row
+// and closes the window; Enter in the description starts a new line; Esc closes it without
+// saving.
 
 #include "common/pencere.h"
 
@@ -46,6 +47,9 @@ public:
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
 
     void Onayla();
+
+protected:
+    bool keyPreview(QKeyEvent *event) override;
 
 private:
     void Button1_Click();

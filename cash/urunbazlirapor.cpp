@@ -201,6 +201,8 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     duzen->addWidget(Picture1);
 
     setDefaultButton(jcbutton1);
+    // Esc is the caption's "Kapat -ESC-", and the best-seller panel's "[Kapat]" while it is open.
+    setCancelButton(jcbutton6);
     connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
     connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(jcbutton5, &QAbstractButton::clicked, this, &UrunBazliRapor::DokumAl);
@@ -348,7 +350,7 @@ void UrunBazliRapor::enCokSatanPaneliniAc()
 void UrunBazliRapor::enCokSatanPaneliniKapat()
 {
     Frame2->hide();
-    setCancelButton(nullptr);
+    setCancelButton(jcbutton6);
 }
 
 void UrunBazliRapor::EnCokSatanUrunler()

@@ -128,10 +128,15 @@ bool Pencere::routeKey(QKeyEvent *event)
         }
         return false;
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        tiklanabilir(m_cancelButton, this)) {
-        m_cancelButton->click();
-        return true;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (tiklanabilir(m_cancelButton, this)) {
+            m_cancelButton->click();
+            return true;
+        }
+        if (m_escKapatir) {
+            reject();
+            return true;
+        }
     }
     return false;
 }

@@ -6,9 +6,11 @@
 //   setDefaultButton(b): Enter and keypad Enter click b; setCancelButton(b): Esc clicks b.
 //   Either can be moved at any time (a window with a pop-up panel makes the panel's confirm
 //   button the default while the panel is open). Without a cancel button Esc does nothing (it
-//   never closes the window by itself); without a default button Enter goes to the focused
-//   control. A focused push button takes Enter itself, as on any desktop. A disabled button, or
-//   one hidden with its panel, is never clicked: the key then goes on as if there were none.
+//   never closes the window by itself), unless setEscKapatir(true) says so: a window with
+//   nothing to confirm and no button (a picture, a page) closes on Esc as on its close box;
+//   without a default button Enter goes to the focused control. A focused push button takes Enter itself, as
+//   on any desktop. A disabled button, or one hidden with its panel, is never clicked: the key then goes on
+//   as if there were none.
 //
 // Key preview
 //   Override `bool keyPreview(QKeyEvent *event)`: it sees every key pressed in any control of
@@ -49,6 +51,9 @@ public:
     void setCancelButton(QAbstractButton *button);
     QAbstractButton *cancelButton() const { return m_cancelButton; }
 
+    // Esc closes the window (reject) where no cancel button takes it.
+    void setEscKapatir(bool on) { m_escKapatir = on; }
+
     void setKeyPreview(bool on) { m_keyPreview = on; }
     bool isKeyPreview() const { return m_keyPreview; }
 
@@ -78,6 +83,7 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QList<QPointer<QDialog>> m_modalChildren;
     bool m_keyPreview = true;
+    bool m_escKapatir = false;
     bool m_activating = false;
     bool m_shown = false;
     bool m_leftSinceActivation = false;

@@ -41,6 +41,7 @@ TamEkran::TamEkran(QWidget *parent) : Pencere(parent)
     setObjectName(QStringLiteral("TamEkran"));
     setWindowTitle(QStringLiteral("Ürün Görseli"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    setEscKapatir(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);

@@ -125,6 +125,7 @@ excelstokornekfrm::excelstokornekfrm(QWidget *parent) : Pencere(parent)
     setObjectName(QStringLiteral("excelstokornekfrm"));
     setWindowTitle(QStringLiteral(" EXCEL DOSYASI STOK ÖRNEĞİ"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setEscKapatir(true);
 
     Image1 = adli(new QLabel(this), QStringLiteral("Image1"));
     Image1->setPixmap(ornekSayfa(21));

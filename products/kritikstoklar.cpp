@@ -309,6 +309,8 @@ void KritikStoklar::StokPaneliniAc()
     Picture2->show();
     Picture2->raise();
     setDefaultButton(jcbutton7);
+    // The digits typed next go into the new stock (its text selected, so they replace it).
+    stoktxt->setFocus();
 }
 
 void KritikStoklar::KaydiBul()

@@ -668,6 +668,11 @@ void urunler::RenkOku()
 
 bool urunler::keyPreview(QKeyEvent *event)
 {
+    // Esc in the password panel closes the panel (as its close icon does), not the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && Picture3->isVisible()) {
+        sifrePaneliniKapat();
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_F2:
         jcbutton1->click();

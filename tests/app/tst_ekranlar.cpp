@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeView>
 
@@ -384,6 +385,7 @@ QMap<QString, Ekran> &ekranlar()
         hub, {tikla("jcbutton7")}, hepsi({tikla("urunsec"), tikla("Button1")})};
     e[QStringLiteral("kasa-raporu")] = {hub, {tikla("Button1")}, {}};
     e[QStringLiteral("kasaya-para-giris")] = {hub, {tikla("Button1"), tikla("Button1")}, {}};
+    e[QStringLiteral("kasadan-para-cikis")] = {hub, {tikla("Button1"), tikla("Button3")}, {}};
     e[QStringLiteral("kasa-giris-cikis")] = {hub, {tikla("Button1"), tikla("Button4")}, {}};
     e[QStringLiteral("nakit-satis-raporu")] = {hub, {tikla("Button2")}, {}};
     e[QStringLiteral("nakit-satis-duzenle")] = {
@@ -421,8 +423,11 @@ private Q_SLOTS:
     void herPencereOkunur_data();
     void herPencereOkunur();
 
+    void tuslar_data();
+    void tuslar();
+
 private:
-    void yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const QString &ad);
+    void yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const Adim &son);
     void bak(QWidget *pencere, const QString &ad);
 
     std::unique_ptr<TestFolder> m_folder;
@@ -478,22 +483,23 @@ void TestEkranlar::herPencereOkunur()
     kok->show();
     ekranaYerlestir(kok.get());
     m_bakildi = false;
-    yuru(kok.get(), ekran.yol, ekran.hazirla, ad);
+    yuru(kok.get(), ekran.yol, ekran.hazirla, [this, ad](QWidget *w) { bak(w, ad); });
     QVERIFY2(m_bakildi, "the window was not reached");
 }
 
-void TestEkranlar::yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const QString &ad)
+void TestEkranlar::yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const Adim &son)
 {
     if (yol.isEmpty()) {
         if (hazirla)
             hazirla(pencere);
-        bak(pencere, ad);
+        m_bakildi = true;
+        son(pencere);
         return;
     }
     const Adim ac = yol.takeFirst();
-    m_siradaki = [this, yol, hazirla, ad](QDialog *d) {
+    m_siradaki = [this, yol, hazirla, son](QDialog *d) {
         ekranaYerlestir(d);
-        yuru(d, yol, hazirla, ad);
+        yuru(d, yol, hazirla, son);
     };
     ac(pencere);
     m_siradaki = {};
@@ -501,7 +507,6 @@ void TestEkranlar::yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, 
 
 void TestEkranlar::bak(QWidget *pencere, const QString &ad)
 {
-    m_bakildi = true;
     // The panels slide and the layouts settle on the event loop and the platform's clock.
     (*m_platform)->saat.ilerlet(2000);
     ekranaYerlestir(pencere);
@@ -514,6 +519,157 @@ void TestEkranlar::bak(QWidget *pencere, const QString &ad)
     const QStringList kusurlar = ekranKusurlari(pencere);
     if (!kusurlar.isEmpty())
         QFAIL(qPrintable(QStringLiteral("\n  ") + kusurlar.join(QStringLiteral("\n  "))));
+}
+
+// What a key does in a window, read from the window afterwards: it is closed; a panel of it is
+// hidden while the window stays; a question is asked; a box holds a text.
+enum class Sonuc { Kapanir, PanelKapanir, Soru, Metin };
+
+struct TusSatiri
+{
+    const char *ekran; // the window, as the walk above reaches it
+    Adim once;         // typed or clicked before the key; may be empty
+    int tus;           // the key pressed in the focused control, or 0: `yazi` typed there
+    QString yazi;
+    Sonuc sonuc;
+    QString ad; // the panel or box, or the question
+    QString metin;
+};
+
+// A text in a box (Turkish letters are no keys QTest can type), the focus in it after.
+Adim kutuyaYaz(const char *ad, const QString &metin)
+{
+    return [ad, metin](QWidget *w) {
+        auto *k = w->findChild<QWidget *>(QString::fromLatin1(ad));
+        QVERIFY2(k, ad);
+        QVERIFY(k->setProperty(k->property("plainText").isValid() ? "plainText" : "text", metin));
+        k->setFocus();
+        if (auto *duz = qobject_cast<QPlainTextEdit *>(k))
+            duz->moveCursor(QTextCursor::End);
+    };
+}
+
+const QList<QPair<QString, TusSatiri>> &tusTablosu()
+{
+    static const QList<QPair<QString, TusSatiri>> t{
+        // Esc: the windows without a button close on it as on their close box.
+        {QStringLiteral("per-product report: Esc closes"),
+         {"urun-bazli-rapor", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("per-product report, product list open: Esc closes"),
+         {"urun-bazli-urunler", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("per-product report, best sellers open: Esc closes the panel"),
+         {"en-cok-satilanlar", {}, Qt::Key_Escape, {}, Sonuc::PanelKapanir, QStringLiteral("Frame2"), {}}},
+        {QStringLiteral("announcements: Esc closes"),
+         {"duyurular", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("product picture: Esc closes"),
+         {"urun-gorseli", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("Excel sample: Esc closes"),
+         {"excel-ornek", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        // Esc in a panel closes the panel, not the window behind it.
+        {QStringLiteral("product cards, password panel: Esc closes the panel"),
+         {"urunler-tumunu-sil", {}, Qt::Key_Escape, {}, Sonuc::PanelKapanir, QStringLiteral("Picture3"), {}}},
+        {QStringLiteral("product cards, card editor: Esc closes the editor"),
+         {"urunler-kart", {}, Qt::Key_Escape, {}, Sonuc::PanelKapanir, QStringLiteral("urunpanel"), {}}},
+        {QStringLiteral("till, payment panel: Esc closes the panel"),
+         {"kasa-odeme", {}, Qt::Key_Escape, {}, Sonuc::PanelKapanir, QStringLiteral("odemepanel"), {}}},
+        // The other windows' own "Kapat -ESC-".
+        {QStringLiteral("critical stock: Esc closes"),
+         {"kritik-stoklar", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("price checker: Esc closes"),
+         {"fiyat-gor", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("exchange rates: Esc closes"),
+         {"tcmb-kurlar", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        {QStringLiteral("money movement: Esc closes"),
+         {"kasadan-para-cikis", {}, Qt::Key_Escape, {}, Sonuc::Kapanir, {}, {}}},
+        // Enter where the user has typed what the window asks for.
+        {QStringLiteral("money out: Enter in the amount confirms"),
+         {"kasadan-para-cikis",
+          hepsi({kutuyaYaz("aciklamatxt", QStringLiteral("KİRA")),
+                 kutuyaYaz("tutartxt", QStringLiteral("150"))}),
+          Qt::Key_Return,
+          {},
+          Sonuc::Soru,
+          QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"),
+          {}}},
+        {QStringLiteral("money out: Enter in the description starts a new line"),
+         {"kasadan-para-cikis",
+          kutuyaYaz("aciklamatxt", QStringLiteral("KİRA")),
+          Qt::Key_Return,
+          {},
+          Sonuc::Metin,
+          QStringLiteral("aciklamatxt"),
+          QStringLiteral("KİRA\n")}},
+        {QStringLiteral("critical stock, stock panel: digits go into the new stock"),
+         {"kritik-stok-guncelle",
+          {},
+          0,
+          QStringLiteral("25"),
+          Sonuc::Metin,
+          QStringLiteral("stoktxt"),
+          QStringLiteral("25")}},
+    };
+    return t;
+}
+
+void TestEkranlar::tuslar_data()
+{
+    QTest::addColumn<int>("satir");
+    for (int i = 0; i < tusTablosu().size(); ++i)
+        QTest::newRow(qPrintable(tusTablosu()[i].first)) << i;
+}
+
+void TestEkranlar::tuslar()
+{
+    QFETCH(int, satir);
+    const TusSatiri t = tusTablosu()[satir].second;
+    QVERIFY2(ekranlar().contains(QString::fromLatin1(t.ekran)), t.ekran);
+    const Ekran ekran = ekranlar().value(QString::fromLatin1(t.ekran));
+    std::unique_ptr<QWidget> kok = ekran.kok();
+    kok->show();
+    ekranaYerlestir(kok.get());
+    m_bakildi = false;
+    yuru(kok.get(), ekran.yol, ekran.hazirla, [&](QWidget *w) {
+        (*m_platform)->saat.ilerlet(2000);
+        QCoreApplication::processEvents();
+        if (t.once)
+            t.once(w);
+        (*m_platform)->boxes.clear();
+        QWidget *odak = w->focusWidget() ? w->focusWidget() : w;
+        if (t.tus)
+            QTest::keyClick(odak, Qt::Key(t.tus));
+        else
+            QTest::keyClicks(odak, t.yazi);
+        // Panels slide on the platform's clock.
+        (*m_platform)->saat.ilerlet(2000);
+        QCoreApplication::processEvents();
+        switch (t.sonuc) {
+        case Sonuc::Kapanir:
+            QVERIFY2(!w->isVisible(), "the window is still open");
+            break;
+        case Sonuc::PanelKapanir: {
+            auto *panel = w->findChild<QWidget *>(t.ad);
+            QVERIFY2(panel, qPrintable(t.ad));
+            QVERIFY2(!panel->isVisible(), "the panel is still open");
+            QVERIFY2(w->isVisible(), "the window closed with the panel");
+            break;
+        }
+        case Sonuc::Soru:
+            QVERIFY2((*m_platform)->boxTexts().contains(t.ad),
+                     qPrintable((*m_platform)->boxTexts().join(QLatin1Char('|'))));
+            break;
+        case Sonuc::Metin: {
+            auto *kutu = w->findChild<QWidget *>(t.ad);
+            QVERIFY2(kutu, qPrintable(t.ad));
+            const QString metin = kutu->property("plainText").isValid()
+                                      ? kutu->property("plainText").toString()
+                                      : kutu->property("text").toString();
+            QCOMPARE(metin, t.metin);
+            QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
+            break;
+        }
+        }
+    });
+    QVERIFY2(m_bakildi, "the window was not reached");
 }
 
 QTEST_MAIN(TestEkranlar)
