@@ -147,28 +147,31 @@ QByteArray sfnt(const std::map<QByteArray, QByteArray> &tablolar)
         ikininKuvveti *= 2;
         ++us;
     }
+    const auto dortluk = [](qsizetype n) { return (n + 3) / 4 * 4; };
+    const quint32 dizinSonu = 12 + 16 * quint32(sayi);
+    qsizetype toplam = dizinSonu;
+    for (const auto &[etiket, tablo] : tablolar)
+        toplam += dortluk(tablo.size());
     QByteArray dosya;
+    dosya.reserve(toplam);
     yaz32(dosya, 0x00010000);
     yaz16(dosya, sayi);
     yaz16(dosya, quint16(ikininKuvveti * 16));
     yaz16(dosya, us);
     yaz16(dosya, quint16(sayi * 16 - ikininKuvveti * 16));
-    QByteArray govde;
-    qsizetype toplam = 0;
-    for (const auto &[etiket, tablo] : tablolar)
-        toplam += tablo.size() + 3;
-    govde.reserve(toplam);
-    quint32 yer = 12 + 16 * quint32(sayi);
+    quint32 yer = dizinSonu;
     for (const auto &[etiket, tablo] : tablolar) {
         dosya.append(etiket);
         yaz32(dosya, saglama(tablo));
-        yaz32(dosya, yer + quint32(govde.size()));
+        yaz32(dosya, yer);
         yaz32(dosya, quint32(tablo.size()));
-        govde.append(tablo);
-        while (govde.size() % 4)
-            govde.append('\0');
+        yer += quint32(dortluk(tablo.size()));
     }
-    return dosya + govde;
+    for (const auto &[etiket, tablo] : tablolar) {
+        dosya.append(tablo);
+        dosya.append(dortluk(tablo.size()) - tablo.size(), '\0');
+    }
+    return dosya;
 }
 
 } // namespace
