@@ -108,33 +108,18 @@ kasaaciklama::kasaaciklama(const QString &firmaAdi, QWidget *parent) : Pencere(p
     duzen->addLayout(alt);
 
     // The password panel, over the list's lower right corner while it is open.
-    Picture2 = adli(new QFrame(this), QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::Box);
-    Picture2->setAutoFillBackground(true);
-    auto *serit = new QLabel(QStringLiteral("Süper Admin Şifresi"), Picture2);
-    serit->setStyleSheet(
-        QStringLiteral("background: rgb(0, 84, 166); color: white; font-weight: bold; padding: 4px;"));
-    adminsifretxt = adli(new MetinKutusu(Picture2), QStringLiteral("adminsifretxt"));
-    adminsifretxt->setPasswordChar(QLatin1Char('*'));
-    adminsifretxt->setCentered(true);
-    adminsifretxt->setFocusColor(QColor(255, 255, 0));
-    QFont sf = adminsifretxt->font();
-    sf.setBold(true);
-    sf.setPointSize(16);
-    adminsifretxt->setFont(sf);
-    Button9 = dugme("Button9", QStringLiteral("&Onayla"), Picture2);
-    Image2 = adli(new Dugme(QStringLiteral("X"), Picture2), QStringLiteral("Image2"));
-    Image2->setAutoDefault(false);
-    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image2->setFixedSize(24, 24);
-    auto *panel = new QGridLayout(Picture2);
-    panel->addWidget(serit, 0, 0);
-    panel->addWidget(Image2, 0, 1);
-    panel->addWidget(adminsifretxt, 1, 0, 1, 2);
-    panel->addWidget(Button9, 2, 0, 1, 2);
-    Picture2->setFixedWidth(320);
-    Picture2->adjustSize();
-    Picture2->hide();
+    Picture2 = adli(new SuperAdminPaneli(this, [this]() -> VeriBaglanti & { return *VeriBaglanti1; }),
+                    QStringLiteral("Picture2"));
+    adminsifretxt = Picture2->adminsifretxt;
+    Button9 = Picture2->Button9;
+    Image2 = adli(Picture2->kapatDugmesi, QStringLiteral("Image2"));
+    Picture2->onceDenetle([this] {
+        if (ListView1->topLevelItemCount() > 0)
+            return true;
+        platform::box(this, QStringLiteral("SİLİNECEK İŞLEM YOK!"), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return false;
+    });
 
     setCancelButton(Button4);
     connect(ListView1, &ListeGorunumu::checksChanged, this, &kasaaciklama::SecilenleriTopla);
@@ -142,8 +127,8 @@ kasaaciklama::kasaaciklama(const QString &firmaAdi, QWidget *parent) : Pencere(p
     connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(Button2, &QAbstractButton::clicked, this, &kasaaciklama::KasaGircikDokumAl);
     connect(Button3, &QAbstractButton::clicked, this, &kasaaciklama::silmePaneliniAc);
-    connect(Button9, &QAbstractButton::clicked, this, &kasaaciklama::Button9_Click);
-    connect(Image2, &QAbstractButton::clicked, this, &kasaaciklama::paneliKapat);
+    connect(Picture2, &SuperAdminPaneli::onaylandi, this, &kasaaciklama::SecilenleriSil);
+    connect(Picture2, &SuperAdminPaneli::kapatildi, this, &kasaaciklama::paneliKapat);
     connect(Button4, &QAbstractButton::clicked, this, &QDialog::reject);
 
     resize(1024, 700);
@@ -190,38 +175,15 @@ void kasaaciklama::silmePaneliniAc()
                       platform::Icon::Critical);
         return;
     }
-    Picture2->adjustSize();
+    Picture2->ac();
     Picture2->move(qMax(0, width() - Picture2->width() - 20),
                    qMax(0, ListView1->geometry().bottom() - Picture2->height() - 10));
-    Picture2->show();
-    Picture2->raise();
-    adminsifretxt->clear();
-    adminsifretxt->setFocus();
-    setDefaultButton(Button9);
 }
 
 void kasaaciklama::paneliKapat()
 {
-    Picture2->hide();
+    Picture2->kapat();
     setDefaultButton(nullptr);
-}
-
-void kasaaciklama::Button9_Click()
-{
-    if (ListView1->topLevelItemCount() == 0) {
-        platform::box(this, QStringLiteral("SİLİNECEK İŞLEM YOK!"), QStringLiteral("UYARI"),
-                      platform::Icon::Critical);
-        return;
-    }
-    if (adminsifretxt->text().isEmpty()) {
-        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), QStringLiteral("UYARI"),
-                      platform::Icon::Critical);
-        adminsifretxt->setFocus();
-        return;
-    }
-    if (!SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
-        return;
-    SecilenleriSil();
 }
 
 void kasaaciklama::SecilenleriSil()
@@ -238,7 +200,6 @@ void kasaaciklama::SecilenleriSil()
         return;
     }
     KasaAciklamaYukle();
-    adminsifretxt->clear();
     paneliKapat();
 }
 

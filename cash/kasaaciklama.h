@@ -18,6 +18,7 @@ class ListeGorunumu;
 class MetinKutusu;
 class QFrame;
 class QLabel;
+class SuperAdminPaneli;
 class VeriBaglanti;
 
 class kasaaciklama : public Pencere
@@ -38,7 +39,7 @@ public:
     Dugme *Button3; // "İşaretli İşlemleri Sil"
     Dugme *Button4; // "Kapat -ESC-"
 
-    QFrame *Picture2; // the password panel
+    SuperAdminPaneli *Picture2; // the password panel
     MetinKutusu *adminsifretxt;
     Dugme *Button9; // "&Onayla"
     Dugme *Image2;  // hides the panel
@@ -51,7 +52,6 @@ public:
 
 private:
     void silmePaneliniAc();
-    void Button9_Click();
     void SecilenleriSil();
     void paneliKapat();
 

@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -166,6 +165,9 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
     setCancelButton(jcbutton3);
     setDefaultButton(Button10);
     connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
+    tusaBagla(Qt::Key_F10, jcbutton2);
+    tusaBagla(Qt::Key_F11, tumunusec);
+    tusaBagla(Qt::Key_F12, tumunubirak);
     connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(jcbutton1, &QAbstractButton::clicked, this, [this] {
         if (!SablonTasarimcisiniAc(QStringLiteral("kasa_rapor.fr3")))
@@ -400,23 +402,4 @@ void KasaRapor::SeciliyiIadeEt()
         return;
     }
     TumKasaYukle();
-}
-
-bool KasaRapor::keyPreview(QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_F10:
-        jcbutton2->click();
-        return true;
-    case Qt::Key_F11:
-        tumunusec->click();
-        return true;
-    case Qt::Key_F12:
-        tumunubirak->click();
-        return true;
-    default:
-        return false;
-    }
 }

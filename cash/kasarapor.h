@@ -74,7 +74,6 @@ public:
     void SeciliyiIadeEt();
 
 protected:
-    bool keyPreview(QKeyEvent *event) override;
 
 private:
     void secimeGoreYukle();

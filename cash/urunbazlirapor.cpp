@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -204,6 +203,9 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     // Esc is the caption's "Kapat -ESC-", and the best-seller panel's "[Kapat]" while it is open.
     setCancelButton(jcbutton6);
     connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
+    tusaBagla(Qt::Key_F10, jcbutton5);
+    tusaBagla(Qt::Key_F11, tumunusec);
+    tusaBagla(Qt::Key_F12, tumunubirak);
     connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(jcbutton5, &QAbstractButton::clicked, this, &UrunBazliRapor::DokumAl);
     connect(jcbutton6, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -395,23 +397,4 @@ void UrunBazliRapor::EnCokSatanDokumAl()
     r.MemoyaYaz(QStringLiteral("urunsayifr"), countlbl->text());
     r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
     r.RaporuOnizle(this);
-}
-
-bool UrunBazliRapor::keyPreview(QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_F10:
-        jcbutton5->click();
-        return true;
-    case Qt::Key_F11:
-        tumunusec->click();
-        return true;
-    case Qt::Key_F12:
-        tumunubirak->click();
-        return true;
-    default:
-        return false;
-    }
 }

@@ -77,7 +77,6 @@ public:
     void EnCokSatanUrunler();
 
 protected:
-    bool keyPreview(QKeyEvent *event) override;
 
 private:
     void urunPaneliniAc();

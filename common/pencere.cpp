@@ -107,6 +107,11 @@ bool Pencere::keyPreview(QKeyEvent *)
     return false;
 }
 
+void Pencere::tusaBagla(int tus, QAbstractButton *dugme)
+{
+    m_tuslar.insert(tus, dugme);
+}
+
 void Pencere::Form_Activate() {}
 
 bool Pencere::routeKey(QKeyEvent *event)
@@ -116,6 +121,12 @@ bool Pencere::routeKey(QKeyEvent *event)
         return true;
     if (!self)
         return true;
+    if (m_keyPreview && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (QAbstractButton *dugme = m_tuslar.value(event->key())) {
+            dugme->click();
+            return true;
+        }
+    }
     if (isEnter(event)) {
         // A focused push button takes Enter itself.
         if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); tiklanabilir(focused, this)) {

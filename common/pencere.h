@@ -17,6 +17,9 @@
 //   the window before that control (F-keys, Enter, letters ...). Return true to drop the key,
 //   false to let it go on to the default/cancel buttons and then the focused control.
 //   setKeyPreview(false) switches it off (the till does so for a user without rights).
+//   tusaBagla(key, b): the function key clicks b wherever the focus is (the report windows' F10
+//   prints, F11 ticks every row, F12 unticks them); it runs after keyPreview, only while key
+//   preview is on, and never for a key held with Ctrl, Alt or Meta.
 //
 // Activation step
 //   Override `void Form_Activate()`. It runs each time the window is shown, whenever a modal
@@ -33,6 +36,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -55,6 +59,7 @@ public:
     void setEscKapatir(bool on) { m_escKapatir = on; }
 
     void setKeyPreview(bool on) { m_keyPreview = on; }
+    void tusaBagla(int tus, QAbstractButton *dugme);
     bool isKeyPreview() const { return m_keyPreview; }
 
     // Shows dialog modal through the platform (platform::current().execModal) and returns its
@@ -82,6 +87,7 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
     QList<QPointer<QDialog>> m_modalChildren;
+    QHash<int, QPointer<QAbstractButton>> m_tuslar;
     bool m_keyPreview = true;
     bool m_escKapatir = false;
     bool m_activating = false;

@@ -11,7 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -207,6 +207,9 @@ KritikStoklar::KritikStoklar(QWidget *parent) : Pencere(parent)
     connect(jcbutton7, &QPushButton::clicked, this, &KritikStoklar::jcbutton7_Click);
     connect(jcbutton8, &QPushButton::clicked, this, &KritikStoklar::jcbutton8_Click);
     connect(tumunusec, &QPushButton::clicked, this, [this] { ListView1->setAllChecked(true); });
+    tusaBagla(Qt::Key_F10, jcbutton5);
+    tusaBagla(Qt::Key_F11, tumunusec);
+    tusaBagla(Qt::Key_F12, tumunubirak);
     connect(tumunubirak, &QPushButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(jcbutton5, &QPushButton::clicked, this, &KritikStoklar::DokumAl);
     connect(jcbutton3, &QPushButton::clicked, this, &QWidget::close);
@@ -387,25 +390,6 @@ void KritikStoklar::DokumAl()
 void KritikStoklar::RenkOku()
 {
     arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1});
-}
-
-bool KritikStoklar::keyPreview(QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_F10:
-        jcbutton5->click();
-        return true;
-    case Qt::Key_F11:
-        tumunusec->click();
-        return true;
-    case Qt::Key_F12:
-        tumunubirak->click();
-        return true;
-    default:
-        return false;
-    }
 }
 
 void KritikStoklar::resizeEvent(QResizeEvent *event)

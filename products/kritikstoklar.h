@@ -77,7 +77,6 @@ public:
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
 
 protected:
-    bool keyPreview(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

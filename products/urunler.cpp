@@ -23,8 +23,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -308,6 +308,16 @@ void urunler::buildBottomBar()
     connect(jcbutton1, &QPushButton::clicked, this, &urunler::jcbutton1_Click);
     connect(jcbutton2, &QPushButton::clicked, this, &urunler::KaydiBul);
     connect(tumunusecbtn, &QPushButton::clicked, this, [this] { m_model->tumunuIsaretle(true); });
+    for (const auto &[tus, dugme] :
+         std::initializer_list<std::pair<int, QAbstractButton *>>{{Qt::Key_F2, jcbutton1},
+                                                                  {Qt::Key_F3, jcbutton2},
+                                                                  {Qt::Key_F4, jcbutton3},
+                                                                  {Qt::Key_F5, jcbutton5},
+                                                                  {Qt::Key_F6, Button10},
+                                                                  {Qt::Key_F7, jcbutton4},
+                                                                  {Qt::Key_F11, tumunusecbtn},
+                                                                  {Qt::Key_F12, tumunubirakbtn}})
+        tusaBagla(tus, dugme);
     connect(tumunubirakbtn, &QPushButton::clicked, this, [this] { m_model->tumunuIsaretle(false); });
     connect(Button2, &QPushButton::clicked, this, [this] {
         islemid->setText(Kayit);
@@ -575,34 +585,13 @@ void urunler::buildPricePanel()
 
 void urunler::buildPasswordPanel()
 {
-    Picture3 = adli(new QFrame(this), QStringLiteral("Picture3"));
-    Picture3->setFrameShape(QFrame::Box);
-    Picture3->setAutoFillBackground(true);
-    auto *baslik =
-        adli(new QLabel(QStringLiteral("Süper Admin Şifresi"), Picture3), QStringLiteral("Label13"));
-    adminsifretxt = adli(new MetinKutusu(Picture3), QStringLiteral("adminsifretxt"));
-    adminsifretxt->setPasswordChar(QLatin1Char('*'));
-    adminsifretxt->setSelectOnFocus(true);
-    adminsifretxt->setFocusColor(QColor(255, 255, 0));
-    Button9 = dugme("Button9", QStringLiteral("&Onayla"), Picture3);
-    Image1 = adli(new ResimDugmesi(Picture3), QStringLiteral("Image1"));
-    Image1->setPicture(kapatResmi());
-    Image1->setFixedSize(20, 20);
-    Image1->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image1->setCursor(Qt::PointingHandCursor);
-    auto *ust = new QHBoxLayout;
-    ust->addWidget(baslik, 1);
-    ust->addWidget(Image1);
-    auto *duzen = new QVBoxLayout(Picture3);
-    duzen->addLayout(ust);
-    duzen->addWidget(adminsifretxt);
-    duzen->addWidget(Button9);
-    Picture3->setFixedWidth(280);
-    Picture3->adjustSize();
-    Picture3->hide();
-
-    connect(Button9, &QPushButton::clicked, this, &urunler::Button9_Click);
-    connect(Image1, &ResimDugmesi::clicked, this, &urunler::sifrePaneliniKapat);
+    Picture3 = adli(new SuperAdminPaneli(this, [this]() -> VeriBaglanti & { return *VeriBaglanti1; }),
+                    QStringLiteral("Picture3"));
+    adminsifretxt = Picture3->adminsifretxt;
+    Button9 = Picture3->Button9;
+    Image1 = adli(Picture3->kapatDugmesi, QStringLiteral("Image1"));
+    connect(Picture3, &SuperAdminPaneli::onaylandi, this, &urunler::Sifirla);
+    connect(Picture3, &SuperAdminPaneli::kapatildi, this, &urunler::sifrePaneliniKapat);
 }
 
 void urunler::Form_Load()
@@ -673,35 +662,6 @@ bool urunler::keyPreview(QKeyEvent *event)
         sifrePaneliniKapat();
         return true;
     }
-    switch (event->key()) {
-    case Qt::Key_F2:
-        jcbutton1->click();
-        break;
-    case Qt::Key_F3:
-        jcbutton2->click();
-        break;
-    case Qt::Key_F4:
-        jcbutton3->click();
-        break;
-    case Qt::Key_F5:
-        jcbutton5->click();
-        break;
-    case Qt::Key_F6:
-        Button10->click();
-        break;
-    case Qt::Key_F7:
-        jcbutton4->click();
-        break;
-    case Qt::Key_F11:
-        tumunusecbtn->click();
-        break;
-    case Qt::Key_F12:
-        tumunubirakbtn->click();
-        break;
-    default:
-        break;
-    }
-    // The key goes on to the focused control as well.
     return false;
 }
 
@@ -1197,23 +1157,7 @@ void urunler::jcbutton3_Click()
 
 void urunler::jcbutton4_Click()
 {
-    Picture3->show();
-    Picture3->raise();
-    setDefaultButton(Button9);
-    adminsifretxt->setFocus();
-}
-
-void urunler::Button9_Click()
-{
-    if (adminsifretxt->text().isEmpty()) {
-        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), UyariBasligi,
-                      platform::Icon::Critical);
-        adminsifretxt->setFocus();
-        return;
-    }
-    if (!SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
-        return;
-    Sifirla();
+    Picture3->ac();
 }
 
 void urunler::Sifirla()
@@ -1233,9 +1177,7 @@ void urunler::Sifirla()
 
 void urunler::sifrePaneliniKapat()
 {
-    // The password never stays behind in a hidden box.
-    adminsifretxt->clear();
-    Picture3->hide();
+    Picture3->kapat();
     setDefaultButton(urunpanel->isHidden() ? static_cast<QAbstractButton *>(urunsec) : jcbutton7);
     urunbul->setFocus();
 }

@@ -28,6 +28,7 @@
 #include <memory>
 
 class ResimDugmesi;
+class SuperAdminPaneli;
 class ResimKutusu;
 class UrunlerModeli;
 class VeriBaglanti;
@@ -143,10 +144,10 @@ public:
     QProgressBar *pbar1;
 
     // The super-administrator password panel before deleting every product.
-    QFrame *Picture3;
+    SuperAdminPaneli *Picture3;
     MetinKutusu *adminsifretxt;
     Dugme *Button9; // "&Onayla"
-    ResimDugmesi *Image1;
+    Dugme *Image1;  // "Menüyü Gizle"
 
     // The pop-up menu "Ürün İşlemleri" and its items.
     QMenu *urunislemleri;
@@ -187,7 +188,6 @@ private:
     void Button21_Click();
     void jcbutton3_Click();
     void jcbutton4_Click();
-    void Button9_Click();
     void sifrePaneliniKapat();
     void Button10_Click();
     void jcbutton5_Click();

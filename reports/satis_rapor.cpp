@@ -300,36 +300,17 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     iadepanel->hide();
 
     // Password panel.
-    Picture3 = adli(new QFrame(this), QStringLiteral("Picture3"));
-    Picture3->setFrameShape(QFrame::Box);
-    Picture3->setAutoFillBackground(true);
-    Label19 = etiket("Label19", QStringLiteral("Süper Admin Şifresi"), Picture3);
-    adminsifretxt = adli(new MetinKutusu(Picture3), QStringLiteral("adminsifretxt"));
-    adminsifretxt->setPasswordChar(QLatin1Char('*'));
-    adminsifretxt->setCentered(true);
-    adminsifretxt->setSelectOnFocus(true);
-    adminsifretxt->setFocusColor(OdakRengi);
-    QFont buyuk = adminsifretxt->font();
-    buyuk.setBold(true);
-    buyuk.setPointSizeF(buyuk.pointSizeF() * 1.5);
-    adminsifretxt->setFont(buyuk);
-    Button9 = dugme("Button9", QStringLiteral("&Onayla"), Picture3);
-    Image1 = dugme("Image1", QStringLiteral("X"), Picture3);
-    Image1->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image1->setFlat(true);
-    auto *sifreDuzen = new QGridLayout(Picture3);
-    sifreDuzen->addWidget(Label19, 0, 0);
-    sifreDuzen->addWidget(Image1, 0, 1, Qt::AlignRight);
-    sifreDuzen->addWidget(adminsifretxt, 1, 0, 1, 2);
-    sifreDuzen->addWidget(Button9, 2, 0, 1, 2);
+    Picture3 = adli(new SuperAdminPaneli(this, [this]() -> VeriBaglanti & { return *VeriBaglanti1; }),
+                    QStringLiteral("Picture3"));
+    adminsifretxt = Picture3->adminsifretxt;
+    Button9 = Picture3->Button9;
+    Image1 = adli(Picture3->kapatDugmesi, QStringLiteral("Image1"));
     if (!kayitdisi()) {
         auto *not_ =
             etiket("Label27", QStringLiteral("Süper Admin Şifresi girerek işlemi onaylayın."), Picture3);
         not_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-        sifreDuzen->addWidget(not_, 3, 0, 1, 2);
+        Picture3->duzen->addWidget(not_);
     }
-    Picture3->setFixedWidth(320);
-    Picture3->hide();
 
     // The pop-up menu of a line.
     if (!kayitdisi()) {
@@ -359,6 +340,9 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
 
     connect(Button3, &QPushButton::clicked, this, &Satis_Rapor::Button3_Click);
     connect(tumunusec, &QPushButton::clicked, this, [this] { tumunuIsaretle(true); });
+    tusaBagla(Qt::Key_F10, jcbutton2);
+    tusaBagla(Qt::Key_F11, tumunusec);
+    tusaBagla(Qt::Key_F12, tumunubirak);
     connect(tumunubirak, &QPushButton::clicked, this, [this] { tumunuIsaretle(false); });
     connect(jcbutton4, &QPushButton::clicked, this, &Satis_Rapor::IadePaneliniAc);
     connect(jcbutton2, &QPushButton::clicked, this, &Satis_Rapor::DokumAl);
@@ -380,8 +364,8 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     if (Button5)
         connect(Button5, &QPushButton::clicked, this, &Satis_Rapor::Button5_Click);
     connect(Button1, &QPushButton::clicked, this, &Satis_Rapor::Button1_Click);
-    connect(Button9, &QPushButton::clicked, this, &Satis_Rapor::Button9_Click);
-    connect(Image1, &QPushButton::clicked, this, &Satis_Rapor::SifrePaneliniKapat);
+    connect(Picture3, &SuperAdminPaneli::onaylandi, this, &Satis_Rapor::Sifirla);
+    connect(Picture3, &SuperAdminPaneli::kapatildi, this, &Satis_Rapor::SifrePaneliniKapat);
 
     resize(1100, 720);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -816,23 +800,8 @@ void Satis_Rapor::Button5_Click()
 
 void Satis_Rapor::Button1_Click()
 {
+    Picture3->ac();
     Form_Resize();
-    Picture3->show();
-    Picture3->raise();
-    adminsifretxt->setFocus();
-    setDefaultButton(Button9);
-}
-
-void Satis_Rapor::Button9_Click()
-{
-    if (adminsifretxt->text().isEmpty()) {
-        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), kUyari, platform::Icon::Critical);
-        adminsifretxt->setFocus();
-        return;
-    }
-    if (!SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
-        return;
-    Sifirla();
 }
 
 void Satis_Rapor::Sifirla()
@@ -857,9 +826,8 @@ void Satis_Rapor::Sifirla()
 
 void Satis_Rapor::SifrePaneliniKapat()
 {
-    // The password never waits in a hidden box, and Enter searches again.
-    adminsifretxt->clear();
-    Picture3->hide();
+    // Enter searches again.
+    Picture3->kapat();
     setDefaultButton(Button3);
 }
 
@@ -872,15 +840,6 @@ bool Satis_Rapor::keyPreview(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
-        return true;
-    case Qt::Key_F10:
-        jcbutton2->click();
-        return true;
-    case Qt::Key_F11:
-        tumunusec->click();
-        return true;
-    case Qt::Key_F12:
-        tumunubirak->click();
         return true;
     default:
         return false;
@@ -895,7 +854,7 @@ void Satis_Rapor::resizeEvent(QResizeEvent *event)
 
 void Satis_Rapor::Form_Resize()
 {
-    for (QFrame *panel : {iadepanel, Picture3}) {
+    for (QFrame *panel : std::initializer_list<QFrame *>{iadepanel, Picture3}) {
         panel->adjustSize();
         QRect alan = panel->geometry();
         alan.moveCenter(rect().center());

@@ -34,6 +34,7 @@ class QMenu;
 class QAction;
 class QTreeView;
 class SatisListesiModeli;
+class SuperAdminPaneli;
 class VeriBaglanti;
 
 class Satis_Rapor : public Pencere
@@ -125,8 +126,7 @@ public:
     Dugme *jcbutton8; // "&Kapat"
 
     // Password panel.
-    QFrame *Picture3;
-    QLabel *Label19;
+    SuperAdminPaneli *Picture3;
     MetinKutusu *adminsifretxt;
     Dugme *Button9; // "&Onayla"
     Dugme *Image1;  // "Menüyü Gizle"
@@ -159,7 +159,6 @@ private:
     void jcbutton8_Click();
     void Button5_Click();
     void Button1_Click();
-    void Button9_Click();
     void Button4_Click();
     void Sifirla();
     void SifrePaneliniKapat();

@@ -72,31 +72,11 @@ urunsorgufrm::urunsorgufrm(QWidget *parent)
     Button3 = new Dugme(QStringLiteral("&Kapat"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
 
-    Picture2 = new QFrame(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::Box);
-    Picture2->setAutoFillBackground(true);
-    Label1 = new QLabel(QStringLiteral("Süper Admin Şifresi"), Picture2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    adminsifretxt = new MetinKutusu(Picture2);
-    adminsifretxt->setObjectName(QStringLiteral("adminsifretxt"));
-    adminsifretxt->setPasswordChar(QLatin1Char('*'));
-    adminsifretxt->setCentered(true);
-    adminsifretxt->setFocusColor(QColor(255, 255, 0));
-    Button9 = new Dugme(QStringLiteral("&Onayla"), Picture2);
-    Button9->setObjectName(QStringLiteral("Button9"));
-    Image2 = new ResimDugmesi(Picture2);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image2->setPicture(kasaresimleri::kapat(20));
-    Image2->setHoverEffect(30);
-    Image2->setFixedSize(20, 20);
-    auto *panelDuzeni = new QHBoxLayout(Picture2);
-    panelDuzeni->addWidget(Label1);
-    panelDuzeni->addWidget(adminsifretxt, 1);
-    panelDuzeni->addWidget(Button9);
-    panelDuzeni->addWidget(Image2, 0, Qt::AlignTop);
-    Picture2->hide();
+    Picture2 = adli(new SuperAdminPaneli(this, [this]() -> VeriBaglanti & { return *VeriBaglanti1; }),
+                    QStringLiteral("Picture2"));
+    adminsifretxt = Picture2->adminsifretxt;
+    Button9 = Picture2->Button9;
+    Image2 = adli(Picture2->kapatDugmesi, QStringLiteral("Image2"));
 
     auto *tarihler = new QHBoxLayout;
     tarihler->addWidget(tarih1);
@@ -121,8 +101,8 @@ urunsorgufrm::urunsorgufrm(QWidget *parent)
     setCancelButton(Button3);
     connect(Button10, &QAbstractButton::clicked, this, &urunsorgufrm::EnCokSorgulananUrunler);
     connect(Button2, &QAbstractButton::clicked, this, &urunsorgufrm::sifirlamaPaneliniAc);
-    connect(Button9, &QAbstractButton::clicked, this, &urunsorgufrm::onayla);
-    connect(Image2, &ResimDugmesi::clicked, this, &urunsorgufrm::paneliKapat);
+    connect(Picture2, &SuperAdminPaneli::onaylandi, this, &urunsorgufrm::Sifirla);
+    connect(Picture2, &SuperAdminPaneli::kapatildi, this, &urunsorgufrm::paneliKapat);
     connect(Button3, &QAbstractButton::clicked, this, &QDialog::reject);
 
     VeriBaglanti1->VeriTabaninaBaglan();
@@ -152,26 +132,7 @@ void urunsorgufrm::sifirlamaPaneliniAc()
                       platform::Icon::Critical);
         return;
     }
-    Picture2->show();
-    setDefaultButton(Button9);
-    adminsifretxt->setFocus();
-}
-
-void urunsorgufrm::onayla()
-{
-    if (adminsifretxt->text().isEmpty()) {
-        platform::box(this, QStringLiteral("SÜPER ADMİN ŞİFRESİNİ GİRİN!"), UyariBasligi,
-                      platform::Icon::Critical);
-        adminsifretxt->setFocus();
-        return;
-    }
-    SistemeGir();
-}
-
-void urunsorgufrm::SistemeGir()
-{
-    if (SuperAdminKapisi(this, *VeriBaglanti1, adminsifretxt))
-        Sifirla();
+    Picture2->ac();
 }
 
 void urunsorgufrm::Sifirla()
@@ -194,7 +155,5 @@ void urunsorgufrm::Sifirla()
 void urunsorgufrm::paneliKapat()
 {
     setDefaultButton(Button10);
-    Picture2->hide();
-    // The password never waits in a hidden box.
-    adminsifretxt->clear();
+    Picture2->kapat();
 }

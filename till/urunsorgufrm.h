@@ -16,7 +16,7 @@ class MetinKutusu;
 class QDateEdit;
 class QFrame;
 class QLabel;
-class ResimDugmesi;
+class SuperAdminPaneli;
 class VeriBaglanti;
 
 class urunsorgufrm : public Pencere
@@ -35,22 +35,18 @@ public:
     Dugme *Button10;
     Dugme *Button2;
     Dugme *Button3;
-    QFrame *Picture2;
-    QLabel *Label1;
+    SuperAdminPaneli *Picture2;
     MetinKutusu *adminsifretxt;
     Dugme *Button9;
-    ResimDugmesi *Image2;
+    Dugme *Image2;
 
     // Lists the products of the range tarih1..tarih2, most queried first.
     void EnCokSorgulananUrunler();
-    // Checks the super-administrator password in the box; on success goes on to Sifirla.
-    void SistemeGir();
     // Asks, then deletes the log rows of the listed range and lists again.
     void Sifirla();
 
 private:
     void sifirlamaPaneliniAc();
-    void onayla();
     void paneliKapat();
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;

@@ -11,6 +11,7 @@
 #include "common/metinkutusu.h"
 #include "data/parola.h"
 #include "platform/scripted.h"
+#include "startup/superadminkapisi.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/cash/kasafikstur.h"

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void withoutButtons();
     void focusedButtonTakesEnter();
     void keyPreviewComesFirst();
+    void functionKeysClickTheirButtons();
     void keyFilters_data();
     void keyFilters();
     void maxLengthLimitsTypingOnly();
@@ -293,6 +294,31 @@ void TestPencere::keyPreviewComesFirst()
     // Default and cancel buttons work without preview.
     QTest::keyClick(w.Text1, Qt::Key_Return);
     QCOMPARE(w.okClicks, 1);
+}
+
+// The report windows' F10/F11/F12 (and the product cards' F2 to F7): the key clicks its button from
+// any control, after the window's own preview, never with Ctrl, Alt or Meta, never with preview off.
+void TestPencere::functionKeysClickTheirButtons()
+{
+    TestWindow w;
+    w.tusaBagla(Qt::Key_F11, w.Panel);
+    w.tusaBagla(Qt::Key_F5, w.Panel); // the window's preview uses F5 up first
+    showActive(&w);
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_F11);
+    QCOMPARE(w.panelClicks, 1);
+    QCOMPARE(w.previewed, QList<int>({Qt::Key_F11}));
+    QTest::keyClick(w.Text2, Qt::Key_F5);
+    QCOMPARE(w.panelClicks, 1);
+    for (Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+        QTest::keyClick(w.Text2, Qt::Key_F11, m);
+    QCOMPARE(w.panelClicks, 1);
+    QTest::keyClick(w.Text2, Qt::Key_F12);
+    QCOMPARE(w.panelClicks, 1);
+    w.setKeyPreview(false);
+    QTest::keyClick(w.Text2, Qt::Key_F11);
+    QCOMPARE(w.panelClicks, 1);
+    QCOMPARE(w.okClicks + w.cancelClicks, 0);
 }
 
 void TestPencere::keyFilters_data()

@@ -172,7 +172,11 @@ struct Program
         });
         giris.show();
     }
-    ~Program() { StunAnaKaydetAyarla({}); }
+    ~Program()
+    {
+        StunAnaKaydetAyarla({});
+        SepetCikisiAyarla({});
+    }
 
     std::unique_ptr<anaform> kasa;
     sistemegirfrm giris;

@@ -1,6 +1,7 @@
 #include "common/resimdugmesi.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
+#include "startup/superadminkapisi.h"
 #include "products/etiketbastirfrm.h"
 #include "products/urungruplarfrm.h"
 #include "products/urunislemleri.h"

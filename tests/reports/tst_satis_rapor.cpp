@@ -5,6 +5,7 @@
 #include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
+#include "startup/superadminkapisi.h"
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"

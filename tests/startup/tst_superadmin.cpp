@@ -1,5 +1,6 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/pencere.h"
 #include "common/programdancik.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestSuperAdmin : public QObject
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void sharedCheck();
     void guardOfOtherWindows_data();
     void guardOfOtherWindows();
+    void passwordPanel_data();
+    void passwordPanel();
     void gate_data();
     void gate();
     void gateBoxTakesAtMost16();
@@ -146,6 +150,71 @@ void TestSuperAdmin::guardOfOtherWindows()
         QCOMPARE(adminsifretxt->text(), yazilan);
         QCOMPARE(adminsifretxt->selectedText(), yazilan);
     }
+}
+
+// The panel the product cards, the sales report, the register movements and the query log open
+// before deleting: what it shows, what it refuses and that the password never stays behind.
+void TestSuperAdmin::passwordPanel_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<bool>("onceGecer"); // the window's own check before the password
+    QTest::addColumn<QStringList>("kutular");
+    QTest::addColumn<bool>("onaylanir");
+    QTest::newRow("right") << "908172" << true << QStringList{} << true;
+    QTest::newRow("wrong") << "111111" << true << QStringList{"SÜPER ADMİN ŞİFRESİNİ YANLIŞ GİRDİNİZ!"}
+                           << false;
+    QTest::newRow("empty") << "" << true << QStringList{"SÜPER ADMİN ŞİFRESİNİ GİRİN!"} << false;
+    QTest::newRow("window's check first") << "" << false << QStringList{"LİSTE BOŞ"} << false;
+}
+
+void TestSuperAdmin::passwordPanel()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(bool, onceGecer);
+    QFETCH(QStringList, kutular);
+    QFETCH(bool, onaylanir);
+    auto vb = m_folder->connect();
+    Pencere window;
+    auto *digerDugme = new Dugme(QStringLiteral("Ara"), &window);
+    window.setDefaultButton(digerDugme);
+    auto *panel = new SuperAdminPaneli(&window, [&vb]() -> VeriBaglanti & { return *vb; });
+    panel->onceDenetle([&] {
+        if (!onceGecer)
+            platform::box(&window, QStringLiteral("LİSTE BOŞ"), QStringLiteral("UYARI"));
+        return onceGecer;
+    });
+    QSignalSpy onay(panel, &SuperAdminPaneli::onaylandi);
+    QSignalSpy kapanis(panel, &SuperAdminPaneli::kapatildi);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(panel->isHidden());
+
+    panel->adminsifretxt->setText(QStringLiteral("eski"));
+    panel->ac();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->baslik->text(), QStringLiteral("Süper Admin Şifresi"));
+    QCOMPARE(panel->kapatDugmesi->toolTip(), QStringLiteral("Menüyü Gizle"));
+    QCOMPARE(panel->adminsifretxt->text(), QString());
+    QCOMPARE(panel->adminsifretxt->echoMode(), QLineEdit::Password);
+    QCOMPARE(window.focusWidget(), panel->adminsifretxt);
+    QCOMPARE(window.defaultButton(), panel->Button9);
+    QVERIFY(window.rect().contains(panel->geometry()));
+
+    QTest::keyClicks(panel->adminsifretxt, yazilan);
+    QTest::keyClick(panel->adminsifretxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts(), kutular);
+    if (!kutular.isEmpty() && onceGecer)
+        QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
+    QCOMPARE(onay.count(), onaylanir ? 1 : 0);
+    if (!onaylanir) {
+        QCOMPARE(window.focusWidget(), panel->adminsifretxt);
+        QCOMPARE(panel->adminsifretxt->text(), yazilan);
+    }
+
+    panel->kapatDugmesi->click();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(kapanis.count(), 1);
+    QCOMPARE(panel->adminsifretxt->text(), QString());
 }
 
 void TestSuperAdmin::gate_data()

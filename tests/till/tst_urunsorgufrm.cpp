@@ -4,6 +4,7 @@
 #include "common/resimdugmesi.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
+#include "startup/superadminkapisi.h"
 #include "tests/support/testfolder.h"
 #include "till/urunsorgufrm.h"
 
