@@ -7,10 +7,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QXmlStreamWriter>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -167,17 +165,8 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
 
 namespace {
 
-// "A".."Z", "AA".. for a 0-based column.
-QString sutunHarfi(int sutun)
-{
-    QString harf;
-    for (int n = sutun + 1; n > 0; n = (n - 1) / 26)
-        harf.prepend(QChar(u'A' + (n - 1) % 26));
-    return harf;
-}
-
 // XML 1.0 cannot carry most control characters; a cell drops them.
-QString xmlMetni(const QString &metin)
+QByteArray hucreMetni(const QString &metin)
 {
     QString temiz;
     temiz.reserve(metin.size());
@@ -185,53 +174,7 @@ QString xmlMetni(const QString &metin)
         if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
             temiz.append(c);
     }
-    return temiz;
-}
-
-QByteArray sayfaXml(const QStringList &basliklar, const QVector<QStringList> &satirlar,
-                    const QList<int> &sayiSutunlari)
-{
-    QByteArray xml;
-    QXmlStreamWriter w(&xml);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("worksheet"));
-    w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main"));
-    w.writeStartElement(QStringLiteral("sheetData"));
-    auto satirYaz = [&](int r, const QStringList &hucreler, bool baslik) {
-        w.writeStartElement(QStringLiteral("row"));
-        w.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
-        for (int k = 0; k < hucreler.size(); ++k) {
-            const QString &metin = hucreler.at(k);
-            const std::optional<Decimal> deger =
-                !baslik && sayiSutunlari.contains(k) ? Decimal::parse(metin) : std::nullopt;
-            if (!deger && metin.isEmpty())
-                continue;
-            w.writeStartElement(QStringLiteral("c"));
-            w.writeAttribute(QStringLiteral("r"), sutunHarfi(k) + QString::number(r + 1));
-            if (deger) {
-                // A number in the file's own form: point, no grouping.
-                w.writeTextElement(QStringLiteral("v"), deger->toPlainText().replace(u',', u'.'));
-            } else {
-                // Text is always an inline string, never a formula, whatever it starts with.
-                w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
-                w.writeStartElement(QStringLiteral("is"));
-                w.writeStartElement(QStringLiteral("t"));
-                w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-                w.writeCharacters(xmlMetni(metin));
-                w.writeEndElement();
-                w.writeEndElement();
-            }
-            w.writeEndElement();
-        }
-        w.writeEndElement();
-    };
-    satirYaz(0, basliklar, true);
-    for (int r = 0; r < satirlar.size(); ++r)
-        satirYaz(r + 1, satirlar.at(r), false);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return xml;
+    return temiz.toUtf8();
 }
 
 } // namespace
@@ -239,59 +182,35 @@ QByteArray sayfaXml(const QStringList &basliklar, const QVector<QStringList> &sa
 bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
                       const QList<int> &sayiSutunlari, QString *hata)
 {
-    static const QByteArray Bas = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-    const QList<std::pair<QString, QByteArray>> parcalar = {
-        {QStringLiteral("[Content_Types].xml"),
-         Bas + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-               "<Default Extension=\"rels\" "
-               "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-               "<Override PartName=\"/xl/workbook.xml\" "
-               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-               "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
-               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-               "</Types>"},
-        {QStringLiteral("_rels/.rels"),
-         Bas + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-               "<Relationship Id=\"rId1\" "
-               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-               "Target=\"xl/workbook.xml\"/></Relationships>"},
-        {QStringLiteral("xl/workbook.xml"),
-         Bas + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-               "<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         Bas + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-               "<Relationship Id=\"rId1\" "
-               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-               "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), sayfaXml(basliklar, satirlar, sayiSutunlari)},
-    };
-
     const QString gecici = yol + QStringLiteral(".yaziliyor");
-    bool tamam = true;
-    {
-        QuaZip zip(gecici);
-        tamam = zip.open(QuaZip::mdCreate);
-        for (const auto &[ad, icerik] : parcalar) {
-            if (!tamam)
-                break;
-            QuaZipFile dosya(&zip);
-            tamam =
-                dosya.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)) && dosya.write(icerik) == icerik.size();
-            dosya.close();
-            tamam = tamam && dosya.getZipError() == ZIP_OK;
+    const QByteArray geciciAdi = QFile::encodeName(gecici);
+    lxw_workbook *kitap = workbook_new(geciciAdi.constData());
+    if (!kitap)
+        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
+    auto satirYaz = [&](lxw_row_t r, const QStringList &hucreler, bool baslik) {
+        for (int k = 0; k < hucreler.size(); ++k) {
+            const QString &metin = hucreler.at(k);
+            const std::optional<Decimal> deger =
+                !baslik && sayiSutunlari.contains(k) ? Decimal::parse(metin) : std::nullopt;
+            if (deger) {
+                worksheet_write_number(sayfa, r, lxw_col_t(k),
+                                       deger->toPlainText().replace(u',', u'.').toDouble(), nullptr);
+            } else if (!metin.isEmpty()) {
+                // Text is always a string cell, never a formula, whatever it starts with.
+                worksheet_write_string(sayfa, r, lxw_col_t(k), hucreMetni(metin).constData(), nullptr);
+            }
         }
-        if (zip.isOpen())
-            zip.close();
-        tamam = tamam && zip.getZipError() == ZIP_OK;
-    }
-    if (!tamam) {
+    };
+    satirYaz(0, basliklar, true);
+    for (int r = 0; r < satirlar.size(); ++r)
+        satirYaz(lxw_row_t(r + 1), satirlar.at(r), false);
+    if (workbook_close(kitap) != LXW_NO_ERROR) {
         QFile::remove(gecici);
         return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
     }
     // rename() replaces an existing file in one step.
-    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(yol).constData()) != 0) {
+    if (std::rename(geciciAdi.constData(), QFile::encodeName(yol).constData()) != 0) {
         QFile::remove(gecici);
         return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + yol);
     }

@@ -5,68 +5,15 @@
 #include "cash/kasaraporkayit.h"
 #include "data/veribaglanti.h"
 #include "tests/cash/raporfikstur.h"
+#include "tests/support/openpyxl.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
-
-#include <quazip.h>
-#include <quazipfile.h>
 
 using namespace kasarapor;
-
-namespace {
-
-QByteArray zipOku(const QString &zip, const QString &ad)
-{
-    QuaZipFile f(zip, ad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-// The cells of the workbook's first sheet, row by row, as "s:text" (shared or inline) or
-// "n:number"; formulas as "f:formula".
-QVector<QStringList> hucreler(const QString &yol)
-{
-    QStringList ortak;
-    QXmlStreamReader ss(zipOku(yol, QStringLiteral("xl/sharedStrings.xml")));
-    QString metin;
-    while (!ss.atEnd()) {
-        ss.readNext();
-        if (ss.isStartElement() && ss.name() == QLatin1String("si"))
-            metin.clear();
-        else if (ss.isStartElement() && ss.name() == QLatin1String("t"))
-            metin += ss.readElementText();
-        else if (ss.isEndElement() && ss.name() == QLatin1String("si"))
-            ortak << metin;
-    }
-    QVector<QStringList> satirlar;
-    QXmlStreamReader x(zipOku(yol, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString tur;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("row"))
-            satirlar.append(QStringList());
-        else if (x.isStartElement() && x.name() == QLatin1String("c"))
-            tur = x.attributes().value(QLatin1String("t")).toString();
-        else if (x.isStartElement() && x.name() == QLatin1String("t") && tur == QLatin1String("inlineStr"))
-            satirlar.last() << QStringLiteral("s:") + x.readElementText();
-        else if (x.isStartElement() && x.name() == QLatin1String("f"))
-            satirlar.last() << QStringLiteral("f:") + x.readElementText();
-        else if (x.isStartElement() && x.name() == QLatin1String("v")) {
-            const QString v = x.readElementText();
-            satirlar.last() << (tur == QLatin1String("s") ? QStringLiteral("s:") + ortak.value(v.toInt())
-                                                          : QStringLiteral("n:") + v);
-        }
-    }
-    return satirlar;
-}
-
-} // namespace
 
 class TestKasaRaporKayit : public QObject
 {
@@ -286,17 +233,25 @@ void TestKasaRaporKayit::calismaKitabi()
     QString hata;
     QVERIFY2(calismaKitabiYaz(yol, basliklar, satirlar, {2, 3, 4}, &hata), qPrintable(hata));
     QVERIFY(!QFile::exists(yol + QStringLiteral(".yaziliyor")));
-    QCOMPARE(hucreler(yol), (QVector<QStringList>{
-                                {"s:Ürün Kodu", "s:Ürün Cinsi", "s:Miktar", "s:Fiyat", "s:Tutar"},
-                                {"s:0869000000012", "s:ÇAY 500 GR", "n:2.5", "n:1234.5", "n:3086.25"},
-                                {"s:8690000000029", "s:=SUM(A1:A9)", "n:10", "n:2.5", "n:25"},
-                            }));
-    const QString kitap = QString::fromUtf8(zipOku(yol, QStringLiteral("xl/workbook.xml")));
-    QVERIFY2(kitap.contains(QStringLiteral("name=\"Sayfa1\"")), qPrintable(kitap));
+    // Read back by openpyxl: texts stay texts (a leading "=" too), the figures are numbers.
+    const OpenpyxlOkunan o = openpyxlOku(yol);
+    QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
+    QCOMPARE(o.sayfaAdi, QStringLiteral("Sayfa1"));
+    const QHash<QString, std::pair<QString, QString>> beklenen = {
+        {"A1", {"s", "Ürün Kodu"}},  {"B1", {"s", "Ürün Cinsi"}},    {"C1", {"s", "Miktar"}},
+        {"D1", {"s", "Fiyat"}},      {"E1", {"s", "Tutar"}},         {"A2", {"s", "0869000000012"}},
+        {"B2", {"s", "ÇAY 500 GR"}}, {"C2", {"n", "2.5"}},           {"D2", {"n", "1234.5"}},
+        {"E2", {"n", "3086.25"}},    {"A3", {"s", "8690000000029"}}, {"B3", {"s", "=SUM(A1:A9)"}},
+        {"C3", {"n", "10"}},         {"D3", {"n", "2.5"}},           {"E3", {"n", "25"}},
+    };
+    QCOMPARE(o.hucreler, beklenen);
 
     // An empty list: the header row only.
     QVERIFY(calismaKitabiYaz(yol, basliklar, {}, {2, 3, 4}, &hata));
-    QCOMPARE(hucreler(yol).size(), 1);
+    const OpenpyxlOkunan bos = openpyxlOku(yol);
+    QVERIFY2(bos.hata.isEmpty(), qPrintable(bos.hata));
+    QCOMPARE(bos.hucreler.size(), 5);
+    QVERIFY(!bos.hucreler.contains(QStringLiteral("A2")));
 }
 
 void TestKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()

@@ -4,6 +4,7 @@
 #include "common/barkod.h"
 #include "report/cizim.h"
 #include "report/disaaktar.h"
+#include "tests/support/openpyxl.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
@@ -106,34 +107,6 @@ QString rtfMetni(const QByteArray &rtf)
         son = m.capturedEnd();
     }
     return sonuc + s.mid(son);
-}
-
-// What openpyxl, a reader this project did not write, reads from a workbook: the cells as
-// reference -> (kind, value), and the page setup line (tests/report/xlsx_oku.py).
-struct OpenpyxlOkunan
-{
-    QHash<QString, std::pair<QString, QString>> hucreler;
-    QStringList sayfaDuzeni; // fitToPage, fitToWidth, fitToHeight, orientation, paperSize
-    QString hata;
-};
-
-OpenpyxlOkunan openpyxlOku(const QString &yol)
-{
-    OpenpyxlOkunan o;
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(XLSX_OKU), yol});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        o.hata = QString::fromUtf8(p.readAllStandardError());
-        return o;
-    }
-    for (const QString &satir : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QStringList p = satir.split(QLatin1Char('\t'));
-        if (p.value(0) == QLatin1String("HUCRE") && p.size() == 4)
-            o.hucreler.insert(p.at(1), {p.at(2), p.at(3)});
-        else if (p.value(0) == QLatin1String("SAYFA"))
-            o.sayfaDuzeni = p.mid(1);
-    }
-    return o;
 }
 
 QByteArray zipten(const QString &yol, const QString &parca)
