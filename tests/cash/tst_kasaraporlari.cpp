@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using platform::Answer;
 using testrapor::memolar;
 
@@ -60,7 +62,6 @@ private Q_SLOTS:
 
     void kullaniciAcilis();
     void kullaniciSecimi();
-    void kullaniciDokumu();
     void kullaniciDokumuKasaSecilmeden();
     void enCokSatanPaneli();
     void enCokSatanDokumuTumSatirlar();
@@ -73,18 +74,17 @@ private Q_SLOTS:
     void urunArama_data();
     void urunArama();
     void urunRaporu();
-    void urunDokumu();
     void bosUrunListesi();
     void enCokSatanlarDonemi();
-    void enCokSatanlarDokumu();
 
     void odemeListesi();
     void odemeDuzeltme();
     void odemeDuzeltmeReddi();
     void odemeIadesiDuzeltilmez();
     void odemeDuzeltmeBosListe();
-    void odemeDokumu();
     // both totals bars
+    void dokumler_data();
+    void dokumler();
     void toplamlarBasliklarininAltinda_data();
     void toplamlarBasliklarininAltinda();
 
@@ -174,46 +174,6 @@ void TestKasaRaporlari::kullaniciSecimi()
     w.kasacmb->setCurrentText(QStringLiteral("TUMU"));
     Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
     QCOMPARE(w.ListView1->topLevelItemCount(), 8);
-}
-
-void TestKasaRaporlari::kullaniciDokumu()
-{
-    raporfikstur::satislar(*m_folder);
-    kullanicilar();
-    KasaRapor w(QStringLiteral("KÖŞE BAKKAL"));
-    w.kasacmb->setCurrentText(QStringLiteral("TUMU"));
-    Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
-    w.ListView1->topLevelItem(4)->setCheckState(0, Qt::Checked);
-    w.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    w.show();
-    QTest::keyClick(w.ListView1, Qt::Key_F10);
-    QVERIFY((*m_platform)->boxes.isEmpty());
-    const rapor::HazirRapor hazir = onizlenenRapor();
-    QCOMPARE(hazir.sayfalar.size(), 1);
-    const QMap<QString, QStringList> m = memolar(hazir);
-    QCOMPARE(m.value("Memo1"), (QStringList{"8690000000036", "8690000000012"}));
-    QCOMPARE(m.value("Memo2"), (QStringList{"CİPS", "ÇAY 500 GR"}));
-    QCOMPARE(m.value("Memo3"), (QStringList{"2,5", "2"}));
-    QCOMPARE(m.value("Memo21"), (QStringList{"3,00", "3,00"}));
-    QCOMPARE(m.value("Memo19"), (QStringList{"0,00", "1,00"}));
-    QCOMPARE(m.value("Memo12"), (QStringList{"7,50", "6,00"}));
-    QCOMPARE(m.value("Memo13"), (QStringList{"15.03.2026 23:59:59", "15.03.2026 10:00:00"}));
-    const QList<QPair<const char *, const char *>> literaller = {
-        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"Memo40", "37,00"},
-        {"Memo44", "49,50"},      {"Memo42", "12,50"},      {"Memo17", "1,00"},
-        {"Memo47", "7"},          {"Memo14", "TUMU"},       {"Memo8", "KÖŞE BAKKAL"}};
-    for (const auto &[memo, metin] : literaller)
-        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
-    const QString pdf = m_folder->file(QStringLiteral("kullanici.pdf"));
-    QVERIFY(rapor::pdfYaz(hazir, pdf));
-    const QString metin = pdfText(pdf);
-    for (const char *parca :
-         {"KÖŞE BAKKAL", "KULLANICI BAZLI SATIŞ RAPORU", "CİPS", "ÇAY 500 GR", "49,50", "TUMU"})
-        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
-                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
-    QVERIFY(!metin.contains(QStringLiteral("ŞEKER")));
-    QVERIFY(
-        rapor::sayfaResmi(hazir.sayfalar.at(0), 60).save(testOutputPath(QStringLiteral("kasa_rapor.png"))));
 }
 
 void TestKasaRaporlari::kullaniciDokumuKasaSecilmeden()
@@ -423,36 +383,6 @@ void TestKasaRaporlari::urunRaporu()
     QVERIFY(w.Picture2->isVisibleTo(&w));
 }
 
-void TestKasaRaporlari::urunDokumu()
-{
-    raporfikstur::satislar(*m_folder);
-    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
-    UrunBazliRapor w(QStringLiteral("KÖŞE BAKKAL"));
-    w.show();
-    w.jcbutton2->click();
-    Q_EMIT w.ListView2->rowDoubleClicked(w.ListView2->topLevelItem(0));
-    QTest::keyClick(w.ListView1, Qt::Key_F11);
-    QTest::keyClick(w.ListView1, Qt::Key_F10);
-    const rapor::HazirRapor hazir = onizlenenRapor();
-    const QMap<QString, QStringList> m = memolar(hazir);
-    QCOMPARE(m.value("Memo1"), (QStringList{"8690000000036", "8690000000036"}));
-    QCOMPARE(m.value("Memo3"), (QStringList{"2,5", "1"}));
-    QCOMPARE(m.value("Memo22"), (QStringList{"0", "0"}));
-    QCOMPARE(m.value("Memo13"), (QStringList{"15.03.2026 23:59:59", "15.03.2026 12:00:00"}));
-    const QList<QPair<const char *, const char *>> literaller = {
-        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"Memo40", "7,00"},
-        {"Memo44", "10,50"},      {"Memo19", "0,00"},       {"Memo42", "3,50"},
-        {"Memo47", "2"},          {"Memo16", "3,5"},        {"Memo8", "KÖŞE BAKKAL"}};
-    for (const auto &[memo, metin] : literaller)
-        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
-    const QString pdf = m_folder->file(QStringLiteral("urun.pdf"));
-    QVERIFY(rapor::pdfYaz(hazir, pdf));
-    const QString metin = pdfText(pdf);
-    for (const char *parca : {"KÖŞE BAKKAL", "ÜRÜN BAZLI SATIŞ RAPORU", "CİPS", "10,50", "3,5"})
-        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
-                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
-}
-
 void TestKasaRaporlari::bosUrunListesi()
 {
     UrunBazliRapor w(QStringLiteral("FİRMA"));
@@ -492,33 +422,6 @@ void TestKasaRaporlari::enCokSatanlarDonemi()
     QVERIFY(w.isVisible());
     w.jcbutton3->click();
     QCOMPARE(w.ListView3->topLevelItemCount(), 5);
-}
-
-void TestKasaRaporlari::enCokSatanlarDokumu()
-{
-    raporfikstur::satislar(*m_folder);
-    UrunBazliRapor w(QStringLiteral("KÖŞE BAKKAL"));
-    w.jcbutton3->click();
-    w.Button10->click();
-    w.ListView3->topLevelItem(3)->setCheckState(0, Qt::Checked);
-    w.ListView3->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    w.Button11->click();
-    const rapor::HazirRapor hazir = onizlenenRapor();
-    const QMap<QString, QStringList> m = memolar(hazir);
-    QCOMPARE(m.value("Memo2"), (QStringList{"ÇAY 500 GR", "ŞEKER 1 KG"}));
-    QCOMPARE(m.value("Memo4"), (QStringList{"3,33", "2,50"}));
-    QCOMPARE(m.value("Memo5"), (QStringList{"10,00", "25,00"}));
-    const QList<QPair<const char *, const char *>> literaller = {
-        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"miktarfr", "17,5"},    {"ortfiyatfr", "12,83"},
-        {"toptutarfr", "49,50"},  {"urunsayifr", "5"},      {"Memo8", "KÖŞE BAKKAL"}};
-    for (const auto &[memo, metin] : literaller)
-        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
-    const QString pdf = m_folder->file(QStringLiteral("encok.pdf"));
-    QVERIFY(rapor::pdfYaz(hazir, pdf));
-    const QString metin = pdfText(pdf);
-    for (const char *parca : {"EN ÇOK SATILAN ÜRÜNLER", "ŞEKER 1 KG", "ÇAY 500 GR", "12,83", "49,50"})
-        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
-                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
 }
 
 // --- payments -------------------------------------------------------------------------------
@@ -633,32 +536,152 @@ void TestKasaRaporlari::odemeDuzeltmeBosListe()
     QVERIFY(!w.Picture4->isVisibleTo(&w));
 }
 
-void TestKasaRaporlari::odemeDokumu()
+// --- printouts -----------------------------------------------------------------------------
+
+// Each report's printout: the memos bound to the list's rows and the literal memos, then the
+// page as a PDF read back by pdftotext.
+void TestKasaRaporlari::dokumler_data()
 {
-    raporfikstur::odemeler(*m_folder);
-    nakitraporfrm w(QStringLiteral("KÖŞE BAKKAL"));
-    QVERIFY(!w.Button3->isVisibleTo(&w));
-    w.Button1->click();
-    w.ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
-    w.Button3->click();
+    using Memolar = QMap<QString, QStringList>;
+    QTest::addColumn<int>("pencere");
+    QTest::addColumn<Memolar>("beklenen");
+    QTest::addColumn<QStringList>("pdfdeOlan");
+    QTest::addColumn<QStringList>("pdfdeOlmayan");
+    QTest::addColumn<QString>("resim"); // the page saved as a picture under test-output
+
+    QTest::newRow("per-user, ticked lines (F10)")
+        << 0
+        << Memolar{{"Memo1", {"8690000000036", "8690000000012"}},
+                   {"Memo2", {"CİPS", "ÇAY 500 GR"}},
+                   {"Memo3", {"2,5", "2"}},
+                   {"Memo21", {"3,00", "3,00"}},
+                   {"Memo19", {"0,00", "1,00"}},
+                   {"Memo12", {"7,50", "6,00"}},
+                   {"Memo13", {"15.03.2026 23:59:59", "15.03.2026 10:00:00"}},
+                   {"Memo18", {"15.03.2026"}},
+                   {"Memo20", {"15.03.2026"}},
+                   {"Memo40", {"37,00"}},
+                   {"Memo44", {"49,50"}},
+                   {"Memo42", {"12,50"}},
+                   {"Memo17", {"1,00"}},
+                   {"Memo47", {"7"}},
+                   {"Memo14", {"TUMU"}},
+                   {"Memo8", {"KÖŞE BAKKAL"}}}
+        << QStringList{"KÖŞE BAKKAL", "KULLANICI BAZLI SATIŞ RAPORU", "CİPS", "ÇAY 500 GR", "49,50", "TUMU"}
+        << QStringList{"ŞEKER"} << "kasa_rapor.png";
+    QTest::newRow("per-product, every line (F11, F10)")
+        << 1
+        << Memolar{{"Memo1", {"8690000000036", "8690000000036"}},
+                   {"Memo3", {"2,5", "1"}},
+                   {"Memo22", {"0", "0"}},
+                   {"Memo13", {"15.03.2026 23:59:59", "15.03.2026 12:00:00"}},
+                   {"Memo18", {"15.03.2026"}},
+                   {"Memo20", {"15.03.2026"}},
+                   {"Memo40", {"7,00"}},
+                   {"Memo44", {"10,50"}},
+                   {"Memo19", {"0,00"}},
+                   {"Memo42", {"3,50"}},
+                   {"Memo47", {"2"}},
+                   {"Memo16", {"3,5"}},
+                   {"Memo8", {"KÖŞE BAKKAL"}}}
+        << QStringList{"KÖŞE BAKKAL", "ÜRÜN BAZLI SATIŞ RAPORU", "CİPS", "10,50", "3,5"} << QStringList{}
+        << QString();
+    QTest::newRow("best sellers, ticked rows")
+        << 2
+        << Memolar{{"Memo2", {"ÇAY 500 GR", "ŞEKER 1 KG"}},
+                   {"Memo4", {"3,33", "2,50"}},
+                   {"Memo5", {"10,00", "25,00"}},
+                   {"Memo18", {"15.03.2026"}},
+                   {"Memo20", {"15.03.2026"}},
+                   {"miktarfr", {"17,5"}},
+                   {"ortfiyatfr", {"12,83"}},
+                   {"toptutarfr", {"49,50"}},
+                   {"urunsayifr", {"5"}},
+                   {"Memo8", {"KÖŞE BAKKAL"}}}
+        << QStringList{"EN ÇOK SATILAN ÜRÜNLER", "ŞEKER 1 KG", "ÇAY 500 GR", "12,83", "49,50"}
+        << QStringList{} << QString();
+    QTest::newRow("payments, ticked row")
+        << 3
+        << Memolar{{"Memo1", {"15.03.2026 23:59:59"}},
+                   {"Memo2", {"0,00"}},
+                   {"Memo3", {"45,00"}},
+                   {"Memo4", {"50,00"}},
+                   {"Memo5", {"MÜDÜR"}},
+                   {"Memo18", {"15.03.2026"}},
+                   {"Memo20", {"15.03.2026"}},
+                   {"Memo100", {"1.294,50"}},
+                   {"Memo101", {"85,00"}},
+                   {"Memo103", {"1.384,50"}},
+                   {"Memo8", {"KÖŞE BAKKAL"}}}
+        << QStringList{"SATIŞ NAKİT RAPORU", "MÜDÜR", "45,00", "1.384,50", "KÖŞE BAKKAL"} << QStringList{}
+        << QString();
+}
+
+void TestKasaRaporlari::dokumler()
+{
+    QFETCH(int, pencere);
+    QFETCH(QStringList, pdfdeOlan);
+    QFETCH(QStringList, pdfdeOlmayan);
+    QFETCH(QString, resim);
+    using Memolar = QMap<QString, QStringList>;
+    QFETCH(Memolar, beklenen);
+
+    std::unique_ptr<QWidget> w;
+    if (pencere == 0) {
+        raporfikstur::satislar(*m_folder);
+        kullanicilar();
+        auto k = std::make_unique<KasaRapor>(QStringLiteral("KÖŞE BAKKAL"));
+        k->kasacmb->setCurrentText(QStringLiteral("TUMU"));
+        Q_EMIT k->kasacmb->activated(k->kasacmb->currentIndex());
+        k->ListView1->topLevelItem(4)->setCheckState(0, Qt::Checked);
+        k->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        k->show();
+        QTest::keyClick(k->ListView1, Qt::Key_F10);
+        QVERIFY((*m_platform)->boxes.isEmpty());
+        w = std::move(k);
+    } else if (pencere == 1) {
+        raporfikstur::satislar(*m_folder);
+        m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
+        auto u = std::make_unique<UrunBazliRapor>(QStringLiteral("KÖŞE BAKKAL"));
+        u->show();
+        u->jcbutton2->click();
+        Q_EMIT u->ListView2->rowDoubleClicked(u->ListView2->topLevelItem(0));
+        QTest::keyClick(u->ListView1, Qt::Key_F11);
+        QTest::keyClick(u->ListView1, Qt::Key_F10);
+        w = std::move(u);
+    } else if (pencere == 2) {
+        raporfikstur::satislar(*m_folder);
+        auto u = std::make_unique<UrunBazliRapor>(QStringLiteral("KÖŞE BAKKAL"));
+        u->jcbutton3->click();
+        u->Button10->click();
+        u->ListView3->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        u->ListView3->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        u->Button11->click();
+        w = std::move(u);
+    } else {
+        raporfikstur::odemeler(*m_folder);
+        auto n = std::make_unique<nakitraporfrm>(QStringLiteral("KÖŞE BAKKAL"));
+        QVERIFY(!n->Button3->isVisibleTo(n.get()));
+        n->Button1->click();
+        n->ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        n->Button3->click();
+        w = std::move(n);
+    }
+
     const rapor::HazirRapor hazir = onizlenenRapor();
-    const QMap<QString, QStringList> m = memolar(hazir);
-    QCOMPARE(m.value("Memo1"), QStringList{"15.03.2026 23:59:59"});
-    QCOMPARE(m.value("Memo2"), QStringList{"0,00"});
-    QCOMPARE(m.value("Memo3"), QStringList{"45,00"});
-    QCOMPARE(m.value("Memo4"), QStringList{"50,00"});
-    QCOMPARE(m.value("Memo5"), QStringList{"MÜDÜR"});
-    const QList<QPair<const char *, const char *>> literaller = {
-        {"Memo18", "15.03.2026"}, {"Memo20", "15.03.2026"}, {"Memo100", "1.294,50"},
-        {"Memo101", "85,00"},     {"Memo103", "1.384,50"},  {"Memo8", "KÖŞE BAKKAL"}};
-    for (const auto &[memo, metin] : literaller)
-        QCOMPARE(m.value(memo), QStringList{QString::fromUtf8(metin)});
-    const QString pdf = m_folder->file(QStringLiteral("odeme.pdf"));
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    const Memolar m = memolar(hazir);
+    for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+        QCOMPARE(m.value(it.key()), it.value());
+    const QString pdf = m_folder->file(QStringLiteral("dokum.pdf"));
     QVERIFY(rapor::pdfYaz(hazir, pdf));
     const QString metin = pdfText(pdf);
-    for (const char *parca : {"SATIŞ NAKİT RAPORU", "MÜDÜR", "45,00", "1.384,50", "KÖŞE BAKKAL"})
-        QVERIFY2(metin.contains(QString::fromUtf8(parca)),
-                 qPrintable(QString::fromUtf8(parca) + "\n" + metin));
+    for (const QString &parca : pdfdeOlan)
+        QVERIFY2(metin.contains(parca), qPrintable(parca + "\n" + metin));
+    for (const QString &parca : pdfdeOlmayan)
+        QVERIFY2(!metin.contains(parca), qPrintable(parca + "\n" + metin));
+    if (!resim.isEmpty())
+        QVERIFY(rapor::sayfaResmi(hazir.sayfalar.at(0), 60).save(testOutputPath(resim)));
 }
 
 void TestKasaRaporlari::toplamlarBasliklarininAltinda_data()
