@@ -170,9 +170,8 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
     tusaBagla(Qt::Key_F12, tumunubirak);
     connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(jcbutton1, &QAbstractButton::clicked, this, [this] {
-        if (!SablonTasarimcisiniAc(QStringLiteral("kasa_rapor.fr3")))
-            platform::box(this, QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
-                          platform::Icon::Critical);
+        SablonTasarimcisiniAc(this, QStringLiteral("kasa_rapor.fr3"),
+                              QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI."));
     });
     connect(jcbutton2, &QAbstractButton::clicked, this, &KasaRapor::DokumAl);
     connect(jcbutton3, &QAbstractButton::clicked, this, &QDialog::reject);

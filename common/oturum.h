@@ -15,10 +15,7 @@ struct Haklar
     bool favoritanimla = false;
     bool favorisil = false;
 
-    static Haklar tumu()
-    {
-        return {true, true, true, true, true, true, true};
-    }
+    static Haklar tumu() { return {true, true, true, true, true, true, true}; }
     static bool granted(const QString &stored) { return stored == QLatin1String("1"); }
 };
 

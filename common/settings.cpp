@@ -112,6 +112,11 @@ QString templateDesigner()
 {
     return read(TemplateDesigner);
 }
+
+QString templateDesignerKey()
+{
+    return QString::fromLatin1(TemplateDesigner.name);
+}
 QString defaultTillPassword()
 {
     return read(TillPassword);

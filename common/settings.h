@@ -23,8 +23,10 @@ QString firstUserName();
 QString firstUserPassword();
 // Printer of the direct receipt print; empty: the default printer.
 QString receiptPrinter();
-// Program that edits report templates; empty: the desktop's handler for the file.
+// Program that edits report templates; empty: none named. templateDesignerKey(): the setting's
+// name, as a user writes it in velostra.ini.
 QString templateDesigner();
+QString templateDesignerKey();
 // Used only when a new database file is made: the common password of the older till sign-in.
 QString defaultTillPassword();
 // The central bank's exchange-rate server and the maker's web server (scheme and host, no

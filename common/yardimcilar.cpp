@@ -54,9 +54,20 @@ QString KlasorSecici::Browseforfolder(const QString &strPrompt)
     return ::Browseforfolder(strPrompt, window());
 }
 
-bool SablonTasarimcisiniAc(const QString &sablon)
+void SablonTasarimcisiniAc(QWidget *ust, const QString &sablon, const QString &baslamadi)
 {
+    // The desktop has no designer for the program's templates: handed to it, a template opens in
+    // whatever shows text, or in nothing the user can see.
     const QString tasarimci = settings::templateDesigner();
-    return tasarimci.isEmpty() ? platform::current().openWithDesktop(programPath(sablon))
-                               : platform::current().startDetached(tasarimci, {sablon}, programFolder());
+    if (tasarimci.isEmpty()) {
+        platform::box(
+            ust,
+            QStringLiteral("ŞABLON TASARIM PROGRAMI TANIMLI DEĞİL.\n\nTasarım programını velostra.ini "
+                           "dosyasının %1 ayarına yazın.\nŞablon: %2")
+                .arg(settings::templateDesignerKey(), QDir::toNativeSeparators(programPath(sablon))),
+            QStringLiteral("BİLGİ"), platform::Icon::Information);
+        return;
+    }
+    if (!platform::current().startDetached(tasarimci, {sablon}, programFolder()))
+        platform::box(ust, baslamadi, QStringLiteral("HATA"), platform::Icon::Critical);
 }

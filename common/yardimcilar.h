@@ -16,9 +16,10 @@ void UyariGoster(const QString &message, QWidget *parent = nullptr);
 // failure of the player: no sound and no message.
 void SesCal(const QString &path);
 
-// Starts the template designer of velostra.ini on a template of the program folder (by default
-// the desktop's handler for the file) without waiting for it; false when it did not start.
-bool SablonTasarimcisiniAc(const QString &sablon);
+// Starts the template designer named in velostra.ini (Programlar/SablonTasarimcisi) on a template
+// of the program folder without waiting for it. With no designer named a box says so and names
+// the setting and the template's file; a designer that does not start gives the box `baslamadi`.
+void SablonTasarimcisiniAc(QWidget *ust, const QString &sablon, const QString &baslamadi);
 
 // Folder dialog titled "AKTARIM İÇİN HEDEF SEÇİN", opening on startFolder; "" on cancel.
 QString KlasorSec(const QString &startFolder, QWidget *parent = nullptr);

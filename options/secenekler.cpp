@@ -197,9 +197,8 @@ void secenekler::RenkOku()
 void secenekler::FisTasarimi()
 {
     // The designer runs on its own; the hub neither waits for it nor reads anything back.
-    if (!SablonTasarimcisiniAc(QStringLiteral("vel_satis.fr3")))
-        platform::box(this, QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
-                      platform::Icon::Critical);
+    SablonTasarimcisiniAc(this, QStringLiteral("vel_satis.fr3"),
+                          QStringLiteral("FİŞ TASARIM PROGRAMI BAŞLATILAMADI."));
 }
 
 void secenekler::Bakim()

@@ -247,11 +247,6 @@ public:
         return QProcess::startDetached(program, arguments, workingFolder);
     }
 
-    bool openWithDesktop(const QString &path) override
-    {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    }
-
     QDateTime now() override { return QDateTime::currentDateTime(); }
 
     std::unique_ptr<QPrinter> printer(const QString &name) override

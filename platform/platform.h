@@ -56,8 +56,6 @@ public:
     // Starts another program without waiting for it.
     virtual bool startDetached(const QString &program, const QStringList &arguments,
                                const QString &workingFolder) = 0;
-    // Opens a file with the desktop's handler for it.
-    virtual bool openWithDesktop(const QString &path) = 0;
 
     virtual QDateTime now() = 0;
 

@@ -68,12 +68,6 @@ bool ScriptedPlatform::startDetached(const QString &program, const QStringList &
     return startSucceeds;
 }
 
-bool ScriptedPlatform::openWithDesktop(const QString &path)
-{
-    opened.append(path);
-    return startSucceeds;
-}
-
 QDateTime ScriptedPlatform::now()
 {
     return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
@@ -153,7 +147,6 @@ void ScriptedPlatform::clear()
 {
     boxes.clear();
     started.clear();
-    opened.clear();
     sounds.clear();
     dialogCaptions.clear();
     folderStarts.clear();

@@ -62,7 +62,6 @@ public:
     // What happened.
     QList<ShownBox> boxes;
     QList<StartedProgram> started;
-    QStringList opened;
     QStringList sounds;
     QStringList dialogCaptions; // titles of the open / save / folder pickers shown
     QStringList folderStarts;   // the folder each folder picker opened on
@@ -80,7 +79,6 @@ public:
     bool chooseFont(QWidget *, QFont &font, QColor &color) override;
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
-    bool openWithDesktop(const QString &path) override;
     QDateTime now() override;
     std::unique_ptr<QPrinter> printer(const QString &name) override;
     bool printDialog(QWidget *, QPrinter *) override;

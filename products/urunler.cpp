@@ -1261,11 +1261,5 @@ void urunler::Button6_Click()
 void urunler::tasarimciyiAc(const QString &sablon)
 {
     // The designer runs on its own; the window neither waits for it nor reads anything back.
-    const QString tasarimci = settings::templateDesigner();
-    const bool basladi = tasarimci.isEmpty()
-                             ? platform::current().openWithDesktop(programPath(sablon))
-                             : platform::current().startDetached(tasarimci, {sablon}, programFolder());
-    if (!basladi)
-        platform::box(this, QStringLiteral("ETİKET TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
-                      platform::Icon::Critical);
+    SablonTasarimcisiniAc(this, sablon, QStringLiteral("ETİKET TASARIM PROGRAMI BAŞLATILAMADI."));
 }

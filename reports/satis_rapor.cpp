@@ -659,9 +659,8 @@ void Satis_Rapor::DokumAl()
 void Satis_Rapor::Tasarla()
 {
     // The designer runs on its own; the window stays usable and reads nothing back.
-    if (!SablonTasarimcisiniAc(QStringLiteral("vel_sat_rapor.fr3")))
-        platform::box(this, QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI."), QStringLiteral("HATA"),
-                      platform::Icon::Critical);
+    SablonTasarimcisiniAc(this, QStringLiteral("vel_sat_rapor.fr3"),
+                          QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI."));
 }
 
 void Satis_Rapor::GrafikAc()

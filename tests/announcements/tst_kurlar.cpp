@@ -469,7 +469,6 @@ void TestKurlar::announcementsPageShownWithoutScriptsOrRemoteContent()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.findChildren<QNetworkReply *>().isEmpty());
     QCOMPARE(m_sunucu->istenenYollar, QStringList{QStringLiteral("/duyuru/duyuru.htm")});
-    QVERIFY((*m_platform)->opened.isEmpty());
     QVERIFY((*m_platform)->started.isEmpty());
     QVERIFY((*m_platform)->boxes.isEmpty());
 }

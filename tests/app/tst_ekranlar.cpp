@@ -521,15 +521,16 @@ void TestEkranlar::bak(QWidget *pencere, const QString &ad)
         QFAIL(qPrintable(QStringLiteral("\n  ") + kusurlar.join(QStringLiteral("\n  "))));
 }
 
-// What a key does in a window, read from the window afterwards: it is closed; a panel of it is
-// hidden while the window stays; a question is asked; a box holds a text.
-enum class Sonuc { Kapanir, PanelKapanir, Soru, Metin };
+// What a key or a button does in a window, read from the window afterwards: it is closed; a panel
+// of it is hidden while the window stays; a box (a question, a message) says a text and no program
+// was started; a text box holds a text.
+enum class Sonuc { Kapanir, PanelKapanir, Kutu, Metin };
 
 struct TusSatiri
 {
     const char *ekran; // the window, as the walk above reaches it
     Adim once;         // typed or clicked before the key; may be empty
-    int tus;           // the key pressed in the focused control, or 0: `yazi` typed there
+    int tus;           // the key pressed in the focused control, or 0: `yazi` typed there (if any)
     QString yazi;
     Sonuc sonuc;
     QString ad; // the panel or box, or the question
@@ -588,7 +589,7 @@ const QList<QPair<QString, TusSatiri>> &tusTablosu()
                  kutuyaYaz("tutartxt", QStringLiteral("150"))}),
           Qt::Key_Return,
           {},
-          Sonuc::Soru,
+          Sonuc::Kutu,
           QStringLiteral("İŞLEMİ ONAYLIYOR MUSUNUZ?"),
           {}}},
         {QStringLiteral("money out: Enter in the description starts a new line"),
@@ -599,6 +600,47 @@ const QList<QPair<QString, TusSatiri>> &tusTablosu()
           Sonuc::Metin,
           QStringLiteral("aciklamatxt"),
           QStringLiteral("KİRA\n")}},
+        // The template buttons with no designer named say which setting names one.
+        {QStringLiteral("options: receipt design, no designer"),
+         {"secenekler",
+          tikla("jcbutton12"),
+          0,
+          {},
+          Sonuc::Kutu,
+          QStringLiteral("Programlar/SablonTasarimcisi"),
+          {}}},
+        {QStringLiteral("sales report: Tasarla, no designer"),
+         {"satis-raporu",
+          tikla("jcbutton1"),
+          0,
+          {},
+          Sonuc::Kutu,
+          QStringLiteral("Programlar/SablonTasarimcisi"),
+          {}}},
+        {QStringLiteral("per-user report: Tasarla, no designer"),
+         {"kullanici-raporu",
+          tikla("jcbutton1"),
+          0,
+          {},
+          Sonuc::Kutu,
+          QStringLiteral("Programlar/SablonTasarimcisi"),
+          {}}},
+        {QStringLiteral("product cards: shelf label design, no designer"),
+         {"urunler",
+          tikla("Button7"),
+          0,
+          {},
+          Sonuc::Kutu,
+          QStringLiteral("Programlar/SablonTasarimcisi"),
+          {}}},
+        {QStringLiteral("product cards: label design, no designer"),
+         {"urunler",
+          tikla("Button11"),
+          0,
+          {},
+          Sonuc::Kutu,
+          QStringLiteral("Programlar/SablonTasarimcisi"),
+          {}}},
         {QStringLiteral("critical stock, stock panel: digits go into the new stock"),
          {"kritik-stok-guncelle",
           {},
@@ -631,13 +673,14 @@ void TestEkranlar::tuslar()
     yuru(kok.get(), ekran.yol, ekran.hazirla, [&](QWidget *w) {
         (*m_platform)->saat.ilerlet(2000);
         QCoreApplication::processEvents();
+        (*m_platform)->boxes.clear();
+        (*m_platform)->started.clear();
         if (t.once)
             t.once(w);
-        (*m_platform)->boxes.clear();
         QWidget *odak = w->focusWidget() ? w->focusWidget() : w;
         if (t.tus)
             QTest::keyClick(odak, Qt::Key(t.tus));
-        else
+        else if (!t.yazi.isEmpty())
             QTest::keyClicks(odak, t.yazi);
         // Panels slide on the platform's clock.
         (*m_platform)->saat.ilerlet(2000);
@@ -653,10 +696,14 @@ void TestEkranlar::tuslar()
             QVERIFY2(w->isVisible(), "the window closed with the panel");
             break;
         }
-        case Sonuc::Soru:
-            QVERIFY2((*m_platform)->boxTexts().contains(t.ad),
-                     qPrintable((*m_platform)->boxTexts().join(QLatin1Char('|'))));
+        case Sonuc::Kutu: {
+            const QStringList kutular = (*m_platform)->boxTexts();
+            QVERIFY2(std::any_of(kutular.cbegin(), kutular.cend(),
+                                 [&](const QString &k) { return k.contains(t.ad); }),
+                     qPrintable(kutular.join(QLatin1Char('|'))));
+            QVERIFY((*m_platform)->started.isEmpty());
             break;
+        }
         case Sonuc::Metin: {
             auto *kutu = w->findChild<QWidget *>(t.ad);
             QVERIFY2(kutu, qPrintable(t.ad));

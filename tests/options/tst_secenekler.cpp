@@ -182,14 +182,12 @@ void TestSecenekler::receiptDesigner()
 {
     QFETCH(bool, baslar);
     (*m_platform)->startSucceeds = baslar;
+    ayarYaz(QStringLiteral("Programlar/SablonTasarimcisi"), QStringLiteral("/opt/ornivex/ornivex"));
     secenekler hub(QStringLiteral("FİRMA"));
     hub.jcbutton12->click();
-    const QStringList yollar = (*m_platform)->opened + [&] {
-        QStringList s;
-        for (const auto &p : (*m_platform)->started)
-            s += p.arguments;
-        return s;
-    }();
+    QStringList yollar;
+    for (const auto &p : (*m_platform)->started)
+        yollar += p.arguments;
     QCOMPARE(yollar.size(), 1);
     QVERIFY(yollar.first().endsWith(QStringLiteral("vel_satis.fr3")));
     QCOMPARE((*m_platform)->modalCount, 0); // returns at once

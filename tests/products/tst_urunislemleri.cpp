@@ -610,11 +610,15 @@ void TestUrunIslemleri::shelfLabel()
 
 void TestUrunIslemleri::designers()
 {
+    ayarYaz(QStringLiteral("Programlar/SablonTasarimcisi"), QStringLiteral("/opt/ornivex/ornivex"));
     auto w = open();
     w->Button11->click();
     w->Button7->click();
-    QCOMPARE((*m_scripted)->opened, (QStringList{programPath(QStringLiteral("etiket.fr3")),
-                                                 programPath(QStringLiteral("yerlietiket.fr3"))}));
+    QCOMPARE((*m_scripted)->started.size(), 2);
+    QCOMPARE((*m_scripted)->started.at(0).arguments, QStringList{QStringLiteral("etiket.fr3")});
+    QCOMPARE((*m_scripted)->started.at(1).arguments, QStringList{QStringLiteral("yerlietiket.fr3")});
+    QCOMPARE((*m_scripted)->started.at(1).workingFolder, programFolder());
+    QVERIFY((*m_scripted)->boxes.isEmpty());
 }
 
 QTEST_MAIN(TestUrunIslemleri)

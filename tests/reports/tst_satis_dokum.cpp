@@ -285,9 +285,9 @@ void TestSatisDokum::tasarla_data()
 {
     QTest::addColumn<QString>("tasarimci");
     QTest::addColumn<bool>("basliyor");
-    QTest::newRow("desktop handler") << QString() << true;
+    QTest::newRow("no designer named") << QString() << true;
     QTest::newRow("named designer") << QStringLiteral("/opt/ornivex/ornivex") << true;
-    QTest::newRow("nothing starts") << QString() << false;
+    QTest::newRow("nothing starts") << QStringLiteral("/opt/ornivex/ornivex") << false;
 }
 
 void TestSatisDokum::tasarla()
@@ -303,14 +303,21 @@ void TestSatisDokum::tasarla()
     Satis_Rapor w(Tablo::Kayitlar, firma());
     w.jcbutton1->click();
     if (tasarimci.isEmpty()) {
-        QCOMPARE((*m_platform)->opened, QStringList{m_folder->file(QStringLiteral("vel_sat_rapor.fr3"))});
+        // Nothing is handed to the desktop, which has no designer for the templates: the box says
+        // which setting names one, and where the template is.
+        QVERIFY((*m_platform)->started.isEmpty());
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+        QVERIFY2(
+            (*m_platform)->lastBoxText().contains(QStringLiteral("Programlar/SablonTasarimcisi")) &&
+                (*m_platform)->lastBoxText().contains(m_folder->file(QStringLiteral("vel_sat_rapor.fr3"))),
+            qPrintable((*m_platform)->lastBoxText()));
     } else {
         QCOMPARE((*m_platform)->started.size(), 1);
         QCOMPARE((*m_platform)->started.at(0).program, tasarimci);
         QCOMPARE((*m_platform)->started.at(0).arguments, QStringList{QStringLiteral("vel_sat_rapor.fr3")});
+        QCOMPARE((*m_platform)->boxTexts(),
+                 basliyor ? QStringList() : QStringList{QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI.")});
     }
-    QCOMPARE((*m_platform)->boxTexts(),
-             basliyor ? QStringList() : QStringList{QStringLiteral("TASARIM PROGRAMI BAŞLATILAMADI.")});
     QVERIFY(w.isEnabled());
 }
 
