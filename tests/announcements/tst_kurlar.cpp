@@ -7,7 +7,7 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "platform/scripted.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "maintenance/vt_bakim.h"
 #include "options/secenekler.h"
 #include "platform/scripted.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 
 #include "data/semasurumu.h"
 #include "data/vtdosyasi.h"

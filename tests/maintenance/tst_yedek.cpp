@@ -11,7 +11,7 @@
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 #include "till/anaform.h"
 
 #include <sqlcipher/sqlite3.h>

@@ -3,7 +3,7 @@
 #include "common/renk.h"
 #include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 #include "till/anaform.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "options/secenek_satis_ekran.h"
 #include "options/secenekler.h"
 #include "platform/scripted.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 #include "till/anaform.h"
 
 #include <QAbstractButton>

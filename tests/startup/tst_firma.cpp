@@ -5,7 +5,7 @@
 #include "startup/firma_adi.h"
 #include "startup/firmailetisimfrm.h"
 #include "startup/sistemegirfrm.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -3,12 +3,13 @@
 
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "data/parola.h"
 #include "platform/scripted.h"
 #include "startup/giris.h"
 #include "startup/kasaparolasi.h"
 #include "startup/sayisalsifre.h"
 #include "startup/sifre_tanimla.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 
 #include <QComboBox>
 #include <QFrame>

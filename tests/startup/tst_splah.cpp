@@ -2,8 +2,8 @@
 #include "startup/fade.h"
 #include "startup/modtransparant.h"
 #include "startup/splah.h"
-#include "tests/startup/yardim.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/yardim.h"
 
 #include <QEvent>
 #include <QTest>

@@ -2,12 +2,13 @@
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
 #include "common/programdancik.h"
+#include "data/parola.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "startup/superadmin.h"
 #include "startup/superadmingiris.h"
 #include "startup/superadminkapisi.h"
-#include "tests/startup/yardim.h"
+#include "tests/support/yardim.h"
 
 #include <QFile>
 #include <QLabel>

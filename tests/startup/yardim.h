@@ -1,16 +1,16 @@
 #pragma once
 
-// Small helpers shared by the start-up tests.
+// The users' helpers of the start-up tests (and of the till's sign-in): rights by name and a
+// user stored as the program stores one.
 
 #include "common/oturum.h"
 #include "data/parola.h"
-#include "platform/scripted.h"
 #include "tests/support/testfolder.h"
+#include "tests/support/yardim.h"
 
-#include <QDialog>
-#include <QFile>
+#include <QMap>
 #include <QStringList>
-#include <QtGlobal>
+#include <QVariant>
 
 // The names of the granted rights, in their order, for readable comparisons.
 inline QStringList verilenHaklar(const Haklar &h)
@@ -47,51 +47,4 @@ inline void kullaniciEkle(const TestFolder &folder, const QString &ad, const QSt
         QStringLiteral("INSERT INTO KULLANICILAR (kullaniciadi, sifresi, satisibitir, satirsil, temizle, "
                        "degistir, secenekler, favoritanimla, favorisil) VALUES (?,?,?,?,?,?,?,?,?)"),
         values);
-}
-
-// Every modal window opened from now on is closed at once; its objectName goes into `acilan`.
-inline void modallariKaydet(platform::ScriptedScope &sp, QStringList &acilan)
-{
-    sp->onModal = [&acilan](QDialog *d) {
-        acilan.append(d->objectName());
-        d->reject();
-    };
-}
-
-// A closing sound the exit paths can find.
-inline void kapanisSesiKoy(const TestFolder &folder)
-{
-    QFile ses(folder.file(QStringLiteral("close.ses")));
-    if (ses.open(QIODevice::WriteOnly))
-        ses.write("RIFF");
-}
-
-// Makes every write to the table fail, as a locked or damaged database would.
-inline void yazmayiEngelle(const TestFolder &folder, const QString &tablo)
-{
-    for (const char *olay : {"INSERT", "UPDATE", "DELETE"})
-        folder.exec(QStringLiteral("CREATE TRIGGER engel_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
-                                   "'yazma engellendi'); END")
-                        .arg(tablo, QString::fromLatin1(olay)));
-}
-
-// The offscreen platform lacks window opacity, masks and size hints and says so every time;
-// tests install this in initTestCase to keep their output readable.
-inline QtMessageHandler &oncekiYazici()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-inline void offscreenUyarilariniAtla()
-{
-    oncekiYazici() =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            for (const char *known :
-                 {"does not support setting window opacity", "does not support setting window masks",
-                  "does not support propagateSizeHints"})
-                if (message.contains(QLatin1String(known)))
-                    return;
-            oncekiYazici()(type, context, message);
-        });
 }
