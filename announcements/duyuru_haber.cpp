@@ -4,6 +4,7 @@
 #include "common/settings.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QStringDecoder>
 #include <QTextFrame>
@@ -101,8 +102,12 @@ duyuru_haber::duyuru_haber(QWidget *parent) : Pencere(parent), m_ag(new QNetwork
     setEscKapatir(true);
 
     WebBrowser1 = adli(new DuyuruGorunumu(this), QStringLiteral("WebBrowser1"));
+    durumlbl = adli(new QLabel(QStringLiteral("Duyurular alınıyor..."), this), QStringLiteral("durumlbl"));
+    durumlbl->setWordWrap(true);
+    durumlbl->setMargin(6);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(durumlbl);
     duzen->addWidget(WebBrowser1);
 
     // 14160 x 6390 twips.
@@ -112,13 +117,20 @@ duyuru_haber::duyuru_haber(QWidget *parent) : Pencere(parent), m_ag(new QNetwork
     const QUrl adres =
         kurlar::sunucuAdresi(settings::announcementsServer(), QStringLiteral("/duyuru/duyuru.htm"));
     m_yukleniyor = true;
-    kurlar::getir(*m_ag, adres, settings::networkTimeoutSeconds() * 1000, EnBuyukSayfa, this,
-                  [this](std::optional<QByteArray> sayfa) {
-                      m_yukleniyor = false;
-                      if (sayfa)
-                          WebBrowser1->sayfayiGoster(*sayfa);
-                      Q_EMIT sayfaYuklendi();
-                  });
+    kurlar::getir(
+        *m_ag, adres, settings::networkTimeoutSeconds() * 1000, EnBuyukSayfa, this,
+        [this](std::optional<QByteArray> sayfa, kurlar::Neden neden) {
+            m_yukleniyor = false;
+            if (sayfa && WebBrowser1->sayfayiGoster(*sayfa)) {
+                durumlbl->hide();
+            } else {
+                durumlbl->setText(
+                    QStringLiteral("Duyurular alınamadı. ") +
+                    (sayfa ? QStringLiteral("Duyuru sayfası gösterilemeyecek kadar büyük ya da karmaşık.")
+                           : kurlar::nedenMetni(neden, settings::announcementsServerKey())));
+            }
+            Q_EMIT sayfaYuklendi();
+        });
 }
 
 duyuru_haber::~duyuru_haber() = default;

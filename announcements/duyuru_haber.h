@@ -7,13 +7,15 @@
 // picture, and its links lead nowhere. A page larger than EnBuyukSayfa, or built so that laying
 // it out would hold the program (tables nested deeper than EnDerinTablo, more table cells than
 // EnCokHucre), is refused before it is laid out and the page stays empty, as after a failed
-// fetch or with no server set; nothing is said. No buttons: the close box or Esc closes it.
+// fetch or with no server set; the line durumlbl over the page then says why (no box). No
+// buttons: the close box or Esc closes it.
 
 #include "common/pencere.h"
 
 #include <QTextBrowser>
 #include <QTextDocument>
 
+class QLabel;
 class QNetworkAccessManager;
 
 // A document that reads no resource of its own: whatever it asks for is an empty picture.
@@ -55,6 +57,7 @@ public:
     ~duyuru_haber() override;
 
     DuyuruGorunumu *WebBrowser1;
+    QLabel *durumlbl; // why the page is empty
 
     // True while the page is being fetched.
     bool yukleniyor() const { return m_yukleniyor; }

@@ -95,42 +95,68 @@ std::optional<QString> satisKuru(const QList<Kur> &kurlar, const QString &kod)
 void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
            QObject *baglam, std::function<void(std::optional<QByteArray>)> bitti)
 {
+    getir(ag, adres, zamanAsimiMs, enFazlaBayt, baglam,
+          [bitti = std::move(bitti)](std::optional<QByteArray> govde, Neden) { bitti(std::move(govde)); });
+}
+
+namespace {
+
+// Why the fetch was given up by this side.
+const char *const VazgecmeNedeni = "velostra_neden";
+
+} // namespace
+
+void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
+           QObject *baglam, std::function<void(std::optional<QByteArray>, Neden)> bitti)
+{
     if (!adres.isValid() || adres.isEmpty()) {
         // Still answered on the event loop, as a fetch would be.
-        QTimer::singleShot(0, baglam, [bitti] { bitti(std::nullopt); });
+        QTimer::singleShot(0, baglam, [bitti] { bitti(std::nullopt, Neden::SunucuYok); });
         return;
     }
     QNetworkReply *cevap = ag.get(QNetworkRequest(adres));
+    const auto vazgec = [cevap](Neden neden) {
+        cevap->setProperty(VazgecmeNedeni, int(neden));
+        cevap->abort();
+    };
     // One limit for the whole fetch, silence included, on the windows' timers (tests step it).
     auto *sure = new platform::Zamanlayici(cevap);
     sure->setSingleShot(true);
-    QObject::connect(sure, &platform::Zamanlayici::timeout, cevap, &QNetworkReply::abort);
+    QObject::connect(sure, &platform::Zamanlayici::timeout, cevap, [vazgec] { vazgec(Neden::ZamanAsimi); });
     sure->start(zamanAsimiMs);
     // A body announced or arriving larger than the limit is given up as soon as that shows.
-    QObject::connect(cevap, &QNetworkReply::metaDataChanged, cevap, [cevap, enFazlaBayt] {
+    QObject::connect(cevap, &QNetworkReply::metaDataChanged, cevap, [cevap, enFazlaBayt, vazgec] {
         if (cevap->header(QNetworkRequest::ContentLengthHeader).toLongLong() > enFazlaBayt)
-            cevap->abort();
+            vazgec(Neden::CokBuyuk);
     });
     QObject::connect(cevap, &QNetworkReply::downloadProgress, cevap,
-                     [cevap, enFazlaBayt](qint64 alinan, qint64) {
+                     [enFazlaBayt, vazgec](qint64 alinan, qint64) {
                          if (alinan > enFazlaBayt)
-                             cevap->abort();
+                             vazgec(Neden::CokBuyuk);
                      });
     QObject::connect(cevap, &QNetworkReply::finished, baglam, [cevap, enFazlaBayt, bitti = std::move(bitti)] {
         cevap->deleteLater();
         const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (const QVariant neden = cevap->property(VazgecmeNedeni); neden.isValid()) {
+            bitti(std::nullopt, Neden(neden.toInt()));
+            return;
+        }
+        if (cevap->error() != QNetworkReply::NoError && durum == 0) {
+            bitti(std::nullopt, Neden::Ulasilamadi);
+            return;
+        }
         if (cevap->error() != QNetworkReply::NoError || durum < 200 || durum > 299) {
-            bitti(std::nullopt);
+            bitti(std::nullopt, Neden::SayfaYok);
             return;
         }
         // The limit holds on what finally arrived too: a body that came in one burst never
         // passed through a progress report.
         const QByteArray govde = cevap->read(enFazlaBayt + 1);
         if (govde.size() > enFazlaBayt) {
-            bitti(std::nullopt);
+            bitti(std::nullopt, Neden::CokBuyuk);
             return;
         }
-        bitti(govde);
+        bitti(govde, Neden::Yok);
     });
     // A context that goes first takes the fetch with it.
     QObject::connect(baglam, &QObject::destroyed, cevap, [cevap] {
@@ -138,6 +164,27 @@ void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint6
         cevap->abort();
         cevap->deleteLater();
     });
+}
+
+QString nedenMetni(Neden neden, const QString &ayar)
+{
+    switch (neden) {
+    case Neden::Yok:
+        return {};
+    case Neden::SunucuYok:
+        return QStringLiteral("Sunucu adresi tanımlı değil: velostra.ini dosyasının %1 ayarına yazın.")
+            .arg(ayar);
+    case Neden::Ulasilamadi:
+        return QStringLiteral("Sunucuya ulaşılamadı: bilgisayarın ağ bağlantısını denetleyin.");
+    case Neden::ZamanAsimi:
+        return QStringLiteral("Sunucu zamanında yanıt vermedi: ağ bağlantısını denetleyip pencereyi yeniden "
+                              "açın.");
+    case Neden::SayfaYok:
+        return QStringLiteral("Sunucu istenen sayfayı vermedi.");
+    case Neden::CokBuyuk:
+        return QStringLiteral("Sunucunun yanıtı gösterilemeyecek kadar büyük.");
+    }
+    return {};
 }
 
 } // namespace kurlar

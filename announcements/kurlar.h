@@ -48,11 +48,19 @@ QList<Kur> KurlariOku(const QByteArray &xml);
 // nullopt when no row has the code.
 std::optional<QString> satisKuru(const QList<Kur> &kurlar, const QString &kod);
 
+// Why a fetch gave nothing.
+enum class Neden { Yok, SunucuYok, Ulasilamadi, ZamanAsimi, SayfaYok, CokBuyuk };
+
 // Fetches the address in the background. bitti runs once, on the event loop, with the body of
 // a successful answer, or nullopt when there is no server, the answer is an error, it takes
 // longer than zamanAsimiMs in all, or its body (announced or received) is larger than
-// enFazlaBayt. Nothing runs when baglam is destroyed first.
+// enFazlaBayt; the second form also says why. Nothing runs when baglam is destroyed first.
 void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
            QObject *baglam, std::function<void(std::optional<QByteArray>)> bitti);
+void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
+           QObject *baglam, std::function<void(std::optional<QByteArray>, Neden)> bitti);
+
+// The reason in a shop owner's words; `ayar` is the setting of velostra.ini that names the server.
+QString nedenMetni(Neden neden, const QString &ayar);
 
 } // namespace kurlar

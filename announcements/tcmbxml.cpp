@@ -31,6 +31,12 @@ tcmbxml::tcmbxml(QWidget *parent) : Pencere(parent), m_ag(new QNetworkAccessMana
     ListView1->setHeaderLabels(
         {QStringLiteral("Döviz Kodu"), QStringLiteral("Döviz Alış"), QStringLiteral("Döviz Satış")});
 
+    durumlbl = adli(new QLabel(this), QStringLiteral("durumlbl"));
+    durumlbl->setWordWrap(true);
+    durumlbl->setAlignment(Qt::AlignCenter);
+    durumlbl->setMargin(6);
+    durumlbl->hide();
+
     Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
     Label1 =
         adli(new QLabel(QStringLiteral("Kurlar TCMB sisteminden online olarak alınmaktadır. Sistemde meydana "
@@ -50,6 +56,7 @@ tcmbxml::tcmbxml(QWidget *parent) : Pencere(parent), m_ag(new QNetworkAccessMana
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(ListView1, 1);
+    duzen->addWidget(durumlbl);
     duzen->addWidget(Picture1);
 
     setCancelButton(Button8);
@@ -76,16 +83,23 @@ void tcmbxml::KurlariListeyeYukle(const QDateTime &an)
     const QUrl adres =
         kurlar::sunucuAdresi(settings::exchangeRateServer(), kurlar::kurYolu(an, platform::now()));
     m_yukleniyor = true;
+    durumlbl->setText(QStringLiteral("Kurlar alınıyor..."));
+    durumlbl->show();
     // Only the answer of the last request fills the list.
     const int istek = ++m_istek;
     kurlar::getir(*m_ag, adres, settings::networkTimeoutSeconds() * 1000, EnBuyukBelge, this,
-                  [this, istek](std::optional<QByteArray> belge) {
+                  [this, istek](std::optional<QByteArray> belge, kurlar::Neden neden) {
                       if (istek != m_istek)
                           return;
                       m_yukleniyor = false;
                       if (belge)
                           m_kurlar = kurlar::KurlariOku(*belge);
                       listeyiDoldur();
+                      durumlbl->setText(QStringLiteral("Kurlar alınamadı. ") +
+                                        (belge
+                                             ? QStringLiteral("Sunucudan gelen dosyada okunabilir kur yok.")
+                                             : kurlar::nedenMetni(neden, settings::exchangeRateServerKey())));
+                      durumlbl->setVisible(m_kurlar.isEmpty());
                       if (KurAlicisi *alici = std::exchange(m_bekleyenAlici, nullptr))
                           aktar(*alici);
                       Q_EMIT kurlarYuklendi();

@@ -4,7 +4,8 @@
 // fetches the day's feed in the background (the window never waits for it) and lists each
 // currency with its buying and selling rate; "KAPAT -ESC-", Esc or the close box closes it.
 // No network, a slow or unreachable server or a feed that cannot be read leave the list empty
-// (or holding what was read up to the failure) and say nothing.
+// (or holding what was read up to the failure); the line durumlbl under the list says why (and
+// that the rates are on their way while they are). No box is shown.
 //
 // KurlariAktar hands the dollar and euro selling rates, found by their currency codes, to a
 // receiver, the customer list:
@@ -43,6 +44,7 @@ public:
     ~tcmbxml() override;
 
     ListeGorunumu *ListView1;
+    QLabel *durumlbl; // why the list is empty
     QFrame *Picture1;
     QLabel *Label1;
     Dugme *Button8; // "KAPAT -ESC-"

@@ -33,6 +33,9 @@ QString defaultTillPassword();
 // path: the windows add their fixed paths); empty: nothing is fetched.
 QString exchangeRateServer();
 QString announcementsServer();
+// Their settings' names, as a user writes them in velostra.ini.
+QString exchangeRateServerKey();
+QString announcementsServerKey();
 // How long a fetch from the network may take, in seconds (a bad or non-positive value: 10).
 int networkTimeoutSeconds();
 // How long a database server may take to answer a connection, in seconds (a bad or non-positive

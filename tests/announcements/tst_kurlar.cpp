@@ -368,13 +368,15 @@ void TestKurlar::loadAsksTodaysFileAndAnotherDayTheArchive()
 void TestKurlar::unreachableOrSlowServerLeavesListEmpty_data()
 {
     QTest::addColumn<bool>("sessiz");
-    QTest::newRow("nothing listens") << false;
-    QTest::newRow("server never answers") << true;
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("nothing listens") << false << QStringLiteral("Sunucuya ulaşılamadı");
+    QTest::newRow("server never answers") << true << QStringLiteral("zamanında yanıt vermedi");
 }
 
 void TestKurlar::unreachableOrSlowServerLeavesListEmpty()
 {
     QFETCH(bool, sessiz);
+    QFETCH(QString, neden);
     if (sessiz)
         m_sunucu->setSessiz(true);
     else
@@ -399,6 +401,8 @@ void TestKurlar::unreachableOrSlowServerLeavesListEmpty()
     QCOMPARE(etiketler.cagri, 0);
     QCOMPARE(etiketler.dolar, QStringLiteral("0,0000"));
     QVERIFY((*m_platform)->boxes.isEmpty());
+    // The window says why its list is empty.
+    QVERIFY2(!w.durumlbl->isHidden() && w.durumlbl->text().contains(neden), qPrintable(w.durumlbl->text()));
 }
 
 void TestKurlar::ratesHandedOnceFetchedAndNotFetchedAgain()
@@ -465,6 +469,7 @@ void TestKurlar::announcementsPageShownWithoutScriptsOrRemoteContent()
     QVERIFY2(metin.contains(QStringLiteral("Yeni sürüm çıktı")), qPrintable(metin));
     QVERIFY(metin.contains(QStringLiteral("ığüşöç İĞÜŞÖÇ")));
     QVERIFY(!metin.contains(QStringLiteral("BETİK")));
+    QVERIFY(w.durumlbl->isHidden());
     // Nothing else of the page was fetched or is on its way: no picture, style sheet or link.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.findChildren<QNetworkReply *>().isEmpty());
@@ -476,15 +481,18 @@ void TestKurlar::announcementsPageShownWithoutScriptsOrRemoteContent()
 void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty_data()
 {
     QTest::addColumn<QString>("durum");
-    QTest::newRow("no server set") << QStringLiteral("bos");
-    QTest::newRow("page missing") << QStringLiteral("404");
-    QTest::newRow("nothing listens") << QStringLiteral("kapali");
-    QTest::newRow("server never answers") << QStringLiteral("sessiz");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("no server set") << QStringLiteral("bos") << QStringLiteral("Ag/DuyuruSunucusu");
+    QTest::newRow("page missing") << QStringLiteral("404") << QStringLiteral("sayfayı vermedi");
+    QTest::newRow("nothing listens") << QStringLiteral("kapali") << QStringLiteral("Sunucuya ulaşılamadı");
+    QTest::newRow("server never answers")
+        << QStringLiteral("sessiz") << QStringLiteral("zamanında yanıt vermedi");
 }
 
 void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
 {
     QFETCH(QString, durum);
+    QFETCH(QString, neden);
     if (durum == QLatin1String("bos"))
         ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), QString());
     else if (durum == QLatin1String("kapali"))
@@ -506,6 +514,8 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
     QCOMPARE(m_sunucu->istenenYollar.isEmpty(),
              durum != QLatin1String("404") && durum != QLatin1String("sessiz"));
     QVERIFY((*m_platform)->boxes.isEmpty());
+    // The window says why its page is empty.
+    QVERIFY2(!w.durumlbl->isHidden() && w.durumlbl->text().contains(neden), qPrintable(w.durumlbl->text()));
 }
 
 void TestKurlar::fetchLimitHoldsOnWhatArrived_data()
