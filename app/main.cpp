@@ -7,6 +7,7 @@
 #include "data/semasurumu.h"
 #include "data/sunucubaglantisi.h"
 #include "data/veribaglanti.h"
+#include "maintenance/vt_bakim.h"
 #include "maintenance/yedekleme.h"
 #include "platform/ceviriler.h"
 #include "platform/platform.h"
@@ -98,11 +99,13 @@ int main(int argc, char *argv[])
     platform::qtCevirileriniYukle();
 
     // Before any window opens the database: files with the key or the shop's data narrowed to
-    // their owner, and what an interrupted backup or restore left finished or undone.
+    // their owner, what an interrupted backup or restore left finished or undone, and the copy
+    // a killed compaction left removed.
     ozeldosya::programDosyalariniDaralt(programFolder());
     // A folder set up by an older program gets the ODBC drivers' names at its first start.
     sunucu::surucuTanimlariniYaz(programFolder(), nullptr);
     yedekleme::artiklariTemizle(programFolder());
+    vtbakim::artiklariTemizle(programFolder());
     yedekleme::yarimArsivleriSil(yedekleme::yedekYolunuOku());
 
     // A database made by an older program gets the schema steps it lacks before any window uses it.

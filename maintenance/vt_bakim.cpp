@@ -11,7 +11,54 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
+
+std::function<void(const QString &)> &adimKancasi()
+{
+    static std::function<void(const QString &)> kanca;
+    return kanca;
+}
+
+void adim(const QString &ad)
+{
+    if (adimKancasi())
+        adimKancasi()(ad);
+}
+
+const char *const kKopyaGunlukleri[] = {"-journal", "-wal", "-shm"};
+
+// A lock on the compaction's copy for as long as the compaction runs. It is a whole-file lock of
+// its own kind (flock), apart from the database engine's record locks, so taking and dropping it
+// never touches the engine's locks on the copy.
+class KopyaKilidi
+{
+public:
+    // Takes the lock on an existing file; held() is false when the file is missing or another
+    // process holds it.
+    explicit KopyaKilidi(const QString &yol)
+    {
+        m_fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~KopyaKilidi()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    KopyaKilidi(const KopyaKilidi &) = delete;
+    KopyaKilidi &operator=(const KopyaKilidi &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 class Baglanti
 {
@@ -182,9 +229,11 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         return false;
 
     // 1. The compacted copy, keyed with the same password. The file's connection never
-    //    creates files, so the copy starts as an empty file (an empty database).
+    //    creates files, so the copy starts as an empty file (an empty database). It is held
+    //    until the compaction is over (the lock is dropped after the copy is removed).
     if (!ozeldosya::olustur(kopya, error))
         return false;
+    const KopyaKilidi kilit(kopya);
     if (!calistir(kaynak.db, "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
         return false;
     // The copy keeps the file's page size (whatever the file has), so backups of the file still
@@ -218,6 +267,8 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         return false;
     };
 
+    if (tamam)
+        adim(QStringLiteral("kopyaYazildi"));
     // 2. The copy must open with the password, be sound and hold every row and header value.
     if (tamam) {
         Baglanti yeni;
@@ -249,7 +300,28 @@ bool sikistir(const QString &path, const QString &password, QString *error)
     if (tamam)
         tamam = vtdosyasi::gunluguBosalt(kaynak.db, error);
     QFile::remove(kopya);
+    for (const char *ek : kKopyaGunlukleri)
+        QFile::remove(kopya + QLatin1String(ek));
     return tamam;
+}
+
+void artiklariTemizle(const QString &klasor)
+{
+    const QString kopya = KlasorKisminiAl(klasor + QLatin1Char('/')) + QStringLiteral("Temp.mdb");
+    if (QFile::exists(kopya)) {
+        const KopyaKilidi kilit(kopya);
+        if (!kilit.held())
+            return; // a compaction of another till is writing it
+        QFile::remove(kopya);
+    }
+    // Without the copy its logs belong to nothing.
+    for (const char *ek : kKopyaGunlukleri)
+        QFile::remove(kopya + QLatin1String(ek));
+}
+
+void adimKancasiKoy(std::function<void(const QString &adim)> kanca)
+{
+    adimKancasi() = std::move(kanca);
 }
 
 } // namespace vtbakim

@@ -15,6 +15,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // Writes the file again with another cipher page size (a file an older or newer program made);
@@ -67,8 +70,25 @@ private Q_SLOTS:
     void compactionKeepsTheHeaderAndTheProgramStarts();
     void failureKeepsOriginal_data();
     void failureKeepsOriginal();
+    void killedCompactionsCopyRemovedAtStart_data();
+    void killedCompactionsCopyRemovedAtStart();
 
 private:
+    // velostra --dene on the test's folder: the start-up steps, the sign-in window, the exit.
+    void programiBaslat()
+    {
+        QProcess p;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("VELOSTRA_HOME"), m_folder->path());
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(ortam);
+        p.start(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    }
+
     QByteArray dosya() const
     {
         QFile f(m_folder->file(QStringLiteral("data.pvx")));
@@ -194,16 +214,7 @@ void TestVtBakim::compactionKeepsTheHeaderAndTheProgramStarts()
     sqlite3_close_v2(tek);
 
     // A full start: the start-up's schema steps, the sign-in window, the safe exit.
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("VELOSTRA_HOME"), m_folder->path());
-    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(ortam);
-    p.start(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-             QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    programiBaslat();
     QCOMPARE(basligiOku(), once);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("ELMA"));
@@ -249,6 +260,82 @@ void TestVtBakim::failureKeepsOriginal()
         yazan.reset();
         QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("77"));
     }
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
+             QStringLiteral("ELMA"));
+}
+
+void TestVtBakim::killedCompactionsCopyRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("durum");
+    // Killed once its copy was written and before it took the file's place.
+    QTest::newRow("killed after the copy was written") << QStringLiteral("kopyaYazildi");
+    // Killed while the copy was being written: the copy and the copy's journal of the open write.
+    QTest::newRow("killed while the copy was written") << QStringLiteral("yazarken");
+    // Another till starts while this one compacts: the copy in use stays, the compaction ends well.
+    QTest::newRow("a compaction still running") << QStringLiteral("suruyor");
+}
+
+void TestVtBakim::killedCompactionsCopyRemovedAtStart()
+{
+    QFETCH(QString, durum);
+    m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    const QString kopya = m_folder->file(QStringLiteral("Temp.mdb"));
+    int boru[2];
+    QCOMPARE(::pipe(boru), 0);
+
+    const pid_t cocuk = fork();
+    QVERIFY(cocuk >= 0);
+    if (cocuk == 0) {
+        ::close(boru[1]);
+        if (durum == QLatin1String("yazarken")) {
+            // What the engine leaves of a write it never finished.
+            sqlite3 *db = nullptr;
+            sqlite3_open(QFile::encodeName(kopya).constData(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode = DELETE; CREATE TABLE t (x); BEGIN; "
+                         "INSERT INTO t VALUES (randomblob(200000)); COMMIT; BEGIN; DELETE FROM t;",
+                         nullptr, nullptr, nullptr);
+            ::_exit(9);
+        }
+        vtbakim::adimKancasiKoy([&](const QString &adim) {
+            if (adim != QLatin1String("kopyaYazildi"))
+                return;
+            if (durum == QLatin1String("kopyaYazildi"))
+                ::_exit(9);
+            // Waits at the step until the test has started the program beside it.
+            char c;
+            [[maybe_unused]] const ssize_t n = ::read(boru[0], &c, 1);
+        });
+        QString neden;
+        ::_exit(vtbakim::sikistir(vt, settings::databasePassword(), &neden) ? 0 : 1);
+    }
+    ::close(boru[0]);
+    if (durum == QLatin1String("suruyor")) {
+        // The copy is written and held once the child waits at its step.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(kopya).size() > 0 && waitpid(cocuk, nullptr, WNOHANG) == 0, 20000);
+    } else {
+        int sonuc = 0;
+        QCOMPARE(waitpid(cocuk, &sonuc, 0), cocuk);
+        QCOMPARE(WEXITSTATUS(sonuc), 9);
+        QVERIFY(QFile::exists(kopya));
+        if (durum == QLatin1String("yazarken"))
+            QVERIFY(QFile::exists(kopya + QStringLiteral("-journal")));
+    }
+
+    programiBaslat();
+    if (durum == QLatin1String("suruyor")) {
+        QVERIFY(QFile::exists(kopya));
+        QCOMPARE(::write(boru[1], "x", 1), 1);
+        int sonuc = -1;
+        QCOMPARE(waitpid(cocuk, &sonuc, 0), cocuk);
+        QCOMPARE(WEXITSTATUS(sonuc), 0);
+    }
+    ::close(boru[1]);
+    QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("Temp.mdb*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList{});
+    QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("ELMA"));
 }
