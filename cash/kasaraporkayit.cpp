@@ -1,5 +1,6 @@
 #include "cash/kasaraporkayit.h"
 
+#include "common/ozeldosya.h"
 #include "common/turkish.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
@@ -182,11 +183,17 @@ QByteArray hucreMetni(const QString &metin)
 bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
                       const QList<int> &sayiSutunlari, QString *hata)
 {
+    // The workbook is written into a file made beforehand for the owner alone.
     const QString gecici = yol + QStringLiteral(".yaziliyor");
+    QFile::remove(gecici);
+    if (!ozeldosya::yazmayaHazirla(gecici))
+        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
     const QByteArray geciciAdi = QFile::encodeName(gecici);
     lxw_workbook *kitap = workbook_new(geciciAdi.constData());
-    if (!kitap)
+    if (!kitap) {
+        QFile::remove(gecici);
         return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
+    }
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
     auto satirYaz = [&](lxw_row_t r, const QStringList &hucreler, bool baslik) {
         for (int k = 0; k < hucreler.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ozeldosya {
 
@@ -32,6 +33,20 @@ bool daralt(const QString &yol)
     if (!(QFile::permissions(yol) & baskalari))
         return true;
     return QFile::setPermissions(yol, kSahibi);
+}
+
+bool yazmayaHazirla(const QString &yol, bool *yeni, QString *neden)
+{
+    const bool vardi = QFileInfo::exists(yol);
+    if (yeni)
+        *yeni = !vardi;
+    if (!vardi)
+        return olustur(yol, neden);
+    if (QFile::setPermissions(yol, kSahibi))
+        return true;
+    if (neden)
+        *neden = QStringLiteral("İzinler daraltılamadı: ") + QDir::toNativeSeparators(yol);
+    return false;
 }
 
 void programDosyalariniDaralt(const QString &klasor)

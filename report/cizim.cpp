@@ -1,8 +1,10 @@
 #include "report/cizim.h"
 
 #include "common/barkod.h"
+#include "common/ozeldosya.h"
 #include "report/yazitipi.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -304,16 +306,27 @@ bool yaziciyaGonder(QPrinter &yazici, const HazirRapor &rapor, int ilk, int son)
 
 bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk, int son, const QString &baslik)
 {
-    QPdfWriter pdf(yol);
-    pdf.setResolution(300);
-    pdf.setCreator(QStringLiteral("Velostra"));
-    pdf.setTitle(baslik.isEmpty() ? rapor.baslikMetni() : baslik);
-    if (rapor.sayfalar.isEmpty()) {
-        // An empty report still gives a readable file: one blank page.
-        QPainter p(&pdf);
-        return p.end();
+    // The writer fills the file it finds, which is the owner's alone before anything is in it.
+    bool yeni = false;
+    if (!ozeldosya::yazmayaHazirla(yol, &yeni))
+        return false;
+    bool tamam = false;
+    {
+        QPdfWriter pdf(yol);
+        pdf.setResolution(300);
+        pdf.setCreator(QStringLiteral("Velostra"));
+        pdf.setTitle(baslik.isEmpty() ? rapor.baslikMetni() : baslik);
+        if (rapor.sayfalar.isEmpty()) {
+            // An empty report still gives a readable file: one blank page.
+            QPainter p(&pdf);
+            tamam = p.end();
+        } else {
+            tamam = sayfalariCiz(pdf, rapor, ilk, son);
+        }
     }
-    return sayfalariCiz(pdf, rapor, ilk, son);
+    if (!tamam && yeni)
+        QFile::remove(yol);
+    return tamam;
 }
 
 QImage sayfaResmi(const HazirSayfa &sayfa, double dpi)

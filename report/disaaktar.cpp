@@ -1,4 +1,5 @@
 #include "report/disaaktar.h"
+#include "common/ozeldosya.h"
 #include "report/cizim.h"
 
 #include <QBuffer>
@@ -28,14 +29,26 @@ bool araligiDuzelt(const HazirRapor &rapor, int *ilk, int *son)
 
 namespace {
 
-bool yaz(const QString &yol, const QByteArray &veri, QString *hata)
+bool yazilamadi(const QString &yol, QString *hata)
 {
-    QSaveFile dosya(yol);
-    if (dosya.open(QIODevice::WriteOnly) && dosya.write(veri) == veri.size() && dosya.commit())
-        return true;
     if (hata)
         *hata = QStringLiteral("DOSYA YAZILAMADI: %1").arg(yol);
     return false;
+}
+
+// The file is the owner's alone before anything is written (the saved file takes the mode of
+// the one it replaces).
+bool yaz(const QString &yol, const QByteArray &veri, QString *hata)
+{
+    bool yeni = false;
+    if (!ozeldosya::yazmayaHazirla(yol, &yeni))
+        return yazilamadi(yol, hata);
+    QSaveFile dosya(yol);
+    if (dosya.open(QIODevice::WriteOnly) && dosya.write(veri) == veri.size() && dosya.commit())
+        return true;
+    if (yeni)
+        QFile::remove(yol);
+    return yazilamadi(yol, hata);
 }
 
 bool bosRapor(QString *hata)
@@ -279,13 +292,16 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
     for (auto &[sol, sutun] : sutunlar)
         sutun = n++;
 
+    // The workbook is written into a file made beforehand for the owner alone.
     const QString gecici = yol + QStringLiteral(".yaziliyor");
+    QFile::remove(gecici);
+    if (!ozeldosya::yazmayaHazirla(gecici))
+        return yazilamadi(yol, hata);
     const QByteArray geciciAdi = QFile::encodeName(gecici);
     lxw_workbook *kitap = workbook_new(geciciAdi.constData());
     if (!kitap) {
-        if (hata)
-            *hata = QStringLiteral("DOSYA YAZILAMADI: %1").arg(yol);
-        return false;
+        QFile::remove(gecici);
+        return yazilamadi(yol, hata);
     }
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
     Bicimler bicimler(kitap);
@@ -565,10 +581,13 @@ bool jpegYaz(const HazirRapor &rapor, const QString &yol, const JpegSecenekleri 
             ad = bilgi.dir().filePath(bilgi.completeBaseName() + QStringLiteral("_%1.").arg(i - ilk + 1) +
                                       (bilgi.suffix().isEmpty() ? QStringLiteral("jpg") : bilgi.suffix()));
         const QImage resim = sayfaResmi(rapor.sayfalar.at(i), qBound(36, s.dpi, 600));
+        bool yeni = false;
+        if (!ozeldosya::yazmayaHazirla(ad, &yeni))
+            return yazilamadi(ad, hata);
         if (!resim.save(ad, "JPG", qBound(1, s.kalite, 100))) {
-            if (hata)
-                *hata = QStringLiteral("DOSYA YAZILAMADI: %1").arg(ad);
-            return false;
+            if (yeni)
+                QFile::remove(ad);
+            return yazilamadi(ad, hata);
         }
         if (dosyalar)
             dosyalar->append(ad);

@@ -10,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kasarapor;
 
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void ortalamaSifirMiktar();
     void calismaKitabi();
     void calismaKitabiYazilamazsaEskisiKalir();
+    void calismaKitabiSahibininOlur();
     void odemeListesi();
     void duzeltmeDenetimi_data();
     void duzeltmeDenetimi();
@@ -252,6 +256,29 @@ void TestKasaRaporKayit::calismaKitabi()
     QVERIFY2(bos.hata.isEmpty(), qPrintable(bos.hata));
     QCOMPARE(bos.hucreler.size(), 5);
     QVERIFY(!bos.hucreler.contains(QStringLiteral("A2")));
+}
+
+void TestKasaRaporKayit::calismaKitabiSahibininOlur()
+{
+    // The best sellers' workbook is readable by the owner alone, as the program's other files,
+    // whatever the umask lets others have, also when it replaces a file others could read.
+    const mode_t eskiMaske = ::umask(022);
+    QTemporaryDir klasor;
+    const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
+    constexpr QFileDevice::Permissions sahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (int tur = 0; tur < 2; ++tur) {
+        if (tur == 1)
+            QVERIFY(QFile::setPermissions(yol, sahibi | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QString hata;
+        QVERIFY2(calismaKitabiYaz(yol, {"Ürün Kodu", "Miktar"}, {{"8690000000029", "2"}}, {1}, &hata),
+                 qPrintable(hata));
+        const OpenpyxlOkunan o = openpyxlOku(yol);
+        QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
+        QCOMPARE(o.hucreler.value(QStringLiteral("A2")), (std::pair<QString, QString>{"s", "8690000000029"}));
+        QCOMPARE(QFileInfo(yol).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), sahibi);
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{CalismaKitabiAdi});
+    }
+    ::umask(eskiMaske);
 }
 
 void TestKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()

@@ -7,11 +7,15 @@
 #include "tests/support/openpyxl.h"
 #include "tests/support/testfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace rapor;
 
@@ -241,6 +245,8 @@ private Q_SLOTS:
     void rtfBilgiGrubuVeKodSayfasi();
     void rtfCerceveVeZemin();
     void pdfGorunenMetniTasir();
+    void disaAktarimlarSahibininOlur_data();
+    void disaAktarimlarSahibininOlur();
 
 private:
     std::unique_ptr<TestFolder> m_klasor;
@@ -546,6 +552,55 @@ void TestDisaAktar::pdfGorunenMetniTasir()
     QVERIFY(metin.contains(UzunAd.left(20)));
     // The clipped tail of the long name is not hidden in the text layer.
     QVERIFY(!metin.contains(QStringLiteral("BEDEN XL/XXL SON")));
+}
+
+void TestDisaAktar::disaAktarimlarSahibininOlur_data()
+{
+    QTest::addColumn<QString>("bicim");
+    for (const char *b : {"pdf", "xlsx", "rtf", "html", "txt", "jpg"})
+        QTest::newRow(b) << QString::fromLatin1(b);
+}
+
+void TestDisaAktar::disaAktarimlarSahibininOlur()
+{
+    // Exports hold the shop's products and prices: readable by the owner alone, as the
+    // program's other files, whatever the umask lets others have, also when they replace a file
+    // others could read.
+    QFETCH(QString, bicim);
+    const mode_t eskiMaske = ::umask(022);
+    const QDir klasor(m_klasor->path() + QStringLiteral("/aktarim-") + bicim);
+    QVERIFY(klasor.mkpath(QStringLiteral(".")));
+    const QString yol = klasor.filePath(QStringLiteral("liste.") + bicim);
+    auto yaz = [&] {
+        QString hata;
+        if (bicim == QLatin1String("pdf"))
+            return pdfYaz(m_rapor, yol, 0, 1);
+        if (bicim == QLatin1String("xlsx"))
+            return excelYaz(m_rapor, yol, {}, 0, 1, &hata);
+        if (bicim == QLatin1String("rtf"))
+            return rtfYaz(m_rapor, yol, {}, 0, 1, &hata);
+        if (bicim == QLatin1String("html"))
+            return htmlYaz(m_rapor, yol, {}, 0, 1, &hata);
+        if (bicim == QLatin1String("txt"))
+            return metinYaz(m_rapor, yol, {}, 0, 1, &hata);
+        return jpegYaz(m_rapor, yol, {}, 0, 1, nullptr, &hata);
+    };
+    constexpr QFileDevice::Permissions sahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (int tur = 0; tur < 2; ++tur) {
+        if (tur == 1) // the second time over files others can read
+            for (const QFileInfo &f : klasor.entryInfoList(QDir::Files))
+                QVERIFY(QFile::setPermissions(f.filePath(),
+                                              sahibi | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(yaz());
+        const QFileInfoList dosyalar = klasor.entryInfoList(QDir::Files | QDir::Hidden);
+        // One file, or one picture per page; nothing left beside them.
+        QCOMPARE(dosyalar.size(), bicim == QLatin1String("jpg") ? 2 : 1);
+        for (const QFileInfo &f : dosyalar) {
+            QVERIFY2(f.size() > 0, qPrintable(f.fileName()));
+            QCOMPARE(f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), sahibi);
+        }
+    }
+    ::umask(eskiMaske);
 }
 
 QTEST_MAIN(TestDisaAktar)
