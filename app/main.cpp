@@ -11,6 +11,7 @@
 #include "maintenance/yedekleme.h"
 #include "platform/ceviriler.h"
 #include "platform/platform.h"
+#include "report/raporcikti.h"
 #include "startup/sistemegirfrm.h"
 #include "startup/splah.h"
 #include "till/anaform.h"
@@ -99,13 +100,14 @@ int main(int argc, char *argv[])
     platform::qtCevirileriniYukle();
 
     // Before any window opens the database: files with the key or the shop's data narrowed to
-    // their owner, what an interrupted backup or restore left finished or undone, and the copy
-    // a killed compaction left removed.
+    // their owner, what an interrupted backup or restore left finished or undone; the copy a
+    // killed compaction left and the report files of previewers that were killed removed.
     ozeldosya::programDosyalariniDaralt(programFolder());
     // A folder set up by an older program gets the ODBC drivers' names at its first start.
     sunucu::surucuTanimlariniYaz(programFolder(), nullptr);
     yedekleme::artiklariTemizle(programFolder());
     vtbakim::artiklariTemizle(programFolder());
+    Fr_raport_module::eskiOnizlemeleriSil();
     yedekleme::yarimArsivleriSil(yedekleme::yedekYolunuOku());
 
     // A database made by an older program gets the schema steps it lacks before any window uses it.

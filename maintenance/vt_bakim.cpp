@@ -1,5 +1,6 @@
 #include "maintenance/vt_bakim.h"
 
+#include "common/dosyakilidi.h"
 #include "common/ozeldosya.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
@@ -10,10 +11,6 @@
 #include <QStringList>
 
 #include <sqlcipher/sqlite3.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,35 +27,6 @@ void adim(const QString &ad)
 }
 
 const char *const kKopyaGunlukleri[] = {"-journal", "-wal", "-shm"};
-
-// A lock on the compaction's copy for as long as the compaction runs. It is a whole-file lock of
-// its own kind (flock), apart from the database engine's record locks, so taking and dropping it
-// never touches the engine's locks on the copy.
-class KopyaKilidi
-{
-public:
-    // Takes the lock on an existing file; held() is false when the file is missing or another
-    // process holds it.
-    explicit KopyaKilidi(const QString &yol)
-    {
-        m_fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~KopyaKilidi()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    KopyaKilidi(const KopyaKilidi &) = delete;
-    KopyaKilidi &operator=(const KopyaKilidi &) = delete;
-    bool held() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
 
 class Baglanti
 {
@@ -233,7 +201,7 @@ bool sikistir(const QString &path, const QString &password, QString *error)
     //    until the compaction is over (the lock is dropped after the copy is removed).
     if (!ozeldosya::olustur(kopya, error))
         return false;
-    const KopyaKilidi kilit(kopya);
+    const DosyaKilidi kilit(kopya);
     if (!calistir(kaynak.db, "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
         return false;
     // The copy keeps the file's page size (whatever the file has), so backups of the file still
@@ -309,7 +277,7 @@ void artiklariTemizle(const QString &klasor)
 {
     const QString kopya = KlasorKisminiAl(klasor + QLatin1Char('/')) + QStringLiteral("Temp.mdb");
     if (QFile::exists(kopya)) {
-        const KopyaKilidi kilit(kopya);
+        const DosyaKilidi kilit(kopya);
         if (!kilit.held())
             return; // a compaction of another till is writing it
         QFile::remove(kopya);

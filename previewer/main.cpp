@@ -1,5 +1,6 @@
 #include "platform/ceviriler.h"
 #include "previewer/onizleme.h"
+#include "report/raporcikti.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     // Qt's own options (-platform …) alone name no report either.
     if (dosya.isEmpty())
         return 0;
+    // A preview's file is the previewer's while it is open and goes when it closes.
+    const OnizlemeDosyasi tut(dosya);
     Onizleme onizleme;
     onizleme.raporuAc(dosya);
     onizleme.showMaximized();

@@ -36,18 +36,8 @@ QString koseli(const QString &ad)
     return QLatin1Char('[') + ad + QLatin1Char(']');
 }
 
-// Report files older than this are left by previews long closed.
-constexpr qint64 EskiRaporSaniyesi = 2 * 24 * 3600;
-
-void eskiRaporlariSil(const QString &klasor)
-{
-    const QDateTime sinir = QDateTime::currentDateTime().addSecs(-EskiRaporSaniyesi);
-    const QFileInfoList dosyalar =
-        QDir(klasor).entryInfoList({QStringLiteral("rapor-*.fr3")}, QDir::Files | QDir::NoSymLinks);
-    for (const QFileInfo &f : dosyalar)
-        if (f.lastModified() < sinir)
-            QFile::remove(f.absoluteFilePath());
-}
+// A preview file younger than this may belong to a previewer that is still starting.
+constexpr qint64 YeniOnizlemeSaniyesi = 60;
 
 } // namespace
 
@@ -460,6 +450,55 @@ QString Fr_raport_module::raporKlasoru(QString *hata)
     return klasor;
 }
 
+bool Fr_raport_module::onizlemeDosyasiMi(const QString &yol)
+{
+    static const QRegularExpression ad(QStringLiteral("^rapor-[A-Za-z0-9]{6}\\.fr3$"));
+    const QFileInfo dosya(yol);
+    if (!ad.match(dosya.fileName()).hasMatch() || dosya.isSymLink() || !dosya.isFile())
+        return false;
+    const QString klasor = raporKlasoru();
+    return !klasor.isEmpty() &&
+           QFileInfo(dosya.absolutePath()).canonicalFilePath() == QFileInfo(klasor).canonicalFilePath();
+}
+
+void Fr_raport_module::eskiOnizlemeleriSil()
+{
+    const QString klasor = raporKlasoru();
+    if (klasor.isEmpty())
+        return;
+    const QDateTime sinir = QDateTime::currentDateTime().addSecs(-YeniOnizlemeSaniyesi);
+    const QFileInfoList dosyalar =
+        QDir(klasor).entryInfoList({QStringLiteral("rapor-*.fr3")}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &f : dosyalar) {
+        if (f.lastModified() >= sinir || !onizlemeDosyasiMi(f.absoluteFilePath()))
+            continue;
+        const DosyaKilidi kilit(f.absoluteFilePath());
+        if (kilit.held())
+            QFile::remove(f.absoluteFilePath());
+    }
+}
+
+OnizlemeDosyasi::OnizlemeDosyasi(const QString &yol)
+{
+    if (!Fr_raport_module::onizlemeDosyasiMi(yol))
+        return;
+    // Shared: two previewers on one file (a user's second start) both hold it.
+    m_kilit = std::make_unique<DosyaKilidi>(yol, true);
+    if (m_kilit->held())
+        m_yol = yol;
+}
+
+OnizlemeDosyasi::~OnizlemeDosyasi()
+{
+    if (m_yol.isEmpty())
+        return;
+    m_kilit.reset();
+    // The last previewer on the file takes it away.
+    const DosyaKilidi tek(m_yol);
+    if (tek.held())
+        QFile::remove(m_yol);
+}
+
 bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
 {
     QString neden;
@@ -483,7 +522,7 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
         return true;
     }
     // Each preview gets a file of its own: an open previewer's file is never overwritten.
-    eskiRaporlariSil(klasor);
+    eskiOnizlemeleriSil();
     QTemporaryFile dosya(QDir(klasor).filePath(QStringLiteral("rapor-XXXXXX.fr3")));
     dosya.setAutoRemove(false);
     if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush()) {

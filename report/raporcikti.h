@@ -20,6 +20,7 @@
 // printout as far as it got and the next steps carry on, as the callers expect. The reason of
 // the last failure is in sonHata(). Only RaporuYazdir shows a box (when there is no printer).
 
+#include "common/dosyakilidi.h"
 #include "report/dizgi.h"
 #include "report/rapor.h"
 
@@ -101,6 +102,12 @@ public:
 
     // The folder that holds this user's report files (made 0700 when missing); empty on failure.
     static QString raporKlasoru(QString *hata = nullptr);
+    // Whether a file is a preview's report file: "rapor-XXXXXX.fr3" in that folder, no link.
+    static bool onizlemeDosyasiMi(const QString &yol);
+    // Removes the preview files that no open previewer holds and that were written over a
+    // minute ago (a previewer just started may not hold its file yet): what previewers that
+    // were killed left. Runs at start and before every preview.
+    static void eskiOnizlemeleriSil();
 
 private:
     bool hata(const QString &neden);
@@ -119,4 +126,20 @@ private:
     std::unique_ptr<rapor::Rapor> m_rapor;
     QString m_sonRaporDosyasi;
     QString m_hata;
+};
+
+// Held by the previewer while it shows a file: a preview's report file is kept from
+// eskiOnizlemeleriSil as long as it is held and removed when it is let go. Any other file (a
+// template the previewer was started on by hand) is neither held nor removed.
+class OnizlemeDosyasi
+{
+public:
+    explicit OnizlemeDosyasi(const QString &yol);
+    ~OnizlemeDosyasi();
+    OnizlemeDosyasi(const OnizlemeDosyasi &) = delete;
+    OnizlemeDosyasi &operator=(const OnizlemeDosyasi &) = delete;
+
+private:
+    QString m_yol;
+    std::unique_ptr<DosyaKilidi> m_kilit;
 };

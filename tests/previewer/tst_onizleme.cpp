@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // An A4 product list: title, page header, one band per row, footer with the page number, summary.
@@ -89,6 +91,30 @@ QString listeRaporu(const TestFolder &folder, int satirSayisi, const QString &on
     return m.sonRaporDosyasi();
 }
 
+// Whether a process holds a whole-file lock on the file (as /proc/locks lists them).
+bool kilitli(const QString &yol)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(yol).constData(), &st) != 0)
+        return false;
+    QFile kilitler(QStringLiteral("/proc/locks"));
+    if (!kilitler.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray dugum = ":" + QByteArray::number(qulonglong(st.st_ino)) + " ";
+    for (const QByteArray &satir : kilitler.readAll().split('\n'))
+        if (satir.contains(" FLOCK ") && satir.contains(dugum))
+            return true;
+    return false;
+}
+
+// Dates the file back, as a file left from an earlier hour.
+bool eskit(const QString &yol, int saniye)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-saniye), QFileDevice::FileModificationTime);
+}
+
 QString calistir(const QString &program, const QStringList &args, int *cikis = nullptr)
 {
     QProcess p;
@@ -136,6 +162,9 @@ private Q_SLOTS:
     void tamEkran();
     void gorunumHatirlanir();
     void programlarAyniAnda();
+    void kapaninOnizlemeDosyasiGider_data();
+    void kapaninOnizlemeDosyasiGider();
+    void olduruleninDosyasiBaslangictaGider();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -655,14 +684,9 @@ void TestOnizleme::gorunumHatirlanir()
 void TestOnizleme::programlarAyniAnda()
 {
     // Two previewers started as Velostra starts them, each on its own report file: both come
-    // up and stay up, and neither writes to its file.
+    // up, and each takes its own file away when it ends.
     const QString ikinci = listeRaporu(*m_folder, 5, QStringLiteral("MEYVE"));
     QVERIFY(!ikinci.isEmpty());
-    const auto icerik = [](const QString &yol) {
-        QFile f(yol);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray birinciIcerik = icerik(m_rapor), ikinciIcerik = icerik(ikinci);
     // Checked as an installation is (--dene): each loads, lays out and shows its report, says
     // so and ends by itself; a crash would end it otherwise.
     QProcess bir, iki;
@@ -681,9 +705,73 @@ void TestOnizleme::programlarAyniAnda()
                      .hasMatch(),
                  qPrintable(cikti));
     }
-    QCOMPARE(icerik(m_rapor), birinciIcerik);
-    QCOMPARE(icerik(ikinci), ikinciIcerik);
-    QFile::remove(ikinci);
+    // Each took its own file away when it closed, the other's stayed until then.
+    QVERIFY(!QFileInfo::exists(m_rapor));
+    QVERIFY(!QFileInfo::exists(ikinci));
+}
+
+void TestOnizleme::kapaninOnizlemeDosyasiGider_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<bool>("gider");
+    QTest::newRow("bir önizlemenin dosyası") << QStringLiteral("onizleme") << true;
+    QTest::newRow("program klasörünün şablonu") << QStringLiteral("sablon") << false;
+    QTest::newRow("rapor klasörü dışında önizleme adlı dosya") << QStringLiteral("disarida") << false;
+}
+
+void TestOnizleme::kapaninOnizlemeDosyasiGider()
+{
+    // The previewer takes a preview's file (product names, prices, the shop's figures) away when
+    // it closes; a file it was started on by hand is never removed.
+    QFETCH(QString, tur);
+    QFETCH(bool, gider);
+    QString dosya = m_rapor;
+    if (tur == QLatin1String("sablon")) {
+        dosya = m_folder->file(QStringLiteral("liste_deneme.fr3"));
+    } else if (tur == QLatin1String("disarida")) {
+        dosya = m_folder->file(QStringLiteral("rapor-abc123.fr3"));
+        QVERIFY(QFile::copy(m_rapor, dosya));
+    }
+    int cikis = -2;
+    const QString cikti =
+        calistir(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), dosya}, &cikis);
+    QCOMPARE(cikis, 0);
+    QVERIFY2(cikti.startsWith(QStringLiteral("Önizleme açıldı")), qPrintable(cikti));
+    QCOMPARE(QFileInfo::exists(dosya), !gider);
+}
+
+void TestOnizleme::olduruleninDosyasiBaslangictaGider()
+{
+    // Four preview files of an hour ago: one a previewer still shows, one of a previewer that was
+    // killed, one a previewer shows that is killed now; and one written a moment ago whose
+    // previewer may still be starting.
+    const QString acik = m_rapor;
+    const QString olduruldu = listeRaporu(*m_folder, 3, QStringLiteral("ELMA"));
+    const QString simdiOldurulen = listeRaporu(*m_folder, 3, QStringLiteral("ARMUT"));
+    const QString yeni = listeRaporu(*m_folder, 3, QStringLiteral("KİRAZ"));
+    for (const QString &f : {acik, olduruldu, simdiOldurulen})
+        QVERIFY(eskit(f, 3600));
+    QProcess gosteren, oldurulen;
+    for (auto [p, f] : {std::pair{&gosteren, acik}, std::pair{&oldurulen, simdiOldurulen}}) {
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(RAPORLA_PROGRAMI), {f});
+        QVERIFY(p->waitForStarted(10000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(kilitli(acik) && kilitli(simdiOldurulen), 30000);
+    oldurulen.kill();
+    QVERIFY(oldurulen.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(simdiOldurulen));
+
+    // The next start.
+    Fr_raport_module::eskiOnizlemeleriSil();
+    QVERIFY(QFileInfo::exists(acik));
+    QVERIFY(!QFileInfo::exists(olduruldu));
+    QVERIFY(!QFileInfo::exists(simdiOldurulen));
+    QVERIFY(QFileInfo::exists(yeni));
+
+    gosteren.kill();
+    QVERIFY(gosteren.waitForFinished(30000));
+    QFile::remove(yeni);
 }
 
 QTEST_MAIN(TestOnizleme)
