@@ -4,6 +4,7 @@
 #include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "cash/pencereyardim.h"
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
@@ -51,7 +52,7 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
     bantDuzeni->addWidget(hangiislemlbl);
     basligiBoya(Yesil);
 
-    aciklamatxt = adli(new QPlainTextEdit(this), QStringLiteral("aciklamatxt"));
+    aciklamatxt = adli(new CokSatirliKutu(this), QStringLiteral("aciklamatxt"));
     aciklamatxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     aciklamatxt->setTabChangesFocus(true);
     aciklamatxt->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { background: rgb(255, 255, 128); }"));

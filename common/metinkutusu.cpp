@@ -1,12 +1,17 @@
 #include "common/metinkutusu.h"
 
+#include "platform/platform.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 
 MetinKutusu::MetinKutusu(QWidget *parent) : QLineEdit(parent) {}
@@ -55,7 +60,7 @@ void MetinKutusu::setPasswordChar(QChar c)
 
 void MetinKutusu::setMaxTypedLength(int length)
 {
-    m_maxTypedLength = qMax(0, length);
+    m_maxTypedLength = length > 0 ? length : SutunUzunlugu;
 }
 
 void MetinKutusu::setKeyFilter(KeyFilter filter)
@@ -72,8 +77,6 @@ QChar MetinKutusu::filtered(QChar key) const
 
 bool MetinKutusu::roomFor(int count) const
 {
-    if (m_maxTypedLength <= 0)
-        return true;
     return text().size() - selectedText().size() + count <= m_maxTypedLength;
 }
 
@@ -90,16 +93,60 @@ int MetinKutusu::typeText(const QString &typed)
     return taken;
 }
 
-void MetinKutusu::pasteFiltered()
+bool MetinKutusu::pasteText(QString metin)
 {
     if (isReadOnly())
-        return;
+        return false;
     if (m_keyFilter && filtered(Paste).isNull())
+        return false;
+    metin.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    metin.remove(QLatin1Char('\r'));
+    // The filter sees each character with the text as it would stand before it.
+    QString sonra = text();
+    if (hasSelectedText())
+        sonra.remove(selectionStart(), selectedText().size());
+    QString alinan;
+    for (QChar c : std::as_const(metin)) {
+        const QChar key = m_keyFilter ? m_keyFilter(c, sonra + alinan) : c;
+        if (!key.isNull() && key != Backspace && key.isPrint())
+            alinan += key;
+    }
+    if (!roomFor(int(alinan.size()))) {
+        uzunYapistirmaUyarisi(this, alinan.size(), m_maxTypedLength);
+        return false;
+    }
+    if (alinan.isEmpty())
+        return false;
+    insert(alinan);
+    return true;
+}
+
+void MetinKutusu::pasteFiltered()
+{
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void MetinKutusu::dropEvent(QDropEvent *event)
+{
+    // Text moved inside the box keeps its length; anything else is a paste.
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
         return;
-    QString clip = QGuiApplication::clipboard()->text();
-    clip.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    clip.remove(QLatin1Char('\r'));
-    typeText(clip);
+    }
+    event->acceptProposedAction();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    pasteText(event->mimeData()->text());
+}
+
+void MetinKutusu::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection of another program.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void MetinKutusu::keyPressEvent(QKeyEvent *event)
@@ -152,8 +199,8 @@ void MetinKutusu::contextMenuEvent(QContextMenuEvent *event)
 void MetinKutusu::inputMethodEvent(QInputMethodEvent *event)
 {
     // Composed characters (dead keys, input methods) are typed text too.
-    if ((m_keyFilter || m_maxTypedLength > 0) && !event->commitString().isEmpty() &&
-        event->preeditString().isEmpty() && event->replacementLength() == 0 && !isReadOnly()) {
+    if (!event->commitString().isEmpty() && event->preeditString().isEmpty() &&
+        event->replacementLength() == 0 && !isReadOnly()) {
         typeText(event->commitString());
         event->accept();
         return;
@@ -210,6 +257,16 @@ MetinKutusu::KeyFilter sayisalSifre()
 }
 
 } // namespace tusfiltresi
+
+void uzunYapistirmaUyarisi(QWidget *parent, qsizetype uzunluk, int sinir)
+{
+    platform::box(parent,
+                  QStringLiteral("YAPIŞTIRILAN METİN ÇOK UZUN (%1 KARAKTER). BU ALANA EN FAZLA %2 KARAKTER "
+                                 "YAZILABİLİR; METİN YAPIŞTIRILMADI.")
+                      .arg(uzunluk)
+                      .arg(sinir),
+                  QStringLiteral("UYARI"), platform::Icon::Critical);
+}
 
 void sayisalSifreKutusuYap(MetinKutusu *box)
 {

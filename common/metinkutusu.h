@@ -6,7 +6,9 @@
 // - select-on-focus: all text selected whenever it gets the focus, also by mouse;
 // - centred text, a password character ("*");
 // - a maximum length that limits what the user types or pastes only: text set by the
-//   program may be longer (setMaxTypedLength; 0 = no limit);
+//   program may be longer (setMaxTypedLength). Without one a box holds what a text column of
+//   the database holds (SutunUzunlugu). A paste or a drop that does not fit is refused whole
+//   with a box, never put in cut;
 // - a key filter that sees every typed character (Backspace as '\b', a paste as the
 //   control character 0x16) and returns it, another one, or a null QChar to drop it;
 // - gotFocus(), emitted when the box receives the focus.
@@ -26,6 +28,9 @@ public:
     // Receives the typed character and the box's text before it; returns the character to
     // use, or QChar() to drop the key.
     using KeyFilter = std::function<QChar(QChar key, const QString &text)>;
+
+    // The length of a text column of the database.
+    static constexpr int SutunUzunlugu = 255;
 
     static constexpr QChar Backspace = QChar(0x08);
     static constexpr QChar Paste = QChar(0x16);
@@ -47,6 +52,7 @@ public:
     void setPasswordChar(QChar c);
     QChar passwordChar() const { return m_passwordChar; }
 
+    // 0 or less: the column's length.
     void setMaxTypedLength(int length);
     int maxTypedLength() const { return m_maxTypedLength; }
 
@@ -54,8 +60,12 @@ public:
     bool hasKeyFilter() const { return bool(m_keyFilter); }
 
     // Inserts text at the cursor as if typed: every character through the key filter and the
-    // length limit (used by pastes and on-screen keypads). Returns the number of characters taken.
+    // length limit (used by on-screen keypads). Returns the number of characters taken.
     int typeText(const QString &text);
+    // Puts a pasted or dropped text in at the cursor: line breaks become blanks, every character
+    // goes through the key filter, and a text that does not fit whole is refused with a box.
+    // False when nothing was put in.
+    bool pasteText(QString text);
 
 Q_SIGNALS:
     void gotFocus();
@@ -66,6 +76,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QChar filtered(QChar key) const;
@@ -77,7 +89,7 @@ private:
     QColor m_backColor;
     QChar m_passwordChar;
     bool m_selectOnFocus = false;
-    int m_maxTypedLength = 0;
+    int m_maxTypedLength = SutunUzunlugu;
     KeyFilter m_keyFilter;
 };
 
@@ -91,6 +103,10 @@ MetinKutusu::KeyFilter rakamVeTekVirgul();
 MetinKutusu::KeyFilter sayisalSifre();
 
 } // namespace tusfiltresi
+
+// The box that refuses a paste of uzunluk characters into a box that holds at most sinir:
+// "YAPIŞTIRILAN METİN ÇOK UZUN …", titled "UYARI", with the error icon.
+void uzunYapistirmaUyarisi(QWidget *parent, qsizetype uzunluk, int sinir);
 
 // Makes a box a numeric password box: "*" for each character, centred, all text selected on
 // focus, yellow while focused, the numeric password filter.

@@ -1,6 +1,7 @@
 #include "customers/musterieklefrm.h"
 
 #include "access/uyarigoster.h"
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/musterigrupfrm.h"
@@ -59,7 +60,7 @@ musterieklefrm::musterieklefrm(QWidget *parent) : Pencere(parent)
     sirkettxt = kutu(QStringLiteral("sirkettxt"), this);
     vdairetxt = kutu(QStringLiteral("vdairetxt"), this);
     vnotxt = kutu(QStringLiteral("vnotxt"), this);
-    adrestxt = adli(new QPlainTextEdit(this), QStringLiteral("adrestxt"));
+    adrestxt = adli(new CokSatirliKutu(this), QStringLiteral("adrestxt"));
     adrestxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     adrestxt->setTabChangesFocus(true);
     Button1 = adli(new Dugme(QStringLiteral("&Onayla"), this), QStringLiteral("Button1"));

@@ -3,6 +3,7 @@
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
 #include "chooser/urunseciniz.h"
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/renksayisi.h"
@@ -107,7 +108,7 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     tutartxt = kutu("tutartxt", serit);
     tutartxt->setReadOnly(true);
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), QDate(), serit);
-    aciklamatxt = adli(new QPlainTextEdit(serit), QStringLiteral("aciklamatxt"));
+    aciklamatxt = adli(new CokSatirliKutu(serit), QStringLiteral("aciklamatxt"));
     aciklamatxt->setTabChangesFocus(true);
     aciklamatxt->setMaximumHeight(60);
     alisfiyattxt = kutu("alisfiyattxt", serit);
@@ -238,7 +239,7 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     sirkettxt = kimlikKutusu("sirkettxt", QStringLiteral("ŞİRKET ADI (Fatura)"));
     vdairetxt = kimlikKutusu("vdairetxt", QStringLiteral("VERGİ DAİRESİ (Fatura)"));
     vnotxt = kimlikKutusu("vnotxt", QStringLiteral("VERGİ NO (Fatura)"));
-    adrestxt = adli(new QPlainTextEdit(Picture4), QStringLiteral("adrestxt"));
+    adrestxt = adli(new CokSatirliKutu(Picture4), QStringLiteral("adrestxt"));
     adrestxt->setReadOnly(true);
     adrestxt->setMaximumHeight(70);
     pd->addWidget(new QLabel(QStringLiteral("ADRESİ"), Picture4), satir++, 0, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/hesap.h"
@@ -33,7 +34,7 @@ musterinotlarfrm::musterinotlarfrm(musterikarti *kart) : Pencere(kart), m_kart(k
     konutxt->setSelectOnFocus(true);
     konutxt->setFocusColor(QColor(255, 255, 0));
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), platform::now().date(), this);
-    mesajtxt = adli(new QPlainTextEdit(this), QStringLiteral("mesajtxt"));
+    mesajtxt = adli(new CokSatirliKutu(this), QStringLiteral("mesajtxt"));
     mesajtxt->setFont(kalin);
     mesajtxt->setTabChangesFocus(true);
     mesajtxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "customers/hesap.h"
@@ -31,7 +32,7 @@ musteritahsilatfrm::musteritahsilatfrm(musterikarti *kart) : Pencere(kart), m_ka
         QStringLiteral("background: rgb(0, 84, 166); color: white; font-weight: bold; padding: 8px;"));
     islemtipicmb = adli(new QComboBox(this), QStringLiteral("islemtipicmb"));
     islemtipicmb->addItems({TahsilatAl, BorcEkle});
-    aciklamatxt = adli(new QPlainTextEdit(this), QStringLiteral("aciklamatxt"));
+    aciklamatxt = adli(new CokSatirliKutu(this), QStringLiteral("aciklamatxt"));
     aciklamatxt->setTabChangesFocus(true);
     aciklamatxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tutartxt = adli(new MetinKutusu(this), QStringLiteral("tutartxt"));

@@ -2,6 +2,7 @@
 
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "data/veribaglanti.h"
@@ -64,7 +65,7 @@ firmailetisimfrm::firmailetisimfrm(QWidget *parent) : Pencere(parent)
     isteltxt = kutu(QStringLiteral("isteltxt"), cerceve);
     emailtxt = kutu(QStringLiteral("emailtxt"), cerceve);
     websitetxt = kutu(QStringLiteral("websitetxt"), cerceve);
-    adrestxt = new QPlainTextEdit(cerceve);
+    adrestxt = new CokSatirliKutu(cerceve);
     adrestxt->setObjectName(QStringLiteral("adrestxt"));
     adrestxt->setTabChangesFocus(true);
     adrestxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

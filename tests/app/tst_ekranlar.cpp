@@ -36,8 +36,10 @@
 #include "till/urunfiyatgorfrm.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -468,6 +470,43 @@ void TestEkranlar::cleanup()
     m_folder.reset();
 }
 
+// Every box of the window a user can type into keeps what it held when 100,000 characters are
+// pasted into it: the paste is refused with a box, or dropped by the box's key filter, and never
+// put in cut at some length of the toolkit's.
+static QStringList uzunYapistirmaKusurlari(QWidget *pencere)
+{
+    QStringList kusurlar;
+    QApplication::clipboard()->setText(QString(100000, QLatin1Char('7')));
+    const auto yazilir = [](QWidget *k) {
+        return k->isVisible() && k->isEnabled() && !qobject_cast<QAbstractSpinBox *>(k->parentWidget());
+    };
+    for (QLineEdit *k : pencere->findChildren<QLineEdit *>()) {
+        if (!yazilir(k) || k->isReadOnly())
+            continue;
+        const QString once = k->text();
+        k->setFocus();
+        QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
+        if (k->text() != once)
+            kusurlar << QStringLiteral("%1: %2 characters after the paste")
+                            .arg(k->objectName())
+                            .arg(k->text().size());
+        k->setText(once);
+    }
+    for (QPlainTextEdit *k : pencere->findChildren<QPlainTextEdit *>()) {
+        if (!yazilir(k) || k->isReadOnly())
+            continue;
+        const QString once = k->toPlainText();
+        k->setFocus();
+        QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
+        if (k->toPlainText() != once)
+            kusurlar << QStringLiteral("%1: %2 characters after the paste")
+                            .arg(k->objectName())
+                            .arg(k->toPlainText().size());
+        k->setPlainText(once);
+    }
+    return kusurlar;
+}
+
 void TestEkranlar::herPencereOkunur_data()
 {
     QTest::addColumn<QString>("ad");
@@ -516,7 +555,8 @@ void TestEkranlar::bak(QWidget *pencere, const QString &ad)
                                            : QDir(klasor).filePath(ad + QStringLiteral(".png"));
     QVERIFY(
         resim.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(dosya));
-    const QStringList kusurlar = ekranKusurlari(pencere);
+    QStringList kusurlar = ekranKusurlari(pencere);
+    kusurlar << uzunYapistirmaKusurlari(pencere);
     if (!kusurlar.isEmpty())
         QFAIL(qPrintable(QStringLiteral("\n  ") + kusurlar.join(QStringLiteral("\n  "))));
 }

@@ -1,3 +1,4 @@
+#include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
@@ -118,6 +119,9 @@ private Q_SLOTS:
     void keyFilters();
     void maxLengthLimitsTypingOnly();
     void pasteGoesThroughFilterAndLimit();
+    void pasteThatDoesNotFitIsRefused_data();
+    void pasteThatDoesNotFitIsRefused();
+    void multiLineTypingStopsAtTheLimit();
     void passwordFocusColourAndSelection();
     void activationAfterModalChild();
     void noActivationAfterMessageBox();
@@ -413,11 +417,116 @@ void TestPencere::pasteGoesThroughFilterAndLimit()
     });
     QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.Text2->text(), QStringLiteral("1234"));
-    // The length limit holds for pastes too.
+    // The length limit holds for pastes too: one that does not fit is refused whole.
+    platform::ScriptedScope scripted;
     w.Text1->setMaxTypedLength(5);
     w.Text1->setFocus();
     QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Text1->text(), QStringLiteral("12ab,"));
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(scripted->boxes.size(), 1);
+}
+
+void TestPencere::pasteThatDoesNotFitIsRefused_data()
+{
+    QTest::addColumn<bool>("cokSatir");
+    QTest::addColumn<int>("sinir"); // 0: none set, the column's length
+    QTest::addColumn<QString>("once");
+    QTest::addColumn<bool>("hepsiSecili");
+    QTest::addColumn<int>("uzunluk");
+    QTest::addColumn<bool>("alinir");
+
+    QTest::newRow("its own 20, 20 pasted") << false << 20 << QString() << false << 20 << true;
+    QTest::newRow("its own 20, 21 pasted") << false << 20 << QString() << false << 21 << false;
+    QTest::newRow("its own 20, 100000 pasted") << false << 20 << QString() << false << 100000 << false;
+    QTest::newRow("text before it leaves room for 15")
+        << false << 20 << QStringLiteral("ABCDE") << false << 16 << false;
+    QTest::newRow("a selection it replaces makes room")
+        << false << 20 << QStringLiteral("ABCDE") << true << 20 << true;
+    QTest::newRow("a text column, 255 pasted") << false << 0 << QString() << false << 255 << true;
+    QTest::newRow("a text column, 256 pasted") << false << 0 << QString() << false << 256 << false;
+    QTest::newRow("a text column, 100000 pasted") << false << 0 << QString() << false << 100000 << false;
+    QTest::newRow("multi-line, a note column, 65535 pasted")
+        << true << 0 << QString() << false << 65535 << true;
+    QTest::newRow("multi-line, a note column, 65536 pasted")
+        << true << 0 << QString() << false << 65536 << false;
+    QTest::newRow("multi-line, 100000 pasted")
+        << true << 0 << QStringLiteral("ADRES") << false << 100000 << false;
+    QTest::newRow("multi-line, its own 10, two lines fit") << true << 10 << QString() << false << 10 << true;
+}
+
+void TestPencere::pasteThatDoesNotFitIsRefused()
+{
+    // A paste is never put in cut: it goes in whole, or a box says it is too long and the box
+    // keeps what it held.
+    QFETCH(bool, cokSatir);
+    QFETCH(int, sinir);
+    QFETCH(QString, once);
+    QFETCH(bool, hepsiSecili);
+    QFETCH(int, uzunluk);
+    QFETCH(bool, alinir);
+    platform::ScriptedScope scripted;
+    TestWindow w;
+    auto *cok = new CokSatirliKutu(&w);
+    w.layout()->addWidget(cok);
+    showActive(&w);
+    // Several lines, the last one short: a multi-line box keeps its breaks.
+    QString yapistirilan;
+    for (int i = 0; i < uzunluk; ++i)
+        yapistirilan += i % 7 == 6 && cokSatir ? QLatin1Char('\n') : QChar(u'Ş');
+    QApplication::clipboard()->setText(yapistirilan);
+    auto metin = [&] { return cokSatir ? cok->toPlainText() : w.Text1->text(); };
+    if (cokSatir) {
+        if (sinir)
+            cok->setMaxTypedLength(sinir);
+        cok->setPlainText(once);
+        cok->moveCursor(QTextCursor::End);
+        if (hepsiSecili)
+            cok->selectAll();
+        cok->setFocus();
+        QTest::keyClick(cok, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        if (sinir)
+            w.Text1->setMaxTypedLength(sinir);
+        w.Text1->setText(once);
+        if (hepsiSecili)
+            w.Text1->selectAll();
+        w.Text1->setFocus();
+        QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+    }
+    if (alinir) {
+        QCOMPARE(metin(), (hepsiSecili ? QString() : once) + yapistirilan);
+        QCOMPARE(scripted->boxes.size(), 0);
+        return;
+    }
+    QCOMPARE(metin(), once);
+    QCOMPARE(scripted->boxes.size(), 1);
+    const int yer = sinir ? sinir : (cokSatir ? 65535 : 255);
+    QCOMPARE(scripted->boxes.at(0).text,
+             QStringLiteral("YAPIŞTIRILAN METİN ÇOK UZUN (%1 KARAKTER). BU ALANA EN FAZLA %2 KARAKTER "
+                            "YAZILABİLİR; METİN YAPIŞTIRILMADI.")
+                 .arg(uzunluk)
+                 .arg(yer));
+    QCOMPARE(scripted->boxes.at(0).title, QStringLiteral("UYARI"));
+    QCOMPARE(scripted->boxes.at(0).icon, platform::Icon::Critical);
+}
+
+void TestPencere::multiLineTypingStopsAtTheLimit()
+{
+    // On its own: in a window Enter would go to the default button.
+    CokSatirliKutu cok;
+    showActive(&cok);
+    cok.setMaxTypedLength(5);
+    cok.setFocus();
+    QTest::keyClicks(&cok, QStringLiteral("abc"));
+    QTest::keyClick(&cok, Qt::Key_Return);
+    QTest::keyClicks(&cok, QStringLiteral("defg"));
+    QCOMPARE(cok.toPlainText(), QStringLiteral("abc\nd"));
+    QTest::keyClick(&cok, Qt::Key_Return);
+    QCOMPARE(cok.toPlainText(), QStringLiteral("abc\nd"));
+    // Over a selection the typed character replaces it.
+    cok.selectAll();
+    QTest::keyClick(&cok, Qt::Key_X);
+    QCOMPARE(cok.toPlainText(), QStringLiteral("x"));
 }
 
 void TestPencere::passwordFocusColourAndSelection()
