@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -143,6 +144,15 @@ bool ornekUrunleriEkle(const QString &folder, QString *error)
                     runScript(db, readResource(QStringLiteral("ornek_urunler.sql")), {}, error) &&
                     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(db);
+    // The samples stand in the shop (MAGAZA): a folder whose till has not chosen a place yet
+    // remembers that one, so the till's search panel opens on them instead of an empty store.
+    const QDir dir(folder);
+    if (ok && !QFileInfo::exists(dir.filePath(QStringLiteral("magaza.oto"))) &&
+        !QFileInfo::exists(dir.filePath(QStringLiteral("depo.oto")))) {
+        QFile flag(dir.filePath(QStringLiteral("magaza.oto")));
+        if (flag.open(QIODevice::WriteOnly))
+            flag.close();
+    }
     return ok;
 }
 

@@ -6,6 +6,8 @@
 #include "tests/support/testfolder.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QTest>
 
@@ -153,6 +155,19 @@ void TestKurulum::sampleProducts()
     QString error;
     QVERIFY2(kurulum::ornekUrunleriEkle(folder.path(), &error), qPrintable(error));
     QVERIFY(folder.value(QStringLiteral("SELECT count(*) FROM URUNLER")).toInt() >= 5);
+    // The till's search panel opens on the place the samples stand in.
+    const QString yer = folder.value(QStringLiteral("SELECT DISTINCT depomagaza FROM URUNLER"));
+    QCOMPARE(yer, QStringLiteral("MAGAZA"));
+    QVERIFY(QFileInfo::exists(folder.file(QStringLiteral("magaza.oto"))));
+    QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("depo.oto"))));
+
+    // A till that has chosen the store keeps its choice when the samples are added again.
+    QVERIFY(QFile::remove(folder.file(QStringLiteral("magaza.oto"))));
+    QFile depo(folder.file(QStringLiteral("depo.oto")));
+    QVERIFY(depo.open(QIODevice::WriteOnly));
+    depo.close();
+    QVERIFY2(kurulum::ornekUrunleriEkle(folder.path(), &error), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("magaza.oto"))));
 }
 
 QTEST_GUILESS_MAIN(TestKurulum)
