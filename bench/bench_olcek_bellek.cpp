@@ -69,17 +69,8 @@ int main(int argc, char *argv[])
         auto vb = folder.connect();
         if (!folder.isValid() || !urunleriEkle(*vb, 100000))
             return 1;
-        QTextStream(stdout)
-            << "products' text as stored: "
-            << QString::number(
-                   folder.value(QStringLiteral(
-                                    "SELECT sum(length(CAST(barkod AS BLOB)) + length(CAST(uruncinsi AS "
-                                    "BLOB)) + length(CAST(satfiyat AS BLOB)) + length(CAST(depomagaza AS "
-                                    "BLOB))) FROM URUNLER"))
-                           .toDouble() /
-                       1048576.0,
-                   'f', 1)
-            << " MB" << Qt::endl;
+        QTextStream(stdout) << "products' text as stored: "
+                            << QString::number(olcek::urunMetniMB(*vb), 'f', 1) << " MB" << Qt::endl;
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -78,6 +78,19 @@ inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
 
 // Sale lines from 01.01.2022 on, spread over about three years (1,000,000 lines: one every
 // 96 seconds, about 900 a day), each written as the till writes it.
+// The products' text as stored (barcode, name, sale price and place), in MB: what a list of
+// every product must hold at the least.
+inline double urunMetniMB(VeriBaglanti &vb)
+{
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
+            "SELECT sum(length(CAST(barkod AS BLOB)) + length(CAST(uruncinsi AS BLOB)) + "
+            "length(CAST(satfiyat AS BLOB)) + length(CAST(depomagaza AS BLOB))) AS boy FROM URUNLER")) != 0)
+        return 0;
+    const double mb = vb.VeriOku(QStringLiteral("boy")).toDouble() / 1048576.0;
+    vb.KayitDizisiKAPAT();
+    return mb;
+}
+
 inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
 {
     const qint64 aralik = std::max<qint64>(1, 96000000LL / std::max(1, sayi));
