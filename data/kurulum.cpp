@@ -3,6 +3,7 @@
 #include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "common/turkish.h"
+#include "common/yerbayraklari.h"
 #include "data/parola.h"
 #include "data/semasurumu.h"
 #include "data/sqlfunctions.h"
@@ -147,9 +148,9 @@ bool ornekUrunleriEkle(const QString &folder, QString *error)
     // The samples stand in the shop (MAGAZA): a folder whose till has not chosen a place yet
     // remembers that one, so the till's search panel opens on them instead of an empty store.
     const QDir dir(folder);
-    if (ok && !QFileInfo::exists(dir.filePath(QStringLiteral("magaza.oto"))) &&
-        !QFileInfo::exists(dir.filePath(QStringLiteral("depo.oto")))) {
-        QFile flag(dir.filePath(QStringLiteral("magaza.oto")));
+    if (ok && !QFileInfo::exists(dir.filePath(MagazaBayragi)) &&
+        !QFileInfo::exists(dir.filePath(DepoBayragi))) {
+        QFile flag(dir.filePath(MagazaBayragi));
         if (flag.open(QIODevice::WriteOnly))
             flag.close();
     }

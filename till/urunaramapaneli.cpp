@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/turkish.h"
+#include "common/yerbayraklari.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -30,9 +31,6 @@
 #include <numeric>
 
 namespace {
-
-const QString MagazaDosyasi = QStringLiteral("magaza.oto");
-const QString DepoDosyasi = QStringLiteral("depo.oto");
 
 // Picture 1 of the panel's image list: a magnifier.
 QIcon aramaSimgesi()
@@ -222,7 +220,7 @@ void UrunAramaPaneli::Ac()
     show();
     raise();
     Q_EMIT acikDegisti(true);
-    const bool magaza = QFileInfo::exists(programPath(MagazaDosyasi));
+    const bool magaza = QFileInfo::exists(programPath(MagazaBayragi));
     (magaza ? Magazabtn : Depobtn)->setChecked(true);
     // Selecting the option works as a click on it: the flag files follow, the place list loads.
     yerSecildi(magaza);
@@ -242,8 +240,8 @@ void UrunAramaPaneli::yerSecildi(bool magaza)
 {
     QRadioButton *option = magaza ? Magazabtn : Depobtn;
     if (option->isChecked()) {
-        bayrakYaz(magaza ? MagazaDosyasi : DepoDosyasi);
-        QFile::remove(programPath(magaza ? DepoDosyasi : MagazaDosyasi));
+        bayrakYaz(magaza ? MagazaBayragi : DepoBayragi);
+        QFile::remove(programPath(magaza ? DepoBayragi : MagazaBayragi));
     }
     DepoMagazaUrunleriYukle();
 }
