@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -34,6 +35,22 @@ void ResimKutusu::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLabel::mouseDoubleClickEvent(event);
     Q_EMIT doubleClicked();
+}
+
+void ResimKutusu::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton &&
+        isSignalConnected(QMetaMethod::fromSignal(&ResimKutusu::clicked)))
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void ResimKutusu::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
 }
 
 TamEkran::TamEkran(QWidget *parent) : Pencere(parent)

@@ -21,9 +21,14 @@ public:
 
 Q_SIGNALS:
     void doubleClicked();
+    // A left click released over the picture; only a picture something listens to for clicks
+    // takes the press, so others leave it to their parents.
+    void clicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 class TamEkran : public Pencere

@@ -23,8 +23,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -102,7 +102,7 @@ QPixmap grupResmi()
 
 } // namespace
 
-urunler::urunler(QWidget *parent) : Pencere(parent), m_barkodKaynagi(rastgeleBarkodKaynagi())
+urunler::urunler(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("urunler"));
     setWindowTitle(QStringLiteral(" ÜRÜN STOK İŞLEMLERİ"));
@@ -360,114 +360,33 @@ void urunler::buildCard()
     Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
     Image2->setCursor(Qt::PointingHandCursor);
 
-    const auto kutu = [this](const char *ad) {
-        auto *k = adli(new MetinKutusu(urunpanel), QString::fromLatin1(ad));
-        k->setSelectOnFocus(true);
-        k->setFocusColor(OdakRengi);
-        return k;
-    };
-    barkodtxt = kutu("barkodtxt");
-    barkodtxt->setMaxTypedLength(20);
-    barkodtxt->setCentered(true);
-    uruntxt = kutu("uruntxt");
-    alistxt = kutu("alistxt");
-    satistxt = kutu("satistxt");
-    stoktxt = kutu("stoktxt");
-    kritiktxt = kutu("kritiktxt");
-    for (MetinKutusu *k : {alistxt, satistxt, stoktxt, kritiktxt}) {
-        k->setMaxTypedLength(7);
-        k->setCentered(true);
-        k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
-    }
-    grupcmb = adli(new QComboBox(urunpanel), QStringLiteral("grupcmb"));
-    depomagazacmb = adli(new QComboBox(urunpanel), QStringLiteral("depomagazacmb"));
-    depomagazacmb->addItems(urun::stokYerleri());
-    depomagazacmb->setCurrentIndex(-1);
-
-    Image3 = adli(new ResimKutusu(urunpanel), QStringLiteral("Image3"));
-    Image3->setFrameShape(QFrame::Box);
-    Image3->setFixedSize(180, 180);
-    Image4 = adli(new ResimKutusu(urunpanel), QStringLiteral("Image4"));
-    Image4->setPicture(QPixmap::fromImage(yerTutucuResim()));
-    Image4->hide();
-    islemid = adli(new QLabel(Kayit, urunpanel), QStringLiteral("islemid"));
-    islemid->hide();
-    Label7 = beyazEtiket(
-        QStringLiteral(
-            "Kar hesaplaması yapılmasını istemiyorsanız, Alış fiyatını sıfır \"0\" yapabilirsiniz."),
-        urunpanel);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setWordWrap(true);
-
-    Button4 = dugme("Button4", QStringLiteral("S&eç"), urunpanel);
-    jcbutton7 = dugme("jcbutton7", QStringLiteral("&Uygula"), urunpanel);
-    jcbutton8 = dugme("jcbutton8", QStringLiteral("&Vazgeç"), urunpanel);
+    kart = new UrunKartiDuzenleyici(
+        {QStringLiteral("&Uygula"), QStringLiteral("STOK KAYIT YERİ SEÇİN"), QStringLiteral("UYARI!"), false},
+        [this]() -> VeriBaglanti & { return *VeriBaglanti1; }, urunpanel);
+    kart->Image3->setFixedSize(180, 180);
     jcbutton9 = dugme("jcbutton9", QStringLiteral("?"), urunpanel);
     jcbutton9->setFixedWidth(34);
-    jcbutton12 = dugme("jcbutton12", QStringLiteral("Otomatik"), urunpanel);
+    kart->kritikYaninaKoy(jcbutton9);
+    islemid = adli(new QLabel(Kayit, urunpanel), QStringLiteral("islemid"));
+    islemid->hide();
 
     auto *ustSatir = new QHBoxLayout;
     ustSatir->addWidget(baslik, 1);
     ustSatir->addWidget(Image2);
-    auto *izgara = new QGridLayout;
-    izgara->addWidget(beyazEtiket(QStringLiteral("Ürün Barkodu"), urunpanel), 0, 0);
-    izgara->addWidget(barkodtxt, 0, 1, 1, 2);
-    izgara->addWidget(jcbutton12, 0, 3);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Ürün Cinsi"), urunpanel), 1, 0);
-    izgara->addWidget(uruntxt, 1, 1, 1, 3);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Alış Fiyatı"), urunpanel), 2, 0);
-    izgara->addWidget(alistxt, 2, 1);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Satış Fiyatı"), urunpanel), 2, 2);
-    izgara->addWidget(satistxt, 2, 3);
-    izgara->addWidget(Label7, 3, 0, 1, 4);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Stok"), urunpanel), 4, 0);
-    izgara->addWidget(stoktxt, 4, 1);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Kritik Stok"), urunpanel), 4, 2);
-    auto *kritikSatiri = new QHBoxLayout;
-    kritikSatiri->addWidget(kritiktxt, 1);
-    kritikSatiri->addWidget(jcbutton9);
-    izgara->addLayout(kritikSatiri, 4, 3);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Grup Kodu"), urunpanel), 5, 0);
-    izgara->addWidget(grupcmb, 5, 1);
-    izgara->addWidget(beyazEtiket(QStringLiteral("Stok Yeri"), urunpanel), 5, 2);
-    izgara->addWidget(depomagazacmb, 5, 3);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(jcbutton7);
-    dugmeler->addWidget(jcbutton8);
-    izgara->addLayout(dugmeler, 6, 0, 1, 4);
-    izgara->addWidget(Image3, 0, 4, 6, 1, Qt::AlignCenter);
-    izgara->addWidget(Button4, 6, 4);
-    izgara->addWidget(islemid, 7, 0);
-    izgara->setColumnStretch(1, 1);
-    izgara->setColumnStretch(3, 1);
     auto *panelDuzeni = new QVBoxLayout(urunpanel);
     panelDuzeni->setContentsMargins(0, 0, 0, 0);
     panelDuzeni->addLayout(ustSatir);
     auto *ic = new QVBoxLayout;
     ic->setContentsMargins(10, 6, 10, 10);
-    ic->addLayout(izgara);
+    ic->addWidget(kart);
     panelDuzeni->addLayout(ic);
     urunpanel->setFixedWidth(620);
     urunpanel->adjustSize();
     urunpanel->hide();
 
-    setTabOrder(barkodtxt, jcbutton12);
-    setTabOrder(jcbutton12, uruntxt);
-    setTabOrder(uruntxt, alistxt);
-    setTabOrder(alistxt, satistxt);
-    setTabOrder(satistxt, stoktxt);
-    setTabOrder(stoktxt, kritiktxt);
-    setTabOrder(kritiktxt, grupcmb);
-    setTabOrder(grupcmb, depomagazacmb);
-    setTabOrder(depomagazacmb, jcbutton7);
-    setTabOrder(jcbutton7, jcbutton8);
-
     connect(Image2, &ResimDugmesi::clicked, this, &urunler::kartiKapat);
-    connect(jcbutton8, &QPushButton::clicked, this, &urunler::kartiKapat);
-    connect(jcbutton7, &QPushButton::clicked, this, &urunler::jcbutton7_Click);
-    connect(jcbutton12, &QPushButton::clicked, this, &urunler::jcbutton12_Click);
-    connect(Button4, &QPushButton::clicked, this, &urunler::Button4_Click);
-    connect(Image3, &ResimKutusu::doubleClicked, this, &urunler::Image3_DblClick);
+    connect(kart->jcbutton8, &QPushButton::clicked, this, &urunler::kartiKapat);
+    connect(kart->jcbutton7, &QPushButton::clicked, this, &urunler::jcbutton7_Click);
     connect(jcbutton9, &QPushButton::clicked, this, [this] {
         platform::box(
             this,
@@ -640,13 +559,9 @@ void urunler::Form_Resize()
 
 void urunler::GrupYukle()
 {
-    grupcmb->clear();
     gruparacmb->clear();
-    if (const auto adlar = urunkarti::gruplar(*VeriBaglanti1)) {
-        grupcmb->addItems(*adlar);
+    if (const auto adlar = kart->GrupYukle())
         gruparacmb->addItems(*adlar);
-    }
-    grupcmb->setCurrentIndex(-1);
     gruparacmb->setCurrentIndex(-1);
 }
 
@@ -785,10 +700,9 @@ void urunler::jcbutton1_Click()
     urunpanel->show();
     urunpanel->raise();
     islemid->setText(Kayit);
-    setDefaultButton(jcbutton7);
-    setCancelButton(jcbutton8);
-    barkodtxt->setFocus();
-    resmiGoster(yerTutucuResim());
+    setDefaultButton(kart->jcbutton7);
+    setCancelButton(kart->jcbutton8);
+    kart->barkodtxt->setFocus();
     ListView1->setEnabled(false);
 }
 
@@ -810,45 +724,21 @@ void urunler::KaydiBul()
     }
     islemid->setText(Duzenle);
     m_duzenlenenAnahtar = anahtar;
-    barkodtxt->setText(kayit->barkod);
-    uruntxt->setText(kayit->uruncinsi);
-    alistxt->setText(kayit->alfiyat);
-    satistxt->setText(kayit->satfiyat);
-    stoktxt->setText(kayit->stok);
-    kritiktxt->setText(kayit->kritikstok);
-    // A stored group or place missing from its list stays the product's own: it is added to the
-    // list for this card, so a save writes it back instead of another product's choice.
-    for (const auto &[liste, deger] :
-         {std::pair{grupcmb, kayit->grupkodu}, std::pair{depomagazacmb, kayit->depomagaza}}) {
-        int yer = liste->findText(deger, Qt::MatchExactly);
-        if (yer < 0 && !deger.isEmpty()) {
-            liste->addItem(deger);
-            yer = liste->count() - 1;
-        }
-        liste->setCurrentIndex(yer);
-    }
-    const QImage resim = kayitliUrunResmi(kayit->barkod);
-    resmiGoster(resim.isNull() ? yerTutucuResim() : resim);
+    kart->doldur(*kayit);
 
     urunpanel->show();
     urunpanel->raise();
     zampanel->hide();
-    setDefaultButton(jcbutton7);
-    setCancelButton(jcbutton8);
+    setDefaultButton(kart->jcbutton7);
+    setCancelButton(kart->jcbutton8);
     ListView1->setEnabled(false);
-    barkodtxt->setFocus();
+    kart->barkodtxt->setFocus();
 }
 
 void urunler::KutuTemizle()
 {
-    barkodtxt->clear();
-    uruntxt->clear();
-    alistxt->setText(urun::BosFiyat);
-    satistxt->setText(urun::BosFiyat);
-    stoktxt->setText(QStringLiteral("0"));
-    kritiktxt->setText(QStringLiteral("0"));
+    kart->KutuTemizle();
     urunbul->clear();
-    resmiGoster(yerTutucuResim());
 }
 
 void urunler::kartiGizle()
@@ -869,114 +759,14 @@ void urunler::kartiKapat()
     ListView1->setEnabled(true);
 }
 
-void urunler::resmiGoster(const QImage &resim)
-{
-    m_kartResmi = resim;
-    Image3->setPicture(QPixmap::fromImage(resim));
-}
-
-void urunler::Button4_Click()
-{
-    const QString dosya = platform::current().openFileName(
-        this, QString(), QString(), QStringLiteral("Resim Dosyaları (*.jpg *.bmp *.gif)"));
-    if (dosya.isEmpty()) {
-        resmiGoster(yerTutucuResim());
-        return;
-    }
-    if (const QString engel = secilendosya::okumaEngeli(dosya); !engel.isEmpty()) {
-        platform::box(this, engel, UyariBasligi, platform::Icon::Critical);
-        return;
-    }
-    QImageReader okuyucu(dosya);
-    okuyucu.setDecideFormatFromContent(true);
-    okuyucu.setAutoTransform(true);
-    const QImage resim = okuyucu.read();
-    // A file that is no picture leaves the card's picture as it is.
-    if (!resim.isNull())
-        resmiGoster(resim);
-}
-
-void urunler::Image3_DblClick()
-{
-    if (m_kartResmi.isNull())
-        return;
-    TamEkran tam(this);
-    tam.Image1->setPicture(QPixmap::fromImage(m_kartResmi));
-    modalAc(&tam);
-}
-
-void urunler::BARKODOLUSTUR()
-{
-    const BarkodTamamlama sonuc = ::BARKODOLUSTUR(barkodtxt->text());
-    if (!sonuc.tamam()) {
-        UyariGoster(sonuc.uyari, this);
-        barkodtxt->setFocus();
-        return;
-    }
-    barkodtxt->setText(sonuc.kod);
-    uruntxt->setFocus();
-}
-
-void urunler::jcbutton12_Click()
-{
-    // Only a code no product has yet goes into the box, so the save cannot refuse it later.
-    const QString kod = otomatikBarkod(*VeriBaglanti1, m_barkodKaynagi);
-    if (kod.isEmpty()) {
-        UyariGoster(QStringLiteral("OTOMATİK BARKOD OLUŞTURULAMADI."), this);
-        barkodtxt->setFocus();
-        return;
-    }
-    barkodtxt->setText(kod);
-    BARKODOLUSTUR();
-}
-
-QWidget *urunler::alanKutusu(urun::Alan alan) const
-{
-    switch (alan) {
-    case urun::Alan::Barkod:
-        return barkodtxt;
-    case urun::Alan::UrunCinsi:
-        return uruntxt;
-    case urun::Alan::AlisFiyati:
-        return alistxt;
-    case urun::Alan::SatisFiyati:
-        return satistxt;
-    case urun::Alan::Stok:
-        return stoktxt;
-    case urun::Alan::KritikStok:
-        return kritiktxt;
-    case urun::Alan::GrupKodu:
-        return grupcmb;
-    case urun::Alan::DepoMagaza:
-        return depomagazacmb;
-    }
-    return barkodtxt;
-}
-
 void urunler::jcbutton7_Click()
 {
     // The barcode is stored without blanks around it; the checks and the picture use that form.
-    const QString barkod = barkodtxt->text().trimmed();
-    urun::UrunKaydi kayit{
-        barkod,          uruntxt->text(),   alistxt->text(),        satistxt->text(),
-        stoktxt->text(), kritiktxt->text(), grupcmb->currentText(), depomagazacmb->currentText()};
-    if (const auto hata = urun::yeniUrunuDenetle(kayit, QStringLiteral("STOK KAYIT YERİ SEÇİN"))) {
-        platform::box(this, hata->metin, UyariBasligi, platform::Icon::Critical);
-        alanKutusu(hata->alan)->setFocus();
+    const QString barkod = kart->barkodtxt->text().trimmed();
+    const std::optional<urun::UrunKaydi> denetlenen = kart->denetle(barkod);
+    if (!denetlenen)
         return;
-    }
-    if (alistxt->text().isEmpty()) {
-        alistxt->setText(urun::BosFiyat);
-        platform::box(this, QStringLiteral("ALIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
-                      QString(), platform::Icon::Information);
-    }
-    if (satistxt->text().isEmpty()) {
-        satistxt->setText(urun::BosFiyat);
-        platform::box(this, QStringLiteral("SATIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
-                      QString(), platform::Icon::Information);
-    }
-    kayit.alfiyat = alistxt->text();
-    kayit.satfiyat = satistxt->text();
+    const urun::UrunKaydi &kayit = *denetlenen;
 
     if (islemid->text() == Duzenle) {
         // An update the database refused leaves the card open as it is, picture file included;
@@ -985,52 +775,21 @@ void urunler::jcbutton7_Click()
         if (sonuc == Guncelleme::Yazilamadi)
             return;
         if (sonuc == Guncelleme::Yazildi)
-            ResimEkle(barkod);
+            kart->ResimEkle(barkod);
         urunbul->setText(barkod);
         UrunAra();
         KutuTemizle();
         kartiGizle();
     } else {
         // The picture follows the row: a refused or declined add leaves every file as it was.
-        if (UrunEkle(kayit))
-            ResimEkle(barkod);
+        if (kart->UrunEkle(kayit))
+            kart->ResimEkle(barkod);
         urunbul->setText(barkod);
         UrunAra();
         KutuTemizle();
-        barkodtxt->setFocus();
+        kart->barkodtxt->setFocus();
     }
     ListView1->setEnabled(true);
-}
-
-int urunler::UrunKodVArmi(const QString &barkod)
-{
-    const auto adlar = urun::barkodluUrunler(*VeriBaglanti1, barkod);
-    // A lookup that failed has shown its own box; it must not let a second product in.
-    if (!adlar)
-        return 1;
-    for (const QString &ad : *adlar)
-        platform::box(this, QStringLiteral("Bu ürün kodu ") + ad + QStringLiteral(" için tanımlanmıştır."),
-                      QStringLiteral("BİLGİ"), platform::Icon::Information);
-    return adlar->isEmpty() ? 0 : 1;
-}
-
-bool urunler::UrunEkle(const urun::UrunKaydi &girdi)
-{
-    if (UrunKodVArmi(girdi.barkod) == 1) {
-        barkodtxt->setFocus();
-        return false;
-    }
-    if (!platform::ask(this, QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"), QStringLiteral("UYARI!")))
-        return false;
-    urun::UrunKaydi kayit = girdi;
-    kayit.uruncinsi = urun::yeniUrunAdi(girdi.uruncinsi);
-    VeriBaglanti &vb = *VeriBaglanti1;
-    if (urun::urunEkle(vb, kayit))
-        return true;
-    if (vb.bagli())
-        platform::box(this, QStringLiteral("ÜRÜN KAYDEDİLEMEDİ.\n") + vb.sonHata(), UyariBasligi,
-                      platform::Icon::Critical);
-    return false;
 }
 
 urunler::Guncelleme urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
@@ -1046,11 +805,6 @@ urunler::Guncelleme urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
     }
     islemid->setText(Kayit);
     return Guncelleme::Yazildi;
-}
-
-bool urunler::ResimEkle(const QString &barkod)
-{
-    return urunResmiKaydet(barkod, m_kartResmi);
 }
 
 // --- bulk price change ---------------------------------------------------------------------
@@ -1178,7 +932,7 @@ void urunler::Sifirla()
 void urunler::sifrePaneliniKapat()
 {
     Picture3->kapat();
-    setDefaultButton(urunpanel->isHidden() ? static_cast<QAbstractButton *>(urunsec) : jcbutton7);
+    setDefaultButton(urunpanel->isHidden() ? static_cast<QAbstractButton *>(urunsec) : kart->jcbutton7);
     urunbul->setFocus();
 }
 

@@ -12,8 +12,8 @@
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
-#include "products/otomatikbarkod.h"
 #include "products/urunislemleri.h"
+#include "products/urunkartiduzenleyici.h"
 #include "products/urunlistesi.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ public:
     void setFirmaAdi(const QString &firmaAdi) { m_firmaAdi = firmaAdi; }
     QString firmaAdi() const { return m_firmaAdi; }
     // The draws behind "Otomatik"; tests set a fixed sequence.
-    void setBarkodKaynagi(BarkodKaynagi kaynak) { m_barkodKaynagi = std::move(kaynak); }
+    void setBarkodKaynagi(BarkodKaynagi kaynak) { kart->setBarkodKaynagi(std::move(kaynak)); }
 
     // The list loaders; each lists afresh and rewrites the totals.
     void UrunAra();
@@ -63,9 +63,9 @@ public:
     void Sifirla();
     void StoklariSifirla();
 
-    void BARKODOLUSTUR();
+    void BARKODOLUSTUR() { kart->BARKODOLUSTUR(); }
     // The picture the save writes (the card's, at its own size).
-    QImage kartResmi() const { return m_kartResmi; }
+    QImage kartResmi() const { return kart->resim(); }
 
     UrunlerModeli *model() const { return m_model; }
     // The key of the list's selected row (its first row when none is selected); 0 with no rows.
@@ -107,26 +107,13 @@ public:
     QLabel *csayi;
     QLabel *Label14; // ticked rows
 
-    // The card editor.
+    // The card editor: the panel with its heading and close icon around the card (its boxes and
+    // buttons under the names the window has always given them).
     QFrame *urunpanel;
     ResimDugmesi *Image2; // close icon
-    MetinKutusu *barkodtxt;
-    MetinKutusu *uruntxt;
-    MetinKutusu *alistxt;
-    MetinKutusu *satistxt;
-    MetinKutusu *stoktxt;
-    MetinKutusu *kritiktxt;
-    QComboBox *grupcmb;
-    QComboBox *depomagazacmb;
-    ResimKutusu *Image3; // the card's picture
-    ResimKutusu *Image4; // hidden: the placeholder
-    QLabel *islemid;     // hidden: "KAYIT" or "DUZENLE"
-    QLabel *Label7;      // hint under the prices
-    Dugme *Button4;      // "S&eç": picture file
-    Dugme *jcbutton7;    // "&Uygula"
-    Dugme *jcbutton8;    // "&Vazgeç"
-    Dugme *jcbutton9;    // "?"
-    Dugme *jcbutton12;   // "Otomatik"
+    UrunKartiDuzenleyici *kart;
+    QLabel *islemid;  // hidden: "KAYIT" or "DUZENLE"
+    Dugme *jcbutton9; // "?" beside the critical stock
 
     // The bulk price panel.
     QFrame *zampanel;
@@ -199,23 +186,13 @@ private:
     void kartiKapat();
     void kartiGizle();
     void ListView1_MouseDown(const QPoint &pos);
-    void Button4_Click();
-    void Image3_DblClick();
     void jcbutton7_Click();
-    void jcbutton12_Click();
-    bool UrunEkle(const urun::UrunKaydi &kayit);
     // Written, answered No, or refused by the database (said in a box).
     enum class Guncelleme { Yazildi, Hayir, Yazilamadi };
     Guncelleme UrunDuzenle(const urun::UrunKaydi &kayit);
-    int UrunKodVArmi(const QString &barkod);
-    bool ResimEkle(const QString &barkod);
-    void resmiGoster(const QImage &resim);
-    QWidget *alanKutusu(urun::Alan alan) const;
 
     UrunlerModeli *m_model = nullptr;
     QString m_firmaAdi;
-    BarkodKaynagi m_barkodKaynagi;
-    QImage m_kartResmi;
     // The product the card was opened on: the key is fixed when the card opens, so a save
     // never writes over another product.
     QString m_duzenlenenAnahtar;

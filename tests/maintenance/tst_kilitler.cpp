@@ -135,10 +135,10 @@ void TestKilitler::chosenDatabaseFileIsNeverRead()
         w.jcbutton4->click();
     } else if (pencere == QLatin1String("urunresmi")) {
         urunler w;
-        w.Button4->click();
+        w.kart->Button4->click();
     } else if (pencere == QLatin1String("hizliekle")) {
         hizliuruneklefrm w;
-        w.Button4->click();
+        w.kart->Button4->click();
     } else if (pencere == QLatin1String("excel")) {
         exceldenstokaktarfrm w;
         w.Button4->click();

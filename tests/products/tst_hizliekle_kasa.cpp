@@ -65,15 +65,15 @@ void TestHizliEkleKasa::scanQuickAddScanAgain()
             return;
         }
         offered = f->barkodtxt->text();
-        f->uruntxt->setText(QStringLiteral("yeni ürün"));
-        f->alistxt->setText(QStringLiteral("1"));
-        f->satistxt->setText(price);
-        f->stoktxt->setText(QStringLiteral("50"));
-        f->kritiktxt->setText(QStringLiteral("5"));
-        f->grupcmb->setCurrentIndex(0);
-        f->depomagazacmb->setCurrentIndex(1);
-        f->jcbutton7->click();
-        f->jcbutton8->click();
+        f->kart->uruntxt->setText(QStringLiteral("yeni ürün"));
+        f->kart->alistxt->setText(QStringLiteral("1"));
+        f->kart->satistxt->setText(price);
+        f->kart->stoktxt->setText(QStringLiteral("50"));
+        f->kart->kritiktxt->setText(QStringLiteral("5"));
+        f->kart->grupcmb->setCurrentIndex(0);
+        f->kart->depomagazacmb->setCurrentIndex(1);
+        f->kart->jcbutton7->click();
+        f->kart->jcbutton8->click();
     };
 
     const auto scan = [&till](const QString &code) {

@@ -84,13 +84,13 @@ void TestHizliUrunEkle::fill(hizliuruneklefrm &f, const QString &name, const QSt
                              const QString &satis, const QString &stok, const QString &kritik, int group,
                              int place)
 {
-    f.uruntxt->setText(name);
-    f.alistxt->setText(alis);
-    f.satistxt->setText(satis);
-    f.stoktxt->setText(stok);
-    f.kritiktxt->setText(kritik);
-    f.grupcmb->setCurrentIndex(group);
-    f.depomagazacmb->setCurrentIndex(place);
+    f.kart->uruntxt->setText(name);
+    f.kart->alistxt->setText(alis);
+    f.kart->satistxt->setText(satis);
+    f.kart->stoktxt->setText(stok);
+    f.kart->kritiktxt->setText(kritik);
+    f.kart->grupcmb->setCurrentIndex(group);
+    f.kart->depomagazacmb->setCurrentIndex(place);
 }
 
 void TestHizliUrunEkle::openedByTheTill()
@@ -107,16 +107,16 @@ void TestHizliUrunEkle::openedByTheTill()
         code = f->barkodtxt->text();
         selected = f->barkodtxt->selectedText();
         focus = focused(*f);
-        prices = f->alistxt->text() + QLatin1Char('/') + f->satistxt->text();
-        stocks = f->stoktxt->text() + QLatin1Char('/') + f->kritiktxt->text();
-        for (int i = 0; i < f->grupcmb->count(); ++i)
-            groups.append(f->grupcmb->itemText(i));
-        group = f->grupcmb->currentIndex();
-        place = f->depomagazacmb->currentIndex();
+        prices = f->kart->alistxt->text() + QLatin1Char('/') + f->kart->satistxt->text();
+        stocks = f->kart->stoktxt->text() + QLatin1Char('/') + f->kart->kritiktxt->text();
+        for (int i = 0; i < f->kart->grupcmb->count(); ++i)
+            groups.append(f->kart->grupcmb->itemText(i));
+        group = f->kart->grupcmb->currentIndex();
+        place = f->kart->depomagazacmb->currentIndex();
         preview = f->onizleme() == yerTutucuResim() ? QStringLiteral("placeholder") : QStringLiteral("other");
         // Esc closes it without writing anything.
-        f->uruntxt->setText(QStringLiteral("ÇAY"));
-        QTest::keyClick(f->uruntxt, Qt::Key_Escape);
+        f->kart->uruntxt->setText(QStringLiteral("ÇAY"));
+        QTest::keyClick(f->kart->uruntxt, Qt::Key_Escape);
     };
     {
         hizliuruneklefrm f(&till);
@@ -215,9 +215,9 @@ void TestHizliUrunEkle::checks()
     QFETCH(QString, focus);
     auto f = open(boxes[0]);
     fill(*f, boxes[1], boxes[2], boxes[3], boxes[4], boxes[5], group, place);
-    f->jcbutton12->setFocus();
+    f->kart->jcbutton12->setFocus();
 
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
 
     QCOMPARE((*m_scripted)->boxes.size(), 1);
     const platform::ShownBox shown = (*m_scripted)->boxes.first();
@@ -228,11 +228,11 @@ void TestHizliUrunEkle::checks()
     // Nothing written, every box as it was.
     QCOMPARE(productCount(), 0);
     QVERIFY(!QDir(m_folder->file(QStringLiteral("UrunResim"))).exists());
-    QCOMPARE(QStringList({f->barkodtxt->text(), f->uruntxt->text(), f->alistxt->text(), f->satistxt->text(),
-                          f->stoktxt->text(), f->kritiktxt->text()}),
+    QCOMPARE(QStringList({f->barkodtxt->text(), f->kart->uruntxt->text(), f->kart->alistxt->text(),
+                          f->kart->satistxt->text(), f->kart->stoktxt->text(), f->kart->kritiktxt->text()}),
              boxes);
-    QCOMPARE(f->grupcmb->currentIndex(), group);
-    QCOMPARE(f->depomagazacmb->currentIndex(), place);
+    QCOMPARE(f->kart->grupcmb->currentIndex(), group);
+    QCOMPARE(f->kart->depomagazacmb->currentIndex(), place);
 }
 
 void TestHizliUrunEkle::emptyPrices_data()
@@ -268,7 +268,7 @@ void TestHizliUrunEkle::emptyPrices()
     auto f = open(QStringLiteral("8690000000012"));
     fill(*f, QStringLiteral("SU"), alis, satis, QStringLiteral("1"), QStringLiteral("0"), 0, 0);
 
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
 
     QStringList expected = messages;
     expected.append(QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"));
@@ -284,21 +284,21 @@ void TestHizliUrunEkle::emptyPrices()
 void TestHizliUrunEkle::productAdded()
 {
     auto f = open(QStringLiteral("  8690000000012 "));
-    f->uruntxt->setText(QStringLiteral("çay iı 1kg "));
+    f->kart->uruntxt->setText(QStringLiteral("çay iı 1kg "));
     // The number boxes take digits and one comma only.
-    for (MetinKutusu *box : {f->alistxt, f->satistxt, f->stoktxt, f->kritiktxt})
+    for (MetinKutusu *box : {f->kart->alistxt, f->kart->satistxt, f->kart->stoktxt, f->kart->kritiktxt})
         box->clear();
-    QTest::keyClicks(f->alistxt, QStringLiteral("12,5"));
-    QTest::keyClicks(f->satistxt, QStringLiteral("1a5 -."));
-    QTest::keyClicks(f->stoktxt, QStringLiteral("2,5,0"));
-    QTest::keyClicks(f->kritiktxt, QStringLiteral("3"));
-    QCOMPARE(f->satistxt->text(), QStringLiteral("15"));
-    QCOMPARE(f->stoktxt->text(), QStringLiteral("2,50"));
-    f->grupcmb->setCurrentIndex(f->grupcmb->findText(QStringLiteral("FIRIN")));
-    f->depomagazacmb->setCurrentIndex(f->depomagazacmb->findText(QStringLiteral("DEPO")));
+    QTest::keyClicks(f->kart->alistxt, QStringLiteral("12,5"));
+    QTest::keyClicks(f->kart->satistxt, QStringLiteral("1a5 -."));
+    QTest::keyClicks(f->kart->stoktxt, QStringLiteral("2,5,0"));
+    QTest::keyClicks(f->kart->kritiktxt, QStringLiteral("3"));
+    QCOMPARE(f->kart->satistxt->text(), QStringLiteral("15"));
+    QCOMPARE(f->kart->stoktxt->text(), QStringLiteral("2,50"));
+    f->kart->grupcmb->setCurrentIndex(f->kart->grupcmb->findText(QStringLiteral("FIRIN")));
+    f->kart->depomagazacmb->setCurrentIndex(f->kart->depomagazacmb->findText(QStringLiteral("DEPO")));
 
     // Enter adds, wherever the focus is.
-    QTest::keyClick(f->uruntxt, Qt::Key_Return);
+    QTest::keyClick(f->kart->uruntxt, Qt::Key_Return);
 
     const platform::ShownBox question = (*m_scripted)->boxes.value(0);
     QCOMPARE((*m_scripted)->boxes.size(), 1);
@@ -316,18 +316,18 @@ void TestHizliUrunEkle::productAdded()
              yerTutucuResim().convertToFormat(QImage::Format_RGB32));
 
     // Ready for the next product: boxes reset, group and storage place kept.
-    QCOMPARE(QStringList({f->barkodtxt->text(), f->uruntxt->text(), f->alistxt->text(), f->satistxt->text(),
-                          f->stoktxt->text(), f->kritiktxt->text()}),
+    QCOMPARE(QStringList({f->barkodtxt->text(), f->kart->uruntxt->text(), f->kart->alistxt->text(),
+                          f->kart->satistxt->text(), f->kart->stoktxt->text(), f->kart->kritiktxt->text()}),
              QStringList({"", "", "0,00", "0,00", "0", "0"}));
-    QCOMPARE(f->grupcmb->currentText(), QStringLiteral("FIRIN"));
-    QCOMPARE(f->depomagazacmb->currentText(), QStringLiteral("DEPO"));
+    QCOMPARE(f->kart->grupcmb->currentText(), QStringLiteral("FIRIN"));
+    QCOMPARE(f->kart->depomagazacmb->currentText(), QStringLiteral("DEPO"));
     QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
     QVERIFY(f->isVisible());
 
     // A second product in the same opening keeps them.
     f->barkodtxt->setText(QStringLiteral("8690000000029"));
-    f->uruntxt->setText(QStringLiteral("SİMİT"));
-    f->jcbutton7->click();
+    f->kart->uruntxt->setText(QStringLiteral("SİMİT"));
+    f->kart->jcbutton7->click();
     QCOMPARE(
         m_folder->value(QStringLiteral("SELECT grupkodu || '/' || depomagaza FROM URUNLER WHERE barkod = ?"),
                         {QStringLiteral("8690000000029")}),
@@ -339,7 +339,7 @@ void TestHizliUrunEkle::weighedCodeStoredByKey()
     auto f = open(QStringLiteral("2812345012504"));
     fill(*f, QStringLiteral("PEYNİR"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("10"),
          QStringLiteral("1"), 0, 1);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE(m_folder->value(QStringLiteral("SELECT barkod FROM URUNLER")), QStringLiteral("2812345"));
     QVERIFY(QFile::exists(m_folder->file(QStringLiteral("UrunResim/2812345.jpg"))));
 
@@ -348,7 +348,7 @@ void TestHizliUrunEkle::weighedCodeStoredByKey()
     fill(*f, QStringLiteral("PEYNİR"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("10"),
          QStringLiteral("1"), 0, 1);
     (*m_scripted)->clear();
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"Bu ürün kodu PEYNİR için tanımlanmıştır."}));
     QCOMPARE(productCount(), 1);
 }
@@ -386,7 +386,7 @@ void TestHizliUrunEkle::pictureFileName()
     auto f = open(typed);
     fill(*f, QStringLiteral("KALEM"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 0, 0);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
 
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"EKLEMEK İSTİYOR MUSUNUZ?"}));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT barkod FROM URUNLER")), stored);
@@ -404,7 +404,7 @@ void TestHizliUrunEkle::insertRefused()
     auto f = open(QStringLiteral("8690000000012"));
     fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 0, 0);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
 
     QCOMPARE((*m_scripted)->boxes.size(), 2);
     const platform::ShownBox refused = (*m_scripted)->boxes.at(1);
@@ -422,7 +422,7 @@ void TestHizliUrunEkle::insertRefused()
     f->barkodtxt->setText(QStringLiteral("8690000000029"));
     fill(*f, QStringLiteral("AYRAN"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"),
          QStringLiteral("2"), 1, 1);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
                                            "grupkodu, depomagaza FROM URUNLER")),
              QVector<QStringList>({{"8690000000029", "AYRAN", "3", "4", "6", "2", "FIRIN", "MAGAZA"}}));
@@ -436,17 +436,17 @@ void TestHizliUrunEkle::noConnection()
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("data.pvx"))));
     auto f = open(QStringLiteral("8690000000012"));
     QVERIFY(!f->VeriBaglanti1->bagli());
-    QCOMPARE(f->grupcmb->count(), 0);
+    QCOMPARE(f->kart->grupcmb->count(), 0);
     fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), -1, 0);
     (*m_scripted)->clear();
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"BİR ÜRÜN GRUP KODU SEÇİN"}));
     QCOMPARE(focused(*f), QStringLiteral("grupcmb"));
 
     (*m_scripted)->clear();
     f->setBarkodKaynagi([] { return qint64(27182818284); });
-    f->jcbutton12->click();
+    f->kart->jcbutton12->click();
     QCOMPARE(f->barkodtxt->text(), QStringLiteral("8690000000012"));
     QVERIFY(!(*m_scripted)->boxes.isEmpty());
     QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
@@ -467,7 +467,7 @@ void TestHizliUrunEkle::duplicateBarcode()
     auto f = open(QStringLiteral(" 111"));
     fill(*f, QStringLiteral("AYRAN"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 0, 0);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
 
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"Bu ürün kodu SÜT için tanımlanmıştır.",
                                                      "Bu ürün kodu SÜT YAĞLI için tanımlanmıştır."}));
@@ -480,7 +480,7 @@ void TestHizliUrunEkle::duplicateBarcode()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QCOMPARE(f->barkodtxt->text(), QString());
-    QCOMPARE(f->uruntxt->text(), QString());
+    QCOMPARE(f->kart->uruntxt->text(), QString());
     QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
 }
 
@@ -490,13 +490,13 @@ void TestHizliUrunEkle::declined()
     auto f = open(QStringLiteral("8690000000012"));
     fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 1, 0);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"EKLEMEK İSTİYOR MUSUNUZ?"}));
     QCOMPARE(productCount(), 0);
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"))));
     QCOMPARE(f->barkodtxt->text(), QString());
-    QCOMPARE(f->alistxt->text(), QStringLiteral("0,00"));
-    QCOMPARE(f->grupcmb->currentIndex(), 1);
+    QCOMPARE(f->kart->alistxt->text(), QStringLiteral("0,00"));
+    QCOMPARE(f->kart->grupcmb->currentIndex(), 1);
 }
 
 void TestHizliUrunEkle::chosenPicture()
@@ -513,11 +513,11 @@ void TestHizliUrunEkle::chosenPicture()
 
     auto f = open(QStringLiteral("8690000000012"));
     (*m_scripted)->fileNames.enqueue(pictureFile);
-    f->Button4->click();
+    f->kart->Button4->click();
     QCOMPARE(f->onizleme().size(), QSize(40, 30));
     // A file that is no picture leaves the preview as it is, silently.
     (*m_scripted)->fileNames.enqueue(notAPicture);
-    f->Button4->click();
+    f->kart->Button4->click();
     QCOMPARE(f->onizleme().size(), QSize(40, 30));
     QVERIFY((*m_scripted)->boxes.isEmpty());
 
@@ -528,22 +528,22 @@ void TestHizliUrunEkle::chosenPicture()
             shown = full->Image1->pixmap().size();
         dialog->reject();
     };
-    QTest::mouseClick(f->Image3, Qt::LeftButton);
+    QTest::mouseClick(f->kart->Image3, Qt::LeftButton);
     QCOMPARE((*m_scripted)->modalCount, 1);
     QCOMPARE(shown, QSize(40, 30));
 
     fill(*f, QStringLiteral("ELMA"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), 0, 0);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE(kayitliUrunResmi(QStringLiteral("8690000000012")).convertToFormat(QImage::Format_RGB32), chosen);
     // After the add the preview shows the placeholder again.
     QCOMPARE(f->onizleme(), yerTutucuResim());
 
     // Cancelling the picker puts the placeholder back.
     (*m_scripted)->fileNames.enqueue(pictureFile);
-    f->Button4->click();
+    f->kart->Button4->click();
     QCOMPARE(f->onizleme().size(), QSize(40, 30));
-    f->Button4->click();
+    f->kart->Button4->click();
     QCOMPARE(f->onizleme(), yerTutucuResim());
 }
 
@@ -554,7 +554,7 @@ void TestHizliUrunEkle::automaticBarcode()
     const QList<qint64> draws{27182818284, 27182818284, 1414213562};
     int drawn = 0;
     f->setBarkodKaynagi([&] { return draws.at(drawn++); });
-    f->jcbutton12->click();
+    f->kart->jcbutton12->click();
     // The till's code is replaced by a code no product has yet.
     QCOMPARE(f->barkodtxt->text(), QStringLiteral("8614142135623"));
     QCOMPARE(focused(*f), QStringLiteral("uruntxt"));
@@ -573,10 +573,10 @@ void TestHizliUrunEkle::noGroups()
 {
     m_folder->exec(QStringLiteral("DELETE FROM URUN_GRUPKODU"));
     auto f = open(QStringLiteral("8690000000012"));
-    QCOMPARE(f->grupcmb->count(), 0);
+    QCOMPARE(f->kart->grupcmb->count(), 0);
     fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
          QStringLiteral("1"), -1, 0);
-    f->jcbutton7->click();
+    f->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList({"BİR ÜRÜN GRUP KODU SEÇİN"}));
     QCOMPARE(productCount(), 0);
 }

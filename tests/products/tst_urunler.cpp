@@ -124,14 +124,14 @@ void TestUrunler::fillCard(urunler &w, const QString &barkod, const QString &ad,
                            const QString &satis, const QString &stok, const QString &kritik, int grup,
                            int yer)
 {
-    w.barkodtxt->setText(barkod);
-    w.uruntxt->setText(ad);
-    w.alistxt->setText(alis);
-    w.satistxt->setText(satis);
-    w.stoktxt->setText(stok);
-    w.kritiktxt->setText(kritik);
-    w.grupcmb->setCurrentIndex(grup);
-    w.depomagazacmb->setCurrentIndex(yer);
+    w.kart->barkodtxt->setText(barkod);
+    w.kart->uruntxt->setText(ad);
+    w.kart->alistxt->setText(alis);
+    w.kart->satistxt->setText(satis);
+    w.kart->stoktxt->setText(stok);
+    w.kart->kritiktxt->setText(kritik);
+    w.kart->grupcmb->setCurrentIndex(grup);
+    w.kart->depomagazacmb->setCurrentIndex(yer);
 }
 
 void TestUrunler::opening()
@@ -156,7 +156,7 @@ void TestUrunler::opening()
         gruplar.append(w->gruparacmb->itemText(i));
     QCOMPARE(gruplar, (QStringList{QStringLiteral("İÇECEK"), QStringLiteral("ŞARKÜTERİ"),
                                    QStringLiteral("TEMEL GIDA")}));
-    QCOMPARE(w->grupcmb->count(), 3);
+    QCOMPARE(w->kart->grupcmb->count(), 3);
     QCOMPARE(w->ListView1->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Ktirik Stok"));
     // The row's tag is the product's key.
     const QString anahtar =
@@ -439,7 +439,7 @@ void TestUrunler::cardChecks()
     const int once = productCount();
     QTest::keyClick(w->urunbul, Qt::Key_F2);
     fillCard(*w, kutular[0], kutular[1], kutular[2], kutular[3], kutular[4], kutular[5], grup, yer);
-    QTest::keyClick(w->uruntxt, Qt::Key_Return);
+    QTest::keyClick(w->kart->uruntxt, Qt::Key_Return);
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{mesaj});
     QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("UYARI"));
     QCOMPARE((*m_scripted)->boxes.first().icon, platform::Icon::Critical);
@@ -453,7 +453,7 @@ void TestUrunler::emptyPrices()
     auto w = open();
     w->jcbutton1->click();
     fillCard(*w, "555", "boş fiyat", "", "");
-    w->jcbutton7->click();
+    w->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(),
              (QStringList{QStringLiteral("ALIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
                           QStringLiteral("SATIŞ FİYATI YAZMADIĞINIZ İÇİN 0,00 OLARAK TANIMLANACAK"),
@@ -468,24 +468,37 @@ void TestUrunler::addThenFind()
     QTest::keyClick(w->urunbul, Qt::Key_F2);
     QVERIFY(!w->urunpanel->isHidden());
     QVERIFY(!w->ListView1->isEnabled());
-    QCOMPARE(w->defaultButton(), w->jcbutton7);
-    QCOMPARE(w->cancelButton(), w->jcbutton8);
+    QCOMPARE(w->defaultButton(), w->kart->jcbutton7);
+    QCOMPARE(w->cancelButton(), w->kart->jcbutton8);
     QCOMPARE(focused(*w), QStringLiteral("barkodtxt"));
-    QTest::keyClicks(w->barkodtxt, QStringLiteral(" 8680000000017 "));
-    w->uruntxt->typeText(QStringLiteral("süzme peynir"));
-    w->alistxt->clear();
-    QTest::keyClicks(w->alistxt, QStringLiteral("40,5.-0"));
-    w->satistxt->clear();
-    QTest::keyClicks(w->satistxt, QStringLiteral("55,,25"));
-    w->grupcmb->setCurrentIndex(w->grupcmb->findText(QStringLiteral("ŞARKÜTERİ")));
-    w->depomagazacmb->setCurrentIndex(1);
+    QTest::keyClicks(w->kart->barkodtxt, QStringLiteral(" 8680000000017 "));
+    w->kart->uruntxt->typeText(QStringLiteral("süzme peynir"));
+    w->kart->alistxt->clear();
+    QTest::keyClicks(w->kart->alistxt, QStringLiteral("40,5.-0"));
+    w->kart->satistxt->clear();
+    QTest::keyClicks(w->kart->satistxt, QStringLiteral("55,,25"));
+    w->kart->grupcmb->setCurrentIndex(w->kart->grupcmb->findText(QStringLiteral("ŞARKÜTERİ")));
+    w->kart->depomagazacmb->setCurrentIndex(1);
     QImage resim(40, 30, QImage::Format_RGB32);
     resim.fill(Qt::blue);
     const QString dosya = m_folder->file(QStringLiteral("peynir.png"));
     QVERIFY(resim.save(dosya));
     (*m_scripted)->fileNames.enqueue(dosya);
-    w->Button4->click();
-    QTest::keyClick(w->uruntxt, Qt::Key_Return);
+    w->kart->Button4->click();
+    // Here a double-click on the card's picture shows it full size; a click shows nothing.
+    QSize gosterilen;
+    (*m_scripted)->onModal = [&gosterilen](QDialog *pencere) {
+        if (auto *tam = qobject_cast<TamEkran *>(pencere))
+            gosterilen = tam->Image1->pixmap().size();
+        pencere->reject();
+    };
+    const int acilan = (*m_scripted)->modalCount;
+    QTest::mouseClick(w->kart->Image3, Qt::LeftButton);
+    QCOMPARE((*m_scripted)->modalCount, acilan);
+    QTest::mouseDClick(w->kart->Image3, Qt::LeftButton);
+    QCOMPARE((*m_scripted)->modalCount, acilan + 1);
+    QCOMPARE(gosterilen, QSize(40, 30));
+    QTest::keyClick(w->kart->uruntxt, Qt::Key_Return);
 
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?")});
     QCOMPARE((*m_scripted)->boxes.first().title, QStringLiteral("UYARI!"));
@@ -501,10 +514,10 @@ void TestUrunler::addThenFind()
     QVERIFY(w->ListView1->isEnabled());
     QVERIFY(!w->urunpanel->isHidden());
     QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
-    QCOMPARE(w->barkodtxt->text(), QString());
-    QCOMPARE(w->alistxt->text(), QStringLiteral("0,00"));
-    QCOMPARE(w->stoktxt->text(), QStringLiteral("0"));
-    QCOMPARE(w->grupcmb->currentText(), QStringLiteral("ŞARKÜTERİ"));
+    QCOMPARE(w->kart->barkodtxt->text(), QString());
+    QCOMPARE(w->kart->alistxt->text(), QStringLiteral("0,00"));
+    QCOMPARE(w->kart->stoktxt->text(), QStringLiteral("0"));
+    QCOMPARE(w->kart->grupcmb->currentText(), QStringLiteral("ŞARKÜTERİ"));
     QCOMPARE(w->kartResmi(), yerTutucuResim());
     QCOMPARE(focused(*w), QStringLiteral("barkodtxt"));
 }
@@ -518,7 +531,7 @@ void TestUrunler::duplicateBarcode()
     auto w = open();
     w->jcbutton1->click();
     fillCard(*w, "8690001000028 ", "yeni", "1", "2");
-    w->jcbutton7->click();
+    w->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(),
              (QStringList{QStringLiteral("Bu ürün kodu KILIÇ BALIĞI için tanımlanmıştır."),
                           QStringLiteral("Bu ürün kodu İKİNCİ BALIK için tanımlanmıştır.")}));
@@ -536,7 +549,7 @@ void TestUrunler::declinedAddWritesNothing()
     w->jcbutton1->click();
     fillCard(*w, "777", "vazgeçilen", "1", "2");
     (*m_scripted)->answers.enqueue(platform::Answer::No);
-    w->jcbutton7->click();
+    w->kart->jcbutton7->click();
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod='777'")),
              QStringLiteral("0"));
     QVERIFY(!QFile::exists(urunResmiYolu(QStringLiteral("777"))));
@@ -549,15 +562,15 @@ void TestUrunler::editKeepsTypedName()
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(2, 0));
     QTest::keyClick(w->urunbul, Qt::Key_F3);
     QCOMPARE(w->islemid->text(), QStringLiteral("DUZENLE"));
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("8690001000028"));
-    QCOMPARE(w->alistxt->text(), QStringLiteral("120,00"));
-    QCOMPARE(w->grupcmb->currentText(), QStringLiteral("ŞARKÜTERİ"));
-    QCOMPARE(w->depomagazacmb->currentText(), QStringLiteral("DEPO"));
-    QCOMPARE(w->defaultButton(), w->jcbutton7);
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("8690001000028"));
+    QCOMPARE(w->kart->alistxt->text(), QStringLiteral("120,00"));
+    QCOMPARE(w->kart->grupcmb->currentText(), QStringLiteral("ŞARKÜTERİ"));
+    QCOMPARE(w->kart->depomagazacmb->currentText(), QStringLiteral("DEPO"));
+    QCOMPARE(w->defaultButton(), w->kart->jcbutton7);
     QVERIFY(!w->ListView1->isEnabled());
-    w->uruntxt->setText(QStringLiteral("Kılıç balığı (dilim)"));
-    w->stoktxt->setText(QStringLiteral("4,25"));
-    QTest::keyClick(w->uruntxt, Qt::Key_Return);
+    w->kart->uruntxt->setText(QStringLiteral("Kılıç balığı (dilim)"));
+    w->kart->stoktxt->setText(QStringLiteral("4,25"));
+    QTest::keyClick(w->kart->uruntxt, Qt::Key_Return);
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?")});
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT uruncinsi, stok FROM URUNLER WHERE barkod='8690001000028'")),
@@ -576,10 +589,10 @@ void TestUrunler::declinedEditClosesCard()
     auto w = open();
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
     w->jcbutton2->click();
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("8690001000035"));
-    w->uruntxt->setText(QStringLiteral("DEĞİŞMEYECEK"));
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("8690001000035"));
+    w->kart->uruntxt->setText(QStringLiteral("DEĞİŞMEYECEK"));
     (*m_scripted)->answers.enqueue(platform::Answer::No);
-    w->jcbutton7->click();
+    w->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?")});
     // Nothing is written, no picture either.
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod='8690001000035'")),
@@ -587,8 +600,8 @@ void TestUrunler::declinedEditClosesCard()
     QVERIFY(!QFile::exists(urunResmiYolu(QStringLiteral("8690001000035"))));
     // The card is cleared and closed, and the list reloaded for the card's barcode.
     QVERIFY(w->urunpanel->isHidden());
-    QCOMPARE(w->uruntxt->text(), QString());
-    QCOMPARE(w->barkodtxt->text(), QString());
+    QCOMPARE(w->kart->uruntxt->text(), QString());
+    QCOMPARE(w->kart->barkodtxt->text(), QString());
     QVERIFY(w->ListView1->isEnabled());
     QCOMPARE(w->defaultButton(), w->urunsec);
     QCOMPARE(barcodes(*w), QStringList{QStringLiteral("8690001000035")});
@@ -606,20 +619,20 @@ void TestUrunler::storedGroupKept()
     auto w = open();
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(1, 0));
     w->jcbutton2->click();
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("4001"));
-    QCOMPARE(w->grupcmb->currentText(), QStringLiteral("SİLİNMİŞ GRUP"));
-    w->jcbutton7->click();
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("4001"));
+    QCOMPARE(w->kart->grupcmb->currentText(), QStringLiteral("SİLİNMİŞ GRUP"));
+    w->kart->jcbutton7->click();
     QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM URUNLER WHERE barkod='4001'")),
              QStringLiteral("SİLİNMİŞ GRUP"));
     // A product without a storage place must be given one: the card does not pick one for it.
     w->BarkodUrunAra();
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
-    w->depomagazacmb->setCurrentIndex(0);
+    w->kart->depomagazacmb->setCurrentIndex(0);
     w->jcbutton2->click();
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("4002"));
-    QCOMPARE(w->depomagazacmb->currentIndex(), -1);
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("4002"));
+    QCOMPARE(w->kart->depomagazacmb->currentIndex(), -1);
     (*m_scripted)->clear();
-    w->jcbutton7->click();
+    w->kart->jcbutton7->click();
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("STOK KAYIT YERİ SEÇİN")});
 }
 
@@ -629,12 +642,12 @@ void TestUrunler::escAndF2()
     w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
     w->jcbutton2->click();
     // F2 during an edit empties the card and switches it to adding, writing nothing.
-    QTest::keyClick(w->uruntxt, Qt::Key_F2);
+    QTest::keyClick(w->kart->uruntxt, Qt::Key_F2);
     QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
-    QCOMPARE(w->barkodtxt->text(), QString());
-    QCOMPARE(w->uruntxt->text(), QString());
+    QCOMPARE(w->kart->barkodtxt->text(), QString());
+    QCOMPARE(w->kart->uruntxt->text(), QString());
     // Esc closes the card and keeps the window; a second Esc closes the window.
-    QTest::keyClick(w->barkodtxt, Qt::Key_Escape);
+    QTest::keyClick(w->kart->barkodtxt, Qt::Key_Escape);
     QVERIFY(w->urunpanel->isHidden());
     QVERIFY(w->isVisible());
     QVERIFY(w->ListView1->isEnabled());
@@ -650,15 +663,15 @@ void TestUrunler::automaticBarcode()
     auto w = open();
     w->jcbutton1->click();
     w->setBarkodKaynagi([] { return qint64(27182818284); });
-    w->jcbutton12->click();
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("8627182818289"));
+    w->kart->jcbutton12->click();
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("8627182818289"));
     QCOMPARE(focused(*w), QStringLiteral("uruntxt"));
     // Completing a short code by hand is refused with the warning.
-    w->barkodtxt->setText(QStringLiteral("860"));
+    w->kart->barkodtxt->setText(QStringLiteral("860"));
     w->BARKODOLUSTUR();
     QCOMPARE((*m_scripted)->boxTexts(),
              QStringList{QStringLiteral("BARKOD NUMARASI EN AZ 7 HANELİ OLMALIDIR!")});
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("860"));
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("860"));
 }
 
 void TestUrunler::editOnEmptyList()
@@ -699,7 +712,7 @@ void TestUrunler::rightPressOpensMenu()
     QCOMPARE(liste->currentIndex().row(), 1);
     // "Düzenle" edits the pressed row.
     w->duzenle->trigger();
-    QCOMPARE(w->barkodtxt->text(), QStringLiteral("2900001"));
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("2900001"));
 }
 
 QTEST_MAIN(TestUrunler)
