@@ -48,13 +48,17 @@ void VeriBaglanti::tumBaglantilariKapat()
             vb->kayitDizisiniBosalt();
         }
     }
+    // Every open transaction ends before any log is merged: a merge waits for the file's writer,
+    // so one left open would hold the exit for the whole busy wait.
+    for (VeriBaglanti *vb : acikbaglantilar::acikNesneler()) {
+        if (vb->m_db && vb->m_transactionDepth > 0)
+            sqlite3_exec(vb->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        vb->m_transactionDepth = 0;
+    }
     QSet<QString> bosaltilan;
     for (VeriBaglanti *vb : acikbaglantilar::acikNesneler()) {
         if (!vb->m_db)
             continue;
-        if (vb->m_transactionDepth > 0)
-            sqlite3_exec(vb->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        vb->m_transactionDepth = 0;
         const QString dosya = QString::fromUtf8(sqlite3_db_filename(vb->m_db, "main"));
         if (!bosaltilan.contains(dosya) &&
             sqlite3_wal_checkpoint_v2(vb->m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==

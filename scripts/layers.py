@@ -3,8 +3,9 @@
 
 Usage: scripts/layers.py [build folder]   (default: build; the folder must be configured)
 
-It reads the link graph CMake writes (--graphviz), each target's own files (CMake's file API:
-headers belong to the library that lists them) and the compile database, and reports
+It reads the link graph the configure writes (velostra-links.tsv, see CMakeLists.txt), each
+target's own files (velostra-sources.tsv: headers belong to the library that lists them) and
+the compile database, and reports
   1. links that run the wrong way (the till to start-up or the hub, start-up to the till, the
      shipped programs to the scripted platform, a rules library to a window library or to the
      report output, the QtCore helpers or the window toolkit to data/),
@@ -19,9 +20,7 @@ It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every bui
 import json
 import os
 import re
-import subprocess
 import sys
-import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -137,14 +136,13 @@ def included_headers(text, path, include_dirs):
 
 
 def link_graph(build):
-    with tempfile.TemporaryDirectory() as tmp:
-        dot = os.path.join(tmp, 'graph.dot')
-        subprocess.run(['cmake', '--graphviz=' + dot, build], check=True, stdout=subprocess.DEVNULL)
-        text = open(dot, encoding='utf-8').read()
-    names = dict(re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text))
+    """Target -> the targets and imported libraries it links directly."""
     edges = {}
-    for a, b in re.findall(r'"(node\d+)"\s*->\s*"(node\d+)"', text):
-        edges.setdefault(names[a], set()).add(names[b])
+    with open(os.path.join(build, 'velostra-links.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if '\t' in line:
+                a, b = line.rstrip('\n').split('\t', 1)
+                edges.setdefault(a, set()).add(b)
     return edges
 
 
@@ -159,23 +157,18 @@ def reaches(edges, start):
 
 
 def target_files(build):
-    """File of the repository (sources and the headers the CMake lists name) -> its library, from
-    CMake's file API (asked for here; the --graphviz run has written the reply)."""
-    reply = os.path.join(build, '.cmake', 'api', 'v1', 'reply')
+    """File of the repository (sources and the headers the CMake lists name) -> its library, as the
+    configure wrote them (velostra-sources.tsv); files the build generates are left out."""
     owner = {}
-    indexes = sorted(f for f in os.listdir(reply) if f.startswith('index-')) if os.path.isdir(reply) else []
-    if not indexes:
-        return owner
-    index = json.load(open(os.path.join(reply, indexes[-1]), encoding='utf-8'))
-    codemodel = next(o for o in index['objects'] if o['kind'] == 'codemodel')
-    model = json.load(open(os.path.join(reply, codemodel['jsonFile']), encoding='utf-8'))
-    source_root = model['paths']['source']
-    for target in model['configurations'][0]['targets']:
-        info = json.load(open(os.path.join(reply, target['jsonFile']), encoding='utf-8'))
-        for s in info.get('sources', []):
-            path = os.path.relpath(os.path.join(source_root, s['path']), ROOT)
-            if not path.startswith('..') and '_autogen' not in path and path.endswith(('.h', '.cpp')):
-                owner.setdefault(path, info['name'])
+    with open(os.path.join(build, 'velostra-sources.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if '\t' not in line:
+                continue
+            target, full = line.rstrip('\n').split('\t', 1)
+            path = os.path.relpath(full, ROOT)
+            generated = os.path.commonpath([os.path.abspath(full), build]) == build
+            if not generated and not path.startswith('..') and path.endswith(('.h', '.cpp')):
+                owner.setdefault(path, target)
     return owner
 
 
@@ -196,9 +189,10 @@ def compile_database(build):
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
-    query = os.path.join(build, '.cmake', 'api', 'v1', 'query', 'codemodel-v2')
-    os.makedirs(os.path.dirname(query), exist_ok=True)
-    open(query, 'a').close()
+    for name in ('velostra-links.tsv', 'velostra-sources.tsv'):
+        if not os.path.isfile(os.path.join(build, name)):
+            print(f'{build} holds no {name}: configure it again (cmake -S . -B {build})')
+            return 1
 
     problems = []
     edges = link_graph(build)

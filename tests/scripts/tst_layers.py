@@ -62,6 +62,22 @@ class Links(unittest.TestCase):
         self.assertIn('Qt6::Widgets', linked & layers.TOOLKIT)
         self.assertIn('velostra_raporcikti', linked & layers.REPORT)
 
+    def test_the_graph_and_the_files_the_configure_wrote(self):
+        with tempfile.TemporaryDirectory(dir=layers.ROOT) as build:
+            with open(os.path.join(build, 'velostra-links.tsv'), 'w', encoding='utf-8') as f:
+                f.write('velostra_till_core\tvelostra_raporcikti\nvelostra_raporcikti\tQt6::PrintSupport\n'
+                        'Qt6::PrintSupport\tQt6::Widgets\n')
+            made = os.path.join(build, 'data', 'qrc_schema.cpp')
+            with open(os.path.join(build, 'velostra-sources.tsv'), 'w', encoding='utf-8') as f:
+                f.write('velostra_cash\t%s\nvelostra_kasa\t%s\nvelostra_cash\t%s\nvelostra_data\t%s\n' % (
+                    os.path.join(layers.ROOT, 'cash', 'kasarapor.cpp'),
+                    os.path.join(layers.ROOT, 'cash', 'kasarapor.cpp'),
+                    os.path.join(layers.ROOT, 'cash', 'kasarapor.h'), made))
+            self.assertIn('Qt6::Widgets', layers.reaches(layers.link_graph(build), 'velostra_till_core'))
+            # The first target that lists a file owns it; what the build generates is no source.
+            self.assertEqual(layers.target_files(build), {os.path.join('cash', 'kasarapor.cpp'): 'velostra_cash',
+                                                          os.path.join('cash', 'kasarapor.h'): 'velostra_cash'})
+
 
 if __name__ == '__main__':
     unittest.main()
