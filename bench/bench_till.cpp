@@ -1,4 +1,5 @@
-// The till with 100,000 products (or the number given), driven through the real window offscreen:
+// The till with 100,000 products (or the number given), driven through the real window offscreen
+// on a 1920 x 1080 screen:
 //  - a scan: Enter in Text1 until the new basket line and the totals are painted (the window's
 //    pending paint done), in CPU time of the program's thread and in wall time;
 //  - a 50-line sale: F4 until the sale is committed, the receipt written (printed to PDF) and the
@@ -114,8 +115,7 @@ int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatir
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenTamEkran();
     if (qEnvironmentVariableIsEmpty("VELOSTRA_PROGRAM_SOURCE"))
         qputenv("VELOSTRA_PROGRAM_SOURCE", VELOSTRA_PROGRAM_DIR);
     QApplication app(argc, argv);
@@ -235,7 +235,8 @@ int main(int argc, char *argv[])
           yuzdelik(satis, 50),
           QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
           yuzdelik(satisTaban, 50), QStringLiteral("< 30 ms"));
-    satir(QStringLiteral("F4 on a 50-line sale, CPU time of the program's thread, median"), yuzdelik(satisIslemci, 50),
+    satir(QStringLiteral("F4 on a 50-line sale, CPU time of the program's thread, median"),
+          yuzdelik(satisIslemci, 50),
           QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
           yuzdelik(satisTaban, 50), QStringLiteral("-"));
     sqlite3_close_v2(taban);

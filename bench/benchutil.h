@@ -2,8 +2,10 @@
 
 // Small helpers shared by the benchmark programs: run a step many times, print the median.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -27,4 +29,20 @@ inline double medianMilliseconds(int runs, const std::function<void()> &step)
 inline void report(const QString &what, double ms)
 {
     QTextStream(stdout) << what << ": median " << QString::number(ms, 'f', 3) << " ms" << Qt::endl;
+}
+
+// Windows painted offscreen (unless another platform is chosen) on one 1920 x 1080 screen, as a
+// till's: the offscreen platform's own screen is 800 x 600, where the till's widgets overlap one
+// another and its lists show half their columns. Call before the QApplication is made.
+inline void offscreenTamEkran()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    static QTemporaryFile ayar(QDir::tempPath() + QStringLiteral("/bench-ekran-XXXXXX.json"));
+    if (!ayar.open())
+        return;
+    ayar.write(R"({"screens": [{"name": "ekran", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    ayar.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(ayar.fileName()));
 }

@@ -2,7 +2,10 @@
 
 #include "common/pencere.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -28,6 +31,10 @@ SepetListesi::SepetListesi(QWidget *parent) : ListeGorunumu(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::NoFocus);
     setColumnKinds(QList<SiralamaTuru>(12, SiralamaTuru::Metin));
+    // The header shares the rows' selection only to highlight the selected columns, which it
+    // does not do here; since a selected row spans every column, each scan (the new line is
+    // selected) would repaint the whole header for nothing.
+    header()->setSelectionModel(new QItemSelectionModel(model(), header()));
 
     kayitislem = adli(new QMenu(QStringLiteral("Satış İşlemleri"), this), QStringLiteral("kayitislem"));
     auto menuItem = [this](const QString &ad, const QString &yazi) {
@@ -102,8 +109,16 @@ void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
             yeniler.append(yeniOge(satirlar[i]));
         if (!yeniler.isEmpty()) {
             addTopLevelItems(yeniler);
-            // The rows laid out now, as a rebuilt list is: its scroll bars are right at once.
+            // The rows laid out now, as a rebuilt list is: its scroll bars are right at once. Only
+            // the new rows are painted: the ones above them stand where they stood.
+            m_yalnizEklendi = true;
             executeDelayedItemsLayout();
+            m_yalnizEklendi = false;
+            for (QTreeWidgetItem *it : std::as_const(yeniler)) {
+                const QRect r = visualItemRect(it);
+                if (r.isValid())
+                    viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
+            }
         }
         return;
     }
@@ -123,6 +138,43 @@ void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
     if (seciliOge)
         setCurrentItem(seciliOge);
     setUpdatesEnabled(true);
+}
+
+void SepetListesi::doItemsLayout()
+{
+    // The view lays out all its rows again and repaints its whole area and its header after any
+    // row is added. When rows were only appended below the others, nothing standing moves or
+    // changes, so the area and the header skip that repaint and goster asks for the new rows'
+    // alone: a scan paints one row, not the whole basket. Should the layout move anything after
+    // all (a scroll bar appearing, the last column stretched), everything is repainted.
+    if (!m_yalnizEklendi) {
+        ListeGorunumu::doItemsLayout();
+        return;
+    }
+    const auto durum = [this] {
+        QList<int> d{viewport()->width(), viewport()->height(), horizontalScrollBar()->value(),
+                     verticalScrollBar()->value()};
+        for (int i = 0; i < header()->count(); ++i)
+            d.append(header()->sectionSize(i));
+        return d;
+    };
+    const QList<int> once = durum();
+    QList<QWidget *> durdurulan;
+    for (QWidget *alan : {viewport(), header()->viewport()}) {
+        if (alan->updatesEnabled()) {
+            // Set directly: setUpdatesEnabled(true) would repaint the whole area afterwards.
+            alan->setAttribute(Qt::WA_UpdatesDisabled, true);
+            durdurulan.append(alan);
+        }
+    }
+    ListeGorunumu::doItemsLayout();
+    header()->length(); // the header's own deferred resize runs now, not at the next paint
+    for (QWidget *alan : std::as_const(durdurulan))
+        alan->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (durum() != once) {
+        for (QWidget *alan : std::as_const(durdurulan))
+            alan->update();
+    }
 }
 
 void SepetListesi::seriSec(int seri)

@@ -36,4 +36,11 @@ public:
     QAction *fiyatdegistir;
     QAction *urungorseli;
     QAction *urunfiyatgorfull;
+
+protected:
+    void doItemsLayout() override;
+
+private:
+    // Set while rows are appended below the standing ones (see doItemsLayout).
+    bool m_yalnizEklendi = false;
 };

@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 using platform::ScriptedScope;
 
@@ -31,6 +33,8 @@ private Q_SLOTS:
 
     void girisVeToplamlar_data();
     void girisVeToplamlar();
+    void sepetEkrandaTamBoyanir_data();
+    void sepetEkrandaTamBoyanir();
     void bilinmeyenKodHizliEkleme();
     void miktarTuslari();
     void miktarHerTustaDuzelir_data();
@@ -232,6 +236,60 @@ void TestAnaform::girisVeToplamlar()
         toplam += Decimal::parseOrZero(f->satirOgesi(i)->text(5));
     }
     QCOMPARE(toplam.toMoneyText(), f->toptutar->text());
+}
+
+void TestAnaform::sepetEkrandaTamBoyanir_data()
+{
+    // Scans of new codes, of a code already in the basket, past the visible rows (a scroll bar
+    // appears), after the rows were sorted by a column; each step painted before the next.
+    QTest::addColumn<int>("yeniKod");
+    QTest::addColumn<bool>("tekrar");
+    QTest::addColumn<bool>("sirala");
+    QTest::newRow("new lines") << 6 << false << false;
+    QTest::newRow("a line scanned again") << 6 << true << false;
+    QTest::newRow("past the visible rows") << 60 << false << false;
+    QTest::newRow("after a sort") << 6 << false << true;
+}
+
+void TestAnaform::sepetEkrandaTamBoyanir()
+{
+    // A scan repaints only what it changed: what stands on the screen is what a whole repaint of
+    // the basket list and its header draws.
+    QFETCH(int, yeniKod);
+    QFETCH(bool, tekrar);
+    QFETCH(bool, sirala);
+    for (int i = 0; i < yeniKod; ++i)
+        tf->addProduct(QStringLiteral("86911%1").arg(i, 3, 10, QLatin1Char('0')),
+                       QStringLiteral("ÜRÜN %1 ĞIŞÇÖ").arg(i), QStringLiteral("%1,25").arg(i + 1));
+    baslat();
+    // What the window's backing store holds of the list against the list drawn anew.
+    const auto ekrandakiCizilenle = [this] {
+        QApplication::processEvents();
+        const QPoint yer = f->ListView1->mapTo(f.get(), QPoint(0, 0));
+        const QImage ekran =
+            f->windowHandle()
+                ->screen()
+                ->grabWindow(f->winId(), yer.x(), yer.y(), f->ListView1->width(), f->ListView1->height())
+                .toImage();
+        return !ekran.isNull() && ekran == f->ListView1->grab().toImage().convertToFormat(ekran.format());
+    };
+    for (int i = 0; i < yeniKod; ++i) {
+        if (sirala && i == yeniKod / 2) {
+            QHeaderView *baslik = f->ListView1->header();
+            QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {},
+                              QPoint(baslik->sectionViewportPosition(1) + 5, baslik->height() / 2));
+            QVERIFY2(ekrandakiCizilenle(), "sorted");
+        }
+        okut(QStringLiteral("86911%1").arg(i, 3, 10, QLatin1Char('0')));
+        QVERIFY2(ekrandakiCizilenle(), qPrintable(QStringLiteral("line %1").arg(i)));
+        if (tekrar) {
+            okut(QStringLiteral("86911%1").arg(i / 2, 3, 10, QLatin1Char('0')));
+            QVERIFY2(ekrandakiCizilenle(), qPrintable(QStringLiteral("line %1 again").arg(i / 2)));
+        }
+    }
+    QCOMPARE(f->ListView1->topLevelItemCount(), yeniKod);
+    if (yeniKod > 40)
+        QVERIFY(f->ListView1->verticalScrollBar()->isVisible());
 }
 
 void TestAnaform::bilinmeyenKodHizliEkleme()
