@@ -49,11 +49,11 @@ int main(int argc, char *argv[])
 
     urunler pencere;
     pencere.show();
-    pencere.zamorani->setText(QStringLiteral("10"));
-    pencere.Option1->setChecked(true);
+    pencere.zampanel->zamorani->setText(QStringLiteral("10"));
+    pencere.zampanel->Option1->setChecked(true);
     QElapsedTimer t;
     t.start();
-    pencere.Button20->click();
+    pencere.zampanel->Button20->click();
     const double pencereMs = t.nsecsElapsed() / 1e6;
     report(QStringLiteral("10 % rise of %1 listed products through the window (list read again)")
                .arg(pencere.csayi->text()),

@@ -61,3 +61,10 @@ void yazilariOkunurYap(QWidget *kok)
         etiket->setPalette(p);
     }
 }
+
+QLabel *beyazEtiket(const QString &metin, QWidget *ust)
+{
+    auto *etiket = new QLabel(metin, ust);
+    etiket->setStyleSheet(QStringLiteral("color: white;"));
+    return etiket;
+}

@@ -6,6 +6,8 @@
 
 #include "common/renksayisi.h"
 
+class QLabel;
+class QString;
 class QWidget;
 
 // Paints the background of a window or panel with the colour (invalid colours are ignored);
@@ -20,3 +22,6 @@ void pencereyiBoya(QWidget *widget, const QColor &color);
 // or a panel of it is painted, so a chosen interface colour never hides a text. Labels whose
 // colours come from a style sheet keep them.
 void yazilariOkunurYap(QWidget *kok);
+
+// A caption in white, for a panel painted in a dark colour.
+QLabel *beyazEtiket(const QString &metin, QWidget *ust);

@@ -6,14 +6,13 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstok.h"
+#include "products/urunsimgeleri.h"
 #include "report/raporcikti.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -28,29 +27,6 @@ QPointer<KritikStoklar> &tekPencere()
 {
     static QPointer<KritikStoklar> pencere;
     return pencere;
-}
-
-// Picture 2 of the window's picture list: the mark of a product under its critical stock.
-QIcon kritikSimgesi()
-{
-    QPixmap resim(16, 16);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(128, 0, 0));
-    p.setBrush(QColor(220, 0, 0));
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(QPointF(8, 4.5), QPointF(8, 9));
-    p.drawPoint(QPointF(8, 11.5));
-    return QIcon(resim);
-}
-
-QLabel *beyazEtiket(const QString &metin, QWidget *parent)
-{
-    auto *etiket = new QLabel(metin, parent);
-    etiket->setStyleSheet(QStringLiteral("color: white;"));
-    return etiket;
 }
 
 } // namespace
@@ -276,7 +252,8 @@ void KritikStoklar::UrunleriGetir()
     loadpanel->raise();
     pbar1->setValue(0);
     csayi->setText(QStringLiteral("0"));
-    const QIcon simge = kritikSimgesi();
+    // Picture 2 of the window's picture list: the mark of a product under its critical stock.
+    const QIcon simge = urunsimgeleri::kritik();
 
     if (const auto urunler = kritikstok::kritikUrunler(*VeriBaglanti1)) {
         if (!urunler->isEmpty())

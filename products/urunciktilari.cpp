@@ -81,4 +81,29 @@ bool rafEtiketiniHazirla(Fr_raport_module &m, const RafEtiketi &e, const QString
     return tamam;
 }
 
+void etiketleriOnizle(QWidget *pencere, const QVector<ListeSatiri> &urunler, const QString &firmaAdi)
+{
+    QVector<EtiketSatiri> satirlar;
+    for (const ListeSatiri &s : urunler)
+        satirlar.append({s.barkod, s.uruncinsi, s.satfiyat});
+    Fr_raport_module &m = Fr_raport_module::program();
+    etiketleriHazirla(m, satirlar, firmaAdi);
+    m.RaporuOnizle(pencere);
+}
+
+void urunListesiniOnizle(QWidget *pencere, const QVector<ListeSatiri> &urunler, const ListeToplamlari &toplam,
+                         const QString &firmaAdi)
+{
+    QVector<QStringList> satirlar;
+    for (const ListeSatiri &s : urunler) {
+        QStringList metinler;
+        for (int i = 0; i < SutunSayisi; ++i)
+            metinler.append(s.metin(i));
+        satirlar.append(metinler);
+    }
+    Fr_raport_module &m = Fr_raport_module::program();
+    urunListesiniHazirla(m, satirlar, toplam, firmaAdi);
+    m.RaporuOnizle(pencere);
+}
+
 } // namespace urunkarti

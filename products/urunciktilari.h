@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include "products/urunlistesi.h"
+
 class Fr_raport_module;
+class QWidget;
 
 namespace urunkarti {
 
@@ -34,6 +37,12 @@ struct ListeToplamlari
 // Wires urunler.fr3 with the lines and the window's totals.
 bool urunListesiniHazirla(Fr_raport_module &m, const QVector<QStringList> &satirlar,
                           const ListeToplamlari &toplam, const QString &firmaAdi);
+
+// The product card window's printouts of its ticked rows, previewed over the window: their
+// labels, and the list with the window's totals.
+void etiketleriOnizle(QWidget *pencere, const QVector<ListeSatiri> &urunler, const QString &firmaAdi);
+void urunListesiniOnizle(QWidget *pencere, const QVector<ListeSatiri> &urunler, const ListeToplamlari &toplam,
+                         const QString &firmaAdi);
 
 struct RafEtiketi
 {

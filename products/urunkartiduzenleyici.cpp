@@ -1,6 +1,7 @@
 #include "products/urunkartiduzenleyici.h"
 
 #include "common/pencere.h"
+#include "common/renk.h"
 #include "common/secilendosya.h"
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
@@ -18,13 +19,6 @@ namespace {
 const QString UyariBasligi = QStringLiteral("UYARI");
 // The focus colour of the boxes: light yellow.
 const QColor OdakRengi(255, 255, 128);
-
-QLabel *beyazEtiket(const QString &metin, QWidget *ust)
-{
-    auto *e = new QLabel(metin, ust);
-    e->setStyleSheet(QStringLiteral("color: white;"));
-    return e;
-}
 
 } // namespace
 

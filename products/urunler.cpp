@@ -4,7 +4,6 @@
 #include "common/listegorunumu.h"
 #include "common/renk.h"
 #include "common/resimdugmesi.h"
-#include "common/secilendosya.h"
 #include "common/settings.h"
 #include "common/tamekran.h"
 #include "common/yardimcilar.h"
@@ -12,20 +11,19 @@
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
 #include "products/exceldenstokaktarfrm.h"
+#include "products/fiyatdegisimpaneli.h"
 #include "products/urunciktilari.h"
 #include "products/urungruplarfrm.h"
 #include "products/urunlermodeli.h"
 #include "products/urunresmi.h"
-#include "report/raporcikti.h"
+#include "products/urunsimgeleri.h"
 #include "startup/superadminkapisi.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,68 +34,15 @@ const QString Duzenle = QStringLiteral("DUZENLE");
 // The focus colour of the boxes: light yellow (8454143).
 const QColor OdakRengi = vbRengi(qint64(8454143));
 
-QLabel *beyazEtiket(const QString &metin, QWidget *ust, double punto = 0)
+// The captions and figures of the totals: white, Tahoma 11.25.
+QLabel *toplamEtiketi(const QString &metin, QWidget *ust)
 {
-    auto *e = new QLabel(metin, ust);
-    e->setStyleSheet(QStringLiteral("color: white;"));
-    if (punto > 0) {
-        QFont f = e->font();
-        f.setFamily(QStringLiteral("Tahoma"));
-        f.setPointSizeF(punto);
-        e->setFont(f);
-    }
+    QLabel *e = beyazEtiket(metin, ust);
+    QFont f = e->font();
+    f.setFamily(QStringLiteral("Tahoma"));
+    f.setPointSizeF(11.25);
+    e->setFont(f);
     return e;
-}
-
-Dugme *dugme(const char *ad, const QString &yazi, QWidget *ust)
-{
-    auto *d = adli(new Dugme(yazi, ust), QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    d->setMinimumHeight(34);
-    return d;
-}
-
-// The close icon of the panels: a white cross on red.
-QPixmap kapatResmi()
-{
-    QPixmap resim(20, 20);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 30, 30));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, 6), QPointF(14, 14));
-    p.drawLine(QPointF(14, 6), QPointF(6, 14));
-    return resim;
-}
-
-// The search button's picture: a magnifier.
-QPixmap araResmi()
-{
-    QPixmap resim(22, 22);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 2.5));
-    p.drawEllipse(QRectF(3, 3, 11, 11));
-    p.setPen(QPen(QColor(40, 40, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(13.5, 13.5), QPointF(19, 19));
-    return resim;
-}
-
-// The groups button's picture: a plus.
-QPixmap grupResmi()
-{
-    QPixmap resim(20, 20);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 120, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(10, 3), QPointF(10, 17));
-    p.drawLine(QPointF(3, 10), QPointF(17, 10));
-    return resim;
 }
 
 } // namespace
@@ -115,7 +60,9 @@ urunler::urunler(QWidget *parent) : Pencere(parent)
     buildList();
     buildBottomBar();
     buildCard();
-    buildPricePanel();
+    zampanel = new FiyatDegisimPaneli(
+        *m_model, [this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
+    connect(zampanel, &FiyatDegisimPaneli::fiyatlarDegisti, this, &urunler::UrunCinsiAra);
     buildPasswordPanel();
     buildMenu();
 
@@ -176,8 +123,8 @@ void urunler::buildBottomBar()
     urunbul->setCentered(true);
     urunbul->setFocusColor(OdakRengi);
     urunbul->setMinimumWidth(190);
-    urunsec = dugme("urunsec", QString(), Picture1);
-    urunsec->setPicture(araResmi());
+    urunsec = pencereDugmesi("urunsec", QString(), Picture1, 34);
+    urunsec->setPicture(urunsimgeleri::ara());
     urunsec->setToolTip(QStringLiteral("ARA BUL LİSTELE"));
     urunsec->setFixedWidth(44);
 
@@ -198,8 +145,8 @@ void urunler::buildBottomBar()
 
     gruparacmb = adli(new QComboBox(Picture1), QStringLiteral("gruparacmb"));
     gruparacmb->setMinimumWidth(160);
-    Button5 = dugme("Button5", QString(), Picture1);
-    Button5->setPicture(grupResmi());
+    Button5 = pencereDugmesi("Button5", QString(), Picture1, 34);
+    Button5->setPicture(urunsimgeleri::arti());
     Button5->setToolTip(QStringLiteral("ÜRÜN GURUBU EKLE"));
     Button5->setFixedWidth(40);
     depomagazalistcmb = adli(new QComboBox(Picture1), QStringLiteral("depomagazalistcmb"));
@@ -207,27 +154,27 @@ void urunler::buildBottomBar()
     depomagazalistcmb->setCurrentIndex(-1);
     depomagazalistcmb->setMinimumWidth(110);
 
-    jcbutton1 = dugme("jcbutton1", QStringLiteral("&Ekle -F2-"), Picture1);
-    jcbutton2 = dugme("jcbutton2", QStringLiteral("Dü&zenle -F3-"), Picture1);
-    jcbutton3 = dugme("jcbutton3", QStringLiteral("&Sil -F4-"), Picture1);
+    jcbutton1 = pencereDugmesi("jcbutton1", QStringLiteral("&Ekle -F2-"), Picture1, 34);
+    jcbutton2 = pencereDugmesi("jcbutton2", QStringLiteral("Dü&zenle -F3-"), Picture1, 34);
+    jcbutton3 = pencereDugmesi("jcbutton3", QStringLiteral("&Sil -F4-"), Picture1, 34);
     jcbutton3->setToolTip(QStringLiteral("İşaretli ürünleri siler"));
-    jcbutton5 = dugme("jcbutton5", QStringLiteral("&Yazdır -F5-"), Picture1);
+    jcbutton5 = pencereDugmesi("jcbutton5", QStringLiteral("&Yazdır -F5-"), Picture1, 34);
     jcbutton5->setToolTip(QStringLiteral("İşaretli ürünlerin dökümünü verir"));
-    Button10 = dugme("Button10", QStringLiteral("Etiket &Bastır -F6-"), Picture1);
-    jcbutton4 = dugme("jcbutton4", QStringLiteral("&Tümünü Sil -F7-"), Picture1);
-    tumunusecbtn = dugme("tumunusecbtn", QStringLiteral("Tümünü &Seç -F11-"), Picture1);
-    tumunubirakbtn = dugme("tumunubirakbtn", QStringLiteral("Tü&münü Bırak -F12-"), Picture1);
-    Button2 = dugme("Button2", QStringLiteral("Ka&pat -Esc-"), Picture1);
-    Button6 = dugme("Button6", QStringLiteral("Yerli Etiket Bastır"), Picture1);
-    Button7 = dugme("Button7", QStringLiteral("Yerli Etiket &Tasarımı Yap"), Picture1);
+    Button10 = pencereDugmesi("Button10", QStringLiteral("Etiket &Bastır -F6-"), Picture1, 34);
+    jcbutton4 = pencereDugmesi("jcbutton4", QStringLiteral("&Tümünü Sil -F7-"), Picture1, 34);
+    tumunusecbtn = pencereDugmesi("tumunusecbtn", QStringLiteral("Tümünü &Seç -F11-"), Picture1, 34);
+    tumunubirakbtn = pencereDugmesi("tumunubirakbtn", QStringLiteral("Tü&münü Bırak -F12-"), Picture1, 34);
+    Button2 = pencereDugmesi("Button2", QStringLiteral("Ka&pat -Esc-"), Picture1, 34);
+    Button6 = pencereDugmesi("Button6", QStringLiteral("Yerli Etiket Bastır"), Picture1, 34);
+    Button7 = pencereDugmesi("Button7", QStringLiteral("Yerli Etiket &Tasarımı Yap"), Picture1, 34);
     Button7->setToolTip(QStringLiteral("Etiket tasarımını yap"));
-    Button8 = dugme("Button8", QStringLiteral("Excel'den Stok Aktar"), Picture1);
+    Button8 = pencereDugmesi("Button8", QStringLiteral("Excel'den Stok Aktar"), Picture1, 34);
     Button8->setToolTip(QStringLiteral("Excel dosyasından stok bilgierinizi aktarabilirsiniz"));
-    Button11 = dugme("Button11", QStringLiteral("Normal  Etiket &Tasarımı Yap"), Picture1);
+    Button11 = pencereDugmesi("Button11", QStringLiteral("Normal  Etiket &Tasarımı Yap"), Picture1, 34);
     Button11->setToolTip(QStringLiteral("Etiket tasarımını yap"));
 
     const auto deger = [this](const char *ad) {
-        auto *e = beyazEtiket(QStringLiteral("00"), Picture1, 11.25);
+        auto *e = toplamEtiketi(QStringLiteral("00"), Picture1);
         e->setObjectName(QString::fromLatin1(ad));
         return e;
     };
@@ -275,7 +222,7 @@ void urunler::buildBottomBar()
         {QStringLiteral("İşaretli:"), Label14}};
     int satir = 0;
     for (const auto &[yazi, etiket] : toplamSatirlari) {
-        toplamDuzeni->addWidget(beyazEtiket(yazi, Picture1, 11.25), satir, 0, Qt::AlignRight);
+        toplamDuzeni->addWidget(toplamEtiketi(yazi, Picture1), satir, 0, Qt::AlignRight);
         toplamDuzeni->addWidget(etiket, satir, 1, Qt::AlignRight);
         ++satir;
     }
@@ -355,7 +302,7 @@ void urunler::buildCard()
     baslik->setStyleSheet(
         QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding: 4px;"));
     Image2 = adli(new ResimDugmesi(urunpanel), QStringLiteral("Image2"));
-    Image2->setPicture(kapatResmi());
+    Image2->setPicture(urunsimgeleri::kapat());
     Image2->setFixedSize(20, 20);
     Image2->setToolTip(QStringLiteral("Menüyü Gizle"));
     Image2->setCursor(Qt::PointingHandCursor);
@@ -364,7 +311,7 @@ void urunler::buildCard()
         {QStringLiteral("&Uygula"), QStringLiteral("STOK KAYIT YERİ SEÇİN"), QStringLiteral("UYARI!"), false},
         [this]() -> VeriBaglanti & { return *VeriBaglanti1; }, urunpanel);
     kart->Image3->setFixedSize(180, 180);
-    jcbutton9 = dugme("jcbutton9", QStringLiteral("?"), urunpanel);
+    jcbutton9 = pencereDugmesi("jcbutton9", QStringLiteral("?"), urunpanel, 34);
     jcbutton9->setFixedWidth(34);
     kart->kritikYaninaKoy(jcbutton9);
     islemid = adli(new QLabel(Kayit, urunpanel), QStringLiteral("islemid"));
@@ -423,83 +370,6 @@ void urunler::buildMenu()
         zampanel->show();
         zampanel->raise();
     });
-}
-
-void urunler::buildPricePanel()
-{
-    zampanel = adli(new QFrame(this), QStringLiteral("zampanel"));
-    zampanel->setFrameShape(QFrame::Box);
-    zampanel->setAutoFillBackground(true);
-    Label32 = adli(new QLabel(QStringLiteral("Zam / İndirim Oranı Bilgilerini Giriniz"), zampanel),
-                   QStringLiteral("Label32"));
-    Label32->setStyleSheet(
-        QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding: 4px;"));
-    const auto secenek = [this](const char *ad, const QString &yazi) {
-        return adli(new QRadioButton(yazi, zampanel), QString::fromLatin1(ad));
-    };
-    Option1 = secenek("Option1", QStringLiteral("Listede görünen ürünleri zamlandır"));
-    Option2 = secenek("Option2", QStringLiteral("Listede görünen ürünlerde indirim yap"));
-    Option3 = secenek("Option3", QStringLiteral("Listede görünen ürünleri zamlandır"));
-    Option4 = secenek("Option4", QStringLiteral("Listede görünen ürünlerde indirim yap"));
-    Option1->setChecked(true);
-    const QColor odak = vbRengi(qint64(8454016));
-    const auto kutu = [&](const char *ad, QRadioButton *secim) {
-        auto *k = adli(new MetinKutusu(zampanel), QString::fromLatin1(ad));
-        k->setText(QStringLiteral("0"));
-        k->setMaxTypedLength(5);
-        k->setSelectOnFocus(true);
-        k->setFocusColor(odak);
-        k->setCentered(true);
-        // The amounts take a number as well: digits and one decimal comma.
-        k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
-        // Entering a box chooses its operation.
-        connect(k, &MetinKutusu::gotFocus, secim, [secim] { secim->setChecked(true); });
-        return k;
-    };
-    zamorani = kutu("zamorani", Option1);
-    indirimorani = kutu("indirimorani", Option2);
-    zamtutari = kutu("zamtutari", Option3);
-    indirimtutari = kutu("indirimtutari", Option4);
-    Button20 = dugme("Button20", QStringLiteral("&Uygula"), zampanel);
-    Button20->setToolTip(QStringLiteral("Oranı uygula"));
-    Button21 = dugme("Button21", QStringLiteral("&Kapat"), zampanel);
-    Button21->setToolTip(QStringLiteral("Kapat"));
-    pbar1 = adli(new QProgressBar(zampanel), QStringLiteral("pbar1"));
-    pbar1->setValue(0);
-    pbar1->hide();
-
-    auto *izgara = new QGridLayout;
-    const QList<std::tuple<QString, MetinKutusu *, QString, QRadioButton *>> satirlar{
-        {QStringLiteral("Zam Oranı"), zamorani, QStringLiteral("(%)"), Option1},
-        {QStringLiteral("İndirim Oranı"), indirimorani, QStringLiteral("(%)"), Option2},
-        {QStringLiteral("Zam Tutarı"), zamtutari, QStringLiteral("(TL)"), Option3},
-        {QStringLiteral("İndirim Tutarı"), indirimtutari, QStringLiteral("(TL)"), Option4}};
-    int satir = 0;
-    for (const auto &[baslik, k, birim, secim] : satirlar) {
-        izgara->addWidget(new QLabel(baslik, zampanel), satir, 0);
-        izgara->addWidget(k, satir, 1);
-        izgara->addWidget(new QLabel(birim, zampanel), satir, 2);
-        izgara->addWidget(secim, satir, 3);
-        ++satir;
-    }
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(Button20);
-    dugmeler->addWidget(Button21);
-    auto *duzen = new QVBoxLayout(zampanel);
-    duzen->setContentsMargins(0, 0, 0, 8);
-    duzen->addWidget(Label32);
-    auto *ic = new QVBoxLayout;
-    ic->setContentsMargins(10, 4, 10, 0);
-    ic->addLayout(izgara);
-    ic->addWidget(pbar1);
-    ic->addLayout(dugmeler);
-    duzen->addLayout(ic);
-    zampanel->setFixedWidth(520);
-    zampanel->adjustSize();
-    zampanel->hide();
-
-    connect(Button20, &QPushButton::clicked, this, &urunler::Button20_Click);
-    connect(Button21, &QPushButton::clicked, this, &urunler::Button21_Click);
 }
 
 void urunler::buildPasswordPanel()
@@ -807,82 +677,6 @@ urunler::Guncelleme urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
     return Guncelleme::Yazildi;
 }
 
-// --- bulk price change ---------------------------------------------------------------------
-
-void urunler::Button20_Click()
-{
-    if (!platform::askDefaultNo(
-            this, QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
-                                 "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
-                                 "ORANI UYGULAMAK İSTİYOR MUSUNUZ?")))
-        return;
-    if (Option1->isChecked())
-        fiyatDegistir(urunkarti::FiyatDegisimi::ZamOrani, zamorani);
-    else if (Option2->isChecked())
-        fiyatDegistir(urunkarti::FiyatDegisimi::IndirimOrani, indirimorani);
-    else if (Option3->isChecked())
-        fiyatDegistir(urunkarti::FiyatDegisimi::ZamTutari, zamtutari);
-    else if (Option4->isChecked())
-        fiyatDegistir(urunkarti::FiyatDegisimi::IndirimTutari, indirimtutari);
-}
-
-void urunler::ilerlemeGoster(int yapilan, int toplam)
-{
-    pbar1->setMaximum(std::max(1, toplam));
-    pbar1->setValue(yapilan);
-    pbar1->repaint();
-}
-
-void urunler::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu *kutu)
-{
-    if (m_model->rowCount() == 0) {
-        platform::box(this, QStringLiteral("LİSTEDE ÜRÜN YOK!"), UyariBasligi, platform::Icon::Critical);
-        return;
-    }
-    const std::optional<Decimal> x = urunkarti::degisimMiktari(kutu->text());
-    if (!x) {
-        platform::box(this, urunkarti::gecersizMiktarMetni(tur), QStringLiteral("BİLGİ"),
-                      platform::Icon::Critical);
-        kutu->setFocus();
-        return;
-    }
-    pbar1->setValue(0);
-    pbar1->show();
-    const urunkarti::FiyatSonucu sonuc =
-        urunkarti::topluFiyatDegistir(*VeriBaglanti1, m_model->anahtarlar(), tur, *x,
-                                      [this](int yapilan, int toplam) { ilerlemeGoster(yapilan, toplam); });
-    pbar1->hide();
-    if (!sonuc.eksiyeDusen.isEmpty()) {
-        platform::box(this,
-                      QStringLiteral("BU İNDİRİM %1 BARKODLU ÜRÜNÜN FİYATINI SIFIRIN ALTINA DÜŞÜRÜR.\n"
-                                     "HİÇBİR FİYAT DEĞİŞTİRİLMEDİ.")
-                          .arg(sonuc.eksiyeDusen),
-                      UyariBasligi, platform::Icon::Critical);
-        kutu->setFocus();
-        return;
-    }
-    if (!sonuc.tamam) {
-        platform::box(this,
-                      QStringLiteral("FİYATLAR DEĞİŞTİRİLEMEDİ, HİÇBİR FİYAT DEĞİŞMEDİ.\n") + sonuc.hata,
-                      UyariBasligi, platform::Icon::Critical);
-        return;
-    }
-    UrunCinsiAra();
-    QString mesaj = QStringLiteral("İŞLEM TAMAMLANDI");
-    if (!sonuc.sayiOlmayan.isEmpty())
-        mesaj += QStringLiteral("\nSATIŞ FİYATI SAYI OLMAYAN YA DA ÇOK BÜYÜK %1 ÜRÜN DEĞİŞTİRİLMEDİ: ")
-                     .arg(sonuc.sayiOlmayan.size()) +
-                 sonuc.sayiOlmayan.mid(0, 10).join(QStringLiteral(", "));
-    platform::box(this, mesaj, QStringLiteral("BİLGİ"), platform::Icon::Information);
-}
-
-void urunler::Button21_Click()
-{
-    zamorani->clear();
-    indirimorani->clear();
-    zampanel->hide();
-}
-
 // --- deleting and the stock reset ------------------------------------------------------------
 
 void urunler::jcbutton3_Click()
@@ -900,8 +694,9 @@ void urunler::jcbutton3_Click()
         urunbul->setFocus();
         return;
     }
-    if (!urunkarti::urunleriSil(*VeriBaglanti1, m_model->isaretliAnahtarlar(),
-                                [this](int yapilan, int toplam) { ilerlemeGoster(yapilan, toplam); }))
+    if (!urunkarti::urunleriSil(
+            *VeriBaglanti1, m_model->isaretliAnahtarlar(),
+            [this](int yapilan, int toplam) { zampanel->ilerlemeGoster(yapilan, toplam); }))
         platform::box(
             this, QStringLiteral("ÜRÜNLER SİLİNEMEDİ, HİÇBİR ÜRÜN SİLİNMEDİ.\n") + VeriBaglanti1->sonHata(),
             UyariBasligi, platform::Icon::Critical);
@@ -962,14 +757,7 @@ void urunler::Button10_Click()
             QStringLiteral("ÇOK SAYIDA ETİKET BASTIRILMASI BAZI CİHAZLARIN BELLEĞİNİN DOLMASINA VE CİHAZIN "
                            "KİLİTLENMESİNE SEBEP OLABİLİR."),
             UyariBasligi, platform::Icon::Critical);
-    QVector<urunkarti::EtiketSatiri> satirlar;
-    for (qint64 anahtar : m_model->isaretliAnahtarlar()) {
-        if (const urunkarti::ListeSatiri *s = m_model->satir(m_model->satirBul(anahtar)))
-            satirlar.append({s->barkod, s->uruncinsi, s->satfiyat});
-    }
-    Fr_raport_module &m = Fr_raport_module::program();
-    urunkarti::etiketleriHazirla(m, satirlar, m_firmaAdi);
-    m.RaporuOnizle(this);
+    urunkarti::etiketleriOnizle(this, m_model->isaretliSatirlar(), m_firmaAdi);
 }
 
 void urunler::jcbutton5_Click()
@@ -982,19 +770,9 @@ void urunler::jcbutton5_Click()
         urunbul->setFocus();
         return;
     }
-    QVector<QStringList> satirlar;
-    for (qint64 anahtar : m_model->isaretliAnahtarlar()) {
-        if (const urunkarti::ListeSatiri *s = m_model->satir(m_model->satirBul(anahtar))) {
-            QStringList metinler;
-            for (int i = 0; i < urunkarti::SutunSayisi; ++i)
-                metinler.append(s->metin(i));
-            satirlar.append(metinler);
-        }
-    }
-    Fr_raport_module &m = Fr_raport_module::program();
-    urunkarti::urunListesiniHazirla(
-        m, satirlar, {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()}, m_firmaAdi);
-    m.RaporuOnizle(this);
+    urunkarti::urunListesiniOnizle(this, m_model->isaretliSatirlar(),
+                                   {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()},
+                                   m_firmaAdi);
 }
 
 void urunler::Button6_Click()

@@ -13,6 +13,7 @@
 #include "common/metinkutusu.h"
 #include "common/pencere.h"
 #include "products/urunislemleri.h"
+#include "products/fiyatdegisimpaneli.h"
 #include "products/urunkartiduzenleyici.h"
 #include "products/urunlistesi.h"
 
@@ -21,7 +22,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QTreeView>
 
@@ -116,19 +116,7 @@ public:
     Dugme *jcbutton9; // "?" beside the critical stock
 
     // The bulk price panel.
-    QFrame *zampanel;
-    QLabel *Label32;
-    QRadioButton *Option1; // raise by a rate
-    QRadioButton *Option2; // lower by a rate
-    QRadioButton *Option3; // raise by an amount
-    QRadioButton *Option4; // lower by an amount
-    MetinKutusu *zamorani;
-    MetinKutusu *indirimorani;
-    MetinKutusu *zamtutari;
-    MetinKutusu *indirimtutari;
-    Dugme *Button20; // "&Uygula"
-    Dugme *Button21; // "&Kapat"
-    QProgressBar *pbar1;
+    FiyatDegisimPaneli *zampanel;
 
     // The super-administrator password panel before deleting every product.
     SuperAdminPaneli *Picture3;
@@ -168,11 +156,7 @@ private:
     void RenkOku();
     void listele(urunkarti::Arama tur, const QString &metin);
     void toplamlariYaz(const urunkarti::Toplamlar &t);
-    void buildPricePanel();
     void buildPasswordPanel();
-    void Button20_Click();
-    void fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu *kutu);
-    void Button21_Click();
     void jcbutton3_Click();
     void jcbutton4_Click();
     void sifrePaneliniKapat();
@@ -180,7 +164,6 @@ private:
     void jcbutton5_Click();
     void Button6_Click();
     void tasarimciyiAc(const QString &sablon);
-    void ilerlemeGoster(int yapilan, int toplam);
     void urunsec_Click();
     void jcbutton1_Click();
     void kartiKapat();

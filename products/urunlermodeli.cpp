@@ -1,30 +1,12 @@
 #include "products/urunlermodeli.h"
 #include "common/renksayisi.h"
+#include "products/urunsimgeleri.h"
 
 #include <QBrush>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
 constexpr int SayfaBoyu = 200;
-
-// The two pictures of the list: a round information mark, green for a product in stock and
-// red for one below its critical stock.
-QIcon bilgiSimgesi(const QColor &renk)
-{
-    QPixmap resim(24, 24);
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(renk.darker(150));
-    p.setBrush(renk);
-    p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
-    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawPoint(QPointF(12, 7.5));
-    p.drawLine(QPointF(12, 11.5), QPointF(12, 17));
-    return QIcon(resim);
-}
 
 } // namespace
 
@@ -34,12 +16,12 @@ UrunlerModeli::UrunlerModeli(VeriBaglanti &vb, QObject *parent)
 
 QIcon UrunlerModeli::stoktaSimgesi()
 {
-    return bilgiSimgesi(QColor(40, 160, 60));
+    return urunsimgeleri::bilgi(QColor(40, 160, 60));
 }
 
 QIcon UrunlerModeli::kritikSimgesi()
 {
-    return bilgiSimgesi(QColor(220, 0, 0));
+    return urunsimgeleri::bilgi(QColor(220, 0, 0));
 }
 
 int UrunlerModeli::rowCount(const QModelIndex &parent) const
@@ -242,4 +224,14 @@ QVector<qint64> UrunlerModeli::isaretliAnahtarlar() const
             sonuc.append(a);
     }
     return sonuc;
+}
+
+QVector<urunkarti::ListeSatiri> UrunlerModeli::isaretliSatirlar() const
+{
+    QVector<urunkarti::ListeSatiri> satirlar;
+    for (qint64 a : isaretliAnahtarlar()) {
+        if (const urunkarti::ListeSatiri *s = satir(satirBul(a)))
+            satirlar.append(*s);
+    }
+    return satirlar;
 }

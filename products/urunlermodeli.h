@@ -56,6 +56,8 @@ public:
     int isaretliSayisi() const { return int(m_isaretli.size()); }
     // The ticked keys in list order.
     QVector<qint64> isaretliAnahtarlar() const;
+    // The ticked rows as shown, in list order (a product gone meanwhile has none).
+    QVector<urunkarti::ListeSatiri> isaretliSatirlar() const;
 
     static QIcon stoktaSimgesi();
     static QIcon kritikSimgesi();

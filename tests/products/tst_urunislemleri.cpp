@@ -1,7 +1,6 @@
 #include "common/resimdugmesi.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
-#include "startup/superadminkapisi.h"
 #include "products/etiketbastirfrm.h"
 #include "products/urungruplarfrm.h"
 #include "products/urunislemleri.h"
@@ -9,6 +8,7 @@
 #include "products/urunlermodeli.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "startup/superadminkapisi.h"
 #include "tests/support/barkodokuyucu.h"
 #include "tests/support/testfolder.h"
 
@@ -213,7 +213,7 @@ void TestUrunIslemleri::rateBox()
     QVERIFY(w->zampanel->isVisible());
     w->findChild<QRadioButton *>(secenek)->setChecked(true);
     w->findChild<MetinKutusu *>(kutu)->setText(metin);
-    w->Button20->click();
+    w->zampanel->Button20->click();
     QCOMPARE((*m_scripted)->boxTexts().last(), mesaj);
     QCOMPARE((*m_scripted)->boxes.last().title, QStringLiteral("BİLGİ"));
     QCOMPARE(prices(), once);
@@ -230,10 +230,10 @@ void TestUrunIslemleri::bulkChangeOfListedProducts()
     QCOMPARE(w->csayi->text(), QStringLiteral("2"));
     w->zamindirimyap->trigger();
     // Entering a box chooses its option.
-    w->zamorani->setFocus();
-    QVERIFY(w->Option1->isChecked());
-    w->zamorani->setText(QStringLiteral("10"));
-    w->Button20->click();
+    w->zampanel->zamorani->setFocus();
+    QVERIFY(w->zampanel->Option1->isChecked());
+    w->zampanel->zamorani->setText(QStringLiteral("10"));
+    w->zampanel->Button20->click();
     QCOMPARE((*m_scripted)->boxTexts(),
              (QStringList{QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
                                          "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
@@ -247,18 +247,18 @@ void TestUrunIslemleri::bulkChangeOfListedProducts()
              QStringLiteral("13,75"));
     QVERIFY(w->zampanel->isVisible());
     // "&Kapat" hides the panel and empties the rate boxes.
-    w->Button21->click();
+    w->zampanel->Button21->click();
     QVERIFY(w->zampanel->isHidden());
-    QCOMPARE(w->zamorani->text(), QString());
+    QCOMPARE(w->zampanel->zamorani->text(), QString());
 }
 
 void TestUrunIslemleri::bulkChangeNeverNegative()
 {
     auto w = open();
     w->zamindirimyap->trigger();
-    w->Option4->setChecked(true);
-    w->indirimtutari->setText(QStringLiteral("5"));
-    w->Button20->click();
+    w->zampanel->Option4->setChecked(true);
+    w->zampanel->indirimtutari->setText(QStringLiteral("5"));
+    w->zampanel->Button20->click();
     QCOMPARE((*m_scripted)->boxes.last().title, QStringLiteral("UYARI"));
     QVERIFY((*m_scripted)->lastBoxText().contains(QStringLiteral("96385074")));
     // Nothing is written, not even the products that stay above zero.
