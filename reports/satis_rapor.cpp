@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 #include "reports/grafikrapor.h"
+#include "reports/iadepaneli.h"
 #include "reports/satislistesimodeli.h"
 #include "startup/superadminkapisi.h"
 
@@ -55,13 +56,6 @@ Dugme *dugme(const char *ad, const QString &yazi, QWidget *ust)
 QLabel *etiket(const char *ad, const QString &yazi, QWidget *ust)
 {
     return adli(new QLabel(yazi, ust), QString::fromLatin1(ad));
-}
-
-QLabel *beyaz(const QString &yazi, QWidget *ust)
-{
-    auto *e = new QLabel(yazi, ust);
-    e->setStyleSheet(QStringLiteral("color: white;"));
-    return e;
 }
 
 } // namespace
@@ -236,9 +230,9 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
         not_->setStyleSheet(
             QStringLiteral("QFrame#Frame5 { background: %1; border-radius: 4px; }").arg(PanelMavisi.name()));
         auto *notDuzen = new QVBoxLayout(not_);
-        QLabel *yazi = beyaz(QStringLiteral("Barkod numarası okutularak ana ekrana alınan ancak satışı "
-                                            "tamamlanmayan işlemlerin raporunu alabilirsiniz.."),
-                             not_);
+        QLabel *yazi = beyazEtiket(QStringLiteral("Barkod numarası okutularak ana ekrana alınan ancak satışı "
+                                                  "tamamlanmayan işlemlerin raporunu alabilirsiniz.."),
+                                   not_);
         yazi->setWordWrap(true);
         yazi->setMinimumWidth(180);
         yazi->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -253,51 +247,7 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     duzen->addWidget(Picture1);
 
     // Return panel, centred over the window while it is open.
-    iadepanel = adli(new QFrame(this), QStringLiteral("iadepanel"));
-    iadepanel->setFrameShape(QFrame::Box);
-    iadepanel->setAutoFillBackground(true);
-    Label16 = etiket("Label16", QStringLiteral("İade İşlemleri"), iadepanel);
-    Label16->setAutoFillBackground(true);
-    Label16->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding: 4px;"));
-    barkodlbl = etiket("barkodlbl", QStringLiteral("Barkod No"), iadepanel);
-    urunlbl = etiket("urunlbl", QStringLiteral("Ürün Cinsi"), iadepanel);
-    miktarlbl = etiket("miktarlbl", QStringLiteral("Miktar"), iadepanel);
-    stoktalbl = etiket("stoktalbl", QStringLiteral("Stokta"), iadepanel);
-    iadetxt = adli(new MetinKutusu(iadepanel), QStringLiteral("iadetxt"));
-    iadetxt->setText(QStringLiteral("0"));
-    iadetxt->setCentered(true);
-    iadetxt->setMaxTypedLength(3);
-    iadetxt->setSelectOnFocus(true);
-    iadetxt->setFocusColor(OdakRengi);
-    iadetxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
-    iadetxt->setToolTip(QStringLiteral("Yazılan miktar kadar stoklara eklenir ve satışlardan düşülür"));
-    sondurumlbl = etiket("sondurumlbl", QStringLiteral("S.Durum"), iadepanel);
-    tagdegerlbl = etiket("tagdegerlbl", QStringLiteral("Tag Değeri"), iadepanel);
-    tagdegerlbl->hide();
-    jcbutton7 = dugme("jcbutton7", QStringLiteral("&Uygula"), iadepanel);
-    jcbutton7->setToolTip(QStringLiteral("İade işlemini uygular"));
-    jcbutton8 = dugme("jcbutton8", QStringLiteral("&Kapat"), iadepanel);
-    jcbutton8->setToolTip(QStringLiteral("Kapat"));
-    auto *iadeCerceve = new QVBoxLayout(iadepanel);
-    iadeCerceve->setContentsMargins(0, 0, 0, 0);
-    iadeCerceve->addWidget(Label16);
-    auto *iadeDuzen = new QGridLayout;
-    iadeDuzen->setContentsMargins(10, 6, 10, 10);
-    iadeCerceve->addLayout(iadeDuzen);
-    const QList<QPair<QString, QWidget *>> iadeSatirlari = {
-        {QStringLiteral("Barkod No:"), barkodlbl},    {QStringLiteral("Ürün Cinsi:"), urunlbl},
-        {QStringLiteral("Satış Miktar:"), miktarlbl}, {QStringLiteral("Stok Miktar:"), stoktalbl},
-        {QStringLiteral(" İade Miktar:"), iadetxt},   {QStringLiteral("Son Durum:"), sondurumlbl}};
-    int satir = 0;
-    for (const auto &[yazi, kontrol] : iadeSatirlari) {
-        iadeDuzen->addWidget(new QLabel(yazi, iadepanel), satir, 0);
-        iadeDuzen->addWidget(kontrol, satir++, 1, 1, 2);
-    }
-    iadeDuzen->addWidget(tagdegerlbl, satir, 0);
-    iadeDuzen->addWidget(jcbutton7, satir, 1);
-    iadeDuzen->addWidget(jcbutton8, satir, 2);
-    iadepanel->setFixedWidth(380);
-    iadepanel->hide();
+    iadepanel = new IadePaneli([this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
 
     // Password panel.
     Picture3 = adli(new SuperAdminPaneli(this, [this]() -> VeriBaglanti & { return *VeriBaglanti1; }),
@@ -358,9 +308,8 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     connect(ListView1, &QWidget::customContextMenuRequested, this, &Satis_Rapor::ListView1_MouseDown);
     if (!kayitdisi())
         herCiftTiklamada(ListView1, [this] { IadePaneliniAc(); });
-    connect(iadetxt, &QLineEdit::textChanged, this, &Satis_Rapor::iadetxt_Change);
-    connect(jcbutton7, &QPushButton::clicked, this, &Satis_Rapor::jcbutton7_Click);
-    connect(jcbutton8, &QPushButton::clicked, this, &Satis_Rapor::jcbutton8_Click);
+    connect(iadepanel->jcbutton7, &QPushButton::clicked, this, &Satis_Rapor::jcbutton7_Click);
+    connect(iadepanel->jcbutton8, &QPushButton::clicked, this, &Satis_Rapor::jcbutton8_Click);
     if (Button5)
         connect(Button5, &QPushButton::clicked, this, &Satis_Rapor::Button5_Click);
     connect(Button1, &QPushButton::clicked, this, &Satis_Rapor::Button1_Click);
@@ -506,7 +455,7 @@ void Satis_Rapor::FisNoGrupla()
 
 void Satis_Rapor::RenkOku()
 {
-    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1, Label16});
+    arayuzRenginiUygula(*VeriBaglanti1, {this, Picture1, iadepanel->Label16});
 }
 
 void Satis_Rapor::SecilenleriTopla()
@@ -681,47 +630,15 @@ void Satis_Rapor::IadePaneliniAc()
         return;
     }
     UrunuBul();
-    MevcutStokDurumu();
 }
 
 void Satis_Rapor::UrunuBul()
 {
     Form_Resize();
-    iadepanel->show();
-    iadepanel->raise();
-    iadetxt->setFocus();
-    iadetxt->selectAll();
-    setDefaultButton(jcbutton7);
-
-    int satir = ListView1->currentIndex().isValid() ? ListView1->currentIndex().row() : 0;
-    const satisrapor::Satir s = model->satir(satir);
-    // The panel holds its own line from here on: the stored one, read afresh.
-    tagdegerlbl->setText(QString::number(s.otokod));
-    const QHash<qint64, satisrapor::Satir> bulunan =
-        satisrapor::satirlariOku(*VeriBaglanti1, Tablo::Kayitlar, {s.otokod});
-    const satisrapor::Satir kayit = bulunan.value(s.otokod);
-    barkodlbl->setText(kayit.barkod);
-    urunlbl->setText(kayit.uruncinsi);
-    miktarlbl->setText(kayit.miktar);
+    const int satir = ListView1->currentIndex().isValid() ? ListView1->currentIndex().row() : 0;
+    iadepanel->goster(model->satir(satir).otokod);
+    setDefaultButton(iadepanel->jcbutton7);
     ListView1->setEnabled(false);
-}
-
-void Satis_Rapor::MevcutStokDurumu()
-{
-    const std::optional<QString> stok = satisrapor::stokOku(*VeriBaglanti1, barkodlbl->text());
-    // A line without a product (a barcode-less sale, a product deleted since) has no stock to show.
-    stoktalbl->setText(stok ? *stok : QStringLiteral("-"));
-    iadetxt_Change();
-}
-
-void Satis_Rapor::iadetxt_Change()
-{
-    if (iadetxt->text().isEmpty()) {
-        iadetxt->setText(QStringLiteral("0"));
-        return; // the change runs again for the "0"
-    }
-    const QString son = satisrapor::sonDurum(stoktalbl->text(), iadetxt->text());
-    sondurumlbl->setText(son.isEmpty() ? QStringLiteral("-") : son);
 }
 
 void Satis_Rapor::jcbutton7_Click()
@@ -731,28 +648,9 @@ void Satis_Rapor::jcbutton7_Click()
                       platform::Icon::Critical);
         return;
     }
-    const Uyari u = satisrapor::iadeDenetimi(iadetxt->text(), miktarlbl->text());
-    if (!u.bos()) {
-        platform::box(this, u.mesaj, u.baslik, platform::Icon::Critical);
-        if (u.mesaj.startsWith(QStringLiteral("İADE MİKTARI,")))
-            iadetxt->setText(QStringLiteral("0"));
-        iadetxt->setFocus();
+    if (!iadepanel->uygula())
         return;
-    }
-    const QString soru = QStringLiteral("BARKOD: ") + barkodlbl->text() + QStringLiteral(" \rÜRÜN: ") +
-                         urunlbl->text() + QStringLiteral("\rMİKTAR: ") + iadetxt->text() +
-                         QStringLiteral("\rSTOKLARA GERİ İADE EDİLSİN Mİ?");
-    if (!platform::askDefaultNo(this, soru))
-        return;
-    QString hata;
-    if (!satisrapor::iadeYap(*VeriBaglanti1, tagdegerlbl->text().toLongLong(), iadetxt->text(),
-                             platform::now(), &hata)) {
-        platform::box(this, QStringLiteral("İADE İŞLEMİ YAPILAMADI.\n") + hata, QStringLiteral("HATA OLUŞTU"),
-                      platform::Icon::Critical);
-        return;
-    }
     SatislariYukle();
-    iadetxt->setText(QStringLiteral("0"));
     iadepanel->hide();
     ListView1->setEnabled(true);
     // Enter searches again; the hidden panel's button must not take it.

@@ -19,6 +19,7 @@
 
 #include "common/oturum.h"
 #include "common/pencere.h"
+#include "reports/iadepaneli.h"
 #include "reports/satisrapor.h"
 
 #include <QFrame>
@@ -72,8 +73,7 @@ public:
 
     // --- returns ---
     void IadePaneliniAc(); // jcbutton4, menu "İade İşlemleri", double-click
-    void UrunuBul();
-    void MevcutStokDurumu();
+    void UrunuBul();       // opens the return panel on the selected line
 
     // The list and its model.
     QTreeView *ListView1;
@@ -113,17 +113,7 @@ public:
     Dugme *Button4 = nullptr; // "Fiş Bastır"
 
     // Return panel.
-    QFrame *iadepanel;
-    QLabel *Label16;
-    QLabel *barkodlbl;
-    QLabel *urunlbl;
-    QLabel *miktarlbl;
-    QLabel *stoktalbl;
-    MetinKutusu *iadetxt;
-    QLabel *sondurumlbl;
-    QLabel *tagdegerlbl;
-    Dugme *jcbutton7; // "&Uygula"
-    Dugme *jcbutton8; // "&Kapat"
+    IadePaneli *iadepanel;
 
     // Password panel.
     SuperAdminPaneli *Picture3;
@@ -154,7 +144,6 @@ private:
     void Button3_Click();
     void tumunuIsaretle(bool on);
     void ListView1_MouseDown(const QPoint &pos);
-    void iadetxt_Change();
     void jcbutton7_Click();
     void jcbutton8_Click();
     void Button5_Click();

@@ -5,9 +5,9 @@
 #include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
-#include "startup/superadminkapisi.h"
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
+#include "startup/superadminkapisi.h"
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/ekrangoruntusu.h"
 
@@ -320,29 +320,29 @@ void TestSatisRaporPenceresi::iade()
     w.jcbutton4->click();
     QVERIFY(w.iadepanel->isVisibleTo(&w));
     QVERIFY(!w.ListView1->isEnabled());
-    QCOMPARE(w.defaultButton(), w.jcbutton7);
-    QCOMPARE(w.barkodlbl->text(), QStringLiteral("8690000000012"));
-    QCOMPARE(w.urunlbl->text(), QStringLiteral("ÇAY 500 GR"));
-    QCOMPARE(w.miktarlbl->text(), QStringLiteral("2"));
-    QCOMPARE(w.stoktalbl->text(), QStringLiteral("4"));
-    QCOMPARE(w.tagdegerlbl->text(), QStringLiteral("3"));
-    QCOMPARE(w.focusWidget(), w.iadetxt);
+    QCOMPARE(w.defaultButton(), w.iadepanel->jcbutton7);
+    QCOMPARE(w.iadepanel->barkodlbl->text(), QStringLiteral("8690000000012"));
+    QCOMPARE(w.iadepanel->urunlbl->text(), QStringLiteral("ÇAY 500 GR"));
+    QCOMPARE(w.iadepanel->miktarlbl->text(), QStringLiteral("2"));
+    QCOMPARE(w.iadepanel->stoktalbl->text(), QStringLiteral("4"));
+    QCOMPARE(w.iadepanel->tagdegerlbl->text(), QStringLiteral("3"));
+    QCOMPARE(w.focusWidget(), w.iadepanel->iadetxt);
     // Letters and a second comma are dropped, at most 3 characters.
-    QTest::keyClicks(w.iadetxt, QStringLiteral("a1,,5x9"));
-    QCOMPARE(w.iadetxt->text(), QStringLiteral("1,5"));
-    QCOMPARE(w.sondurumlbl->text(), QStringLiteral("5,5"));
-    w.iadetxt->clear();
-    QCOMPARE(w.iadetxt->text(), QStringLiteral("0"));
-    QCOMPARE(w.sondurumlbl->text(), QStringLiteral("4"));
+    QTest::keyClicks(w.iadepanel->iadetxt, QStringLiteral("a1,,5x9"));
+    QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("1,5"));
+    QCOMPARE(w.iadepanel->sondurumlbl->text(), QStringLiteral("5,5"));
+    w.iadepanel->iadetxt->clear();
+    QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("0"));
+    QCOMPARE(w.iadepanel->sondurumlbl->text(), QStringLiteral("4"));
 
-    w.iadetxt->setText(QStringLiteral("3"));
-    w.jcbutton7->click();
+    w.iadepanel->iadetxt->setText(QStringLiteral("3"));
+    w.iadepanel->jcbutton7->click();
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE MİKTARI, SATIŞ MİKTARINDAN BÜYÜK OLAMAZ!"));
-    QCOMPARE(w.iadetxt->text(), QStringLiteral("0"));
+    QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("0"));
 
-    w.iadetxt->setText(QStringLiteral("1"));
+    w.iadepanel->iadetxt->setText(QStringLiteral("1"));
     (*m_platform)->answers.enqueue(platform::Answer::No);
-    QTest::keyClick(w.iadetxt, Qt::Key_Return);
+    QTest::keyClick(w.iadepanel->iadetxt, Qt::Key_Return);
     QCOMPARE((*m_platform)->lastBoxText(),
              QStringLiteral("BARKOD: 8690000000012 \rÜRÜN: ÇAY 500 GR\rMİKTAR: 1\r"
                             "STOKLARA GERİ İADE EDİLSİN Mİ?"));
@@ -351,7 +351,7 @@ void TestSatisRaporPenceresi::iade()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT miktar FROM KAYITLAR WHERE otokod = 3")),
              QStringLiteral("2"));
 
-    QTest::keyClick(w.iadetxt, Qt::Key_Return);
+    QTest::keyClick(w.iadepanel->iadetxt, Qt::Key_Return);
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE İŞLEMİ TAMAMLANDI"));
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("BAŞARILI"));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar, alfiyat FROM KAYITLAR WHERE otokod = 3")),
@@ -361,7 +361,7 @@ void TestSatisRaporPenceresi::iade()
              (QVector<QStringList>{{"11"}, {"5"}}));
     QVERIFY(!w.iadepanel->isVisibleTo(&w));
     QVERIFY(w.ListView1->isEnabled());
-    QCOMPARE(w.iadetxt->text(), QStringLiteral("0"));
+    QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("0"));
     QCOMPARE(toplamlar(w), (QStringList{"2", "75,00", "89,25", "0,00", "3", "14,25"}));
     QCOMPARE(w.focusWidget(), w.urunbul);
 }
@@ -376,9 +376,9 @@ void TestSatisRaporPenceresi::iadePaneliKapat()
     QVERIFY(w.ListView1->visualRect(ikinci).isValid());
     ciftTikla(w.ListView1, ikinci);
     QVERIFY(w.iadepanel->isVisibleTo(&w));
-    QCOMPARE(w.tagdegerlbl->text(), QStringLiteral("2"));
-    QCOMPARE(w.stoktalbl->text(), QStringLiteral("7,5"));
-    w.jcbutton8->click();
+    QCOMPARE(w.iadepanel->tagdegerlbl->text(), QStringLiteral("2"));
+    QCOMPARE(w.iadepanel->stoktalbl->text(), QStringLiteral("7,5"));
+    w.iadepanel->jcbutton8->click();
     QVERIFY(!w.iadepanel->isVisibleTo(&w));
     QVERIFY(w.ListView1->isEnabled());
     QCOMPARE(w.defaultButton(), w.Button2);

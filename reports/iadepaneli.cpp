@@ -1,0 +1,136 @@
+#include "reports/iadepaneli.h"
+
+#include "common/dugme.h"
+#include "common/metinkutusu.h"
+#include "common/pencere.h"
+#include "data/veribaglanti.h"
+#include "platform/platform.h"
+#include "reports/satisrapor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *etiket(const char *ad, const QString &yazi, QWidget *ust)
+{
+    return adli(new QLabel(yazi, ust), QString::fromLatin1(ad));
+}
+
+} // namespace
+
+IadePaneli::IadePaneli(Baglanti baglanti, QWidget *parent) : QFrame(parent), m_baglanti(std::move(baglanti))
+{
+    setObjectName(QStringLiteral("iadepanel"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    Label16 = etiket("Label16", QStringLiteral("İade İşlemleri"), this);
+    Label16->setAutoFillBackground(true);
+    Label16->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding: 4px;"));
+    barkodlbl = etiket("barkodlbl", QStringLiteral("Barkod No"), this);
+    urunlbl = etiket("urunlbl", QStringLiteral("Ürün Cinsi"), this);
+    miktarlbl = etiket("miktarlbl", QStringLiteral("Miktar"), this);
+    stoktalbl = etiket("stoktalbl", QStringLiteral("Stokta"), this);
+    iadetxt = adli(new MetinKutusu(this), QStringLiteral("iadetxt"));
+    iadetxt->setText(QStringLiteral("0"));
+    iadetxt->setCentered(true);
+    iadetxt->setMaxTypedLength(3);
+    iadetxt->setSelectOnFocus(true);
+    iadetxt->setFocusColor(QColor(255, 255, 128));
+    iadetxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    iadetxt->setToolTip(QStringLiteral("Yazılan miktar kadar stoklara eklenir ve satışlardan düşülür"));
+    sondurumlbl = etiket("sondurumlbl", QStringLiteral("S.Durum"), this);
+    tagdegerlbl = etiket("tagdegerlbl", QStringLiteral("Tag Değeri"), this);
+    tagdegerlbl->hide();
+    jcbutton7 = adli(new Dugme(QStringLiteral("&Uygula"), this), QStringLiteral("jcbutton7"));
+    jcbutton7->setAutoDefault(false);
+    jcbutton7->setToolTip(QStringLiteral("İade işlemini uygular"));
+    jcbutton8 = adli(new Dugme(QStringLiteral("&Kapat"), this), QStringLiteral("jcbutton8"));
+    jcbutton8->setAutoDefault(false);
+    jcbutton8->setToolTip(QStringLiteral("Kapat"));
+    auto *cerceve = new QVBoxLayout(this);
+    cerceve->setContentsMargins(0, 0, 0, 0);
+    cerceve->addWidget(Label16);
+    auto *duzen = new QGridLayout;
+    duzen->setContentsMargins(10, 6, 10, 10);
+    cerceve->addLayout(duzen);
+    const QList<QPair<QString, QWidget *>> satirlar = {
+        {QStringLiteral("Barkod No:"), barkodlbl},    {QStringLiteral("Ürün Cinsi:"), urunlbl},
+        {QStringLiteral("Satış Miktar:"), miktarlbl}, {QStringLiteral("Stok Miktar:"), stoktalbl},
+        {QStringLiteral(" İade Miktar:"), iadetxt},   {QStringLiteral("Son Durum:"), sondurumlbl}};
+    int satir = 0;
+    for (const auto &[yazi, kontrol] : satirlar) {
+        duzen->addWidget(new QLabel(yazi, this), satir, 0);
+        duzen->addWidget(kontrol, satir++, 1, 1, 2);
+    }
+    duzen->addWidget(tagdegerlbl, satir, 0);
+    duzen->addWidget(jcbutton7, satir, 1);
+    duzen->addWidget(jcbutton8, satir, 2);
+    setFixedWidth(380);
+    hide();
+
+    connect(iadetxt, &QLineEdit::textChanged, this, &IadePaneli::iadetxt_Change);
+}
+
+void IadePaneli::goster(qint64 otokod)
+{
+    show();
+    raise();
+    iadetxt->setFocus();
+    iadetxt->selectAll();
+    // The panel holds its own line from here on: the stored one, read afresh.
+    tagdegerlbl->setText(QString::number(otokod));
+    const QHash<qint64, satisrapor::Satir> bulunan =
+        satisrapor::satirlariOku(m_baglanti(), satisrapor::Tablo::Kayitlar, {otokod});
+    const satisrapor::Satir kayit = bulunan.value(otokod);
+    barkodlbl->setText(kayit.barkod);
+    urunlbl->setText(kayit.uruncinsi);
+    miktarlbl->setText(kayit.miktar);
+    MevcutStokDurumu();
+}
+
+void IadePaneli::MevcutStokDurumu()
+{
+    const std::optional<QString> stok = satisrapor::stokOku(m_baglanti(), barkodlbl->text());
+    // A line without a product (a barcode-less sale, a product deleted since) has no stock to show.
+    stoktalbl->setText(stok ? *stok : QStringLiteral("-"));
+    iadetxt_Change();
+}
+
+void IadePaneli::iadetxt_Change()
+{
+    if (iadetxt->text().isEmpty()) {
+        iadetxt->setText(QStringLiteral("0"));
+        return; // the change runs again for the "0"
+    }
+    const QString son = satisrapor::sonDurum(stoktalbl->text(), iadetxt->text());
+    sondurumlbl->setText(son.isEmpty() ? QStringLiteral("-") : son);
+}
+
+bool IadePaneli::uygula()
+{
+    QWidget *pencere = window();
+    const Uyari u = satisrapor::iadeDenetimi(iadetxt->text(), miktarlbl->text());
+    if (!u.bos()) {
+        platform::box(pencere, u.mesaj, u.baslik, platform::Icon::Critical);
+        if (u.mesaj.startsWith(QStringLiteral("İADE MİKTARI,")))
+            iadetxt->setText(QStringLiteral("0"));
+        iadetxt->setFocus();
+        return false;
+    }
+    const QString soru = QStringLiteral("BARKOD: ") + barkodlbl->text() + QStringLiteral(" \rÜRÜN: ") +
+                         urunlbl->text() + QStringLiteral("\rMİKTAR: ") + iadetxt->text() +
+                         QStringLiteral("\rSTOKLARA GERİ İADE EDİLSİN Mİ?");
+    if (!platform::askDefaultNo(pencere, soru))
+        return false;
+    QString hata;
+    if (!satisrapor::iadeYap(m_baglanti(), tagdegerlbl->text().toLongLong(), iadetxt->text(), platform::now(),
+                             &hata)) {
+        platform::box(pencere, QStringLiteral("İADE İŞLEMİ YAPILAMADI.\n") + hata,
+                      QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
+        return false;
+    }
+    iadetxt->setText(QStringLiteral("0"));
+    return true;
+}

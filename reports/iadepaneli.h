@@ -1,0 +1,51 @@
+#pragma once
+
+// The return panel of the general sales report ("İade İşlemleri", iadepanel): one sale line read
+// afresh from KAYITLAR, the product's stock, the quantity to take back (iadetxt) and the stock it
+// makes; "&Uygula" (jcbutton7) checks, asks and takes the quantity back into stock in one
+// transaction. The window opens it on its selected line and says what follows an apply.
+//     iadepanel = new IadePaneli([this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
+//     iadepanel->goster(otokod);
+//     connect(iadepanel->jcbutton7, &QPushButton::clicked, this, [this] { if (iadepanel->uygula()) ...; });
+
+#include <QFrame>
+
+#include <functional>
+
+class Dugme;
+class MetinKutusu;
+class QLabel;
+class VeriBaglanti;
+
+class IadePaneli : public QFrame
+{
+    Q_OBJECT
+
+public:
+    using Baglanti = std::function<VeriBaglanti &()>;
+
+    IadePaneli(Baglanti baglanti, QWidget *parent);
+
+    QLabel *Label16; // "İade İşlemleri"
+    QLabel *barkodlbl;
+    QLabel *urunlbl;
+    QLabel *miktarlbl; // the sold quantity
+    QLabel *stoktalbl; // the product's stock
+    MetinKutusu *iadetxt;
+    QLabel *sondurumlbl; // the stock after the return
+    QLabel *tagdegerlbl; // hidden: the line's key
+    Dugme *jcbutton7;    // "&Uygula"
+    Dugme *jcbutton8;    // "&Kapat"
+
+    // Shows the line of the key, read afresh, with the product's stock; the focus in iadetxt.
+    void goster(qint64 otokod);
+    // The checks, the question (No by default) and the return; true when it was written. Every
+    // refusal has said why; a refused quantity stays for correcting, the focus in iadetxt.
+    bool uygula();
+
+private:
+    void MevcutStokDurumu();
+    void iadetxt_Change();
+
+    Baglanti m_baglanti;
+};
