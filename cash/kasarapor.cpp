@@ -3,6 +3,7 @@
 #include "access/arayuzrengi.h"
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
+#include "cash/encoksatanpaneli.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "common/dugme.h"
@@ -19,11 +20,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -108,62 +107,38 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
         dugmeler->addWidget(d);
     alt->addLayout(dugmeler, 2, 1, 1, sutun - 1);
 
-    // The best-seller panel, over the list while it is open.
-    Frame2 = adli(new QFrame(this), QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    Label8 = kasapencere::bant(QStringLiteral("Label8"), QStringLiteral("En Çok Satılan Ürünlerin Listesi"),
-                               QColor(0, 84, 166), Frame2);
-    Image20 = adli(new Dugme(QStringLiteral("X"), Frame2), QStringLiteral("Image20"));
-    Image20->setAutoDefault(false);
-    Image20->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image20->setFixedSize(24, 24);
-    ListView3 = adli(new ListeGorunumu(Frame2), QStringLiteral("ListView3"));
-    ListView3->setHeaderLabels({QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"),
-                                QStringLiteral("Miktar"), QStringLiteral("Fiyat"), QStringLiteral("Tutar")});
-    // A header click sorts the name as text and the figures as numbers; "Ürün Kodu" does not sort.
-    ListView3->setColumnKinds({});
-    ListView3->header()->setSectionsClickable(true);
-    connect(ListView3->header(), &QHeaderView::sectionClicked, this, [this](int sutun) {
-        if (sutun > 0)
-            SutunaGoreSirala(ListView3, sutun + 1, sutun == 1 ? 0 : 1);
-    });
-    tarih1 = kasapencere::tarihSecici(QStringLiteral("tarih1"), bugun, Frame2);
-    tarih2 = kasapencere::tarihSecici(QStringLiteral("tarih2"), bugun, Frame2);
-    Button10 = dugme("Button10", QStringLiteral("Listele"), Frame2);
+    // The best-seller panel, over the list while it is open: a row per unit price, no ticks,
+    // every row printed, and the workbook.
+    Frame2 = new EnCokSatanPaneli(
+        {QColor(0, 84, 166),
+         false,
+         {QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar"),
+          QStringLiteral("Fiyat"), QStringLiteral("Tutar")},
+         {-1, 0, 1, 1, 1},
+         true,
+         false,
+         {{EnCokSatanPaneli::Rakam::Sayi, QStringLiteral("countlbl"), QStringLiteral("Ürün Sayısı:"),
+           QStringLiteral("Memo40")},
+          {EnCokSatanPaneli::Rakam::Miktar, QStringLiteral("toplamlbl"), QStringLiteral("Toplam:"),
+           QStringLiteral("Memo44")},
+          {EnCokSatanPaneli::Rakam::Fiyat, QStringLiteral("topfiyatlbl"), QStringLiteral("Toplam Fiyat:"),
+           QStringLiteral("Memo42")},
+          {EnCokSatanPaneli::Rakam::Tutar, QStringLiteral("toptutarlbl"), QStringLiteral("Toplam Tutar:"),
+           QStringLiteral("Memo17")}},
+         QStringLiteral("kasa_rapor_grup.fr3"),
+         {{"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo21", "S4"}, {"Memo19", "S5"}}},
+        [this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
     Button11 = dugme("Button11", QStringLiteral("Excel'e Aktar"), Frame2);
     Button2 = dugme("Button2", QStringLiteral("Döküm Al"), Frame2);
-    countlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("countlbl"));
-    toplamlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("toplamlbl"));
-    topfiyatlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("topfiyatlbl"));
-    toptutarlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("toptutarlbl"));
-    auto *panel = new QGridLayout(Frame2);
-    panel->addWidget(Label8, 0, 0, 1, 5);
-    panel->addWidget(Image20, 0, 5);
-    panel->addWidget(ListView3, 1, 0, 1, 6);
-    panel->addWidget(tarih1, 2, 0);
-    panel->addWidget(tarih2, 2, 1);
-    panel->addWidget(Button10, 2, 2);
-    panel->addWidget(Button11, 2, 3);
-    panel->addWidget(Button2, 2, 4);
-    const QList<QPair<QString, QLabel *>> panelToplamlari = {{QStringLiteral("Ürün Sayısı:"), countlbl},
-                                                             {QStringLiteral("Toplam:"), toplamlbl},
-                                                             {QStringLiteral("Toplam Fiyat:"), topfiyatlbl},
-                                                             {QStringLiteral("Toplam Tutar:"), toptutarlbl}};
-    int p = 0;
-    for (const auto &[yazi, etiket] : panelToplamlari) {
-        panel->addWidget(new QLabel(yazi, Frame2), 3, p);
-        panel->addWidget(etiket, 4, p++);
-    }
-    Frame2->resize(620, 420);
-    Frame2->hide();
+    Frame2->dugmeEkle(Button11);
+    Frame2->dugmeEkle(Button2);
 
     auto *duzen = new QVBoxLayout(this);
     duzen->addWidget(ListView1, 1);
     duzen->addWidget(Picture1);
 
     setCancelButton(jcbutton3);
-    setDefaultButton(Button10);
+    setDefaultButton(Frame2->Button10);
     connect(tumunusec, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(true); });
     tusaBagla(Qt::Key_F10, jcbutton2);
     tusaBagla(Qt::Key_F11, tumunusec);
@@ -177,8 +152,7 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
     connect(jcbutton3, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(Button1, &QAbstractButton::clicked, this, &KasaRapor::paneliAc);
     connect(jcbutton4, &QAbstractButton::clicked, this, &KasaRapor::SeciliyiIadeEt);
-    connect(Image20, &QAbstractButton::clicked, Frame2, &QWidget::hide);
-    connect(Button10, &QAbstractButton::clicked, this, &KasaRapor::EnCokSatanUrunler);
+    connect(Frame2->Image20, &QAbstractButton::clicked, Frame2, &QWidget::hide);
     connect(Button11, &QAbstractButton::clicked, this, &KasaRapor::ExceleAktar);
     connect(Button2, &QAbstractButton::clicked, this, &KasaRapor::EnCokSatanDokumAl);
 
@@ -294,87 +268,23 @@ void KasaRapor::DokumAl()
 
 void KasaRapor::paneliAc()
 {
-    const QDate bugun = platform::now().date();
-    tarih1->setDate(bugun);
-    tarih2->setDate(bugun);
-    Frame2->move(20, qMax(0, ListView1->geometry().bottom() - Frame2->height() - 10));
-    Frame2->show();
-    Frame2->raise();
+    Frame2->ac(QPoint(20, qMax(0, ListView1->geometry().bottom() - Frame2->height() - 10)));
 }
 
 void KasaRapor::EnCokSatanUrunler()
 {
-    ListView3->clear();
-    Decimal miktar, fiyat, tutar;
-    for (const kasarapor::EnCokSatan &g :
-         kasarapor::enCokSatanlar(*VeriBaglanti1, tarih1->date(), tarih2->date(), true)) {
-        const Decimal birim = Decimal::parseOrZero(g.satfiyat);
-        const Decimal satirTutari = (g.miktar * birim).rounded(2);
-        ListView3->addRow(
-            {g.barkod, g.uruncinsi, g.miktar.toPlainText(), g.satfiyat, satirTutari.toMoneyText()});
-        miktar += g.miktar;
-        fiyat += birim;
-        tutar += satirTutari;
-    }
-    SutunlariSigdir(ListView3);
-    countlbl->setText(QString::number(ListView3->topLevelItemCount()));
-    toplamlbl->setText(miktar.toPlainText());
-    topfiyatlbl->setText(fiyat.toMoneyText());
-    toptutarlbl->setText(tutar.toMoneyText());
+    Frame2->EnCokSatanUrunler();
 }
 
 void KasaRapor::EnCokSatanDokumAl()
 {
-    // The list has no ticks: every listed row is printed, in the list's order.
-    Fr_raport_module &r = Fr_raport_module::program();
-    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView3->rows(), 5));
-    r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor_grup.fr3")), QStringLiteral("Page1"));
-    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    r.MemolaraAlanBagla(
-        RaporTablosu,
-        {{"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo21", "S4"}, {"Memo19", "S5"}});
-    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(tarih1->date()));
-    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(tarih2->date()));
-    r.MemoyaYaz(QStringLiteral("Memo40"), countlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo44"), toplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo42"), topfiyatlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo17"), toptutarlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo14"), kasacmb->currentText());
-    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
-    r.RaporuOnizle(this);
+    // No check of the user list: the window's user is printed as it stands.
+    Frame2->dokumAl(m_firmaAdi, {{QStringLiteral("Memo14"), kasacmb->currentText()}});
 }
 
 void KasaRapor::ExceleAktar()
 {
-    const QString klasor = KlasorSec(QString(), this);
-    if (klasor.isEmpty()) {
-        platform::box(this, QStringLiteral("İŞLEM İPTAL EDİLDİ"), QString(), platform::Icon::Information);
-        return;
-    }
-    const QString hedef = QDir(klasor).filePath(kasarapor::CalismaKitabiAdi);
-    QStringList basliklar;
-    for (int k = 0; k < ListView3->columnCount(); ++k)
-        basliklar << ListView3->headerItem()->text(k);
-    QVector<QStringList> satirlar;
-    for (QTreeWidgetItem *oge : ListView3->rows()) {
-        QStringList t;
-        for (int k = 0; k < ListView3->columnCount(); ++k)
-            t << oge->text(k);
-        satirlar << t;
-    }
-    QString hata;
-    if (!kasarapor::calismaKitabiYaz(hedef, basliklar, satirlar, {2, 3, 4}, &hata)) {
-        platform::box(
-            this,
-            QStringLiteral("DOSYA YAZILAMADI, SÜRÜCÜDE KORUMA VAR YADA YER YOK. BAŞKA BİR KAYIT AYGITI "
-                           "DENEYİN.\n") +
-                hata,
-            QStringLiteral("UYARI"), platform::Icon::Critical);
-        return;
-    }
-    platform::box(this, QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\rHEDEF:") + hedef, QString(),
-                  platform::Icon::Information);
+    Frame2->ExceleAktar();
 }
 
 // --- return ---------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Dugme;
+class EnCokSatanPaneli;
 class ListeGorunumu;
 class QComboBox;
 class QDateEdit;
@@ -49,19 +50,10 @@ public:
     Dugme *Button1;   // "&En Çok Satan Ürünler" (hidden)
     Dugme *jcbutton4; // "Seçileni İptal Et" (hidden)
 
-    QFrame *Frame2; // best-seller panel
-    QLabel *Label8;
-    Dugme *Image20;
-    ListeGorunumu *ListView3;
-    QDateEdit *tarih1;
-    QDateEdit *tarih2;
-    Dugme *Button10; // "Listele"
+    // The best-seller panel and the buttons the window adds to it.
+    EnCokSatanPaneli *Frame2;
     Dugme *Button11; // "Excel'e Aktar"
     Dugme *Button2;  // "Döküm Al"
-    QLabel *countlbl;
-    QLabel *toplamlbl;
-    QLabel *topfiyatlbl;
-    QLabel *toptutarlbl;
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
 
@@ -74,7 +66,6 @@ public:
     void SeciliyiIadeEt();
 
 protected:
-
 private:
     void secimeGoreYukle();
     void yukle(bool tumu);

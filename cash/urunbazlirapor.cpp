@@ -2,6 +2,7 @@
 #include "common/renksayisi.h"
 
 #include "access/arayuzrengi.h"
+#include "cash/encoksatanpaneli.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "common/dugme.h"
@@ -130,70 +131,33 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     Picture2->resize(460, 440);
     Picture2->hide();
 
-    // The best-seller panel.
-    Frame2 = adli(new QFrame(this), QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    auto *enCokBasligi =
-        kasapencere::bant(QStringLiteral("Label8"), QStringLiteral("En Çok Satılan Ürünlerin Listesi"),
-                          QColor(0, 0, 255), Frame2);
-    QFont eg = enCokBasligi->font();
-    eg.setItalic(true);
-    enCokBasligi->setFont(eg);
-    Image20 = adli(new Dugme(QStringLiteral("X"), Frame2), QStringLiteral("Image20"));
-    Image20->setAutoDefault(false);
-    Image20->setToolTip(QStringLiteral("Menüyü Gizle"));
-    Image20->setFixedSize(24, 24);
-    ListView3 = adli(new ListeGorunumu(Frame2), QStringLiteral("ListView3"));
-    ListView3->setCheckBoxes(true);
-    ListView3->setHeaderLabels({QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"),
-                                QStringLiteral("Miktar"), QStringLiteral("Ort. Fiyat"),
-                                QStringLiteral("Toplam Tutar")});
-    // Codes and names sort as text in natural order, the quantity as a number; the two
-    // amounts do not sort.
-    ListView3->setColumnKinds({});
-    ListView3->header()->setSectionsClickable(true);
-    connect(ListView3->header(), &QHeaderView::sectionClicked, this, [this](int s) {
-        if (s <= 2)
-            SutunaGoreSirala(ListView3, s + 1, s == 2 ? 1 : 0);
-    });
-    Button10 = dugme("Button10", QStringLiteral("Listele"), Frame2);
+    // The best-seller panel: a row per product with its average price, ticks, the ticked rows
+    // printed.
+    Frame2 = new EnCokSatanPaneli(
+        {QColor(0, 0, 255),
+         true,
+         {QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar"),
+          QStringLiteral("Ort. Fiyat"), QStringLiteral("Toplam Tutar")},
+         {0, 0, 1, -1, -1},
+         false,
+         true,
+         {{EnCokSatanPaneli::Rakam::Miktar, QStringLiteral("toplamlbl"), QStringLiteral("Miktar:"),
+           QStringLiteral("miktarfr")},
+          {EnCokSatanPaneli::Rakam::Fiyat, QStringLiteral("ortfiyatlbl"), QStringLiteral("Ort.Fiyat:"),
+           QStringLiteral("ortfiyatfr")},
+          {EnCokSatanPaneli::Rakam::Tutar, QStringLiteral("toplamtutarlbl"), QStringLiteral("Top.Tutar:"),
+           QStringLiteral("toptutarfr")},
+          {EnCokSatanPaneli::Rakam::Sayi, QStringLiteral("countlbl"), QStringLiteral("Ürün Sayısı:"),
+           QStringLiteral("urunsayifr")}},
+         QStringLiteral("encoksatanrapor.fr3"),
+         {{"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo4", "S4"}, {"Memo5", "S5"}}},
+        [this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
     Button1 = dugme("Button1", QStringLiteral("Tümünü Seç"), Frame2);
     Button2 = dugme("Button2", QStringLiteral("Tümünü Bırak"), Frame2);
     Button11 = dugme("Button11", QStringLiteral("&Döküm Al"), Frame2);
     Button3 = dugme("Button3", QStringLiteral("[Kapat]"), Frame2);
-    tarih1 = kasapencere::tarihSecici(QStringLiteral("tarih1"), bugun, Frame2);
-    tarih2 = kasapencere::tarihSecici(QStringLiteral("tarih2"), bugun, Frame2);
-    toplamlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("toplamlbl"));
-    ortfiyatlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("ortfiyatlbl"));
-    toplamtutarlbl = adli(new QLabel(QStringLiteral("0,00"), Frame2), QStringLiteral("toplamtutarlbl"));
-    countlbl = adli(new QLabel(QStringLiteral("0"), Frame2), QStringLiteral("countlbl"));
-    auto *panel = new QGridLayout(Frame2);
-    panel->addWidget(enCokBasligi, 0, 0, 1, 4);
-    panel->addWidget(Image20, 0, 4);
-    panel->addWidget(ListView3, 1, 0, 1, 5);
-    auto *panelDugmeleri = new QHBoxLayout;
-    for (Dugme *d : {Button10, Button1, Button2, Button11, Button3})
-        panelDugmeleri->addWidget(d);
-    panel->addLayout(panelDugmeleri, 2, 0, 1, 5);
-    panel->addWidget(tarih1, 3, 0);
-    panel->addWidget(tarih2, 4, 0);
-    auto *kutu = new QFrame(Frame2);
-    kutu->setStyleSheet(QStringLiteral("QFrame { background: rgb(255, 255, 192); }"));
-    auto *kutuDuzeni = new QGridLayout(kutu);
-    const QList<QPair<QString, QLabel *>> panelToplamlari = {{QStringLiteral("Miktar:"), toplamlbl},
-                                                             {QStringLiteral("Ort.Fiyat:"), ortfiyatlbl},
-                                                             {QStringLiteral("Top.Tutar:"), toplamtutarlbl},
-                                                             {QStringLiteral("Ürün Sayısı:"), countlbl}};
-    int k = 0;
-    for (const auto &[yazi, etiket] : panelToplamlari) {
-        kutuDuzeni->addWidget(new QLabel(yazi, kutu), k / 2, (k % 2) * 2);
-        kutuDuzeni->addWidget(etiket, k / 2, (k % 2) * 2 + 1);
-        ++k;
-    }
-    panel->addWidget(kutu, 3, 1, 2, 4);
-    Frame2->resize(640, 420);
-    Frame2->hide();
+    for (Dugme *d : {Button1, Button2, Button11, Button3})
+        Frame2->dugmeEkle(d);
 
     auto *duzen = new QVBoxLayout(this);
     duzen->addWidget(ListView1, 1);
@@ -217,12 +181,11 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     connect(ListView2, &ListeGorunumu::rowDoubleClicked, this, &UrunBazliRapor::urunSecildi);
     connect(Image2, &QAbstractButton::clicked, Picture2, &QWidget::hide);
     connect(jcbutton3, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniAc);
-    connect(Button10, &QAbstractButton::clicked, this, &UrunBazliRapor::EnCokSatanUrunler);
-    connect(Button1, &QAbstractButton::clicked, this, [this] { ListView3->setAllChecked(true); });
-    connect(Button2, &QAbstractButton::clicked, this, [this] { ListView3->setAllChecked(false); });
+    connect(Button1, &QAbstractButton::clicked, this, [this] { Frame2->ListView3->setAllChecked(true); });
+    connect(Button2, &QAbstractButton::clicked, this, [this] { Frame2->ListView3->setAllChecked(false); });
     connect(Button11, &QAbstractButton::clicked, this, &UrunBazliRapor::EnCokSatanDokumAl);
     connect(Button3, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniKapat);
-    connect(Image20, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniKapat);
+    connect(Frame2->Image20, &QAbstractButton::clicked, this, &UrunBazliRapor::enCokSatanPaneliniKapat);
 
     resize(1024, 700);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -340,12 +303,7 @@ void UrunBazliRapor::DokumAl()
 
 void UrunBazliRapor::enCokSatanPaneliniAc()
 {
-    const QDate bugun = platform::now().date();
-    tarih1->setDate(bugun);
-    tarih2->setDate(bugun);
-    Frame2->move(20, 20);
-    Frame2->show();
-    Frame2->raise();
+    Frame2->ac(QPoint(20, 20));
     setCancelButton(Button3);
 }
 
@@ -357,44 +315,10 @@ void UrunBazliRapor::enCokSatanPaneliniKapat()
 
 void UrunBazliRapor::EnCokSatanUrunler()
 {
-    ListView3->clear();
-    Decimal miktar, ortalama, tutar;
-    QList<QTreeWidgetItem *> ogeler;
-    for (const kasarapor::EnCokSatan &g :
-         kasarapor::enCokSatanlar(*VeriBaglanti1, tarih1->date(), tarih2->date(), false)) {
-        const Decimal ort = g.ortalamaFiyat().rounded(2);
-        const Decimal top = g.toplamTutar.rounded(2);
-        auto *oge = new QTreeWidgetItem(
-            QStringList{g.barkod, g.uruncinsi, g.miktar.toPlainText(), ort.toMoneyText(), top.toMoneyText()});
-        oge->setCheckState(0, Qt::Unchecked);
-        ogeler << oge;
-        miktar += g.miktar;
-        ortalama += ort;
-        tutar += top;
-    }
-    ListView3->addTopLevelItems(ogeler);
-    countlbl->setText(QString::number(ogeler.size()));
-    SutunlariSigdir(ListView3);
-    toplamlbl->setText(miktar.toPlainText());
-    ortfiyatlbl->setText(ortalama.toMoneyText());
-    toplamtutarlbl->setText(tutar.toMoneyText());
+    Frame2->EnCokSatanUrunler();
 }
 
 void UrunBazliRapor::EnCokSatanDokumAl()
 {
-    Fr_raport_module &r = Fr_raport_module::program();
-    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView3->checkedRows(), 5));
-    r.RaporSablonuYukle(programPath(QStringLiteral("encoksatanrapor.fr3")), QStringLiteral("Page1"));
-    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    r.MemolaraAlanBagla(
-        RaporTablosu, {{"Memo1", "S1"}, {"Memo2", "S2"}, {"Memo3", "S3"}, {"Memo4", "S4"}, {"Memo5", "S5"}});
-    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(tarih1->date()));
-    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(tarih2->date()));
-    r.MemoyaYaz(QStringLiteral("miktarfr"), toplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("ortfiyatfr"), ortfiyatlbl->text());
-    r.MemoyaYaz(QStringLiteral("toptutarfr"), toplamtutarlbl->text());
-    r.MemoyaYaz(QStringLiteral("urunsayifr"), countlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
-    r.RaporuOnizle(this);
+    Frame2->dokumAl(m_firmaAdi);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Dugme;
+class EnCokSatanPaneli;
 class ListeGorunumu;
 class MetinKutusu;
 class QDateEdit;
@@ -53,20 +54,12 @@ public:
     Dugme *jcbutton1; // search
     Dugme *Image2;
 
-    QFrame *Frame2; // best-seller panel
-    ListeGorunumu *ListView3;
-    Dugme *Button10; // "Listele"
+    // The best-seller panel and the buttons the window adds to it.
+    EnCokSatanPaneli *Frame2;
     Dugme *Button1;  // "Tümünü Seç"
     Dugme *Button2;  // "Tümünü Bırak"
     Dugme *Button11; // "&Döküm Al"
     Dugme *Button3;  // "[Kapat]"
-    Dugme *Image20;
-    QDateEdit *tarih1;
-    QDateEdit *tarih2;
-    QLabel *toplamlbl;
-    QLabel *ortfiyatlbl;
-    QLabel *toplamtutarlbl;
-    QLabel *countlbl;
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
 
@@ -77,7 +70,6 @@ public:
     void EnCokSatanUrunler();
 
 protected:
-
 private:
     void urunPaneliniAc();
     void urunSecildi();

@@ -2,6 +2,7 @@
 // panel, workbook and return; the per-product report with its product panel and best sellers;
 // the payments report with its correction; each printout with its bound memos.
 
+#include "cash/encoksatanpaneli.h"
 #include "cash/kasarapor.h"
 #include "cash/nakitraporfrm.h"
 #include "cash/urunbazlirapor.h"
@@ -40,6 +41,13 @@ QRect yaziYeri(const QLabel *etiket)
     const QSize boy(etiket->fontMetrics().horizontalAdvance(etiket->text()), etiket->fontMetrics().height());
     const QRect yer = QStyle::alignedRect(etiket->layoutDirection(), etiket->alignment(), boy, ic);
     return QRect(etiket->mapTo(etiket->window(), yer.topLeft()), yer.size());
+}
+
+// The text of a figure label of the panel, found by its name.
+QString etiket(const QWidget &panel, const char *ad)
+{
+    const auto *e = panel.findChild<QLabel *>(QString::fromLatin1(ad));
+    return e ? e->text() : QStringLiteral("<%1 yok>").arg(QString::fromLatin1(ad));
 }
 
 QStringList sutun(const ListeGorunumu *liste, int k)
@@ -192,29 +200,31 @@ void TestKasaRaporlari::enCokSatanPaneli()
     KasaRapor w(QStringLiteral("FİRMA"));
     w.Button1->click();
     QVERIFY(w.Frame2->isVisibleTo(&w));
-    QCOMPARE(w.tarih1->date(), raporfikstur::Gun);
-    w.Button10->click();
+    QCOMPARE(w.Frame2->tarih1->date(), raporfikstur::Gun);
+    w.Frame2->Button10->click();
     // Every group of the day is one line: by barcode, name and price, whatever the quantity.
-    QCOMPARE(sutun(w.ListView3, 1), (QStringList{"ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ", "ŞEKER 1 KG", "CİPS",
-                                                 "CİPS", "BEDAVA NUMUNE"}));
-    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(5)),
+    QCOMPARE(sutun(w.Frame2->ListView3, 1), (QStringList{"ÇAY 500 GR", "ÇAY 500 GR", "ÇAY ESKİ", "ŞEKER 1 KG",
+                                                         "CİPS", "CİPS", "BEDAVA NUMUNE"}));
+    QCOMPARE(testrapor::satirMetinleri(w.Frame2->ListView3->topLevelItem(5)),
              (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "7,50"}));
-    QCOMPARE(
-        (QStringList{w.countlbl->text(), w.toplamlbl->text(), w.topfiyatlbl->text(), w.toptutarlbl->text()}),
-        (QStringList{"7", "17,5", "19,50", "49,50"}));
+    // This panel's rows have no tick boxes.
+    QVERIFY(w.Frame2->ListView3->topLevelItem(5)->data(0, Qt::CheckStateRole).isNull());
+    QCOMPARE((QStringList{etiket(*w.Frame2, "countlbl"), etiket(*w.Frame2, "toplamlbl"),
+                          etiket(*w.Frame2, "topfiyatlbl"), etiket(*w.Frame2, "toptutarlbl")}),
+             (QStringList{"7", "17,5", "19,50", "49,50"}));
     // Header clicks: the quantity as a number (the first click descending), the code not at all.
-    w.ListView3->header()->sectionClicked(2);
-    QStringList miktarlar = sutun(w.ListView3, 2);
+    w.Frame2->ListView3->header()->sectionClicked(2);
+    QStringList miktarlar = sutun(w.Frame2->ListView3, 2);
     QCOMPARE(miktarlar.first(), QStringLiteral("10"));
     QCOMPARE(miktarlar.last(), QStringLiteral("0"));
-    w.ListView3->header()->sectionClicked(2);
-    miktarlar = sutun(w.ListView3, 2);
+    w.Frame2->ListView3->header()->sectionClicked(2);
+    miktarlar = sutun(w.Frame2->ListView3, 2);
     QCOMPARE(miktarlar.first(), QStringLiteral("0"));
     QCOMPARE(miktarlar.last(), QStringLiteral("10"));
-    const QStringList once = sutun(w.ListView3, 1);
-    w.ListView3->header()->sectionClicked(0);
-    QCOMPARE(sutun(w.ListView3, 1), once);
-    w.Image20->click();
+    const QStringList once = sutun(w.Frame2->ListView3, 1);
+    w.Frame2->ListView3->header()->sectionClicked(0);
+    QCOMPARE(sutun(w.Frame2->ListView3, 1), once);
+    w.Frame2->Image20->click();
     QVERIFY(!w.Frame2->isVisibleTo(&w));
 }
 
@@ -226,8 +236,8 @@ void TestKasaRaporlari::enCokSatanDokumuTumSatirlar()
     w.kasacmb->setCurrentText(QStringLiteral("MÜDÜR"));
     Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
     w.Button1->click();
-    w.tarih1->setDate(raporfikstur::Gun.addDays(-1));
-    w.Button10->click();
+    w.Frame2->tarih1->setDate(raporfikstur::Gun.addDays(-1));
+    w.Frame2->Button10->click();
     w.Button2->click();
     const QMap<QString, QStringList> m = memolar(onizlenenRapor());
     // Every listed row, in the list's order.
@@ -254,7 +264,7 @@ void TestKasaRaporlari::excelAktarimi()
     eski.close();
     KasaRapor w(QStringLiteral("FİRMA"));
     w.Button1->click();
-    w.Button10->click();
+    w.Frame2->Button10->click();
     (*m_platform)->fileNames.enqueue(klasor.path());
     w.Button11->click();
     QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("AKTARIM İÇİN HEDEF SEÇİN")});
@@ -404,24 +414,29 @@ void TestKasaRaporlari::enCokSatanlarDonemi()
     w.show();
     w.jcbutton3->click();
     QVERIFY(w.Frame2->isVisibleTo(&w));
-    w.Button10->click();
-    QCOMPARE(w.ListView3->topLevelItemCount(), 5);
-    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(0)),
+    w.Frame2->Button10->click();
+    QCOMPARE(w.Frame2->ListView3->topLevelItemCount(), 5);
+    QCOMPARE(testrapor::satirMetinleri(w.Frame2->ListView3->topLevelItem(0)),
              (QStringList{"8690000000012", "ÇAY 500 GR", "3", "3,33", "10,00"}));
-    QCOMPARE(testrapor::satirMetinleri(w.ListView3->topLevelItem(4)),
+    // Here every row has a tick box, not ticked, and the window adds no workbook button.
+    QCOMPARE(w.Frame2->ListView3->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    QVERIFY(!w.Frame2->findChild<QPushButton *>(QStringLiteral("Button11"))
+                 ->text()
+                 .contains(QStringLiteral("Excel")));
+    QCOMPARE(testrapor::satirMetinleri(w.Frame2->ListView3->topLevelItem(4)),
              (QStringList{"8690000000043", "BEDAVA NUMUNE", "0", "0,00", "0,00"}));
     // Two lines of three units in all rank above one line of ten.
-    QCOMPARE(sutun(w.ListView3, 1),
+    QCOMPARE(sutun(w.Frame2->ListView3, 1),
              (QStringList{"ÇAY 500 GR", "CİPS", "ÇAY ESKİ", "ŞEKER 1 KG", "BEDAVA NUMUNE"}));
-    QCOMPARE((QStringList{w.toplamlbl->text(), w.ortfiyatlbl->text(), w.toplamtutarlbl->text(),
-                          w.countlbl->text()}),
+    QCOMPARE((QStringList{etiket(*w.Frame2, "toplamlbl"), etiket(*w.Frame2, "ortfiyatlbl"),
+                          etiket(*w.Frame2, "toplamtutarlbl"), etiket(*w.Frame2, "countlbl")}),
              (QStringList{"17,5", "12,83", "49,50", "5"}));
     // Esc closes the panel, not the window; the list stays.
-    QTest::keyClick(w.ListView3, Qt::Key_Escape);
+    QTest::keyClick(w.Frame2->ListView3, Qt::Key_Escape);
     QVERIFY(!w.Frame2->isVisibleTo(&w));
     QVERIFY(w.isVisible());
     w.jcbutton3->click();
-    QCOMPARE(w.ListView3->topLevelItemCount(), 5);
+    QCOMPARE(w.Frame2->ListView3->topLevelItemCount(), 5);
 }
 
 // --- payments -------------------------------------------------------------------------------
@@ -653,9 +668,9 @@ void TestKasaRaporlari::dokumler()
         raporfikstur::satislar(*m_folder);
         auto u = std::make_unique<UrunBazliRapor>(QStringLiteral("KÖŞE BAKKAL"));
         u->jcbutton3->click();
-        u->Button10->click();
-        u->ListView3->topLevelItem(3)->setCheckState(0, Qt::Checked);
-        u->ListView3->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        u->Frame2->Button10->click();
+        u->Frame2->ListView3->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        u->Frame2->ListView3->topLevelItem(0)->setCheckState(0, Qt::Checked);
         u->Button11->click();
         w = std::move(u);
     } else {
