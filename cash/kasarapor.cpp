@@ -6,6 +6,7 @@
 #include "cash/encoksatanpaneli.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
+#include "cash/raporsatislari.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/renk.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-const QString RaporTablosu = QStringLiteral("tablo_glr");
-const QString Alanlar = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/");
 const QString Tumu = QStringLiteral("TUMU");
 
 } // namespace
@@ -41,13 +40,7 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
-    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
-    ListView1->setCheckBoxes(true);
-    ListView1->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
-                                QStringLiteral("Miktar"), QStringLiteral("Satış Fiyatı"),
-                                QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
-                                QStringLiteral("Kullanıcı"), QStringLiteral("Ürün Grup Kodu")});
-    ListView1->setColumnKinds({});
+    ListView1 = kasapencere::satisListesi(this);
 
     Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
@@ -70,42 +63,17 @@ KasaRapor::KasaRapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent)
     kasacmb->setEditable(false);
     kasacmb->setMinimumWidth(160);
 
-    const QColor lacivert(0, 0, 128);
-    alistoplamlbl = kasapencere::rakamEtiketi(QStringLiteral("alistoplamlbl"), QStringLiteral("0,00"),
-                                              lacivert, Picture1);
-    satistoplamlbl = kasapencere::rakamEtiketi(QStringLiteral("satistoplamlbl"), QStringLiteral("0,00"),
-                                               lacivert, Picture1);
-    iskontotoplbl = kasapencere::rakamEtiketi(QStringLiteral("iskontotoplbl"), QStringLiteral("0,00"),
-                                              lacivert, Picture1);
-    toplamkarlbl =
-        kasapencere::rakamEtiketi(QStringLiteral("toplamkarlbl"), QStringLiteral("0,00"), lacivert, Picture1);
-    miktartoplamlbl =
-        kasapencere::rakamEtiketi(QStringLiteral("miktartoplamlbl"), QStringLiteral("0"), lacivert, Picture1);
-    islemsayisi =
-        kasapencere::rakamEtiketi(QStringLiteral("islemsayisi"), QStringLiteral("0"), lacivert, Picture1);
-
     auto *alt = new QGridLayout(Picture1);
     alt->addWidget(new QLabel(QStringLiteral("Rapor Tarih Aralığı"), Picture1), 0, 0);
     alt->addWidget(DTPicker2, 1, 0);
     alt->addWidget(DTPicker3, 2, 0);
     alt->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı"), Picture1), 0, 1);
     alt->addWidget(kasacmb, 1, 1);
-    const QList<QPair<QString, QLabel *>> toplamlar = {
-        {QStringLiteral("Alış Toplam"), alistoplamlbl},     {QStringLiteral("Satış Toplam"), satistoplamlbl},
-        {QStringLiteral("İskonto Top"), iskontotoplbl},     {QStringLiteral("Toplam Kar"), toplamkarlbl},
-        {QStringLiteral("Miktar Toplam"), miktartoplamlbl}, {QStringLiteral("İşlem Sayısı"), islemsayisi}};
-    int sutun = 2;
-    for (const auto &[yazi, etiket] : toplamlar) {
-        // Each figure starts where its heading starts, under it, not at the right end of its
-        // column next to the following heading.
-        etiket->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        alt->addWidget(new QLabel(yazi, Picture1), 0, sutun);
-        alt->addWidget(etiket, 1, sutun++);
-    }
+    rakamlar = kasapencere::satisRakamlari(alt, 2, QStringLiteral("0"), Picture1);
     auto *dugmeler = new QHBoxLayout;
     for (Dugme *d : {tumunusec, tumunubirak, jcbutton1, jcbutton2, Button1, jcbutton4, jcbutton3})
         dugmeler->addWidget(d);
-    alt->addLayout(dugmeler, 2, 1, 1, sutun - 1);
+    alt->addLayout(dugmeler, 2, 1, 1, 7);
 
     // The best-seller panel, over the list while it is open: a row per unit price, no ticks,
     // every row printed, and the workbook.
@@ -205,31 +173,13 @@ void KasaRapor::KasaAdinaGoreYukle()
 
 void KasaRapor::yukle(bool tumu)
 {
-    ListView1->clear();
     kasarapor::SatisSuzgeci suzgec{DTPicker2->date(), DTPicker3->date(), std::nullopt, std::nullopt};
     if (!tumu)
         suzgec.kullanici = kasacmb->currentText();
-    const kasarapor::SatisListesi liste = kasarapor::satislar(*VeriBaglanti1, suzgec);
-    QList<QTreeWidgetItem *> ogeler;
-    ogeler.reserve(liste.satirlar.size());
-    for (const kasarapor::SatisSatiri &s : liste.satirlar) {
-        auto *oge = new QTreeWidgetItem(QStringList{
-            s.barkod, s.uruncinsi, s.miktar, kasarapor::paraMetni(s.satfiyat),
-            kasarapor::paraMetni(s.iskonto), kasarapor::paraMetni(s.tutar), s.tarih, s.kasa_adi, s.grupkodu});
-        ListeGorunumu::setTag(oge, s.otokod);
-        oge->setCheckState(0, Qt::Unchecked);
-        ogeler.append(oge);
-    }
-    ListView1->addTopLevelItems(ogeler);
-    if (!ogeler.isEmpty())
-        ListView1->setCurrentItem(ogeler.first());
-    alistoplamlbl->setText(liste.toplam.alis.toMoneyText());
-    satistoplamlbl->setText(liste.toplam.satis.toMoneyText());
-    iskontotoplbl->setText(liste.toplam.iskonto.toMoneyText());
-    toplamkarlbl->setText(liste.toplam.kar().toMoneyText());
-    miktartoplamlbl->setText(liste.toplam.miktar.toPlainText());
-    islemsayisi->setText(QString::number(liste.toplam.sayi));
-    SutunlariSigdir(ListView1);
+    kasapencere::satislariGoster(ListView1, rakamlar, kasarapor::satislar(*VeriBaglanti1, suzgec), true);
+    // The return acts on the selected line: the newest one at first.
+    if (ListView1->topLevelItemCount() > 0)
+        ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
 
 void KasaRapor::DokumAl()
@@ -238,30 +188,10 @@ void KasaRapor::DokumAl()
         platform::box(this, QStringLiteral("KASA SEÇİN."), QStringLiteral("UYARI"), platform::Icon::Critical);
         return;
     }
-    // Each step carries on when the one before failed, without a message.
-    Fr_raport_module &r = Fr_raport_module::program();
-    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 7));
-    r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor.fr3")), QStringLiteral("Page1"));
-    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    r.MemolaraAlanBagla(RaporTablosu, {{"Memo1", "S1"},
-                                       {"Memo2", "S2"},
-                                       {"Memo3", "S3"},
-                                       {"Memo21", "S4"},
-                                       {"Memo19", "S5"},
-                                       {"Memo12", "S6"},
-                                       {"Memo13", "S7"}});
-    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker2->date()));
-    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker3->date()));
-    r.MemoyaYaz(QStringLiteral("Memo40"), alistoplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo44"), satistoplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo42"), toplamkarlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo17"), iskontotoplbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo47"), islemsayisi->text());
-    r.MemoyaYaz(QStringLiteral("Memo16"), miktartoplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo14"), kasacmb->currentText());
-    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
-    r.RaporuOnizle(this);
+    kasapencere::satisDokumuAl(
+        this, ListView1, rakamlar, DTPicker2->date(), DTPicker3->date(),
+        {QStringLiteral("kasa_rapor.fr3"), QStringLiteral("Memo19"), QStringLiteral("Memo17")}, m_firmaAdi,
+        {{QStringLiteral("Memo14"), kasacmb->currentText()}});
 }
 
 // --- best sellers ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 //     KasaRapor frm(firmaAdi, this);
 //     modalAc(&frm);
 
+#include "cash/raporsatislari.h"
 #include "common/pencere.h"
 
 #include <QString>
@@ -41,14 +42,9 @@ public:
     QDateEdit *DTPicker2;
     QDateEdit *DTPicker3;
     QComboBox *kasacmb;
-    QLabel *alistoplamlbl;
-    QLabel *satistoplamlbl;
-    QLabel *iskontotoplbl;
-    QLabel *toplamkarlbl;
-    QLabel *miktartoplamlbl;
-    QLabel *islemsayisi;
-    Dugme *Button1;   // "&En Çok Satan Ürünler" (hidden)
-    Dugme *jcbutton4; // "Seçileni İptal Et" (hidden)
+    kasapencere::SatisRakamlari rakamlar; // the six figures under the list
+    Dugme *Button1;                       // "&En Çok Satan Ürünler" (hidden)
+    Dugme *jcbutton4;                     // "Seçileni İptal Et" (hidden)
 
     // The best-seller panel and the buttons the window adds to it.
     EnCokSatanPaneli *Frame2;

@@ -5,6 +5,7 @@
 #include "cash/encoksatanpaneli.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
+#include "cash/raporsatislari.h"
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -23,13 +24,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString RaporTablosu = QStringLiteral("tablo_glr");
-const QString Alanlar = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/");
-
-} // namespace
-
 UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     : Pencere(parent), m_firmaAdi(firmaAdi)
 {
@@ -38,13 +32,7 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
-    ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
-    ListView1->setCheckBoxes(true);
-    ListView1->setHeaderLabels({QStringLiteral("Barkod"), QStringLiteral("Ürün Cinsi"),
-                                QStringLiteral("Miktar"), QStringLiteral("Satış Fiyatı"),
-                                QStringLiteral("İskonto"), QStringLiteral("Tutar"), QStringLiteral("Tarih"),
-                                QStringLiteral("Kullanıcı"), QStringLiteral("Ürün Grup Kodu")});
-    ListView1->setColumnKinds({});
+    ListView1 = kasapencere::satisListesi(this);
 
     auto dugme = [](const char *ad, const QString &yazi, QWidget *ust) {
         return pencereDugmesi(ad, yazi, ust, 34);
@@ -61,39 +49,17 @@ UrunBazliRapor::UrunBazliRapor(const QString &firmaAdi, QWidget *parent)
     jcbutton2 = dugme("jcbutton2", QStringLiteral("Ürün Listesinden Seç"), Picture1);
     DTPicker2 = kasapencere::tarihSecici(QStringLiteral("DTPicker2"), bugun, Picture1);
     DTPicker3 = kasapencere::tarihSecici(QStringLiteral("DTPicker3"), bugun, Picture1);
-    const QColor lacivert(0, 0, 128);
-    auto rakam = [&](const char *ad, const char *metin) {
-        return kasapencere::rakamEtiketi(QString::fromLatin1(ad), QString::fromLatin1(metin), lacivert,
-                                         Picture1);
-    };
-    alistoplamlbl = rakam("alistoplamlbl", "0,00");
-    satistoplamlbl = rakam("satistoplamlbl", "0,00");
-    iskontotoplbl = rakam("iskontotoplbl", "0,00");
-    toplamkarlbl = rakam("toplamkarlbl", "0,00");
-    miktartoplamlbl = rakam("miktartoplamlbl", "0,00");
-    islemsayisi = rakam("islemsayisi", "0");
     auto *alt = new QGridLayout(Picture1);
     alt->addWidget(new QLabel(QStringLiteral("Rapor Tarih Aralığı"), Picture1), 0, 0, 1, 2);
     alt->addWidget(DTPicker2, 1, 0);
     alt->addWidget(DTPicker3, 1, 1);
     alt->addWidget(jcbutton3, 2, 0);
     alt->addWidget(jcbutton2, 2, 1);
-    const QList<QPair<QString, QLabel *>> toplamlar = {
-        {QStringLiteral("Alış Toplam"), alistoplamlbl},     {QStringLiteral("Satış Toplam"), satistoplamlbl},
-        {QStringLiteral("İskonto Top"), iskontotoplbl},     {QStringLiteral("Toplam Kar"), toplamkarlbl},
-        {QStringLiteral("Miktar Toplam"), miktartoplamlbl}, {QStringLiteral("İşlem Sayısı"), islemsayisi}};
-    int sutun = 2;
-    for (const auto &[yazi, etiket] : toplamlar) {
-        // Each figure starts where its heading starts, under it, not at the right end of its
-        // column next to the following heading.
-        etiket->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        alt->addWidget(new QLabel(yazi, Picture1), 0, sutun);
-        alt->addWidget(etiket, 1, sutun++);
-    }
+    rakamlar = kasapencere::satisRakamlari(alt, 2, QStringLiteral("0,00"), Picture1);
     auto *dugmeler = new QHBoxLayout;
     for (Dugme *d : {tumunusec, tumunubirak, jcbutton5, jcbutton6})
         dugmeler->addWidget(d);
-    alt->addLayout(dugmeler, 2, 2, 1, sutun - 2);
+    alt->addLayout(dugmeler, 2, 2, 1, 6);
 
     // The product panel.
     Picture2 = adli(new QFrame(this), QStringLiteral("Picture2"));
@@ -246,57 +212,19 @@ void UrunBazliRapor::urunSecildi()
 
 void UrunBazliRapor::UrunleriRaporla()
 {
-    ListView1->clear();
-    QTreeWidgetItem *urun = ListView2->currentItem();
     kasarapor::SatisListesi liste;
-    if (urun) {
+    if (QTreeWidgetItem *urun = ListView2->currentItem())
         liste = kasarapor::satislar(*VeriBaglanti1,
                                     {DTPicker2->date(), DTPicker3->date(), std::nullopt, urun->text(0)});
-    }
-    QList<QTreeWidgetItem *> ogeler;
-    for (const kasarapor::SatisSatiri &s : liste.satirlar) {
-        auto *oge = new QTreeWidgetItem(
-            QStringList{s.barkod, s.uruncinsi, s.miktar, kasarapor::paraMetni(s.satfiyat), s.iskonto,
-                        kasarapor::paraMetni(s.tutar), s.tarih, s.kasa_adi, s.grupkodu});
-        ListeGorunumu::setTag(oge, s.otokod);
-        oge->setCheckState(0, Qt::Unchecked);
-        ogeler << oge;
-    }
-    ListView1->addTopLevelItems(ogeler);
-    SutunlariSigdir(ListView1);
-    alistoplamlbl->setText(liste.toplam.alis.toMoneyText());
-    satistoplamlbl->setText(liste.toplam.satis.toMoneyText());
-    iskontotoplbl->setText(liste.toplam.iskonto.toMoneyText());
-    toplamkarlbl->setText(liste.toplam.kar().toMoneyText());
-    miktartoplamlbl->setText(liste.toplam.miktar.toPlainText());
-    islemsayisi->setText(QString::number(ListView1->topLevelItemCount()));
+    kasapencere::satislariGoster(ListView1, rakamlar, liste, false);
 }
 
 void UrunBazliRapor::DokumAl()
 {
-    // Each step carries on when the one before failed, without a message.
-    Fr_raport_module &r = Fr_raport_module::program();
-    r.RaporTablosuHazirla(RaporTablosu, Alanlar);
-    r.RaporSatirlariYaz(RaporTablosu, ListeGorunumu::texts(ListView1->checkedRows(), 7));
-    r.RaporSablonuYukle(programPath(QStringLiteral("urun_baz_rapor.fr3")), QStringLiteral("Page1"));
-    r.RaporBandinaBagla(QStringLiteral("MasterData1"), RaporTablosu);
-    r.MemolaraAlanBagla(RaporTablosu, {{"Memo1", "S1"},
-                                       {"Memo2", "S2"},
-                                       {"Memo3", "S3"},
-                                       {"Memo21", "S4"},
-                                       {"Memo22", "S5"},
-                                       {"Memo12", "S6"},
-                                       {"Memo13", "S7"}});
-    r.MemoyaYaz(QStringLiteral("Memo18"), dateText(DTPicker2->date()));
-    r.MemoyaYaz(QStringLiteral("Memo20"), dateText(DTPicker3->date()));
-    r.MemoyaYaz(QStringLiteral("Memo40"), alistoplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo44"), satistoplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo19"), iskontotoplbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo42"), toplamkarlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo47"), islemsayisi->text());
-    r.MemoyaYaz(QStringLiteral("Memo16"), miktartoplamlbl->text());
-    r.MemoyaYaz(QStringLiteral("Memo8"), m_firmaAdi);
-    r.RaporuOnizle(this);
+    kasapencere::satisDokumuAl(
+        this, ListView1, rakamlar, DTPicker2->date(), DTPicker3->date(),
+        {QStringLiteral("urun_baz_rapor.fr3"), QStringLiteral("Memo22"), QStringLiteral("Memo19")},
+        m_firmaAdi);
 }
 
 // --- best sellers ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 //     UrunBazliRapor frm(firmaAdi, this);
 //     modalAc(&frm);
 
+#include "cash/raporsatislari.h"
 #include "common/pencere.h"
 
 #include <QString>
@@ -39,14 +40,9 @@ public:
     Dugme *jcbutton6; // "Kapat -ESC-"
     QDateEdit *DTPicker2;
     QDateEdit *DTPicker3;
-    Dugme *jcbutton3; // "En Çok Satılanlar"
-    Dugme *jcbutton2; // "Ürün Listesinden Seç"
-    QLabel *alistoplamlbl;
-    QLabel *satistoplamlbl;
-    QLabel *iskontotoplbl;
-    QLabel *toplamkarlbl;
-    QLabel *miktartoplamlbl;
-    QLabel *islemsayisi;
+    Dugme *jcbutton3;                     // "En Çok Satılanlar"
+    Dugme *jcbutton2;                     // "Ürün Listesinden Seç"
+    kasapencere::SatisRakamlari rakamlar; // the six figures under the list
 
     QFrame *Picture2; // product panel
     ListeGorunumu *ListView2;

@@ -152,8 +152,9 @@ void TestKasaRaporlari::kullaniciAcilis()
     QCOMPARE(
         ListeGorunumu::tag(w.ListView1->topLevelItem(4)).toString(),
         m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tarih = '15.03.2026 10:00:00'")));
-    QCOMPARE((QStringList{w.alistoplamlbl->text(), w.satistoplamlbl->text(), w.iskontotoplbl->text(),
-                          w.toplamkarlbl->text(), w.miktartoplamlbl->text(), w.islemsayisi->text()}),
+    QCOMPARE((QStringList{w.rakamlar.alistoplamlbl->text(), w.rakamlar.satistoplamlbl->text(),
+                          w.rakamlar.iskontotoplbl->text(), w.rakamlar.toplamkarlbl->text(),
+                          w.rakamlar.miktartoplamlbl->text(), w.rakamlar.islemsayisi->text()}),
              (QStringList{"37,00", "49,50", "1,00", "12,50", "17,5", "7"}));
     QVERIFY(!w.Button1->isVisibleTo(&w));
     QVERIFY(!w.jcbutton4->isVisibleTo(&w));
@@ -161,8 +162,8 @@ void TestKasaRaporlari::kullaniciAcilis()
     // A date change while no user is chosen lists nothing.
     w.DTPicker2->setDate(raporfikstur::Gun.addDays(-1));
     QCOMPARE(w.ListView1->topLevelItemCount(), 0);
-    QCOMPARE(w.satistoplamlbl->text(), QStringLiteral("0,00"));
-    QCOMPARE(w.islemsayisi->text(), QStringLiteral("0"));
+    QCOMPARE(w.rakamlar.satistoplamlbl->text(), QStringLiteral("0,00"));
+    QCOMPARE(w.rakamlar.islemsayisi->text(), QStringLiteral("0"));
 }
 
 void TestKasaRaporlari::kullaniciSecimi()
@@ -174,8 +175,8 @@ void TestKasaRaporlari::kullaniciSecimi()
     Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
     QCOMPARE(sutun(w.ListView1, 6), (QStringList{"15.03.2026 23:59:59", "15.03.2026 11:00:00",
                                                  "15.03.2026 09:00:00", "15.03.2026 08:00:00"}));
-    QCOMPARE(w.miktartoplamlbl->text(), QStringLiteral("14,5"));
-    QCOMPARE(w.toplamkarlbl->text(), QStringLiteral("9,50"));
+    QCOMPARE(w.rakamlar.miktartoplamlbl->text(), QStringLiteral("14,5"));
+    QCOMPARE(w.rakamlar.toplamkarlbl->text(), QStringLiteral("9,50"));
     // The range follows the pickers for the chosen user.
     w.DTPicker3->setDate(raporfikstur::Gun.addDays(1));
     QCOMPARE(w.ListView1->topLevelItemCount(), 5);
@@ -311,7 +312,7 @@ void TestKasaRaporlari::iadeSeciliSatir()
     // Reloaded with every user's lines; the combo keeps its text.
     QCOMPARE(w.kasacmb->currentText(), QStringLiteral("KASİYER"));
     QCOMPARE(w.ListView1->topLevelItemCount(), 6);
-    QCOMPARE(w.satistoplamlbl->text(), QStringLiteral("24,50"));
+    QCOMPARE(w.rakamlar.satistoplamlbl->text(), QStringLiteral("24,50"));
 }
 
 void TestKasaRaporlari::iadeHayir()
@@ -383,8 +384,9 @@ void TestKasaRaporlari::urunRaporu()
     QCOMPARE(testrapor::satirMetinleri(w.ListView1->topLevelItem(1)),
              (QStringList{"8690000000036", "CİPS", "2,5", "3,00", "0", "7,50", "15.03.2026 23:59:59",
                           "KASİYER", "GIDA"}));
-    QCOMPARE((QStringList{w.alistoplamlbl->text(), w.satistoplamlbl->text(), w.iskontotoplbl->text(),
-                          w.toplamkarlbl->text(), w.miktartoplamlbl->text(), w.islemsayisi->text()}),
+    QCOMPARE((QStringList{w.rakamlar.alistoplamlbl->text(), w.rakamlar.satistoplamlbl->text(),
+                          w.rakamlar.iskontotoplbl->text(), w.rakamlar.toplamkarlbl->text(),
+                          w.rakamlar.miktartoplamlbl->text(), w.rakamlar.islemsayisi->text()}),
              (QStringList{"9,00", "13,50", "0,00", "4,50", "4,5", "3"}));
     // The next product replaces the list.
     w.ListView2->setCurrentItem(w.ListView2->topLevelItem(1));
@@ -715,13 +717,13 @@ void TestKasaRaporlari::toplamlarBasliklarininAltinda()
     QList<QLabel *> rakamlar;
     if (urunBazli) {
         auto *w = new UrunBazliRapor(QStringLiteral("FİRMA"));
-        rakamlar = {w->alistoplamlbl, w->satistoplamlbl,  w->iskontotoplbl,
-                    w->toplamkarlbl,  w->miktartoplamlbl, w->islemsayisi};
+        rakamlar = {w->rakamlar.alistoplamlbl, w->rakamlar.satistoplamlbl,  w->rakamlar.iskontotoplbl,
+                    w->rakamlar.toplamkarlbl,  w->rakamlar.miktartoplamlbl, w->rakamlar.islemsayisi};
         pencere.reset(w);
     } else {
         auto *w = new KasaRapor(QStringLiteral("FİRMA"));
-        rakamlar = {w->alistoplamlbl, w->satistoplamlbl,  w->iskontotoplbl,
-                    w->toplamkarlbl,  w->miktartoplamlbl, w->islemsayisi};
+        rakamlar = {w->rakamlar.alistoplamlbl, w->rakamlar.satistoplamlbl,  w->rakamlar.iskontotoplbl,
+                    w->rakamlar.toplamkarlbl,  w->rakamlar.miktartoplamlbl, w->rakamlar.islemsayisi};
         pencere.reset(w);
     }
     const QStringList basliklar{"Alış Toplam", "Satış Toplam",  "İskonto Top",
