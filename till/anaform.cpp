@@ -15,6 +15,8 @@
 #include "till/fis.h"
 #include "till/giriscubugu.h"
 #include "till/kasakontrolleri.h"
+#include "till/komutcubugu.h"
+#include "till/miktarklavyesi.h"
 #include "till/odemepaneli.h"
 #include "till/seceneklerkapisi.h"
 #include "till/sepetlistesi.h"
@@ -114,7 +116,7 @@ void anaform::kur()
     Picture12->resize(760, 420);
     odemepanel = new OdemePaneli(this);
     doldur(odemepanel->Shape4, m_doluluk.renk);
-    klavyeKur();
+    sanalklavye = new MiktarKlavyesi(miktartxt, Text1, this);
 
     Picture4 = panel(this, QStringLiteral("Picture4"));
     Picture4->resize(420, 80);
@@ -129,8 +131,6 @@ void anaform::kur()
     Timer3->setInterval(1500);
     Timer4 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer4"));
     Timer4->setInterval(1000);
-    Timer5 = adli(new platform::Zamanlayici(this), QStringLiteral("Timer5"));
-    Timer5->setInterval(400);
 
     setDefaultButton(aktar);
     setCancelButton(odemepanel->vazgec);
@@ -165,53 +165,18 @@ void anaform::ustCubukKur()
 
 void anaform::altCubukKur()
 {
-    Picture2 = panel(this, QStringLiteral("Picture2"));
-    auto *alt = new QHBoxLayout(Picture2);
-    jcbutton1 = dugme(Picture2, QStringLiteral("jcbutton1"), QStringLiteral("SATIŞI BİTİR -F5-"),
-                      QStringLiteral("SATIŞI BİTİR VE KASAYA EKLER"));
-    jcbutton2 = dugme(Picture2, QStringLiteral("jcbutton2"), QStringLiteral("SATIR SİL -F6-"),
-                      QStringLiteral("SEÇİLEN SATIRI SİLER"));
-    jcbutton3 = dugme(Picture2, QStringLiteral("jcbutton3"), QStringLiteral("TEMİZLE  -F7-"),
-                      QStringLiteral("EKRANI TEMİZLER"));
-    jcbutton4 =
-        dugme(Picture2, QStringLiteral("jcbutton4"), QStringLiteral("DEĞİŞTİR -F8-"),
-              QStringLiteral("EKRANDA BULUNAN ÜRÜNÜN MİKTAR, FİYAT, TUTAR BİLGİLERİNİ DEĞİŞTİREBİLİRSİNİZ"));
-    Button5 = dugme(Picture2, QStringLiteral("Button5"), QStringLiteral("SATIŞI BEKLET"),
-                    QStringLiteral("SATIŞI BEKLETEREK YENİ BİR SATIŞA GEÇEBİLİRSİNİZ. DAHA SONRA KALDIĞINIZ "
-                                   "YEREDEN DEVAM EDEBİLİRSİNİZ"));
-    Button6 = dugme(Picture2, QStringLiteral("Button6"), QStringLiteral("BEKLEYEN SATIŞLAR"),
-                    QStringLiteral("BEKLEYEN SATIŞLARINIZA KALDIĞINIZ YERDEN DEVAM EDEBİLİRSİNİZ"));
-    Button6->setBackColor(vbRengi(16777215));
-    Button6->hide();
-    jcbutton12 = dugme(Picture2, QStringLiteral("jcbutton12"), QStringLiteral("FAVORİ ÜRÜN TANIMLAMA"));
-    jcbutton5 = dugme(Picture2, QStringLiteral("jcbutton5"), QStringLiteral("SEÇENEKLER -F9-"));
-    jcbutton9 = dugme(Picture2, QStringLiteral("jcbutton9"), QStringLiteral("GÜVENLİ ÇIKIŞ"));
-    for (Dugme *d :
-         {jcbutton1, jcbutton2, jcbutton3, jcbutton4, Button5, Button6, jcbutton12, jcbutton5, jcbutton9}) {
-        d->setMinimumHeight(48);
-        alt->addWidget(d);
-    }
-}
-
-void anaform::klavyeKur()
-{
-    sanalklavye = panel(this, QStringLiteral("sanalklavye"));
-    sanalklavye->resize(220, 200);
-    auto *g = new QGridLayout(sanalklavye);
-    const QString yazilar[10] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
-                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                 QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                                 QStringLiteral("0")};
-    const int yer[10][2] = {{0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 1}};
-    for (int i = 0; i < 10; ++i) {
-        letter[i] = dugme(sanalklavye, QStringLiteral("letter%1").arg(i), yazilar[i]);
-        g->addWidget(letter[i], yer[i][0], yer[i][1]);
-    }
-    jcbutton7 = dugme(sanalklavye, QStringLiteral("jcbutton7"), QStringLiteral("Temizle"));
-    jcbutton6 = dugme(sanalklavye, QStringLiteral("jcbutton6"), QStringLiteral("Kapat"));
-    g->addWidget(jcbutton7, 3, 0);
-    g->addWidget(jcbutton6, 3, 2);
-    sanalklavye->hide();
+    Picture2 = new KomutCubugu(this);
+    // The window's own names for the strip's buttons, as its steps and rights use them.
+    jcbutton1 = Picture2->jcbutton1;
+    jcbutton2 = Picture2->jcbutton2;
+    jcbutton3 = Picture2->jcbutton3;
+    jcbutton4 = Picture2->jcbutton4;
+    Button5 = Picture2->Button5;
+    Button6 = Picture2->Button6;
+    jcbutton12 = Picture2->jcbutton12;
+    jcbutton5 = Picture2->jcbutton5;
+    jcbutton9 = Picture2->jcbutton9;
+    Timer5 = Picture2->Timer5;
 }
 
 void anaform::baglantilariKur()
@@ -221,28 +186,10 @@ void anaform::baglantilariKur()
         // A scan's Enter confirms the sale only through the payment panel's own Enter handling.
         setDefaultButton(m_odemeAcik ? static_cast<QAbstractButton *>(odemepanel->satisonayla) : aktar);
     });
-    connect(Picture1, &GirisCubugu::klavyeIstendi, this, [this] {
-        sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
-        sanalklavye->show();
-        sanalklavye->raise();
-    });
+    connect(Picture1, &GirisCubugu::klavyeIstendi, sanalklavye, &MiktarKlavyesi::goster);
     connect(Picture1, &GirisCubugu::kritikStokIstendi, this, &anaform::kritikStokListesiniAc);
     connect(up, &QPushButton::clicked, this, [this] { miktarAdim(1, true); });
     connect(down, &QPushButton::clicked, this, [this] { miktarAdim(-1, true); });
-    for (Dugme *d : letter) {
-        connect(d, &QPushButton::clicked, this, [this, d] {
-            SesCal(QStringLiteral("tus.ses"));
-            miktartxt->setText(miktartxt->text() + d->text());
-            Text1->setFocus();
-        });
-    }
-    connect(jcbutton7, &QPushButton::clicked, this, [this] { miktartxt->clear(); });
-    connect(jcbutton6, &QPushButton::clicked, this, [this] {
-        if (Decimal::parseOrZero(miktartxt->text()).isZero())
-            miktartxt->setText(QStringLiteral("1"));
-        sanalklavye->hide();
-        Text1->setFocus();
-    });
 
     connect(ListView1, &ListeGorunumu::rowDoubleClicked, this, &anaform::listeyeCiftTiklandi);
     // Below the last line (or in an empty list) too: the same step, which then says there is
@@ -319,9 +266,6 @@ void anaform::baglantilariKur()
         const qint64 n = qRound64(QRandomGenerator::global()->generateDouble() * 1677216);
         doldur(Shape1, vbRengi(n));
         doldur(odemepanel->Shape4, vbRengi(n));
-    });
-    connect(Timer5, &platform::Zamanlayici::timeout, this, [this] {
-        Button6->setBackColor(vbRengi(qRound64(QRandomGenerator::global()->generateDouble() * 896541)));
     });
 }
 
@@ -418,7 +362,7 @@ void anaform::Form_Resize()
     Picture12->setGeometry(
         ListView1->geometry().translated(ListView1->parentWidget()->mapTo(this, QPoint())));
     odemepanel->move(odemepanel->solKenar() / kTwip, qMax(0, hh - 8300 / kTwip));
-    sanalklavye->move(miktartxt->mapTo(this, QPoint(0, miktartxt->height())));
+    sanalklavye->yerlestir();
     for (QWidget *p :
          std::initializer_list<QWidget *>{Picture12, Picture4, Picture9, odemepanel, sanalklavye})
         p->raise();
@@ -810,9 +754,7 @@ void anaform::Satisi_Beklet()
         kayitHatasi(hata);
         return;
     }
-    Button6->show();
-    Button5->hide();
-    Timer5->start();
+    Picture2->bekleyenGoster(true);
     m_sepet.temizle();
     listeyiYenile();
     yeniSatisIcinSifirla();
@@ -839,10 +781,7 @@ void anaform::BekletiYukle()
     listeyiYenile();
     ListeyiTopla();
     iskontoTopla();
-    Button6->hide();
-    Button5->show();
-    Timer5->stop();
-    Button6->setBackColor(vbRengi(16777215));
+    Picture2->bekleyenGoster(false);
     Text1->clear();
     Text1->setFocus();
     miktartxt->setText(QStringLiteral("1"));
@@ -854,16 +793,12 @@ void anaform::BekletismisSatisVarmi()
 {
     const int n = sepetkayit::bekleyenSayisi(*VeriBaglanti1);
     if (n <= 0) {
-        Button6->hide();
-        Button5->show();
-        Timer5->stop();
+        Picture2->bekleyenGoster(false);
         return;
     }
     if (!m_sepet.bos()) {
         // Never over a basket on the screen: the blinking button waits for it.
-        Button6->show();
-        Button5->hide();
-        Timer5->start();
+        Picture2->bekleyenGoster(true);
         return;
     }
     platform::box(this, QStringLiteral("BEKLEYEN SATIŞLARINIZ VAR"), kUyari, platform::Icon::Information);

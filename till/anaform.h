@@ -25,6 +25,8 @@
 #include "till/favoripanelleri.h"
 #include "till/giriscubugu.h"
 #include "till/gorunumayarlari.h"
+#include "till/komutcubugu.h"
+#include "till/miktarklavyesi.h"
 #include "till/odemepaneli.h"
 #include "till/sepet.h"
 #include "till/sepetlistesi.h"
@@ -115,14 +117,14 @@ public:
 
     // --- controls, by their names ------------------------------------------------------------
     GirisCubugu *Picture1;      // top bar; its controls below go by their names too
-    QFrame *Picture2;           // button strip
+    KomutCubugu *Picture2;      // button strip; its buttons below go by their names too
     QFrame *Picture4;           // wait panel
     QFrame *Picture8;           // totals
     DuzenlemePaneli *Picture9;  // line-edit panel
     UrunAramaPaneli *Picture12; // product search panel
     FavoriPanelleri *favoriler; // the favourite strip Picture7 and the panels Picture3, Picture6, Picture10
     OdemePaneli *odemepanel;
-    QFrame *sanalklavye;
+    MiktarKlavyesi *sanalklavye; // the quantity keypad
 
     MetinKutusu *Text1;
     Dugme *aktar;
@@ -130,9 +132,6 @@ public:
     MetinKutusu *iskontotxt;
     Dugme *up;
     Dugme *down;
-    std::array<Dugme *, 10> letter{};
-    Dugme *jcbutton7; // keypad "Temizle"
-    Dugme *jcbutton6; // keypad "Kapat"
 
     QLabel *urunlbl;
     QLabel *fiyatlbl;
@@ -186,7 +185,6 @@ private:
     void kur();
     void ustCubukKur();
     void altCubukKur();
-    void klavyeKur();
     void baglantilariKur();
 
     // Rights at every entry point: false (and nothing happens) when the right is missing.

@@ -333,16 +333,16 @@ void TestAnaform::miktarTuslari()
     QTest::mouseClick(f->miktartxt, Qt::LeftButton);
     QVERIFY(f->sanalklavye->isVisible());
     QCOMPARE(f->miktartxt->text(), QString());
-    f->letter[0]->click(); // "2"
+    f->sanalklavye->letter[0]->click(); // "2"
     QCOMPARE(f->miktartxt->text(), QStringLiteral("2"));
     QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("tus.ses")));
     QCOMPARE(QApplication::focusWidget(), f->Text1);
     f->miktartxt->setText(QStringLiteral("1"));
-    f->letter[0]->click();
+    f->sanalklavye->letter[0]->click();
     QCOMPARE(f->miktartxt->text(), QStringLiteral("12"));
-    f->jcbutton7->click();
+    f->sanalklavye->jcbutton7->click();
     QCOMPARE(f->miktartxt->text(), QString());
-    f->jcbutton6->click();
+    f->sanalklavye->jcbutton6->click();
     QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
     QVERIFY(!f->sanalklavye->isVisible());
 

@@ -1,0 +1,61 @@
+#include "till/miktarklavyesi.h"
+
+#include "common/decimal.h"
+#include "common/metinkutusu.h"
+#include "common/yardimcilar.h"
+#include "till/kasakontrolleri.h"
+
+#include <QGridLayout>
+
+MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *parent)
+    : QFrame(parent), m_miktar(miktar), m_barkodKutusu(barkodKutusu)
+{
+    setObjectName(QStringLiteral("sanalklavye"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    resize(220, 200);
+    auto *g = new QGridLayout(this);
+    const QString yazilar[10] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                                 QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                                 QStringLiteral("0")};
+    const int yer[10][2] = {{0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 1}};
+    for (int i = 0; i < 10; ++i) {
+        Dugme *d = kasakontrol::dugme(this, QStringLiteral("letter%1").arg(i), yazilar[i]);
+        letter[i] = d;
+        g->addWidget(d, yer[i][0], yer[i][1]);
+        connect(d, &QPushButton::clicked, this, [this, d] {
+            SesCal(QStringLiteral("tus.ses"));
+            m_miktar->setText(m_miktar->text() + d->text());
+            m_barkodKutusu->setFocus();
+        });
+    }
+    jcbutton7 = kasakontrol::dugme(this, QStringLiteral("jcbutton7"), QStringLiteral("Temizle"));
+    jcbutton6 = kasakontrol::dugme(this, QStringLiteral("jcbutton6"), QStringLiteral("Kapat"));
+    g->addWidget(jcbutton7, 3, 0);
+    g->addWidget(jcbutton6, 3, 2);
+    hide();
+
+    connect(jcbutton7, &QPushButton::clicked, m_miktar, &QLineEdit::clear);
+    connect(jcbutton6, &QPushButton::clicked, this, &MiktarKlavyesi::kapat);
+}
+
+void MiktarKlavyesi::yerlestir()
+{
+    move(m_miktar->mapTo(parentWidget(), QPoint(0, m_miktar->height())));
+}
+
+void MiktarKlavyesi::goster()
+{
+    yerlestir();
+    show();
+    raise();
+}
+
+void MiktarKlavyesi::kapat()
+{
+    if (Decimal::parseOrZero(m_miktar->text()).isZero())
+        m_miktar->setText(QStringLiteral("1"));
+    hide();
+    m_barkodKutusu->setFocus();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The till's on-screen keypad of the quantity box (sanalklavye): the digits letter[0]..letter[9]
+// ("2", "1", "3", "4", "5", "6", "7", "8", "9", "0") laid out 1 2 3 / 4 5 6 / 7 8 9 /
+// Temizle 0 Kapat. A digit clicks ("tus.ses"), is added to the quantity and hands the focus back
+// to the barcode box; "Temizle" (jcbutton7) empties the quantity; "Kapat" (jcbutton6) hides the
+// keypad, a quantity of nothing or zero becoming "1". The till shows it under the quantity box.
+
+#include <QFrame>
+
+#include <array>
+
+class Dugme;
+class MetinKutusu;
+
+class MiktarKlavyesi : public QFrame
+{
+    Q_OBJECT
+
+public:
+    MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *parent);
+
+    std::array<Dugme *, 10> letter{};
+    Dugme *jcbutton7; // "Temizle"
+    Dugme *jcbutton6; // "Kapat"
+
+    // Shown just under the quantity box.
+    void goster();
+    // Kept under the quantity box when the window changes its size.
+    void yerlestir();
+
+private:
+    void kapat();
+
+    MetinKutusu *m_miktar;
+    QWidget *m_barkodKutusu;
+};
