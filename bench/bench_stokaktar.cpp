@@ -7,6 +7,7 @@
 #include "bench/benchutil.h"
 #include "common/barkod.h"
 #include "common/settings.h"
+#include "common/ziparsivi.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
@@ -20,8 +21,6 @@
 #include <QHash>
 #include <QXmlStreamWriter>
 
-#include <quazip.h>
-#include <quazipfile.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
@@ -50,13 +49,13 @@ QVector<Satir> satirlarYap(int n)
     return s;
 }
 
-bool parcaYaz(QuaZip &zip, const QString &ad, const QByteArray &icerik)
+bool parcaYaz(ziparsivi::Yazici &zip, const QString &ad, const QByteArray &icerik)
 {
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)) || f.write(icerik) != icerik.size())
+    ziparsivi::YazilanGirdi f(zip, ad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
         return false;
     f.close();
-    return f.getZipError() == ZIP_OK;
+    return !f.hataVar();
 }
 
 // The workbook: names and groups in the shared strings, the other cells numbers.
@@ -112,8 +111,8 @@ bool calismaKitabiYaz(const QString &yol, const QVector<Satir> &satirlar)
         }
         w.writeEndDocument();
     }
-    QuaZip zip(yol);
-    return zip.open(QuaZip::mdCreate) &&
+    ziparsivi::Yazici zip(yol);
+    return zip.ac() &&
            parcaYaz(zip, QStringLiteral("xl/workbook.xml"),
                     "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
@@ -125,7 +124,7 @@ bool calismaKitabiYaz(const QString &yol, const QVector<Satir> &satirlar)
                     "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                     "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>") &&
            parcaYaz(zip, QStringLiteral("xl/sharedStrings.xml"), sst) &&
-           parcaYaz(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sayfa);
+           parcaYaz(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sayfa) && zip.kapat();
 }
 
 } // namespace

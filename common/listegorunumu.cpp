@@ -227,22 +227,24 @@ class CiftTiklamaIzleyici : public QObject
 {
 public:
     CiftTiklamaIzleyici(QAbstractItemView *list, std::function<void()> action)
-        : QObject(list), m_list(list), m_action(std::move(action))
+        : QObject(list), m_viewport(list->viewport()), m_action(std::move(action))
     {
-        list->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
+    // The viewport is compared as it was set up: while the list is being destroyed its events
+    // still arrive and the list can no longer be asked for it.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        if (watched == m_viewport && event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             m_action();
         return false;
     }
 
 private:
-    QAbstractItemView *m_list;
+    QWidget *m_viewport;
     std::function<void()> m_action;
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace sqlfunctions {
@@ -341,10 +342,23 @@ std::optional<Decimal> kesinSayi(sqlite3_value *value)
     return Decimal::parse(QStringView(wide, size));
 }
 
+// The sums of one query. SQLite's aggregate memory is aligned for 8 bytes and the 128-bit sums
+// need 16, so the sums stand at the first such address within it. It comes zero-filled, which is
+// an empty sum. With `olustur` false it is null when no row was summed.
+KesinToplamlar *kesinToplamlarOf(sqlite3_context *context, bool olustur)
+{
+    constexpr std::size_t boy = sizeof(KesinToplamlar) + alignof(KesinToplamlar);
+    void *yer = sqlite3_aggregate_context(context, olustur ? int(boy) : 0);
+    if (!yer)
+        return nullptr;
+    std::size_t kalan = boy;
+    return static_cast<KesinToplamlar *>(
+        std::align(alignof(KesinToplamlar), sizeof(KesinToplamlar), yer, kalan));
+}
+
 void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    // SQLite gives the context zero-filled, which is an empty sum.
-    auto *t = static_cast<KesinToplamlar *>(sqlite3_aggregate_context(context, sizeof(KesinToplamlar)));
+    KesinToplamlar *t = kesinToplamlarOf(context, true);
     if (!t)
         return;
     const std::optional<Decimal> alis = kesinSayi(argv[0]);
@@ -364,7 +378,7 @@ void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
 
 void kesinToplamSonu(sqlite3_context *context)
 {
-    const auto *t = static_cast<KesinToplamlar *>(sqlite3_aggregate_context(context, 0));
+    const KesinToplamlar *t = kesinToplamlarOf(context, false);
     const KesinToplamlar bos{};
     if (!t)
         t = &bos;

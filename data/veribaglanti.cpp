@@ -519,7 +519,7 @@ QString VeriBaglanti::hucreMetni(qsizetype hucre) const
     }
     case SQLITE_TEXT: {
         // Most texts hold no line break: those are decoded and handed over as they are.
-        if (!m_enterChar && (memchr(veri, '\r', size_t(boy)) || memchr(veri, '\n', size_t(boy))))
+        if (boy > 0 && !m_enterChar && (memchr(veri, '\r', size_t(boy)) || memchr(veri, '\n', size_t(boy))))
             return text(QString::fromUtf8(veri, boy));
         return QString::fromUtf8(veri, boy);
     }

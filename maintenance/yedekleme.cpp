@@ -4,6 +4,7 @@
 #include "common/ozeldosya.h"
 #include "common/secilendosya.h"
 #include "common/settings.h"
+#include "common/ziparsivi.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 
@@ -16,10 +17,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -283,9 +280,8 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
     if (!ozeldosya::olustur(yarim, &neden))
         return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv),
                     arsiv);
-    QuaZip zip(yarim);
-    zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdCreate)) {
+    ziparsivi::Yazici zip(yarim);
+    if (!zip.ac()) {
         QFile::remove(yarim);
         return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv),
                     arsiv);
@@ -300,20 +296,20 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
             neden = QStringLiteral("Dosya okunamadı: ") + ad;
             break;
         }
-        QuaZipFile girdi(&zip);
-        if (!girdi.open(QIODevice::WriteOnly, QuaZipNewInfo(ad, dosya))) {
+        const QFileInfo bilgi(dosya);
+        ziparsivi::YazilanGirdi girdi(zip, ad, bilgi.lastModified(), bilgi.size());
+        if (!girdi.open(QIODevice::WriteOnly)) {
             neden = QStringLiteral("Yedek dosyasına yazılamadı: ") + ad;
             break;
         }
         const bool kopyalandi = kopyala(kaynak, girdi);
         girdi.close();
-        if (!kopyalandi || girdi.getZipError() != UNZ_OK) {
+        if (!kopyalandi || girdi.hataVar()) {
             neden = QStringLiteral("Yedek dosyasına yazılamadı: ") + ad;
             break;
         }
     }
-    zip.close();
-    if (neden.isEmpty() && zip.getZipError() != UNZ_OK)
+    if (!zip.kapat() && neden.isEmpty())
         neden = QStringLiteral("Yedek dosyası tamamlanamadı: ") + QDir::toNativeSeparators(arsiv);
     if (neden.isEmpty() && !yeniden_adlandir(yarim, arsiv))
         neden = QStringLiteral("Yedek dosyası yazılamadı: ") + QDir::toNativeSeparators(arsiv);
@@ -356,15 +352,13 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         return hata(QStringLiteral("Program klasörü bulunamadı."), arsiv);
     if (const QString engel = secilendosya::okumaEngeli(arsiv); !engel.isEmpty())
         return hata(engel, arsiv);
-    QuaZip zip(arsiv);
-    if (!zip.open(QuaZip::mdUnzip))
+    ziparsivi::Okuyucu zip(arsiv);
+    if (!zip.ac() && zip.hataVar())
         return hata(QStringLiteral("Yedek dosyası açılamadı: ") + QDir::toNativeSeparators(arsiv), arsiv);
 
     // Every name is checked before anything is written.
-    QStringList adlar;
-    for (bool var = zip.goToFirstFile(); var; var = zip.goToNextFile())
-        adlar.append(zip.getCurrentFileName());
-    if (zip.getZipError() != UNZ_OK)
+    const QStringList adlar = zip.adlar();
+    if (zip.hataVar())
         return hata(QStringLiteral("Yedek dosyası okunamadı."), arsiv);
     if (adlar.isEmpty())
         return hata(QStringLiteral("Yedek dosyası boş."), arsiv);
@@ -405,15 +399,14 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     };
 
     // 1. Unpacked into the scratch folder, every file readable by the owner alone.
-    for (bool var = zip.goToFirstFile(); var; var = zip.goToNextFile()) {
-        const QString ad =
-            QDir::cleanPath(zip.getCurrentFileName().replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (!alinacak.contains(ad) || zip.getCurrentFileName().endsWith(QLatin1Char('/')))
+    for (bool var = zip.ilkGirdi(); var; var = zip.sonrakiGirdi()) {
+        const QString ad = QDir::cleanPath(zip.girdiAdi().replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
             continue;
         const QString hedef = yeni.filePath(ad);
         QFile::remove(hedef); // a name twice in the archive: the later entry wins
         QFile yazilan(hedef);
-        QuaZipFile girdi(&zip);
+        ziparsivi::OkunanGirdi girdi(zip);
         if (!QDir().mkpath(QFileInfo(hedef).path()) ||
             !yazilan.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -427,14 +420,14 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         yazilan.close();
         if (!kopyalandi && !okumaHatasi)
             return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
-        if (!kopyalandi || girdi.getZipError() != UNZ_OK)
+        if (!kopyalandi || girdi.hataVar())
             return vazgec(QStringLiteral("Yedek dosyası bozuk: ") + ad);
         if (!yazildi)
             return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
     }
-    if (zip.getZipError() != UNZ_OK)
+    if (zip.hataVar())
         return vazgec(QStringLiteral("Yedek dosyası okunamadı."));
-    zip.close();
+    zip.kapat();
     adim(QStringLiteral("cikarildi"));
 
     // 2. The archive's database must be sound and the program's, with the current password.

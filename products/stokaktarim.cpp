@@ -4,6 +4,7 @@
 #include "common/decimal.h"
 #include "common/secilendosya.h"
 #include "common/turkish.h"
+#include "common/ziparsivi.h"
 #include "data/deyim.h"
 #include "data/veribaglanti.h"
 #include "products/xlsokuyucu.h"
@@ -15,8 +16,6 @@
 #include <QXmlStreamReader>
 
 #include <freexl.h>
-#include <quazip.h>
-#include <quazipfile.h>
 
 #include <array>
 #include <cmath>
@@ -337,7 +336,7 @@ public:
     Sayfa oku()
     {
         Sayfa sayfa;
-        if (!m_zip.open(QuaZip::mdUnzip)) {
+        if (!m_zip.ac()) {
             sayfa.hata = BozukDosya;
             return sayfa;
         }
@@ -373,14 +372,11 @@ private:
 
     // Opens a part of the package when the size it unpacks to is within `sinir`. The zip code
     // never unpacks more than that size, whatever the packed data holds.
-    bool ac(const QString &ad, QuaZipFile &f, qint64 sinir)
+    bool ac(const QString &ad, ziparsivi::OkunanGirdi &f, qint64 sinir)
     {
-        if (!m_zip.setCurrentFile(ad, QuaZip::csInsensitive))
+        if (!m_zip.girdiBul(ad, Qt::CaseInsensitive))
             return false;
-        QuaZipFileInfo64 bilgi;
-        if (!m_zip.getCurrentFileInfo(&bilgi))
-            return false;
-        if (bilgi.uncompressedSize > quint64(sinir)) {
+        if (m_zip.girdiBoyu() > quint64(sinir)) {
             m_cokBuyuk = true;
             return false;
         }
@@ -391,7 +387,7 @@ private:
     QHash<QString, std::pair<QString, QString>> iliskileriOku(const QString &ad)
     {
         QHash<QString, std::pair<QString, QString>> sonuc;
-        QuaZipFile f(&m_zip);
+        ziparsivi::OkunanGirdi f(m_zip);
         if (!ac(ad, f, EnBuyukTanimXml))
             return sonuc;
         QXmlStreamReader x(&f);
@@ -409,7 +405,7 @@ private:
 
     QString ilkSayfa()
     {
-        QuaZipFile f(&m_zip);
+        ziparsivi::OkunanGirdi f(m_zip);
         if (!ac(QStringLiteral("xl/workbook.xml"), f, EnBuyukTanimXml))
             return {};
         QXmlStreamReader x(&f);
@@ -456,9 +452,9 @@ private:
 
     bool paylasilanlariOku(const QString &ad)
     {
-        if (m_zip.setCurrentFile(ad, QuaZip::csInsensitive) == false)
+        if (!m_zip.girdiBul(ad, Qt::CaseInsensitive))
             return true; // a workbook without texts has none
-        QuaZipFile f(&m_zip);
+        ziparsivi::OkunanGirdi f(m_zip);
         if (!ac(ad, f, EnBuyukMetinlerXml))
             return false;
         QXmlStreamReader x(&f);
@@ -553,7 +549,7 @@ private:
 
     bool sayfaOku(const QString &ad, Sayfa &sayfa)
     {
-        QuaZipFile f(&m_zip);
+        ziparsivi::OkunanGirdi f(m_zip);
         if (!ac(ad, f, EnBuyukSayfaXml))
             return false;
         QXmlStreamReader x(&f);
@@ -589,10 +585,11 @@ private:
                 satirda = false;
             }
         }
-        return !x.hasError() && !m_bozuk && f.getZipError() == UNZ_OK;
+        f.close();
+        return !x.hasError() && !m_bozuk && !f.hataVar();
     }
 
-    QuaZip m_zip;
+    ziparsivi::Okuyucu m_zip;
     QStringList m_paylasilan;
     bool m_bozuk = false;
     bool m_cokBuyuk = false; // a part, a text or the rows beyond what a stock list can hold
@@ -700,8 +697,10 @@ AktarimSonucu stoklaraAktar(VeriBaglanti &vb, const QVector<QStringList> &satirl
         sonuc.hata = vb.sonHata();
         return sonuc;
     }
-    Deyim d(vb, "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    Deyim d(
+        vb,
+        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     // Every product gets the storage place the window names (each run keeps the binding).
     if (!d.basarili() || !d.bagla(SutunSayisi + 1, yer)) {
         sonuc.hata = d.hata();

@@ -13,7 +13,7 @@ packages=(
     # Qt's own Turkish texts for the standard dialogs and buttons
     qt6-translations-l10n
     # database, backup zip, barcodes, Excel
-    libsqlcipher-dev sqlcipher libquazip1-qt6-dev libzint-dev libxlsxwriter-dev libfreexl-dev
+    libsqlcipher-dev sqlcipher libminizip-dev libzint-dev libxlsxwriter-dev libfreexl-dev
     # fonts with every Turkish letter, on screen and in printed pages
     fonts-dejavu-core
     # database servers through ODBC: the driver manager (with its headers), MariaDB's driver and

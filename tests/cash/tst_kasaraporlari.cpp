@@ -13,6 +13,7 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/cash/raporfikstur.h"
+#include "tests/support/openpyxl.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
@@ -271,9 +272,12 @@ void TestKasaRaporlari::excelAktarimi()
     QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("AKTARIM İÇİN HEDEF SEÇİN")});
     QCOMPARE((*m_platform)->boxTexts(),
              QStringList{QStringLiteral("AKTARIM İŞLEMİ TAMAMLANDI\rHEDEF:") + hedef});
-    QFile yeni(hedef);
-    QVERIFY(yeni.open(QIODevice::ReadOnly));
-    QCOMPARE(yeni.read(2), QByteArray("PK"));
+    // The old file replaced by a workbook openpyxl reads: the list's header and its rows.
+    const OpenpyxlOkunan okunan = openpyxlOku(hedef);
+    QVERIFY2(okunan.hata.isEmpty(), qPrintable(okunan.hata));
+    QCOMPARE(okunan.hucreler.value(QStringLiteral("A1")).second, w.Frame2->ListView3->headerItem()->text(0));
+    QCOMPARE(okunan.hucreler.value(QStringLiteral("B2")).second,
+             w.Frame2->ListView3->topLevelItem(0)->text(1));
 }
 
 void TestKasaRaporlari::excelIptal()

@@ -2,15 +2,18 @@
 // archive, the stored folder, the flag file of the backup on exit, and the till's safe exit.
 
 #include "app/satisekrani.h"
+#include "cash/kasaraporkayit.h"
 #include "common/ozeldosya.h"
 #include "common/programdancik.h"
 #include "common/settings.h"
+#include "common/ziparsivi.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
+#include "tests/support/openpyxl.h"
 #include "tests/support/yardim.h"
 #include "till/anaform.h"
 
@@ -30,60 +33,70 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 namespace {
 
 const QDateTime kAn(QDate(2012, 3, 15), QTime(14, 5, 9));
 const QString kAdi = QStringLiteral("VLQ7_15032012140509.zip");
 
-// The entries in the archive's own order.
+// What Info-ZIP's unzip prints for an archive; empty when it cannot read it.
+QByteArray unzip(const QStringList &argumanlar)
+{
+    QProcess p;
+    // Names are printed as UTF-8 only under a UTF-8 locale.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral("unzip"), argumanlar);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+// The entries in the archive's own order, as unzip lists them.
 QStringList girdilerSirasi(const QString &arsiv)
 {
-    QuaZip zip(arsiv);
-    if (!zip.open(QuaZip::mdUnzip))
-        return {};
-    return zip.getFileNameList();
+    const QByteArray cikti = unzip({QStringLiteral("-Z1"), arsiv});
+    return QString::fromUtf8(cikti).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList girdiler(const QString &arsiv)
 {
-    QuaZip zip(arsiv);
-    if (!zip.open(QuaZip::mdUnzip))
+    QStringList adlar = girdilerSirasi(arsiv);
+    if (adlar.isEmpty())
         return {QStringLiteral("<açılamadı>")};
-    QStringList adlar = zip.getFileNameList();
     adlar.sort();
     return adlar;
 }
 
 QByteArray girdiIcerigi(const QString &arsiv, const QString &ad)
 {
-    QuaZip zip(arsiv);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(ad))
+    if (!girdilerSirasi(arsiv).contains(ad))
         return "<yok>";
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<yok>";
-    return f.readAll();
+    return unzip({QStringLiteral("-p"), arsiv, ad});
+}
+
+// An archive with the given entries and contents.
+bool icerikliArsivYaz(const QString &yol, const QList<QPair<QString, QByteArray>> &girdiler)
+{
+    ziparsivi::Yazici zip(yol);
+    if (!zip.ac())
+        return false;
+    for (const auto &[ad, icerik] : girdiler) {
+        ziparsivi::YazilanGirdi f(zip, ad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            return false;
+        f.close();
+    }
+    return zip.kapat();
 }
 
 // An archive with the given entries, each holding its own name.
 bool arsivYaz(const QString &yol, const QStringList &adlar)
 {
-    QuaZip zip(yol);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const QString &ad : adlar) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)))
-            return false;
-        f.write(ad.toUtf8());
-        f.close();
-    }
-    zip.close();
-    return zip.getZipError() == UNZ_OK;
+    QList<QPair<QString, QByteArray>> girdiler;
+    for (const QString &ad : adlar)
+        girdiler.append({ad, ad.toUtf8()});
+    return icerikliArsivYaz(yol, girdiler);
 }
 
 bool dosyaYaz(const QString &yol, const QByteArray &icerik)
@@ -97,23 +110,6 @@ QByteArray dosyaOku(const QString &yol)
 {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
-// An archive with the given entries and contents.
-bool icerikliArsivYaz(const QString &yol, const QList<QPair<QString, QByteArray>> &girdiler)
-{
-    QuaZip zip(yol);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto &[ad, icerik] : girdiler) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)))
-            return false;
-        f.write(icerik);
-        f.close();
-    }
-    zip.close();
-    return zip.getZipError() == UNZ_OK;
 }
 
 // Flips bytes of an entry's stored data, keeping the archive's table of contents whole.
@@ -199,6 +195,7 @@ private Q_SLOTS:
     void backupHoldsTheProgramFolderAndNotItself();
     void backupDatabaseHoldsTheLastSaleAlone();
     void restorePutsTheDataBack();
+    void backupRestoreAndWorkbookInOneProcess();
     void restoreKeepsTheProgramAndItsSettings();
     void restoreAskedAndCancelledChangesNothing();
     void hostileEntryIsRefused_data();
@@ -387,6 +384,34 @@ void TestYedek::restorePutsTheDataBack()
              QStringLiteral("ESKI"));
     QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+}
+
+// The program makes backups, restores them and writes workbooks in one process: each zip
+// written by one is read by tools this project did not write, whichever ran first.
+void TestYedek::backupRestoreAndWorkbookInOneProcess()
+{
+    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ÇAY', 'SATIS')")));
+    const QString kitap = QDir(m_hedef->path()).filePath(QStringLiteral("EncokSatanUrunlerDetayli.xlsx"));
+    QString hata;
+    QVERIFY2(kasarapor::calismaKitabiYaz(kitap, {QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar")},
+                                         {{QStringLiteral("ÇAY 500 GR"), QStringLiteral("2,5")}}, {1}, &hata),
+             qPrintable(hata));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY2(!unzip({QStringLiteral("-tq"), yedek.arsiv}).isEmpty(), "unzip could not test the backup");
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
+    const yedekleme::Sonuc geri = yedekleme::geriYukle(yedek.arsiv, m_folder->path());
+    QVERIFY2(geri.basarili, qPrintable(geri.neden));
+    QCOMPARE(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("ÇAY"));
+    QVERIFY2(kasarapor::calismaKitabiYaz(kitap, {QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar")},
+                                         {{QStringLiteral("ŞEKER 1 KG"), QStringLiteral("10")}}, {1}, &hata),
+             qPrintable(hata));
+    const OpenpyxlOkunan okunan = openpyxlOku(kitap);
+    QVERIFY2(okunan.hata.isEmpty(), qPrintable(okunan.hata));
+    QCOMPARE(okunan.hucreler.value(QStringLiteral("A2")), (std::pair<QString, QString>{"s", "ŞEKER 1 KG"}));
+    QCOMPARE(okunan.hucreler.value(QStringLiteral("B2")), (std::pair<QString, QString>{"n", "10"}));
 }
 
 void TestYedek::restoreKeepsTheProgramAndItsSettings()

@@ -1,4 +1,5 @@
 #include "common/resimdugmesi.h"
+#include "common/ziparsivi.h"
 #include "platform/scripted.h"
 #include "products/exceldenstokaktarfrm.h"
 #include "products/excelstokornekfrm.h"
@@ -14,8 +15,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <sys/resource.h>
@@ -68,20 +68,19 @@ const QVector<QStringList> OrtakSatirlar = {
     {"8690000000029", "ZEYTİNYAĞI 1 L", "249,9", "299,9", "12", "2", "GIDA"},
 };
 
-// A zip holding the given parts, written with QuaZip.
+// A zip holding the given parts, written with minizip.
 bool zipYaz(const QString &path, const QList<std::pair<QString, QByteArray>> &parts)
 {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
+    ziparsivi::Yazici zip(path);
+    if (!zip.ac())
         return false;
     for (const auto &[name, content] : parts) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || f.write(content) != content.size())
+        ziparsivi::YazilanGirdi f(zip, name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
             return false;
         f.close();
     }
-    zip.close();
-    return zip.getZipError() == ZIP_OK;
+    return zip.kapat();
 }
 
 bool dosyaYaz(const QString &path, const QByteArray &content)
@@ -102,25 +101,39 @@ QList<std::pair<QString, QByteArray>> kitapParcalari(const QByteArray &sayfa)
             {"xl/worksheets/sheet1.xml", sayfa}};
 }
 
+// One part of a zip being written with minizip itself (the tests below write what the program's
+// own zip code never would).
+bool parcaAc(zipFile zip, const QString &ad, bool ham = false, int duzey = Z_DEFAULT_COMPRESSION)
+{
+    zip_fileinfo bilgi{};
+    return zipOpenNewFileInZip2_64(zip, ad.toUtf8().constData(), &bilgi, nullptr, 0, nullptr, 0, nullptr,
+                                   Z_DEFLATED, duzey, ham ? 1 : 0, 0) == ZIP_OK;
+}
+
+bool parcaYaz(zipFile zip, const QString &ad, const QByteArray &icerik)
+{
+    return parcaAc(zip, ad) &&
+           zipWriteInFileInZip(zip, icerik.constData(), unsigned(icerik.size())) == ZIP_OK &&
+           zipCloseFileInZip(zip) == ZIP_OK;
+}
+
 // Writes `boy` bytes of `parca` repeated as one part of the open zip, packed as it goes (memory
 // stays small however large the part is). With `yalanBoy` the part is stored as packed data with
 // that size in the zip's directory instead of its real one, as a hostile file would.
-bool buyukParcaYaz(QuaZip &zip, const QString &ad, const QByteArray &bas, const QByteArray &parca, qint64 boy,
+bool buyukParcaYaz(zipFile zip, const QString &ad, const QByteArray &bas, const QByteArray &parca, qint64 boy,
                    const QByteArray &son, qint64 yalanBoy = -1)
 {
-    QuaZipFile f(&zip);
+    QByteArray blok;
+    while (blok.size() < (1 << 20))
+        blok += parca;
     if (yalanBoy < 0) {
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)))
+        if (!parcaAc(zip, ad))
             return false;
-        f.write(bas);
-        QByteArray blok;
-        while (blok.size() < (1 << 20))
-            blok += parca;
-        for (qint64 yazilan = 0; yazilan < boy; yazilan += blok.size())
-            f.write(blok);
-        f.write(son);
-        f.close();
-        return f.getZipError() == ZIP_OK;
+        bool tamam = zipWriteInFileInZip(zip, bas.constData(), unsigned(bas.size())) == ZIP_OK;
+        for (qint64 yazilan = 0; tamam && yazilan < boy; yazilan += blok.size())
+            tamam = zipWriteInFileInZip(zip, blok.constData(), unsigned(blok.size())) == ZIP_OK;
+        tamam = tamam && zipWriteInFileInZip(zip, son.constData(), unsigned(son.size())) == ZIP_OK;
+        return zipCloseFileInZip(zip) == ZIP_OK && tamam;
     }
     // Packed here with zlib's raw deflate, the zip told only the lie.
     z_stream z{};
@@ -141,20 +154,14 @@ bool buyukParcaYaz(QuaZip &zip, const QString &ad, const QByteArray &bas, const 
         } while (z.avail_out == 0);
     };
     ekle(bas, Z_NO_FLUSH);
-    QByteArray blok;
-    while (blok.size() < (1 << 20))
-        blok += parca;
     for (qint64 yazilan = 0; yazilan < boy; yazilan += blok.size())
         ekle(blok, Z_NO_FLUSH);
     ekle(son, Z_FINISH);
     deflateEnd(&z);
-    QuaZipNewInfo bilgi(ad);
-    bilgi.uncompressedSize = quint64(yalanBoy);
-    if (!f.open(QIODevice::WriteOnly, bilgi, nullptr, quint32(crc), Z_DEFLATED, 9, true))
+    if (!parcaAc(zip, ad, true, 9))
         return false;
-    f.write(paket);
-    f.close();
-    return f.getZipError() == ZIP_OK;
+    const bool yazildi = zipWriteInFileInZip(zip, paket.constData(), unsigned(paket.size())) == ZIP_OK;
+    return zipCloseFileInZipRaw64(zip, ZPOS64_T(yalanBoy), crc) == ZIP_OK && yazildi;
 }
 
 // The most memory the process has held so far, in KB.
@@ -595,32 +602,20 @@ void TestStokAktarim::hostileWorkbook()
     const QString yol = m_folder->file(tur + (tur.startsWith(QLatin1String("xls")) ? ".xls" : ".xlsx"));
     const QByteArray satir = "<row><c t=\"s\"><v>0</v></c><c><v>1</v></c><c><v>2</v></c></row>";
     if (tur == QLatin1String("metinler") || tur == QLatin1String("yalan")) {
-        QuaZip zip(yol);
-        QVERIFY(zip.open(QuaZip::mdCreate));
+        zipFile zip = zipOpen64(QFile::encodeName(yol).constData(), APPEND_STATUS_CREATE);
+        QVERIFY(zip);
         for (const auto &[ad, icerik] :
-             kitapParcalari("<worksheet><sheetData>" + satir + "</sheetData></worksheet>")) {
-            QuaZipFile f(&zip);
-            QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)));
-            f.write(icerik);
-            f.close();
-        }
+             kitapParcalari("<worksheet><sheetData>" + satir + "</sheetData></worksheet>"))
+            QVERIFY(parcaYaz(zip, ad, icerik));
         QVERIFY(buyukParcaYaz(zip, QStringLiteral("xl/sharedStrings.xml"), "<sst>", "<si><t>ÇAY</t></si>",
                               qint64(200) << 20, "</sst>", tur == QLatin1String("yalan") ? 4096 : -1));
-        zip.close();
+        QCOMPARE(zipClose(zip, nullptr), ZIP_OK);
     } else if (tur == QLatin1String("satirlar")) {
-        QuaZip zip(yol);
-        QVERIFY(zip.open(QuaZip::mdCreate));
         QByteArray sayfa = "<worksheet><sheetData>";
         for (int i = 0; i <= stokaktarim::EnCokSatir; ++i)
             sayfa += "<row><c><v>1</v></c></row>";
         sayfa += "</sheetData></worksheet>";
-        for (const auto &[ad, icerik] : kitapParcalari(sayfa)) {
-            QuaZipFile f(&zip);
-            QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(ad)));
-            f.write(icerik);
-            f.close();
-        }
-        zip.close();
+        QVERIFY(zipYaz(yol, kitapParcalari(sayfa)));
     } else if (tur == QLatin1String("hucre")) {
         QVERIFY(zipYaz(yol, kitapParcalari("<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>" +
                                            QByteArray(stokaktarim::EnUzunHucre + 1, 'A') +

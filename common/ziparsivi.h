@@ -1,0 +1,122 @@
+#pragma once
+
+// Zip archives (backups, workbook packages) through the system's minizip: the one zip library
+// of the process, the same the workbook writer packs with, so no second copy of its functions
+// is ever loaded beside it.
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace ziparsivi {
+
+// Writes a new archive, one entry at a time (YazilanGirdi).
+class Yazici
+{
+public:
+    explicit Yazici(const QString &yol);
+    ~Yazici();
+    Yazici(const Yazici &) = delete;
+    Yazici &operator=(const Yazici &) = delete;
+
+    // Creates the archive, replacing a file of that name.
+    [[nodiscard]] bool ac();
+    // Writes the central directory. False when anything written since ac() failed.
+    [[nodiscard]] bool kapat();
+    bool hataVar() const { return m_hata; }
+
+private:
+    friend class YazilanGirdi;
+    QString m_yol;
+    void *m_zip = nullptr;
+    bool m_hata = false;
+};
+
+// One entry of an archive being written, deflated, its name stored as UTF-8.
+class YazilanGirdi : public QIODevice
+{
+public:
+    // `boy` is the size about to be written, when known: 4 GB or more needs the zip64 form.
+    YazilanGirdi(Yazici &zip, const QString &ad, const QDateTime &zaman = QDateTime::currentDateTime(),
+                 qint64 boy = 0);
+    ~YazilanGirdi() override;
+
+    bool open(OpenMode kip) override;
+    void close() override;
+    bool isSequential() const override { return true; }
+    // A write or the entry's closing failed.
+    bool hataVar() const { return m_hata; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *veri, qint64 boy) override;
+
+private:
+    Yazici &m_zip;
+    QString m_ad;
+    QDateTime m_zaman;
+    qint64 m_boy;
+    bool m_hata = false;
+};
+
+// Reads an archive: walks its entries and opens the current one (OkunanGirdi).
+class Okuyucu
+{
+public:
+    explicit Okuyucu(const QString &yol);
+    ~Okuyucu();
+    Okuyucu(const Okuyucu &) = delete;
+    Okuyucu &operator=(const Okuyucu &) = delete;
+
+    [[nodiscard]] bool ac();
+    void kapat();
+
+    // Moves to the first / next entry; false at the end or on a damaged directory (hataVar()).
+    bool ilkGirdi();
+    bool sonrakiGirdi();
+    // Makes the named entry current (case-insensitive for ASCII letters when asked).
+    bool girdiBul(const QString &ad, Qt::CaseSensitivity duyarlilik = Qt::CaseSensitive);
+    // The current entry's name and the size it unpacks to, as its directory says.
+    QString girdiAdi() const { return m_ad; }
+    quint64 girdiBoyu() const { return m_boy; }
+    // Every entry's name, in the archive's order; empty with hataVar() on a damaged directory.
+    QStringList adlar();
+    bool hataVar() const { return m_hata; }
+
+private:
+    friend class OkunanGirdi;
+    bool bilgiOku();
+
+    QString m_yol;
+    void *m_zip = nullptr;
+    QString m_ad;
+    quint64 m_boy = 0;
+    bool m_hata = false;
+};
+
+// The current entry of an archive being read. It never unpacks more than the size the archive's
+// directory gives, and a read that fails or data whose checksum does not match is an error.
+class OkunanGirdi : public QIODevice
+{
+public:
+    explicit OkunanGirdi(Okuyucu &zip);
+    ~OkunanGirdi() override;
+
+    bool open(OpenMode kip) override;
+    void close() override;
+    bool isSequential() const override { return true; }
+    bool atEnd() const override;
+    bool hataVar() const { return m_hata; }
+
+protected:
+    qint64 readData(char *veri, qint64 boy) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    Okuyucu &m_zip;
+    bool m_bitti = false;
+    bool m_hata = false;
+};
+
+} // namespace ziparsivi
