@@ -449,3 +449,17 @@ void ListeGorunumu::openRowMenu(QTreeWidgetItem *item, QMenu *menu, const QPoint
     scrollToItem(item);
     menu->popup(globalPos);
 }
+
+QTreeView *modelListesi(const QString &ad, QAbstractItemModel *model, QWidget *parent)
+{
+    auto *list = new QTreeView(parent);
+    list->setObjectName(ad);
+    list->setModel(model);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
+}

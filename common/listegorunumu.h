@@ -94,6 +94,10 @@ private:
 // action's connection lives as long as the list.
 void herCiftTiklamada(QAbstractItemView *list, std::function<void()> action);
 
+// A named list over a model as the windows show one: rows without tree lines, of one height, a
+// whole row selected and focused at a time, nothing edited in place. Its header is the caller's.
+QTreeView *modelListesi(const QString &ad, QAbstractItemModel *model, QWidget *parent);
+
 // Sorts the rows of the list by a column: column is 1-based (1 the row's own text, 2 the first
 // sub-item ...), kind 1 number, 2 date, anything else text in natural order. Every call flips
 // the list's direction, whichever column is clicked; a list starts ascending, so the first click

@@ -89,14 +89,7 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
 
     // The list.
     model = new MusteriModeli(this);
-    ListView1 = adli(new QTreeView(this), QStringLiteral("ListView1"));
-    ListView1->setModel(model);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1 = modelListesi(QStringLiteral("ListView1"), model, this);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionsMovable(false);

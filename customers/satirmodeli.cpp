@@ -110,15 +110,7 @@ QVariant SatirModeli::headerData(int section, Qt::Orientation orientation, int r
 
 QTreeView *satirListesi(const QString &ad, SatirModeli *model, QWidget *ust)
 {
-    auto *liste = new QTreeView(ust);
-    liste->setObjectName(ad);
-    liste->setModel(model);
-    liste->setRootIsDecorated(false);
-    liste->setUniformRowHeights(true);
-    liste->setAllColumnsShowFocus(true);
-    liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTreeView *liste = modelListesi(ad, model, ust);
     liste->header()->setStretchLastSection(false);
     liste->header()->setSectionsMovable(false);
     liste->header()->setSectionsClickable(false);

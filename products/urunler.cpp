@@ -84,14 +84,7 @@ urunler::~urunler() = default;
 
 void urunler::buildList()
 {
-    ListView1 = adli(new QTreeView(this), QStringLiteral("ListView1"));
-    ListView1->setModel(m_model);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1 = modelListesi(QStringLiteral("ListView1"), m_model, this);
     ListView1->setIconSize(QSize(20, 20));
     QFont yazi(QStringLiteral("Tahoma"));
     yazi.setPointSizeF(9.75);

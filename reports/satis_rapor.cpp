@@ -90,14 +90,7 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
 
     // The list.
     model = new SatisListesiModeli(this);
-    ListView1 = adli(new QTreeView(this), QStringLiteral("ListView1"));
-    ListView1->setModel(model);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1 = modelListesi(QStringLiteral("ListView1"), model, this);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setStretchLastSection(false);
