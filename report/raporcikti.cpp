@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,32 +44,14 @@ constexpr qint64 YeniOnizlemeSaniyesi = 60;
 
 // --- reading a report's rows -----------------------------------------------------------------------
 
-bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &sorgu,
-                           rapor::VeriKumesi *sonuc, QString *hata)
+namespace {
+
+// Runs a report's query on an open connection to its data file: only a statement that changes
+// nothing runs.
+bool sorguyuOku(sqlite3 *db, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc, QString *hata)
 {
-    const auto basarisiz = [&](const QString &neden) {
-        if (hata)
-            *hata = neden;
-        return false;
-    };
-    const QString sql = sorgu.sql.trimmed();
-    if (!sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
-        !sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
-        return basarisiz(QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad));
-    if (baglanti.dosya.isEmpty() || !QFileInfo(baglanti.dosya).isFile())
-        return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI BULUNAMADI: %1").arg(baglanti.dosya));
-    sqlite3 *db = nullptr;
-    const QByteArray yol = QFile::encodeName(baglanti.dosya);
-    if (sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        const QString neden = db ? vthata::metin(db) : vthata::metin(SQLITE_CANTOPEN, QString());
-        sqlite3_close_v2(db);
-        return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
-    }
-    sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
-    sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    const QByteArray metin = sorgu.sql.trimmed().toUtf8();
     sqlite3_stmt *st = nullptr;
-    const QByteArray metin = sql.toUtf8();
     bool ok = sqlite3_prepare_v2(db, metin.constData(), int(metin.size()), &st, nullptr) == SQLITE_OK && st &&
               sqlite3_stmt_readonly(st);
     rapor::VeriKumesi k;
@@ -90,12 +73,79 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
     }
     const QString neden = vthata::metin(db);
     sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    if (!ok)
-        return basarisiz(QStringLiteral("RAPOR VERİLERİ OKUNAMADI: %1").arg(neden));
+    if (!ok) {
+        if (hata)
+            *hata = QStringLiteral("RAPOR VERİLERİ OKUNAMADI: %1").arg(neden);
+        return false;
+    }
     *sonuc = k;
     return true;
 }
+
+bool secimSorgusu(const rapor::Sorgu &sorgu)
+{
+    const QString sql = sorgu.sql.trimmed();
+    return sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+           sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &sorgu,
+                           rapor::VeriKumesi *sonuc, QString *hata)
+{
+    const auto basarisiz = [&](const QString &neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    if (!secimSorgusu(sorgu))
+        return basarisiz(QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad));
+    if (baglanti.dosya.isEmpty() || !QFileInfo(baglanti.dosya).isFile())
+        return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI BULUNAMADI: %1").arg(baglanti.dosya));
+    sqlite3 *db = nullptr;
+    const QByteArray yol = QFile::encodeName(baglanti.dosya);
+    if (sqlite3_open_v2(yol.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const QString neden = db ? vthata::metin(db) : vthata::metin(SQLITE_CANTOPEN, QString());
+        sqlite3_close_v2(db);
+        return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
+    }
+    sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
+    sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    const bool ok = sorguyuOku(db, sorgu, sonuc, hata);
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+namespace {
+
+// The module's reader: the rows of its own data file through the connection that wrote them,
+// any other file through a connection of its own.
+class ModulOkuyucusu : public rapor::VeriKaynagi
+{
+public:
+    ModulOkuyucusu(sqlite3 *db, const QString &dosya) : m_db(db), m_dosya(dosya) {}
+
+    bool oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc,
+             QString *hata) override
+    {
+        if (!m_db || baglanti.dosya != m_dosya)
+            return RaporVeriOkuyucu().oku(baglanti, sorgu, sonuc, hata);
+        if (!secimSorgusu(sorgu)) {
+            if (hata)
+                *hata = QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad);
+            return false;
+        }
+        return sorguyuOku(m_db, sorgu, sonuc, hata);
+    }
+
+private:
+    sqlite3 *m_db;
+    QString m_dosya;
+};
+
+} // namespace
 
 rapor::HazirRapor raporDosyasiniHazirla(const QString &yol, QString *hata)
 {
@@ -129,22 +179,32 @@ bool Fr_raport_module::hata(const QString &neden)
 
 bool Fr_raport_module::veriDosyasinaBaglan()
 {
-    if (!m_baglanti) {
-        m_baglanti = std::make_unique<VeriBaglanti>();
-        m_baglanti->setHataMesajiGoster(false);
-    }
-    if (m_baglanti->bagli())
+    // The data file has no password; it always lies in the program folder. Its connection stays
+    // open from one printout to the next while it is that same file (not removed, not another
+    // program folder's): opening and closing it, a checkpoint and disk waits for each printout,
+    // cost a receipt more than writing its rows.
+    const QString dosya = programPath(VeriDosyasi);
+    struct stat bilgi
+    {
+    };
+    const bool var = ::stat(QFile::encodeName(dosya).constData(), &bilgi) == 0;
+    const QPair<quint64, quint64> kimlik{quint64(bilgi.st_dev), quint64(bilgi.st_ino)};
+    if (m_baglanti && m_baglanti->bagli() && var && m_baglanti->Dosyaadi() == dosya && m_kimlik == kimlik)
         return true;
-    // The report data file has no password; it always lies in the program folder.
-    m_baglanti->setDosyaadi(programPath(VeriDosyasi));
+    if (m_baglanti)
+        m_baglanti->BaglantiyiKes();
+    m_baglanti = std::make_unique<VeriBaglanti>();
+    m_baglanti->setHataMesajiGoster(false);
+    m_baglanti->setDosyaadi(dosya);
     m_baglanti->setSifre(QString());
+    m_kimlik = kimlik;
     if (m_baglanti->VeriTabaninaBaglan() != 0)
         return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: ") + m_baglanti->sonHata());
     // The file is scratch, filled anew for every report: a commit need not reach the disk before
     // the printout goes on (the log keeps the file whole all the same).
     m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    // Its log is kept (emptied) when the connection closes after each printout, so the next one
-    // does not make the file anew and flush the folder for it.
+    // Its log is kept (emptied) when the connection closes, so the next one does not make the
+    // file anew and flush the folder for it.
     int logKalir = 1;
     sqlite3_file_control(m_baglanti->handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &logKalir);
     return true;
@@ -199,7 +259,7 @@ void Fr_raport_module::RaporAlaniEkle(const QString &alanAdi, const QString &deg
 bool Fr_raport_module::RaporSatiriYaz(const QString &tabloAdi)
 {
     m_hata.clear();
-    if (!m_baglanti || !m_baglanti->bagli())
+    if (!m_tablolar || !m_baglanti || !m_baglanti->bagli())
         return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇIK DEĞİL."));
     if (!duzAd(tabloAdi))
         return hata(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
@@ -391,14 +451,13 @@ bool Fr_raport_module::RaporTablosuSil(const QString &tabloAdi)
 
 void Fr_raport_module::bitir()
 {
-    // The rows are committed and the data file closed before anyone else reads them.
+    // The rows are committed before anyone else reads them; the connection stays for the next
+    // printout.
     if (m_baglanti) {
         while (m_baglanti->islemde())
             if (!m_baglanti->islemOnayla())
                 break;
-        m_baglanti->BaglantiyiKes();
     }
-    m_baglanti.reset();
     m_tablolar.reset();
 }
 
@@ -410,7 +469,8 @@ std::optional<rapor::HazirRapor> Fr_raport_module::sonlandir()
         return std::nullopt;
     }
     // The rows travel with the report: a later printout refilling the table cannot change it.
-    RaporVeriOkuyucu okuyucu;
+    ModulOkuyucusu okuyucu(m_baglanti && m_baglanti->bagli() ? m_baglanti->handle() : nullptr,
+                           programPath(VeriDosyasi));
     QStringList hatalar;
     const rapor::VeriKumeleri veriler = rapor::verileriTopla(*m_rapor, &okuyucu, &hatalar);
     for (rapor::Sorgu &s : m_rapor->sorgular) {

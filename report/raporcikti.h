@@ -120,6 +120,7 @@ private:
     std::optional<rapor::HazirRapor> sonlandir();
 
     std::unique_ptr<VeriBaglanti> m_baglanti;
+    QPair<quint64, quint64> m_kimlik; // device and inode of the data file it opened
     std::optional<QStringList> m_tablolar;
     QStringList m_bekleyenAlanlar;
     QStringList m_bekleyenDegerler;

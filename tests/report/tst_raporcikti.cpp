@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace {
@@ -143,6 +144,8 @@ private Q_SLOTS:
     void degerlerOlduguGibi();
     void ilkAlanBayragiUnutulanSatir();
     void ikinciCiktiEskiSatirlariGetirmez();
+    void veriDosyasiDegisirse_data();
+    void veriDosyasiDegisirse();
     void fisPdfMetinleri();
     void fisResmi();
     void buyukKucukHarfsizBaglama();
@@ -281,6 +284,62 @@ void TestRaporCikti::ikinciCiktiEskiSatirlariGetirmez()
     const QStringList metinler = hazir->sayfaMetinleri(0);
     QVERIFY(metinler.contains(UcSatir.at(1).ad));
     QVERIFY(!metinler.contains(UcSatir.at(0).ad));
+}
+
+void TestRaporCikti::veriDosyasiDegisirse_data()
+{
+    QTest::addColumn<QString>("degisiklik");
+    QTest::newRow("the same file") << "none";
+    QTest::newRow("another program folder") << "folder";
+    QTest::newRow("the file replaced") << "replaced";
+    QTest::newRow("the file removed") << "removed";
+}
+
+void TestRaporCikti::veriDosyasiDegisirse()
+{
+    // The module keeps its data file open from one printout to the next: each printout still
+    // writes into (and prints from) the data file of the program folder as it is then, and never
+    // makes one.
+    QFETCH(QString, degisiklik);
+    Fr_raport_module m;
+    fisiHazirla(m, m_folder->path(), UcSatir);
+    QVERIFY(m.RaporuHazirla());
+    std::unique_ptr<TestFolder> ikinci;
+    QString klasor = m_folder->path();
+    const QString dosya = m_folder->file(QStringLiteral("FRData.mdb"));
+    if (degisiklik == QLatin1String("folder")) {
+        ikinci = std::make_unique<TestFolder>();
+        QVERIFY(ikinci->isValid());
+        klasor = ikinci->path();
+    } else if (degisiklik == QLatin1String("replaced")) {
+        // Another data file renamed over it (its rows say where it came from).
+        const QString yeni = m_folder->file(QStringLiteral("yeni.mdb"));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(yeni).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "CREATE TABLE TABLO_GLR (S1 TEXT); INSERT INTO TABLO_GLR VALUES ('YENİ')",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+        QVERIFY(::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(dosya).constData()) == 0);
+    } else if (degisiklik == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(dosya));
+    }
+    const QList<Satir> ikinciSatirlar{UcSatir.at(2)};
+    fisiHazirla(m, klasor, ikinciSatirlar);
+    const auto hazir = m.RaporuHazirla();
+    QVERIFY(hazir);
+    const QStringList metinler = hazir->sayfaMetinleri(0);
+    if (degisiklik == QLatin1String("removed")) {
+        QVERIFY(!QFile::exists(dosya));
+        QVERIFY(!metinler.contains(UcSatir.at(2).ad));
+        return;
+    }
+    QCOMPARE(frdata(klasor, QStringLiteral("SELECT S1, S2 FROM TABLO_GLR")),
+             (QVector<QStringList>{{UcSatir.at(2).barkod, UcSatir.at(2).ad}}));
+    QVERIFY(metinler.contains(UcSatir.at(2).ad));
+    QVERIFY(!metinler.contains(UcSatir.at(0).ad));
+    if (ikinci) // the first folder's file keeps the first printout's rows
+        QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1 FROM TABLO_GLR")).size(), UcSatir.size());
 }
 
 void TestRaporCikti::fisPdfMetinleri()
