@@ -14,6 +14,7 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
+#include "tests/support/satiryazici.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
@@ -38,30 +39,23 @@ void musterileriYaz(sqlite3 *db, int adet)
     const QStringList ilceler{"KADIKÖY", "ÜSKÜDAR", "BEŞİKTAŞ", "ŞİŞLİ",
                               "ÇANKAYA", "KONAK",   "BORNOVA",  "NİLÜFER"};
     const QStringList gruplar{"TOPTAN", "PERAKENDE", "BAYİ", "PERSONEL", "KURUMSAL"};
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, ev_tel, cep_tel, eposta, adres, "
-        "sonbakiye) VALUES (?,?,?,?,?,?,?,'0')",
-        -1, &st, nullptr);
+    satiryazici::SatirYazici yazici(db);
     for (int i = 0; i < adet; ++i) {
-        const QStringList d{
-            QString::number(i + 1),
-            gruplar[i % gruplar.size()],
-            adlar[i % adlar.size()] + QLatin1Char(' ') + soyadlar[(i / adlar.size()) % soyadlar.size()],
-            QStringLiteral("0216 %1 %2").arg(300 + i % 600).arg(i % 100, 2, 10, QLatin1Char('0')),
-            QStringLiteral("05%1 %2").arg(30 + i % 20).arg(1000000 + (i * 7919) % 9000000),
-            i % 2 ? QStringLiteral("musteri%1@ornek.com.tr").arg(i) : QString(),
-            QStringLiteral("ATATÜRK CAD. NO:%1 ").arg(1 + i % 120) + ilceler[i % ilceler.size()]};
-        QList<QByteArray> b;
-        for (int c = 0; c < d.size(); ++c) {
-            b.append(d[c].toUtf8());
-            sqlite3_bind_text(st, c + 1, b.last().constData(), int(b.last().size()), SQLITE_STATIC);
-        }
-        sqlite3_step(st);
-        sqlite3_reset(st);
+        satiryazici::yazOlmazsaCik(
+            yazici,
+            satiryazici::Musteri{
+                .cari_kodu = QString::number(i + 1),
+                .grup_kodu = gruplar[i % gruplar.size()],
+                .adisoyadi = QString(adlar[i % adlar.size()] + QLatin1Char(' ') +
+                                     soyadlar[(i / adlar.size()) % soyadlar.size()]),
+                .ev_tel =
+                    QStringLiteral("0216 %1 %2").arg(300 + i % 600).arg(i % 100, 2, 10, QLatin1Char('0')),
+                .cep_tel = QStringLiteral("05%1 %2").arg(30 + i % 20).arg(1000000 + (i * 7919) % 9000000),
+                .eposta = i % 2 ? QStringLiteral("musteri%1@ornek.com.tr").arg(i) : QString(),
+                .adres = QString(QStringLiteral("ATATÜRK CAD. NO:%1 ").arg(1 + i % 120) +
+                                 ilceler[i % ilceler.size()]),
+                .sonbakiye = QStringLiteral("0")});
     }
-    sqlite3_finalize(st);
 }
 
 struct Taban
@@ -112,20 +106,22 @@ int main(int argc, char *argv[])
         musterileriYaz(vb->handle(), musteri);
         // One customer in seven paid far ahead: a creditor.
         int yazilan = 0;
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(
-            vb->handle(),
-            "INSERT INTO MUSTERIDATA (islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, tutar, "
-            "islemtarihi, aciklama, islemid, cariotokod) VALUES ('TAHSILAT AL', ' ', ' ', ' ', ' ', ' ', "
-            "'9999999', '02.01.2019 09:30:00', 'PEŞİN ÖDEME', 'NAKIT', ?)",
-            -1, &st, nullptr);
+        satiryazici::SatirYazici yazici(vb->handle());
         for (int i = 3; i < musteri && yazilan < hareket; i += 7) {
-            sqlite3_bind_int64(st, 1, i + 1);
-            sqlite3_step(st);
-            sqlite3_reset(st);
+            satiryazici::yazOlmazsaCik(
+                yazici, satiryazici::MusteriHareketi{.islemtipi = QStringLiteral("TAHSILAT AL"),
+                                                     .urunkodu = QStringLiteral(" "),
+                                                     .urunadi = QStringLiteral(" "),
+                                                     .birimi = QStringLiteral(" "),
+                                                     .miktar = QStringLiteral(" "),
+                                                     .fiyat = QStringLiteral(" "),
+                                                     .tutar = QStringLiteral("9999999"),
+                                                     .islemtarihi = QStringLiteral("02.01.2019 09:30:00"),
+                                                     .aciklama = QStringLiteral("PEŞİN ÖDEME"),
+                                                     .islemid = QStringLiteral("NAKIT"),
+                                                     .cariotokod = qint64(i + 1)});
             ++yazilan;
         }
-        sqlite3_finalize(st);
         // One customer in ten has no movements; the others share the rest.
         const int hareketli = musteri - musteri / 10;
         int sira = 0;

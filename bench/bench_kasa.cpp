@@ -24,6 +24,7 @@
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
+#include "tests/support/satiryazici.h"
 #include "tests/support/testfolder.h"
 
 #include <QCoreApplication>
@@ -108,29 +109,8 @@ bool veriYaz(sqlite3 *db, int satirSayisi, int odemeSayisi, bool tarihnoYaz)
 {
     const std::vector<Urun> u = urunler(5000);
     QRandomGenerator r(11);
-    sqlite3_stmt *satir = nullptr, *odeme = nullptr, *kasa = nullptr;
-    const QByteArray s1 =
-        QByteArray("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-                   "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id") +
-        (tarihnoYaz ? ", tarihno" : "") + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'SATIS'" +
-        (tarihnoYaz ? ",?" : "") + ")";
-    const QByteArray s2 =
-        QByteArray("INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
-                   "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici") +
-        (tarihnoYaz ? ", tarihno" : "") + ") VALUES (?,?,?,?,?,'NAKIT','KREDI KARTI','ISKONTO',?" +
-        (tarihnoYaz ? ",?" : "") + ")";
-    const QByteArray s3 = QByteArray("INSERT INTO KASA (aciklama, tutar, islemtarihi, islemid, kullanici") +
-                          (tarihnoYaz ? ", tarihno" : "") + ") VALUES (?,?,?,?,?" + (tarihnoYaz ? ",?" : "") +
-                          ")";
-    if (sqlite3_prepare_v2(db, s1.constData(), -1, &satir, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, s2.constData(), -1, &odeme, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, s3.constData(), -1, &kasa, nullptr) != SQLITE_OK) {
-        QTextStream(stderr) << sqlite3_errmsg(db) << Qt::endl;
-        return false;
-    }
-    auto metin = [](sqlite3_stmt *st, int i, const QByteArray &v) {
-        sqlite3_bind_text(st, i, v.constData(), v.size(), SQLITE_TRANSIENT);
-    };
+    satiryazici::SatirYazici yazici(db);
+    const auto tarihNo = [tarihnoYaz](qint64 n) { return tarihnoYaz ? QVariant(n) : QVariant(); };
     const QDateTime bas(QDate(2026, 1, 1), QTime(8, 0));
     const qint64 yilSaniye = 365LL * 24 * 3600;
     calistir(db, "BEGIN");
@@ -153,56 +133,53 @@ bool veriYaz(sqlite3 *db, int satirSayisi, int odemeSayisi, bool tarihnoYaz)
             const qint64 miktar = 1 + r.bounded(3);
             const qint64 tutar = p.fiyatKurus * miktar;
             toplam += tutar;
-            sqlite3_reset(satir);
-            metin(satir, 1, p.barkod);
-            metin(satir, 2, p.ad);
-            metin(satir, 3, QByteArray::number(miktar));
-            metin(satir, 4, para(p.fiyatKurus));
-            metin(satir, 5, "0");
-            metin(satir, 6, para(tutar));
-            metin(satir, 7, tarih);
-            metin(satir, 8, tur <= 5 ? "NAKIT" : tur <= 8 ? "KREDI KARTI" : "PARCALI");
-            metin(satir, 9, para(tutar * 7 / 10));
-            metin(satir, 10, kullanici);
-            metin(satir, 11, p.grup);
-            metin(satir, 12, QByteArray::number(s + 1));
-            if (tarihnoYaz)
-                sqlite3_bind_int64(satir, 13, no);
-            if (sqlite3_step(satir) != SQLITE_DONE)
+            if (!yazici.yaz(satiryazici::SatisSatiri{.barkod = p.barkod,
+                                                     .uruncinsi = p.ad,
+                                                     .miktar = QByteArray::number(miktar),
+                                                     .satfiyat = para(p.fiyatKurus),
+                                                     .iskonto = QByteArray("0"),
+                                                     .tutar = para(tutar),
+                                                     .tarih = tarih,
+                                                     .satistipi = QByteArray(tur <= 5   ? "NAKIT"
+                                                                             : tur <= 8 ? "KREDI KARTI"
+                                                                                        : "PARCALI"),
+                                                     .alfiyat = para(tutar * 7 / 10),
+                                                     .kasa_adi = kullanici,
+                                                     .grupkodu = p.grup,
+                                                     .fisno = QByteArray::number(s + 1),
+                                                     .id = QByteArray("SATIS"),
+                                                     .tarihno = tarihNo(no)}))
                 return false;
         }
         yazilanSatir += satirlar;
         const qint64 nakit = tur <= 5 ? toplam : tur <= 8 ? 0 : toplam / 2;
-        sqlite3_reset(odeme);
-        metin(odeme, 1, sade(toplam));
-        metin(odeme, 2, tarih);
-        metin(odeme, 3, sade(nakit));
-        metin(odeme, 4, sade(toplam - nakit));
-        metin(odeme, 5, "0");
-        metin(odeme, 6, kullanici);
-        if (tarihnoYaz)
-            sqlite3_bind_int64(odeme, 7, no);
-        if (sqlite3_step(odeme) != SQLITE_DONE)
+        if (!yazici.yaz(satiryazici::Odeme{.toplamtutar = sade(toplam),
+                                           .islemtarihi = tarih,
+                                           .nakitodemetutari = sade(nakit),
+                                           .kartodemetutari = sade(toplam - nakit),
+                                           .iskontotutari = QByteArray("0"),
+                                           .nakitodeme = QByteArray("NAKIT"),
+                                           .kartodeme = QByteArray("KREDI KARTI"),
+                                           .iskontoodeme = QByteArray("ISKONTO"),
+                                           .kullanici = kullanici,
+                                           .tarihno = tarihNo(no)}))
             return false;
     }
     for (int gun = 0; gun < 365; ++gun) {
         const QDate d = bas.date().addDays(gun);
         for (int k = 0; k < 3; ++k) {
-            sqlite3_reset(kasa);
-            metin(kasa, 1, k == 0 ? "AÇILIŞ" : k == 1 ? "BOZUK PARA" : "BANKAYA YATAN");
-            metin(kasa, 2, QByteArray::number(100 + r.bounded(900)));
-            metin(kasa, 3, dateText(d).toUtf8());
-            metin(kasa, 4, k < 2 ? "PARA GIRIS" : "PARA CIKIS");
-            metin(kasa, 5, Kullanicilar.at(k).toUtf8());
-            if (tarihnoYaz)
-                sqlite3_bind_int64(kasa, 6, tarihno::gunBasi(d));
-            if (sqlite3_step(kasa) != SQLITE_DONE)
+            if (!yazici.yaz(
+                    satiryazici::KasaHareketi{.aciklama = QByteArray(k == 0   ? "AÇILIŞ"
+                                                                     : k == 1 ? "BOZUK PARA"
+                                                                              : "BANKAYA YATAN"),
+                                              .tutar = QByteArray::number(100 + r.bounded(900)),
+                                              .islemtarihi = dateText(d),
+                                              .islemid = QByteArray(k < 2 ? "PARA GIRIS" : "PARA CIKIS"),
+                                              .kullanici = Kullanicilar.at(k),
+                                              .tarihno = tarihNo(tarihno::gunBasi(d))}))
                 return false;
         }
     }
-    sqlite3_finalize(satir);
-    sqlite3_finalize(odeme);
-    sqlite3_finalize(kasa);
     return calistir(db, "COMMIT");
 }
 

@@ -76,10 +76,14 @@ int main(int argc, char *argv[])
     platform::ScriptedScope scripted;
     scripted->fixedNow = QDateTime(QDate(2026, 12, 13), QTime(12, 0));
     TestFolder folder;
-    folder.exec(QStringLiteral(
-        "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, cep_tel, adres, sonbakiye) "
-        "VALUES ('1', 'TOPTAN', 'AYŞE ÇELİK', '0532 111 22 33', 'MODA CAD. NO:5 KADIKÖY', '0')"));
-    const qint64 cari = folder.value(QStringLiteral("SELECT MAX(otokod_cari) FROM MUSTERILER")).toLongLong();
+    if (!folder.yaz(satiryazici::Musteri{.cari_kodu = QStringLiteral("1"),
+                                         .grup_kodu = QStringLiteral("TOPTAN"),
+                                         .adisoyadi = QStringLiteral("AYŞE ÇELİK"),
+                                         .cep_tel = QStringLiteral("0532 111 22 33"),
+                                         .adres = QStringLiteral("MODA CAD. NO:5 KADIKÖY"),
+                                         .sonbakiye = QStringLiteral("0")}))
+        return 1;
+    const qint64 cari = folder.sonAnahtar();
     {
         auto vb = folder.connect();
         VeriIslemi islem(*vb);

@@ -15,6 +15,7 @@
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
+#include "tests/support/satiryazici.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yerelsunucu.h"
 
@@ -49,6 +50,7 @@ void doldur(const TestFolder &folder, int musteri)
     const QStringList gruplar{"TOPTAN", "PERAKENDE", "BAYİ", "PERSONEL", "KURUMSAL"};
     auto vb = folder.connect();
     VeriIslemi islem(*vb);
+    satiryazici::SatirYazici yazici(vb->handle());
     for (int i = 0; i < musteri; ++i) {
         const QString ad =
             adlar[i % adlar.size()] + QLatin1Char(' ') + soyadlar[(i / adlar.size()) % soyadlar.size()];
@@ -57,19 +59,25 @@ void doldur(const TestFolder &folder, int musteri)
                               ilceler[(i / 7) % ilceler.size()];
         const QString ilce = ilceler[(i / 7) % ilceler.size()];
         const bool sirketli = i % 4 == 0;
-        vb->SQL_KOMUT_ISLE(
-            QStringLiteral(
-                "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, ev_tel, is_tel, cep_tel, eposta, "
-                "sirket, vdaire, vno, adres, sonbakiye) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {QString::number(i + 1), gruplar[i % gruplar.size()], ad,
-             QStringLiteral("0216 %1 %2").arg(300 + i % 600).arg(i % 100, 2, 10, QLatin1Char('0')),
-             i % 3 ? QString() : QStringLiteral("0212 %1 00 00").arg(400 + i % 500),
-             QStringLiteral("05%1 %2").arg(30 + i % 20).arg(1000000 + (i * 7919) % 9000000),
-             i % 2 ? QStringLiteral("musteri%1@ornek.com.tr").arg(i) : QString(),
-             sirketli ? sirket : QString(), sirketli ? ilce : QString(),
-             sirketli ? QString::number(1000000000LL + i) : QString(), adres,
-             i % 5 ? QStringLiteral("%1,%2").arg((i * 37) % 5000 - 1000).arg(i % 100, 2, 10, QLatin1Char('0'))
-                   : QStringLiteral("0")});
+        satiryazici::yazOlmazsaCik(
+            yazici,
+            satiryazici::Musteri{
+                .cari_kodu = QString::number(i + 1),
+                .grup_kodu = gruplar[i % gruplar.size()],
+                .adisoyadi = ad,
+                .ev_tel =
+                    QStringLiteral("0216 %1 %2").arg(300 + i % 600).arg(i % 100, 2, 10, QLatin1Char('0')),
+                .is_tel = i % 3 ? QString() : QStringLiteral("0212 %1 00 00").arg(400 + i % 500),
+                .cep_tel = QStringLiteral("05%1 %2").arg(30 + i % 20).arg(1000000 + (i * 7919) % 9000000),
+                .eposta = i % 2 ? QStringLiteral("musteri%1@ornek.com.tr").arg(i) : QString(),
+                .sirket = sirketli ? sirket : QString(),
+                .vdaire = sirketli ? ilce : QString(),
+                .vno = sirketli ? QString::number(1000000000LL + i) : QString(),
+                .adres = adres,
+                .sonbakiye = i % 5 ? QStringLiteral("%1,%2")
+                                         .arg((i * 37) % 5000 - 1000)
+                                         .arg(i % 100, 2, 10, QLatin1Char('0'))
+                                   : QStringLiteral("0")});
     }
     islem.commit();
 }

@@ -16,6 +16,7 @@
 #include "platform/scripted.h"
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
+#include "tests/support/satiryazici.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ QString ean13(qint64 govde)
     return kod + QString::number(EanKontrolHanesi(kod).value_or(0));
 }
 
-void doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayisi)
+bool doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayisi)
 {
     const QStringList cinsler{"ŞEKER",   "ÇAY",    "SÜT",  "PEYNİR", "ZEYTİN",   "MAKARNA", "PİRİNÇ",
                               "UN",      "YOĞURT", "ELMA", "ARMUT",  "ÇİKOLATA", "BİSKÜVİ", "DETERJAN",
@@ -67,16 +68,7 @@ void doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayis
 
     sqlite3 *db = vb.handle();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-        "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'SATIS')",
-        -1, &st, nullptr);
-    const auto metin = [&](int i, const QString &t) {
-        const QByteArray b = t.toUtf8();
-        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-    };
+    satiryazici::SatirYazici yazici(db);
     // Receipts of 1 to 8 lines, spread evenly over the days, in time order within a day.
     const qint64 saniyeler = qint64(gunSayisi) * 86400;
     int fisno = 1;
@@ -91,27 +83,29 @@ void doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayis
             const int urun = int(rnd.bounded(5000));
             const qint64 kurus = 150 + (urun * 7919) % 50000;
             const int miktar = 1 + int(rnd.bounded(4));
-            metin(1, ean13(869000000000LL + urun));
-            metin(2, cinsler[urun % cinsler.size()] + QLatin1Char(' ') +
-                         markalar[(urun / 7) % markalar.size()] + QLatin1Char(' ') +
-                         boylar[(urun / 3) % boylar.size()]);
-            metin(3, QString::number(miktar));
-            metin(4, Decimal::fromCents(kurus).toMoneyText());
-            metin(5, QStringLiteral("0"));
-            metin(6, (Decimal::fromCents(kurus) * Decimal::fromInt(miktar)).toMoneyText());
-            metin(7, zaman.addSecs(k * 3).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-            metin(8, tur);
-            metin(9, (Decimal::fromCents(kurus * 8 / 10) * Decimal::fromInt(miktar)).toMoneyText());
-            metin(10, kullanici);
-            metin(11, gruplar[urun % gruplar.size()]);
-            metin(12, QString::number(fisno));
-            sqlite3_step(st);
-            sqlite3_reset(st);
+            if (!yazici.yaz(satiryazici::SatisSatiri{
+                    .barkod = ean13(869000000000LL + urun),
+                    .uruncinsi = QString(cinsler[urun % cinsler.size()] + QLatin1Char(' ') +
+                                         markalar[(urun / 7) % markalar.size()] + QLatin1Char(' ') +
+                                         boylar[(urun / 3) % boylar.size()]),
+                    .miktar = QString::number(miktar),
+                    .satfiyat = Decimal::fromCents(kurus).toMoneyText(),
+                    .iskonto = QStringLiteral("0"),
+                    .tutar = (Decimal::fromCents(kurus) * Decimal::fromInt(miktar)).toMoneyText(),
+                    .tarih = zaman.addSecs(k * 3).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                    .satistipi = tur,
+                    .alfiyat = (Decimal::fromCents(kurus * 8 / 10) * Decimal::fromInt(miktar)).toMoneyText(),
+                    .kasa_adi = kullanici,
+                    .grupkodu = gruplar[urun % gruplar.size()],
+                    .fisno = QString::number(fisno),
+                    .id = QStringLiteral("SATIS")})) {
+                QTextStream(stderr) << yazici.hata() << Qt::endl;
+                return false;
+            }
         }
         ++fisno;
     }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The loader's statement (keys and the four summed columns of a range, newest first) through
@@ -165,7 +159,8 @@ int main(int argc, char *argv[])
         auto vb = folder.connect();
         QElapsedTimer t;
         t.start();
-        doldur(*vb, satirSayisi, ilkGun, gunSayisi);
+        if (!doldur(*vb, satirSayisi, ilkGun, gunSayisi))
+            return 1;
         QTextStream(stdout) << satirSayisi << " sale lines over " << gunSayisi << " days written in "
                             << t.elapsed() / 1000.0 << " s" << Qt::endl;
     }

@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
+#include "tests/support/satiryazici.h"
 
 #include <QDateTime>
 #include <QList>
@@ -48,15 +49,7 @@ inline QString ean13(qint64 govde)
 // collections and added debts.
 inline void hareketleriYaz(sqlite3 *db, qint64 cari, int adet, int tohum)
 {
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO MUSTERIDATA (islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, alisfiyati, "
-        "tutar, islemtarihi, aciklama, islemid, cariotokod, cari_kodu, grup_kodu, adisoyadi, ev_tel, "
-        "is_tel, cep_tel, eposta, sirket, vdaire, vno, adres) VALUES "
-        "(?,?,?,?,?,?,?,?,?,?,?,?,'1','TOPTAN','AYŞE ÇELİK','','','0532 111 22 33','','','','',"
-        "'MODA CAD. NO:5 KADIKÖY')",
-        -1, &st, nullptr);
+    satiryazici::SatirYazici yazici(db);
     const QDate ilk(2019, 1, 1);
     for (int i = 0; i < adet; ++i) {
         const int n = i * 7919 + tohum;
@@ -69,30 +62,33 @@ inline void hareketleriYaz(sqlite3 *db, qint64 cari, int adet, int tohum)
         const qint64 kurus = 100 + (n % 250000);
         const QString tutar = Decimal::fromCents(kurus).toMoneyText();
         const QDateTime an(ilk.addDays((qint64(i) * 2500) / adet), QTime(8 + n % 12, n % 60, (n / 7) % 60));
-        const QStringList degerler{tip,
-                                   satir ? ean13(869000000000LL + n % 1500) : QStringLiteral(" "),
-                                   satir ? Urunler[n % Urunler.size()] : QStringLiteral(" "),
-                                   satir ? QStringLiteral("ADET") : QStringLiteral(" "),
-                                   satir ? QStringLiteral("1") : QStringLiteral(" "),
-                                   satir ? tutar : QStringLiteral(" "),
-                                   satir ? Decimal::fromCents(kurus * 3 / 4).toMoneyText() : QString(),
-                                   satir ? tutar : Decimal::fromCents(kurus).toPlainText(),
-                                   an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                                   n % 5 ? QString() : QStringLiteral("VADELİ SATIŞ"),
-                                   satir ? QStringLiteral("SATIS-ALIS") : QStringLiteral("NAKIT"),
-                                   QString::number(cari)};
-        QList<QByteArray> baglar;
-        for (int c = 0; c < degerler.size(); ++c) {
-            baglar.append(degerler[c].toUtf8());
-            if (c == 6 && !satir)
-                sqlite3_bind_null(st, c + 1);
-            else
-                sqlite3_bind_text(st, c + 1, baglar.last().constData(), baglar.last().size(), SQLITE_STATIC);
-        }
-        sqlite3_step(st);
-        sqlite3_reset(st);
+        satiryazici::yazOlmazsaCik(
+            yazici,
+            satiryazici::MusteriHareketi{
+                .islemtipi = tip,
+                .urunkodu = satir ? ean13(869000000000LL + n % 1500) : QStringLiteral(" "),
+                .urunadi = satir ? Urunler[n % Urunler.size()] : QStringLiteral(" "),
+                .birimi = satir ? QStringLiteral("ADET") : QStringLiteral(" "),
+                .miktar = satir ? QStringLiteral("1") : QStringLiteral(" "),
+                .fiyat = satir ? tutar : QStringLiteral(" "),
+                .alisfiyati = satir ? QVariant(Decimal::fromCents(kurus * 3 / 4).toMoneyText()) : QVariant(),
+                .tutar = satir ? tutar : Decimal::fromCents(kurus).toPlainText(),
+                .islemtarihi = an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                .aciklama = n % 5 ? QString() : QStringLiteral("VADELİ SATIŞ"),
+                .islemid = satir ? QStringLiteral("SATIS-ALIS") : QStringLiteral("NAKIT"),
+                .cariotokod = QString::number(cari),
+                .cari_kodu = QStringLiteral("1"),
+                .grup_kodu = QStringLiteral("TOPTAN"),
+                .adisoyadi = QStringLiteral("AYŞE ÇELİK"),
+                .ev_tel = QStringLiteral(""),
+                .is_tel = QStringLiteral(""),
+                .cep_tel = QStringLiteral("0532 111 22 33"),
+                .eposta = QStringLiteral(""),
+                .sirket = QStringLiteral(""),
+                .vdaire = QStringLiteral(""),
+                .vno = QStringLiteral(""),
+                .adres = QStringLiteral("MODA CAD. NO:5 KADIKÖY")});
     }
-    sqlite3_finalize(st);
 }
 
 } // namespace musterifikstur

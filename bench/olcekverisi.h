@@ -11,6 +11,7 @@
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
+#include "tests/support/satiryazici.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -95,18 +96,25 @@ inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
 {
     const qint64 aralik = std::max<qint64>(1, 96000000LL / std::max(1, sayi));
     VeriIslemi islem(vb);
+    satiryazici::SatirYazici yazici(vb.handle());
     const QDateTime bas(QDate(2022, 1, 1), QTime(8, 0, 0));
     for (int i = 0; i < sayi; ++i) {
         const int u = int((i * 7919LL) % urunSayisi);
         const QDateTime an = bas.addSecs(qint64(i) * aralik);
-        if (!vb.SQL_KOMUT_ISLE(
-                QStringLiteral(
-                    "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-                    "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) VALUES (?, ?, '1', ?, '0', ?, ?, "
-                    "'NAKİT', '1,00', 'KASA-1', ?, ?, 'SATIS')"),
-                {eanKodu(u), urunAdi(u), QStringLiteral("%1,50").arg(1 + u % 500),
-                 QStringLiteral("%1,50").arg(1 + u % 500), an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                 gruplar()[u % gruplar().size()], QStringLiteral("%1").arg(i / 4, 5, 10, QLatin1Char('0'))}))
+        if (!yazici.yaz(
+                satiryazici::SatisSatiri{.barkod = eanKodu(u),
+                                         .uruncinsi = urunAdi(u),
+                                         .miktar = QStringLiteral("1"),
+                                         .satfiyat = QStringLiteral("%1,50").arg(1 + u % 500),
+                                         .iskonto = QStringLiteral("0"),
+                                         .tutar = QStringLiteral("%1,50").arg(1 + u % 500),
+                                         .tarih = an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                         .satistipi = QStringLiteral("NAKİT"),
+                                         .alfiyat = QStringLiteral("1,00"),
+                                         .kasa_adi = QStringLiteral("KASA-1"),
+                                         .grupkodu = gruplar()[u % gruplar().size()],
+                                         .fisno = QStringLiteral("%1").arg(i / 4, 5, 10, QLatin1Char('0')),
+                                         .id = QStringLiteral("SATIS")}))
             return false;
     }
     return islem.commit();

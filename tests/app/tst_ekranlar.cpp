@@ -78,41 +78,46 @@ void dukkanGunu(const TestFolder &tf)
     for (const char *grup : {"KAHVALTILIK", "TEMEL GIDA", "ÇAY KAHVE"})
         tf.exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {QString::fromUtf8(grup)});
 
-    const auto satir = [&](const QString &tablo, const QStringList &u, const QString &miktar,
-                           const QString &tutar, const QString &saat, const QString &tip, const QString &fis,
-                           const QString &id) {
-        tf.exec(QStringLiteral("INSERT INTO %1 (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-                               "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) "
-                               "VALUES (?, ?, ?, ?, '0', ?, ?, ?, ?, 'TEST-1', ?, ?, ?)")
-                    .arg(tablo),
-                {u[0], u[1], miktar, u[3], tutar, QString(QStringLiteral("15.05.2024 ") + saat), tip, u[2],
-                 u[6], fis, id});
+    const auto satir = [&](bool iptal, const QStringList &u, const QString &miktar, const QString &tutar,
+                           const QString &saat, const QString &tip, const QString &fis, const QString &id) {
+        tf.yaz(satiryazici::SatisSatiri{.barkod = u[0],
+                                        .uruncinsi = u[1],
+                                        .miktar = miktar,
+                                        .satfiyat = u[3],
+                                        .iskonto = QStringLiteral("0"),
+                                        .tutar = tutar,
+                                        .tarih = QString(QStringLiteral("15.05.2024 ") + saat),
+                                        .satistipi = tip,
+                                        .alfiyat = u[2],
+                                        .kasa_adi = QStringLiteral("TEST-1"),
+                                        .grupkodu = u[6],
+                                        .fisno = fis,
+                                        .id = id,
+                                        .iptal = iptal});
     };
-    satir(QStringLiteral("KAYITLAR"), urunler[0], QStringLiteral("2,00"), QStringLiteral("25,00"),
-          QStringLiteral("09:12:40"), QStringLiteral("NAKIT"), QStringLiteral("101"),
-          QStringLiteral("SATIS"));
-    satir(QStringLiteral("KAYITLAR"), urunler[3], QStringLiteral("1,00"), QStringLiteral("179,90"),
-          QStringLiteral("09:12:45"), QStringLiteral("NAKIT"), QStringLiteral("101"),
-          QStringLiteral("SATIS"));
-    satir(QStringLiteral("KAYITLAR"), urunler[2], QStringLiteral("3,00"), QStringLiteral("139,50"),
-          QStringLiteral("11:40:02"), QStringLiteral("KREDI KARTI"), QStringLiteral("102"),
-          QStringLiteral("SATIS"));
-    satir(QStringLiteral("KAYITLAR"), urunler[5], QStringLiteral("1,25"), QStringLiteral("262,50"),
-          QStringLiteral("16:05:10"), QStringLiteral("PARCALI"), QStringLiteral("103"),
-          QStringLiteral("SATIS"));
-    satir(QStringLiteral("KAYITLAR"), urunler[6], QStringLiteral("1,00"), QStringLiteral("119,90"),
-          QStringLiteral("16:06:00"), QStringLiteral("PARCALI"), QStringLiteral("103"),
-          QStringLiteral("SATIS"));
-    satir(QStringLiteral("KAYITDISI"), urunler[1], QStringLiteral("1,00"), QStringLiteral("27,50"),
-          QStringLiteral("12:00:00"), QStringLiteral("NAKIT"), QStringLiteral("103"),
-          QStringLiteral("KAYITDISISATIS"));
+    satir(false, urunler[0], QStringLiteral("2,00"), QStringLiteral("25,00"), QStringLiteral("09:12:40"),
+          QStringLiteral("NAKIT"), QStringLiteral("101"), QStringLiteral("SATIS"));
+    satir(false, urunler[3], QStringLiteral("1,00"), QStringLiteral("179,90"), QStringLiteral("09:12:45"),
+          QStringLiteral("NAKIT"), QStringLiteral("101"), QStringLiteral("SATIS"));
+    satir(false, urunler[2], QStringLiteral("3,00"), QStringLiteral("139,50"), QStringLiteral("11:40:02"),
+          QStringLiteral("KREDI KARTI"), QStringLiteral("102"), QStringLiteral("SATIS"));
+    satir(false, urunler[5], QStringLiteral("1,25"), QStringLiteral("262,50"), QStringLiteral("16:05:10"),
+          QStringLiteral("PARCALI"), QStringLiteral("103"), QStringLiteral("SATIS"));
+    satir(false, urunler[6], QStringLiteral("1,00"), QStringLiteral("119,90"), QStringLiteral("16:06:00"),
+          QStringLiteral("PARCALI"), QStringLiteral("103"), QStringLiteral("SATIS"));
+    satir(true, urunler[1], QStringLiteral("1,00"), QStringLiteral("27,50"), QStringLiteral("12:00:00"),
+          QStringLiteral("NAKIT"), QStringLiteral("103"), QStringLiteral("KAYITDISISATIS"));
     const auto odeme = [&](const QString &toplam, const QString &nakit, const QString &kart,
                            const QString &saat) {
-        tf.exec(QStringLiteral(
-                    "INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
-                    "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici) "
-                    "VALUES (?, ?, ?, ?, '0', 'NAKIT', 'KREDI KARTI', 'ISKONTO', 'TEST-1')"),
-                {toplam, QString(QStringLiteral("15.05.2024 ") + saat), nakit, kart});
+        tf.yaz(satiryazici::Odeme{.toplamtutar = toplam,
+                                  .islemtarihi = QString(QStringLiteral("15.05.2024 ") + saat),
+                                  .nakitodemetutari = nakit,
+                                  .kartodemetutari = kart,
+                                  .iskontotutari = QStringLiteral("0"),
+                                  .nakitodeme = QStringLiteral("NAKIT"),
+                                  .kartodeme = QStringLiteral("KREDI KARTI"),
+                                  .iskontoodeme = QStringLiteral("ISKONTO"),
+                                  .kullanici = QStringLiteral("TEST-1")});
     };
     odeme(QStringLiteral("204,90"), QStringLiteral("204,90"), QStringLiteral("0"),
           QStringLiteral("09:12:50"));
@@ -120,39 +125,59 @@ void dukkanGunu(const TestFolder &tf)
           QStringLiteral("11:40:05"));
     odeme(QStringLiteral("262,50"), QStringLiteral("100"), QStringLiteral("162,50"),
           QStringLiteral("16:05:20"));
-    tf.exec(QStringLiteral(
-        "INSERT INTO KASA (aciklama, tutar, islemtarihi, islemid, kullanici) VALUES "
-        "('SABAH AÇILIŞ', '200', '15.05.2024', 'PARA GIRIS', 'TEST-1'), "
-        "('KİRA ÖDEMESİ', '350,50', '15.05.2024', 'PARA CIKIS', 'TEST-1'), "
-        "('TEDARİKÇİYE ÖDEME: ÖZ GÜVEN GIDA LTD. ŞTİ. NİSAN AYI SÜT, YOĞURT VE PEYNİR FATURASI "
-        "(FATURA NO 2024-000123, VADE 15.05.2024, KALAN BORÇ AY SONUNDA ÖDENECEK)', '1.250,00', "
-        "'15.05.2024', 'PARA CIKIS', 'TEST-1')"));
+    const auto kasaHareketi = [&](const QString &aciklama, const QString &tutar, const QString &tur) {
+        tf.yaz(satiryazici::KasaHareketi{.aciklama = aciklama,
+                                         .tutar = tutar,
+                                         .islemtarihi = QStringLiteral("15.05.2024"),
+                                         .islemid = tur,
+                                         .kullanici = QStringLiteral("TEST-1")});
+    };
+    kasaHareketi(QStringLiteral("SABAH AÇILIŞ"), QStringLiteral("200"), QStringLiteral("PARA GIRIS"));
+    kasaHareketi(QStringLiteral("KİRA ÖDEMESİ"), QStringLiteral("350,50"), QStringLiteral("PARA CIKIS"));
+    kasaHareketi(QStringLiteral("TEDARİKÇİYE ÖDEME: ÖZ GÜVEN GIDA LTD. ŞTİ. NİSAN AYI SÜT, YOĞURT VE PEYNİR "
+                                "FATURASI (FATURA NO 2024-000123, VADE 15.05.2024, KALAN BORÇ AY SONUNDA "
+                                "ÖDENECEK)"),
+                 QStringLiteral("1.250,00"), QStringLiteral("PARA CIKIS"));
     tf.exec(
         QStringLiteral("INSERT INTO ENCOKSORGULANAN (barkod, uruncinsi, fiyat, stok, sorgusayisi, tarih, id) "
                        "VALUES ('8691001000018', 'SÜT 1 LT', '12,50', '50', '1', '15.05.2024', 'SORGU')"));
 
     tf.exec(QStringLiteral("INSERT INTO CARI_GRUPLAR (gruplar) VALUES ('TOPTAN'), ('PERAKENDE')"));
     const auto musteri = [&](const QString &kod, const QString &ad, const QString &bakiye) {
-        tf.exec(QStringLiteral(
-                    "INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, ev_tel, is_tel, cep_tel, "
-                    "eposta, sirket, vdaire, vno, adres, sonbakiye) VALUES "
-                    "(?, 'TOPTAN', ?, '0212 555 10 20', '0212 555 10 21', '0532 555 10 22', "
-                    "'bilgi@ornek.example', 'ÖZ GÜVEN GIDA LTD. ŞTİ.', 'KADIKÖY', '1234567890', "
-                    "'MODA CAD. NO:12 KADIKÖY İSTANBUL', ?)"),
-                {kod, ad, bakiye});
-        return tf.value(QStringLiteral("SELECT MAX(otokod_cari) FROM MUSTERILER"));
+        tf.yaz(satiryazici::Musteri{.cari_kodu = kod,
+                                    .grup_kodu = QStringLiteral("TOPTAN"),
+                                    .adisoyadi = ad,
+                                    .ev_tel = QStringLiteral("0212 555 10 20"),
+                                    .is_tel = QStringLiteral("0212 555 10 21"),
+                                    .cep_tel = QStringLiteral("0532 555 10 22"),
+                                    .eposta = QStringLiteral("bilgi@ornek.example"),
+                                    .sirket = QStringLiteral("ÖZ GÜVEN GIDA LTD. ŞTİ."),
+                                    .vdaire = QStringLiteral("KADIKÖY"),
+                                    .vno = QStringLiteral("1234567890"),
+                                    .adres = QStringLiteral("MODA CAD. NO:12 KADIKÖY İSTANBUL"),
+                                    .sonbakiye = bakiye});
+        return QString::number(tf.sonAnahtar());
     };
     const QString ilk = musteri(QStringLiteral("1"), QStringLiteral("AYŞE ÇELİK"), QStringLiteral("130,00"));
     const QString ikinci =
         musteri(QStringLiteral("2"), QStringLiteral("İSMAİL ÖZTÜRK"), QStringLiteral("-45,50"));
     const auto hareket = [&](const QString &cari, const QString &tip, const QString &kimlik,
                              const QString &tutar) {
-        tf.exec(QStringLiteral(
-                    "INSERT INTO MUSTERIDATA (islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, "
-                    "alisfiyati, tutar, islemtarihi, aciklama, islemid, cariotokod, cari_kodu, grup_kodu, "
-                    "adisoyadi) VALUES (?, '8691001000018', 'SÜT 1 LT', 'ADET', '1', ?, '9,75', ?, "
-                    "'15.05.2024 10:00:00', 'AÇIKLAMA', ?, ?, '1', 'TOPTAN', 'AYŞE ÇELİK')"),
-                {tip, tutar, tutar, kimlik, cari});
+        tf.yaz(satiryazici::MusteriHareketi{.islemtipi = tip,
+                                            .urunkodu = QStringLiteral("8691001000018"),
+                                            .urunadi = QStringLiteral("SÜT 1 LT"),
+                                            .birimi = QStringLiteral("ADET"),
+                                            .miktar = QStringLiteral("1"),
+                                            .fiyat = tutar,
+                                            .alisfiyati = QStringLiteral("9,75"),
+                                            .tutar = tutar,
+                                            .islemtarihi = QStringLiteral("15.05.2024 10:00:00"),
+                                            .aciklama = QStringLiteral("AÇIKLAMA"),
+                                            .islemid = kimlik,
+                                            .cariotokod = cari,
+                                            .cari_kodu = QStringLiteral("1"),
+                                            .grup_kodu = QStringLiteral("TOPTAN"),
+                                            .adisoyadi = QStringLiteral("AYŞE ÇELİK")});
     };
     hareket(ilk, QStringLiteral("SATIS ISLEMI"), QStringLiteral("SATIS-ALIS"), QStringLiteral("150,00"));
     hareket(ilk, QStringLiteral("TAHSILAT AL"), QStringLiteral("NAKIT"), QStringLiteral("20,00"));

@@ -16,30 +16,44 @@ inline void satirEkle(const TestFolder &tf, const QString &tutar, const QString 
                       const QString &id = QStringLiteral("SATIS"),
                       const QString &satistipi = QStringLiteral("NAKIT"))
 {
-    tf.exec(QStringLiteral(
-                "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-                "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) "
-                "VALUES ('8690000000012', 'ÇAY', '1', ?, '0', ?, ?, ?, '1,00', 'KASİYER', 'GENEL', '1', ?)"),
-            {tutar, tutar, tarih, satistipi, id});
+    tf.yaz(satiryazici::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                                    .uruncinsi = QStringLiteral("ÇAY"),
+                                    .miktar = QStringLiteral("1"),
+                                    .satfiyat = tutar,
+                                    .iskonto = QStringLiteral("0"),
+                                    .tutar = tutar,
+                                    .tarih = tarih,
+                                    .satistipi = satistipi,
+                                    .alfiyat = QStringLiteral("1,00"),
+                                    .kasa_adi = QStringLiteral("KASİYER"),
+                                    .grupkodu = QStringLiteral("GENEL"),
+                                    .fisno = QStringLiteral("1"),
+                                    .id = id});
 }
 
 inline void odemeEkle(const TestFolder &tf, const QString &toplam, const QString &nakit, const QString &kart,
                       const QString &iskonto, const QString &tarih)
 {
-    tf.exec(
-        QStringLiteral("INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
-                       "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici) "
-                       "VALUES (?, ?, ?, ?, ?, 'NAKIT', 'KREDI KARTI', 'ISKONTO', 'KASİYER')"),
-        {toplam, tarih, nakit, kart, iskonto});
+    tf.yaz(satiryazici::Odeme{.toplamtutar = toplam,
+                              .islemtarihi = tarih,
+                              .nakitodemetutari = nakit,
+                              .kartodemetutari = kart,
+                              .iskontotutari = iskonto,
+                              .nakitodeme = QStringLiteral("NAKIT"),
+                              .kartodeme = QStringLiteral("KREDI KARTI"),
+                              .iskontoodeme = QStringLiteral("ISKONTO"),
+                              .kullanici = QStringLiteral("KASİYER")});
 }
 
 inline void hareketEkle(const TestFolder &tf, const QString &islemid, const QString &tutar,
                         const QString &gun, const QString &aciklama = QStringLiteral("AÇIKLAMA"),
                         const QString &kullanici = QStringLiteral("KASİYER"))
 {
-    tf.exec(QStringLiteral(
-                "INSERT INTO KASA (aciklama, tutar, islemtarihi, islemid, kullanici) VALUES (?, ?, ?, ?, ?)"),
-            {aciklama, tutar, gun, islemid, kullanici});
+    tf.yaz(satiryazici::KasaHareketi{.aciklama = aciklama,
+                                     .tutar = tutar,
+                                     .islemtarihi = gun,
+                                     .islemid = islemid,
+                                     .kullanici = kullanici});
 }
 
 // On 15.03.2026: sales 1.399,50 (cash 15,00, card 1.234,50, split 100,00 of which 40,00 in

@@ -18,11 +18,19 @@ inline void satir(const TestFolder &tf, const QString &barkod, const QString &ad
                   const QString &alis, const QString &kullanici, const QString &grup = QStringLiteral("GIDA"),
                   const QString &id = QStringLiteral("SATIS"))
 {
-    tf.exec(
-        QStringLiteral("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
-                       "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, 'NAKIT', ?, ?, ?, '7', ?)"),
-        {barkod, ad, miktar, fiyat, iskonto, tutar, tarih, alis, kullanici, grup, id});
+    tf.yaz(satiryazici::SatisSatiri{.barkod = barkod,
+                                    .uruncinsi = ad,
+                                    .miktar = miktar,
+                                    .satfiyat = fiyat,
+                                    .iskonto = iskonto,
+                                    .tutar = tutar,
+                                    .tarih = tarih,
+                                    .satistipi = QStringLiteral("NAKIT"),
+                                    .alfiyat = alis,
+                                    .kasa_adi = kullanici,
+                                    .grupkodu = grup,
+                                    .fisno = QStringLiteral("7"),
+                                    .id = id});
 }
 
 inline void satislar(const TestFolder &tf)
@@ -53,11 +61,15 @@ inline void satislar(const TestFolder &tf)
 inline void odeme(const TestFolder &tf, const QString &toplam, const QString &nakit, const QString &kart,
                   const QString &iskonto, const QString &tarih, const QString &kullanici)
 {
-    tf.exec(
-        QStringLiteral("INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, kartodemetutari, "
-                       "iskontotutari, nakitodeme, kartodeme, iskontoodeme, kullanici) "
-                       "VALUES (?, ?, ?, ?, ?, 'NAKIT', 'KREDI KARTI', 'ISKONTO', ?)"),
-        {toplam, tarih, nakit, kart, iskonto, kullanici});
+    tf.yaz(satiryazici::Odeme{.toplamtutar = toplam,
+                              .islemtarihi = tarih,
+                              .nakitodemetutari = nakit,
+                              .kartodemetutari = kart,
+                              .iskontotutari = iskonto,
+                              .nakitodeme = QStringLiteral("NAKIT"),
+                              .kartodeme = QStringLiteral("KREDI KARTI"),
+                              .iskontoodeme = QStringLiteral("ISKONTO"),
+                              .kullanici = kullanici});
 }
 
 // On 15.03.2026 in time order: 100 (40 cash, 60 card), 1.234,50 by card, 50 (45 cash, 5

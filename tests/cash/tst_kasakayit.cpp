@@ -192,16 +192,14 @@ void TestKasaKayit::durumSayiOlmayanTutarlar()
     for (const QVariant &tutar : {QVariant(), QVariant(QStringLiteral("")), QVariant(QStringLiteral("yok")),
                                   QVariant(QStringLiteral("0,3333")), QVariant(QStringLiteral("0,3333")),
                                   QVariant(QStringLiteral("1.234,5034"))}) {
-        QVERIFY(m_folder->exec(
-            QStringLiteral(
-                "INSERT INTO KAYITLAR (tutar, tarih, id) VALUES (?, '01.04.2026 10:00:00', 'SATIS')"),
-            {tutar}));
-        QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO ODEMELER (nakitodemetutari, islemtarihi) "
-                                              "VALUES (?, '01.04.2026 10:00:00')"),
-                               {tutar}));
-        QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KASA (tutar, islemtarihi, islemid) "
-                                              "VALUES (?, '01.04.2026', 'PARA GIRIS')"),
-                               {tutar}));
+        // An amount never written (no value) leaves its column empty.
+        QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{
+            .tutar = tutar, .tarih = QStringLiteral("01.04.2026 10:00:00"), .id = QStringLiteral("SATIS")}));
+        QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = QStringLiteral("01.04.2026 10:00:00"),
+                                                 .nakitodemetutari = tutar}));
+        QVERIFY(m_folder->yaz(satiryazici::KasaHareketi{.tutar = tutar,
+                                                        .islemtarihi = QStringLiteral("01.04.2026"),
+                                                        .islemid = QStringLiteral("PARA GIRIS")}));
     }
     const Durum d = kasaDurumu(*m_vb, g, g);
     QVERIFY(d.okundu);

@@ -142,17 +142,19 @@ void TestHesap::kindsTotalsAndBalanceToTheKurus()
 
     // A movement of another kind is listed and counted nowhere; the balance of a customer without
     // movements is zero.
-    m_folder->exec(
-        QStringLiteral("INSERT INTO MUSTERIDATA (islemtipi, tutar, islemtarihi, cariotokod) VALUES "
-                       "('DIGER', '999', '07.03.2024 10:00:00', '7')"));
+    m_folder->yaz(satiryazici::MusteriHareketi{.islemtipi = QStringLiteral("DIGER"),
+                                               .tutar = QStringLiteral("999"),
+                                               .islemtarihi = QStringLiteral("07.03.2024 10:00:00"),
+                                               .cariotokod = QStringLiteral("7")});
     QCOMPARE(KartBakiyesi(*m_vb, cari)->toMoneyText(), QStringLiteral("903,90"));
     QCOMPARE(toplamlar(KartHareketleri(*m_vb, cari, QDate(2000, 1, 1), QDate(2024, 12, 31))).bakiye(),
              t.bakiye());
     QVERIFY(KartBakiyesi(*m_vb, QStringLiteral("8"))->isZero());
     // An amount that is no number makes the balance unknown, never quietly smaller.
-    m_folder->exec(
-        QStringLiteral("INSERT INTO MUSTERIDATA (islemtipi, tutar, islemtarihi, cariotokod) VALUES "
-                       "('SATIS ISLEMI', 'on lira', '07.03.2024 10:00:00', '7')"));
+    m_folder->yaz(satiryazici::MusteriHareketi{.islemtipi = QStringLiteral("SATIS ISLEMI"),
+                                               .tutar = QStringLiteral("on lira"),
+                                               .islemtarihi = QStringLiteral("07.03.2024 10:00:00"),
+                                               .cariotokod = QStringLiteral("7")});
     QVERIFY(!KartBakiyesi(*m_vb, cari));
 }
 

@@ -39,13 +39,19 @@ inline void yaz(QWidget *w, const QString &metin)
 void hareket(const TestFolder &f, qint64 cari, const QString &tip, const QString &tutar, const QString &tarih,
              const QString &kod = QStringLiteral("869"))
 {
-    f.exec(QStringLiteral(
-               "INSERT INTO MUSTERIDATA (islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, alisfiyati, "
-               "tutar, islemtarihi, aciklama, islemid, cariotokod, adisoyadi) VALUES "
-               "(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-           {tip, kod, QStringLiteral("ÇAY"), QStringLiteral("ADET"), QStringLiteral("1"), tutar,
-            QStringLiteral("1,00"), tutar, tarih, QStringLiteral("NOT"),
-            duzenlenebilir(tip) ? SatisAlis : Nakit, QString::number(cari), QStringLiteral("ALİ")});
+    f.yaz(satiryazici::MusteriHareketi{.islemtipi = tip,
+                                       .urunkodu = kod,
+                                       .urunadi = QStringLiteral("ÇAY"),
+                                       .birimi = QStringLiteral("ADET"),
+                                       .miktar = QStringLiteral("1"),
+                                       .fiyat = tutar,
+                                       .alisfiyati = QStringLiteral("1,00"),
+                                       .tutar = tutar,
+                                       .islemtarihi = tarih,
+                                       .aciklama = QStringLiteral("NOT"),
+                                       .islemid = duzenlenebilir(tip) ? SatisAlis : Nakit,
+                                       .cariotokod = QString::number(cari),
+                                       .adisoyadi = QStringLiteral("ALİ")});
 }
 
 } // namespace

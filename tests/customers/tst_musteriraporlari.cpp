@@ -39,17 +39,22 @@ void hareket(const TestFolder &f, qint64 cari, const QString &tip, const QString
              const QString &ad = QString())
 {
     const bool satir = duzenlenebilir(tip);
-    f.exec(QStringLiteral(
-               "INSERT INTO MUSTERIDATA (islemtipi, urunkodu, urunadi, birimi, miktar, fiyat, alisfiyati, "
-               "tutar, islemtarihi, aciklama, islemid, cariotokod, cari_kodu, grup_kodu, adisoyadi) VALUES "
-               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-           QVariantList{tip} +
-               QVariantList{satir ? QStringLiteral("8690001") : QStringLiteral(" "),
-                            satir ? QStringLiteral("ÇAY") : QStringLiteral(" "), QStringLiteral("ADET"),
-                            miktar, tutar, satir ? QVariant(alis) : QVariant(), tutar, tarih,
-                            QStringLiteral("AÇIKLAMA"), satir ? SatisAlis : Nakit, QString::number(cari),
-                            QString(QStringLiteral("K") + QString::number(cari)), QStringLiteral("TOPTAN"),
-                            ad.isEmpty() ? QString(QStringLiteral("MÜŞTERİ ") + QString::number(cari)) : ad});
+    f.yaz(satiryazici::MusteriHareketi{
+        .islemtipi = tip,
+        .urunkodu = satir ? QStringLiteral("8690001") : QStringLiteral(" "),
+        .urunadi = satir ? QStringLiteral("ÇAY") : QStringLiteral(" "),
+        .birimi = QStringLiteral("ADET"),
+        .miktar = miktar,
+        .fiyat = tutar,
+        .alisfiyati = satir ? QVariant(alis) : QVariant(), // none on a collection or added debt
+        .tutar = tutar,
+        .islemtarihi = tarih,
+        .aciklama = QStringLiteral("AÇIKLAMA"),
+        .islemid = satir ? SatisAlis : Nakit,
+        .cariotokod = QString::number(cari),
+        .cari_kodu = QString(QStringLiteral("K") + QString::number(cari)),
+        .grup_kodu = QStringLiteral("TOPTAN"),
+        .adisoyadi = ad.isEmpty() ? QString(QStringLiteral("MÜŞTERİ ") + QString::number(cari)) : ad});
 }
 
 } // namespace

@@ -14,22 +14,27 @@ inline qint64 musteriKoy(const TestFolder &folder, const QString &kod, const QSt
                          const QString &grup = QStringLiteral("TOPTAN"), const QStringList &diger = {})
 {
     // diger: ev_tel, is_tel, cep_tel, eposta, sirket, vdaire, vno, adres (missing ones empty)
-    QVariantList degerler{kod, grup, ad};
-    for (int i = 0; i < 8; ++i)
-        degerler.append(diger.value(i));
-    degerler.append(bakiye);
-    folder.exec(
-        QStringLiteral("INSERT INTO MUSTERILER (cari_kodu, grup_kodu, adisoyadi, ev_tel, is_tel, cep_tel, "
-                       "eposta, sirket, vdaire, vno, adres, sonbakiye) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-        degerler);
-    return folder.value(QStringLiteral("SELECT MAX(otokod_cari) FROM MUSTERILER")).toLongLong();
+    folder.yaz(satiryazici::Musteri{.cari_kodu = kod,
+                                    .grup_kodu = grup,
+                                    .adisoyadi = ad,
+                                    .ev_tel = diger.value(0),
+                                    .is_tel = diger.value(1),
+                                    .cep_tel = diger.value(2),
+                                    .eposta = diger.value(3),
+                                    .sirket = diger.value(4),
+                                    .vdaire = diger.value(5),
+                                    .vno = diger.value(6),
+                                    .adres = diger.value(7),
+                                    .sonbakiye = bakiye});
+    return folder.sonAnahtar();
 }
 
 inline void hareketKoy(const TestFolder &folder, qint64 musteri, const QString &tip, const QString &tutar)
 {
-    folder.exec(
-        QStringLiteral("INSERT INTO MUSTERIDATA (islemtipi, tutar, islemid, cariotokod) VALUES (?,?,?,?)"),
-        {tip, tutar, QStringLiteral("NAKIT"), QString::number(musteri)});
+    folder.yaz(satiryazici::MusteriHareketi{.islemtipi = tip,
+                                            .tutar = tutar,
+                                            .islemid = QStringLiteral("NAKIT"),
+                                            .cariotokod = QString::number(musteri)});
 }
 
 inline void notKoy(const TestFolder &folder, qint64 musteri, const QString &konu)

@@ -348,7 +348,8 @@ void TestYedek::restorePutsTheDataBack()
 {
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
 
@@ -356,7 +357,8 @@ void TestYedek::restorePutsTheDataBack()
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
     QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YENI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
 
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
     auto w = pencere();
@@ -429,7 +431,8 @@ void TestYedek::restoreKeepsTheProgramAndItsSettings()
         QVERIFY(dosyaYaz(m_folder->file(QLatin1String(ad)), "#!/bin/sh\nexit 7\n"));
         QVERIFY(QFile::setPermissions(m_folder->file(QLatin1String(ad)), calisir));
     }
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
     QVERIFY(dosyaYaz(ini, iyiIni));
@@ -528,10 +531,12 @@ void TestYedek::badArchiveLeavesTheDatabaseAsItWas()
 {
     QFETCH(QString, bozukluk);
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("zz_sablon.fr3")), QByteArray(200000, 'a')));
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YENI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("zz_sablon.fr3")), "yeni sablon"));
 
     QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("bozuk.zip"));
@@ -606,13 +611,15 @@ void TestYedek::interruptedRestoreIsFinishedOrUndoneAtStart()
     QVERIFY(m_folder->exec(QStringLiteral(
         "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
         "SELECT i + 1 FROM n WHERE i < 12000) SELECT 'P' || i, 'URUN ' || i, '1,00', '1' FROM n")));
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ESKI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
     QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YENI', 'SATIS')")));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
     VeriBaglanti::tumBaglantilariKapat();

@@ -425,7 +425,7 @@ void TestSatisRapor::isaretlileriSil()
 
 void TestSatisRapor::tumunuSil()
 {
-    m_folder->exec(QStringLiteral("INSERT INTO ODEMELER (toplamtutar) VALUES ('10')"));
+    m_folder->yaz(satiryazici::Odeme{.toplamtutar = QStringLiteral("10")});
     QVERIFY(satisrapor::tumunuSil(*m_vb, Tablo::Kayitlar));
     QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
     QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("4"));

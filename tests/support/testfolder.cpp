@@ -79,6 +79,7 @@ TestFolder::TestFolder()
 
 TestFolder::~TestFolder()
 {
+    m_yazici.reset();
     m_shared.reset();
     if (m_previousHome.isEmpty())
         qunsetenv("VELOSTRA_HOME");
@@ -104,6 +105,14 @@ VeriBaglanti &TestFolder::shared() const
     if (!m_shared || !m_shared->bagli())
         m_shared = connect();
     return *m_shared;
+}
+
+satiryazici::SatirYazici &TestFolder::yazici() const
+{
+    sqlite3 *db = shared().handle();
+    if (!m_yazici || m_yazici->db() != db)
+        m_yazici = std::make_unique<satiryazici::SatirYazici>(db);
+    return *m_yazici;
 }
 
 bool TestFolder::exec(const QString &sql, const QVariantList &params) const

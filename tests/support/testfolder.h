@@ -5,6 +5,7 @@
 // points at it while the object lives.
 
 #include "data/veribaglanti.h"
+#include "tests/support/satiryazici.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -39,11 +40,26 @@ public:
                     const QString &kritikstok = QStringLiteral("0"),
                     const QString &depomagaza = QStringLiteral("MAGAZA")) const;
 
+    // Writes a sale line, payment, money movement, customer or customer movement on the shared
+    // connection (a warning names the statement when it fails).
+    template <class Satir> bool yaz(const Satir &satir) const
+    {
+        satiryazici::SatirYazici &y = yazici();
+        const bool ok = y.yaz(satir);
+        if (!ok)
+            qWarning("fixture row failed: %s", qPrintable(y.hata()));
+        return ok;
+    }
+    // The key of the row written last through yaz() (a customer's otokod_cari).
+    qint64 sonAnahtar() const { return yazici().sonAnahtar(); }
+
 private:
     VeriBaglanti &shared() const;
+    satiryazici::SatirYazici &yazici() const;
 
     QTemporaryDir m_dir;
     mutable std::unique_ptr<VeriBaglanti> m_shared;
+    mutable std::unique_ptr<satiryazici::SatirYazici> m_yazici;
     QByteArray m_previousHome;
     bool m_valid = false;
 };
