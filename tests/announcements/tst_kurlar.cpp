@@ -7,6 +7,7 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 #include "tests/support/yerelsunucu.h"
 
@@ -161,7 +162,7 @@ bool bekle(tcmbxml &w)
 
 } // namespace
 
-class TestKurlar : public QObject
+class TestKurlar : public PencereTesti
 {
     Q_OBJECT
 
@@ -190,16 +191,14 @@ private Q_SLOTS:
     void announcementsHostilePages();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<YerelSunucu> m_sunucu;
 };
 
 void TestKurlar::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     m_sunucu = std::make_unique<YerelSunucu>();
     QVERIFY(m_sunucu->dinliyor());
     ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
@@ -210,8 +209,7 @@ void TestKurlar::init()
 void TestKurlar::cleanup()
 {
     m_sunucu.reset();
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestKurlar::archivePath_data()

@@ -13,6 +13,7 @@
 #include "startup/superadminayar.h"
 #include "startup/superadmingiris.h"
 #include "tests/startup/yardim.h"
+#include "tests/support/penceretesti.h"
 #include "till/anaform.h"
 #include "till/favoripanelleri.h"
 
@@ -97,14 +98,12 @@ using Cikis = std::function<void(anaform &, const QString &yedekKlasoru)>;
 Q_DECLARE_METATYPE(Cikis)
 Q_DECLARE_METATYPE(platform::Answer)
 
-class TestSatisEkrani : public QObject
+class TestSatisEkrani : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void init();
-    void cleanup();
     void storedRightsSwitchOffExactlyTheirControls_data();
     void storedRightsSwitchOffExactlyTheirControls();
     void wrongPasswordLeavesTheTillUnloaded();
@@ -114,22 +113,7 @@ private Q_SLOTS:
     void waysOutKeepTheBasket();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestSatisEkrani::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
-
-void TestSatisEkrani::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestSatisEkrani::storedRightsSwitchOffExactlyTheirControls_data()
 {

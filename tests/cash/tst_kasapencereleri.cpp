@@ -11,10 +11,11 @@
 #include "common/metinkutusu.h"
 #include "data/parola.h"
 #include "platform/scripted.h"
-#include "startup/superadminkapisi.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "startup/superadminkapisi.h"
 #include "tests/cash/kasafikstur.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
@@ -35,13 +36,12 @@ const QString Sifre = QStringLiteral("Gizli7");
 
 } // namespace
 
-class TestKasaPencereleri : public QObject
+class TestKasaPencereleri : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void hareketPenceresi_data();
     void hareketPenceresi();
@@ -69,25 +69,16 @@ private Q_SLOTS:
 
 private:
     rapor::HazirRapor onizlenenRapor();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestKasaPencereleri::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = QDateTime(kasafikstur::Gun, QTime(20, 0));
     QVERIFY(m_folder->exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi = ? WHERE id = 'ADMINSIFRE'"),
                            {parolaOzeti(Sifre)}));
-}
-
-void TestKasaPencereleri::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 rapor::HazirRapor TestKasaPencereleri::onizlenenRapor()

@@ -14,6 +14,7 @@
 #include "report/raporcikti.h"
 #include "tests/cash/raporfikstur.h"
 #include "tests/support/openpyxl.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
@@ -61,13 +62,12 @@ QStringList sutun(const ListeGorunumu *liste, int k)
 
 } // namespace
 
-class TestKasaRaporlari : public QObject
+class TestKasaRaporlari : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
 
     void kullaniciAcilis();
     void kullaniciSecimi();
@@ -100,23 +100,14 @@ private Q_SLOTS:
 private:
     rapor::HazirRapor onizlenenRapor();
     void kullanicilar();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestKasaRaporlari::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = QDateTime(raporfikstur::Gun, QTime(20, 0));
-}
-
-void TestKasaRaporlari::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestKasaRaporlari::kullanicilar()

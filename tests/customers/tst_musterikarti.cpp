@@ -15,6 +15,7 @@
 #include "platform/scripted.h"
 #include "tests/customers/yardim.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/penceretesti.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,13 +57,12 @@ void hareket(const TestFolder &f, qint64 cari, const QString &tip, const QString
 
 } // namespace
 
-class TestMusteriKarti : public QObject
+class TestMusteriKarti : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void listColoursTotalsAndBalance();
     void balanceStoredOnEveryWayOut_data();
     void balanceStoredOnEveryWayOut();
@@ -84,29 +84,20 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<musterikarti> kart(qint64 cari);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     qint64 m_ali = 0;
     qint64 m_veli = 0;
 };
 
 void TestMusteriKarti::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = QDateTime(Bugun, QTime(14, 7, 9));
     m_ali = musteriKoy(
         *m_folder, QStringLiteral("12"), QStringLiteral("ALİ"), QStringLiteral("0"), QStringLiteral("TOPTAN"),
         {"111", "222", "333", "ali@ornek.com", "ALİ GIDA", "KADIKÖY", "987", "MODA CAD.\nKADIKÖY"});
     m_veli = musteriKoy(*m_folder, QStringLiteral("12"), QStringLiteral("ALİ"));
-}
-
-void TestMusteriKarti::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 std::unique_ptr<musterikarti> TestMusteriKarti::kart(qint64 cari)

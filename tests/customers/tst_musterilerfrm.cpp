@@ -13,6 +13,7 @@
 #include "customers/musteriraporfrm.h"
 #include "platform/scripted.h"
 #include "tests/customers/yardim.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ void grupKoy(const TestFolder &folder, const QString &ad)
 
 } // namespace
 
-class TestMusterilerFrm : public QObject
+class TestMusterilerFrm : public PencereTesti
 {
     Q_OBJECT
 
@@ -105,16 +106,14 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<YerelSunucu> m_sunucu;
 };
 
 void TestMusterilerFrm::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     // The list fetches the rates at every activation: only ever from this machine.
     m_sunucu = std::make_unique<YerelSunucu>();
     ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
@@ -126,8 +125,7 @@ void TestMusterilerFrm::init()
 void TestMusterilerFrm::cleanup()
 {
     m_sunucu.reset();
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestMusterilerFrm::addChecksInOrder_data()

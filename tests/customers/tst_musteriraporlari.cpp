@@ -17,6 +17,7 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/customers/yardim.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/yerelsunucu.h"
 
@@ -59,13 +60,12 @@ void hareket(const TestFolder &f, qint64 cari, const QString &tip, const QString
 
 } // namespace
 
-class TestMusteriRaporlari : public QObject
+class TestMusteriRaporlari : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void debtorsAndCreditorsFromMovements();
     void debtorCreditorWindow();
     void tradeReport_data();
@@ -80,25 +80,16 @@ private Q_SLOTS:
 private:
     rapor::HazirRapor onizlenenRapor();
     void bakiyeFiksturu();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestMusteriRaporlari::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = QDateTime(Bugun, QTime(14, 0));
     // The customer list would fetch the rates: never from here.
     ayarYaz(QStringLiteral("Ag/KurSunucusu"), QString());
-}
-
-void TestMusteriRaporlari::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 rapor::HazirRapor TestMusteriRaporlari::onizlenenRapor()

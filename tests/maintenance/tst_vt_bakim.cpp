@@ -3,6 +3,7 @@
 #include "maintenance/vt_bakim.h"
 #include "options/secenekler.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 
 #include "data/semasurumu.h"
@@ -55,14 +56,12 @@ bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa
 
 } // namespace
 
-class TestVtBakim : public QObject
+class TestVtBakim : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void init();
-    void cleanup();
     void folderPart_data();
     void folderPart();
     void compactionKeepsEveryRow();
@@ -94,23 +93,7 @@ private:
         QFile f(m_folder->file(QStringLiteral("data.pvx")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestVtBakim::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
-
-void TestVtBakim::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestVtBakim::folderPart_data()
 {

@@ -14,6 +14,7 @@
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/support/openpyxl.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 #include "till/anaform.h"
 
@@ -180,7 +181,7 @@ struct Program
 
 } // namespace
 
-class TestYedek : public QObject
+class TestYedek : public PencereTesti
 {
     Q_OBJECT
 
@@ -221,17 +222,14 @@ private Q_SLOTS:
 private:
     std::unique_ptr<Yedek_Al_2012> pencere();
     void klasorKaydet(const QString &yol);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<QTemporaryDir> m_hedef;
 };
 
 void TestYedek::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = kAn;
     m_hedef = std::make_unique<QTemporaryDir>();
     QVERIFY(m_hedef->isValid());

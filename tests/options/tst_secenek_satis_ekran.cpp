@@ -3,6 +3,7 @@
 #include "common/renk.h"
 #include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 #include "till/anaform.h"
 
@@ -10,14 +11,12 @@
 #include <QImageReader>
 #include <QTest>
 
-class TestSecenekSatisEkran : public QObject
+class TestSecenekSatisEkran : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void init();
-    void cleanup();
     void colourReachesTill_data();
     void colourReachesTill();
     void fontReachesTill();
@@ -42,23 +41,7 @@ private:
                 "FROM FONTS WHERE font_id = 'fontayar'"))
             .value(0);
     }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestSecenekSatisEkran::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
-
-void TestSecenekSatisEkran::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestSecenekSatisEkran::colourReachesTill_data()
 {

@@ -6,6 +6,7 @@
 #include "options/secenek_satis_ekran.h"
 #include "options/secenekler.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 #include "till/anaform.h"
 
@@ -14,7 +15,7 @@
 #include <QLabel>
 #include <QTest>
 
-class TestSecenekler : public QObject
+class TestSecenekler : public PencereTesti
 {
     Q_OBJECT
 
@@ -24,8 +25,6 @@ private Q_SLOTS:
         offscreenUyarilariniAtla();
         seceneklerBagla(); // the till's F9 opens the hub as the program wires it
     }
-    void init();
-    void cleanup();
     void buttonOpensItsWindow_data();
     void buttonOpensItsWindow();
     void salesReportsOverTheirTables();
@@ -44,23 +43,7 @@ private:
     // Opens the hub, clicks the named button inside it and returns the class names of the
     // modal windows shown, in order (the hub first).
     QStringList ac(const QString &dugme, secenekler::PencereAcici fiyatGor = {});
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestSecenekler::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
-
-void TestSecenekler::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
-}
 
 QStringList TestSecenekler::ac(const QString &dugme, secenekler::PencereAcici fiyatGor)
 {

@@ -7,6 +7,7 @@
 #include "products/kritikstoklar.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 
@@ -45,13 +46,11 @@ QStringList barkodlar(const ListeGorunumu *liste)
 
 } // namespace
 
-class TestKritikStoklar : public QObject
+class TestKritikStoklar : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void yeniStokKurali_data();
     void yeniStokKurali();
     void kritikOlanlarListelenir_data();
@@ -96,23 +95,7 @@ private:
     void paneliAc(KritikStoklar &w, const char *barkod, const QString &yeniStok);
     // The report the previewer was started on, laid out as the previewer does.
     rapor::HazirRapor onizlenenRapor();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestKritikStoklar::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
-
-void TestKritikStoklar::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestKritikStoklar::fikstur()
 {

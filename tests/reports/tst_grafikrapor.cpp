@@ -10,6 +10,7 @@
 #include "report/raporcikti.h"
 #include "reports/grafikrapor.h"
 #include "reports/satisrapor.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
 
@@ -61,13 +62,12 @@ void sec(QComboBox *c, const QString &metin)
 
 } // namespace
 
-class TestGrafikRapor : public QObject
+class TestGrafikRapor : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void aylikDegerler();
     void acilis();
     void yilSecilmeli();
@@ -84,23 +84,14 @@ private:
     // Sales of 2025 written as the till writes them, and payment rows on either side of the year.
     void fikstur();
     rapor::HazirRapor onizlenen();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestGrafikRapor::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
-}
-
-void TestGrafikRapor::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestGrafikRapor::fikstur()

@@ -5,18 +5,18 @@
 #include "startup/firma_adi.h"
 #include "startup/firmailetisimfrm.h"
 #include "startup/sistemegirfrm.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
-class TestFirma : public QObject
+class TestFirma : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void init();
     void cleanup();
     void firmName_data();
     void firmName();
@@ -29,23 +29,12 @@ private Q_SLOTS:
 
 private:
     QString firmaAdi() const { return m_folder->value(QStringLiteral("SELECT firma FROM FIRMA_ADI")); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestFirma::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
 
 void TestFirma::cleanup()
 {
     StunAnaKaydetAyarla({});
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestFirma::firmName_data()

@@ -9,6 +9,7 @@
 #include "startup/kasaparolasi.h"
 #include "startup/sayisalsifre.h"
 #include "startup/sifre_tanimla.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 
 #include <QComboBox>
@@ -36,14 +37,13 @@ struct Sonuc
 
 } // namespace
 
-class TestGiris : public QObject
+class TestGiris : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
     void init();
-    void cleanup();
     void tillsListedInTurkishOrder();
     void signIn_data();
     void signIn();
@@ -71,25 +71,16 @@ private:
     {
         m_folder->exec(QStringLiteral("INSERT INTO KASALAR (kasa_adi) VALUES (?)"), {ad});
     }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestGiris::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     kasaEkle(QStringLiteral("ŞUBE KASASI"));
     kasaEkle(QStringLiteral("ANA KASA"));
     kasaEkle(QStringLiteral("İKİNCİ KASA"));
-}
-
-void TestGiris::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestGiris::tillsListedInTurkishOrder()

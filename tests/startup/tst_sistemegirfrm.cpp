@@ -5,6 +5,7 @@
 #include "startup/sistemegirfrm.h"
 #include "tests/startup/yardim.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/penceretesti.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,14 +56,12 @@ struct GirisPenceresi
 
 } // namespace
 
-class TestSistemeGir : public QObject
+class TestSistemeGir : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void init();
-    void cleanup();
     void loadsUsersAndFirm();
     void refusals_data();
     void refusals();
@@ -79,22 +78,7 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestSistemeGir::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
-
-void TestSistemeGir::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestSistemeGir::loadsUsersAndFirm()
 {

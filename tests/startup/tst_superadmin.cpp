@@ -8,6 +8,7 @@
 #include "startup/superadmin.h"
 #include "startup/superadmingiris.h"
 #include "startup/superadminkapisi.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/yardim.h"
 
 #include <QFile>
@@ -15,13 +16,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestSuperAdmin : public QObject
+class TestSuperAdmin : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void init();
     void cleanup();
     void sharedCheck_data();
     void sharedCheck();
@@ -39,22 +39,12 @@ private Q_SLOTS:
     void exitRoutine();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
-
-void TestSuperAdmin::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-}
 
 void TestSuperAdmin::cleanup()
 {
     StunAnaKaydetAyarla({});
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common/resimdugmesi.h"
 #include "common/tamekran.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/urunaramapaneli.h"
 
@@ -63,7 +64,7 @@ QImage resimOf(const QPixmap &p)
 
 } // namespace
 
-class TestUrunAramaPaneli : public QObject
+class TestUrunAramaPaneli : public PencereTesti
 {
     Q_OBJECT
 
@@ -88,16 +89,14 @@ private Q_SLOTS:
     void urunGorseliTamEkranda();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<Kasa> m_kasa;
 };
 
 void TestUrunAramaPaneli::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     const auto urun = [this](const char *barkod, const char *ad, const char *fiyat, const char *yer) {
         m_folder->addProduct(QString::fromUtf8(barkod), QString::fromUtf8(ad), QString::fromUtf8(fiyat),
                              QStringLiteral("10"), QStringLiteral("1,00"), QStringLiteral("GENEL"),
@@ -118,8 +117,7 @@ void TestUrunAramaPaneli::init()
 void TestUrunAramaPaneli::cleanup()
 {
     m_kasa.reset();
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestUrunAramaPaneli::ilkAcilisDepo()

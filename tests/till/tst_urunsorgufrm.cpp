@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "platform/scripted.h"
 #include "startup/superadminkapisi.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/urunsorgufrm.h"
 
@@ -34,7 +35,7 @@ QList<QStringList> satirlar(const ListeGorunumu *list)
 
 } // namespace
 
-class TestUrunSorgu : public QObject
+class TestUrunSorgu : public PencereTesti
 {
     Q_OBJECT
 
@@ -55,17 +56,14 @@ private Q_SLOTS:
 private:
     void sorgu(const QString &barkod, const QString &ad, const QString &tarih, const QString &id = "SORGU");
     int logSatiri() const;
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<urunsorgufrm> m_frm;
 };
 
 void TestUrunSorgu::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     (*m_platform)->fixedNow = QDateTime(Bugun, QTime(12, 0));
     // Three lookups of A and one of B today, one of A yesterday late, one of C ten days ago.
     sorgu("111", "ELMA", "15.03.2024 09:00:00");
@@ -83,8 +81,7 @@ void TestUrunSorgu::init()
 void TestUrunSorgu::cleanup()
 {
     m_frm.reset();
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestUrunSorgu::sorgu(const QString &barkod, const QString &ad, const QString &tarih, const QString &id)

@@ -1,0 +1,26 @@
+#pragma once
+
+// The set-up most window tests share: every test function gets a fresh program folder and the
+// scripted platform, and both go after it. A test class derives from PencereTesti; when it has
+// more to set up, its own init() calls PencereTesti::init() first (and stops when that failed),
+// and its cleanup() lets its windows go before it calls PencereTesti::cleanup().
+
+#include "platform/scripted.h"
+#include "tests/support/testfolder.h"
+
+#include <QObject>
+
+#include <memory>
+
+class PencereTesti : public QObject
+{
+    Q_OBJECT
+
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<platform::ScriptedScope> m_platform;
+};
