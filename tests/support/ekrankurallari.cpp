@@ -315,9 +315,11 @@ double yaziKontrasti(const QImage &goruntu, const QRect &alan, int enAzPiksel)
     if (a.isEmpty())
         return 1;
     QHash<QRgb, int> sayilar;
-    for (int y = a.top(); y <= a.bottom(); ++y)
+    for (int y = a.top(); y <= a.bottom(); ++y) {
+        const QRgb *satir = reinterpret_cast<const QRgb *>(resim.constScanLine(y));
         for (int x = a.left(); x <= a.right(); ++x)
-            ++sayilar[resim.pixel(x, y) | 0xff000000u];
+            ++sayilar[satir[x] | 0xff000000u];
+    }
     QRgb arka = 0;
     int enCok = -1;
     for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
@@ -326,18 +328,25 @@ double yaziKontrasti(const QImage &goruntu, const QRect &alan, int enAzPiksel)
             enCok = it.value();
         }
     }
-    QList<double> oranlar;
-    oranlar.reserve(a.width() * a.height());
+    // Each colour's contrast against the background once, with the number of its pixels.
+    QList<std::pair<double, int>> oranlar;
+    oranlar.reserve(sayilar.size());
     for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
-        for (int i = 0; i < it.value(); ++i)
-            oranlar.append(oran(it.key(), arka));
+        oranlar.append({oran(it.key(), arka), it.value()});
     // The text's own colour is reached in the middle of its strokes; a handful of pixels (an
-    // edge, a stray dot) is not yet text.
-    const int kac = std::max<int>(enAzPiksel, int(oranlar.size() / 500));
-    if (oranlar.size() < kac)
+    // edge, a stray dot) is not yet text: the contrast the kac-th best pixel reaches.
+    const qsizetype piksel = qsizetype(a.width()) * a.height();
+    const int kac = std::max<int>(enAzPiksel, int(piksel / 500));
+    if (piksel < kac)
         return 1;
-    std::nth_element(oranlar.begin(), oranlar.begin() + (kac - 1), oranlar.end(), std::greater<double>());
-    return oranlar.at(kac - 1);
+    std::sort(oranlar.begin(), oranlar.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+    qsizetype sayilan = 0;
+    for (const auto &[o, adet] : std::as_const(oranlar)) {
+        sayilan += adet;
+        if (sayilan >= kac)
+            return o;
+    }
+    return 1;
 }
 
 bool isaretGorunur(QWidget *pencere, QAbstractButton *dugme)
