@@ -8,6 +8,7 @@
 #include "previewer/sayfagorunumu.h"
 #include "report/raporcikti.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 
 #include <QAction>
@@ -133,7 +134,7 @@ QString calistir(const QString &program, const QStringList &args, int *cikis = n
 
 } // namespace
 
-class TestOnizleme : public QObject
+class TestOnizleme : public PencereTesti
 {
     Q_OBJECT
 
@@ -167,8 +168,6 @@ private Q_SLOTS:
     void olduruleninDosyasiBaslangictaGider();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     QString m_rapor; // a three-page list
 };
 
@@ -180,11 +179,11 @@ void TestOnizleme::initTestCase()
 
 void TestOnizleme::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     // Every case starts from the built-in export settings.
     QSettings(QStringLiteral("Velostra"), QStringLiteral("raporla")).clear();
-    m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->printFolder = m_folder->path();
     (*m_platform)->onModal = [](QDialog *d) { d->accept(); };
     listeSablonuYaz(m_folder->file(QStringLiteral("liste_deneme.fr3")));
@@ -195,8 +194,7 @@ void TestOnizleme::init()
 void TestOnizleme::cleanup()
 {
     QFile::remove(m_rapor);
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestOnizleme::argumansizHemenBiter_data()

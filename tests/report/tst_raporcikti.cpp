@@ -4,6 +4,7 @@
 #include "platform/scripted.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
@@ -131,13 +132,12 @@ const char *const SatirTanimi = "S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/";
 
 } // namespace
 
-class TestRaporCikti : public QObject
+class TestRaporCikti : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void tabloSutunlari_data();
     void tabloSutunlari();
     void degerlerOlduguGibi_data();
@@ -165,23 +165,15 @@ private Q_SLOTS:
     void yazilamayanSatirlarBirakilir();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestRaporCikti::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QFile::exists(m_folder->file(QStringLiteral("vel_satis.fr3"))));
-    m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->printFolder = m_folder->path();
-}
-
-void TestRaporCikti::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestRaporCikti::tabloSutunlari_data()

@@ -9,6 +9,7 @@
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 
 #include <QComboBox>
@@ -63,13 +64,12 @@ QString metni(const rapor::HazirRapor &r, const QString &ad)
 
 } // namespace
 
-class TestSatisDokum : public QObject
+class TestSatisDokum : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void fisNoSecilmeli();
     void fisYenidenBasilir();
     void listeDokumu();
@@ -82,24 +82,15 @@ private Q_SLOTS:
 private:
     // The report the previewer was started on, laid out as the previewer does.
     rapor::HazirRapor onizlenen();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestSatisDokum::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     satisfikstur::kur(*m_folder);
-    m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
-}
-
-void TestSatisDokum::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 rapor::HazirRapor TestSatisDokum::onizlenen()

@@ -10,6 +10,7 @@
 #include "startup/superadminkapisi.h"
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/penceretesti.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,13 +66,12 @@ void sec(QComboBox *c, const QString &metin)
 
 } // namespace
 
-class TestSatisRaporPenceresi : public QObject
+class TestSatisRaporPenceresi : public PencereTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void acilis();
     void odemeTuruVeTarihler();
     void grupVeFisListeleri();
@@ -88,23 +88,15 @@ private Q_SLOTS:
     void ekranGoruntusu();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestSatisRaporPenceresi::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     satisfikstur::kur(*m_folder);
-    m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->fixedNow = QDateTime(QDate(2026, 3, 10), QTime(15, 0));
-}
-
-void TestSatisRaporPenceresi::cleanup()
-{
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestSatisRaporPenceresi::acilis()

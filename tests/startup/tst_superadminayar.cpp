@@ -7,6 +7,7 @@
 #include "startup/kullanicilar.h"
 #include "startup/superadminayar.h"
 #include "tests/startup/yardim.h"
+#include "tests/support/penceretesti.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -32,7 +33,7 @@ QStringList adlar(superadminayar &w)
 
 } // namespace
 
-class TestSuperAdminAyar : public QObject
+class TestSuperAdminAyar : public PencereTesti
 {
     Q_OBJECT
 
@@ -65,26 +66,22 @@ private Q_SLOTS:
 private:
     // Types into the editor and presses the button.
     void doldur(superadminayar &w, const QString &ad, const QString &sifre, const QString &tekrar);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
 };
 
 void TestSuperAdminAyar::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     kullaniciEkle(*m_folder, QStringLiteral("KASİYER"), QStringLiteral("111111"));
     kullaniciEkle(*m_folder, QStringLiteral("KASA-2"), QStringLiteral("222222"),
                   {{QStringLiteral("satirsil"), QStringLiteral("0")}});
-    m_platform = std::make_unique<platform::ScriptedScope>();
 }
 
 void TestSuperAdminAyar::cleanup()
 {
     StunAnaKaydetAyarla({});
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestSuperAdminAyar::doldur(superadminayar &w, const QString &ad, const QString &sifre,

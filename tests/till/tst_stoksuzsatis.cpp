@@ -2,6 +2,7 @@
 #include "common/metinkutusu.h"
 #include "common/resimdugmesi.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/stoksuzsatisfrm.h"
 
@@ -38,7 +39,7 @@ int satirSayisi(const TestFolder &folder, const QString &table)
 
 } // namespace
 
-class TestStoksuzSatis : public QObject
+class TestStoksuzSatis : public PencereTesti
 {
     Q_OBJECT
 
@@ -61,21 +62,19 @@ private Q_SLOTS:
     void vazgecYazmadanKapatir();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<stoksuzsatisfrm> m_frm;
 };
 
 void TestStoksuzSatis::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     // The sounds are only played when their files exist.
     for (const char *ses : {"tik.ses", "kasa.ses"}) {
         QFile f(m_folder->file(QLatin1String(ses)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->fixedNow = Saat;
     m_folder->addProduct(QStringLiteral("8690000000011"), QStringLiteral("ÇAY"), QStringLiteral("12,50"));
     m_frm = std::make_unique<stoksuzsatisfrm>(QStringLiteral("AYŞE"));
@@ -86,8 +85,7 @@ void TestStoksuzSatis::init()
 void TestStoksuzSatis::cleanup()
 {
     m_frm.reset();
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestStoksuzSatis::acilis()

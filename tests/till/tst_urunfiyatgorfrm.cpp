@@ -2,6 +2,7 @@
 #include "common/metinkutusu.h"
 #include "common/tamekran.h"
 #include "platform/scripted.h"
+#include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/urunaramapaneli.h"
@@ -26,7 +27,7 @@ QImage gorunen(const QPixmap &p)
 
 } // namespace
 
-class TestUrunFiyatGor : public QObject
+class TestUrunFiyatGor : public PencereTesti
 {
     Q_OBJECT
 
@@ -47,22 +48,19 @@ private Q_SLOTS:
 
 private:
     void okut(const QString &barkod);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<urunfiyatgorfrm> m_frm;
 };
 
 void TestUrunFiyatGor::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     // The sounds are only played when their files exist.
     for (const char *ses : {"true.ses"}) {
         QFile f(m_folder->file(QLatin1String(ses)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    m_platform = std::make_unique<platform::ScriptedScope>();
     (*m_platform)->fixedNow = Saat;
     m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("İNCİR KURUSU"), QStringLiteral("1234,5"),
                          QStringLiteral("17,5"));
@@ -79,8 +77,7 @@ void TestUrunFiyatGor::init()
 void TestUrunFiyatGor::cleanup()
 {
     m_frm.reset();
-    m_platform.reset();
-    m_folder.reset();
+    PencereTesti::cleanup();
 }
 
 void TestUrunFiyatGor::okut(const QString &barkod)
