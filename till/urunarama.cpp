@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <limits>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // More changed products than this are read again as a whole: one pass beats many merges.
@@ -21,6 +24,24 @@ qint64 tekSayi(VeriBaglanti &vb, const QString &sql, bool *ok)
     const qint64 sayi = *ok ? vb.hucre(0, 0).toLongLong() : 0;
     vb.KayitDizisiKAPAT();
     return sayi;
+}
+
+// Gives a block about to be written its memory pages in one call. Written into afresh, a block
+// of some megabytes (the products' texts) would take one page fault per page, and a fault costs
+// more than the copy it interrupts: on a virtual machine, most of the list's first reading.
+// Where the system cannot do it the pages come as they are written, as before.
+void sayfalariHazirla(const void *blok, size_t boy)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto sayfa = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t bas = (reinterpret_cast<uintptr_t>(blok) + sayfa - 1) & ~(sayfa - 1);
+    const uintptr_t son = (reinterpret_cast<uintptr_t>(blok) + boy) & ~(sayfa - 1);
+    if (son > bas)
+        madvise(reinterpret_cast<void *>(bas), son - bas, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(blok);
+    Q_UNUSED(boy);
+#endif
 }
 
 } // namespace
@@ -161,6 +182,7 @@ void UrunAramaListesi::sikistir()
 {
     QString yeni;
     yeni.reserve(m_metin.size() - m_bosMetin);
+    sayfalariHazirla(yeni.constData(), size_t(yeni.capacity()) * sizeof(QChar));
     for (Kayit &k : m_kayitlar) {
         const quint32 boy = k.barkodBoy + 1 + k.cinsBoy + k.fiyatBoy;
         const quint32 bas = quint32(yeni.size());
@@ -246,6 +268,7 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     // Room for a shop's texts at once (a barcode, a name and a price, and often their folded
     // form), so that the block does not move again and again while it grows.
     m_metin.reserve(qsizetype(sira.size()) * 64);
+    sayfalariHazirla(m_metin.constData(), size_t(m_metin.capacity()) * sizeof(QChar));
     // Each cell decoded into the same four strings, row after row.
     QString hucreler[4];
     bool sigdi = true;
