@@ -4,6 +4,7 @@
 // lines of the day before and after, a voided line, and money put in and taken out, all
 // stored in the forms the till and the movement window write.
 
+#include "tests/cash/raporfikstur.h"
 #include "tests/support/testfolder.h"
 
 #include <QDate>
@@ -34,15 +35,7 @@ inline void satirEkle(const TestFolder &tf, const QString &tutar, const QString 
 inline void odemeEkle(const TestFolder &tf, const QString &toplam, const QString &nakit, const QString &kart,
                       const QString &iskonto, const QString &tarih)
 {
-    tf.yaz(satiryazici::Odeme{.toplamtutar = toplam,
-                              .islemtarihi = tarih,
-                              .nakitodemetutari = nakit,
-                              .kartodemetutari = kart,
-                              .iskontotutari = iskonto,
-                              .nakitodeme = QStringLiteral("NAKIT"),
-                              .kartodeme = QStringLiteral("KREDI KARTI"),
-                              .iskontoodeme = QStringLiteral("ISKONTO"),
-                              .kullanici = QStringLiteral("KASİYER")});
+    raporfikstur::odeme(tf, toplam, nakit, kart, iskonto, tarih, QStringLiteral("KASİYER"));
 }
 
 inline void hareketEkle(const TestFolder &tf, const QString &islemid, const QString &tutar,
