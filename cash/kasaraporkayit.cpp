@@ -1,18 +1,14 @@
 #include "cash/kasaraporkayit.h"
 
-#include "common/ozeldosya.h"
+#include "common/calismakitabi.h"
 #include "common/turkish.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "reports/satisrapor.h"
 
-#include <QFile>
 #include <QHash>
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
-#include <cstdio>
 
 namespace kasarapor {
 namespace {
@@ -183,17 +179,9 @@ QByteArray hucreMetni(const QString &metin)
 bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
                       const QList<int> &sayiSutunlari, QString *hata)
 {
-    // The workbook is written into a file made beforehand for the owner alone.
-    const QString gecici = yol + QStringLiteral(".yaziliyor");
-    QFile::remove(gecici);
-    if (!ozeldosya::yazmayaHazirla(gecici))
-        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
-    const QByteArray geciciAdi = QFile::encodeName(gecici);
-    lxw_workbook *kitap = workbook_new(geciciAdi.constData());
-    if (!kitap) {
-        QFile::remove(gecici);
-        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
-    }
+    lxw_workbook *kitap = calismakitabi::ac(yol);
+    if (!kitap)
+        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + calismakitabi::geciciAdi(yol));
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
     auto satirYaz = [&](lxw_row_t r, const QStringList &hucreler, bool baslik) {
         for (int k = 0; k < hucreler.size(); ++k) {
@@ -212,16 +200,15 @@ bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QV
     satirYaz(0, basliklar, true);
     for (int r = 0; r < satirlar.size(); ++r)
         satirYaz(lxw_row_t(r + 1), satirlar.at(r), false);
-    if (workbook_close(kitap) != LXW_NO_ERROR) {
-        QFile::remove(gecici);
-        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + gecici);
+    switch (calismakitabi::bitir(kitap, yol)) {
+    case calismakitabi::Sonuc::Tamam:
+        return true;
+    case calismakitabi::Sonuc::Yazilamadi:
+        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + calismakitabi::geciciAdi(yol));
+    case calismakitabi::Sonuc::YerineKonamadi:
+        break;
     }
-    // rename() replaces an existing file in one step.
-    if (std::rename(geciciAdi.constData(), QFile::encodeName(yol).constData()) != 0) {
-        QFile::remove(gecici);
-        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + yol);
-    }
-    return true;
+    return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + yol);
 }
 
 // --- payments -------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "report/disaaktar.h"
+#include "common/calismakitabi.h"
 #include "common/ozeldosya.h"
 #include "report/cizim.h"
 
@@ -292,17 +293,9 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
     for (auto &[sol, sutun] : sutunlar)
         sutun = n++;
 
-    // The workbook is written into a file made beforehand for the owner alone.
-    const QString gecici = yol + QStringLiteral(".yaziliyor");
-    QFile::remove(gecici);
-    if (!ozeldosya::yazmayaHazirla(gecici))
+    lxw_workbook *kitap = calismakitabi::ac(yol);
+    if (!kitap)
         return yazilamadi(yol, hata);
-    const QByteArray geciciAdi = QFile::encodeName(gecici);
-    lxw_workbook *kitap = workbook_new(geciciAdi.constData());
-    if (!kitap) {
-        QFile::remove(gecici);
-        return yazilamadi(yol, hata);
-    }
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
     Bicimler bicimler(kitap);
 
@@ -358,22 +351,19 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
         kesmeler << 0; // the list ends with a zero
         worksheet_set_h_pagebreaks(sayfa, kesmeler.data());
     }
-    const lxw_error sonuc = workbook_close(kitap);
-    if (sonuc != LXW_NO_ERROR) {
-        QFile::remove(gecici);
+    lxw_error neden = LXW_NO_ERROR;
+    switch (calismakitabi::bitir(kitap, yol, &neden)) {
+    case calismakitabi::Sonuc::Tamam:
+        return true;
+    case calismakitabi::Sonuc::Yazilamadi:
         if (hata)
             *hata =
-                QStringLiteral("DOSYA YAZILAMADI: %1 (%2)").arg(yol, QString::fromUtf8(lxw_strerror(sonuc)));
+                QStringLiteral("DOSYA YAZILAMADI: %1 (%2)").arg(yol, QString::fromUtf8(lxw_strerror(neden)));
         return false;
+    case calismakitabi::Sonuc::YerineKonamadi:
+        break;
     }
-    QFile::remove(yol);
-    if (!QFile::rename(gecici, yol)) {
-        QFile::remove(gecici);
-        if (hata)
-            *hata = QStringLiteral("DOSYA YAZILAMADI: %1").arg(yol);
-        return false;
-    }
-    return true;
+    return yazilamadi(yol, hata);
 }
 
 // --- RTF -----------------------------------------------------------------------------------------
