@@ -149,11 +149,8 @@ bool ornekUrunleriEkle(const QString &folder, QString *error)
     // remembers that one, so the till's search panel opens on them instead of an empty store.
     const QDir dir(folder);
     if (ok && !QFileInfo::exists(dir.filePath(MagazaBayragi)) &&
-        !QFileInfo::exists(dir.filePath(DepoBayragi))) {
-        QFile flag(dir.filePath(MagazaBayragi));
-        if (flag.open(QIODevice::WriteOnly))
-            flag.close();
-    }
+        !QFileInfo::exists(dir.filePath(DepoBayragi)))
+        bayrakYaz(dir.filePath(MagazaBayragi));
     return ok;
 }
 

@@ -39,14 +39,6 @@ QIcon aramaSimgesi()
     return icon;
 }
 
-// An empty flag file: created (or emptied) by opening it for writing; every error is ignored.
-void bayrakYaz(const QString &name)
-{
-    QFile file(programPath(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.close();
-}
-
 } // namespace
 
 // The rows of ListView2: a selection of the panel's product rows, shown as they are.
@@ -240,7 +232,7 @@ void UrunAramaPaneli::yerSecildi(bool magaza)
 {
     QRadioButton *option = magaza ? Magazabtn : Depobtn;
     if (option->isChecked()) {
-        bayrakYaz(magaza ? MagazaBayragi : DepoBayragi);
+        bayrakYaz(programPath(magaza ? MagazaBayragi : DepoBayragi));
         QFile::remove(programPath(magaza ? DepoBayragi : MagazaBayragi));
     }
     DepoMagazaUrunleriYukle();
