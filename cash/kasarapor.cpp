@@ -10,12 +10,9 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/renk.h"
-#include "common/settings.h"
-#include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "report/raporcikti.h"
 #include "reports/satisrapor.h"
 #include "startup/kullanicilar.h"
 
@@ -199,11 +196,6 @@ void KasaRapor::DokumAl()
 void KasaRapor::paneliAc()
 {
     Frame2->ac(QPoint(20, qMax(0, ListView1->geometry().bottom() - Frame2->height() - 10)));
-}
-
-void KasaRapor::EnCokSatanUrunler()
-{
-    Frame2->EnCokSatanUrunler();
 }
 
 void KasaRapor::EnCokSatanDokumAl()

@@ -57,7 +57,6 @@ public:
     void KasaAdinaGoreYukle();
     void KasaYukle();
     void RenkOku();
-    void EnCokSatanUrunler();
     void ExceleAktar();
     void SeciliyiIadeEt();
 

@@ -10,17 +10,13 @@
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/renk.h"
-#include "common/settings.h"
-#include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "report/raporcikti.h"
 
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -239,11 +235,6 @@ void UrunBazliRapor::enCokSatanPaneliniKapat()
 {
     Frame2->hide();
     setCancelButton(jcbutton6);
-}
-
-void UrunBazliRapor::EnCokSatanUrunler()
-{
-    Frame2->EnCokSatanUrunler();
 }
 
 void UrunBazliRapor::EnCokSatanDokumAl()

@@ -63,7 +63,6 @@ public:
     void aramakutusunusec();
     void UrunleriRaporla();
     void RenkOku();
-    void EnCokSatanUrunler();
 
 protected:
 private:

@@ -229,8 +229,10 @@ QVector<qint64> UrunlerModeli::isaretliAnahtarlar() const
 QVector<urunkarti::ListeSatiri> UrunlerModeli::isaretliSatirlar() const
 {
     QVector<urunkarti::ListeSatiri> satirlar;
-    for (qint64 a : isaretliAnahtarlar()) {
-        if (const urunkarti::ListeSatiri *s = satir(satirBul(a)))
+    for (int i = 0; i < m_anahtarlar.size(); ++i) {
+        if (!m_isaretli.contains(m_anahtarlar.at(i)))
+            continue;
+        if (const urunkarti::ListeSatiri *s = satir(i))
             satirlar.append(*s);
     }
     return satirlar;
