@@ -77,8 +77,6 @@ inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
     return islem.commit();
 }
 
-// Sale lines from 01.01.2022 on, spread over about three years (1,000,000 lines: one every
-// 96 seconds, about 900 a day), each written as the till writes it.
 // The products' text as stored (barcode, name, sale price and place), in MB: what a list of
 // every product must hold at the least.
 inline double urunMetniMB(VeriBaglanti &vb)
@@ -92,6 +90,8 @@ inline double urunMetniMB(VeriBaglanti &vb)
     return mb;
 }
 
+// Sale lines from 01.01.2022 on, spread over about three years (1,000,000 lines: one every
+// 96 seconds, about 900 a day), each written as the till writes it.
 inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
 {
     const qint64 aralik = std::max<qint64>(1, 96000000LL / std::max(1, sayi));

@@ -43,11 +43,10 @@ bool SatirYazici::ekle(const char *tablo, std::initializer_list<Sutun> sutunlar)
             sqlite3_bind_null(st, i + 1);
         } else if (d.typeId() == QMetaType::Int || d.typeId() == QMetaType::LongLong) {
             sqlite3_bind_int64(st, i + 1, d.toLongLong());
-        } else if (d.typeId() == QMetaType::QByteArray) {
-            const QByteArray metin = d.toByteArray();
-            sqlite3_bind_text(st, i + 1, metin.constData(), int(metin.size()), SQLITE_TRANSIENT);
         } else {
-            const QByteArray metin = d.toString().toUtf8();
+            // Bytes as they are; everything else as its UTF-8 text.
+            const QByteArray metin =
+                d.typeId() == QMetaType::QByteArray ? d.toByteArray() : d.toString().toUtf8();
             sqlite3_bind_text(st, i + 1, metin.constData(), int(metin.size()), SQLITE_TRANSIENT);
         }
     }
