@@ -235,7 +235,7 @@ bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QStrin
     while (m_baglanti->islemde())
         if (!m_baglanti->islemOnayla())
             m_baglanti->islemGeriAl();
-    if (!RaporTablosuSil(tabloAdi))
+    if (!tabloyuSil(tabloAdi))
         return false;
     if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")
                                         .arg(koseli(tabloAdi.toUpper()), tanimlar.join(QLatin1Char(',')))))
@@ -437,8 +437,11 @@ bool Fr_raport_module::RaporTablosuVarmi(const QString &tabloAdi)
 
 bool Fr_raport_module::RaporTablosuSil(const QString &tabloAdi)
 {
-    if (!veriDosyasinaBaglan())
-        return false;
+    return veriDosyasinaBaglan() && tabloyuSil(tabloAdi);
+}
+
+bool Fr_raport_module::tabloyuSil(const QString &tabloAdi)
+{
     if (!m_baglanti->TABLO_VARMI(tabloAdi)) {
         if (m_baglanti->hataVar())
             return hata(QStringLiteral("RAPOR TABLOSU ARANAMADI: ") + m_baglanti->sonHata());

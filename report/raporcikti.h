@@ -112,6 +112,8 @@ public:
 private:
     bool hata(const QString &neden);
     bool veriDosyasinaBaglan();
+    // RaporTablosuSil on the connection already open.
+    bool tabloyuSil(const QString &tabloAdi);
     void bitir();
     // Saves the loaded report in this user's report folder: a new file for each preview, one
     // file overwritten by each direct print.
