@@ -82,11 +82,16 @@ bool sorguyuOku(sqlite3 *db, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc
     return true;
 }
 
-bool secimSorgusu(const rapor::Sorgu &sorgu)
+// Only a query that reads is run; any other is refused with its name in *hata.
+bool secimSorgusu(const rapor::Sorgu &sorgu, QString *hata)
 {
     const QString sql = sorgu.sql.trimmed();
-    return sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
-           sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+    if (sql.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+        sql.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
+        return true;
+    if (hata)
+        *hata = QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad);
+    return false;
 }
 
 } // namespace
@@ -99,8 +104,8 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
             *hata = neden;
         return false;
     };
-    if (!secimSorgusu(sorgu))
-        return basarisiz(QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad));
+    if (!secimSorgusu(sorgu, hata))
+        return false;
     if (baglanti.dosya.isEmpty() || !QFileInfo(baglanti.dosya).isFile())
         return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI BULUNAMADI: %1").arg(baglanti.dosya));
     sqlite3 *db = nullptr;
@@ -132,12 +137,7 @@ public:
     {
         if (!m_db || baglanti.dosya != m_dosya)
             return RaporVeriOkuyucu().oku(baglanti, sorgu, sonuc, hata);
-        if (!secimSorgusu(sorgu)) {
-            if (hata)
-                *hata = QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad);
-            return false;
-        }
-        return sorguyuOku(m_db, sorgu, sonuc, hata);
+        return secimSorgusu(sorgu, hata) && sorguyuOku(m_db, sorgu, sonuc, hata);
     }
 
 private:
