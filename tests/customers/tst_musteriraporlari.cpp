@@ -19,6 +19,7 @@
 #include "tests/customers/yardim.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
+#include "tests/support/yardim.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QAction>
@@ -308,10 +309,7 @@ void TestMusteriRaporlari::collectionsReport()
 void TestMusteriRaporlari::menuOpensEachWindow()
 {
     QStringList acilan;
-    (*m_platform)->onModal = [&](QDialog *d) {
-        acilan.append(d->objectName());
-        d->reject();
-    };
+    modallariKaydet(*m_platform, acilan);
     musteriraporfrm menu;
     menu.show();
     for (Dugme *d : {menu.Button7, menu.Button2, menu.Button3, menu.Button1})
