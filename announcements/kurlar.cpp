@@ -92,13 +92,6 @@ std::optional<QString> satisKuru(const QList<Kur> &kurlar, const QString &kod)
     return std::nullopt;
 }
 
-void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
-           QObject *baglam, std::function<void(std::optional<QByteArray>)> bitti)
-{
-    getir(ag, adres, zamanAsimiMs, enFazlaBayt, baglam,
-          [bitti = std::move(bitti)](std::optional<QByteArray> govde, Neden) { bitti(std::move(govde)); });
-}
-
 namespace {
 
 // Why the fetch was given up by this side.

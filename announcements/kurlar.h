@@ -54,9 +54,7 @@ enum class Neden { Yok, SunucuYok, Ulasilamadi, ZamanAsimi, SayfaYok, CokBuyuk }
 // Fetches the address in the background. bitti runs once, on the event loop, with the body of
 // a successful answer, or nullopt when there is no server, the answer is an error, it takes
 // longer than zamanAsimiMs in all, or its body (announced or received) is larger than
-// enFazlaBayt; the second form also says why. Nothing runs when baglam is destroyed first.
-void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
-           QObject *baglam, std::function<void(std::optional<QByteArray>)> bitti);
+// enFazlaBayt, with the reason. Nothing runs when baglam is destroyed first.
 void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
            QObject *baglam, std::function<void(std::optional<QByteArray>, Neden)> bitti);
 

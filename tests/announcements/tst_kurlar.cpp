@@ -537,10 +537,15 @@ void TestKurlar::fetchLimitHoldsOnWhatArrived()
     QNetworkAccessManager ag;
     QObject baglam;
     std::optional<std::optional<QByteArray>> sonuc;
+    kurlar::Neden neden = kurlar::Neden::Yok;
     kurlar::getir(ag, QUrl(m_sunucu->adres() + QStringLiteral("/sayfa")), 5000, 1000, &baglam,
-                  [&](std::optional<QByteArray> govde) { sonuc = std::move(govde); });
+                  [&](std::optional<QByteArray> govde, kurlar::Neden n) {
+                      sonuc = std::move(govde);
+                      neden = n;
+                  });
     QTRY_VERIFY_WITH_TIMEOUT(sonuc.has_value(), 5000);
     QCOMPARE(sonuc->has_value(), gelir);
+    QCOMPARE(neden, gelir ? kurlar::Neden::Yok : kurlar::Neden::CokBuyuk);
     if (gelir)
         QCOMPARE(sonuc->value().size(), bayt);
 }
