@@ -374,8 +374,12 @@ private:
     // never unpacks more than that size, whatever the packed data holds.
     bool ac(const QString &ad, ziparsivi::OkunanGirdi &f, qint64 sinir)
     {
-        if (!m_zip.girdiBul(ad, Qt::CaseInsensitive))
-            return false;
+        return m_zip.girdiBul(ad, Qt::CaseInsensitive) && bulunaniAc(f, sinir);
+    }
+
+    // The same, for the part the last girdiBul found.
+    bool bulunaniAc(ziparsivi::OkunanGirdi &f, qint64 sinir)
+    {
         if (m_zip.girdiBoyu() > quint64(sinir)) {
             m_cokBuyuk = true;
             return false;
@@ -455,7 +459,7 @@ private:
         if (!m_zip.girdiBul(ad, Qt::CaseInsensitive))
             return true; // a workbook without texts has none
         ziparsivi::OkunanGirdi f(m_zip);
-        if (!ac(ad, f, EnBuyukMetinlerXml))
+        if (!bulunaniAc(f, EnBuyukMetinlerXml))
             return false;
         QXmlStreamReader x(&f);
         while (!x.atEnd()) {
