@@ -513,11 +513,21 @@ QString Fr_raport_module::raporKlasoru(QString *hata)
     return klasor;
 }
 
-bool Fr_raport_module::onizlemeDosyasiMi(const QString &yol)
+namespace {
+
+// A plain file named as the module names its previews.
+bool onizlemeAdiTasir(const QFileInfo &dosya)
 {
     static const QRegularExpression ad(QStringLiteral("^rapor-[A-Za-z0-9]{6}\\.fr3$"));
+    return ad.match(dosya.fileName()).hasMatch() && !dosya.isSymLink() && dosya.isFile();
+}
+
+} // namespace
+
+bool Fr_raport_module::onizlemeDosyasiMi(const QString &yol)
+{
     const QFileInfo dosya(yol);
-    if (!ad.match(dosya.fileName()).hasMatch() || dosya.isSymLink() || !dosya.isFile())
+    if (!onizlemeAdiTasir(dosya))
         return false;
     const QString klasor = raporKlasoru();
     return !klasor.isEmpty() &&
@@ -533,7 +543,7 @@ void Fr_raport_module::eskiOnizlemeleriSil()
     const QFileInfoList dosyalar =
         QDir(klasor).entryInfoList({QStringLiteral("rapor-*.fr3")}, QDir::Files | QDir::NoSymLinks);
     for (const QFileInfo &f : dosyalar) {
-        if (f.lastModified() >= sinir || !onizlemeDosyasiMi(f.absoluteFilePath()))
+        if (f.lastModified() >= sinir || !onizlemeAdiTasir(f))
             continue;
         const DosyaKilidi kilit(f.absoluteFilePath());
         if (kilit.held())
