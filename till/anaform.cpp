@@ -64,6 +64,7 @@ anaform::anaform(QWidget *parent) : Pencere(parent)
     setWindowState(windowState() | Qt::WindowMaximized);
     // The panels read through the till's connection; it connects at load.
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
+    m_oturum = std::make_unique<satis::SatisOturumu>(*VeriBaglanti1);
     kur();
     baglantilariKur();
     haklariKontrollereUygula();
@@ -253,7 +254,7 @@ void anaform::baglantilariKur()
         connect(r, &QRadioButton::clicked, this, [this, r] { OdemeTipiSecildi(r); });
     connect(odemepanel->DokumAl, &QCheckBox::toggled, this, &anaform::FisNoOku);
     connect(odemepanel->fisnotxt, &QLineEdit::textChanged, this, [this](const QString &fisno) {
-        m_sepet.fisNoYaz(fisno);
+        m_oturum->sepet().fisNoYaz(fisno);
         ListView1->fisNoYaz(fisno);
     });
     connect(odemepanel->satisonayla, &QPushButton::clicked, this, &anaform::SatisiOnayla);
@@ -274,25 +275,24 @@ void anaform::baglantilariKur()
 
 void anaform::HaklariUygula(const Haklar &haklar)
 {
-    m_haklar = haklar;
+    m_oturum->setHaklar(haklar);
     haklariKontrollereUygula();
 }
 
 void anaform::haklariKontrollereUygula()
 {
-    jcbutton1->setEnabled(m_haklar.satisibitir);
-    satisibitir->setEnabled(m_haklar.satisibitir);
-    jcbutton2->setEnabled(m_haklar.satirsil);
-    satirsil->setEnabled(m_haklar.satirsil);
-    jcbutton3->setEnabled(m_haklar.temizle);
-    temizle->setEnabled(m_haklar.temizle);
-    jcbutton4->setEnabled(m_haklar.degistir);
-    fiyatdegistir->setEnabled(m_haklar.degistir);
-    jcbutton5->setEnabled(m_haklar.secenekler);
-    jcbutton12->setEnabled(m_haklar.favoritanimla);
-    favoriler->Button3->setEnabled(m_haklar.favorisil);
-    m_fonksiyonTuslari = m_haklar.satisibitir && m_haklar.satirsil && m_haklar.temizle && m_haklar.degistir &&
-                         m_haklar.secenekler;
+    const Haklar &h = m_oturum->haklar();
+    jcbutton1->setEnabled(h.satisibitir);
+    satisibitir->setEnabled(h.satisibitir);
+    jcbutton2->setEnabled(h.satirsil);
+    satirsil->setEnabled(h.satirsil);
+    jcbutton3->setEnabled(h.temizle);
+    temizle->setEnabled(h.temizle);
+    jcbutton4->setEnabled(h.degistir);
+    fiyatdegistir->setEnabled(h.degistir);
+    jcbutton5->setEnabled(h.secenekler);
+    jcbutton12->setEnabled(h.favoritanimla);
+    favoriler->Button3->setEnabled(h.favorisil);
 }
 
 void anaform::setFirma(const FirmaKaydi &firma)
@@ -379,67 +379,64 @@ void anaform::resizeEvent(QResizeEvent *event)
 
 bool anaform::keyPreview(QKeyEvent *event)
 {
-    const int key = event->key();
-    const bool fonksiyonTusu = m_fonksiyonTuslari && key >= Qt::Key_F2 && key <= Qt::Key_F12 &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    // Every key the window sees keeps the quantity at 1 or more; while the cashier types into the
-    // quantity box itself only the function keys do, so that the typing is not rewritten.
-    const bool miktariDuzelt = m_fonksiyonTuslari && (fonksiyonTusu || focusWidget() != miktartxt);
-    const auto miktarDuzeltmesi = [this, miktariDuzelt] {
-        if (miktariDuzelt && Decimal::parseOrZero(miktartxt->text()) < Decimal::fromInt(1))
-            miktartxt->setText(QStringLiteral("1"));
+    const satis::TusKarari k =
+        m_oturum->tusKarari(event->key(), event->modifiers(), focusWidget() == miktartxt,
+                            focusWidget() == Text1 && !Text1->text().isEmpty());
+    const auto miktarDuzeltmesi = [this, &k] {
+        if (!k.miktariDuzelt)
+            return;
+        if (const std::optional<QString> m = satis::SatisOturumu::miktarDuzeltmesi(miktartxt->text()))
+            miktartxt->setText(*m);
     };
-    if (miktariDuzelt && miktartxt->text().isEmpty())
+    if (k.miktariDuzelt && miktartxt->text().isEmpty())
         miktartxt->setText(QStringLiteral("1"));
-
-    // A scan while the payment panel is open sells the code; Enter with an empty box confirms.
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == Text1 &&
-        !Text1->text().isEmpty()) {
+    if (k.aktar) {
         miktarDuzeltmesi();
         aktar_Click();
         return true;
     }
-    if (!fonksiyonTusu) {
+    if (!k.tuket) {
         miktarDuzeltmesi();
         return false;
     }
-    switch (key) {
-    case Qt::Key_F2:
+    using satis::TusIsi;
+    switch (k.is) {
+    case TusIsi::MiktarAzalt:
         miktarAdim(-1, false);
         break;
-    case Qt::Key_F3:
+    case TusIsi::MiktarArttir:
         miktarAdim(1, false);
         break;
-    case Qt::Key_F4:
+    case TusIsi::SatisiOnayla:
         SatisiOnayla();
         break;
-    case Qt::Key_F5:
+    case TusIsi::OdemePaneliniAc:
         OdemePaneliniAc();
         break;
-    case Qt::Key_F6:
+    case TusIsi::SatirSil:
         SatirSil();
         break;
-    case Qt::Key_F7:
+    case TusIsi::ListeyiTemizle:
         ListeyiTemizle();
         break;
-    case Qt::Key_F8:
+    case TusIsi::FiyatDegistir:
         fiyatdegistir_Click();
         break;
-    case Qt::Key_F9:
+    case TusIsi::Secenekler:
         SecenekleriAc();
         break;
-    case Qt::Key_F10:
+    case TusIsi::StoksuzSatis:
         StoksuzSatisAc();
         break;
-    case Qt::Key_F11:
+    case TusIsi::KartSec:
         odemepanel->kkart->setChecked(true);
         OdemeTipiSecildi(odemepanel->kkart);
         break;
-    case Qt::Key_F12:
+    case TusIsi::NakitSec:
         odemepanel->nakit->setChecked(true);
         OdemeTipiSecildi(odemepanel->nakit);
         break;
-    default:
+    case TusIsi::Yok:
         break;
     }
     miktarDuzeltmesi();
@@ -493,11 +490,8 @@ void anaform::reject()
 void anaform::GuvenliCikis()
 {
     Picture9->hide();
-    if (!m_sepet.bos()) {
-        platform::box(this, QStringLiteral("SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN."), kUyari,
-                      platform::Icon::Critical);
+    if (!adimiGoster(m_oturum->GuvenliCikis()))
         return;
-    }
     SesCal(QStringLiteral("close.ses"));
     StunAnaKaydet();
     if (QFile::exists(programPath(QStringLiteral("yedek.oto"))) && m_yedekIslemi) {
@@ -517,45 +511,24 @@ void anaform::GuvenliCikis()
 
 bool anaform::CikistaSepet(QWidget *soran, SepetCikisi nasil)
 {
-    if (m_sepet.bos())
-        return true;
     QWidget *ust = soran ? soran : this;
-    if (nasil == SepetCikisi::Reddet) {
-        platform::box(ust, QStringLiteral("SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN."), kUyari,
-                      platform::Icon::Critical);
-        return false;
-    }
-    QString hata;
-    if (sepetkayit::bekleyenSayisi(*VeriBaglanti1) == 0 &&
-        sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("BEKLET"), QStringLiteral("BEKLET"),
-                                 m_sepet.satirlar(), &hata)) {
-        m_sepet.temizle();
-        listeyiYenile();
-        yeniSatisIcinSifirla();
-        platform::box(
-            ust,
-            QStringLiteral("KASADAKİ SATIŞ BEKLETİLDİ. PROGRAM YENİDEN AÇILDIĞINDA KALDIĞINIZ YERDEN "
-                           "DEVAM EDEBİLİRSİNİZ."),
-            QStringLiteral("BİLGİ"), platform::Icon::Information);
+    const satis::CikisKarari k = m_oturum->CikistaSepet(nasil == SepetCikisi::Reddet);
+    switch (k.sonuc) {
+    case satis::CikisKarari::Sonuc::Bitebilir:
+        if (!k.kutu.bos()) {
+            listeyiYenile();
+            yeniSatisIcinSifirla();
+            adimiGoster({satis::Adim::Sonuc::Yapildi, k.kutu, false}, ust);
+        }
         return true;
-    }
-    // One basket can be held: the lines on the screen are voided, as "TEMİZLE" voids them, only
-    // when the user says so.
-    if (!platform::askDefaultNo(
-            ust,
-            (hata.isEmpty() ? QStringLiteral("KASADA BİTMEMİŞ BİR SATIŞ VAR VE BEKLEYEN BİR "
-                                             "SATIŞ ZATEN KAYITLI.")
-                            : QStringLiteral("KASADAKİ SATIŞ BEKLETİLEMEDİ.\n") + hata) +
-                QStringLiteral("\nSATIŞTAKİ ÜRÜNLER SİLİNSİN (KAYIT DIŞI İŞLEMLERE YAZILIR) "
-                               "VE PROGRAM KAPATILSIN MI?"),
-            kUyari))
+    case satis::CikisKarari::Sonuc::Kalmali:
+        adimiGoster({satis::Adim::Sonuc::Reddedildi, k.kutu, false}, ust);
         return false;
-    hata.clear();
-    if (!sepetkayit::Kayitdisi_Satisi_Bitir(*VeriBaglanti1, m_sepet.satirlar(), &hata)) {
-        kayitHatasi(hata);
-        return false;
+    case satis::CikisKarari::Sonuc::Sor:
+        break;
     }
-    m_sepet.temizle();
+    if (!platform::askDefaultNo(ust, k.soru.mesaj, k.soru.baslik) || !adimiGoster(m_oturum->cikistaSil()))
+        return false;
     listeyiYenile();
     yeniSatisIcinSifirla();
     return true;
@@ -598,9 +571,7 @@ void anaform::DUZSATISYAP()
         miktartxt->setText(QStringLiteral("1"));
     if (iskontotxt->text().isEmpty())
         iskontotxt->setText(QStringLiteral("0"));
-    const QString kod = Text1->text();
-    const GirisSonucu sonuc = m_sepet.Hizli_SAtis(sepetkayit::KodVArmi(*VeriBaglanti1, kod), girisBilgisi());
-    girisSonucunuGoster(sonuc, false);
+    girisSonucunuGoster(m_oturum->DUZSATIS(Text1->text(), girisBilgisi()), false);
 }
 
 void anaform::KGSATISYAP()
@@ -609,10 +580,7 @@ void anaform::KGSATISYAP()
         miktartxt->setText(QStringLiteral("1"));
     if (iskontotxt->text().isEmpty())
         iskontotxt->setText(QStringLiteral("0"));
-    const QString kod = Text1->text();
-    const GirisSonucu sonuc = m_sepet.RaporYukle(
-        kod, sepetkayit::KodVArmiKG(*VeriBaglanti1, Sepet::urunAnahtari(kod)), girisBilgisi());
-    girisSonucunuGoster(sonuc, true);
+    girisSonucunuGoster(m_oturum->KGSATIS(Text1->text(), girisBilgisi()), true);
 }
 
 void anaform::girisSonucunuGoster(const GirisSonucu &sonuc, bool terazi)
@@ -680,35 +648,26 @@ QTreeWidgetItem *anaform::satirOgesi(int index) const
 
 void anaform::listeyiYenile()
 {
-    ListView1->goster(m_sepet.satirlar());
+    ListView1->goster(sepet().satirlar());
 }
 
 void anaform::siralamaSonrasi()
 {
-    m_sepet.siraUygula(ListView1->seriler());
+    m_oturum->sepet().siraUygula(ListView1->seriler());
 }
 
 int anaform::seciliSatir() const
 {
     const int seri = ListView1->seciliSeri();
-    return seri ? m_sepet.sirasi(seri) : -1;
-}
-
-bool anaform::seciliSatirKontrol()
-{
-    const Uyari secim = m_sepet.satirSecimi(seciliSatir());
-    if (secim.bos())
-        return true;
-    platform::box(this, secim.mesaj, secim.baslik, platform::Icon::Critical);
-    return false;
+    return seri ? sepet().sirasi(seri) : -1;
 }
 
 void anaform::ListeyiTopla()
 {
-    toptutar->setText(m_sepet.toplam().toMoneyText());
+    toptutar->setText(sepet().toplam().toMoneyText());
     odemepanel->Label2->setText(toptutar->text());
-    sayi->setText(QString::number(m_sepet.sayi()));
-    m_doluluk = Sepet::doluluk(m_sepet.sayi(), m_doluluk);
+    sayi->setText(QString::number(sepet().sayi()));
+    m_doluluk = Sepet::doluluk(sepet().sayi(), m_doluluk);
     doldur(Shape1, m_doluluk.renk);
     doldur(odemepanel->Shape4, m_doluluk.renk);
     if (m_doluluk.rastgele && !Timer4->isActive())
@@ -722,7 +681,7 @@ void anaform::ListeyiTopla()
 
 void anaform::iskontoTopla()
 {
-    isktoplbl->setText(m_sepet.iskontoToplami().toMoneyText());
+    isktoplbl->setText(sepet().iskontoToplami().toMoneyText());
 }
 
 void anaform::urunGorseliGoster()
@@ -730,7 +689,7 @@ void anaform::urunGorseliGoster()
     const int i = seciliSatir();
     if (i < 0)
         return;
-    urungorseli::UrunGorseliGoster(this, m_sepet.satir(i).barkod);
+    urungorseli::UrunGorseliGoster(this, sepet().satir(i).barkod);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -738,46 +697,17 @@ void anaform::urunGorseliGoster()
 
 void anaform::Satisi_Beklet()
 {
-    if (m_sepet.bos()) {
-        platform::box(this, QStringLiteral("BEKLETİLECEK İŞLEM YOK"), kUyari, platform::Icon::Critical);
-        Text1->setFocus();
+    if (!adimiGoster(m_oturum->Satisi_Beklet()))
         return;
-    }
-    if (sepetkayit::bekleyenSayisi(*VeriBaglanti1) > 0) {
-        platform::box(this, QStringLiteral("BEKLEYEN BİR SATIŞ ZATEN VAR. ÖNCE ONU GERİ ALIN."), kUyari,
-                      platform::Icon::Critical);
-        return;
-    }
-    QString hata;
-    if (!sepetkayit::satirlariYaz(*VeriBaglanti1, QStringLiteral("BEKLET"), QStringLiteral("BEKLET"),
-                                  m_sepet.satirlar(), &hata)) {
-        kayitHatasi(hata);
-        return;
-    }
     Picture2->bekleyenGoster(true);
-    m_sepet.temizle();
     listeyiYenile();
     yeniSatisIcinSifirla();
 }
 
 void anaform::BekletiYukle()
 {
-    if (!m_sepet.bos()) {
-        platform::box(
-            this,
-            QStringLiteral("EKRANDA SATIŞ VAR. BEKLEYEN SATIŞ İÇİN ÖNCE SATIŞI BİTİRİN YADA LİSTEYİ "
-                           "TEMİZLEYİN."),
-            kUyari, platform::Icon::Critical);
+    if (!adimiGoster(m_oturum->BekletiYukle()))
         return;
-    }
-    QString hata;
-    const std::optional<QVector<SepetSatiri>> satirlar = sepetkayit::bekletiAl(*VeriBaglanti1, &hata);
-    if (!satirlar) {
-        kayitHatasi(hata);
-        return;
-    }
-    for (const SepetSatiri &s : *satirlar)
-        m_sepet.ekle(s);
     listeyiYenile();
     ListeyiTopla();
     iskontoTopla();
@@ -791,17 +721,13 @@ void anaform::BekletiYukle()
 
 void anaform::BekletismisSatisVarmi()
 {
-    const int n = sepetkayit::bekleyenSayisi(*VeriBaglanti1);
-    if (n <= 0) {
-        Picture2->bekleyenGoster(false);
+    using Sonuc = satis::BekleyenDurumu::Sonuc;
+    const satis::BekleyenDurumu d = m_oturum->BekletismisSatisVarmi();
+    if (d.sonuc != Sonuc::Yukle) {
+        Picture2->bekleyenGoster(d.sonuc == Sonuc::Bekliyor);
         return;
     }
-    if (!m_sepet.bos()) {
-        // Never over a basket on the screen: the blinking button waits for it.
-        Picture2->bekleyenGoster(true);
-        return;
-    }
-    platform::box(this, QStringLiteral("BEKLEYEN SATIŞLARINIZ VAR"), kUyari, platform::Icon::Information);
+    platform::box(this, d.kutu.mesaj, d.kutu.baslik, d.kutu.ikon);
     BekletiYukle();
 }
 
@@ -813,7 +739,7 @@ void anaform::fiyatdegistir_Click()
     if (!hakVar(&Haklar::degistir))
         return;
     setDefaultButton(Picture9->Button72);
-    if (m_sepet.bos()) {
+    if (sepet().bos()) {
         platform::box(this, QStringLiteral("LİSTEDE İŞLEM YOK."), QStringLiteral("İşlem Yok"),
                       platform::Icon::Critical);
         Text1->setFocus();
@@ -822,14 +748,14 @@ void anaform::fiyatdegistir_Click()
     }
     sanalklavye->hide();
     const int i = seciliSatir();
-    Picture9->Ac(i >= 0 ? m_sepet.satir(i).barkod : QString());
+    Picture9->Ac(i >= 0 ? sepet().satir(i).barkod : QString());
 }
 
 void anaform::UygulaTikla()
 {
     if (!hakVar(&Haklar::degistir))
         return;
-    if (!Picture9->Uygula(m_sepet, seciliSatir()))
+    if (!Picture9->Uygula(m_oturum->sepet(), seciliSatir()))
         return;
     listeyiYenile();
     duzenlemeSonu();
@@ -847,24 +773,12 @@ void anaform::duzenlemeSonu()
 
 void anaform::SatirSil()
 {
-    if (!hakVar(&Haklar::satirsil))
+    const satis::Adim a = m_oturum->SatirSil(seciliSatir());
+    if (a.sonuc == satis::Adim::Sonuc::Yetkisiz)
         return;
     Picture9->hide();
-    if (m_sepet.bos()) {
-        platform::box(this, QStringLiteral("SİLİNECEK ÜRÜN İŞLEM YOK!"), QStringLiteral("UYARI!"),
-                      platform::Icon::Information);
-        Text1->setFocus();
+    if (!adimiGoster(a))
         return;
-    }
-    if (!seciliSatirKontrol())
-        return;
-    const int i = seciliSatir();
-    QString hata;
-    if (!sepetkayit::Kayitdisi_Satisi_Bitir(*VeriBaglanti1, {m_sepet.satir(i)}, &hata)) {
-        kayitHatasi(hata);
-        return;
-    }
-    m_sepet.sil(i);
     listeyiYenile();
     Text1->setFocus();
     iskontoTopla();
@@ -873,16 +787,8 @@ void anaform::SatirSil()
 
 void anaform::ListeyiTemizle()
 {
-    if (!hakVar(&Haklar::temizle))
+    if (!adimiGoster(m_oturum->ListeyiTemizle()))
         return;
-    if (!m_sepet.bos()) {
-        QString hata;
-        if (!sepetkayit::Kayitdisi_Satisi_Bitir(*VeriBaglanti1, m_sepet.satirlar(), &hata)) {
-            kayitHatasi(hata);
-            return;
-        }
-    }
-    m_sepet.temizle();
     listeyiYenile();
     yeniSatisIcinSifirla();
 }
@@ -899,12 +805,13 @@ void anaform::yeniSatisIcinSifirla()
     ListeyiTopla();
 }
 
-void anaform::kayitHatasi(const QString &neden)
+bool anaform::adimiGoster(const satis::Adim &adim, QWidget *ust)
 {
-    QString metin = QStringLiteral("İŞLEM KAYDEDİLEMEDİ. LİSTE OLDUĞU GİBİ DURUYOR.");
-    if (!neden.isEmpty())
-        metin += QStringLiteral("\r") + neden;
-    platform::box(this, metin, QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
+    if (!adim.kutu.bos())
+        platform::box(ust ? ust : this, adim.kutu.mesaj, adim.kutu.baslik, adim.kutu.ikon);
+    if (adim.barkodaDon)
+        Text1->setFocus();
+    return adim.yapildi();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -914,21 +821,14 @@ void anaform::FisNoOku()
 {
     // The box ends up holding the stored number (empty when there is none); read after every
     // scan, it is written, and copied into every line, only when that number is another.
-    const QString fisno = sepetkayit::fisNoOku(*VeriBaglanti1);
+    const QString fisno = m_oturum->fisNoOku();
     if (odemepanel->fisnotxt->text() != fisno)
         odemepanel->fisnotxt->setText(fisno);
 }
 
 void anaform::OdemePaneliniAc()
 {
-    if (!hakVar(&Haklar::satisibitir))
-        return;
-    if (m_sepet.bos()) {
-        platform::box(this, QStringLiteral("SATIŞ EKRANINDA ÜRÜN YOK."), kBilgi, platform::Icon::Critical);
-        Text1->setFocus();
-        return;
-    }
-    if (m_odemeAcik)
+    if (!adimiGoster(m_oturum->OdemePaneliniAc()) || m_odemeAcik)
         return;
     FisNoOku();
     Picture9->hide();
@@ -953,13 +853,13 @@ void anaform::odemeKutulariniDoldur()
 void anaform::OdemeTipiSecildi(QRadioButton *secilen)
 {
     if (secilen == odemepanel->parcali) {
-        m_sepet.odemeTipiYaz(odemetipi::parcali);
+        m_oturum->odemeTuruYaz(satis::OdemeTuru::Parcali);
         odemepanel->kutulariAc(true);
         listeyiYenile();
         odemepanel->karttxt->setFocus();
         return;
     }
-    m_sepet.odemeTipiYaz(secilen == odemepanel->kkart ? odemetipi::kart : odemetipi::nakit);
+    m_oturum->odemeTuruYaz(secilen == odemepanel->kkart ? satis::OdemeTuru::Kart : satis::OdemeTuru::Nakit);
     odemepanel->kutulariAc(false);
     odemeKutulariniDoldur();
     listeyiYenile();
@@ -982,65 +882,38 @@ void anaform::OdemeVazgec()
 // ---------------------------------------------------------------------------------------------
 // Sale completion
 
-bool anaform::satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno)
-{
-    if (odemepanel->tur() != satis::OdemeTuru::Parcali)
-        odemeKutulariniDoldur();
-    const satis::OdemeDenetimi d = satis::odemeDenetimi(m_sepet.toplam(), odemepanel->odemeGirisi());
-    if (!d.uyari.bos()) {
-        platform::box(this, d.uyari.mesaj, d.uyari.baslik, platform::Icon::Critical);
-        odemepanel->kutuyaOdaklan(d.odak);
-        return false;
-    }
-    *odeme = d.odeme;
-    *fisno = d.fisno;
-    return true;
-}
-
 void anaform::SatisiOnayla()
 {
-    if (!hakVar(&Haklar::satisibitir))
+    if (!adimiGoster(m_oturum->SatisiOnayla()))
         return;
-    if (m_sepet.bos()) {
-        platform::box(this, QStringLiteral("SATIŞ EKRANI BOŞ"), kBilgi, platform::Icon::Critical);
-        return;
-    }
     if (!m_odemeAcik) {
         // With the panel closed the amounts are not the cashier's: open it first.
         OdemePaneliniAc();
         return;
     }
-    sepetkayit::Odeme odeme;
-    qint64 fisno = 0;
-    if (!satisKontrolleri(&odeme, &fisno))
-        return;
-    const QString tip = odemepanel->kkart->isChecked()   ? odemetipi::kart
-                        : odemepanel->nakit->isChecked() ? odemetipi::nakit
-                                                         : odemetipi::parcali;
-    m_sepet.odemeTipiYaz(tip);
-    m_sepet.fisNoYaz(odemepanel->fisnotxt->text().trimmed());
-    listeyiYenile();
-    QString hata;
-    qint64 alinan = fisno;
+    if (odemepanel->tur() != satis::OdemeTuru::Parcali)
+        odemeKutulariniDoldur();
     const QDateTime an = platform::now();
-    if (!sepetkayit::satisiKaydet(*VeriBaglanti1, m_sepet.satirlar(), fisno, odeme, kasamizlbl->text(),
-                                  momentText(an), &hata, &alinan)) {
-        kayitHatasi(hata);
+    const satis::SatisSonucu sonuc =
+        m_oturum->satisiKaydet(odemepanel->odemeGirisi(), kasamizlbl->text(), an);
+    if (sonuc.sonuc == satis::Adim::Sonuc::Reddedildi) {
+        adimiGoster(sonuc);
+        odemepanel->kutuyaOdaklan(sonuc.odak);
         return;
     }
-    // Another till took the number shown: the sale has the next free one, and so has its receipt.
-    if (alinan != fisno)
-        odemepanel->fisnotxt->setText(QString::number(alinan));
+    listeyiYenile();
+    if (!adimiGoster(sonuc))
+        return;
+    if (!sonuc.alinanFisNo.isEmpty())
+        odemepanel->fisnotxt->setText(sonuc.alinanFisNo);
     // One box says both: the sale is stored, and why its receipt did not print.
-    if (odemepanel->DokumAl->isChecked() && !fisiYazdir(an, false)) {
+    if (odemepanel->DokumAl->isChecked() && !fisiYazdir(sonuc.satirlar, an, false)) {
         QString metin = QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI.");
         if (const QString neden = Fr_raport_module::program().sonHata(); !neden.isEmpty())
             metin += QStringLiteral("\n") + neden;
         platform::box(this, metin, kUyari, platform::Icon::Warning);
     }
     SesCal(QStringLiteral("kasa.ses"));
-    m_sepet.temizle();
-    listeyiYenile();
     yeniSatisIcinSifirla();
     iskontotxt->setText(QStringLiteral("0"));
     odemepanel->sifirla();
@@ -1055,13 +928,13 @@ void anaform::SatisiOnayla()
 
 bool anaform::Fis_Dokumal()
 {
-    return fisiYazdir({}, true);
+    return fisiYazdir(sepet().satirlar(), {}, true);
 }
 
-bool anaform::fisiYazdir(const QDateTime &an, bool yaziciYokKutusu)
+bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const QDateTime &an, bool yaziciYokKutusu)
 {
     Fr_raport_module &r = Fr_raport_module::program();
-    satis::fisiHazirla(r, m_sepet.satirlar(),
+    satis::fisiHazirla(r, satirlar,
                        {isktoplbl->text(), toptutar->text(), sayi->text(), odemepanel->fisnotxt->text(),
                         kasamizlbl->text(), m_firma, an});
     return r.RaporuYazdir(this, yaziciYokKutusu);

@@ -1,10 +1,11 @@
 #pragma once
 
-// The till window: barcode entry, the basket, the held basket, voiding, the completed sale with
-// its receipt, and the layout and wiring of its panels. The basket rules live in Sepet
-// (till/sepet.h); the panels in their own files: the payment panel (odemepaneli), the line-edit
-// panel (duzenlemepaneli), the favourites (favoripanelleri), the search panel (urunaramapaneli);
-// colours, fonts and column widths in gorunumayarlari. This window shows them and wires the controls.
+// The till window: the layout of its controls and panels and their wiring. The till's steps
+// (entry, the held basket, voiding, leaving, payment, the completed sale, the function keys) are
+// SatisOturumu's (till/satisoturumu.h), which says what this window shows or asks; the basket
+// rules are Sepet's (till/sepet.h). The panels are in their own files: the payment panel
+// (odemepaneli), the line-edit panel (duzenlemepaneli), the favourites (favoripanelleri), the
+// search panel (urunaramapaneli); colours, fonts and column widths in gorunumayarlari.
 //
 // What other windows use:
 //   HaklariUygula(rights)   the sign-in applies the user's rights; until then every right is
@@ -28,7 +29,7 @@
 #include "till/komutcubugu.h"
 #include "till/miktarklavyesi.h"
 #include "till/odemepaneli.h"
-#include "till/sepet.h"
+#include "till/satisoturumu.h"
 #include "till/sepetlistesi.h"
 
 #include <QAction>
@@ -59,9 +60,9 @@ public:
 
     // --- what the sign-in hands over ---------------------------------------------------------
     void HaklariUygula(const Haklar &haklar);
-    const Haklar &haklar() const { return m_haklar; }
+    const Haklar &haklar() const { return m_oturum->haklar(); }
     // False while one of the first five rights is missing: no function key works.
-    bool fonksiyonTuslariAcik() const { return m_fonksiyonTuslari; }
+    bool fonksiyonTuslariAcik() const { return m_oturum->fonksiyonTuslariAcik(); }
     void setFirma(const FirmaKaydi &firma);
     const FirmaKaydi &firma() const { return m_firma; }
 
@@ -110,7 +111,7 @@ public:
     // The backup run by the safe exit when yedek.oto exists; it ends the program itself.
     void setYedekIslemi(std::function<void()> islem) { m_yedekIslemi = std::move(islem); }
 
-    const satis::Sepet &sepet() const { return m_sepet; }
+    const satis::Sepet &sepet() const { return m_oturum->sepet(); }
     // The list row of a basket line.
     QTreeWidgetItem *satirOgesi(int index) const;
     VeriBaglanti &veriBaglanti() const { return *VeriBaglanti1; }
@@ -188,7 +189,7 @@ private:
     void baglantilariKur();
 
     // Rights at every entry point: false (and nothing happens) when the right is missing.
-    bool hakVar(bool Haklar::*hak) const { return m_haklar.*hak; }
+    bool hakVar(bool Haklar::*hak) const { return m_oturum->hakVar(hak); }
     void haklariKontrollereUygula();
 
     void DUZSATISYAP();
@@ -203,7 +204,6 @@ private:
     void listeyiYenile();
     void siralamaSonrasi();
     int seciliSatir() const;
-    bool seciliSatirKontrol();
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
     void listeyeCiftTiklandi();
@@ -211,11 +211,11 @@ private:
     void kritikStokListesiniAc();
 
     void odemeKutulariniDoldur();
-    bool satisKontrolleri(sepetkayit::Odeme *odeme, qint64 *fisno);
-    void kayitHatasi(const QString &neden);
-    // The receipt of the basket; an: the sale's moment (none: now). Without a printer it says so
+    // Shows a step's box; false when the step did not happen.
+    bool adimiGoster(const satis::Adim &adim, QWidget *ust = nullptr);
+    // The receipt of the lines; an: the sale's moment (none: now). Without a printer it says so
     // in a box only when yaziciYokKutusu is set.
-    bool fisiYazdir(const QDateTime &an, bool yaziciYokKutusu);
+    bool fisiYazdir(const QVector<satis::SepetSatiri> &satirlar, const QDateTime &an, bool yaziciYokKutusu);
 
     // Windows of other features; each is opened in one place.
     void SecenekleriAc();
@@ -229,12 +229,10 @@ private:
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
     std::unique_ptr<GorunumAyarlari> m_gorunum;
-    QWidget *m_listeAlani = nullptr; // the basket list's viewport, watched for double-clicks
-    satis::Sepet m_sepet;
-    Haklar m_haklar;
+    QWidget *m_listeAlani = nullptr;               // the basket list's viewport, watched for double-clicks
+    std::unique_ptr<satis::SatisOturumu> m_oturum; // the basket and the till's steps on it
     FirmaKaydi m_firma;
     QString m_baslik;
-    bool m_fonksiyonTuslari = false;
     bool m_odemeAcik = false;
     satis::DolulukDurumu m_doluluk;
     std::function<void()> m_yedekIslemi;

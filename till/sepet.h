@@ -2,7 +2,7 @@
 
 // The till's basket without a window: the lines as the list shows them (every value a text in
 // the stored forms), the entry of plain and weighed codes, merging, totals, the line edits, and
-// the writes of a held, voided or completed basket. anaform shows a Sepet; tests drive it
+// the writes of a held, voided or completed basket. The sale session (satisoturumu) holds one; tests drive it
 // directly.
 
 #include "access/denetim.h"

@@ -1,0 +1,623 @@
+// The till's steps without a window: hold and take back, the basket on the way out, deleting a
+// line and clearing, the payment and the completed sale, the function keys. What the steps
+// store is read back by SQL.
+
+#include "data/veribaglanti.h"
+#include "tests/support/testfolder.h"
+#include "till/satisoturumu.h"
+
+#include <QTest>
+
+using namespace satis;
+
+Q_DECLARE_METATYPE(satis::Adim::Sonuc)
+Q_DECLARE_METATYPE(satis::CikisKarari::Sonuc)
+Q_DECLARE_METATYPE(satis::BekleyenDurumu::Sonuc)
+Q_DECLARE_METATYPE(satis::OdemeTuru)
+Q_DECLARE_METATYPE(satis::OdemeKutusu)
+Q_DECLARE_METATYPE(satis::TusIsi)
+
+namespace {
+
+const QString kSatirSutunlari = QStringLiteral("barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+                                               "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id");
+const QString kYazilamadi = QStringLiteral("İŞLEM KAYDEDİLEMEDİ. LİSTE OLDUĞU GİBİ DURUYOR.");
+
+GirisBilgisi giris()
+{
+    GirisBilgisi g;
+    g.odemeTipi = odemetipi::kart;
+    g.kasaAdi = QStringLiteral("AYŞE");
+    g.tarih = QStringLiteral("01.03.2024 10:00:00");
+    g.fisno = QStringLiteral("41");
+    return g;
+}
+
+// A program folder with three products (A 10,00, B 2,50, C 0,20), a session on it with every
+// right, and a second session standing for the same till's earlier run.
+struct Kasa
+{
+    Kasa()
+    {
+        tf.addProduct(QStringLiteral("A"), QStringLiteral("ÇAY 500 G"), QStringLiteral("10,00"),
+                      QStringLiteral("10"), QStringLiteral("6,00"), QStringLiteral("GIDA"));
+        tf.addProduct(QStringLiteral("B"), QStringLiteral("ŞEKER 1 KG"), QStringLiteral("2,50"));
+        tf.addProduct(QStringLiteral("C"), QStringLiteral("TUZ"), QStringLiteral("0,20"));
+        tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = '41'"));
+        vb = tf.connect();
+        oturum = std::make_unique<SatisOturumu>(*vb);
+        oturum->setHaklar(Haklar::tumu());
+    }
+
+    // Scans the codes into the basket.
+    void okut(SatisOturumu &o, const QStringList &kodlar)
+    {
+        for (const QString &kod : kodlar)
+            QVERIFY(o.DUZSATIS(kod, giris()).uyari.bos());
+    }
+    void okut(const QStringList &kodlar) { okut(*oturum, kodlar); }
+
+    // An earlier run held these codes.
+    void bekletilmis(const QStringList &kodlar)
+    {
+        if (kodlar.isEmpty())
+            return;
+        SatisOturumu once(*vb);
+        okut(once, kodlar);
+        QVERIFY(once.Satisi_Beklet().yapildi());
+    }
+
+    // Makes every insert into the table fail.
+    void bozuk(const QString &tablo)
+    {
+        QVERIFY(tf.exec(QStringLiteral("CREATE TRIGGER dur_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                                       "'test'); END")
+                            .arg(tablo)));
+    }
+
+    QStringList barkodlar(const QString &tablo) const
+    {
+        QStringList b;
+        for (const QStringList &r :
+             tf.rows(QStringLiteral("SELECT barkod FROM %1 ORDER BY otokod").arg(tablo)))
+            b.append(r.value(0));
+        return b;
+    }
+    QVector<QStringList> satirlar(const QString &tablo) const
+    {
+        return tf.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY otokod").arg(kSatirSutunlari, tablo));
+    }
+    QStringList sepettekiler() const
+    {
+        QStringList b;
+        for (const SepetSatiri &s : oturum->sepet().satirlar())
+            b.append(s.barkod);
+        return b;
+    }
+    // The basket's lines as a table stores them under the id.
+    QVector<QStringList> sepetSatirlari(const QString &id) const
+    {
+        QVector<QStringList> r;
+        for (const SepetSatiri &s : oturum->sepet().satirlar())
+            r.append(s.metinler() << id);
+        return r;
+    }
+
+    TestFolder tf;
+    std::unique_ptr<VeriBaglanti> vb;
+    std::unique_ptr<SatisOturumu> oturum;
+};
+
+} // namespace
+
+class TestSatisOturumu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bekletVeGeriAl_data();
+    void bekletVeGeriAl();
+    void bekleyenDurumu_data();
+    void bekleyenDurumu();
+    void cikistaSepet_data();
+    void cikistaSepet();
+    void silVeTemizle_data();
+    void silVeTemizle();
+    void satis_data();
+    void satis();
+    void tuslar_data();
+    void tuslar();
+    void miktarDuzeltmesi_data();
+    void miktarDuzeltmesi();
+};
+
+void TestSatisOturumu::bekletVeGeriAl_data()
+{
+    QTest::addColumn<bool>("geriAl"); // take back, else hold
+    QTest::addColumn<QStringList>("sepette");
+    QTest::addColumn<QStringList>("bekleyen");
+    QTest::addColumn<bool>("bozuk"); // writes to BEKLET fail
+    QTest::addColumn<Adim::Sonuc>("sonuc");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<bool>("barkodaDon");
+    QTest::addColumn<QStringList>("bekletSonra");
+    QTest::addColumn<QStringList>("sepetSonra");
+
+    using S = Adim::Sonuc;
+    const QStringList ab{"A", "B"};
+    QTest::newRow("hold") << false << ab << QStringList{} << false << S::Yapildi << "" << false << ab
+                          << QStringList{};
+    QTest::newRow("hold an empty basket")
+        << false << QStringList{} << QStringList{} << false << S::Reddedildi << "BEKLETİLECEK İŞLEM YOK"
+        << true << QStringList{} << QStringList{};
+    QTest::newRow("hold over a held basket")
+        << false << QStringList{"A"} << QStringList{"B"} << false << S::Reddedildi
+        << "BEKLEYEN BİR SATIŞ ZATEN VAR. ÖNCE ONU GERİ ALIN." << false << QStringList{"B"}
+        << QStringList{"A"};
+    QTest::newRow("hold fails") << false << ab << QStringList{} << true << S::KayitHatasi << kYazilamadi
+                                << false << QStringList{} << ab;
+    QTest::newRow("take back") << true << QStringList{} << ab << false << S::Yapildi << "" << false
+                               << QStringList{} << ab;
+    QTest::newRow("take back over a basket")
+        << true << QStringList{"A"} << QStringList{"B"} << false << S::Reddedildi
+        << "EKRANDA SATIŞ VAR. BEKLEYEN SATIŞ İÇİN ÖNCE SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN." << false
+        << QStringList{"B"} << QStringList{"A"};
+    QTest::newRow("take back with nothing held")
+        << true << QStringList{} << QStringList{} << false << S::Yapildi << "" << false << QStringList{}
+        << QStringList{};
+}
+
+void TestSatisOturumu::bekletVeGeriAl()
+{
+    QFETCH(bool, geriAl);
+    QFETCH(QStringList, sepette);
+    QFETCH(QStringList, bekleyen);
+    QFETCH(bool, bozuk);
+    Kasa k;
+    k.bekletilmis(bekleyen);
+    const QVector<QStringList> bekletilen = k.satirlar(QStringLiteral("BEKLET"));
+    k.okut(sepette);
+    const QVector<QStringList> ekrandaki = k.sepetSatirlari(QStringLiteral("BEKLET"));
+    if (bozuk)
+        k.bozuk(QStringLiteral("BEKLET"));
+
+    const Adim a = geriAl ? k.oturum->BekletiYukle() : k.oturum->Satisi_Beklet();
+    QTEST(a.sonuc, "sonuc");
+    QFETCH(QString, kutu);
+    QVERIFY2(kutu.isEmpty() ? a.kutu.bos() : a.kutu.mesaj.startsWith(kutu), qPrintable(a.kutu.mesaj));
+    QTEST(a.barkodaDon, "barkodaDon");
+    QTEST(k.barkodlar(QStringLiteral("BEKLET")), "bekletSonra");
+    QTEST(k.sepettekiler(), "sepetSonra");
+    if (a.yapildi() && !geriAl) // every text of the lines as they were on the screen
+        QCOMPARE(k.satirlar(QStringLiteral("BEKLET")), ekrandaki);
+    if (a.yapildi() && geriAl) // every text as it was held
+        QCOMPARE(k.sepetSatirlari(QStringLiteral("BEKLET")), bekletilen);
+}
+
+void TestSatisOturumu::bekleyenDurumu_data()
+{
+    QTest::addColumn<QStringList>("sepette");
+    QTest::addColumn<QStringList>("bekleyen");
+    QTest::addColumn<BekleyenDurumu::Sonuc>("sonuc");
+    QTest::addColumn<QString>("kutu");
+
+    using S = BekleyenDurumu::Sonuc;
+    QTest::newRow("nothing held") << QStringList{"A"} << QStringList{} << S::Yok << "";
+    QTest::newRow("held, basket on the screen") << QStringList{"A"} << QStringList{"B"} << S::Bekliyor << "";
+    QTest::newRow("held, empty screen")
+        << QStringList{} << QStringList{"B"} << S::Yukle << "BEKLEYEN SATIŞLARINIZ VAR";
+}
+
+void TestSatisOturumu::bekleyenDurumu()
+{
+    QFETCH(QStringList, sepette);
+    QFETCH(QStringList, bekleyen);
+    Kasa k;
+    k.bekletilmis(bekleyen);
+    k.okut(sepette);
+    const BekleyenDurumu d = k.oturum->BekletismisSatisVarmi();
+    QTEST(d.sonuc, "sonuc");
+    QTEST(d.kutu.mesaj, "kutu");
+    // Asking takes nothing back.
+    QCOMPARE(k.barkodlar(QStringLiteral("BEKLET")), bekleyen);
+    QCOMPARE(k.sepettekiler(), sepette);
+}
+
+void TestSatisOturumu::cikistaSepet_data()
+{
+    QTest::addColumn<QStringList>("sepette");
+    QTest::addColumn<QStringList>("bekleyen");
+    QTest::addColumn<bool>("reddet"); // a restore: the database is about to be replaced
+    QTest::addColumn<bool>("bozuk");  // writes to BEKLET fail
+    QTest::addColumn<bool>("evet");   // the answer to the question
+    QTest::addColumn<CikisKarari::Sonuc>("sonuc");
+    QTest::addColumn<QString>("metin"); // the box, or the question
+    QTest::addColumn<QStringList>("bekletSonra");
+    QTest::addColumn<QStringList>("kayitdisiSonra");
+    QTest::addColumn<bool>("bitebilir");
+
+    using S = CikisKarari::Sonuc;
+    const bool tut = false;
+    const QString soru =
+        QStringLiteral("\nSATIŞTAKİ ÜRÜNLER SİLİNSİN (KAYIT DIŞI İŞLEMLERE YAZILIR) VE PROGRAM "
+                       "KAPATILSIN MI?");
+    const QString zatenVar =
+        QStringLiteral("KASADA BİTMEMİŞ BİR SATIŞ VAR VE BEKLEYEN BİR SATIŞ ZATEN KAYITLI.") + soru;
+    const QStringList ab{"A", "B"};
+    QTest::newRow("empty basket") << QStringList{} << QStringList{"B"} << tut << false << false
+                                  << S::Bitebilir << "" << QStringList{"B"} << QStringList{} << true;
+    QTest::newRow("empty basket, restore") << QStringList{} << QStringList{} << true << false << false
+                                           << S::Bitebilir << "" << QStringList{} << QStringList{} << true;
+    QTest::newRow("restore refuses a basket")
+        << ab << QStringList{} << true << false << false << S::Kalmali
+        << "SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN." << QStringList{} << QStringList{} << false;
+    QTest::newRow("held")
+        << ab << QStringList{} << tut << false << false << S::Bitebilir
+        << "KASADAKİ SATIŞ BEKLETİLDİ. PROGRAM YENİDEN AÇILDIĞINDA KALDIĞINIZ YERDEN DEVAM EDEBİLİRSİNİZ."
+        << ab << QStringList{} << true;
+    QTest::newRow("held already, yes") << QStringList{"A"} << QStringList{"B"} << tut << false << true
+                                       << S::Sor << zatenVar << QStringList{"B"} << QStringList{"A"} << true;
+    QTest::newRow("held already, no") << QStringList{"A"} << QStringList{"B"} << tut << false << false
+                                      << S::Sor << zatenVar << QStringList{"B"} << QStringList{} << false;
+    QTest::newRow("hold fails, yes") << ab << QStringList{} << tut << true << true << S::Sor
+                                     << "KASADAKİ SATIŞ BEKLETİLEMEDİ.\n"
+                                     << QStringList{} << ab << true;
+}
+
+void TestSatisOturumu::cikistaSepet()
+{
+    QFETCH(QStringList, sepette);
+    QFETCH(QStringList, bekleyen);
+    QFETCH(bool, reddet);
+    QFETCH(bool, bozuk);
+    QFETCH(bool, evet);
+    QFETCH(QString, metin);
+    Kasa k;
+    k.bekletilmis(bekleyen);
+    // A user without the clearing right leaves all the same.
+    Haklar haklar = Haklar::tumu();
+    haklar.temizle = false;
+    k.oturum->setHaklar(haklar);
+    k.okut(sepette);
+    const QVector<QStringList> ekrandaki = k.sepetSatirlari(QStringLiteral("KAYITDISISATIS"));
+    if (bozuk)
+        k.bozuk(QStringLiteral("BEKLET"));
+
+    const CikisKarari c = k.oturum->CikistaSepet(reddet);
+    QTEST(c.sonuc, "sonuc");
+    const QString gosterilen = c.sonuc == CikisKarari::Sonuc::Sor ? c.soru.mesaj : c.kutu.mesaj;
+    QVERIFY2(metin.isEmpty() ? gosterilen.isEmpty() : gosterilen.startsWith(metin), qPrintable(gosterilen));
+    if (c.sonuc == CikisKarari::Sonuc::Sor)
+        QVERIFY2(c.soru.mesaj.endsWith(QStringLiteral("VE PROGRAM KAPATILSIN MI?")),
+                 qPrintable(c.soru.mesaj));
+    bool bitebilir = c.sonuc == CikisKarari::Sonuc::Bitebilir;
+    if (c.sonuc == CikisKarari::Sonuc::Sor && evet)
+        bitebilir = k.oturum->cikistaSil().yapildi();
+    QTEST(bitebilir, "bitebilir");
+    QTEST(k.barkodlar(QStringLiteral("BEKLET")), "bekletSonra");
+    QTEST(k.barkodlar(QStringLiteral("KAYITDISI")), "kayitdisiSonra");
+    if (!k.barkodlar(QStringLiteral("KAYITDISI")).isEmpty())
+        QCOMPARE(k.satirlar(QStringLiteral("KAYITDISI")), ekrandaki);
+    // Once the program may end, the basket is empty (held or voided); else it stays.
+    QCOMPARE(k.oturum->sepet().bos(), bitebilir);
+}
+
+void TestSatisOturumu::silVeTemizle_data()
+{
+    QTest::addColumn<bool>("temizle"); // clear, else delete the selected line
+    QTest::addColumn<QStringList>("sepette");
+    QTest::addColumn<int>("secili");
+    QTest::addColumn<bool>("hak");
+    QTest::addColumn<bool>("bozuk"); // writes to KAYITDISI fail
+    QTest::addColumn<Adim::Sonuc>("sonuc");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<bool>("barkodaDon");
+    QTest::addColumn<QStringList>("kayitdisiSonra");
+    QTest::addColumn<QStringList>("sepetSonra");
+
+    using S = Adim::Sonuc;
+    const QStringList abc{"A", "B", "C"};
+    QTest::newRow("delete the second") << false << abc << 1 << true << false << S::Yapildi << "" << false
+                                       << QStringList{"B"} << QStringList{"A", "C"};
+    QTest::newRow("delete, nothing selected")
+        << false << abc << -1 << true << false << S::Reddedildi << "LÜTFEN LİSTEDEN BİR SATIR SEÇİN." << false
+        << QStringList{} << abc;
+    QTest::newRow("delete from an empty basket")
+        << false << QStringList{} << -1 << true << false << S::Reddedildi << "SİLİNECEK ÜRÜN İŞLEM YOK!"
+        << true << QStringList{} << QStringList{};
+    QTest::newRow("delete without the right")
+        << false << abc << 0 << false << false << S::Yetkisiz << "" << false << QStringList{} << abc;
+    QTest::newRow("delete fails") << false << abc << 0 << true << true << S::KayitHatasi << kYazilamadi
+                                  << false << QStringList{} << abc;
+    QTest::newRow("clear") << true << abc << -1 << true << false << S::Yapildi << "" << false << abc
+                           << QStringList{};
+    QTest::newRow("clear an empty basket") << true << QStringList{} << -1 << true << false << S::Yapildi << ""
+                                           << false << QStringList{} << QStringList{};
+    QTest::newRow("clear without the right")
+        << true << abc << -1 << false << false << S::Yetkisiz << "" << false << QStringList{} << abc;
+    QTest::newRow("clear fails") << true << abc << -1 << true << true << S::KayitHatasi << kYazilamadi
+                                 << false << QStringList{} << abc;
+}
+
+void TestSatisOturumu::silVeTemizle()
+{
+    QFETCH(bool, temizle);
+    QFETCH(QStringList, sepette);
+    QFETCH(int, secili);
+    QFETCH(bool, hak);
+    QFETCH(bool, bozuk);
+    QFETCH(QString, kutu);
+    Kasa k;
+    Haklar haklar = Haklar::tumu();
+    haklar.satirsil = hak || temizle;
+    haklar.temizle = hak || !temizle;
+    k.oturum->setHaklar(haklar);
+    k.okut(sepette);
+    QVector<QStringList> beklenen = k.sepetSatirlari(QStringLiteral("KAYITDISISATIS"));
+    if (!temizle && secili >= 0)
+        beklenen = {beklenen.value(secili)};
+    if (bozuk)
+        k.bozuk(QStringLiteral("KAYITDISI"));
+
+    const Adim a = temizle ? k.oturum->ListeyiTemizle() : k.oturum->SatirSil(secili);
+    QTEST(a.sonuc, "sonuc");
+    QVERIFY2(kutu.isEmpty() ? a.kutu.bos() : a.kutu.mesaj.startsWith(kutu), qPrintable(a.kutu.mesaj));
+    QTEST(a.barkodaDon, "barkodaDon");
+    QTEST(k.barkodlar(QStringLiteral("KAYITDISI")), "kayitdisiSonra");
+    if (a.yapildi() && !sepette.isEmpty())
+        QCOMPARE(k.satirlar(QStringLiteral("KAYITDISI")), beklenen);
+    QTEST(k.sepettekiler(), "sepetSonra");
+}
+
+void TestSatisOturumu::satis_data()
+{
+    QTest::addColumn<OdemeTuru>("tur");
+    QTest::addColumn<QString>("nakit");
+    QTest::addColumn<QString>("kart");
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<QString>("fisno");     // the receipt-number box
+    QTest::addColumn<QString>("baskaKasa"); // another till moved the counter to this meanwhile
+    QTest::addColumn<bool>("bozuk");        // writes to KAYITLAR fail
+    QTest::addColumn<Adim::Sonuc>("sonuc");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<OdemeKutusu>("odak");
+    QTest::addColumn<QStringList>("odeme");    // ODEMELER: total, cash, card, discount
+    QTest::addColumn<QString>("satistipi");    // of every KAYITLAR line
+    QTest::addColumn<QString>("satisFisNo");   // of every KAYITLAR line
+    QTest::addColumn<QString>("sonrakiFisNo"); // FISNO afterwards
+
+    using S = Adim::Sonuc;
+    using K = OdemeKutusu;
+    const QString no = QStringLiteral("41");
+    // The basket: A and B, 12,50 in all; the box amounts are read for a split only.
+    QTest::newRow("card") << OdemeTuru::Kart << "9"
+                          << "9"
+                          << "9" << no << "" << false << S::Yapildi << "" << K::Yok
+                          << QStringList{"12,5", "0", "12,5", "0"} << "KREDI KARTI"
+                          << "41"
+                          << "42";
+    QTest::newRow("cash") << OdemeTuru::Nakit << ""
+                          << ""
+                          << "" << no << "" << false << S::Yapildi << "" << K::Yok
+                          << QStringList{"12,5", "12,5", "0", "0"} << "NAKIT"
+                          << "41"
+                          << "42";
+    QTest::newRow("split") << OdemeTuru::Parcali << "5"
+                           << "7,50"
+                           << "0" << no << "" << false << S::Yapildi << "" << K::Yok
+                           << QStringList{"12,5", "5", "7,5", "0"} << "PARCALI"
+                           << "41"
+                           << "42";
+    QTest::newRow("split with a discount") << OdemeTuru::Parcali << "5"
+                                           << "5"
+                                           << "2,50" << no << "" << false << S::Yapildi << "" << K::Yok
+                                           << QStringList{"12,5", "5", "5", "2,5"} << "PARCALI"
+                                           << "41"
+                                           << "42";
+    QTest::newRow("split short") << OdemeTuru::Parcali << "5"
+                                 << "5"
+                                 << "0" << no << "" << false << S::Reddedildi
+                                 << "PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: 2,50" << K::Yok
+                                 << QStringList{} << ""
+                                 << ""
+                                 << "41";
+    QTest::newRow("split over") << OdemeTuru::Parcali << "5"
+                                << "8"
+                                << "0" << no << "" << false << S::Reddedildi
+                                << "PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ" << K::Yok << QStringList{}
+                                << ""
+                                << ""
+                                << "41";
+    QTest::newRow("split, card not a number")
+        << OdemeTuru::Parcali << "5"
+        << "yedi"
+        << "0" << no << "" << false << S::Reddedildi << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN" << K::Kart
+        << QStringList{} << ""
+        << ""
+        << "41";
+    QTest::newRow("no receipt number")
+        << OdemeTuru::Kart << ""
+        << ""
+        << ""
+        << " "
+        << "" << false << S::Reddedildi << "FİŞ NO BOŞ OLAMAZ" << K::FisNo << QStringList{} << ""
+        << ""
+        << "41";
+    QTest::newRow("receipt number not whole")
+        << OdemeTuru::Kart << ""
+        << ""
+        << ""
+        << "4,5"
+        << "" << false << S::Reddedildi << "FİŞ NO TAM SAYI OLMALIDIR." << K::FisNo << QStringList{} << ""
+        << ""
+        << "41";
+    QTest::newRow("another till took the number") << OdemeTuru::Nakit << ""
+                                                  << ""
+                                                  << "" << no << "42" << false << S::Yapildi << "" << K::Yok
+                                                  << QStringList{"12,5", "12,5", "0", "0"} << "NAKIT"
+                                                  << "42"
+                                                  << "43";
+    QTest::newRow("write fails") << OdemeTuru::Kart << ""
+                                 << ""
+                                 << "" << no << "" << true << S::KayitHatasi << kYazilamadi << K::Yok
+                                 << QStringList{} << ""
+                                 << ""
+                                 << "41";
+}
+
+void TestSatisOturumu::satis()
+{
+    QFETCH(OdemeTuru, tur);
+    QFETCH(QString, fisno);
+    QFETCH(QString, baskaKasa);
+    QFETCH(bool, bozuk);
+    QFETCH(QString, kutu);
+    QFETCH(QString, satistipi);
+    QFETCH(QString, satisFisNo);
+    Kasa k;
+    k.okut({QStringLiteral("A"), QStringLiteral("B")});
+    const QVector<SepetSatiri> once = k.oturum->sepet().satirlar();
+    QVERIFY(k.oturum->SatisiOnayla().yapildi());
+    if (!baskaKasa.isEmpty())
+        QVERIFY(k.tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {baskaKasa}));
+    if (bozuk)
+        k.bozuk(QStringLiteral("KAYITLAR"));
+
+    OdemeGirisi g;
+    g.tur = tur;
+    QFETCH(QString, nakit);
+    QFETCH(QString, kart);
+    QFETCH(QString, iskonto);
+    g.nakit = nakit;
+    g.kart = kart;
+    g.iskonto = iskonto;
+    g.fisno = fisno;
+    const QDateTime an(QDate(2024, 3, 1), QTime(10, 5, 0));
+    const SatisSonucu s = k.oturum->satisiKaydet(g, QStringLiteral("AYŞE"), an);
+    QTEST(s.sonuc, "sonuc");
+    QVERIFY2(kutu.isEmpty() ? s.kutu.bos() : s.kutu.mesaj.startsWith(kutu), qPrintable(s.kutu.mesaj));
+    QTEST(s.odak, "odak");
+    QTEST(k.tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), "sonrakiFisNo");
+
+    const QVector<QStringList> odemeler = k.tf.rows(
+        QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari, kullanici, "
+                       "islemtarihi FROM ODEMELER"));
+    const QVector<QStringList> kayitlar = k.satirlar(QStringLiteral("KAYITLAR"));
+    if (!s.yapildi()) {
+        // Nothing is stored and the basket stays on the screen.
+        QVERIFY(odemeler.isEmpty());
+        QVERIFY(kayitlar.isEmpty());
+        QCOMPARE(k.sepettekiler(), (QStringList{"A", "B"}));
+        QVERIFY(s.satirlar.isEmpty());
+        return;
+    }
+    QFETCH(QStringList, odeme);
+    QCOMPARE(odemeler, (QVector<QStringList>{odeme + QStringList{"AYŞE", "01.03.2024 10:05:00"}}));
+    // Every line as it was scanned, with the payment kind and the number the sale took.
+    QCOMPARE(kayitlar.size(), once.size());
+    for (int i = 0; i < once.size(); ++i) {
+        QStringList beklenen = once[i].metinler() << QStringLiteral("SATIS");
+        beklenen[7] = satistipi;
+        beklenen[11] = satisFisNo;
+        QCOMPARE(kayitlar[i], beklenen);
+        // The receipt's lines carry the same.
+        QCOMPARE(s.satirlar.value(i).metinler(), beklenen.mid(0, 12));
+    }
+    QCOMPARE(s.alinanFisNo, satisFisNo == fisno ? QString() : satisFisNo);
+    QVERIFY(k.oturum->sepet().bos());
+}
+
+void TestSatisOturumu::tuslar_data()
+{
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<Qt::KeyboardModifiers>("degistirici");
+    QTest::addColumn<bool>("hakTam"); // every right the function keys need
+    QTest::addColumn<bool>("miktarKutusunda");
+    QTest::addColumn<bool>("barkodKutusundaKod");
+    QTest::addColumn<TusIsi>("is");
+    QTest::addColumn<bool>("aktar");
+    QTest::addColumn<bool>("miktariDuzelt");
+    QTest::addColumn<bool>("tuket");
+
+    const Qt::KeyboardModifiers yok;
+    const std::pair<int, TusIsi> fTuslari[] = {
+        {Qt::Key_F2, TusIsi::MiktarAzalt},   {Qt::Key_F3, TusIsi::MiktarArttir},
+        {Qt::Key_F4, TusIsi::SatisiOnayla},  {Qt::Key_F5, TusIsi::OdemePaneliniAc},
+        {Qt::Key_F6, TusIsi::SatirSil},      {Qt::Key_F7, TusIsi::ListeyiTemizle},
+        {Qt::Key_F8, TusIsi::FiyatDegistir}, {Qt::Key_F9, TusIsi::Secenekler},
+        {Qt::Key_F10, TusIsi::StoksuzSatis}, {Qt::Key_F11, TusIsi::KartSec},
+        {Qt::Key_F12, TusIsi::NakitSec}};
+    for (const auto &[tus, is] : fTuslari) {
+        // A function key keeps the quantity right even while the cashier types into its box.
+        QTest::addRow("F%d", tus - Qt::Key_F1 + 1)
+            << tus << yok << true << true << false << is << false << true << true;
+    }
+    QTest::newRow("F1") << int(Qt::Key_F1) << yok << true << false << false << TusIsi::Yok << false << true
+                        << false;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false
+                             << false << TusIsi::Yok << false << true << false;
+    QTest::newRow("Alt+F7") << int(Qt::Key_F7) << Qt::KeyboardModifiers(Qt::AltModifier) << true << true
+                            << false << TusIsi::Yok << false << false << false;
+    QTest::newRow("Shift+F6") << int(Qt::Key_F6) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << false
+                              << false << TusIsi::SatirSil << false << true << true;
+    QTest::newRow("F4, a right missing")
+        << int(Qt::Key_F4) << yok << false << false << false << TusIsi::Yok << false << false << false;
+    QTest::newRow("digit in the quantity box")
+        << int(Qt::Key_5) << yok << true << true << false << TusIsi::Yok << false << false << false;
+    QTest::newRow("digit elsewhere") << int(Qt::Key_5) << yok << true << false << false << TusIsi::Yok
+                                     << false << true << false;
+    QTest::newRow("Enter on a code") << int(Qt::Key_Return) << yok << true << false << true << TusIsi::Yok
+                                     << true << true << true;
+    QTest::newRow("keypad Enter on a code, a right missing")
+        << int(Qt::Key_Enter) << yok << false << false << true << TusIsi::Yok << true << false << true;
+    QTest::newRow("Enter on an empty box")
+        << int(Qt::Key_Return) << yok << true << false << false << TusIsi::Yok << false << true << false;
+}
+
+void TestSatisOturumu::tuslar()
+{
+    QFETCH(int, tus);
+    QFETCH(Qt::KeyboardModifiers, degistirici);
+    QFETCH(bool, hakTam);
+    QFETCH(bool, miktarKutusunda);
+    QFETCH(bool, barkodKutusundaKod);
+    Kasa k;
+    Haklar haklar = Haklar::tumu();
+    haklar.degistir = hakTam;
+    k.oturum->setHaklar(haklar);
+    QCOMPARE(k.oturum->fonksiyonTuslariAcik(), hakTam);
+    const TusKarari karar = k.oturum->tusKarari(tus, degistirici, miktarKutusunda, barkodKutusundaKod);
+    QTEST(karar.is, "is");
+    QTEST(karar.aktar, "aktar");
+    QTEST(karar.miktariDuzelt, "miktariDuzelt");
+    QTEST(karar.tuket, "tuket");
+}
+
+void TestSatisOturumu::miktarDuzeltmesi_data()
+{
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("duzeltilmis"); // empty: stays
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("half") << "0,5"
+                          << "1";
+    QTest::newRow("text") << "iki"
+                          << "1";
+    QTest::newRow("one") << "1"
+                         << "";
+    QTest::newRow("weighed") << "1,250"
+                             << "";
+    QTest::newRow("twelve") << "12"
+                            << "";
+}
+
+void TestSatisOturumu::miktarDuzeltmesi()
+{
+    QFETCH(QString, miktar);
+    QTEST(SatisOturumu::miktarDuzeltmesi(miktar).value_or(QString()), "duzeltilmis");
+}
+
+QTEST_GUILESS_MAIN(TestSatisOturumu)
+#include "tst_satisoturumu.moc"
