@@ -224,6 +224,8 @@ void TestVtBakim::failureKeepsOriginal()
         QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Temp.mdb/icerik")));
     std::unique_ptr<VeriBaglanti> yazan;
     if (ariza == QLatin1String("mesgul")) {
+        // The replace gives up after the busy wait, which velostra.ini shortens here.
+        ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 50);
         yazan = VeriBaglanti::programVeritabani();
         QCOMPARE(yazan->VeriTabaninaBaglan(), 0);
         QVERIFY(yazan->islemBaslat());

@@ -8,6 +8,7 @@
 #include "tests/support/testfolder.h"
 #include "tests/support/yardim.h"
 
+#include <QHash>
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
@@ -35,12 +36,24 @@ inline const QStringList &tumHaklar()
     return all;
 }
 
+// The program's digest of a password, made once per password in this process: a digest costs
+// tens of milliseconds of key stretching, and the fixtures store the same few passwords in
+// every case.
+inline QString kayitliOzet(const QString &sifre)
+{
+    static QHash<QString, QString> ozetler;
+    auto it = ozetler.constFind(sifre);
+    if (it == ozetler.constEnd())
+        it = ozetler.insert(sifre, parolaOzeti(sifre));
+    return *it;
+}
+
 // Adds a user with the password stored as the program stores it; rights "1" unless named in
 // `haklar` with another value.
 inline void kullaniciEkle(const TestFolder &folder, const QString &ad, const QString &sifre,
                           const QMap<QString, QVariant> &haklar = {})
 {
-    QVariantList values{ad, parolaOzeti(sifre)};
+    QVariantList values{ad, kayitliOzet(sifre)};
     for (const QString &hak : tumHaklar())
         values.append(haklar.value(hak, QStringLiteral("1")));
     folder.exec(
