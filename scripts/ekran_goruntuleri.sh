@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-cmake --build build --target tst_ekranlar
+cmake --build build --target tst_ekranlar tst_ekranlar_secenekler
 mkdir -p docs/ekranlar
-VELOSTRA_EKRAN_KLASORU="$PWD/docs/ekranlar" QT_QPA_PLATFORM=offscreen build/tests/tst_ekranlar
+for program in tst_ekranlar tst_ekranlar_secenekler; do
+    VELOSTRA_EKRAN_KLASORU="$PWD/docs/ekranlar" QT_QPA_PLATFORM=offscreen build/tests/$program
+done

@@ -4,6 +4,10 @@
 // text under 4.5:1 against what is behind it, no checked state that cannot be seen, no list
 // column wider than its list or cut while room is left. Each window's picture is kept (in docs/
 // when VELOSTRA_EKRAN_KLASORU names it: scripts/ekran_goruntuleri.sh).
+//
+// Two test programs are built from this file and run side by side: tst_ekranlar_secenekler takes
+// the windows the options hub opens (SECENEKLER_PENCERELERI), tst_ekranlar the rest (sign-in,
+// till, customers).
 
 #include "announcements/duyuru_haber.h"
 #include "announcements/tcmbxml.h"
@@ -437,6 +441,19 @@ QMap<QString, Ekran> &ekranlar()
     return e;
 }
 
+#ifndef SECENEKLER_PENCERELERI
+#define SECENEKLER_PENCERELERI 0
+#endif
+
+// Whether this program looks at the window: the hub's windows in one program, the others in the
+// other.
+bool buProgramda(const QString &ad)
+{
+    const auto *kok = ekranlar().value(ad).kok.target<std::unique_ptr<QWidget> (*)()>();
+    const bool hubdan = kok && *kok == &hub;
+    return hubdan == bool(SECENEKLER_PENCERELERI);
+}
+
 } // namespace
 
 class TestEkranlar : public QObject
@@ -536,7 +553,8 @@ void TestEkranlar::herPencereOkunur_data()
 {
     QTest::addColumn<QString>("ad");
     for (auto it = ekranlar().cbegin(); it != ekranlar().cend(); ++it)
-        QTest::newRow(qPrintable(it.key())) << it.key();
+        if (buProgramda(it.key()))
+            QTest::newRow(qPrintable(it.key())) << it.key();
 }
 
 void TestEkranlar::herPencereOkunur()
@@ -721,8 +739,12 @@ const QList<QPair<QString, TusSatiri>> &tusTablosu()
 void TestEkranlar::tuslar_data()
 {
     QTest::addColumn<int>("satir");
-    for (int i = 0; i < tusTablosu().size(); ++i)
-        QTest::newRow(qPrintable(tusTablosu()[i].first)) << i;
+    for (int i = 0; i < tusTablosu().size(); ++i) {
+        const QString ekran = QString::fromLatin1(tusTablosu()[i].second.ekran);
+        // A row naming no window fails in the first program.
+        if (!ekranlar().contains(ekran) ? !SECENEKLER_PENCERELERI : buProgramda(ekran))
+            QTest::newRow(qPrintable(tusTablosu()[i].first)) << i;
+    }
 }
 
 void TestEkranlar::tuslar()
