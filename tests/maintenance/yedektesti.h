@@ -1,0 +1,115 @@
+#pragma once
+
+// What the backup window's tests share (tst_yedek: backing up, restoring, the stored folder and
+// the flag file; tst_yedek_ariza: archives and folders that make them fail, and restores cut off
+// halfway): a fresh backup folder for every test function beside the program folder, the clock
+// at a known moment, and archives read back by Info-ZIP's unzip.
+
+#include "maintenance/yedek_al_2012.h"
+#include "tests/support/penceretesti.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace yedektesti {
+
+inline const QDateTime kAn(QDate(2012, 3, 15), QTime(14, 5, 9));
+inline const QString kAdi = QStringLiteral("VLQ7_15032012140509.zip");
+
+// What Info-ZIP's unzip prints for an archive; empty when it cannot read it.
+inline QByteArray unzip(const QStringList &argumanlar)
+{
+    QProcess p;
+    // Names are printed as UTF-8 only under a UTF-8 locale.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral("unzip"), argumanlar);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+// The entries in the archive's own order, as unzip lists them.
+inline QStringList girdilerSirasi(const QString &arsiv)
+{
+    const QByteArray cikti = unzip({QStringLiteral("-Z1"), arsiv});
+    return QString::fromUtf8(cikti).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+inline QStringList girdiler(const QString &arsiv)
+{
+    QStringList adlar = girdilerSirasi(arsiv);
+    if (adlar.isEmpty())
+        return {QStringLiteral("<açılamadı>")};
+    adlar.sort();
+    return adlar;
+}
+
+inline QByteArray girdiIcerigi(const QString &arsiv, const QString &ad)
+{
+    if (!girdilerSirasi(arsiv).contains(ad))
+        return "<yok>";
+    return unzip({QStringLiteral("-p"), arsiv, ad});
+}
+
+inline bool dosyaYaz(const QString &yol, const QByteArray &icerik)
+{
+    QDir().mkpath(QFileInfo(yol).path());
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
+}
+
+inline QByteArray dosyaOku(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+inline QStringList kalintilar(const QString &klasor)
+{
+    return QDir(klasor).entryList({QStringLiteral(".geriyukleme*"), QStringLiteral(".yedek-*")},
+                                  QDir::AllEntries | QDir::Hidden);
+}
+
+} // namespace yedektesti
+
+// The window tests' folder and platform, with the clock at kAn and an empty backup folder.
+class YedekTesti : public PencereTesti
+{
+    Q_OBJECT
+
+protected Q_SLOTS:
+    void init()
+    {
+        PencereTesti::init();
+        if (QTest::currentTestFailed())
+            return;
+        (*m_platform)->fixedNow = yedektesti::kAn;
+        m_hedef = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_hedef->isValid());
+    }
+    void cleanup()
+    {
+        m_platform.reset();
+        m_folder.reset();
+        m_hedef.reset();
+    }
+
+protected:
+    std::unique_ptr<Yedek_Al_2012> pencere() { return std::make_unique<Yedek_Al_2012>(); }
+    void klasorKaydet(const QString &yol)
+    {
+        QVERIFY(m_folder->exec(QStringLiteral("UPDATE Yedek_Adresi SET YedekYolu = ?"), {yol}));
+    }
+
+    // The backup folder the window is pointed at.
+    std::unique_ptr<QTemporaryDir> m_hedef;
+};
