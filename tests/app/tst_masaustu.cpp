@@ -1,13 +1,14 @@
 // The real desktop platform, not the scripted double, and the two programs started as a shop
 // starts them: the sounds on machines that lack what playing needs, Qt's Turkish texts, the
-// set-up without a display, raporla on a report, velostra to its sign-in window and out, and
-// the till's scan and safe exit with the backup on exit.
+// set-up without a display, raporla on a report, and velostra to its sign-in window and out.
+// The till's scan and safe exit with the backup on exit are in tst_masaustu_kasa.
 
 #include "platform/ceviriler.h"
 #include "platform/masaustu.h"
 #include "platform/scripted.h"
 #include "previewer/sayfaayarlaripenceresi.h"
 #include "report/raporcikti.h"
+#include "tests/app/masaustutesti.h"
 #include "tests/support/testfolder.h"
 
 #include <QAbstractItemView>
@@ -35,60 +36,9 @@
 #include <QTest>
 #include <QTranslator>
 
+using namespace masaustutesti;
+
 namespace {
-
-struct Sonuc
-{
-    bool normalBitti = false; // ended by itself, neither killed by a signal nor timed out
-    int cikisKodu = -1;
-    QString cikti;
-};
-
-Sonuc calistir(const QString &program, const QStringList &argumanlar, const QProcessEnvironment &ortam,
-               int sureMs = 60000)
-{
-    QProcess p;
-    p.setProcessEnvironment(ortam);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program, argumanlar);
-    Sonuc s;
-    if (!p.waitForFinished(sureMs)) {
-        p.kill();
-        p.waitForFinished();
-        return s;
-    }
-    s.normalBitti = p.exitStatus() == QProcess::NormalExit;
-    s.cikisKodu = p.exitCode();
-    s.cikti = QString::fromUtf8(p.readAllStandardOutput());
-    return s;
-}
-
-// The environment of this test with the given variables set ("NAME=value") and those named
-// with a trailing "=" removed.
-QProcessEnvironment ortamla(const QStringList &degisiklikler)
-{
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    for (const QString &d : degisiklikler) {
-        const qsizetype esit = d.indexOf(QLatin1Char('='));
-        if (esit == d.size() - 1)
-            ortam.remove(d.left(esit));
-        else
-            ortam.insert(d.left(esit), d.mid(esit + 1));
-    }
-    return ortam;
-}
-
-QByteArray oku(const QString &yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool yaz(const QString &yol, const QByteArray &icerik)
-{
-    QFile f(yol);
-    return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
-}
 
 // Marks every text that passes through Qt's translation, so the English pass knows which shown
 // texts are Qt's own (and not the program's or the user's data).
@@ -206,15 +156,12 @@ private Q_SLOTS:
     void raporlaRaporuAcar();
     void velostraGiristenCikar_data();
     void velostraGiristenCikar();
-    void kasaOkutupYedekleyipCikar_data();
-    void kasaOkutupYedekleyipCikar();
 
 private:
-    // Machines that lack something a sound could need, as variables of the environment.
-    void makineler();
-
     QTemporaryDir m_klasor;
     QStringList m_sesler;
+    // A program folder as `velostra --kur` lays it out, with the sounds: velostra starts on copies.
+    QString m_kurulu;
     // Each standard dialog's texts as Qt shows them before any translation is installed.
     QMap<QString, QStringList> m_ingilizce;
 };
@@ -229,6 +176,14 @@ void TestMasaustu::initTestCase()
     // The program folder the build laid out has every sound the till plays.
     for (const char *ses : {"true.ses", "false.ses", "tik.ses", "tus.ses", "kasa.ses", "close.ses"})
         QVERIFY2(m_sesler.contains(kaynak.filePath(QString::fromLatin1(ses))), ses);
+    m_kurulu = m_klasor.filePath(QStringLiteral("kurulu"));
+    QVERIFY(QDir().mkpath(m_kurulu));
+    for (const QString &ses : std::as_const(m_sesler))
+        QVERIFY(QFile::copy(ses, QDir(m_kurulu).filePath(QFileInfo(ses).fileName())));
+    const Sonuc kurulum = calistir(
+        QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--kur")},
+        ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + m_kurulu}));
+    QCOMPARE(kurulum.cikisKodu, 0);
 
     // A file with a known date for the file dialog's list.
     const QString dosya = m_klasor.filePath(QStringLiteral("dialog/VLQ7_14122023.zip"));
@@ -251,24 +206,9 @@ void TestMasaustu::initTestCase()
     QCoreApplication::removeTranslator(&isaretleyici);
 }
 
-void TestMasaustu::makineler()
-{
-    QTest::addColumn<QStringList>("ortam");
-    const QString bos = m_klasor.filePath(QStringLiteral("bos"));
-    QTest::newRow("bu makine") << QStringList();
-    // What a bare machine lacks when only the required packages are installed: no GStreamer
-    // plugins at all (a media player built on it takes the process down).
-    QTest::newRow("GStreamer eklentisi yok") << QStringList{
-        QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0=") + bos, QStringLiteral("GST_PLUGIN_PATH_1_0=") + bos,
-        QStringLiteral("GST_REGISTRY_1_0=") + bos + QStringLiteral("/kayit.bin")};
-    QTest::newRow("Qt ortam arka ucu yok") << QStringList{QStringLiteral("QT_MEDIA_BACKEND=yok")};
-    QTest::newRow("ses sunucusu yok")
-        << QStringList{QStringLiteral("PULSE_SERVER=unix:") + bos + QStringLiteral("/yok")};
-}
-
 void TestMasaustu::sesCalmakProgramiDusurmez_data()
 {
-    makineler();
+    makineler(m_klasor.filePath(QStringLiteral("bos")));
 }
 
 void TestMasaustu::sesCalmakProgramiDusurmez()
@@ -455,7 +395,7 @@ void TestMasaustu::raporlaRaporuAcar()
 
 void TestMasaustu::velostraGiristenCikar_data()
 {
-    makineler();
+    makineler(m_klasor.filePath(QStringLiteral("bos")));
 }
 
 void TestMasaustu::velostraGiristenCikar()
@@ -465,40 +405,14 @@ void TestMasaustu::velostraGiristenCikar()
     QFETCH(QStringList, ortam);
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
-    for (const QString &ses : std::as_const(m_sesler))
-        QVERIFY(QFile::copy(ses, klasor.filePath(QFileInfo(ses).fileName())));
+    const QDir kurulu(m_kurulu);
+    for (const QString &ad : kurulu.entryList(QDir::Files))
+        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
     ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("VELOSTRA_HOME=") + klasor.path();
-    Sonuc s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--kur")}, ortamla(ortam));
-    QCOMPARE(s.cikisKodu, 0);
-    s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortamla(ortam));
+    const Sonuc s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortamla(ortam));
     QVERIFY2(s.normalBitti, "velostra did not leave the sign-in window by itself");
     QCOMPARE(s.cikisKodu, 0);
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
-}
-
-void TestMasaustu::kasaOkutupYedekleyipCikar_data()
-{
-    makineler();
-}
-
-void TestMasaustu::kasaOkutupYedekleyipCikar()
-{
-    // The till on the real platform: a scan plays its sound or stays silent, and the safe exit
-    // ends the program with code 0 after the backup on exit.
-    QFETCH(QStringList, ortam);
-    TestFolder klasor; // its VELOSTRA_HOME reaches the child too
-    QVERIFY(klasor.isValid());
-    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("10,00"));
-    QTemporaryDir hedef;
-    QVERIFY(hedef.isValid());
-    QVERIFY(klasor.exec(QStringLiteral("UPDATE Yedek_Adresi SET YedekYolu = ?"), {hedef.path()}));
-    QVERIFY(yaz(klasor.file(QStringLiteral("yedek.oto")), {}));
-    ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen");
-    const Sonuc s = calistir(QStringLiteral(KASA_DENE), {QStringLiteral("8690001")}, ortamla(ortam));
-    QVERIFY2(s.normalBitti, "the till did not end by itself");
-    QCOMPARE(s.cikti.trimmed().split(QLatin1Char('\n')), QStringList({"satır: 1", "satır: 0"}));
-    QCOMPARE(s.cikisKodu, 0);
-    QCOMPARE(QDir(hedef.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 1);
 }
 
 QTEST_MAIN(TestMasaustu)
