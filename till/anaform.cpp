@@ -445,11 +445,7 @@ bool anaform::keyPreview(QKeyEvent *event)
 
 void anaform::listeyeCiftTiklandi()
 {
-    if (!hakVar(&Haklar::degistir)) {
-        platform::box(this, QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), kUyari, platform::Icon::Critical);
-        return;
-    }
-    fiyatdegistir_Click();
+    duzenlemeyiAc(m_oturum->FiyatDegistir(true));
 }
 
 bool anaform::eventFilter(QObject *watched, QEvent *event)
@@ -561,12 +557,8 @@ void anaform::aktar_Click()
 
 void anaform::DUZSATISYAP()
 {
-    if (Text1->text().isEmpty()) {
-        platform::box(this, QStringLiteral("LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN"), kUyari,
-                      platform::Icon::Critical);
-        Text1->setFocus();
+    if (!adimiGoster(m_oturum->kodGirildi(Text1->text())))
         return;
-    }
     if (Decimal::parseOrZero(miktartxt->text()).isZero())
         miktartxt->setText(QStringLiteral("1"));
     if (iskontotxt->text().isEmpty())
@@ -736,13 +728,17 @@ void anaform::BekletismisSatisVarmi()
 
 void anaform::fiyatdegistir_Click()
 {
-    if (!hakVar(&Haklar::degistir))
+    duzenlemeyiAc(m_oturum->FiyatDegistir(false));
+}
+
+void anaform::duzenlemeyiAc(const satis::Adim &adim)
+{
+    if (adim.sonuc == satis::Adim::Sonuc::Yetkisiz) {
+        adimiGoster(adim);
         return;
+    }
     setDefaultButton(Picture9->Button72);
-    if (sepet().bos()) {
-        platform::box(this, QStringLiteral("LİSTEDE İŞLEM YOK."), QStringLiteral("İşlem Yok"),
-                      platform::Icon::Critical);
-        Text1->setFocus();
+    if (!adimiGoster(adim)) {
         setDefaultButton(aktar);
         return;
     }

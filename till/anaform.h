@@ -207,6 +207,8 @@ private:
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
     void listeyeCiftTiklandi();
+    // Opens the line-edit panel after the session's check.
+    void duzenlemeyiAc(const satis::Adim &adim);
     void urunGorseliGoster();
     void kritikStokListesiniAc();
 

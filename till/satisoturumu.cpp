@@ -74,6 +74,31 @@ GirisSonucu SatisOturumu::KGSATIS(const QString &kod, const GirisBilgisi &giris)
     return m_sepet.RaporYukle(kod, sepetkayit::KodVArmiKG(m_vb, Sepet::urunAnahtari(kod)), giris);
 }
 
+Adim SatisOturumu::kodGirildi(const QString &kod) const
+{
+    if (kod.isEmpty())
+        return reddet(QStringLiteral("LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN"), kUyari,
+                      platform::Icon::Critical, true);
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line edits
+
+Adim SatisOturumu::FiyatDegistir(bool ciftTiklama) const
+{
+    if (!hakVar(&Haklar::degistir)) {
+        Adim a = yetkisiz();
+        if (ciftTiklama)
+            a.kutu = Uyari(QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), kUyari, platform::Icon::Critical);
+        return a;
+    }
+    if (m_sepet.bos())
+        return reddet(QStringLiteral("LİSTEDE İŞLEM YOK."), QStringLiteral("İşlem Yok"),
+                      platform::Icon::Critical, true);
+    return {};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Held basket
 

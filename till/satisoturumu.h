@@ -22,7 +22,7 @@ struct Adim
 {
     enum class Sonuc {
         Yapildi,     // done: the window shows the new basket
-        Yetkisiz,    // the user lacks the right: nothing happens and nothing is shown
+        Yetkisiz,    // the user lacks the right: nothing happens (a box, when there is one, says so)
         Reddedildi,  // nothing happened: the box says why
         KayitHatasi, // the write failed: the box says so and the basket is as it was
     };
@@ -110,6 +110,13 @@ public:
     // The plain and the weighed line steps over the product rows of the code.
     GirisSonucu DUZSATIS(const QString &kod, const GirisBilgisi &giris);
     GirisSonucu KGSATIS(const QString &kod, const GirisBilgisi &giris);
+    // Before a plain code is looked up: refused when the barcode box is empty.
+    Adim kodGirildi(const QString &kod) const;
+
+    // --- line edits ----------------------------------------------------------------------
+    // Opening the line-edit panel (a double-click on the list says when the right is missing);
+    // refused with an empty basket.
+    Adim FiyatDegistir(bool ciftTiklama) const;
 
     // --- held basket -------------------------------------------------------------------------
     // Moves the basket into BEKLET; one basket can be held.

@@ -1,6 +1,6 @@
-// The till's steps without a window: hold and take back, the basket on the way out, deleting a
-// line and clearing, the payment and the completed sale, the function keys. What the steps
-// store is read back by SQL.
+// The till's steps without a window: hold and take back, the basket on the way out, opening the
+// line edits, deleting a line and clearing, the payment and the completed sale, the function keys. What the
+// steps store is read back by SQL.
 
 #include "data/veribaglanti.h"
 #include "tests/support/testfolder.h"
@@ -121,6 +121,8 @@ private Q_SLOTS:
     void bekleyenDurumu();
     void cikistaSepet_data();
     void cikistaSepet();
+    void acilislar_data();
+    void acilislar();
     void silVeTemizle_data();
     void silVeTemizle();
     void satis_data();
@@ -300,6 +302,52 @@ void TestSatisOturumu::cikistaSepet()
         QCOMPARE(k.satirlar(QStringLiteral("KAYITDISI")), ekrandaki);
     // Once the program may end, the basket is empty (held or voided); else it stays.
     QCOMPARE(k.oturum->sepet().bos(), bitebilir);
+}
+
+void TestSatisOturumu::acilislar_data()
+{
+    QTest::addColumn<QString>("adim"); // the line-edit panel by its button or a double-click; a code's entry
+    QTest::addColumn<QStringList>("sepette");
+    QTest::addColumn<bool>("hak");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<Adim::Sonuc>("sonuc");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<bool>("barkodaDon");
+
+    using S = Adim::Sonuc;
+    const QStringList a{"A"};
+    QTest::newRow("edit") << "degistir" << a << true << "" << S::Yapildi << "" << false;
+    QTest::newRow("edit an empty basket")
+        << "degistir" << QStringList{} << true << "" << S::Reddedildi << "LİSTEDE İŞLEM YOK." << true;
+    QTest::newRow("edit without the right") << "degistir" << a << false << "" << S::Yetkisiz << "" << false;
+    QTest::newRow("double-click") << "cift" << a << true << "" << S::Yapildi << "" << false;
+    QTest::newRow("double-click on an empty basket")
+        << "cift" << QStringList{} << true << "" << S::Reddedildi << "LİSTEDE İŞLEM YOK." << true;
+    QTest::newRow("double-click without the right")
+        << "cift" << a << false << "" << S::Yetkisiz << "BU İŞLEM İÇİN YETKİNİZ YOK." << false;
+    QTest::newRow("a code") << "kod" << QStringList{} << false << "A" << S::Yapildi << "" << false;
+    QTest::newRow("no code") << "kod" << QStringList{} << true << "" << S::Reddedildi
+                             << "LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN" << true;
+}
+
+void TestSatisOturumu::acilislar()
+{
+    QFETCH(QString, adim);
+    QFETCH(QStringList, sepette);
+    QFETCH(bool, hak);
+    QFETCH(QString, kod);
+    Kasa k;
+    Haklar haklar = Haklar::tumu();
+    haklar.degistir = hak;
+    k.oturum->setHaklar(haklar);
+    k.okut(sepette);
+    const Adim a = adim == QLatin1String("kod") ? k.oturum->kodGirildi(kod)
+                                                : k.oturum->FiyatDegistir(adim == QLatin1String("cift"));
+    QTEST(a.sonuc, "sonuc");
+    QTEST(a.kutu.mesaj, "kutu");
+    QTEST(a.barkodaDon, "barkodaDon");
+    // The basket stays as it was.
+    QCOMPARE(k.sepettekiler(), sepette);
 }
 
 void TestSatisOturumu::silVeTemizle_data()
