@@ -629,12 +629,14 @@ void TestSatisOturumu::tuslar()
     QFETCH(bool, hakTam);
     QFETCH(bool, miktarKutusunda);
     QFETCH(bool, barkodKutusundaKod);
-    Kasa k;
+    // The keys read nothing: a connection that never opens does.
+    VeriBaglanti vb;
+    SatisOturumu oturum(vb);
     Haklar haklar = Haklar::tumu();
     haklar.degistir = hakTam;
-    k.oturum->setHaklar(haklar);
-    QCOMPARE(k.oturum->fonksiyonTuslariAcik(), hakTam);
-    const TusKarari karar = k.oturum->tusKarari(tus, degistirici, miktarKutusunda, barkodKutusundaKod);
+    oturum.setHaklar(haklar);
+    QCOMPARE(oturum.fonksiyonTuslariAcik(), hakTam);
+    const TusKarari karar = oturum.tusKarari(tus, degistirici, miktarKutusunda, barkodKutusundaKod);
     QTEST(karar.is, "is");
     QTEST(karar.aktar, "aktar");
     QTEST(karar.miktariDuzelt, "miktariDuzelt");
