@@ -3,7 +3,8 @@
 // Beside each, its baseline in the same run: the window's own statements through SQLCipher alone
 // on the same file (the same key, the page size of the file, the program's functions), connection
 // opened beforehand: the listed keys in name order, the totals, and the rows of the first screen.
-// The benchmark stops when a baseline lists another number of products.
+// The file is made by the program's set-up, so it holds the index the totals are read from. The
+// benchmark stops when a baseline lists another number of products or other totals.
 // Run: ./bench/bench_urunler [products]
 
 #include "bench/benchutil.h"
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTreeView>
+
+#include <cstring>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -47,6 +50,34 @@ void urunleriYaz(TestFolder &folder, int sayi)
              i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")});
     }
     islem.commit();
+}
+
+// The four totals as the window shows them, from the totals statement's sums.
+QStringList toplamMetinleri(sqlite3 *db, const char *kosul, const QVariantList &degerler)
+{
+    QStringList metinler;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql =
+        QByteArray("SELECT kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") + kosul;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return metinler;
+    const QByteArray desen = degerler.isEmpty() ? QByteArray() : degerler.first().toString().toUtf8();
+    if (!degerler.isEmpty())
+        sqlite3_bind_text(st, 1, desen.constData(), int(desen.size()), SQLITE_TRANSIENT);
+    sqlfunctions::KesinToplamlar t;
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_bytes(st, 0) == int(sizeof t)) {
+        memcpy(static_cast<void *>(&t), sqlite3_column_blob(st, 0), sizeof t);
+        for (const DecimalSum &toplam : {t.alis, t.satis, t.stokAlis, t.stokSatis})
+            metinler.append(toplam.overflowed() ? QStringLiteral("ÇOK BÜYÜK") : toplam.toMoneyText());
+    }
+    sqlite3_finalize(st);
+    return metinler;
+}
+
+// The totals the window shows.
+QStringList penceredekiToplamlar(const urunler &pencere)
+{
+    return {pencere.aft->text(), pencere.sft->text(), pencere.saft->text(), pencere.ssft->text()};
 }
 
 // The window's statements for one filter through SQLCipher alone: the listed keys in name order
@@ -91,6 +122,16 @@ qint64 tabanListe(sqlite3 *db, const char *kosul, const QString &desen, bool ada
     return qint64(liste.size());
 }
 
+// The bench stops when the window's totals are not the baseline's.
+void ayniToplamlar(const QString &ne, const QStringList &program, const QStringList &taban)
+{
+    if (program == taban)
+        return;
+    QTextStream(stderr) << ne << ": the window shows the totals " << program.join(QLatin1String(" / "))
+                        << ", the baseline gives " << taban.join(QLatin1String(" / ")) << Qt::endl;
+    std::exit(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -107,11 +148,13 @@ int main(int argc, char *argv[])
     // Opening: the window made (connection, first list of every product, totals, groups, colour),
     // shown and painted.
     int listelenen = 0;
+    QStringList toplamlar;
     const double acilis = medianMilliseconds(7, [&] {
         urunler pencere;
         pencere.show();
         pencere.repaint();
         listelenen = pencere.csayi->text().toInt();
+        toplamlar = penceredekiToplamlar(pencere);
     });
     qint64 tabanSayi = 0;
     const double acilisTaban = medianMilliseconds(7, [&] {
@@ -120,6 +163,7 @@ int main(int argc, char *argv[])
         tabanSayi = tabanListe(taban, "(barkod IS NOT NULL)", QString(), false);
     });
     olcek::ayniSayi(QStringLiteral("opening"), listelenen, tabanSayi);
+    ayniToplamlar(QStringLiteral("opening"), toplamlar, toplamMetinleri(taban, "(barkod IS NOT NULL)", {}));
     olcek::satir(QStringLiteral("product cards opened and painted, %1 products listed with their totals")
                      .arg(listelenen),
                  acilis, QStringLiteral("SQLCipher, the window's statements (keys, totals, first screen)"),
@@ -137,6 +181,8 @@ int main(int argc, char *argv[])
     const double aramaTaban = medianMilliseconds(
         15, [&] { tabanSayi = tabanListe(taban, "(uruncinsi LIKE ?)", QStringLiteral("%ŞEK%"), true); });
     olcek::ayniSayi(QStringLiteral("name search"), pencere.csayi->text().toInt(), tabanSayi);
+    ayniToplamlar(QStringLiteral("name search"), penceredekiToplamlar(pencere),
+                  toplamMetinleri(taban, "(uruncinsi LIKE ?)", {QStringLiteral("%ŞEK%")}));
     olcek::satir(QStringLiteral("3-letter name search \"şek\" to the painted list and totals, %1 listed")
                      .arg(tabanSayi),
                  arama, QStringLiteral("SQLCipher, the window's statements"), aramaTaban,

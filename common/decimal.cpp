@@ -25,6 +25,18 @@ std::int64_t divideRounded(__int128 numerator, __int128 denominator)
     return static_cast<std::int64_t>(quotientRounded(numerator, denominator));
 }
 
+// quotientRounded for a 64-bit numerator and a positive divisor, without 128-bit division (a
+// sum over every product of a large list divides once per product).
+std::int64_t quotientRounded64(std::int64_t numerator, std::int64_t divisor)
+{
+    const std::uint64_t n = numerator < 0 ? 0 - std::uint64_t(numerator) : std::uint64_t(numerator);
+    const std::uint64_t d = std::uint64_t(divisor);
+    std::uint64_t q = n / d;
+    if ((n % d) * 2 >= d)
+        ++q;
+    return numerator < 0 ? -std::int64_t(q) : std::int64_t(q);
+}
+
 QString groupThousands(const QString &digits)
 {
     QString out;
@@ -49,8 +61,9 @@ std::optional<Decimal> Decimal::parse(QStringView text)
         negative = text.front() == QLatin1Char('-');
         text = text.mid(1).trimmed();
     }
-    __int128 whole = 0;
-    __int128 fraction = 0;
+    // The whole part stays below 2^62 / Scale and at most 18 decimals are read: both fit 64 bits.
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
     int fractionDigits = 0;
     bool seenComma = false;
     bool seenDigit = false;
@@ -81,11 +94,13 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     }
     if (!seenDigit)
         return std::nullopt;
-    __int128 pow = 1;
+    std::int64_t pow = 1;
     for (int i = 0; i < fractionDigits; ++i)
         pow *= 10;
-    const std::int64_t frac = divideRounded(fraction * Scale, pow);
-    const std::int64_t raw = static_cast<std::int64_t>(whole * Scale) + frac;
+    // Up to four decimals scale up exactly; more are rounded.
+    const std::int64_t frac =
+        fractionDigits <= Places ? fraction * (Scale / pow) : divideRounded(__int128(fraction) * Scale, pow);
+    const std::int64_t raw = whole * Scale + frac;
     return Decimal(negative ? -raw : raw);
 }
 
@@ -156,7 +171,11 @@ void DecimalSum::addRaw(__int128 raw)
 void DecimalSum::addProduct(Decimal a, Decimal b)
 {
     // |a × b| < 2^126: the product of two raws fits before it is scaled back.
-    addRaw(quotientRounded(__int128(a.raw()) * b.raw(), Decimal::Scale));
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(a.raw(), b.raw(), &product))
+        addRaw(quotientRounded64(product, Decimal::Scale));
+    else
+        addRaw(quotientRounded(__int128(a.raw()) * b.raw(), Decimal::Scale));
 }
 
 QString DecimalSum::toMoneyText() const

@@ -139,8 +139,19 @@ QStringList surumKritikStok()
                            "WHERE cdbl(stok) < cdbl(kritikstok)")};
 }
 
+// Version 6: the product list's totals read from an index of their own that holds only the
+// columns they sum and the barcode they filter on, less than half of the table's pages; the
+// engine keeps it under every write, the program's or another tool's. Its columns compare as
+// bytes: its order serves no query, and a write keeps it without the Turkish collation.
+QStringList surumUrunToplamlari()
+{
+    return {QStringLiteral("CREATE INDEX URUNLER_toplamlar ON URUNLER (barkod COLLATE BINARY, "
+                           "alfiyat COLLATE BINARY, satfiyat COLLATE BINARY, stok COLLATE BINARY)")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1, surum2, surumMusteriHesap, surumKasa, surumKritikStok};
+constexpr Adim Adimlar[] = {surum1,    surum2,          surumMusteriHesap,
+                            surumKasa, surumKritikStok, surumUrunToplamlari};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void plainTextRoundTrip_data();
     void plainTextRoundTrip();
     void arithmetic();
+    void sumOfProducts_data();
+    void sumOfProducts();
 };
 
 void TestDecimal::parse_data()
@@ -38,6 +40,10 @@ void TestDecimal::parse_data()
     QTest::newRow("negative fifth decimal away from zero") << "-0,00005" << qint64(-1);
     QTest::newRow("15 significant digits") << "12345678901,2345" << qint64(123456789012345);
     QTest::newRow("15 digit whole number") << "123456789012345" << qint64(1234567890123450000);
+    QTest::newRow("sixth decimal decides") << "2,000049999" << qint64(20000);
+    QTest::newRow("eighteen decimals") << "0,999999999999999999" << qint64(10000);
+    QTest::newRow("decimals past eighteen ignored") << "0,0000499999999999999999" << qint64(0);
+    QTest::newRow("thousands points and five decimals") << "1.234,56785" << qint64(12345679);
 }
 
 void TestDecimal::parse()
@@ -134,6 +140,39 @@ void TestDecimal::arithmetic()
     QCOMPARE((Decimal::fromInt(5) / Decimal()).raw(), qint64(0));
     QCOMPARE(Decimal::parse(u"2,5").value().toFixedText(0), QStringLiteral("3"));
     QCOMPARE(Decimal::parse(u"-2,5").value().toFixedText(0), QStringLiteral("-3"));
+}
+
+void TestDecimal::sumOfProducts_data()
+{
+    // A stock value: stock times price summed, each product rounded to four decimals half away
+    // from zero, exact past what 64 bits hold.
+    QTest::addColumn<QStringList>("stoklar");
+    QTest::addColumn<QStringList>("fiyatlar");
+    QTest::addColumn<QString>("toplam");
+    QTest::newRow("money") << QStringList{"10", "1,5", "-1"} << QStringList{"2,50", "1.234,56", "4,99"}
+                           << "1871,85";
+    QTest::newRow("half rounds away from zero")
+        << QStringList{"0,0001", "-0,0001"} << QStringList{"0,5", "0,5"} << "0";
+    QTest::newRow("half of one product") << QStringList{"0,0003"} << QStringList{"0,5"} << "0,0002";
+    QTest::newRow("half of a negative product") << QStringList{"-0,0003"} << QStringList{"0,5"} << "-0,0002";
+    QTest::newRow("below half") << QStringList{"0,0001"} << QStringList{"0,4999"} << "0";
+    QTest::newRow("products past 64 bits")
+        << QStringList{"1.000.000", "-999.999"} << QStringList{"1.000.000,0001", "1.000.000"} << "1000100";
+    QTest::newRow("a product past 64 bits rounding")
+        << QStringList{"1.234.567,8912"} << QStringList{"9.876.543,2109"} << "12193263124226,4899";
+    QTest::newRow("a negative product rounding")
+        << QStringList{"-1.234.567,8915"} << QStringList{"0,0002"} << "-246,9136";
+}
+
+void TestDecimal::sumOfProducts()
+{
+    QFETCH(QStringList, stoklar);
+    QFETCH(QStringList, fiyatlar);
+    QFETCH(QString, toplam);
+    DecimalSum sum;
+    for (int i = 0; i < stoklar.size(); ++i)
+        sum.addProduct(Decimal::parse(stoklar[i]).value(), Decimal::parse(fiyatlar[i]).value());
+    QCOMPARE(sum.toDecimal().value().toPlainText(), toplam);
 }
 
 QTEST_GUILESS_MAIN(TestDecimal)

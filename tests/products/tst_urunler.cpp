@@ -1,5 +1,6 @@
 #include "common/resimdugmesi.h"
 #include "common/tamekran.h"
+#include "data/semasurumu.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void filters();
     void totals();
     void totalsOfHugeValues();
+    void totalsFollowEveryWrite_data();
+    void totalsFollowEveryWrite();
     void redRows();
     void searchNeedsThreeCharacters_data();
     void searchNeedsThreeCharacters();
@@ -283,6 +286,83 @@ void TestUrunler::totalsOfHugeValues()
     QCOMPARE(w->sft->text(), QStringLiteral("460.000.001.000.012,50"));
     QCOMPARE(w->saft->text(), QStringLiteral("8.689.999.913.112.000.029,88"));
     QCOMPARE(w->ssft->text(), QStringLiteral("8.690.460.000.012.000.037,50"));
+}
+
+void TestUrunler::totalsFollowEveryWrite_data()
+{
+    QTest::addColumn<bool>("yukseltilen");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file brought up to date") << true;
+}
+
+void TestUrunler::totalsFollowEveryWrite()
+{
+    // The first list's totals are read from an index of their own, which the engine keeps under
+    // every write: after each write below, made in plain SQL as another tool would make it, they
+    // equal the sums over the stored rows read from the table itself.
+    QFETCH(bool, yukseltilen);
+    if (yukseltilen) {
+        // A file of the version before the index: the program adds it when it starts.
+        QVERIFY(m_folder->exec(QStringLiteral("DROP INDEX URUNLER_toplamlar")));
+        QVERIFY(
+            m_folder->exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() - 1)));
+        QString hata;
+        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    }
+    auto vb = m_folder->connect();
+    const urunkarti::Filtre ilkListe{urunkarti::Arama::Barkod, QString()};
+    const auto satirlardan = [&] {
+        urunkarti::Toplamlar t;
+        for (const QStringList &r :
+             m_folder->rows(QStringLiteral("SELECT alfiyat, satfiyat, stok FROM URUNLER NOT INDEXED "
+                                           "WHERE barkod IS NOT NULL"))) {
+            const std::optional<Decimal> alis = Decimal::parse(r[0]);
+            const std::optional<Decimal> satis = Decimal::parse(r[1]);
+            const std::optional<Decimal> stok = Decimal::parse(r[2]);
+            ++t.sayi;
+            if (alis)
+                t.alis.add(*alis);
+            if (satis)
+                t.satis.add(*satis);
+            if (alis && stok)
+                t.stokAlis.addProduct(*stok, *alis);
+            if (satis && stok)
+                t.stokSatis.addProduct(*stok, *satis);
+        }
+        return t;
+    };
+    const QStringList yazilar{
+        QStringLiteral("UPDATE URUNLER SET stok = '35' WHERE barkod = '8690001000011'"),
+        QStringLiteral(
+            "UPDATE URUNLER SET satfiyat = '199,90', alfiyat = '130' WHERE barkod = '8690001000028'"),
+        QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok) "
+                       "VALUES ('8690001000042', 'ÖRNEK', '1.000,25', '1.250,50', '4,5')"),
+        QStringLiteral("UPDATE URUNLER SET barkod = '8690001000059' WHERE barkod IS NULL"),
+        QStringLiteral("UPDATE URUNLER SET barkod = NULL WHERE barkod = '2900001'"),
+        QStringLiteral("UPDATE URUNLER SET stok = 'yok' WHERE barkod = '8690001000035'"),
+        QStringLiteral("DELETE FROM URUNLER WHERE barkod = '8690001000011'")};
+    for (const QString &yazi : yazilar) {
+        QVERIFY2(m_folder->exec(yazi), qPrintable(yazi));
+        const auto t = urunkarti::toplamlar(*vb, ilkListe);
+        QVERIFY(t);
+        QCOMPARE(t->sayi, m_folder
+                              ->value(QStringLiteral("SELECT count(*) FROM URUNLER NOT INDEXED WHERE "
+                                                     "barkod IS NOT NULL"))
+                              .toLongLong());
+        QVERIFY2(*t == satirlardan(), qPrintable(yazi));
+    }
+    // The window's statement reads the index alone, not the table.
+    const QString plan =
+        m_folder
+            ->rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*), kesin_toplamlar(alfiyat, "
+                                  "satfiyat, stok) FROM URUNLER WHERE ") +
+                   urunkarti::kosul(ilkListe).metin)
+            .value(0)
+            .join(QLatin1Char(' '));
+    QVERIFY2(plan.contains(QLatin1String("COVERING INDEX URUNLER_toplamlar")), qPrintable(plan));
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QString::number(satirlardan().sayi));
+    QCOMPARE(w->ssft->text(), satirlardan().stokSatis.toMoneyText());
 }
 
 void TestUrunler::redRows()
