@@ -146,6 +146,7 @@ bool MariaDbSunucusu::baslat(QString *hata)
 
 void MariaDbSunucusu::durdur()
 {
+    istemciyiKapat();
     if (!m_surec)
         return;
     if (m_surec->state() != QProcess::NotRunning) {
@@ -158,26 +159,57 @@ void MariaDbSunucusu::durdur()
     m_surec.reset();
 }
 
+void MariaDbSunucusu::istemciyiKapat() const
+{
+    if (!m_istemci)
+        return;
+    m_istemci->closeWriteChannel();
+    if (!m_istemci->waitForFinished(10000)) {
+        m_istemci->kill();
+        m_istemci->waitForFinished(10000);
+    }
+    m_istemci.reset();
+}
+
 bool MariaDbSunucusu::sorgu(const QString &sql, QStringList *satirlar, QString *hata) const
 {
-    QProcess istemci;
-    istemci.start(program(QStringLiteral("mariadb")),
-                  {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + soket(),
-                   QStringLiteral("--user=root"), QStringLiteral("--batch"),
-                   QStringLiteral("--skip-column-names"), QStringLiteral("--default-character-set=utf8mb4"),
-                   QString::fromLatin1(Veritabani)});
-    istemci.write(sql.toUtf8());
-    istemci.closeWriteChannel();
-    if (!istemci.waitForFinished(120000) || istemci.exitCode() != 0) {
-        if (hata)
-            *hata = QString::fromUtf8(istemci.readAllStandardError());
-        return false;
+    // One client for every query of the test (a client's start costs tens of milliseconds): each
+    // query is followed by a marker row, and the rows before the marker are the query's. The
+    // client stops at the first failing statement, as a client started per query would; the next
+    // query starts another.
+    static const QByteArray Son = "velostra-istemci-son\n";
+    if (!m_istemci || m_istemci->state() != QProcess::Running) {
+        m_istemci = std::make_unique<QProcess>();
+        m_istemci->start(program(QStringLiteral("mariadb")),
+                         {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + soket(),
+                          QStringLiteral("--user=root"), QStringLiteral("--batch"),
+                          QStringLiteral("--unbuffered"), QStringLiteral("--skip-column-names"),
+                          QStringLiteral("--default-character-set=utf8mb4"),
+                          QString::fromLatin1(Veritabani)});
     }
+    QByteArray komut = sql.toUtf8().trimmed();
+    if (!komut.endsWith(';'))
+        komut += ';';
+    m_istemci->write(komut + "\nSELECT '" + Son.chopped(1) + "';\n");
+    QByteArray cikti;
+    while (!cikti.endsWith(Son)) {
+        if (!m_istemci->waitForReadyRead(120000)) {
+            cikti += m_istemci->readAllStandardOutput();
+            if (cikti.endsWith(Son))
+                break;
+            if (hata)
+                *hata = QString::fromUtf8(m_istemci->readAllStandardError());
+            istemciyiKapat();
+            return false;
+        }
+        cikti += m_istemci->readAllStandardOutput();
+    }
+    cikti.chop(Son.size());
     if (satirlar) {
-        QString cikti = QString::fromUtf8(istemci.readAllStandardOutput());
-        if (cikti.endsWith(QLatin1Char('\n')))
-            cikti.chop(1);
-        *satirlar = cikti.isEmpty() ? QStringList() : cikti.split(QLatin1Char('\n'));
+        QString metin = QString::fromUtf8(cikti);
+        if (metin.endsWith(QLatin1Char('\n')))
+            metin.chop(1);
+        *satirlar = metin.isEmpty() ? QStringList() : metin.split(QLatin1Char('\n'));
     }
     return true;
 }

@@ -5,7 +5,8 @@
 // 3306 as well, when that port is free, for connections that name no port), with one database
 // in latin5 and one user for the program. Nothing of the system's set-up is used; the server is
 // stopped when the object ends. The mariadb command-line client, as the server's root over the
-// socket, is the tests' look from outside at what is stored.
+// socket, is the tests' look from outside at what is stored (one client, started at the first
+// query, for them all).
 
 #include <QProcess>
 #include <QString>
@@ -44,10 +45,13 @@ public:
 
 private:
     QString klasor(const QString &ad) const;
+    void istemciyiKapat() const;
 
     std::unique_ptr<QTemporaryDir> m_dizin;
     std::unique_ptr<QTemporaryDir> m_soketDizini;
     std::unique_ptr<QProcess> m_surec;
+    // The client sorgu() keeps for the queries that follow.
+    mutable std::unique_ptr<QProcess> m_istemci;
     int m_port = 0;
     bool m_varsayilanPort = false;
     bool m_kuruldu = false;
