@@ -11,8 +11,10 @@ the compile database, and reports
      report output, the QtCore helpers or the window toolkit to data/),
   2. rules libraries that reach the window toolkit or the printer (Qt6::Widgets, PrintSupport,
      Multimedia, Charts) or the network (only the exchange-rate feed fetches pages),
-  3. includes of a window library's header from a rules or query file,
-  4. SQL text (SELECT … FROM, INSERT INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER TABLE …,
+  3. libraries of the program (velostra_*) that stand in no layer here, so that a new library is
+     checked from the start,
+  4. includes of a window library's header from a rules or query file,
+  5. SQL text (SELECT … FROM, INSERT INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER TABLE …,
      in any letter case) in a window file.
 It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
@@ -30,6 +32,7 @@ RULES = {
     'velostra_startup_kurallar', 'velostra_maintenance_kurallar', 'velostra_announcements_kurallar',
     'velostra_access', 'velostra_till_core', 'velostra_products_core', 'velostra_kasa',
     'velostra_reports_core', 'velostra_customers_kurallar', 'velostra_chooser_core', 'velostra_renk',
+    'velostra_calismakitabi', 'velostra_sqlite',
 }
 # The report engine and the report output: below the windows, beside data; they print, so they
 # may reach Qt's printer, but no rules library links them.
@@ -41,6 +44,8 @@ WINDOWS = {
     'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama', 'velostra_access_ui',
     'velostra_platform_masaustu', 'velostra_platform_scripted',
 }
+# The tests' own helpers: above everything they test.
+TESTS = {'velostra_testsupport'}
 # What no rules library reaches: the window toolkit, the printer, sound and charts.
 TOOLKIT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Multimedia', 'Qt6::Charts'}
 # The network, for the one rules library that fetches pages.
@@ -196,6 +201,9 @@ def main():
 
     problems = []
     edges = link_graph(build)
+    for lib in sorted(set(edges).union(*edges.values())):
+        if lib.startswith('velostra_') and lib not in RULES | REPORT | WINDOWS | TESTS:
+            problems.append(f'layer: library {lib} stands in no layer (add it to scripts/layers.py)')
     for a, b in FORBIDDEN:
         if b in reaches(edges, a):
             problems.append(f'link: {a} links {b}')

@@ -3,10 +3,13 @@
 comment or a window's text), a window header included by a rules file (resolved as the compiler
 resolves it), and the links a rules library must not have."""
 
+import contextlib
+import io
 import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts'))
 import layers  # noqa: E402
@@ -77,6 +80,55 @@ class Links(unittest.TestCase):
             # The first target that lists a file owns it; what the build generates is no source.
             self.assertEqual(layers.target_files(build), {os.path.join('cash', 'kasarapor.cpp'): 'velostra_cash',
                                                           os.path.join('cash', 'kasarapor.h'): 'velostra_cash'})
+
+
+class WholeCheck(unittest.TestCase):
+    """layers.main() over a build folder as the configure writes it: what it prints and returns."""
+
+    # The program's libraries as they link today (a part of them), and Qt's alias targets.
+    CLEAN = ('velostra_till_core\tvelostra_data\nvelostra_till_core\tQt6::Gui\n'
+             'velostra_data\tvelostra_common\nvelostra_data\tQt6::Gui\nvelostra_common\tQt6::Core\n'
+             'velostra_kasa\tvelostra_calismakitabi\nvelostra_calismakitabi\tQt6::Core\n'
+             'velostra_announcements_kurallar\tQt6::Network\n'
+             'velostra_till\tvelostra_till_core\nvelostra_till\tQt6::Widgets\n'
+             'velostra_testsupport\tQt6::Network\nvelostra_testsupport\tQt6::Widgets\n'
+             'Qt::Widgets\tQt6::Widgets\nQt::Network\tQt6::Network\nQt6::Widgets\tQt6::Gui\n')
+
+    def run_check(self, links):
+        with tempfile.TemporaryDirectory() as build:
+            with open(os.path.join(build, 'velostra-links.tsv'), 'w', encoding='utf-8') as f:
+                f.write(links)
+            open(os.path.join(build, 'velostra-sources.tsv'), 'w').close()
+            with open(os.path.join(build, 'compile_commands.json'), 'w') as f:
+                f.write('[]')
+            out = io.StringIO()
+            with mock.patch.object(sys, 'argv', ['layers.py', build]), contextlib.redirect_stdout(out):
+                rc = layers.main()
+            return rc, out.getvalue().splitlines()
+
+    def test_the_libraries_as_they_are_pass(self):
+        self.assertEqual(self.run_check(self.CLEAN), (0, ['0 problem(s)']))
+
+    def test_a_rules_library_that_links_the_toolkit_or_the_network_fails(self):
+        for extra, expected in [
+                ('velostra_till_core\tQt::Widgets\n', 'link: rules library velostra_till_core links Qt6::Widgets'),
+                ('velostra_calismakitabi\tQt6::PrintSupport\n',
+                 'link: rules library velostra_kasa links Qt6::PrintSupport'),
+                ('velostra_data\tQt::Network\n', 'link: rules library velostra_till_core links Qt6::Network'),
+                ('velostra_data\tQt6::Network\n', 'link: rules library velostra_data links Qt6::Network'),
+                ('velostra_common\tvelostra_raporcikti\n',
+                 'link: rules library velostra_data links velostra_raporcikti'),
+                ('velostra_kasa\tvelostra_till\n', 'link: rules library velostra_kasa links velostra_till')]:
+            with self.subTest(extra=extra):
+                rc, lines = self.run_check(self.CLEAN + extra)
+                self.assertEqual(rc, 1)
+                self.assertIn(expected, lines)
+
+    def test_a_library_in_no_layer_fails(self):
+        rc, lines = self.run_check(self.CLEAN + 'velostra_yeni\tQt6::Core\nvelostra_till\tvelostra_yeni\n')
+        self.assertEqual(rc, 1)
+        self.assertEqual(lines, ['layer: library velostra_yeni stands in no layer (add it to scripts/layers.py)',
+                                 '1 problem(s)'])
 
 
 if __name__ == '__main__':
