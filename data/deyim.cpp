@@ -8,12 +8,17 @@
 
 Deyim::Deyim(VeriBaglanti &vb, const QString &sql)
 {
-    hazirla(vb, sql.toUtf8());
+    hazirla(vb.handle(), sql.toUtf8());
 }
 
 Deyim::Deyim(VeriBaglanti &vb, const char *sql)
 {
-    hazirla(vb, QByteArray(sql));
+    hazirla(vb.handle(), QByteArray(sql));
+}
+
+Deyim::Deyim(sqlite3 *db, const QByteArray &sql)
+{
+    hazirla(db, sql);
 }
 
 Deyim::~Deyim()
@@ -21,9 +26,9 @@ Deyim::~Deyim()
     sqlite3_finalize(m_st);
 }
 
-void Deyim::hazirla(VeriBaglanti &vb, const QByteArray &sql)
+void Deyim::hazirla(sqlite3 *db, const QByteArray &sql)
 {
-    m_db = vb.handle();
+    m_db = db;
     if (!m_db) {
         m_kod = SQLITE_MISUSE;
         m_hata = vthata::baglantiYok();

@@ -13,6 +13,7 @@
 //     if (!d.basarili())
 //         return d.hata();
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -29,6 +30,9 @@ public:
     // the engine refuses, leaves it unprepared with the reason in hata().
     Deyim(VeriBaglanti &vb, const QString &sql);
     Deyim(VeriBaglanti &vb, const char *sql);
+    // The same on a connection to a database file opened for whole-file work (vtdosyasi), which
+    // stays open while the statement lives.
+    Deyim(sqlite3 *db, const QByteArray &sql);
     ~Deyim();
     Deyim(const Deyim &) = delete;
     Deyim &operator=(const Deyim &) = delete;
@@ -66,7 +70,7 @@ public:
     QString hata() const { return m_hata; }
 
 private:
-    void hazirla(VeriBaglanti &vb, const QByteArray &sql);
+    void hazirla(sqlite3 *db, const QByteArray &sql);
     bool basarisiz(int kod);
 
     sqlite3 *m_db = nullptr;

@@ -217,6 +217,21 @@ bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<
     return false;
 }
 
+bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden)
+{
+    auto hata = [&](int rc) {
+        if (neden)
+            *neden = vthata::metin(rc, QString::fromUtf8(sqlite3_errmsg(hedef)));
+        return false;
+    };
+    sqlite3_backup *yedek = sqlite3_backup_init(hedef, "main", kaynak, "main");
+    if (!yedek)
+        return hata(sqlite3_errcode(hedef));
+    const int rc = sqlite3_backup_step(yedek, -1);
+    sqlite3_backup_finish(yedek);
+    return rc == SQLITE_DONE || hata(rc);
+}
+
 bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden)
 {
     Baglanti k = ac(kaynak, anahtar, neden);

@@ -60,6 +60,10 @@ bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef
 // hedef. adimda runs after each step of a few hundred pages (tests stop the process there).
 bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<void()> &adimda = {});
 
+// The same in one step, giving up at once (no wait) when hedef is busy or locked: the
+// compaction puts its copy in place of the file only while no other till holds the file.
+bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden);
+
 // PRAGMA integrity_check says "ok".
 bool saglam(sqlite3 *db, QString *neden);
 // Every one of the tables exists in the database (names compared without regard to case).

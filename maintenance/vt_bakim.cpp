@@ -2,6 +2,7 @@
 
 #include "common/dosyakilidi.h"
 #include "common/ozeldosya.h"
+#include "data/deyim.h"
 #include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
@@ -9,8 +10,6 @@
 
 #include <QFile>
 #include <QStringList>
-
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -28,97 +27,63 @@ void adim(const QString &ad)
 
 const char *const kKopyaGunlukleri[] = {"-journal", "-wal", "-shm"};
 
-class Baglanti
+// Opens an existing file with its password; null with the reason on failure.
+vtdosyasi::Baglanti ac(const QString &path, const QString &password, QString *error)
 {
-public:
-    ~Baglanti() { sqlite3_close_v2(db); }
-    sqlite3 *db = nullptr;
-};
-
-QString hataMetni(sqlite3 *db, int rc)
-{
-    return vthata::metin(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
-}
-
-// Opens an existing file with its password; false with the reason on failure.
-bool ac(Baglanti &b, const QString &path, const QString &password, QString *error)
-{
-    b.db = vtdosyasi::sifreliAc(path, password, false, error);
-    if (!b.db)
-        return false;
+    vtdosyasi::Baglanti b(vtdosyasi::sifreliAc(path, password, false, error));
     // The schema's own collations and functions, needed to rebuild its indexes.
-    if (!sqlfunctions::registerAll(b.db)) {
-        *error = hataMetni(b.db, SQLITE_ERROR);
-        return false;
+    if (b && !sqlfunctions::registerAll(b.get())) {
+        *error = vthata::metin(b.get());
+        b.reset();
     }
-    return true;
+    return b;
 }
 
 bool calistir(sqlite3 *db, const char *sql, const QStringList &params, QString *error)
 {
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    QList<QByteArray> tut;
-    for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) {
-        tut.append(params[i].toUtf8());
-        rc = sqlite3_bind_text(st, i + 1, tut.last().constData(), tut.last().size(), SQLITE_TRANSIENT);
-    }
-    if (rc == SQLITE_OK) {
-        do
-            rc = sqlite3_step(st);
-        while (rc == SQLITE_ROW);
-    }
-    if (rc != SQLITE_DONE)
-        *error = hataMetni(db, rc);
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+    Deyim d(db, sql);
+    if (d.bagla(QVariantList(params.cbegin(), params.cend())) && d.calistir())
+        return true;
+    *error = d.hata();
+    return false;
 }
 
 // Every table with its row count, as "name=count".
 bool sayimlar(sqlite3 *db, QStringList *out, QString *error)
 {
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1,
-                                &st, nullptr);
     QStringList tablolar;
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            tablolar.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        *error = hataMetni(db, rc);
-        return false;
-    }
-    for (const QString &t : tablolar) {
-        const QByteArray sql = "SELECT count(*) FROM \"" +
-                               QString(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")).toUtf8() + '"';
-        rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-            out->append(t + QLatin1Char('=') + QString::number(sqlite3_column_int64(st, 0)));
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) {
-            *error = hataMetni(db, rc);
+    {
+        Deyim d(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (d.sonraki())
+            tablolar.append(d.metin(0));
+        if (!d.basarili()) {
+            *error = d.hata();
             return false;
         }
+    }
+    for (const QString &t : tablolar) {
+        Deyim d(db, "SELECT count(*) FROM \"" +
+                        QString(t).replace(QLatin1Char('"'), QStringLiteral("\"\"")).toUtf8() + '"');
+        if (!d.sonraki()) {
+            *error = d.basarili() ? vthata::metin(db) : d.hata();
+            return false;
+        }
+        out->append(t + QLatin1Char('=') + QString::number(d.tamsayi(0)));
     }
     return true;
 }
 
 bool saglam(sqlite3 *db, QString *error)
 {
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-    QString sonuc;
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        sonuc = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
+    Deyim d(db, "PRAGMA integrity_check");
+    const QString sonuc = d.sonraki() ? d.metin(0) : QString();
     if (sonuc == QLatin1String("ok"))
         return true;
-    *error = sonuc.isEmpty() ? hataMetni(db, rc)
-                             : QStringLiteral("VERİ TABANI DENETİMDEN GEÇMEDİ, DOSYA OLDUĞU GİBİ BIRAKILDI. "
-                                              "SON YEDEĞİ GERİ YÜKLEYİN.\nTeknik bilgi: ") +
-                                   sonuc;
+    *error = !sonuc.isEmpty() ? QStringLiteral("VERİ TABANI DENETİMDEN GEÇMEDİ, DOSYA OLDUĞU GİBİ BIRAKILDI. "
+                                               "SON YEDEĞİ GERİ YÜKLEYİN.\nTeknik bilgi: ") +
+                                    sonuc
+             : d.basarili() ? vthata::metin(db)
+                            : d.hata();
     return false;
 }
 
@@ -145,15 +110,11 @@ struct Baslik
 
 qint64 pragmaDegeri(sqlite3 *db, const QByteArray &sql, QString *error)
 {
-    sqlite3_stmt *st = nullptr;
-    qint64 deger = -1;
-    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        deger = sqlite3_column_int64(st, 0);
-    else
-        *error = hataMetni(db, rc);
-    sqlite3_finalize(st);
-    return deger;
+    Deyim d(db, sql);
+    if (d.sonraki())
+        return d.tamsayi(0);
+    *error = d.basarili() ? vthata::metin(db) : d.hata();
+    return -1;
 }
 
 // The header values of a database of the connection ("main" or an attached one).
@@ -187,13 +148,13 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         return false;
     }
 
-    Baglanti kaynak;
-    if (!ac(kaynak, path, password, error))
+    const vtdosyasi::Baglanti kaynak = ac(path, password, error);
+    if (!kaynak)
         return false;
     const bool sifreli = !password.isEmpty();
     QStringList once;
     Baslik baslik;
-    if (!sayimlar(kaynak.db, &once, error) || !basligiOku(kaynak.db, "main", sifreli, &baslik, error))
+    if (!sayimlar(kaynak.get(), &once, error) || !basligiOku(kaynak.get(), "main", sifreli, &baslik, error))
         return false;
 
     // 1. The compacted copy, keyed with the same password. The file's connection never
@@ -202,21 +163,21 @@ bool sikistir(const QString &path, const QString &password, QString *error)
     if (!ozeldosya::olustur(kopya, error))
         return false;
     const DosyaKilidi kilit(kopya);
-    if (!calistir(kaynak.db, "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
+    if (!calistir(kaynak.get(), "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
         return false;
     // The copy keeps the file's page size (whatever the file has), so backups of the file still
     // restore into it, and the header values the export leaves behind are set by hand.
     auto kopyaya = [&](const char *ad, qint64 deger) {
         const QByteArray sql = QByteArray("PRAGMA sikistirilmis.") + ad + " = " + QByteArray::number(deger);
-        return calistir(kaynak.db, sql.constData(), {}, error);
+        return calistir(kaynak.get(), sql.constData(), {}, error);
     };
     const bool aktarildi = kopyaya(sifreli ? "cipher_page_size" : "page_size", baslik.sayfa) &&
                            kopyaya("auto_vacuum", baslik.autoVacuum) &&
-                           calistir(kaynak.db, "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
+                           calistir(kaynak.get(), "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
                            kopyaya("user_version", baslik.userVersion) &&
                            kopyaya("application_id", baslik.applicationId);
     QString yoksay;
-    calistir(kaynak.db, "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
+    calistir(kaynak.get(), "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
     bool tamam = aktarildi;
     // Every count and header value must match before the copy takes the file's place, and after.
     auto ayniMi = [&](sqlite3 *db, const QString &ne) {
@@ -239,34 +200,22 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         adim(QStringLiteral("kopyaYazildi"));
     // 2. The copy must open with the password, be sound and hold every row and header value.
     if (tamam) {
-        Baglanti yeni;
-        tamam = ac(yeni, kopya, password, error) &&
-                ayniMi(yeni.db, QStringLiteral("SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ TABANI "
-                                               "OLDUĞU GİBİ BIRAKILDI."));
+        const vtdosyasi::Baglanti yeni = ac(kopya, password, error);
+        tamam =
+            yeni && ayniMi(yeni.get(), QStringLiteral("SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ "
+                                                      "TABANI OLDUĞU GİBİ BIRAKILDI."));
 
         // 3. The copy's pages in place of the file's, in one write transaction of the file.
-        if (tamam) {
-            sqlite3_backup *yedek = sqlite3_backup_init(kaynak.db, "main", yeni.db, "main");
-            if (!yedek) {
-                *error = hataMetni(kaynak.db, sqlite3_errcode(kaynak.db));
-                tamam = false;
-            } else {
-                const int rc = sqlite3_backup_step(yedek, -1);
-                sqlite3_backup_finish(yedek);
-                if (rc != SQLITE_DONE) {
-                    *error = hataMetni(kaynak.db, rc);
-                    tamam = false;
-                }
-            }
-        }
+        if (tamam)
+            tamam = vtdosyasi::tekAdimdaAktar(yeni.get(), kaynak.get(), error);
     }
     if (tamam)
-        tamam = ayniMi(kaynak.db, QStringLiteral("SIKIŞTIRILAN VERİ TABANI DENETİMDEN GEÇMEDİ; SON YEDEĞİ "
-                                                 "GERİ YÜKLEYİN."));
+        tamam = ayniMi(kaynak.get(), QStringLiteral("SIKIŞTIRILAN VERİ TABANI DENETİMDEN GEÇMEDİ; SON YEDEĞİ "
+                                                    "GERİ YÜKLEYİN."));
     // The compacted pages sit in the write-ahead log until it is merged into the file: only then
     // does the file shrink, and the log is emptied rather than left to grow.
     if (tamam)
-        tamam = vtdosyasi::gunluguBosalt(kaynak.db, error);
+        tamam = vtdosyasi::gunluguBosalt(kaynak.get(), error);
     QFile::remove(kopya);
     for (const char *ek : kKopyaGunlukleri)
         QFile::remove(kopya + QLatin1String(ek));
