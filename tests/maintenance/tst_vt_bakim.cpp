@@ -113,11 +113,14 @@ void TestVtBakim::folderPart()
 
 void TestVtBakim::compactionKeepsEveryRow()
 {
-    // Enough deleted rows that the freed pages outweigh the schema's own (a page per table and index).
+    // Enough deleted rows that the freed pages outweigh the schema's own (a page per table and index),
+    // written in one transaction.
+    QVERIFY(m_folder->exec(QStringLiteral("BEGIN")));
     for (int i = 0; i < 3000; ++i)
         m_folder->addProduct(QStringLiteral("869%1").arg(i, 6, 10, QLatin1Char('0')),
                              QStringLiteral("ÜRÜN %1 ").arg(i) + QString(200, QLatin1Char('x')),
                              QStringLiteral("1,50"));
+    QVERIFY(m_folder->exec(QStringLiteral("COMMIT")));
     QVERIFY(
         m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE CAST(substr(barkod, 4) AS INTEGER) >= 20")));
     // A window connected to the file during the compaction, as the till is.
