@@ -19,6 +19,7 @@
 #include "common/pencere.h"
 #include "common/resimdugmesi.h"
 #include "customers/musterilerfrm.h"
+#include "data/veribaglanti.h"
 #include "maintenance/yedek_al_2012.h"
 #include "options/secenek_satis_ekran.h"
 #include "options/secenekler.h"
@@ -45,6 +46,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -502,7 +504,19 @@ void TestEkranlar::init()
     ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
     ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), m_sunucu->adres());
     ayarYaz(QStringLiteral("Ag/ZamanAsimiSaniye"), 1);
-    dukkanGunu(*m_folder);
+    // The shop's day is written once; every later case starts from a copy of that database.
+    static QByteArray gunluVeri;
+    QFile veri(m_folder->file(QStringLiteral("data.pvx")));
+    if (gunluVeri.isEmpty()) {
+        dukkanGunu(*m_folder);
+        VeriBaglanti::tumBaglantilariKapat();
+        QVERIFY(veri.open(QIODevice::ReadOnly));
+        gunluVeri = veri.readAll();
+        QVERIFY(!gunluVeri.isEmpty());
+    } else {
+        QVERIFY(veri.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(veri.write(gunluVeri), gunluVeri.size());
+    }
 }
 
 void TestEkranlar::cleanup()
