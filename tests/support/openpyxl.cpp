@@ -1,17 +1,59 @@
 #include "tests/support/openpyxl.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+
+#include <memory>
+
+namespace {
+
+// One reader for every workbook of the test program, started at the first; it ends with the
+// application (a reader that died is started again at the next workbook).
+std::unique_ptr<QProcess> &okuyucu()
+{
+    static std::unique_ptr<QProcess> p;
+    return p;
+}
+
+void okuyucuyuKapat()
+{
+    std::unique_ptr<QProcess> &p = okuyucu();
+    if (!p)
+        return;
+    p->closeWriteChannel();
+    if (!p->waitForFinished(10000)) {
+        p->kill();
+        p->waitForFinished(10000);
+    }
+    p.reset();
+}
+
+} // namespace
 
 OpenpyxlOkunan openpyxlOku(const QString &yol)
 {
     OpenpyxlOkunan o;
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(XLSX_OKU), yol});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        o.hata = QString::fromUtf8(p.readAllStandardError());
-        return o;
+    std::unique_ptr<QProcess> &p = okuyucu();
+    if (!p || p->state() != QProcess::Running) {
+        if (!p)
+            qAddPostRoutine(okuyucuyuKapat);
+        p = std::make_unique<QProcess>();
+        p->start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(XLSX_OKU)});
     }
-    for (const QString &satir : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    p->write(QFile::encodeName(yol) + '\n');
+    // The answer ends with a line that holds SON alone (a cell's text may end in "SON").
+    QByteArray cikti = "\n";
+    while (!cikti.endsWith("\nSON\n")) {
+        if (!p->waitForReadyRead(60000)) {
+            o.hata = QStringLiteral("xlsx_oku.py: ") + QString::fromUtf8(p->readAllStandardError());
+            okuyucuyuKapat();
+            return o;
+        }
+        cikti += p->readAllStandardOutput();
+    }
+    cikti = cikti.mid(1).chopped(4);
+    for (const QString &satir : QString::fromUtf8(cikti).split(QLatin1Char('\n'))) {
         const QStringList parca = satir.split(QLatin1Char('\t'));
         if (parca.value(0) == QLatin1String("HUCRE") && parca.size() == 4)
             o.hucreler.insert(parca.at(1), {parca.at(2), parca.at(3)});
@@ -19,6 +61,8 @@ OpenpyxlOkunan openpyxlOku(const QString &yol)
             o.sayfaAdi = parca.at(1);
         else if (parca.value(0) == QLatin1String("SAYFA"))
             o.sayfaDuzeni = parca.mid(1);
+        else if (parca.value(0) == QLatin1String("HATA"))
+            o.hata = parca.mid(1).join(QLatin1Char('\t'));
     }
     return o;
 }
