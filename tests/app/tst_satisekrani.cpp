@@ -149,9 +149,12 @@ void TestSatisEkrani::storedRightsSwitchOffExactlyTheirControls()
         haklar.insert(sutun, deger);
     kullaniciEkle(*m_folder, QStringLiteral("KASA-2"), QStringLiteral("246810"), haklar);
 
-    // What the till switches off for a user with every right: the yardstick for "no other".
-    QStringList tumHaklarla;
-    {
+    // What the till switches off for a user with every right: the yardstick for "no other". Every
+    // row's folder is the same fresh one, so the first row takes it for all.
+    static QStringList tumHaklarla;
+    static bool alindi = false;
+    if (!alindi) {
+        alindi = true;
         Program p;
         p.girisYap(QStringLiteral("TEST-1"), QStringLiteral("908172"));
         QVERIFY(p.kasa);
