@@ -235,22 +235,37 @@ void TestYedekAriza::interruptedRestoreIsFinishedOrUndoneAtStart()
 {
     QFETCH(QString, adim);
     QFETCH(bool, geriYuklendi);
-    // Enough products that the database is written in several steps.
-    QVERIFY(m_folder->exec(QStringLiteral(
-        "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-        "SELECT i + 1 FROM n WHERE i < 12000) SELECT 'P' || i, 'URUN ' || i, '1,00', '1' FROM n")));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
-    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
-    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
-    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
-    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
-    VeriBaglanti::tumBaglantilariKapat();
+    // The program folder after a backup and the backup's archive: enough products that the
+    // database is written in several steps. The first row makes them; the later rows start from
+    // copies of the same database and archive.
+    static QByteArray sonrakiVeri;
+    static QByteArray arsivIcerigi;
+    const QString arsiv = QDir(m_hedef->path()).filePath(kAdi);
+    if (arsivIcerigi.isEmpty()) {
+        QVERIFY(m_folder->exec(QStringLiteral(
+            "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+            "ALL SELECT i + 1 FROM n WHERE i < 12000) SELECT 'P' || i, 'URUN ' || i, '1,00', '1' FROM n")));
+        QVERIFY(m_folder->yaz(
+            satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+        QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
+        QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+        const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+        QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+        QCOMPARE(yedek.arsiv, arsiv);
+        QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
+        QVERIFY(m_folder->yaz(
+            satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
+        QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
+        QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
+        VeriBaglanti::tumBaglantilariKapat();
+        sonrakiVeri = dosyaOku(m_folder->file(QStringLiteral("data.pvx")));
+        arsivIcerigi = dosyaOku(arsiv);
+    } else {
+        QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("data.pvx")), sonrakiVeri));
+        QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
+        QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("UrunResim"))));
+        QVERIFY(dosyaYaz(arsiv, arsivIcerigi));
+    }
     const QString canli = m_folder->file(QStringLiteral("data.pvx"));
     const QByteArray once = ozet(canli);
 
@@ -262,7 +277,7 @@ void TestYedekAriza::interruptedRestoreIsFinishedOrUndoneAtStart()
             if (simdiki == adim)
                 ::_exit(9);
         });
-        yedekleme::geriYukle(yedek.arsiv, m_folder->path());
+        yedekleme::geriYukle(arsiv, m_folder->path());
         ::_exit(0);
     }
     int durum = 0;
