@@ -6,6 +6,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -70,12 +71,9 @@ bool calistir(sqlite3 *db, const QString &sql)
     return ok;
 }
 
-// data.pvx as the setup made it before the dated tables had their indexed moment.
-bool eskiVeritabaniYap(const TestFolder &tf)
+// data.pvx as the setup made it before the dated tables had their indexed moment, made at `yol`.
+bool eskiVeritabaniniKur(const QString &yol)
 {
-    const QString yol = tf.file(QStringLiteral("data.pvx"));
-    for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(yol + ek);
     initSchemaResource();
     QFile sema(QStringLiteral(":/schema/schema.sql"));
     if (!sema.open(QIODevice::ReadOnly))
@@ -104,6 +102,26 @@ bool eskiVeritabaniYap(const TestFolder &tf)
     ok = ok && calistir(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     sqlite3_close_v2(db);
     return ok;
+}
+
+// The old data.pvx in the folder: made once per password in this program (a new keyed file costs
+// two key derivations), copied in by every later call.
+bool eskiVeritabaniYap(const TestFolder &tf)
+{
+    static QHash<QString, QByteArray> eskiler;
+    const QString yol = tf.file(QStringLiteral("data.pvx"));
+    for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(yol + ek);
+    const QString sifre = settings::databasePassword();
+    QFile dosya(yol);
+    if (!eskiler.contains(sifre)) {
+        if (!eskiVeritabaniniKur(yol) || !dosya.open(QIODevice::ReadOnly))
+            return false;
+        eskiler.insert(sifre, dosya.readAll());
+        return true;
+    }
+    const QByteArray &eski = eskiler[sifre];
+    return dosya.open(QIODevice::WriteOnly) && dosya.write(eski) == eski.size();
 }
 
 } // namespace
