@@ -11,6 +11,7 @@
 //  - every product through a VeriBaglanti record set;
 //  - reading the products with the file's 4 KB cipher pages against a copy with 1 KB pages.
 // Run: ./bench/bench_olcek_urunler [products]
+// (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
 #include "bench/olcekverisi.h"
 #include "chooser/urunsecimi.h"
@@ -34,15 +35,12 @@ using namespace olcek;
 
 namespace {
 
-// The panel's search, as the till's search statement words it.
-const char *const AramaSql =
-    "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod like ? or "
-    "uruncinsi like ? or depomagaza like ? order by uruncinsi ASC";
-
+// The statement the panel searches the database with.
 qint64 tabanArama(sqlite3 *db, const QString &metin)
 {
+    static const QByteArray sql = UrunAramaListesi::LikeSorgusu.toUtf8();
     const QString desen = QLatin1Char('%') + TurkceBuyukHarf(metin) + QLatin1Char('%');
-    return hamOku(db, AramaSql, {desen, desen, desen});
+    return hamOku(db, sql.constData(), {desen, desen, desen});
 }
 
 } // namespace
@@ -56,11 +54,11 @@ int main(int argc, char *argv[])
     const QString kac = QLocale(QLocale::English).toString(UrunSayisi);
     platform::ScriptedScope scripted;
     TestFolder folder;
-    auto vb = folder.connect();
-    if (!folder.isValid() || !urunleriEkle(*vb, UrunSayisi)) {
+    if (!folder.isValid() || !urunDosyasiHazirla(UrunSayisi)) {
         QTextStream(stderr) << "setup failed" << Qt::endl;
         return 1;
     }
+    auto vb = folder.connect();
     const QString anahtar = settings::databasePassword();
     sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), anahtar);
     const int sayfa = sifreli ? vtdosyasi::sayfaBoyutu(sifreli) : 0;

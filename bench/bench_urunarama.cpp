@@ -1,11 +1,14 @@
 // The till's quick product search on a shop-sized file, 100,000 products (or the number given):
 // the first opening of the panel (the remembered place's products listed and painted), and the time
 // from a keystroke in the search box to the refreshed, painted list over the keystrokes of a
-// cashier typing product names and barcodes. Beside each, its baseline in the same run: the
-// panel's statement (the place list's, the text search's, for every fourth keystroke) through
-// SQLCipher alone on the same file, connection opened beforehand. The benchmark stops when a baseline lists another number
-// of products than the panel.
+// cashier typing product names and barcodes. Beside each, its baseline in the same run, through
+// SQLCipher alone on the same file, connection opened beforehand: the place list's statement, and
+// the statement the panel searches the database with (its LIKE, the matches sorted by name) for
+// every tenth keystroke (every keystroke is timed on the panel's side; the statement reads every
+// product each time, 20 s a keystroke at 1,000,000 products when it walks the name index). The
+// benchmark stops when a baseline lists other products than the panel, or in another name order.
 // Run: ./bench/bench_urunarama [products]
+// (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
@@ -18,6 +21,7 @@
 #include "tests/support/testfolder.h"
 #include "till/urunaramapaneli.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -26,6 +30,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace olcek;
@@ -36,6 +41,33 @@ double yuzdelik(std::vector<double> v, int yuzde)
 {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, v.size() * size_t(yuzde) / 100)];
+}
+
+// The panel's listed products against the baseline's rows (barcode, name, price, place): the
+// same number, the same names in the same order, and the same products (barcode, name and place),
+// whatever the order among products of one name.
+void ayniUrunler(const QString &ne, const QAbstractItemModel &model,
+                 const std::vector<std::vector<QString>> &taban)
+{
+    ayniSayi(ne, model.rowCount(), qint64(taban.size()));
+    std::vector<std::array<QString, 3>> program;
+    std::vector<std::array<QString, 3>> tabandaki;
+    program.reserve(taban.size());
+    tabandaki.reserve(taban.size());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        program.push_back({model.index(r, 1).data().toString(), model.index(r, 0).data().toString(),
+                           model.index(r, 3).data().toString()});
+        tabandaki.push_back({taban[size_t(r)][1], taban[size_t(r)][0], taban[size_t(r)][3]});
+        if (program.back()[0] != tabandaki.back()[0]) {
+            QTextStream(stderr) << ne << ": row " << r << " is \"" << program.back()[0]
+                                << "\" in the panel, \"" << tabandaki.back()[0] << "\" in the baseline"
+                                << Qt::endl;
+            std::exit(1);
+        }
+    }
+    std::sort(program.begin(), program.end());
+    std::sort(tabandaki.begin(), tabandaki.end());
+    ayniSatirlar(ne, program, tabandaki);
 }
 
 } // namespace
@@ -49,12 +81,9 @@ int main(int argc, char *argv[])
     const QString kac = QLocale(QLocale::English).toString(urunSayisi);
     platform::ScriptedScope scripted;
     TestFolder folder;
-    {
-        auto vb = folder.connect();
-        if (!folder.isValid() || !urunleriEkle(*vb, urunSayisi)) {
-            QTextStream(stderr) << "setup failed" << Qt::endl;
-            return 1;
-        }
+    if (!folder.isValid() || !urunDosyasiHazirla(urunSayisi)) {
+        QTextStream(stderr) << "setup failed" << Qt::endl;
+        return 1;
     }
     sqlite3 *taban = hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
 
@@ -70,15 +99,17 @@ int main(int argc, char *argv[])
     panel->ListView2->viewport()->repaint();
     const double ilkAcilis = acilis.nsecsElapsed() / 1e6;
     const QString yer = panel->Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
-    qint64 yerSayisi = 0;
+    std::vector<std::vector<QString>> tabanSatirlari;
     const double yerTaban = medianMilliseconds(5, [&] {
-        yerSayisi =
-            hamOku(taban,
-                   "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where depomagaza=? order by "
-                   "uruncinsi ASC",
-                   {yer});
+        tabanSatirlari.clear();
+        hamOku(taban,
+               "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where depomagaza=? order by "
+               "uruncinsi ASC",
+               {yer}, nullptr, &tabanSatirlari);
     });
+    const qint64 yerSayisi = qint64(tabanSatirlari.size());
     ayniSayi(QStringLiteral("place list"), panel->urunsayisilbl->text().toLongLong(), yerSayisi);
+    ayniUrunler(QStringLiteral("place list"), *panel->ListView2->model(), tabanSatirlari);
     satir(QStringLiteral("search panel, first opening: %1 products of %2 listed and painted (%3 products)")
               .arg(yerSayisi)
               .arg(yer, kac),
@@ -92,26 +123,24 @@ int main(int argc, char *argv[])
                                "zeytin ş",    "kağıt havlu", "lokum",      "deterjan 5"};
     std::vector<double> times;
     std::vector<double> tabanlar;
+    const QByteArray likeSorgusu = UrunAramaListesi::LikeSorgusu.toUtf8();
+    constexpr size_t TabanAraligi = 10;
     const auto tus = [&](Qt::Key key, const QString &text) {
         QElapsedTimer timer;
         timer.start();
         QTest::sendKeyEvent(QTest::Click, panel->urunbul, key, text, Qt::NoModifier);
         panel->ListView2->viewport()->repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
-        // The panel's text search through SQLCipher alone, the same text: every fourth keystroke
-        // (the statement reads every product each time).
-        if (times.size() % 4 != 1)
+        // The panel's database search, the same text, through SQLCipher alone: every tenth keystroke.
+        if (times.size() % TabanAraligi != 1)
             return;
         const QString desen = QLatin1Char('%') + TurkceBuyukHarf(panel->urunbul->text()) + QLatin1Char('%');
-        qint64 tabanSayi = 0;
+        tabanSatirlari.clear();
         timer.start();
-        tabanSayi = hamOku(taban,
-                           "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod like ? or "
-                           "uruncinsi like ? or depomagaza like ? order by uruncinsi ASC",
-                           {desen, desen, desen});
+        hamOku(taban, likeSorgusu.constData(), {desen, desen, desen}, nullptr, &tabanSatirlari);
         tabanlar.push_back(timer.nsecsElapsed() / 1e6);
-        ayniSayi(QStringLiteral("search \"%1\"").arg(panel->urunbul->text()),
-                 panel->urunsayisilbl->text().toLongLong(), tabanSayi);
+        ayniUrunler(QStringLiteral("search \"%1\"").arg(panel->urunbul->text()), *panel->ListView2->model(),
+                    tabanSatirlari);
     };
     int satirlar = 0;
     for (const QString &giris : girisler) {
@@ -121,7 +150,10 @@ int main(int argc, char *argv[])
         while (!panel->urunbul->text().isEmpty())
             tus(Qt::Key_Backspace, QString());
     }
-    const QString tabanAdi = QStringLiteral("SQLCipher, the panel's LIKE search statement");
+    const QString tabanAdi =
+        QStringLiteral("SQLCipher, the panel's LIKE search statement, every %1th keystroke (%2)")
+            .arg(TabanAraligi)
+            .arg(tabanlar.size());
     satir(QStringLiteral("search keystroke to the painted list, %1 products, %2 keystrokes, median")
               .arg(kac)
               .arg(times.size()),

@@ -77,6 +77,35 @@ inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
     return islem.commit();
 }
 
+// The products of urunleriEkle in the program folder's data.pvx, through a connection of its own
+// closed before it returns. Writing 1,000,000 products takes minutes: with VELOSTRA_BENCH_VERI
+// naming a folder, the file written is kept there (urunler-<count>.pvx) and later runs with the
+// same count copy it instead (remove it by hand when the schema changes).
+inline bool urunDosyasiHazirla(int sayi)
+{
+    const QString dosya = programPath(QStringLiteral("data.pvx"));
+    const QString klasor = qEnvironmentVariable("VELOSTRA_BENCH_VERI");
+    const QString sakli = klasor.isEmpty() ? QString() : klasor + QStringLiteral("/urunler-%1.pvx").arg(sayi);
+    if (!sakli.isEmpty() && QFile::exists(sakli)) {
+        for (const char *ek : {"", "-wal", "-shm"})
+            QFile::remove(dosya + QLatin1String(ek));
+        return QFile::copy(sakli, dosya);
+    }
+    {
+        auto vb = VeriBaglanti::programVeritabani();
+        if (vb->VeriTabaninaBaglan() != 0 || !urunleriEkle(*vb, sayi))
+            return false;
+    }
+    // The last connection closed has merged the log into the file.
+    if (!sakli.isEmpty()) {
+        QFile::remove(sakli + QStringLiteral(".yeni"));
+        if (!QFile::copy(dosya, sakli + QStringLiteral(".yeni")) ||
+            !QFile::rename(sakli + QStringLiteral(".yeni"), sakli))
+            QTextStream(stderr) << "could not keep the products' file in " << klasor << Qt::endl;
+    }
+    return true;
+}
+
 // The products' text as stored (barcode, name, sale price and place), in MB: what a list of
 // every product must hold at the least.
 inline double urunMetniMB(VeriBaglanti &vb)
@@ -194,9 +223,11 @@ inline sqlite3 *sayfaylaAc(const QString &yol, const QString &anahtar, int sayfa
 
 // Every row of a statement read and each text decoded into a QString, as any client would; the
 // values bound in order (numbers as numbers, anything else as its text). The number of rows, -1
-// when the statement fails; the first column's integers into *ilkSutun when asked.
+// when the statement fails; the first column's integers into *ilkSutun, and the decoded rows
+// into *satirlar, when asked.
 inline qint64 hamOku(sqlite3 *db, const char *sql, const QVariantList &degerler = {},
-                     std::vector<qint64> *ilkSutun = nullptr)
+                     std::vector<qint64> *ilkSutun = nullptr,
+                     std::vector<std::vector<QString>> *satirlar = nullptr)
 {
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
@@ -220,6 +251,8 @@ inline qint64 hamOku(sqlite3 *db, const char *sql, const QVariantList &degerler 
         for (int c = 0; c < sutun; ++c)
             satir[c] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
                                          sqlite3_column_bytes(st, c));
+        if (satirlar)
+            satirlar->push_back(satir);
         ++n;
     }
     sqlite3_finalize(st);

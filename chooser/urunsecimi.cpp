@@ -6,6 +6,8 @@
 
 #include <QVariantList>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 
 namespace urunsecimi {
@@ -42,10 +44,37 @@ QVector<Satir> filtreliOku(VeriBaglanti &vb, const QString &sql, const QVariantL
 
 QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
 {
-    QVector<qint64> anahtarlar;
     // The name index holds the names in the Turkish order and each product's key after its name:
     // it gives this order without a sort and without a row lookup per product.
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod")) != 0)
+    static const char *const Sql = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
+    QVector<qint64> anahtarlar;
+    if (sqlite3 *db = vb.handle()) {
+        // A file's keys come straight from the engine, with no record set between, and the
+        // index's pages pass through a small page cache: the connection keeps no copy of the whole
+        // index (tens of megabytes with a million products) while the chooser is open.
+        qint64 onbellek = 0;
+        sqlite3_stmt *st = nullptr;
+        bool kucuk = sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK &&
+                     sqlite3_step(st) == SQLITE_ROW;
+        if (kucuk)
+            onbellek = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        kucuk = kucuk && sqlite3_exec(db, "PRAGMA cache_size = -512", nullptr, nullptr, nullptr) == SQLITE_OK;
+        int rc = sqlite3_prepare_v2(db, Sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                anahtarlar.append(sqlite3_column_int64(st, 0));
+        }
+        sqlite3_finalize(st);
+        if (kucuk)
+            sqlite3_exec(db, QByteArray("PRAGMA cache_size = " + QByteArray::number(onbellek)).constData(),
+                         nullptr, nullptr, nullptr);
+        if (rc == SQLITE_DONE)
+            return anahtarlar;
+        // A failed read is read again through the record set, which says why.
+        anahtarlar.clear();
+    }
+    if (vb.KayitDizisiOLUSTUR(QString::fromLatin1(Sql)) != 0)
         return anahtarlar;
     anahtarlar.reserve(vb.Kayit_Sayisi());
     for (int r = 0; r < vb.Kayit_Sayisi(); ++r)

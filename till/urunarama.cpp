@@ -425,10 +425,7 @@ QVector<UrunAramaListesi::Urun> UrunAramaListesi::likeIleAra(VeriBaglanti &vb, c
 {
     QVector<Urun> sonuc;
     const QString desen = QLatin1Char('%') + metin + QLatin1Char('%');
-    if (vb.KayitDizisiOLUSTUR(
-            QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod "
-                           "like ? or uruncinsi like ? or depomagaza like ? order by +uruncinsi ASC"),
-            {desen, desen, desen}) != 0)
+    if (vb.KayitDizisiOLUSTUR(LikeSorgusu, {desen, desen, desen}) != 0)
         return sonuc;
     sonuc.reserve(vb.Kayit_Sayisi());
     for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {

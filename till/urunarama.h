@@ -54,6 +54,11 @@ public:
     // Rows whose barcode, name or place is LIKE %text% by the database's own LIKE (a text with
     // "%" or "_" keeps their meaning), in name order; empty when the database cannot be read.
     static QVector<Urun> likeIleAra(VeriBaglanti &vb, const QString &metin);
+    // Its statement; the pattern "%text%" bound three times. The matches are sorted by name after
+    // the filter: walking the name index would look up every product's row.
+    static inline const QString LikeSorgusu =
+        QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod like ? or "
+                       "uruncinsi like ? or depomagaza like ? order by +uruncinsi ASC");
 
     // A text folded the way the database's Turkish LIKE and "=" compare: i and İ alike, ı and I
     // alike, then the ordinary capitals; two texts match exactly when their folded forms do.
