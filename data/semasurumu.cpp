@@ -132,10 +132,10 @@ QStringList surumKasa()
 // Version 5: the products under their critical stock in an index of their own, which the engine
 // keeps as stock changes: the till's count at start and the critical-stock list read those few
 // rows, not every product (the table's pages no longer fill the connection's cache). The
-// statements name the same condition, so they stay as they are. Safe to run again.
+// statements name the same condition, so they stay as they are.
 QStringList surumKritikStok()
 {
-    return {QStringLiteral("CREATE INDEX IF NOT EXISTS URUNLER_kritik ON URUNLER (uruncinsi) "
+    return {QStringLiteral("CREATE INDEX URUNLER_kritik ON URUNLER (uruncinsi) "
                            "WHERE cdbl(stok) < cdbl(kritikstok)")};
 }
 

@@ -386,10 +386,16 @@ void TestSemaSurumu::stepsRunAgainOnWhatIsThere()
     for (const Tablo &t : tarihliTablolar())
         once.insert(t.ad, tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad)));
 
+    const QString kritik = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'URUNLER_kritik'");
+    const QVariant kritikOnce = tf.value(kritik);
+    QVERIFY(kritikOnce.toString().contains(QLatin1String("WHERE")));
+
     // Out of step while the version was lost: an index of the earlier form, and stored numbers
     // that a tool wrote around the triggers.
     QVERIFY(tf.exec(QStringLiteral("DROP INDEX KAYITLAR_kasa_adi")));
     QVERIFY(tf.exec(QStringLiteral("CREATE INDEX KAYITLAR_kasa_adi ON KAYITLAR (kasa_adi)")));
+    QVERIFY(tf.exec(QStringLiteral("DROP INDEX URUNLER_kritik")));
+    QVERIFY(tf.exec(QStringLiteral("CREATE INDEX URUNLER_kritik ON URUNLER (uruncinsi)")));
     QVERIFY(tf.exec(QStringLiteral("UPDATE KAYITLAR SET tarihno = NULL")));
     QVERIFY(tf.exec(QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = 7")));
     QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(surum)));
@@ -397,7 +403,8 @@ void TestSemaSurumu::stepsRunAgainOnWhatIsThere()
     QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
     QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
     // The steps that ran again mended what they keep: the moments' numbers (step 1), the
-    // balance's numbers (step 3) and the register's indexes (step 4).
+    // balance's numbers (step 3), the register's indexes (step 4) and the critical-stock index
+    // (step 5).
     if (surum == 0) {
         for (const Tablo &t : tarihliTablolar())
             QCOMPARE(tf.rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t.ad)), once.value(t.ad));
@@ -407,6 +414,8 @@ void TestSemaSurumu::stepsRunAgainOnWhatIsThere()
                  once.value("MUSTERIDATA"));
     if (surum <= 3)
         QCOMPARE(tf.rows(sema), semaOnce);
+    if (surum <= 4)
+        QCOMPARE(tf.value(kritik), kritikOnce);
     // And once more, at the current version, nothing changes.
     const QVector<QStringList> semaSonra = tf.rows(sema);
     QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
