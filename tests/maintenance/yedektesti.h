@@ -1,13 +1,14 @@
 #pragma once
 
 // What the backup window's tests share (tst_yedek: backing up, restoring, the stored folder and
-// the flag file; tst_yedek_ariza: archives and folders that make them fail, and restores cut off
-// halfway): a fresh backup folder for every test function beside the program folder, the clock
-// at a known moment, and archives read back by Info-ZIP's unzip.
+// the flag file; tst_yedek_ariza: archives and folders that make them fail; tst_yedek_kesinti:
+// restores cut off halfway): a fresh backup folder for every test function beside the program folder, the
+// clock at a known moment, and archives read back by Info-ZIP's unzip.
 
 #include "maintenance/yedek_al_2012.h"
 #include "tests/support/penceretesti.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,11 @@ inline QStringList kalintilar(const QString &klasor)
 {
     return QDir(klasor).entryList({QStringLiteral(".geriyukleme*"), QStringLiteral(".yedek-*")},
                                   QDir::AllEntries | QDir::Hidden);
+}
+
+inline QByteArray ozet(const QString &yol)
+{
+    return QCryptographicHash::hash(dosyaOku(yol), QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace yedektesti
