@@ -143,16 +143,16 @@ public:
     // "-1" when not connected. A failed insert keeps the pending row and sets hataVar().
     QString VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField = {});
     // Assigns the pending entries to every row whose key column holds the key; returns false on failure.
-    bool VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
-                               const QString &degisecekOlanKod, int fieldinTuru = 0);
+    [[nodiscard]] bool VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
+                                             const QString &degisecekOlanKod, int fieldinTuru = 0);
     // The same for every row of the table.
-    bool VeriTablosununTumunuGuncelle(const QString &tabloAdi);
+    [[nodiscard]] bool VeriTablosununTumunuGuncelle(const QString &tabloAdi);
     int VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &fieldAdi, const QString &arananBilgi);
-    bool VERI_SIL(const QString &tabloAdi, const QString &otoKodField, const QString &silinecekOlanKod,
-                  int fieldinTuru = 0);
-    bool VERI_TUMUNU_SIL(const QString &tabloAdi);
-    bool TABLO_VARMI(const QString &arananTablo);
-    bool TABLO_SIL(const QString &tabloAdi);
+    [[nodiscard]] bool VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
+                                const QString &silinecekOlanKod, int fieldinTuru = 0);
+    [[nodiscard]] bool VERI_TUMUNU_SIL(const QString &tabloAdi);
+    [[nodiscard]] bool TABLO_VARMI(const QString &arananTablo);
+    [[nodiscard]] bool TABLO_SIL(const QString &tabloAdi);
     // Value of a column in the last row whose key column holds the key; empty when none.
     QString TEK_DEGER_OKU(const QString &tabloAdi, const QString &gosterilecekField,
                           const QString &otoKodField, const QString &uzunKod);
@@ -172,10 +172,10 @@ public:
     QString sonHata() const { return m_hata; }
     // For rules that step their own statements on handle(): takes the connection's last engine
     // failure as the reason and returns false.
-    bool motorHatasiniKaydet();
+    [[nodiscard]] bool motorHatasiniKaydet();
 
-    bool islemBaslat();
-    bool islemOnayla();
+    [[nodiscard]] bool islemBaslat();
+    [[nodiscard]] bool islemOnayla();
     void islemGeriAl();
     bool islemde() const { return m_transactionDepth > 0; }
 

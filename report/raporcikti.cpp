@@ -241,8 +241,9 @@ bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QStrin
                                         .arg(koseli(tabloAdi.toUpper()), tanimlar.join(QLatin1Char(',')))))
         return hata(QStringLiteral("RAPOR TABLOSU OLUŞTURULAMADI: ") + m_baglanti->sonHata());
     // The rows go in as one write, committed when the printout ends: thousands of rows in
-    // well under a second. A row that fails is still left out on its own.
-    m_baglanti->islemBaslat();
+    // well under a second. A row that fails is still left out on its own. Should the write not
+    // begin, each row is a write of its own: slower, with the same rows.
+    static_cast<void>(m_baglanti->islemBaslat());
     return true;
 }
 

@@ -309,7 +309,7 @@ void TestUrunIslemleri::bulkChangeReadsUnderTheWriteLock()
         [](void *p, int) {
             auto *b = static_cast<Bekleme *>(p);
             if (b->kez++ == 0)
-                b->oteki->islemOnayla();
+                static_cast<void>(b->oteki->islemOnayla());
             return b->kez < 100 ? 1 : 0;
         },
         &bekleme);
