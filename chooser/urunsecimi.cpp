@@ -2,11 +2,10 @@
 
 #include "common/decimal.h"
 #include "common/turkish.h"
+#include "data/deyim.h"
 #include "data/veribaglanti.h"
 
 #include <QVariantList>
-
-#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
 
@@ -48,28 +47,14 @@ QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
     // it gives this order without a sort and without a row lookup per product.
     static const char *const Sql = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
     QVector<qint64> anahtarlar;
-    if (sqlite3 *db = vb.handle()) {
+    if (vb.handle()) {
         // A file's keys come straight from the engine, with no record set between, and the
-        // index's pages pass through a small page cache: the connection keeps no copy of the whole
-        // index (tens of megabytes with a million products) while the chooser is open.
-        qint64 onbellek = 0;
-        sqlite3_stmt *st = nullptr;
-        bool kucuk = sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK &&
-                     sqlite3_step(st) == SQLITE_ROW;
-        if (kucuk)
-            onbellek = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-        kucuk = kucuk && sqlite3_exec(db, "PRAGMA cache_size = -512", nullptr, nullptr, nullptr) == SQLITE_OK;
-        int rc = sqlite3_prepare_v2(db, Sql, -1, &st, nullptr);
-        if (rc == SQLITE_OK) {
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                anahtarlar.append(sqlite3_column_int64(st, 0));
-        }
-        sqlite3_finalize(st);
-        if (kucuk)
-            sqlite3_exec(db, QByteArray("PRAGMA cache_size = " + QByteArray::number(onbellek)).constData(),
-                         nullptr, nullptr, nullptr);
-        if (rc == SQLITE_DONE)
+        // index's pages pass through a small page cache.
+        const KucukOnbellek onbellek(vb);
+        Deyim d(vb, Sql);
+        while (d.sonraki())
+            anahtarlar.append(d.tamsayi(0));
+        if (d.basarili())
             return anahtarlar;
         // A failed read is read again through the record set, which says why.
         anahtarlar.clear();

@@ -169,3 +169,20 @@ int degerleriBagla(sqlite3_stmt *st, const QVariantList &degerler)
 }
 
 } // namespace deyim
+
+KucukOnbellek::KucukOnbellek(VeriBaglanti &vb)
+{
+    Deyim boy(vb, "PRAGMA cache_size");
+    if (!boy.sonraki())
+        return;
+    m_onceki = boy.tamsayi(0);
+    if (sqlite3_exec(vb.handle(), "PRAGMA cache_size = -512", nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_db = vb.handle();
+}
+
+KucukOnbellek::~KucukOnbellek()
+{
+    if (m_db)
+        sqlite3_exec(m_db, QByteArray("PRAGMA cache_size = " + QByteArray::number(m_onceki)).constData(),
+                     nullptr, nullptr, nullptr);
+}

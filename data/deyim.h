@@ -79,6 +79,23 @@ private:
     QString m_hata;
 };
 
+// While it lives, the connection of vb keeps at most half a megabyte of pages, for a read that
+// passes once over every page of a large table or index: the connection keeps no copy of them
+// afterwards (tens of megabytes with a million products). The earlier size comes back when it
+// goes. Nothing changes on a connection that is not open or whose size cannot be read.
+class KucukOnbellek
+{
+public:
+    explicit KucukOnbellek(VeriBaglanti &vb);
+    ~KucukOnbellek();
+    KucukOnbellek(const KucukOnbellek &) = delete;
+    KucukOnbellek &operator=(const KucukOnbellek &) = delete;
+
+private:
+    sqlite3 *m_db = nullptr;
+    qint64 m_onceki = 0;
+};
+
 namespace deyim {
 
 // Binds the values to the statement's placeholders from the first, as Deyim::bagla does; the
