@@ -122,6 +122,14 @@ QString Deyim::metin(int sutun) const
     return metinGorunumu(sutun).toString();
 }
 
+QByteArrayView Deyim::utf8Gorunumu(int sutun) const
+{
+    const unsigned char *metin = m_st ? sqlite3_column_text(m_st, sutun) : nullptr;
+    if (!metin)
+        return {};
+    return QByteArrayView(reinterpret_cast<const char *>(metin), sqlite3_column_bytes(m_st, sutun));
+}
+
 QByteArrayView Deyim::ikiliGorunumu(int sutun) const
 {
     const void *veri = m_st ? sqlite3_column_blob(m_st, sutun) : nullptr;

@@ -61,6 +61,8 @@ public:
     // The text without a copy; valid until the next step.
     QStringView metinGorunumu(int sutun) const;
     bool bosMu(int sutun) const;
+    // The text's UTF-8 bytes without a copy or a decoding; valid until the next step.
+    QByteArrayView utf8Gorunumu(int sutun) const;
     // The bytes of a blob without a copy; valid until the next step.
     QByteArrayView ikiliGorunumu(int sutun) const;
 

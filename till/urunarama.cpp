@@ -1,11 +1,11 @@
 #include "till/urunarama.h"
 
+#include "data/deyim.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 
+#include <QScopeGuard>
 #include <QSet>
-
-#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
 #include <limits>
@@ -231,61 +231,50 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     // The block is then laid out again in list order, so that a search walks it from start to
     // end; nothing is sorted here. Every page passes through once, through a small page cache:
     // the connection keeps no copy of the table beside the rows.
-    sqlite3 *db = vb.handle();
-    if (!db)
+    if (!vb.handle())
         return false;
-    bool ok = false;
-    const qint64 onbellek = tekSayi(vb, QStringLiteral("PRAGMA cache_size"), &ok);
-    if (ok)
-        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = -512"));
-    const auto bitir = [&](bool sonuc) {
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (ok)
-            vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size = %1").arg(onbellek));
-        return sonuc;
-    };
-    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return bitir(false);
     std::vector<qint64> sira;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod", -1, &st, nullptr) !=
-        SQLITE_OK)
-        return bitir(false);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        sira.push_back(sqlite3_column_int64(st, 0));
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        return bitir(false);
-    if (sqlite3_prepare_v2(db,
-                           "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND "
-                           "uruncinsi IS NULL AND depomagaza IS NULL) FROM URUNLER ORDER BY otokod",
-                           -1, &st, nullptr) != SQLITE_OK)
-        return bitir(false);
-    bosalt();
-    ++m_tamOkuma;
-    m_kayitlar.reserve(sira.size());
-    // Room for a shop's texts at once (a barcode, a name and a price, and often their folded
-    // form), so that the block does not move again and again while it grows.
-    m_metin.reserve(qsizetype(sira.size()) * 64);
-    sayfalariHazirla(m_metin.constData(), size_t(m_metin.capacity()) * sizeof(QChar));
-    // Each cell decoded into the same four strings, row after row.
-    QString hucreler[4];
-    bool sigdi = true;
-    while (sigdi && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int c = 0; c < 4; ++c)
-            utf8Yaz(hucreler[c], sqlite3_column_text(st, c + 1), sqlite3_column_bytes(st, c + 1));
-        Kayit k;
-        sigdi = ekle(sqlite3_column_int64(st, 0), hucreler[0], hucreler[1], hucreler[2], hucreler[3],
-                     sqlite3_column_int(st, 5) != 0, &k);
-        m_kayitlar.push_back(k);
-    }
-    sqlite3_finalize(st);
-    if (!sigdi || rc != SQLITE_DONE) {
+    {
+        const KucukOnbellek onbellek(vb);
+        Deyim basla(vb, "BEGIN");
+        if (!basla.calistir())
+            return false;
+        // The read ends on every way out of this block, before the cache's size comes back.
+        const auto bitir = qScopeGuard([&vb] { (void)Deyim(vb, "COMMIT").calistir(); });
+        Deyim adSirasi(vb, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod");
+        while (adSirasi.sonraki())
+            sira.push_back(adSirasi.tamsayi(0));
+        if (!adSirasi.basarili())
+            return false;
+        Deyim d(vb, "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND "
+                    "uruncinsi IS NULL AND depomagaza IS NULL) FROM URUNLER ORDER BY otokod");
+        if (!d.basarili())
+            return false;
         bosalt();
-        return bitir(false);
+        ++m_tamOkuma;
+        m_kayitlar.reserve(sira.size());
+        // Room for a shop's texts at once (a barcode, a name and a price, and often their folded
+        // form), so that the block does not move again and again while it grows.
+        m_metin.reserve(qsizetype(sira.size()) * 64);
+        sayfalariHazirla(m_metin.constData(), size_t(m_metin.capacity()) * sizeof(QChar));
+        // Each cell decoded into the same four strings, row after row.
+        QString hucreler[4];
+        bool sigdi = true;
+        while (sigdi && d.sonraki()) {
+            for (int c = 0; c < 4; ++c) {
+                const QByteArrayView utf8 = d.utf8Gorunumu(c + 1);
+                utf8Yaz(hucreler[c], reinterpret_cast<const unsigned char *>(utf8.data()), int(utf8.size()));
+            }
+            Kayit k;
+            sigdi =
+                ekle(d.tamsayi(0), hucreler[0], hucreler[1], hucreler[2], hucreler[3], d.tamsayi(5) != 0, &k);
+            m_kayitlar.push_back(k);
+        }
+        if (!sigdi || !d.basarili()) {
+            bosalt();
+            return false;
+        }
     }
-    bitir(true);
     // The rows came by key: the name order's keys, sorted by key beside their places in that
     // order, meet the rows in one walk, and each row goes to its place (a search by halving for
     // every key would touch the rows all over, many times each).
