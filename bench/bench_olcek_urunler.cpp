@@ -215,9 +215,13 @@ int main(int argc, char *argv[])
     qint64 hamSayisi = 0;
     const Olcum hamOkuma = olc(7, [&] { hamSayisi = hamOku(sifreli, "SELECT * FROM URUNLER"); });
     ayniSayi(QStringLiteral("record set"), vbSayi, hamSayisi);
-    satir(QStringLiteral("%1 rows through a VeriBaglanti record set, walked (one column read)").arg(kac),
-          vbOku.medyan, QStringLiteral("SQLCipher, the same statement, every cell decoded"), hamOkuma.medyan,
-          QStringLiteral("ratio < 1.5"));
+    const QString dizitabanAdi =
+        QStringLiteral("SQLCipher, the same statement stepped, every cell decoded to a "
+                       "QString (the texts the record set hands "
+                       "out; the bench stops unless every cell is the same)");
+    satir(
+        QStringLiteral("%1 rows through a VeriBaglanti record set, filled, walked, one column read").arg(kac),
+        vbOku.medyan, dizitabanAdi, hamOkuma.medyan, QStringLiteral("ratio < 1.5"));
     const Olcum vbHepsi = olc(7, [&] {
         vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
         const QStringList sutunlar = vb->sutunlar();
@@ -228,9 +232,31 @@ int main(int argc, char *argv[])
         }
         vb->KayitDizisiKAPAT();
     });
-    satir(QStringLiteral("%1 rows through a VeriBaglanti record set, walked, every cell read").arg(kac),
-          vbHepsi.medyan, QStringLiteral("SQLCipher, the same statement, every cell decoded"),
-          hamOkuma.medyan, QStringLiteral("ratio < 1.5"));
+    // Outside the timing: every cell the record set read back is the baseline's decoded text.
+    {
+        std::vector<std::vector<QString>> tabanSatirlar;
+        hamOku(sifreli, "SELECT * FROM URUNLER", {}, nullptr, &tabanSatirlar);
+        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
+        const QStringList sutunlar = vb->sutunlar();
+        ayniSayi(QStringLiteral("record set, every cell"), vb->Kayit_Sayisi(), qint64(tabanSatirlar.size()));
+        for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
+            for (int c = 0; c < sutunlar.size(); ++c) {
+                const QString okunan = vb->VeriOku(sutunlar[c]);
+                if (okunan != tabanSatirlar[size_t(r)][size_t(c)]) {
+                    QTextStream(stderr)
+                        << "record set, row " << r << ", " << sutunlar[c] << ": the program read \"" << okunan
+                        << "\", the baseline \"" << tabanSatirlar[size_t(r)][size_t(c)] << "\"" << Qt::endl;
+                    return 1;
+                }
+            }
+            vb->SonrakiKayidiOku();
+        }
+        vb->KayitDizisiKAPAT();
+    }
+    satir(QStringLiteral("%1 rows through a VeriBaglanti record set, filled, walked, every cell read by its "
+                         "column name (VeriOku)")
+              .arg(kac),
+          vbHepsi.medyan, dizitabanAdi, hamOkuma.medyan, QStringLiteral("ratio < 1.5"));
 
     // --- cipher page size ------------------------------------------------------------------------------
     const Olcum digerOkuma = olc(

@@ -449,8 +449,10 @@ void VeriBaglanti::kayitDizisiniBosalt()
 {
     // The memory goes back at once: a year of sale lines is not kept for the next small query.
     m_recordSetOpen = false;
-    std::vector<char>().swap(m_blok);
-    std::vector<Hucre>().swap(m_hucreler);
+    m_blok.bosalt();
+    m_hucreler.bosalt();
+    m_ilkAd.clear();
+    m_sonSutun = -1;
     m_rowCount = 0;
     m_columns.clear();
     m_position = 0;
@@ -493,11 +495,13 @@ bool VeriBaglanti::hucreEkle(int tur, const char *veri, int boy)
     // A cell's place and length must fit its 32 and 29 bits: a record set of 4 GB is refused.
     constexpr qsizetype EnCokBlok = 0xFFFFFFFFLL;
     constexpr int EnCokBoy = (1 << 29) - 1;
-    if (boy > EnCokBoy || qsizetype(m_blok.size()) + boy > EnCokBlok)
+    if (boy > EnCokBoy || qsizetype(m_blok.size()) + boy > EnCokBlok || !m_hucreler.yerAc(1) ||
+        !m_blok.yerAc(size_t(boy)))
         return fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
-    m_hucreler.push_back({quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)});
+    const Hucre h{quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)};
+    m_hucreler.ekle(&h, 1);
     if (boy > 0)
-        m_blok.insert(m_blok.end(), veri, veri + boy);
+        m_blok.ekle(veri, size_t(boy));
     return true;
 }
 
@@ -515,7 +519,7 @@ QString VeriBaglanti::hucreMetni(qsizetype hucre) const
     case SQLITE_FLOAT: {
         double ondalik;
         memcpy(&ondalik, veri, sizeof ondalik);
-        return text(ondalik);
+        return ondalikMetni(ondalik);
     }
     case SQLITE_TEXT: {
         // Most texts hold no line break: those are decoded and handed over as they are.
@@ -602,20 +606,21 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
     return 0;
 }
 
+QString VeriBaglanti::ondalikMetni(double d)
+{
+    if (std::abs(d) < 9e14)
+        return Decimal::fromRaw(std::llround(d * Decimal::Scale)).toPlainText();
+    return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString VeriBaglanti::text(const QVariant &value) const
 {
     QString out;
     switch (value.typeId()) {
     case QMetaType::UnknownType:
         return {};
-    case QMetaType::Double: {
-        const double d = value.toDouble();
-        if (std::abs(d) < 9e14)
-            out = Decimal::fromRaw(std::llround(d * Decimal::Scale)).toPlainText();
-        else
-            out = QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-        break;
-    }
+    case QMetaType::Double:
+        return ondalikMetni(value.toDouble()); // a number holds no line break
     case QMetaType::QByteArray:
         return {};
     default:
@@ -631,6 +636,35 @@ QString VeriBaglanti::text(const QVariant &value) const
     return out;
 }
 
+int VeriBaglanti::sutunBul(const QString &field)
+{
+    // The first column of the name in any letter case (case folding keeps a name's length, so
+    // the other lengths are passed over at once).
+    const int n = int(m_columns.size());
+    const auto ayniAd = [](const QString &a, const QString &b) {
+        return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+    };
+    if (m_ilkAd.size() != size_t(n)) {
+        m_ilkAd.assign(size_t(n), 1);
+        for (int i = 1; i < n; ++i)
+            for (int j = 0; j < i && m_ilkAd[size_t(i)]; ++j)
+                if (ayniAd(m_columns[j], m_columns[i]))
+                    m_ilkAd[size_t(i)] = 0;
+    }
+    // A reader asks for its columns in the same order row after row: the column after the last
+    // one found, then that one, are tried first by their exact name, where no earlier column
+    // has that name.
+    for (const int aday : {m_sonSutun + 1, m_sonSutun}) {
+        if (aday >= 0 && aday < n && m_ilkAd[size_t(aday)] && m_columns[aday] == field)
+            return m_sonSutun = aday;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (ayniAd(m_columns[i], field))
+            return m_sonSutun = i;
+    }
+    return -1;
+}
+
 QString VeriBaglanti::VeriOku(const QString &field)
 {
     clearError();
@@ -639,16 +673,7 @@ QString VeriBaglanti::VeriOku(const QString &field)
             int(platform::Icon::Information));
         return {};
     }
-    // The first column of the name in any letter case (case folding keeps a name's length, so
-    // the other lengths are passed over at once).
-    int column = -1;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString &ad = m_columns[i];
-        if (ad.size() == field.size() && (ad == field || ad.compare(field, Qt::CaseInsensitive) == 0)) {
-            column = i;
-            break;
-        }
-    }
+    const int column = sutunBul(field);
     if (column < 0) {
         fail(QStringLiteral("Kayıt dizisinde bu alan yok: ") + field);
         return {};

@@ -15,8 +15,12 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 struct sqlite3;
@@ -200,6 +204,10 @@ private:
     // Finalizes the statements kept for running again (before the connection closes).
     void deyimleriBirak();
     QString text(const QVariant &value) const;
+    // A stored real number as the readers get it: in the shop's fixed-point form with a comma.
+    static QString ondalikMetni(double d);
+    // The first column of the record set with the name in any letter case; -1 when none.
+    int sutunBul(const QString &field);
     // A cell of the record set as the readers get it (see text()).
     QString hucreMetni(qsizetype hucre) const;
     // Appends the current row of the statement to the record set; false when it outgrows it.
@@ -239,8 +247,57 @@ private:
         quint32 bas;
         quint32 boyTur;
     };
-    std::vector<char> m_blok; // grows by doubling: one copy per cell, not one per append
-    std::vector<Hucre> m_hucreler;
+    // A block of plain items grown with realloc: a large block grows by remapping its pages, so a
+    // million-row record set is not copied again at each doubling nor its new pages touched twice.
+    template <typename T> class Blok
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+
+    public:
+        Blok() = default;
+        Blok(const Blok &) = delete;
+        Blok &operator=(const Blok &) = delete;
+        ~Blok() { std::free(m_veri); }
+        size_t size() const { return m_boy; }
+        const T *data() const { return m_veri; }
+        const T &operator[](size_t i) const { return m_veri[i]; }
+        // Room for n more items; false when the memory cannot be had.
+        bool yerAc(size_t n)
+        {
+            if (m_boy + n <= m_yer)
+                return true;
+            const size_t yeni = std::max({m_yer * 2, m_boy + n, size_t(4096 / sizeof(T))});
+            T *v = static_cast<T *>(std::realloc(m_veri, yeni * sizeof(T)));
+            if (!v)
+                return false;
+            m_veri = v;
+            m_yer = yeni;
+            return true;
+        }
+        // After yerAc(n): appends n items.
+        void ekle(const T *kaynak, size_t n)
+        {
+            std::memcpy(m_veri + m_boy, kaynak, n * sizeof(T));
+            m_boy += n;
+        }
+        void bosalt()
+        {
+            std::free(m_veri);
+            m_veri = nullptr;
+            m_boy = m_yer = 0;
+        }
+
+    private:
+        T *m_veri = nullptr;
+        size_t m_boy = 0;
+        size_t m_yer = 0;
+    };
+    Blok<char> m_blok;
+    Blok<Hucre> m_hucreler;
+    // Per column, whether no earlier column has its name in any letter case (see VeriOku); made
+    // on the first read by name. The last column read is m_sonSutun.
+    std::vector<char> m_ilkAd;
+    int m_sonSutun = -1;
     int m_rowCount = 0;
     int m_position = 0;
 

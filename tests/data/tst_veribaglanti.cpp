@@ -39,6 +39,8 @@ private Q_SLOTS:
     void badQueryShowsBoxWithoutSql();
     void readIdiomWalksRows();
     void readErrors();
+    void largeRecordSetReadsEveryCellBack();
+    void sameNameInAnotherCaseReadsTheFirstColumn();
     void rowByRowReadGivesTheRecordSetTexts();
     void lineBreaksFlattenedUnlessAsked_data();
     void lineBreaksFlattenedUnlessAsked();
@@ -521,6 +523,63 @@ void TestVeriBaglanti::rowByRowReadGivesTheRecordSetTexts()
                 .text.startsWith(
                     QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.")));
     QVERIFY(!(*m_platform)->boxes[0].text.contains(QStringLiteral("SELECT")));
+}
+
+void TestVeriBaglanti::largeRecordSetReadsEveryCellBack()
+{
+    // Thousands of rows of every storage class, long Turkish texts among them, so the record
+    // set's block grows many times over; read back in changing column orders.
+    auto vb = connected();
+    const int satirSayisi = 3000;
+    const QString sql =
+        QStringLiteral(
+            "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
+            "SELECT n AS sira, 'Şeker İğdır ü' || n AS ad, CASE WHEN n % 5 = 0 THEN NULL ELSE n + 0.25 END "
+            "AS fiyat, "
+            "CASE n % 4 WHEN 0 THEN '' WHEN 1 THEN NULL WHEN 2 THEN x'C3A7' ELSE -n END AS karisik, "
+            "CASE WHEN n % 500 = 0 THEN replace(hex(zeroblob(n * 20)), '00', 'ç') ELSE 'ı' END AS uzun "
+            "FROM s ORDER BY n")
+            .arg(satirSayisi);
+    QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 0);
+    QCOMPARE(vb->Kayit_Sayisi(), satirSayisi);
+    const QStringList sutunlar = vb->sutunlar();
+    for (int n = 1; n <= satirSayisi; ++n) {
+        QStringList okunan(sutunlar.size());
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            const int c = n % 3 == 0 ? int(sutunlar.size()) - 1 - i : n % 3 == 1 ? i : (i * 2) % 5;
+            okunan[c] = vb->VeriOku(n % 2 ? sutunlar[c] : sutunlar[c].toUpper());
+        }
+        const QString karisik = n % 4 == 3 ? QString::number(-n) : QString();
+        const QString uzun = n % 500 == 0 ? QString(n * 20, QChar(0x00E7)) : QStringLiteral("ı");
+        const QStringList beklenen{QString::number(n), QStringLiteral("Şeker İğdır ü") + QString::number(n),
+                                   okunan[2], karisik, uzun};
+        QCOMPARE(okunan, beklenen);
+        QCOMPARE(okunan[2].isEmpty(), n % 5 == 0); // a stored null reads as an empty text
+        vb->SonrakiKayidiOku();
+        QVERIFY(!vb->hataVar());
+    }
+    QCOMPARE(vb->hucre(6, 2), QStringLiteral("7,25"));
+    QCOMPARE(vb->hucre(6, 3), QStringLiteral("-7"));
+    // The row-by-row read decodes each value from the engine itself: the same texts.
+    QVector<QStringList> satirlar;
+    QCOMPARE(vb->satirSatirOku(sql, {}, [&](const QStringList &s) { satirlar.append(s); }), 0);
+    QCOMPARE(vb->tumSatirlar(), satirlar);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestVeriBaglanti::sameNameInAnotherCaseReadsTheFirstColumn()
+{
+    auto vb = connected();
+    QCOMPARE(vb->KayitDizisiOLUSTUR(
+                 QStringLiteral("SELECT 'a' AS ad, 'b' AS AD, 'c' AS x, 'd' AS ürün, 'e' AS ÜRÜN")),
+             0);
+    const QList<QPair<QString, QString>> okumalar{{"ad", "a"}, {"AD", "a"}, {"x", "c"},    {"AD", "a"},
+                                                  {"ad", "a"}, {"Ad", "a"}, {"ÜRÜN", "d"}, {"ürün", "d"}};
+    for (int tur = 0; tur < 2; ++tur) {
+        for (const auto &[ad, deger] : okumalar)
+            QCOMPARE(vb->VeriOku(ad), deger);
+    }
+    QVERIFY(!vb->hataVar());
 }
 
 void TestVeriBaglanti::readErrors()
