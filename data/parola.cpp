@@ -1,9 +1,9 @@
 #include "data/parola.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace {
 
@@ -15,40 +15,45 @@ QByteArray digest(const QString &parola, const QByteArray &salt, int rounds)
     return pbkdf2(QCryptographicHash::Sha256, parola.toUtf8(), salt, rounds, DigestLength);
 }
 
+const EVP_MD *evpHash(QCryptographicHash::Algorithm hash)
+{
+    switch (hash) {
+    case QCryptographicHash::Sha1:
+        return EVP_sha1();
+    case QCryptographicHash::Sha256:
+        return EVP_sha256();
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 QByteArray pbkdf2(QCryptographicHash::Algorithm hash, const QByteArray &parola, const QByteArray &salt,
                   int rounds, int length)
 {
-    QMessageAuthenticationCode hmac(hash, parola);
-    QByteArray key;
-    for (quint32 block = 1; key.size() < length; ++block) {
-        hmac.reset();
-        hmac.addData(salt);
-        const char sira[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
-        hmac.addData(sira, 4);
-        QByteArray u = hmac.result();
-        QByteArray t = u;
-        for (int i = 1; i < rounds; ++i) {
-            hmac.reset();
-            hmac.addData(u);
-            u = hmac.result();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = char(t[j] ^ u[j]);
-        }
-        key += t;
-    }
-    return key.left(length);
+    const EVP_MD *md = evpHash(hash);
+    if (!md || rounds < 1 || length < 1)
+        return {};
+    QByteArray key(length, Qt::Uninitialized);
+    // The password may be empty: libcrypto takes a null pointer with length 0 as an empty key.
+    if (PKCS5_PBKDF2_HMAC(parola.constData(), int(parola.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), rounds,
+                          md, length, reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 QString parolaOzeti(const QString &parola)
 {
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
+    const QByteArray ozet = digest(parola, salt, Rounds);
+    if (ozet.size() != DigestLength)
+        return {};
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(Rounds)
-        .arg(QString::fromLatin1(salt.toBase64()),
-             QString::fromLatin1(digest(parola, salt, Rounds).toBase64()));
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(ozet.toBase64()));
 }
 
 bool parolaOzetiMi(const QString &deger)
@@ -65,8 +70,12 @@ bool parolaDogrula(const QString &parola, const QString &ozet)
     const QStringList parts = ozet.split(QLatin1Char('$'));
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
+    // Only a full digest on both sides is compared: a derivation that failed gives nothing, and
+    // nothing must never match a stored value that decodes to nothing.
+    if (expected.size() != DigestLength)
+        return false;
     const QByteArray actual = digest(parola, salt, parts[1].toInt());
-    if (actual.size() != expected.size())
+    if (actual.size() != DigestLength)
         return false;
     // Compare every byte so the time taken says nothing about where they differ.
     unsigned char diff = 0;

@@ -12,8 +12,8 @@ packages=(
     qt6-multimedia-dev libpulse0
     # Qt's own Turkish texts for the standard dialogs and buttons
     qt6-translations-l10n
-    # database, backup zip, barcodes, Excel
-    libsqlcipher-dev sqlcipher libminizip-dev libzint-dev libxlsxwriter-dev libfreexl-dev
+    # database, backup zip, barcodes, Excel; libcrypto's headers for the password digests
+    libsqlcipher-dev sqlcipher libssl-dev libminizip-dev libzint-dev libxlsxwriter-dev libfreexl-dev
     # fonts with every Turkish letter, on screen and in printed pages
     fonts-dejavu-core
     # database servers through ODBC: the driver manager (with its headers), MariaDB's driver and

@@ -88,6 +88,7 @@ class WholeCheck(unittest.TestCase):
     # The program's libraries as they link today (a part of them), and Qt's alias targets.
     CLEAN = ('velostra_till_core\tvelostra_data\nvelostra_till_core\tQt6::Gui\n'
              'velostra_data\tvelostra_common\nvelostra_data\tQt6::Gui\nvelostra_common\tQt6::Core\n'
+             'velostra_data\tOpenSSL::Crypto\n'
              'velostra_kasa\tvelostra_calismakitabi\nvelostra_calismakitabi\tQt6::Core\n'
              'velostra_announcements_kurallar\tQt6::Network\n'
              'velostra_till\tvelostra_till_core\nvelostra_till\tQt6::Widgets\n'
@@ -119,6 +120,18 @@ class WholeCheck(unittest.TestCase):
                 ('velostra_common\tvelostra_raporcikti\n',
                  'link: rules library velostra_data links velostra_raporcikti'),
                 ('velostra_kasa\tvelostra_till\n', 'link: rules library velostra_kasa links velostra_till')]:
+            with self.subTest(extra=extra):
+                rc, lines = self.run_check(self.CLEAN + extra)
+                self.assertEqual(rc, 1)
+                self.assertIn(expected, lines)
+
+    def test_libcrypto_in_the_data_layer_passes_and_the_toolkit_beside_it_still_fails(self):
+        # libcrypto (the password digests) is no Qt module: the data library and every rules
+        # library above it may reach it, and what they must not reach still fails beside it.
+        self.assertEqual(self.run_check(self.CLEAN), (0, ['0 problem(s)']))
+        for extra, expected in [
+                ('velostra_data\tQt6::Widgets\n', 'link: rules library velostra_data links Qt6::Widgets'),
+                ('velostra_data\tQt6::Network\n', 'link: rules library velostra_data links Qt6::Network')]:
             with self.subTest(extra=extra):
                 rc, lines = self.run_check(self.CLEAN + extra)
                 self.assertEqual(rc, 1)
