@@ -53,9 +53,10 @@ void TestParola::knownDigests_data()
     QTest::addColumn<QByteArray>("tuz");
     QTest::addColumn<int>("tur");
     QTest::addColumn<QByteArray>("beklenen");
-    // The expected digests were made with Python's hashlib (OpenSSL-independent check of RFC 8018):
+    // The expected digests were made with Python 3.11's hashlib when this test was written:
     //   hashlib.pbkdf2_hmac(hash, parola.encode('utf-8'), tuz, tur, len(beklenen)).hex()
-    // The "password"/"salt" SHA-1 rows are RFC 6070's published vectors.
+    // The two SHA-1 "password" rows are also RFC 6070's published vectors, and the program's
+    // earlier derivation (on QtCore alone) gave the same digests for the two digests stored below.
     const int sha256 = QCryptographicHash::Sha256;
     const int sha1 = QCryptographicHash::Sha1;
     const QByteArray tuz("VELOSTRA-TUZ-16B");
