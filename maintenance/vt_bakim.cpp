@@ -3,7 +3,6 @@
 #include "common/dosyakilidi.h"
 #include "common/ozeldosya.h"
 #include "data/deyim.h"
-#include "data/sqlfunctions.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
 #include "platform/platform.h"
@@ -26,18 +25,6 @@ void adim(const QString &ad)
 }
 
 const char *const kKopyaGunlukleri[] = {"-journal", "-wal", "-shm"};
-
-// Opens an existing file with its password; null with the reason on failure.
-vtdosyasi::Baglanti ac(const QString &path, const QString &password, QString *error)
-{
-    vtdosyasi::Baglanti b(vtdosyasi::sifreliAc(path, password, false, error));
-    // The schema's own collations and functions, needed to rebuild its indexes.
-    if (b && !sqlfunctions::registerAll(b.get())) {
-        *error = vthata::metin(b.get());
-        b.reset();
-    }
-    return b;
-}
 
 bool calistir(sqlite3 *db, const char *sql, const QStringList &params, QString *error)
 {
@@ -148,7 +135,7 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         return false;
     }
 
-    const vtdosyasi::Baglanti kaynak = ac(path, password, error);
+    const vtdosyasi::Baglanti kaynak = vtdosyasi::ac(path, password, error);
     if (!kaynak)
         return false;
     const bool sifreli = !password.isEmpty();
@@ -200,7 +187,7 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         adim(QStringLiteral("kopyaYazildi"));
     // 2. The copy must open with the password, be sound and hold every row and header value.
     if (tamam) {
-        const vtdosyasi::Baglanti yeni = ac(kopya, password, error);
+        const vtdosyasi::Baglanti yeni = vtdosyasi::ac(kopya, password, error);
         tamam =
             yeni && ayniMi(yeni.get(), QStringLiteral("SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ "
                                                       "TABANI OLDUĞU GİBİ BIRAKILDI."));
