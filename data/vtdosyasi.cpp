@@ -193,22 +193,20 @@ Baglanti ac(const QString &yol, const QString &anahtar, QString *neden)
     return db;
 }
 
-bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<void()> &adimda)
+namespace {
+
+// A copy of kaynak's pages into hedef begun; null with the reason.
+sqlite3_backup *aktarmaBaslat(sqlite3 *kaynak, sqlite3 *hedef, QString *neden)
 {
     sqlite3_backup *yedek = sqlite3_backup_init(hedef, "main", kaynak, "main");
-    if (!yedek) {
-        if (neden)
-            *neden = vthata::metin(hedef);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_backup_step(yedek, kAdim)) == SQLITE_OK || rc == SQLITE_BUSY ||
-           rc == SQLITE_LOCKED) {
-        if (rc != SQLITE_OK)
-            sqlite3_sleep(20);
-        else if (adimda)
-            adimda();
-    }
+    if (!yedek && neden)
+        *neden = vthata::metin(hedef);
+    return yedek;
+}
+
+// Ends the copy after its last step gave rc: true when every page is in place.
+bool aktarmaBitir(sqlite3_backup *yedek, int rc, sqlite3 *hedef, QString *neden)
+{
     const int son = sqlite3_backup_finish(yedek);
     if (rc == SQLITE_DONE && son == SQLITE_OK)
         return true;
@@ -217,19 +215,28 @@ bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<
     return false;
 }
 
+} // namespace
+
+bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<void()> &adimda)
+{
+    sqlite3_backup *yedek = aktarmaBaslat(kaynak, hedef, neden);
+    if (!yedek)
+        return false;
+    int rc;
+    while ((rc = sqlite3_backup_step(yedek, kAdim)) == SQLITE_OK || rc == SQLITE_BUSY ||
+           rc == SQLITE_LOCKED) {
+        if (rc != SQLITE_OK)
+            sqlite3_sleep(20);
+        else if (adimda)
+            adimda();
+    }
+    return aktarmaBitir(yedek, rc, hedef, neden);
+}
+
 bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden)
 {
-    auto hata = [&](int rc) {
-        if (neden)
-            *neden = vthata::metin(rc, QString::fromUtf8(sqlite3_errmsg(hedef)));
-        return false;
-    };
-    sqlite3_backup *yedek = sqlite3_backup_init(hedef, "main", kaynak, "main");
-    if (!yedek)
-        return hata(sqlite3_errcode(hedef));
-    const int rc = sqlite3_backup_step(yedek, -1);
-    sqlite3_backup_finish(yedek);
-    return rc == SQLITE_DONE || hata(rc);
+    sqlite3_backup *yedek = aktarmaBaslat(kaynak, hedef, neden);
+    return yedek && aktarmaBitir(yedek, sqlite3_backup_step(yedek, -1), hedef, neden);
 }
 
 bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden)
