@@ -8,25 +8,22 @@
 
 namespace secilendosya {
 
-namespace {
-
-bool durum(const QString &yol, struct stat *st)
+std::optional<Kimlik> kimlik(const QString &yol)
 {
-    return ::stat(QFile::encodeName(yol).constData(), st) == 0;
+    struct stat st;
+    if (yol.isEmpty() || ::stat(QFile::encodeName(yol).constData(), &st) != 0)
+        return std::nullopt;
+    return Kimlik{quint64(st.st_dev), quint64(st.st_ino)};
 }
-
-} // namespace
 
 QString okumaEngeli(const QString &yol)
 {
-    struct stat secilen;
-    if (yol.isEmpty() || !durum(yol, &secilen))
+    const std::optional<Kimlik> secilen = kimlik(yol);
+    if (!secilen)
         return {};
     for (const char *vt : {"data.pvx", "FRData.mdb"}) {
         for (const char *ek : {"", "-wal", "-shm", "-journal"}) {
-            struct stat dosya;
-            if (durum(programPath(QLatin1String(vt) + QLatin1String(ek)), &dosya) &&
-                dosya.st_dev == secilen.st_dev && dosya.st_ino == secilen.st_ino)
+            if (kimlik(programPath(QLatin1String(vt) + QLatin1String(ek))) == secilen)
                 return QStringLiteral("SEÇİLEN DOSYA PROGRAMIN VERİ TABANI DOSYASIDIR, AÇILAMAZ.\n"
                                       "LÜTFEN BAŞKA BİR DOSYA SEÇİN.");
         }

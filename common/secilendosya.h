@@ -8,7 +8,15 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace secilendosya {
+
+// What makes a file the same file under any name: its device and inode (of the file a link
+// leads to); none when there is no file at the path.
+using Kimlik = std::pair<quint64, quint64>;
+std::optional<Kimlik> kimlik(const QString &yol);
 
 // The refusal when the file at the path is data.pvx, its -wal, -shm or -journal log, or
 // FRData.mdb or one of its logs, in the program folder: compared by device and inode, so another

@@ -17,7 +17,6 @@
 
 #include <cstdio>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -184,12 +183,8 @@ bool Fr_raport_module::veriDosyasinaBaglan()
     // program folder's): opening and closing it, a checkpoint and disk waits for each printout,
     // cost a receipt more than writing its rows.
     const QString dosya = programPath(VeriDosyasi);
-    struct stat bilgi
-    {
-    };
-    const bool var = ::stat(QFile::encodeName(dosya).constData(), &bilgi) == 0;
-    const QPair<quint64, quint64> kimlik{quint64(bilgi.st_dev), quint64(bilgi.st_ino)};
-    if (m_baglanti && m_baglanti->bagli() && var && m_baglanti->Dosyaadi() == dosya && m_kimlik == kimlik)
+    const std::optional<secilendosya::Kimlik> kimlik = secilendosya::kimlik(dosya);
+    if (m_baglanti && m_baglanti->bagli() && kimlik && m_baglanti->Dosyaadi() == dosya && m_kimlik == kimlik)
         return true;
     if (m_baglanti)
         m_baglanti->BaglantiyiKes();

@@ -21,6 +21,7 @@
 // the last failure is in sonHata(). Only RaporuYazdir shows a box (when there is no printer).
 
 #include "common/dosyakilidi.h"
+#include "common/secilendosya.h"
 #include "report/dizgi.h"
 #include "report/rapor.h"
 
@@ -122,7 +123,7 @@ private:
     std::optional<rapor::HazirRapor> sonlandir();
 
     std::unique_ptr<VeriBaglanti> m_baglanti;
-    QPair<quint64, quint64> m_kimlik; // device and inode of the data file it opened
+    std::optional<secilendosya::Kimlik> m_kimlik; // the data file it opened
     std::optional<QStringList> m_tablolar;
     QStringList m_bekleyenAlanlar;
     QStringList m_bekleyenDegerler;
