@@ -8,6 +8,7 @@
 
 #include "common/barkod.h"
 #include "common/settings.h"
+#include "data/semasurumu.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
@@ -77,35 +78,6 @@ inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
     return islem.commit();
 }
 
-// The products of urunleriEkle in the program folder's data.pvx, through a connection of its own
-// closed before it returns. Writing 1,000,000 products takes minutes: with VELOSTRA_BENCH_VERI
-// naming a folder, the file written is kept there (urunler-<count>.pvx) and later runs with the
-// same count copy it instead (remove it by hand when the schema changes).
-inline bool urunDosyasiHazirla(int sayi)
-{
-    const QString dosya = programPath(QStringLiteral("data.pvx"));
-    const QString klasor = qEnvironmentVariable("VELOSTRA_BENCH_VERI");
-    const QString sakli = klasor.isEmpty() ? QString() : klasor + QStringLiteral("/urunler-%1.pvx").arg(sayi);
-    if (!sakli.isEmpty() && QFile::exists(sakli)) {
-        for (const char *ek : {"", "-wal", "-shm"})
-            QFile::remove(dosya + QLatin1String(ek));
-        return QFile::copy(sakli, dosya);
-    }
-    {
-        auto vb = VeriBaglanti::programVeritabani();
-        if (vb->VeriTabaninaBaglan() != 0 || !urunleriEkle(*vb, sayi))
-            return false;
-    }
-    // The last connection closed has merged the log into the file.
-    if (!sakli.isEmpty()) {
-        QFile::remove(sakli + QStringLiteral(".yeni"));
-        if (!QFile::copy(dosya, sakli + QStringLiteral(".yeni")) ||
-            !QFile::rename(sakli + QStringLiteral(".yeni"), sakli))
-            QTextStream(stderr) << "could not keep the products' file in " << klasor << Qt::endl;
-    }
-    return true;
-}
-
 // The products' text as stored (barcode, name, sale price and place), in MB: what a list of
 // every product must hold at the least.
 inline double urunMetniMB(VeriBaglanti &vb)
@@ -163,6 +135,53 @@ inline sqlite3 *hamAc(const QString &yol, const QString &anahtar)
 inline sqlite3 *programDosyasiniAc()
 {
     return hamAc(programPath(QStringLiteral("data.pvx")), settings::databasePassword());
+}
+
+// The products of urunleriEkle in the program folder's data.pvx, through a connection of its own
+// closed before it returns. Writing 1,000,000 products takes minutes: with VELOSTRA_BENCH_VERI
+// naming a folder, the file written is kept there (urunler-<count>.pvx) and later runs with the
+// same count copy it instead, brought up to date with the program's schema.
+inline bool urunDosyasiHazirla(int sayi)
+{
+    const QString dosya = programPath(QStringLiteral("data.pvx"));
+    const QString klasor = qEnvironmentVariable("VELOSTRA_BENCH_VERI");
+    const QString sakli = klasor.isEmpty() ? QString() : klasor + QStringLiteral("/urunler-%1.pvx").arg(sayi);
+    const auto sakla = [&] {
+        QFile::remove(sakli + QStringLiteral(".yeni"));
+        if (!QFile::copy(dosya, sakli + QStringLiteral(".yeni")) ||
+            (QFile::exists(sakli) && !QFile::remove(sakli)) ||
+            !QFile::rename(sakli + QStringLiteral(".yeni"), sakli))
+            QTextStream(stderr) << "could not keep the products' file in " << klasor << Qt::endl;
+    };
+    if (!sakli.isEmpty() && QFile::exists(sakli)) {
+        for (const char *ek : {"", "-wal", "-shm"})
+            QFile::remove(dosya + QLatin1String(ek));
+        if (!QFile::copy(sakli, dosya))
+            return false;
+        // A file kept by an earlier build is brought up to date as the program does when it
+        // starts, and kept so.
+        sqlite3 *db = programDosyasiniAc();
+        const int surum = semasurumu::surum(db);
+        sqlite3_close(db);
+        if (surum == semasurumu::guncelSurum())
+            return true;
+        QString hata;
+        if (!semasurumu::programVeritabaniniGuncelle(&hata)) {
+            QTextStream(stderr) << hata << Qt::endl;
+            return false;
+        }
+        sakla();
+        return true;
+    }
+    {
+        auto vb = VeriBaglanti::programVeritabani();
+        if (vb->VeriTabaninaBaglan() != 0 || !urunleriEkle(*vb, sayi))
+            return false;
+    }
+    // The last connection closed has merged the log into the file.
+    if (!sakli.isEmpty())
+        sakla();
+    return true;
 }
 
 // A baseline that does other work than the program must not pass for a fast one: the benchmark

@@ -149,9 +149,19 @@ QStringList surumUrunToplamlari()
                            "alfiyat COLLATE BINARY, satfiyat COLLATE BINARY, stok COLLATE BINARY)")};
 }
 
+// Version 7: the till's quick search reads every product's barcode, name, price and place in
+// its list order (by name, equal names by key) from an index that holds them, in one pass over
+// the index alone: no row looked up, nothing sorted or laid out again in memory. A sale changes
+// stock only, which the index does not hold, so it costs a sale nothing.
+QStringList surumUrunArama()
+{
+    return {QStringLiteral(
+        "CREATE INDEX URUNLER_arama ON URUNLER (uruncinsi, otokod, barkod, satfiyat, depomagaza)")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1,    surum2,          surumMusteriHesap,
-                            surumKasa, surumKritikStok, surumUrunToplamlari};
+constexpr Adim Adimlar[] = {
+    surum1, surum2, surumMusteriHesap, surumKasa, surumKritikStok, surumUrunToplamlari, surumUrunArama};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -44,6 +44,25 @@ void sayfalariHazirla(const void *blok, size_t boy)
 #endif
 }
 
+// Gives back the memory pages of a block's unused part (they come again, empty, when written).
+void sayfalariBirak(const void *blok, size_t boy)
+{
+    const auto sayfa = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t bas = (reinterpret_cast<uintptr_t>(blok) + sayfa - 1) & ~(sayfa - 1);
+    const uintptr_t son = (reinterpret_cast<uintptr_t>(blok) + boy) & ~(sayfa - 1);
+    if (son > bas)
+        madvise(reinterpret_cast<void *>(bas), son - bas, MADV_DONTNEED);
+}
+
+// After an append moved a list to a larger block, gives the block's free end its pages in one
+// call (the rows read next fill it).
+template <typename Liste> void buyuyunceHazirla(const Liste &liste, qsizetype eskiKapasite)
+{
+    if (liste.capacity() != eskiKapasite)
+        sayfalariHazirla(liste.constData() + liste.size(),
+                         size_t(liste.capacity() - liste.size()) * sizeof(*liste.constData()));
+}
+
 } // namespace
 
 QString UrunAramaListesi::katla(const QString &metin)
@@ -66,7 +85,7 @@ QString UrunAramaListesi::katla(const QString &metin)
 void UrunAramaListesi::bosalt()
 {
     m_sonAramalar.clear();
-    std::vector<Kayit>().swap(m_kayitlar);
+    m_kayitlar = QList<Kayit>();
     m_metin = QString();
     m_bosMetin = 0;
     m_yerler.clear();
@@ -87,7 +106,7 @@ bool UrunAramaListesi::onceGelir(const Kayit &a, const Kayit &b) const
 
 UrunAramaListesi::Urun UrunAramaListesi::urun(int i) const
 {
-    const Kayit &k = m_kayitlar[size_t(i)];
+    const Kayit &k = m_kayitlar[i];
     Urun u;
     u.otokod = k.otokod;
     u.barkod = metin(k.bas, k.barkodBoy).toString();
@@ -226,84 +245,44 @@ bool UrunAramaListesi::tazele(VeriBaglanti &vb)
 
 bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
 {
-    // The name order comes from the name index (its keys alone), the rows from one pass over the
-    // table, both in one read of the file, each row's texts decoded once straight into the block.
-    // The block is then laid out again in list order, so that a search walks it from start to
-    // end; nothing is sorted here. Every page passes through once, through a small page cache:
-    // the connection keeps no copy of the table beside the rows.
+    // Every product in list order from the search index alone (the name and key, then the
+    // barcode, price and place), each row's texts decoded once straight into the block, which is
+    // thereby laid out in list order as a search walks it: nothing is sorted or moved here. Every
+    // page passes through once, through a small page cache: the connection keeps no copy of the
+    // index beside the rows.
     if (!vb.handle())
         return false;
-    std::vector<qint64> sira;
-    {
-        const KucukOnbellek onbellek(vb);
-        Deyim basla(vb, "BEGIN");
-        if (!basla.calistir())
-            return false;
-        // The read ends on every way out of this block, before the cache's size comes back.
-        const auto bitir = qScopeGuard([&vb] { (void)Deyim(vb, "COMMIT").calistir(); });
-        Deyim adSirasi(vb, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod");
-        while (adSirasi.sonraki())
-            sira.push_back(adSirasi.tamsayi(0));
-        if (!adSirasi.basarili())
-            return false;
-        Deyim d(vb, "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND "
-                    "uruncinsi IS NULL AND depomagaza IS NULL) FROM URUNLER ORDER BY otokod");
-        if (!d.basarili())
-            return false;
+    const KucukOnbellek onbellek(vb);
+    Deyim d(vb, TumuSorgusu);
+    if (!d.basarili())
+        return false;
+    bosalt();
+    ++m_tamOkuma;
+    // Each cell decoded into the same four strings, row after row.
+    QString hucreler[4];
+    bool sigdi = true;
+    while (sigdi && d.sonraki()) {
+        for (int c = 0; c < 4; ++c) {
+            const QByteArrayView utf8 = d.utf8Gorunumu(c + 1);
+            utf8Yaz(hucreler[c], reinterpret_cast<const unsigned char *>(utf8.data()), int(utf8.size()));
+        }
+        const qsizetype metinKapasitesi = m_metin.capacity();
+        const qsizetype kayitKapasitesi = m_kayitlar.capacity();
+        Kayit k;
+        sigdi = ekle(d.tamsayi(0), hucreler[0], hucreler[1], hucreler[2], hucreler[3], d.tamsayi(5) != 0, &k);
+        m_kayitlar.append(k);
+        buyuyunceHazirla(m_metin, metinKapasitesi);
+        buyuyunceHazirla(m_kayitlar, kayitKapasitesi);
+    }
+    if (!sigdi || !d.basarili()) {
         bosalt();
-        ++m_tamOkuma;
-        m_kayitlar.reserve(sira.size());
-        // Room for a shop's texts at once (a barcode, a name and a price, and often their folded
-        // form), so that the block does not move again and again while it grows.
-        m_metin.reserve(qsizetype(sira.size()) * 64);
-        sayfalariHazirla(m_metin.constData(), size_t(m_metin.capacity()) * sizeof(QChar));
-        // Each cell decoded into the same four strings, row after row.
-        QString hucreler[4];
-        bool sigdi = true;
-        while (sigdi && d.sonraki()) {
-            for (int c = 0; c < 4; ++c) {
-                const QByteArrayView utf8 = d.utf8Gorunumu(c + 1);
-                utf8Yaz(hucreler[c], reinterpret_cast<const unsigned char *>(utf8.data()), int(utf8.size()));
-            }
-            Kayit k;
-            sigdi =
-                ekle(d.tamsayi(0), hucreler[0], hucreler[1], hucreler[2], hucreler[3], d.tamsayi(5) != 0, &k);
-            m_kayitlar.push_back(k);
-        }
-        if (!sigdi || !d.basarili()) {
-            bosalt();
-            return false;
-        }
+        return false;
     }
-    // The rows came by key: the name order's keys, sorted by key beside their places in that
-    // order, meet the rows in one walk, and each row goes to its place (a search by halving for
-    // every key would touch the rows all over, many times each).
-    std::vector<std::pair<qint64, quint32>> yerler;
-    yerler.reserve(sira.size());
-    for (size_t i = 0; i < sira.size(); ++i)
-        yerler.emplace_back(sira[i], quint32(i));
-    std::sort(yerler.begin(), yerler.end());
-    std::vector<Kayit> sirali(sira.size());
-    std::vector<bool> dolu(sira.size(), false);
-    auto y = yerler.cbegin();
-    for (const Kayit &k : m_kayitlar) {
-        while (y != yerler.cend() && y->first < k.otokod)
-            ++y;
-        if (y != yerler.cend() && y->first == k.otokod) {
-            sirali[y->second] = k;
-            dolu[y->second] = true;
-            ++y;
-        }
-    }
-    // A key of the name order with no row (written between the two reads) leaves no gap.
-    size_t n = 0;
-    for (size_t i = 0; i < sirali.size(); ++i)
-        if (dolu[i])
-            sirali[n++] = sirali[i];
-    sirali.resize(n);
-    m_kayitlar.swap(sirali);
-    std::vector<Kayit>().swap(sirali);
-    sikistir();
+    // The block shrinks where it lies; the records' list would be copied, so the pages of its
+    // unused end are given back instead.
+    m_metin.squeeze();
+    sayfalariBirak(m_kayitlar.constData() + m_kayitlar.size(),
+                   size_t(m_kayitlar.capacity() - m_kayitlar.size()) * sizeof(Kayit));
     m_sonDegisiklik = sonDegisiklik;
     return true;
 }
@@ -332,7 +311,7 @@ bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
         m_bosMetin += it->barkodBoy + 1 + it->cinsBoy + it->fiyatBoy +
                       (it->katliBas != it->bas ? it->barkodBoy + 1 + it->cinsBoy : 0);
     m_kayitlar.erase(gidenler, m_kayitlar.end());
-    const size_t eskiSayi = m_kayitlar.size();
+    const qsizetype eskiSayi = m_kayitlar.size();
     for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
         if (vb.hucre(r, 1).isEmpty())
             continue;
@@ -345,8 +324,8 @@ bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     }
     vb.KayitDizisiKAPAT();
     const auto sira = [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); };
-    std::sort(m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
-    std::inplace_merge(m_kayitlar.begin(), m_kayitlar.begin() + qsizetype(eskiSayi), m_kayitlar.end(), sira);
+    std::sort(m_kayitlar.begin() + eskiSayi, m_kayitlar.end(), sira);
+    std::inplace_merge(m_kayitlar.begin(), m_kayitlar.begin() + eskiSayi, m_kayitlar.end(), sira);
     m_sonAramalar.clear();
     if (m_bosMetin > m_metin.size() / 2)
         sikistir();
@@ -365,7 +344,7 @@ QVector<int> UrunAramaListesi::ara(const QString &metin) const
     for (qsizetype i = 0; i < m_katliYerler.size(); ++i)
         yerUyar[size_t(i)] = m_katliYerler[i].contains(aranan);
     const auto uyar = [&](int i) {
-        const Kayit &k = m_kayitlar[size_t(i)];
+        const Kayit &k = m_kayitlar[i];
         return aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan);
     };
     // A row holding the text holds every part of it: the rows of an earlier search for a part of
@@ -404,7 +383,7 @@ QVector<int> UrunAramaListesi::yerdekiler(const QString &yer) const
         uyan[size_t(i)] = m_katliYerler[i] == aranan;
     QVector<int> satirlar;
     for (int i = 0; i < int(m_kayitlar.size()); ++i) {
-        if (uyan[m_kayitlar[size_t(i)].yer])
+        if (uyan[m_kayitlar[i].yer])
             satirlar.append(i);
     }
     return satirlar;

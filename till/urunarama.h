@@ -10,11 +10,10 @@
 // reads the block from start to end.
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-#include <vector>
 
 class VeriBaglanti;
 
@@ -60,6 +59,12 @@ public:
         QStringLiteral("SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where barkod like ? or "
                        "uruncinsi like ? or depomagaza like ? order by +uruncinsi ASC");
 
+    // Every product in list order (by name, equal names by key), with whether its barcode, name
+    // and place are all missing; answered from the search index alone.
+    static constexpr const char *TumuSorgusu =
+        "SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza, (barkod IS NULL AND uruncinsi IS NULL AND "
+        "depomagaza IS NULL) FROM URUNLER ORDER BY uruncinsi, otokod";
+
     // A text folded the way the database's Turkish LIKE and "=" compare: i and İ alike, ı and I
     // alike, then the ordinary capitals; two texts match exactly when their folded forms do.
     static QString katla(const QString &metin);
@@ -92,7 +97,9 @@ private:
     // Copies the texts of the rows kept into a new block, leaving out those of rows gone.
     void sikistir();
 
-    std::vector<Kayit> m_kayitlar;
+    // The rows in list order. A QList of plain records grows where it lies, without copying the
+    // rows already read each time it grows.
+    QList<Kayit> m_kayitlar;
     // The last searches and the rows they found, kept until the rows change.
     struct Arama
     {

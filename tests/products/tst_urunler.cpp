@@ -302,10 +302,9 @@ void TestUrunler::totalsFollowEveryWrite()
     // equal the sums over the stored rows read from the table itself.
     QFETCH(bool, yukseltilen);
     if (yukseltilen) {
-        // A file of the version before the index: the program adds it when it starts.
+        // A file of version 5, the one before the index: the program adds it when it starts.
         QVERIFY(m_folder->exec(QStringLiteral("DROP INDEX URUNLER_toplamlar")));
-        QVERIFY(
-            m_folder->exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() - 1)));
+        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA user_version = 5")));
         QString hata;
         QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
     }

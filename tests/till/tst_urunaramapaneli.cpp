@@ -2,6 +2,7 @@
 #include "common/pencere.h"
 #include "common/resimdugmesi.h"
 #include "common/tamekran.h"
+#include "data/semasurumu.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void veritabaniDegisinceYenidenOkunur();
     void yalnizDegisenlerOkunur_data();
     void yalnizDegisenlerOkunur();
+    void hepsiIndekstenOkunur_data();
+    void hepsiIndekstenOkunur();
     void yazarkenAramaTazeAramayaEsit();
     void ciftTiklamaSatar();
     void bosListedeCiftTiklama();
@@ -322,6 +325,63 @@ void TestUrunAramaPaneli::yalnizDegisenlerOkunur()
         QCOMPARE(b.barkod + b.uruncinsi + b.satfiyat + b.depomagaza + b.arama,
                  a.barkod + a.uruncinsi + a.satfiyat + a.depomagaza + a.arama);
     }
+}
+
+void TestUrunAramaPaneli::hepsiIndekstenOkunur_data()
+{
+    QTest::addColumn<bool>("yukseltilen");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file brought up to date") << true;
+}
+
+// Every product is read in list order from an index that holds what the list shows, which the
+// engine keeps under every write: after writes in plain SQL, as another tool would make them,
+// the list is the table's rows read without any index and sorted by the database.
+void TestUrunAramaPaneli::hepsiIndekstenOkunur()
+{
+    QFETCH(bool, yukseltilen);
+    if (yukseltilen) {
+        // A file of the version before the index: the program adds it when it starts.
+        QVERIFY(m_folder->exec(QStringLiteral("DROP INDEX URUNLER_arama")));
+        QVERIFY(
+            m_folder->exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() - 1)));
+        QString hata;
+        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    }
+    const QStringList yazilar{
+        QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, depomagaza) "
+                       "VALUES ('1110001', 'armut', '4', 'DEPO')"),
+        QStringLiteral(
+            "INSERT INTO URUNLER (barkod, satfiyat, depomagaza) VALUES ('1110002', '2', 'MAGAZA')"),
+        QStringLiteral("UPDATE URUNLER SET uruncinsi = 'ZEYTİN', satfiyat = '66' WHERE barkod = '8690001'"),
+        QStringLiteral(
+            "UPDATE URUNLER SET barkod = '1110003', depomagaza = 'MAGAZA' WHERE barkod = '7770007'"),
+        QStringLiteral("DELETE FROM URUNLER WHERE barkod = '5000004'")};
+    for (const QString &yazi : yazilar)
+        QVERIFY2(m_folder->exec(yazi), qPrintable(yazi));
+    const QString plan =
+        m_folder
+            ->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(UrunAramaListesi::TumuSorgusu))
+            .value(0)
+            .join(QLatin1Char(' '));
+    QVERIFY2(plan.contains(QLatin1String("COVERING INDEX URUNLER_arama")) &&
+                 !plan.contains(QLatin1String("TEMP B-TREE")),
+             qPrintable(plan));
+    const auto tablodan =
+        m_folder->rows(QStringLiteral("SELECT otokod, barkod, uruncinsi, satfiyat, depomagaza FROM URUNLER "
+                                      "NOT INDEXED ORDER BY uruncinsi, otokod"));
+    auto vb = m_folder->connect();
+    UrunAramaListesi liste;
+    QVERIFY(liste.tazele(*vb));
+    QCOMPARE(liste.sayi(), tablodan.size());
+    for (int i = 0; i < liste.sayi(); ++i) {
+        const UrunAramaListesi::Urun u = liste.urun(i);
+        QCOMPARE((QStringList{QString::number(u.otokod), u.barkod, u.uruncinsi, u.satfiyat, u.depomagaza}),
+                 tablodan[i]);
+    }
+    // The equal names in the order they were added in; the product without a name first.
+    QCOMPARE(liste.urun(1).barkod, QStringLiteral("1110003"));
+    QCOMPARE(liste.urun(2).barkod, QStringLiteral("1110001"));
 }
 
 // Each keystroke narrows the rows the text before it found, and a deletion goes back to them:
