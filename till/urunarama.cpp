@@ -4,11 +4,11 @@
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 
-#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
