@@ -7,7 +7,9 @@
 //    answers from the rows it keeps), against the panel's search statement;
 //  - opening the product chooser to its painted list, against its statements: every key in name
 //    order, then the first screen's rows;
-//  - the critical-stock list and a chooser group filter through VeriBaglanti;
+//  - the critical-stock list through VeriBaglanti;
+//  - the chooser filtered by a group and by a place to its painted list, against its statements:
+//    the group's (place's) keys in name order, then the first screen's rows;
 //  - every product through a VeriBaglanti record set;
 //  - reading the products with the file's 4 KB cipher pages against a copy with 1 KB pages.
 // Run: ./bench/bench_olcek_urunler [products]
@@ -25,11 +27,14 @@
 #include "till/urunaramapaneli.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QTreeView>
+
+#include <map>
 
 using namespace olcek;
 
@@ -149,15 +154,12 @@ int main(int argc, char *argv[])
     std::vector<qint64> anahtarlar;
     const Olcum seciciTaban = olc(5, [&] {
         anahtarlar.clear();
-        hamOku(sifreli, "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod", QVariantList(), &anahtarlar);
-        QString sql = QStringLiteral(
-            "SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER WHERE otokod IN (");
+        hamOku(sifreli, urunsecimi::TumSorgu, QVariantList(), &anahtarlar);
+        const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
         QVariantList ilkler;
-        for (size_t i = 0; i < std::min<size_t>(256, anahtarlar.size()); ++i) {
-            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-            ilkler.append(anahtarlar[i]);
-        }
-        hamOku(sifreli, (sql + QLatin1Char(')')).toUtf8().constData(), ilkler);
+        for (qsizetype i = 0; i < n; ++i)
+            ilkler.append(anahtarlar[size_t(i)]);
+        hamOku(sifreli, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler);
     });
     ayniSayi(QStringLiteral("chooser"), listelenen.toLongLong(), qint64(anahtarlar.size()));
     {
@@ -185,21 +187,96 @@ int main(int argc, char *argv[])
     ayniSayi(QStringLiteral("critical-stock list"), kritikSayi, kritikTabanSayi);
     satir(QStringLiteral("critical-stock list, %1 products (VeriBaglanti)").arg(kritikSayi), kritik.medyan,
           QStringLiteral("SQLCipher, the same statement"), kritikTaban.medyan, QStringLiteral("< 100 ms"));
-    const QString grupSql =
-        QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by +uruncinsi ASC, otokod");
-    int grupSayi = 0;
-    const Olcum grup = olc(9, [&] {
-        vb->KayitDizisiOLUSTUR(grupSql, {QStringLiteral("ŞEKERLEME")});
-        grupSayi = vb->Kayit_Sayisi();
-        vb->KayitDizisiKAPAT();
-    });
-    qint64 grupTabanSayi = 0;
-    const Olcum grupTaban = olc(9, [&] {
-        grupTabanSayi = hamOku(sifreli, grupSql.toUtf8().constData(), {QStringLiteral("ŞEKERLEME")});
-    });
-    ayniSayi(QStringLiteral("group filter"), grupSayi, grupTabanSayi);
-    satir(QStringLiteral("chooser group filter, %1 of %2 (VeriBaglanti)").arg(grupSayi).arg(kac), grup.medyan,
-          QStringLiteral("SQLCipher, the same statement"), grupTaban.medyan, QStringLiteral("< 100 ms"));
+
+    // --- chooser: a group's products and a place's, listed and painted -------------------------------
+    {
+        // The groups the products carry, as the group box lists them.
+        for (const QString &g : gruplar())
+            vb->SQL_KOMUT_ISLE(
+                QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) SELECT ? WHERE NOT EXISTS "
+                               "(SELECT 1 FROM URUN_GRUPKODU WHERE grupkodu = ?)"),
+                {g, g});
+        UrunSeciniz s(&kutu);
+        s.show();
+        QApplication::processEvents();
+        const auto secilen = [&](QComboBox *kutu, const QString &deger) {
+            const int i = kutu->findText(deger);
+            kutu->setCurrentIndex(i);
+            Q_EMIT kutu->activated(i);
+            s.ListView1->viewport()->repaint();
+            return s.csayi->text().toLongLong();
+        };
+        struct Filtre
+        {
+            const char *ad;
+            bool grup;
+            QComboBox *kutu;
+            QString deger;
+            const char *sorgu;
+            QString hedef;
+        };
+        const Filtre filtreler[] = {{"group", true, s.gruparacmb, QStringLiteral("ŞEKERLEME"),
+                                     urunsecimi::GrupSorgusu, QStringLiteral("< 100 ms")},
+                                    {"place", false, s.depomagazacmb, QStringLiteral("DEPO"),
+                                     urunsecimi::YerSorgusu, QStringLiteral("-")}};
+        for (const Filtre &f : filtreler) {
+            const QString ad = QString::fromLatin1(f.ad);
+            qint64 listelenen = 0;
+            const Olcum program = olc(9, [&] { listelenen = secilen(f.kutu, f.deger); });
+            // Its statements: the keys in name order, then the rows of the first screen by key.
+            std::vector<qint64> anahtarlar;
+            std::vector<std::vector<QString>> ilkSatirlar;
+            const Olcum taban = olc(9, [&] {
+                anahtarlar.clear();
+                ilkSatirlar.clear();
+                hamOku(sifreli, f.sorgu, {f.deger}, &anahtarlar);
+                const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
+                QVariantList ilkler;
+                for (qsizetype i = 0; i < n; ++i)
+                    ilkler.append(anahtarlar[size_t(i)]);
+                hamOku(sifreli, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler, nullptr,
+                       &ilkSatirlar);
+            });
+            // Outside the timing: the chooser's keys are the baseline's, in order, and the
+            // statement the chooser used before (the rows read and sorted) gives them too; the
+            // painted rows are the baseline's.
+            ayniSayi(QStringLiteral("chooser %1 filter").arg(ad), listelenen, qint64(anahtarlar.size()));
+            {
+                auto okuyan = folder.connect();
+                ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad),
+                             f.grup ? urunsecimi::grubunAnahtarlari(*okuyan, f.deger)
+                                    : urunsecimi::yerinAnahtarlari(*okuyan, f.deger),
+                             anahtarlar);
+            }
+            std::vector<qint64> onceki;
+            hamOku(sifreli,
+                   QStringLiteral("SELECT otokod FROM URUNLER where (%1=?) order by +uruncinsi ASC, otokod")
+                       .arg(f.grup ? QStringLiteral("grupkodu") : QStringLiteral("depomagaza"))
+                       .toUtf8()
+                       .constData(),
+                   {f.deger}, &onceki);
+            ayniSatirlar(QStringLiteral("chooser %1 keys, the statement before").arg(ad), onceki, anahtarlar);
+            std::map<qint64, QString> barkodlar;
+            for (const std::vector<QString> &r : ilkSatirlar)
+                barkodlar[r[0].toLongLong()] = r[1];
+            QStringList gorunen, tabanda;
+            const QAbstractItemModel *m = s.ListView1->model();
+            for (int r = 0; r < int(ilkSatirlar.size()); ++r) {
+                gorunen << m->index(r, 0).data().toString();
+                tabanda << barkodlar[anahtarlar[size_t(r)]];
+            }
+            ayniSatirlar(QStringLiteral("chooser %1 filter, rows painted").arg(ad), gorunen, tabanda);
+            satir(QStringLiteral("chooser %1 filter, %2 of %3 products listed and painted")
+                      .arg(ad)
+                      .arg(listelenen)
+                      .arg(kac),
+                  program.medyan,
+                  QStringLiteral("SQLCipher, its statements: the %1's keys in name order and the first "
+                                 "screen's rows")
+                      .arg(ad),
+                  taban.medyan, f.hedef);
+        }
+    }
 
     // --- VeriBaglanti against SQLCipher alone ---------------------------------------------------------
     int vbSayi = 0;

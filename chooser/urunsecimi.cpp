@@ -39,27 +39,25 @@ QVector<Satir> filtreliOku(VeriBaglanti &vb, const QString &sql, const QVariantL
     return satirlar;
 }
 
-} // namespace
-
-QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
+// The first column of every row of a statement that gives keys.
+QVector<qint64> anahtarlariOku(VeriBaglanti &vb, const char *sql, const QVariantList &degerler)
 {
-    // The name index holds the names in the Turkish order and each product's key after its name:
-    // it gives this order without a sort and without a row lookup per product.
-    static const char *const Sql = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
     QVector<qint64> anahtarlar;
     if (vb.handle()) {
         // A file's keys come straight from the engine, with no record set between, and the
         // index's pages pass through a small page cache.
         const KucukOnbellek onbellek(vb);
-        Deyim d(vb, Sql);
-        while (d.sonraki())
-            anahtarlar.append(d.tamsayi(0));
+        Deyim d(vb, sql);
+        if (d.bagla(degerler)) {
+            while (d.sonraki())
+                anahtarlar.append(d.tamsayi(0));
+        }
         if (d.basarili())
             return anahtarlar;
         // A failed read is read again through the record set, which says why.
         anahtarlar.clear();
     }
-    if (vb.KayitDizisiOLUSTUR(QString::fromLatin1(Sql)) != 0)
+    if (vb.KayitDizisiOLUSTUR(QString::fromLatin1(sql), degerler) != 0)
         return anahtarlar;
     anahtarlar.reserve(vb.Kayit_Sayisi());
     for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
@@ -68,35 +66,65 @@ QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
     return anahtarlar;
 }
 
-QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar)
+} // namespace
+
+// The name index holds the names in the Turkish order and each product's key after its name: it
+// gives this order without a sort and without a row lookup per product. The indexes of a group
+// and of a place hold the name after the group (the place), and the key after the name: they
+// give a group's products in the same order the same way.
+const char *const TumSorgu = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
+const char *const GrupSorgusu = "SELECT otokod FROM URUNLER WHERE grupkodu = ? ORDER BY uruncinsi, otokod";
+const char *const YerSorgusu = "SELECT otokod FROM URUNLER WHERE depomagaza = ? ORDER BY uruncinsi, otokod";
+
+QString satirSorgusu(qsizetype n)
+{
+    QString yerler;
+    yerler.reserve(2 * n);
+    for (qsizetype i = 0; i < n; ++i)
+        yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return QStringLiteral("SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza,stok,kritikstok FROM "
+                          "URUNLER WHERE otokod IN (") +
+           yerler + QLatin1Char(')');
+}
+
+QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
+{
+    return anahtarlariOku(vb, TumSorgu, {});
+}
+
+QVector<qint64> grubunAnahtarlari(VeriBaglanti &vb, const QString &grupkodu)
+{
+    return anahtarlariOku(vb, GrupSorgusu, {grupkodu});
+}
+
+QVector<qint64> yerinAnahtarlari(VeriBaglanti &vb, const QString &depomagaza)
+{
+    return anahtarlariOku(vb, YerSorgusu, {depomagaza});
+}
+
+QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, bool azalanlar)
 {
     QHash<qint64, Satir> sonuc;
     // SQLite takes at most 999 values in one statement.
     constexpr int Parca = 500;
     for (qsizetype bas = 0; bas < anahtarlar.size(); bas += Parca) {
         const qsizetype n = std::min<qsizetype>(Parca, anahtarlar.size() - bas);
-        QString yerler;
         QVariantList degerler;
         degerler.reserve(n);
-        for (qsizetype i = 0; i < n; ++i) {
-            yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
+        for (qsizetype i = 0; i < n; ++i)
             degerler.append(anahtarlar[bas + i]);
-        }
-        if (vb.KayitDizisiOLUSTUR(
-                QStringLiteral("SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza FROM URUNLER "
-                               "WHERE otokod IN (") +
-                    yerler + QLatin1Char(')'),
-                degerler) != 0)
+        if (vb.KayitDizisiOLUSTUR(satirSorgusu(n), degerler) != 0)
             return sonuc;
         for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
-            sonuc.insert(vb.hucre(r, 0).toLongLong(), {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3),
-                                                       vb.hucre(r, 4), vb.hucre(r, 5), false});
+            sonuc.insert(vb.hucre(r, 0).toLongLong(),
+                         {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3), vb.hucre(r, 4), vb.hucre(r, 5),
+                          azalanlar && stokAzaldi(vb.hucre(r, 6), vb.hucre(r, 7))});
         vb.KayitDizisiKAPAT();
     }
     return sonuc;
 }
 
-// The filters find few products among many: they are sorted after the filter ("+uruncinsi")
+// A search finds few products among many: they are sorted after the filter ("+uruncinsi")
 // instead of walking the whole name index to find them.
 QVector<Satir> ara(VeriBaglanti &vb, const QString &metin)
 {
@@ -106,20 +134,6 @@ QVector<Satir> ara(VeriBaglanti &vb, const QString &metin)
                        QStringLiteral("SELECT * FROM URUNLER where barkod like '%' || ? || '%' or uruncinsi "
                                       "like '%' || ? || '%' order by +uruncinsi ASC, otokod"),
                        {t, t});
-}
-
-QVector<Satir> grubaGore(VeriBaglanti &vb, const QString &grupkodu)
-{
-    return filtreliOku(
-        vb, QStringLiteral("SELECT * FROM URUNLER where (grupkodu=?) order by +uruncinsi ASC, otokod"),
-        {grupkodu});
-}
-
-QVector<Satir> yereGore(VeriBaglanti &vb, const QString &depomagaza)
-{
-    return filtreliOku(
-        vb, QStringLiteral("SELECT * FROM URUNLER where (depomagaza=?) order by +uruncinsi ASC, otokod"),
-        {depomagaza});
 }
 
 } // namespace urunsecimi

@@ -19,18 +19,28 @@ struct Satir
     QString satfiyat;
     QString grupkodu;
     QString depomagaza;
-    bool azaldi = false; // critical stock above the stock (only the filtered loads mark it)
+    bool azaldi = false; // critical stock above the stock (only the filtered lists mark it)
 };
 
 // The keys of every product by name in the Turkish order, equal names in the order they were
 // added: read from the name index alone, so that a long product file lists at once and its rows
 // are read (satirlar) as they are shown.
 QVector<qint64> tumAnahtarlar(VeriBaglanti &vb);
-// The rows of the given products, each by its key; a product deleted since has none.
-QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar);
+// The keys of a group's products, or a storage place's, in the same order: read from the index
+// of the group (the place) and the name alone.
+QVector<qint64> grubunAnahtarlari(VeriBaglanti &vb, const QString &grupkodu);
+QVector<qint64> yerinAnahtarlari(VeriBaglanti &vb, const QString &depomagaza);
+// The rows of the given products, each by its key; a product deleted since has none. Those
+// whose stock fell below their critical stock are marked when asked (azaldi).
+QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, bool azalanlar = false);
 // Products whose barcode or name contains the text (Turkish upper-cased first).
 QVector<Satir> ara(VeriBaglanti &vb, const QString &metin);
-QVector<Satir> grubaGore(VeriBaglanti &vb, const QString &grupkodu);
-QVector<Satir> yereGore(VeriBaglanti &vb, const QString &depomagaza);
+
+// The statements of the lists above: the keys in name order, every product's, a group's (one
+// value, the group) and a place's (the place); the rows of n keys (n values, the keys).
+extern const char *const TumSorgu;
+extern const char *const GrupSorgusu;
+extern const char *const YerSorgusu;
+QString satirSorgusu(qsizetype n);
 
 } // namespace urunsecimi

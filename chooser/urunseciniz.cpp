@@ -54,9 +54,9 @@ QString fiyatMetni(const QString &deger)
 
 } // namespace
 
-// The rows of ListView1: the products of the last load, in the order it gave. A filtered load
-// hands its rows over; the whole product file comes as keys, and the rows are read from the
-// database a page at a time as the view asks for them.
+// The rows of ListView1: the products of the last load, in the order it gave. A search hands its
+// rows over; the whole product file, a group and a place come as keys, and the rows are read from
+// the database a page at a time as the view asks for them.
 class UrunSecimModeli : public QAbstractTableModel
 {
 public:
@@ -75,11 +75,13 @@ public:
         m_satirlar = std::move(satirlar);
         endResetModel();
     }
-    // vb must outlive the model or the next load.
-    void anahtarlarlaAyarla(VeriBaglanti *vb, QVector<qint64> anahtarlar)
+    // vb must outlive the model or the next load. A product whose stock fell below its critical
+    // stock is marked when asked (azalanlar).
+    void anahtarlarlaAyarla(VeriBaglanti *vb, QVector<qint64> anahtarlar, bool azalanlar)
     {
         beginResetModel();
         m_vb = vb;
+        m_azalanlar = azalanlar;
         m_satirlar = {};
         m_sayfalar.clear();
         m_anahtarlar = std::move(anahtarlar);
@@ -160,7 +162,7 @@ private:
         if (m_sayfalar.size() >= EnCokSayfa)
             m_sayfalar.removeFirst();
         const QVector<qint64> anahtarlar = m_anahtarlar.mid(qsizetype(no) * Sayfa, Sayfa);
-        const QHash<qint64, Satir> okunan = urunsecimi::satirlar(*m_vb, anahtarlar);
+        const QHash<qint64, Satir> okunan = urunsecimi::satirlar(*m_vb, anahtarlar, m_azalanlar);
         QVector<Satir> satirlar;
         satirlar.reserve(anahtarlar.size());
         for (qint64 a : anahtarlar)
@@ -173,6 +175,7 @@ private:
     QVector<Satir> m_satirlar;
     VeriBaglanti *m_vb = nullptr;
     QVector<qint64> m_anahtarlar;
+    bool m_azalanlar = false;
     // Pages read lately, the most recent last.
     mutable QList<QPair<int, QVector<Satir>>> m_sayfalar;
 };
@@ -441,7 +444,12 @@ void UrunSeciniz::sayiyiGoster()
 
 void UrunSeciniz::HizliYukle()
 {
-    m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), urunsecimi::tumAnahtarlar(*VeriBaglanti1));
+    anahtarlarlaYukle(urunsecimi::tumAnahtarlar(*VeriBaglanti1), false);
+}
+
+void UrunSeciniz::anahtarlarlaYukle(QVector<qint64> anahtarlar, bool azalanlar)
+{
+    m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), std::move(anahtarlar), azalanlar);
     ilkSatiriSec();
     sayiyiGoster();
 }
@@ -460,12 +468,12 @@ void UrunSeciniz::UrunleriYukle()
 
 void UrunSeciniz::GrupKoduUrunleriYukle()
 {
-    yukle(urunsecimi::grubaGore(*VeriBaglanti1, gruparacmb->currentText()));
+    anahtarlarlaYukle(urunsecimi::grubunAnahtarlari(*VeriBaglanti1, gruparacmb->currentText()), true);
 }
 
 void UrunSeciniz::KayitYerineGoreUrunleriYukle()
 {
-    yukle(urunsecimi::yereGore(*VeriBaglanti1, depomagazacmb->currentText()));
+    anahtarlarlaYukle(urunsecimi::yerinAnahtarlari(*VeriBaglanti1, depomagazacmb->currentText()), true);
 }
 
 void UrunSeciniz::aramakutusunusec()

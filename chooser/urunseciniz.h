@@ -123,6 +123,8 @@ private:
     void kur();
     void menuKur();
     void yukle(QVector<urunsecimi::Satir> satirlar);
+    // Products as keys, their rows read as they are shown; azalanlar marks low stock.
+    void anahtarlarlaYukle(QVector<qint64> anahtarlar, bool azalanlar);
     void resimOnizle();
     void tamBoyGoster();
     void sagTik(const QModelIndex &row, const QPoint &globalPos);

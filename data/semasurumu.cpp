@@ -159,9 +159,26 @@ QStringList surumUrunArama()
         "CREATE INDEX URUNLER_arama ON URUNLER (uruncinsi, otokod, barkod, satfiyat, depomagaza)")};
 }
 
+// Version 8: the chooser lists a group's products, or a place's, in name order from an index
+// alone: each holds the name after the group (the place) and the key after the name, so the
+// list needs neither a sort nor a row lookup per product. The group's index serves every
+// lookup the index of the group alone served, and takes its place.
+QStringList surumGrupVeYerAdlari()
+{
+    return {QStringLiteral("CREATE INDEX URUNLER_grup_ad ON URUNLER (grupkodu, uruncinsi)"),
+            QStringLiteral("CREATE INDEX URUNLER_yer_ad ON URUNLER (depomagaza, uruncinsi)"),
+            QStringLiteral("DROP INDEX IF EXISTS URUNLER_grupkodu")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {
-    surum1, surum2, surumMusteriHesap, surumKasa, surumKritikStok, surumUrunToplamlari, surumUrunArama};
+constexpr Adim Adimlar[] = {surum1,
+                            surum2,
+                            surumMusteriHesap,
+                            surumKasa,
+                            surumKritikStok,
+                            surumUrunToplamlari,
+                            surumUrunArama,
+                            surumGrupVeYerAdlari};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

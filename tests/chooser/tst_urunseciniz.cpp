@@ -13,6 +13,7 @@
 #include "till/anaform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void listeler_data();
     void listeler();
     void uzunListe();
+    void uzunFiltre_data();
+    void uzunFiltre();
     void aktarma_data();
     void aktarma();
     void bosListe();
@@ -257,6 +260,78 @@ void TestUrunSeciniz::uzunListe()
     s.ListView1->setCurrentIndex(m->index(705, 0));
     s.aktarbtn_Click();
     QCOMPARE(kasa.text(), QStringLiteral("7700700"));
+}
+
+void TestUrunSeciniz::uzunFiltre_data()
+{
+    QTest::addColumn<bool>("grup"); // the group filter, else the place filter
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QStringList>("ilkler"); // the fixture's products, listed first
+    QTest::addColumn<int>("adim");           // every adim-th of the added products matches
+    QTest::addColumn<QStringList>("kirmizi");
+    QTest::newRow("grup") << true << "GIDA" << QStringList{"8690001", "8690002"} << 2
+                          << QStringList{"8690002", "7700000", "7700100", "7700200", "7700300",
+                                         "7700400", "7700500", "7700600", "7700700", "7700800"};
+    QTest::newRow("kayıt yeri") << false << "DEPO" << QStringList{"8690002", "5550001"} << 3
+                                << QStringList{"8690002", "7700000", "7700300", "7700600"};
+}
+
+// A filtered list longer than a page of rows read at a time: every product of the group (the
+// place) in the Turkish order of names, equal names by key, those below their critical stock
+// red deep in the list too, and the barcode of a row deep in the list handed over.
+void TestUrunSeciniz::uzunFiltre()
+{
+    QFETCH(bool, grup);
+    QFETCH(QString, deger);
+    QFETCH(QStringList, ilkler);
+    QFETCH(int, adim);
+    QFETCH(QStringList, kirmizi);
+    constexpr int Sayi = 900;
+    {
+        auto vb = tf->connect();
+        VeriIslemi islem(*vb);
+        // Written in the reverse order of their names; six products share each name.
+        for (int k = Sayi - 1; k >= 0; --k) {
+            QVERIFY(vb->SQL_KOMUT_ISLE(
+                QStringLiteral(
+                    "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok, kritikstok, grupkodu, "
+                    "depomagaza) VALUES (?, ?, '1', '10', ?, ?, ?)"),
+                {QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0')),
+                 QStringLiteral("ÜRÜN %1").arg(k / 6, 3, 10, QLatin1Char('0')),
+                 k % 100 ? QStringLiteral("0") : QStringLiteral("10,5"),
+                 k % 2 ? QStringLiteral("TEMIZLIK") : QStringLiteral("GIDA"),
+                 k % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}));
+        }
+        QVERIFY(islem.commit());
+    }
+    // Equal names by key: the last written first.
+    QStringList beklenen = ilkler;
+    for (int ad = 0; ad < Sayi / 6; ++ad) {
+        for (int k = ad * 6 + 5; k >= ad * 6; --k) {
+            if (k % adim == 0)
+                beklenen << QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0'));
+        }
+    }
+
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.kodnereye->setText(QStringLiteral("VELOSTRA"));
+    s.show();
+    QComboBox *kutu = grup ? s.gruparacmb : s.depomagazacmb;
+    const int i = kutu->findText(deger);
+    QVERIFY(i >= 0);
+    kutu->setCurrentIndex(i);
+    Q_EMIT kutu->activated(i);
+    QCOMPARE(s.csayi->text(), QString::number(beklenen.size()));
+    QCOMPARE(barkodlar(s), beklenen);
+    QCOMPARE(kirmizilar(s), kirmizi);
+    const QAbstractItemModel *m = s.ListView1->model();
+    const int derin = int(beklenen.size()) - 5;
+    QCOMPARE(m->index(derin, 2).data().toString(), QStringLiteral("1,00"));
+    QCOMPARE(m->index(derin, grup ? 4 : 5).data().toString(), deger);
+    s.ListView1->setCurrentIndex(m->index(derin, 0));
+    s.aktarbtn_Click();
+    QCOMPARE(kasa.text(), beklenen[derin]);
 }
 
 void TestUrunSeciniz::aktarma_data()

@@ -341,10 +341,9 @@ void TestUrunAramaPaneli::hepsiIndekstenOkunur()
 {
     QFETCH(bool, yukseltilen);
     if (yukseltilen) {
-        // A file of the version before the index: the program adds it when it starts.
+        // A file of version 6, before the index: the program adds it when it starts.
         QVERIFY(m_folder->exec(QStringLiteral("DROP INDEX URUNLER_arama")));
-        QVERIFY(
-            m_folder->exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() - 1)));
+        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA user_version = 6")));
         QString hata;
         QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
     }
