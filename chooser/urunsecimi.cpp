@@ -69,9 +69,10 @@ QVector<qint64> anahtarlariOku(VeriBaglanti &vb, const char *sql, const QVariant
 } // namespace
 
 // The name index holds the names in the Turkish order and each product's key after its name: it
-// gives this order without a sort and without a row lookup per product. The indexes of a group
-// and of a place hold the name after the group (the place), and the key after the name: they
-// give a group's products in the same order the same way.
+// gives this order without a sort and without a row lookup per product. The group's index holds
+// the name after the group and the key after the name, and gives a group's products in the same
+// order the same way; the search index holds the place beside each name and key, and gives a
+// place's products by one pass over it.
 const char *const TumSorgu = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
 const char *const GrupSorgusu = "SELECT otokod FROM URUNLER WHERE grupkodu = ? ORDER BY uruncinsi, otokod";
 const char *const YerSorgusu = "SELECT otokod FROM URUNLER WHERE depomagaza = ? ORDER BY uruncinsi, otokod";

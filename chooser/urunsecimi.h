@@ -26,8 +26,8 @@ struct Satir
 // added: read from the name index alone, so that a long product file lists at once and its rows
 // are read (satirlar) as they are shown.
 QVector<qint64> tumAnahtarlar(VeriBaglanti &vb);
-// The keys of a group's products, or a storage place's, in the same order: read from the index
-// of the group (the place) and the name alone.
+// The keys of a group's products, or a storage place's, in the same order, read from an index
+// alone: the group's and the name's, the search index for a place.
 QVector<qint64> grubunAnahtarlari(VeriBaglanti &vb, const QString &grupkodu);
 QVector<qint64> yerinAnahtarlari(VeriBaglanti &vb, const QString &depomagaza);
 // The rows of the given products, each by its key; a product deleted since has none. Those

@@ -159,26 +159,29 @@ QStringList surumUrunArama()
         "CREATE INDEX URUNLER_arama ON URUNLER (uruncinsi, otokod, barkod, satfiyat, depomagaza)")};
 }
 
-// Version 8: the chooser lists a group's products, or a place's, in name order from an index
-// alone: each holds the name after the group (the place) and the key after the name, so the
-// list needs neither a sort nor a row lookup per product. The group's index serves every
-// lookup the index of the group alone served, and takes its place.
-QStringList surumGrupVeYerAdlari()
+// Version 8: the chooser lists a group's products in name order from an index alone: it holds
+// the name after the group and the key after the name, so the list needs neither a sort nor a
+// row lookup per product. It serves every lookup the index of the group alone served, and takes
+// its place.
+QStringList surumGrupAdlari()
 {
     return {QStringLiteral("CREATE INDEX URUNLER_grup_ad ON URUNLER (grupkodu, uruncinsi)"),
-            QStringLiteral("CREATE INDEX URUNLER_yer_ad ON URUNLER (depomagaza, uruncinsi)"),
             QStringLiteral("DROP INDEX IF EXISTS URUNLER_grupkodu")};
 }
 
+// Version 9: a place's products need no index of their own: the search index (version 7) holds
+// the place beside the name and key and gives them in name order by itself. An index of the
+// place and the name, which a build of version 8 made, made every product written cost about
+// twice as much; a file that has it drops it.
+QStringList surumYerAdiKalkar()
+{
+    return {QStringLiteral("DROP INDEX IF EXISTS URUNLER_yer_ad")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1,
-                            surum2,
-                            surumMusteriHesap,
-                            surumKasa,
-                            surumKritikStok,
-                            surumUrunToplamlari,
-                            surumUrunArama,
-                            surumGrupVeYerAdlari};
+constexpr Adim Adimlar[] = {surum1,         surum2,          surumMusteriHesap,
+                            surumKasa,      surumKritikStok, surumUrunToplamlari,
+                            surumUrunArama, surumGrupAdlari, surumYerAdiKalkar};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

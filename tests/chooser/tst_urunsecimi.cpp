@@ -8,6 +8,7 @@
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -117,27 +118,30 @@ void TestUrunSecimi::filtreler()
 
 void TestUrunSecimi::filtreDizindenOkunur_data()
 {
-    QTest::addColumn<bool>("yukseltilen");
-    QTest::newRow("new file") << false;
-    QTest::newRow("file brought up to date") << true;
+    QTest::addColumn<int>("surum"); // the version of the file, 0 for a new one
+    QTest::newRow("new file") << 0;
+    QTest::newRow("file of version 7 brought up to date") << 7;
+    QTest::newRow("file of version 8 brought up to date") << 8;
 }
 
 // The keys of a group and of a place come from an index alone, in its order: on a new file and
-// on one of the version before, brought up to date at the start. After each write below, made in
-// plain SQL as another tool would make it, they are the keys the table itself gives, read whole
-// and sorted.
+// on older ones, brought up to date at the start. After each write below, made in plain SQL as
+// another tool would make it, they are the keys the table itself gives, read whole and sorted.
 void TestUrunSecimi::filtreDizindenOkunur()
 {
-    QFETCH(bool, yukseltilen);
+    QFETCH(int, surum);
     TestFolder tf;
     QVERIFY(tf.isValid());
-    if (yukseltilen) {
-        // A file of version 7: the group had an index of its own, the place none.
+    if (surum == 7) {
+        // The group had an index of its own.
         QVERIFY(tf.exec(QStringLiteral("DROP INDEX URUNLER_grup_ad")));
-        QVERIFY(tf.exec(QStringLiteral("DROP INDEX URUNLER_yer_ad")));
         QVERIFY(tf.exec(QStringLiteral("CREATE INDEX URUNLER_grupkodu ON URUNLER (grupkodu)")));
-        QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = 7")));
+    } else if (surum == 8) {
+        // The place had an index of its own, which the search index makes needless.
+        QVERIFY(tf.exec(QStringLiteral("CREATE INDEX URUNLER_yer_ad ON URUNLER (depomagaza, uruncinsi)")));
     }
+    if (surum)
+        QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(surum)));
     for (int i = 0; i < 40; ++i) {
         QVERIFY(tf.exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, grupkodu, depomagaza) "
                                        "VALUES (?, ?, ?, ?)"),
@@ -145,13 +149,14 @@ void TestUrunSecimi::filtreDizindenOkunur()
                          i % 2 ? QStringLiteral("GIDA") : QStringLiteral("İÇECEK"),
                          i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}));
     }
-    if (yukseltilen) {
+    if (surum) {
         QString hata;
         QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
         QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
     }
-    // The group's index took the place of the one on the group alone.
-    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'URUNLER_grupkodu'")),
+    // The group's index took the place of the one on the group alone; the place has none.
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('URUNLER_grupkodu', "
+                                     "'URUNLER_yer_ad')")),
              QStringLiteral("0"));
     const struct
     {
@@ -159,13 +164,13 @@ void TestUrunSecimi::filtreDizindenOkunur()
         const char *dizin;
         QString deger;
     } filtreler[] = {{urunsecimi::GrupSorgusu, "URUNLER_grup_ad", QStringLiteral("GIDA")},
-                     {urunsecimi::YerSorgusu, "URUNLER_yer_ad", QStringLiteral("DEPO")}};
+                     {urunsecimi::YerSorgusu, "URUNLER_arama", QStringLiteral("DEPO")}};
     for (const auto &f : filtreler) {
         QString plan;
         for (const QStringList &r :
              tf.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(f.sorgu), {f.deger}))
             plan += r.join(QLatin1Char(' ')) + QLatin1Char('\n');
-        QVERIFY2(plan.contains(QStringLiteral("COVERING INDEX %1 ").arg(QString::fromLatin1(f.dizin))),
+        QVERIFY2(plan.contains(QRegularExpression(QStringLiteral("COVERING INDEX %1\\b").arg(f.dizin))),
                  qPrintable(plan));
         QVERIFY2(!plan.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan));
     }
