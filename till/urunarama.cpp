@@ -55,7 +55,8 @@ void sayfalariBirak(const void *blok, size_t boy)
 }
 
 // After an append moved a list to a larger block, gives the block's free end its pages in one
-// call (the rows read next fill it).
+// call (the rows read next fill it). For a list made empty and only appended to since, whose free
+// room is all at its end.
 template <typename Liste> void buyuyunceHazirla(const Liste &liste, qsizetype eskiKapasite)
 {
     if (liste.capacity() != eskiKapasite)
@@ -279,7 +280,8 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
         return false;
     }
     // The block shrinks where it lies; the records' list would be copied, so the pages of its
-    // unused end are given back instead.
+    // unused end are given back instead (made empty above and only appended to, its free room is
+    // all at its end).
     m_metin.squeeze();
     sayfalariBirak(m_kayitlar.constData() + m_kayitlar.size(),
                    size_t(m_kayitlar.capacity() - m_kayitlar.size()) * sizeof(Kayit));
