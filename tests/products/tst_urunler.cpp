@@ -1,6 +1,5 @@
 #include "common/resimdugmesi.h"
 #include "common/tamekran.h"
-#include "data/semasurumu.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
@@ -303,10 +302,7 @@ void TestUrunler::totalsFollowEveryWrite()
     QFETCH(bool, yukseltilen);
     if (yukseltilen) {
         // A file of version 5, the one before the index: the program adds it when it starts.
-        QVERIFY(m_folder->exec(QStringLiteral("DROP INDEX URUNLER_toplamlar")));
-        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA user_version = 5")));
-        QString hata;
-        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+        QVERIFY(m_folder->eskiSurumdenGuncelle(5, QStringLiteral("URUNLER_toplamlar")));
     }
     auto vb = m_folder->connect();
     const urunkarti::Filtre ilkListe{urunkarti::Arama::Barkod, QString()};

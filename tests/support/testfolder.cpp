@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "data/kurulum.h"
+#include "data/semasurumu.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -121,6 +122,18 @@ bool TestFolder::exec(const QString &sql, const QVariantList &params) const
     const bool ok = vb->SQL_KOMUT_ISLE(sql, params);
     if (!ok)
         qWarning("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(vb->sonHata()));
+    return ok;
+}
+
+bool TestFolder::eskiSurumdenGuncelle(int surum, const QString &indeks) const
+{
+    if (!exec(QStringLiteral("DROP INDEX ") + indeks) ||
+        !exec(QStringLiteral("PRAGMA user_version = %1").arg(surum)))
+        return false;
+    QString hata;
+    const bool ok = semasurumu::programVeritabaniniGuncelle(&hata);
+    if (!ok)
+        qWarning("bringing the file up to date failed: %s", qPrintable(hata));
     return ok;
 }
 

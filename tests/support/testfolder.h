@@ -32,6 +32,10 @@ public:
     // Every row of a query, each as its column texts.
     QVector<QStringList> rows(const QString &sql, const QVariantList &params = {}) const;
 
+    // Makes the file one of an older schema version that lacks the named index, then brings it
+    // up to date as the program does when it starts; false (with a warning) when a step fails.
+    bool eskiSurumdenGuncelle(int surum, const QString &indeks) const;
+
     // Adds a product row; the values are stored as given.
     void addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
                     const QString &stok = QStringLiteral("10"),

@@ -2,7 +2,6 @@
 #include "common/pencere.h"
 #include "common/resimdugmesi.h"
 #include "common/tamekran.h"
-#include "data/semasurumu.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
@@ -341,11 +340,8 @@ void TestUrunAramaPaneli::hepsiIndekstenOkunur()
 {
     QFETCH(bool, yukseltilen);
     if (yukseltilen) {
-        // A file of version 6, before the index: the program adds it when it starts.
-        QVERIFY(m_folder->exec(QStringLiteral("DROP INDEX URUNLER_arama")));
-        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA user_version = 6")));
-        QString hata;
-        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+        // A file of version 6, the one before the index: the program adds it when it starts.
+        QVERIFY(m_folder->eskiSurumdenGuncelle(6, QStringLiteral("URUNLER_arama")));
     }
     const QStringList yazilar{
         QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, depomagaza) "
