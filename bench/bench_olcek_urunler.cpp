@@ -279,18 +279,33 @@ int main(int argc, char *argv[])
     }
 
     // --- VeriBaglanti against SQLCipher alone ---------------------------------------------------------
+    // The record set read two ways and its baseline, in turn, seven rounds.
     int vbSayi = 0;
-    const Olcum vbOku = olc(7, [&] {
-        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
-        vbSayi = vb->Kayit_Sayisi();
-        for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
-            vb->VeriOku(QStringLiteral("barkod"));
-            vb->SonrakiKayidiOku();
-        }
-        vb->KayitDizisiKAPAT();
-    });
     qint64 hamSayisi = 0;
-    const Olcum hamOkuma = olc(7, [&] { hamSayisi = hamOku(sifreli, "SELECT * FROM URUNLER"); });
+    const std::vector<Olcum> diziOlcumleri =
+        sirayla(7, {[&] {
+                        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
+                        vbSayi = vb->Kayit_Sayisi();
+                        for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
+                            vb->VeriOku(QStringLiteral("barkod"));
+                            vb->SonrakiKayidiOku();
+                        }
+                        vb->KayitDizisiKAPAT();
+                    },
+                    [&] {
+                        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
+                        const QStringList sutunlar = vb->sutunlar();
+                        for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
+                            for (const QString &s : sutunlar)
+                                vb->VeriOku(s);
+                            vb->SonrakiKayidiOku();
+                        }
+                        vb->KayitDizisiKAPAT();
+                    },
+                    [&] { hamSayisi = hamOku(sifreli, "SELECT * FROM URUNLER"); }});
+    const Olcum &vbOku = diziOlcumleri[0];
+    const Olcum &vbHepsi = diziOlcumleri[1];
+    const Olcum &hamOkuma = diziOlcumleri[2];
     ayniSayi(QStringLiteral("record set"), vbSayi, hamSayisi);
     const QString dizitabanAdi =
         QStringLiteral("SQLCipher, the same statement stepped, every cell decoded to a "
@@ -299,16 +314,6 @@ int main(int argc, char *argv[])
     satir(
         QStringLiteral("%1 rows through a VeriBaglanti record set, filled, walked, one column read").arg(kac),
         vbOku.medyan, dizitabanAdi, hamOkuma.medyan, QStringLiteral("ratio < 1.5"));
-    const Olcum vbHepsi = olc(7, [&] {
-        vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER"));
-        const QStringList sutunlar = vb->sutunlar();
-        for (int r = 0; r < vb->Kayit_Sayisi(); ++r) {
-            for (const QString &s : sutunlar)
-                vb->VeriOku(s);
-            vb->SonrakiKayidiOku();
-        }
-        vb->KayitDizisiKAPAT();
-    });
     // Outside the timing: every cell the record set read back is the baseline's decoded text.
     {
         std::vector<std::vector<QString>> tabanSatirlar;

@@ -308,6 +308,27 @@ inline Olcum olc(int kez, const std::function<void()> &adim)
     return {t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 9 / 10)]};
 }
 
+// Several steps measured in turn, one run of each per round, so that a change of the machine's
+// load falls on all of them alike: each step's median and 90th percentile, in the steps' order.
+inline std::vector<Olcum> sirayla(int kez, const std::vector<std::function<void()>> &adimlar)
+{
+    std::vector<std::vector<double>> t(adimlar.size());
+    for (int i = 0; i < kez; ++i) {
+        for (size_t a = 0; a < adimlar.size(); ++a) {
+            QElapsedTimer z;
+            z.start();
+            adimlar[a]();
+            t[a].push_back(z.nsecsElapsed() / 1e6);
+        }
+    }
+    std::vector<Olcum> sonuc;
+    for (std::vector<double> &s : t) {
+        std::sort(s.begin(), s.end());
+        sonuc.push_back({s[s.size() / 2], s[std::min(s.size() - 1, s.size() * 9 / 10)]});
+    }
+    return sonuc;
+}
+
 // One line of the table: the work, its figure, the baseline's figure and the ratio, and the goal
 // (figures in milliseconds unless another unit is given).
 inline void satir(const QString &is, double ms, const QString &taban, double tabanMs, const QString &hedef,

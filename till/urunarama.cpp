@@ -1,5 +1,6 @@
 #include "till/urunarama.h"
 
+#include "common/bellekblogu.h"
 #include "data/deyim.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
@@ -9,9 +10,6 @@
 #include <algorithm>
 #include <limits>
 #include <vector>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,42 +24,14 @@ qint64 tekSayi(VeriBaglanti &vb, const QString &sql, bool *ok)
     return sayi;
 }
 
-// Gives a block about to be written its memory pages in one call. Written into afresh, a block
-// of some megabytes (the products' texts) would take one page fault per page, and a fault costs
-// more than the copy it interrupts: on a virtual machine, most of the list's first reading.
-// Where the system cannot do it the pages come as they are written, as before.
-void sayfalariHazirla(const void *blok, size_t boy)
-{
-#ifdef MADV_POPULATE_WRITE
-    const auto sayfa = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t bas = (reinterpret_cast<uintptr_t>(blok) + sayfa - 1) & ~(sayfa - 1);
-    const uintptr_t son = (reinterpret_cast<uintptr_t>(blok) + boy) & ~(sayfa - 1);
-    if (son > bas)
-        madvise(reinterpret_cast<void *>(bas), son - bas, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(blok);
-    Q_UNUSED(boy);
-#endif
-}
-
-// Gives back the memory pages of a block's unused part (they come again, empty, when written).
-void sayfalariBirak(const void *blok, size_t boy)
-{
-    const auto sayfa = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t bas = (reinterpret_cast<uintptr_t>(blok) + sayfa - 1) & ~(sayfa - 1);
-    const uintptr_t son = (reinterpret_cast<uintptr_t>(blok) + boy) & ~(sayfa - 1);
-    if (son > bas)
-        madvise(reinterpret_cast<void *>(bas), son - bas, MADV_DONTNEED);
-}
-
 // After an append moved a list to a larger block, gives the block's free end its pages in one
 // call (the rows read next fill it). For a list made empty and only appended to since, whose free
 // room is all at its end.
 template <typename Liste> void buyuyunceHazirla(const Liste &liste, qsizetype eskiKapasite)
 {
     if (liste.capacity() != eskiKapasite)
-        sayfalariHazirla(liste.constData() + liste.size(),
-                         size_t(liste.capacity() - liste.size()) * sizeof(*liste.constData()));
+        bellekblogu::sayfalariHazirla(liste.constData() + liste.size(),
+                                      size_t(liste.capacity() - liste.size()) * sizeof(*liste.constData()));
 }
 
 } // namespace
@@ -202,7 +172,7 @@ void UrunAramaListesi::sikistir()
 {
     QString yeni;
     yeni.reserve(m_metin.size() - m_bosMetin);
-    sayfalariHazirla(yeni.constData(), size_t(yeni.capacity()) * sizeof(QChar));
+    bellekblogu::sayfalariHazirla(yeni.constData(), size_t(yeni.capacity()) * sizeof(QChar));
     for (Kayit &k : m_kayitlar) {
         const quint32 boy = k.barkodBoy + 1 + k.cinsBoy + k.fiyatBoy;
         const quint32 bas = quint32(yeni.size());
@@ -283,8 +253,8 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     // unused end are given back instead (made empty above and only appended to, its free room is
     // all at its end).
     m_metin.squeeze();
-    sayfalariBirak(m_kayitlar.constData() + m_kayitlar.size(),
-                   size_t(m_kayitlar.capacity() - m_kayitlar.size()) * sizeof(Kayit));
+    bellekblogu::sayfalariBirak(m_kayitlar.constData() + m_kayitlar.size(),
+                                size_t(m_kayitlar.capacity() - m_kayitlar.size()) * sizeof(Kayit));
     m_sonDegisiklik = sonDegisiklik;
     return true;
 }

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void badQueryShowsBoxWithoutSql();
     void readIdiomWalksRows();
     void readErrors();
+    void largeRecordSetReadsEveryCellBack_data();
     void largeRecordSetReadsEveryCellBack();
     void sameNameInAnotherCaseReadsTheFirstColumn();
     void rowByRowReadGivesTheRecordSetTexts();
@@ -525,21 +526,36 @@ void TestVeriBaglanti::rowByRowReadGivesTheRecordSetTexts()
     QVERIFY(!(*m_platform)->boxes[0].text.contains(QStringLiteral("SELECT")));
 }
 
+void TestVeriBaglanti::largeRecordSetReadsEveryCellBack_data()
+{
+    // Rows, and every how many rows a long text comes with how many letters per row number.
+    QTest::addColumn<int>("satirSayisi");
+    QTest::addColumn<int>("uzunAralik");
+    QTest::addColumn<int>("uzunCarpan");
+    QTest::newRow("3,000 rows") << 3000 << 500 << 20;
+    // Some megabytes of cells and texts: the blocks move to mappings of their own and grow there.
+    QTest::newRow("150,000 rows") << 150000 << 15000 << 2;
+}
+
 void TestVeriBaglanti::largeRecordSetReadsEveryCellBack()
 {
     // Thousands of rows of every storage class, long Turkish texts among them, so the record
     // set's block grows many times over; read back in changing column orders.
+    QFETCH(int, satirSayisi);
+    QFETCH(int, uzunAralik);
+    QFETCH(int, uzunCarpan);
     auto vb = connected();
-    const int satirSayisi = 3000;
     const QString sql =
         QStringLiteral(
             "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
             "SELECT n AS sira, 'Şeker İğdır ü' || n AS ad, CASE WHEN n % 5 = 0 THEN NULL ELSE n + 0.25 END "
             "AS fiyat, "
             "CASE n % 4 WHEN 0 THEN '' WHEN 1 THEN NULL WHEN 2 THEN x'C3A7' ELSE -n END AS karisik, "
-            "CASE WHEN n % 500 = 0 THEN replace(hex(zeroblob(n * 20)), '00', 'ç') ELSE 'ı' END AS uzun "
+            "CASE WHEN n % %2 = 0 THEN replace(hex(zeroblob(n * %3)), '00', 'ç') ELSE 'ı' END AS uzun "
             "FROM s ORDER BY n")
-            .arg(satirSayisi);
+            .arg(satirSayisi)
+            .arg(uzunAralik)
+            .arg(uzunCarpan);
     QCOMPARE(vb->KayitDizisiOLUSTUR(sql), 0);
     QCOMPARE(vb->Kayit_Sayisi(), satirSayisi);
     const QStringList sutunlar = vb->sutunlar();
@@ -550,7 +566,8 @@ void TestVeriBaglanti::largeRecordSetReadsEveryCellBack()
             okunan[c] = vb->VeriOku(n % 2 ? sutunlar[c] : sutunlar[c].toUpper());
         }
         const QString karisik = n % 4 == 3 ? QString::number(-n) : QString();
-        const QString uzun = n % 500 == 0 ? QString(n * 20, QChar(0x00E7)) : QStringLiteral("ı");
+        const QString uzun =
+            n % uzunAralik == 0 ? QString(n * uzunCarpan, QChar(0x00E7)) : QStringLiteral("ı");
         const QStringList beklenen{QString::number(n), QStringLiteral("Şeker İğdır ü") + QString::number(n),
                                    okunan[2], karisik, uzun};
         QCOMPARE(okunan, beklenen);
