@@ -162,26 +162,18 @@ QStringList surumUrunArama()
 // Version 8: the chooser lists a group's products in name order from an index alone: it holds
 // the name after the group and the key after the name, so the list needs neither a sort nor a
 // row lookup per product. It serves every lookup the index of the group alone served, and takes
-// its place.
+// its place. A place's products come the same way from the search index of version 7, which
+// holds the place beside the name and key.
 QStringList surumGrupAdlari()
 {
     return {QStringLiteral("CREATE INDEX URUNLER_grup_ad ON URUNLER (grupkodu, uruncinsi)"),
             QStringLiteral("DROP INDEX IF EXISTS URUNLER_grupkodu")};
 }
 
-// Version 9: a place's products need no index of their own: the search index (version 7) holds
-// the place beside the name and key and gives them in name order by itself. An index of the
-// place and the name, which a build of version 8 made, made every product written cost about
-// twice as much; a file that has it drops it.
-QStringList surumYerAdiKalkar()
-{
-    return {QStringLiteral("DROP INDEX IF EXISTS URUNLER_yer_ad")};
-}
-
 using Adim = QStringList (*)();
 constexpr Adim Adimlar[] = {surum1,         surum2,          surumMusteriHesap,
                             surumKasa,      surumKritikStok, surumUrunToplamlari,
-                            surumUrunArama, surumGrupAdlari, surumYerAdiKalkar};
+                            surumUrunArama, surumGrupAdlari};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

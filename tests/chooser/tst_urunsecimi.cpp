@@ -121,7 +121,6 @@ void TestUrunSecimi::filtreDizindenOkunur_data()
     QTest::addColumn<int>("surum"); // the version of the file, 0 for a new one
     QTest::newRow("new file") << 0;
     QTest::newRow("file of version 7 brought up to date") << 7;
-    QTest::newRow("file of version 8 brought up to date") << 8;
 }
 
 // The keys of a group and of a place come from an index alone, in its order: on a new file and
@@ -132,16 +131,12 @@ void TestUrunSecimi::filtreDizindenOkunur()
     QFETCH(int, surum);
     TestFolder tf;
     QVERIFY(tf.isValid());
-    if (surum == 7) {
+    if (surum) {
         // The group had an index of its own.
         QVERIFY(tf.exec(QStringLiteral("DROP INDEX URUNLER_grup_ad")));
         QVERIFY(tf.exec(QStringLiteral("CREATE INDEX URUNLER_grupkodu ON URUNLER (grupkodu)")));
-    } else if (surum == 8) {
-        // The place had an index of its own, which the search index makes needless.
-        QVERIFY(tf.exec(QStringLiteral("CREATE INDEX URUNLER_yer_ad ON URUNLER (depomagaza, uruncinsi)")));
-    }
-    if (surum)
         QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(surum)));
+    }
     for (int i = 0; i < 40; ++i) {
         QVERIFY(tf.exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, grupkodu, depomagaza) "
                                        "VALUES (?, ?, ?, ?)"),
@@ -154,9 +149,8 @@ void TestUrunSecimi::filtreDizindenOkunur()
         QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
         QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
     }
-    // The group's index took the place of the one on the group alone; the place has none.
-    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('URUNLER_grupkodu', "
-                                     "'URUNLER_yer_ad')")),
+    // The group's index took the place of the one on the group alone.
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'URUNLER_grupkodu'")),
              QStringLiteral("0"));
     const struct
     {
