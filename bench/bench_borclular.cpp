@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
             yazilan += adet;
             ++sira;
         }
-        islem.commit();
+        gerekli(islem.commit());
         out << "movements written: " << yazilan << Qt::endl;
     }
 

@@ -36,15 +36,15 @@ int main(int argc, char *argv[])
         VeriIslemi islem(*vb);
         for (int i = 0; i < 100000; ++i) {
             const int kurus = 100 + (i * 37) % 50000;
-            vb->SQL_KOMUT_ISLE(
+            gerekli(vb->SQL_KOMUT_ISLE(
                 QStringLiteral(
                     "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
                     "grupkodu, depomagaza) VALUES (?, ?, '1,00', ?, '10', '1', 'GENEL', 'MAGAZA')"),
                 {BarkodaKontrolHanesiEkle(QString::number(869000000000LL + i)),
                  QString(adlar[i % adlar.size()] + QStringLiteral(" %1").arg(i)),
-                 QStringLiteral("%1,%2").arg(kurus / 100).arg(kurus % 100, 2, 10, QLatin1Char('0'))});
+                 QStringLiteral("%1,%2").arg(kurus / 100).arg(kurus % 100, 2, 10, QLatin1Char('0'))}));
         }
-        islem.commit();
+        gerekli(islem.commit());
     }
 
     urunler pencere;

@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
         // The other customers, a few hundred movements each.
         for (int i = 0; i < diger / 250; ++i)
             musterifikstur::hareketleriYaz(vb->handle(), cari + 1 + i, 250, 17 + i);
-        islem.commit();
+        gerekli(islem.commit());
     }
     auto vb = folder.connect();
     const musteriler::Musteri musteri = *musteriler::MusteriOku(*vb, cari);

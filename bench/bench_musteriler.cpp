@@ -79,7 +79,7 @@ void doldur(const TestFolder &folder, int musteri)
                                          .arg(i % 100, 2, 10, QLatin1Char('0'))
                                    : QStringLiteral("0")});
     }
-    islem.commit();
+    gerekli(islem.commit());
 }
 
 // A baseline that does not do its work must not pass for a fast one.

@@ -15,6 +15,7 @@
 // Run: ./bench/bench_olcek_urunler [products]
 // (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
+#include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
 #include "chooser/urunsecimi.h"
 #include "chooser/urunseciniz.h"
@@ -110,16 +111,16 @@ int main(int argc, char *argv[])
     };
     const Olcum satistan = tusSuresi(41, [&] {
         VeriIslemi islem(*vb);
-        vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET stok = ? WHERE otokod = ?"),
-                           {QString::number(n), 1 + n * 17 % UrunSayisi});
-        vb->SQL_KOMUT_ISLE(
+        gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET stok = ? WHERE otokod = ?"),
+                                   {QString::number(n), 1 + n * 17 % UrunSayisi}));
+        gerekli(vb->SQL_KOMUT_ISLE(
             QStringLiteral("INSERT INTO KAYITLAR (barkod, tarih) VALUES (?, '01.03.2024 10:00:00')"),
-            {eanKodu(n)});
-        islem.commit();
+            {eanKodu(n)}));
+        gerekli(islem.commit());
     });
     const Olcum adDegisince = tusSuresi(21, [&] {
-        vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = ? WHERE otokod = ?"),
-                           {QStringLiteral("ÇAY YENİ AD %1").arg(n), 1 + n * 31 % UrunSayisi});
+        gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = ? WHERE otokod = ?"),
+                                   {QStringLiteral("ÇAY YENİ AD %1").arg(n), 1 + n * 31 % UrunSayisi}));
     });
     // The baseline searches the same two texts in turn.
     int m = 0;
@@ -192,10 +193,10 @@ int main(int argc, char *argv[])
     {
         // The groups the products carry, as the group box lists them.
         for (const QString &g : gruplar())
-            vb->SQL_KOMUT_ISLE(
+            gerekli(vb->SQL_KOMUT_ISLE(
                 QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) SELECT ? WHERE NOT EXISTS "
                                "(SELECT 1 FROM URUN_GRUPKODU WHERE grupkodu = ?)"),
-                {g, g});
+                {g, g}));
         UrunSeciniz s(&kutu);
         s.show();
         QApplication::processEvents();

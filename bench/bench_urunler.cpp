@@ -36,20 +36,20 @@ void urunleriYaz(TestFolder &folder, int sayi)
     auto vb = folder.connect();
     VeriIslemi islem(*vb);
     for (const QString &g : gruplar)
-        vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {g});
+        gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {g}));
     for (int i = 0; i < sayi; ++i) {
         const QString ad = olcek::urunAdi(i);
         const QString barkod = olcek::eanKodu(i);
         const int kurus = 100 + (i * 37) % 50000;
-        vb->SQL_KOMUT_ISLE(
+        gerekli(vb->SQL_KOMUT_ISLE(
             QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
                            "kritikstok, grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {barkod, ad, QStringLiteral("%1,%2").arg(kurus / 100).arg(kurus % 100, 2, 10, QLatin1Char('0')),
              QStringLiteral("%1,%2").arg(kurus * 13 / 1000).arg(kurus % 10, 2, 10, QLatin1Char('0')),
              QString::number(i % 250), QString::number(i % 20), gruplar[i % gruplar.size()],
-             i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")});
+             i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}));
     }
-    islem.commit();
+    gerekli(islem.commit());
 }
 
 // The four totals as the window shows them, from the totals statement's sums.

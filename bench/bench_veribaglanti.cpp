@@ -20,13 +20,13 @@ int main(int argc, char *argv[])
     {
         VeriIslemi islem(*vb);
         for (int i = 0; i < 100000; ++i) {
-            vb->SQL_KOMUT_ISLE(
+            gerekli(vb->SQL_KOMUT_ISLE(
                 QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
                                "kritikstok, grupkodu, depomagaza) VALUES (?, ?, '1,00', '2,50', "
                                "'10', '1', 'GENEL', 'MAGAZA')"),
-                {QString::number(8690000000000LL + i), QStringLiteral("ÜRÜN %1").arg(i)});
+                {QString::number(8690000000000LL + i), QStringLiteral("ÜRÜN %1").arg(i)}));
         }
-        islem.commit();
+        gerekli(islem.commit());
     }
     sqlite3 *taban = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
     int i = 0;

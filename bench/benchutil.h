@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,15 @@ inline double medianMilliseconds(int runs, const std::function<void()> &step)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// A benchmark whose data could not be written would measure nothing: it stops.
+inline void gerekli(bool yazildi)
+{
+    if (!yazildi) {
+        QTextStream(stderr) << "writing the benchmark's data failed" << Qt::endl;
+        std::exit(1);
+    }
 }
 
 inline void report(const QString &what, double ms)

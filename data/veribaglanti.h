@@ -136,7 +136,7 @@ public:
                       const std::function<void(const QStringList &)> &satirda);
 
     // Runs a statement that returns no rows; false on failure (hataVar()).
-    bool SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params = {});
+    [[nodiscard]] bool SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params = {});
     // Rows the last INSERT, UPDATE or DELETE of this connection wrote (0 while not connected).
     int degisenSatirSayisi() const;
 
@@ -378,7 +378,7 @@ public:
     VeriIslemi(const VeriIslemi &) = delete;
     VeriIslemi &operator=(const VeriIslemi &) = delete;
     bool basladi() const { return m_started; }
-    bool commit()
+    [[nodiscard]] bool commit()
     {
         if (!m_started || m_committed)
             return false;

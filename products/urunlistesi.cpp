@@ -44,9 +44,10 @@ QString siralamaMetni(const Siralama &s)
 void listeBaglantisiniHazirla(VeriBaglanti &vb)
 {
     // Room for the whole product table in the page cache: re-sorting and paging through a long
-    // list then reads no page twice from the (encrypted) file.
+    // list then reads no page twice from the (encrypted) file. Where it cannot be set, the cache
+    // keeps its size and the list reads more pages, nothing else.
     if (vb.bagli())
-        vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size=-32768"));
+        (void)vb.SQL_KOMUT_ISLE(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 QStringList sutunBasliklari()

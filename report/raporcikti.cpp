@@ -196,8 +196,9 @@ bool Fr_raport_module::veriDosyasinaBaglan()
     if (m_baglanti->VeriTabaninaBaglan() != 0)
         return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: ") + m_baglanti->sonHata());
     // The file is scratch, filled anew for every report: a commit need not reach the disk before
-    // the printout goes on (the log keeps the file whole all the same).
-    m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // the printout goes on (the log keeps the file whole all the same). Where it cannot be set,
+    // commits only wait for the disk as before.
+    (void)m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("PRAGMA synchronous = NORMAL"));
     // Its log is kept (emptied) when the connection closes, so the next one does not make the
     // file anew and flush the folder for it.
     int logKalir = 1;
