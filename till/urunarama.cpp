@@ -1,6 +1,5 @@
 #include "till/urunarama.h"
 
-#include "common/bellekblogu.h"
 #include "data/deyim.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
@@ -22,16 +21,6 @@ qint64 tekSayi(VeriBaglanti &vb, const QString &sql, bool *ok)
     const qint64 sayi = *ok ? vb.hucre(0, 0).toLongLong() : 0;
     vb.KayitDizisiKAPAT();
     return sayi;
-}
-
-// After an append moved a list to a larger block, gives the block's free end its pages in one
-// call (the rows read next fill it). For a list made empty and only appended to since, whose free
-// room is all at its end.
-template <typename Liste> void buyuyunceHazirla(const Liste &liste, qsizetype eskiKapasite)
-{
-    if (liste.capacity() != eskiKapasite)
-        bellekblogu::sayfalariHazirla(liste.constData() + liste.size(),
-                                      size_t(liste.capacity() - liste.size()) * sizeof(*liste.constData()));
 }
 
 } // namespace
@@ -56,8 +45,8 @@ QString UrunAramaListesi::katla(const QString &metin)
 void UrunAramaListesi::bosalt()
 {
     m_sonAramalar.clear();
-    m_kayitlar = QList<Kayit>();
-    m_metin = QString();
+    m_kayitlar.bosalt();
+    m_metin.bosalt();
     m_bosMetin = 0;
     m_yerler.clear();
     m_katliYerler.clear();
@@ -77,7 +66,7 @@ bool UrunAramaListesi::onceGelir(const Kayit &a, const Kayit &b) const
 
 UrunAramaListesi::Urun UrunAramaListesi::urun(int i) const
 {
-    const Kayit &k = m_kayitlar[i];
+    const Kayit &k = m_kayitlar[size_t(i)];
     Urun u;
     u.otokod = k.otokod;
     u.barkod = metin(k.bas, k.barkodBoy).toString();
@@ -126,67 +115,79 @@ void utf8Yaz(QString &hedef, const unsigned char *p, int n)
 
 } // namespace
 
-bool UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk, Kayit *k)
+bool UrunAramaListesi::satir(VeriBaglanti &vb, int r, int ilk)
 {
     return ekle(vb.hucre(r, ilk).toLongLong(), vb.hucre(r, ilk + 1), vb.hucre(r, ilk + 2),
-                vb.hucre(r, ilk + 3), vb.hucre(r, ilk + 4), vb.hucre(r, ilk + 5) == QLatin1String("1"), k);
+                vb.hucre(r, ilk + 3), vb.hucre(r, ilk + 4), vb.hucre(r, ilk + 5) == QLatin1String("1"));
+}
+
+void UrunAramaListesi::metneEkle(QStringView parca)
+{
+    m_metin.ekle(reinterpret_cast<const char16_t *>(parca.utf16()), size_t(parca.size()));
 }
 
 bool UrunAramaListesi::ekle(qint64 otokod, const QString &barkod, const QString &cins, const QString &fiyat,
-                            const QString &yer, bool hepsiBos, Kayit *k)
+                            const QString &yer, bool hepsiBos)
 {
     // The block's places are 32-bit: a product file of 2 GB of text is not kept here.
-    if (m_metin.size() + 2 * (barkod.size() + cins.size() + 1) + fiyat.size() >
-        qsizetype(std::numeric_limits<quint32>::max()))
+    const size_t enCok = size_t(2 * (barkod.size() + cins.size() + 1) + fiyat.size());
+    if (m_metin.size() + enCok > std::numeric_limits<quint32>::max() || !m_metin.yerAc(enCok) ||
+        !m_kayitlar.yerAc(1))
         return false;
-    k->otokod = otokod;
+    Kayit k;
+    k.otokod = otokod;
     auto it = m_yerNo.constFind(yer);
     if (it == m_yerNo.constEnd()) {
         it = m_yerNo.insert(yer, quint32(m_yerler.size()));
         m_yerler.append(yer);
         m_katliYerler.append(katla(yer));
     }
-    k->yer = it.value();
-    k->hepsiBos = hepsiBos;
-    k->bas = quint32(m_metin.size());
-    k->barkodBoy = quint32(barkod.size());
-    k->cinsBoy = quint32(cins.size());
-    k->fiyatBoy = quint32(fiyat.size());
-    m_metin += barkod;
-    m_metin += QChar(1);
-    m_metin += cins;
-    m_metin += fiyat;
+    k.yer = it.value();
+    k.hepsiBos = hepsiBos;
+    k.bas = quint32(m_metin.size());
+    k.barkodBoy = quint32(barkod.size());
+    k.cinsBoy = quint32(cins.size());
+    k.fiyatBoy = quint32(fiyat.size());
+    metneEkle(barkod);
+    metneEkle(u"\x01");
+    metneEkle(cins);
+    metneEkle(fiyat);
     // Names are mostly kept in capitals already: then the folded text is the stored one.
     if (katliDurur(barkod) && katliDurur(cins)) {
-        k->katliBas = k->bas;
+        k.katliBas = k.bas;
     } else {
-        k->katliBas = quint32(m_metin.size());
-        m_metin += katla(barkod);
-        m_metin += QChar(1);
-        m_metin += katla(cins);
+        k.katliBas = quint32(m_metin.size());
+        metneEkle(katla(barkod));
+        metneEkle(u"\x01");
+        metneEkle(katla(cins));
     }
+    m_kayitlar.ekle(&k, 1);
     return true;
 }
 
 void UrunAramaListesi::sikistir()
 {
-    QString yeni;
-    yeni.reserve(m_metin.size() - m_bosMetin);
-    bellekblogu::sayfalariHazirla(yeni.constData(), size_t(yeni.capacity()) * sizeof(QChar));
+    // Where the memory for the new block cannot be had, the rows keep the old one.
+    bellekblogu::Blok<char16_t> yeni;
+    if (!yeni.yerAc(m_metin.size() - m_bosMetin))
+        return;
+    const auto kopyala = [&yeni](QStringView parca) {
+        yeni.ekle(reinterpret_cast<const char16_t *>(parca.utf16()), size_t(parca.size()));
+    };
     for (Kayit &k : m_kayitlar) {
         const quint32 boy = k.barkodBoy + 1 + k.cinsBoy + k.fiyatBoy;
         const quint32 bas = quint32(yeni.size());
-        yeni += metin(k.bas, boy);
+        kopyala(metin(k.bas, boy));
         if (k.katliBas != k.bas) {
             const quint32 katliBas = quint32(yeni.size());
-            yeni += katli(k);
+            kopyala(katli(k));
             k.katliBas = katliBas;
         } else {
             k.katliBas = bas;
         }
         k.bas = bas;
     }
-    m_metin = yeni;
+    m_metin.takas(yeni);
     m_bosMetin = 0;
 }
 
@@ -237,24 +238,12 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
             const QByteArrayView utf8 = d.utf8Gorunumu(c + 1);
             utf8Yaz(hucreler[c], reinterpret_cast<const unsigned char *>(utf8.data()), int(utf8.size()));
         }
-        const qsizetype metinKapasitesi = m_metin.capacity();
-        const qsizetype kayitKapasitesi = m_kayitlar.capacity();
-        Kayit k;
-        sigdi = ekle(d.tamsayi(0), hucreler[0], hucreler[1], hucreler[2], hucreler[3], d.tamsayi(5) != 0, &k);
-        m_kayitlar.append(k);
-        buyuyunceHazirla(m_metin, metinKapasitesi);
-        buyuyunceHazirla(m_kayitlar, kayitKapasitesi);
+        sigdi = ekle(d.tamsayi(0), hucreler[0], hucreler[1], hucreler[2], hucreler[3], d.tamsayi(5) != 0);
     }
     if (!sigdi || !d.basarili()) {
         bosalt();
         return false;
     }
-    // The block shrinks where it lies; the records' list would be copied, so the pages of its
-    // unused end are given back instead (made empty above and only appended to, its free room is
-    // all at its end).
-    m_metin.squeeze();
-    bellekblogu::sayfalariBirak(m_kayitlar.constData() + m_kayitlar.size(),
-                                size_t(m_kayitlar.capacity() - m_kayitlar.size()) * sizeof(Kayit));
     m_sonDegisiklik = sonDegisiklik;
     return true;
 }
@@ -282,17 +271,15 @@ bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
     for (auto it = gidenler; it != m_kayitlar.end(); ++it)
         m_bosMetin += it->barkodBoy + 1 + it->cinsBoy + it->fiyatBoy +
                       (it->katliBas != it->bas ? it->barkodBoy + 1 + it->cinsBoy : 0);
-    m_kayitlar.erase(gidenler, m_kayitlar.end());
-    const qsizetype eskiSayi = m_kayitlar.size();
+    m_kayitlar.kisalt(size_t(gidenler - m_kayitlar.begin()));
+    const size_t eskiSayi = m_kayitlar.size();
     for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
         if (vb.hucre(r, 1).isEmpty())
             continue;
-        Kayit k;
-        if (!satir(vb, r, 1, &k)) {
+        if (!satir(vb, r, 1)) {
             vb.KayitDizisiKAPAT();
             return hepsiniOku(vb, sonDegisiklik);
         }
-        m_kayitlar.push_back(k);
     }
     vb.KayitDizisiKAPAT();
     const auto sira = [this](const Kayit &a, const Kayit &b) { return onceGelir(a, b); };
@@ -316,7 +303,7 @@ QVector<int> UrunAramaListesi::ara(const QString &metin) const
     for (qsizetype i = 0; i < m_katliYerler.size(); ++i)
         yerUyar[size_t(i)] = m_katliYerler[i].contains(aranan);
     const auto uyar = [&](int i) {
-        const Kayit &k = m_kayitlar[i];
+        const Kayit &k = m_kayitlar[size_t(i)];
         return aranan.isEmpty() ? !k.hepsiBos : yerUyar[k.yer] || katli(k).contains(aranan);
     };
     // A row holding the text holds every part of it: the rows of an earlier search for a part of
@@ -355,7 +342,7 @@ QVector<int> UrunAramaListesi::yerdekiler(const QString &yer) const
         uyan[size_t(i)] = m_katliYerler[i] == aranan;
     QVector<int> satirlar;
     for (int i = 0; i < int(m_kayitlar.size()); ++i) {
-        if (uyan[m_kayitlar[i].yer])
+        if (uyan[m_kayitlar[size_t(i)].yer])
             satirlar.append(i);
     }
     return satirlar;

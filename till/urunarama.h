@@ -9,6 +9,8 @@
 // products cost their text and a small entry each, not a handful of strings apiece, and a search
 // reads the block from start to end.
 
+#include "common/bellekblogu.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -86,20 +88,21 @@ private:
 
     bool hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik);
     bool degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik);
-    bool satir(VeriBaglanti &vb, int r, int ilkSutun, Kayit *kayit);
-    // Appends a row's texts to the block; false when the block would outgrow its 32-bit places.
+    bool satir(VeriBaglanti &vb, int r, int ilkSutun);
+    // Appends a row, its texts to the block; false when the block would outgrow its 32-bit places
+    // or the memory cannot be had.
     bool ekle(qint64 otokod, const QString &barkod, const QString &cins, const QString &fiyat,
-              const QString &yer, bool hepsiBos, Kayit *kayit);
-    QStringView metin(quint32 bas, quint32 boy) const { return QStringView(m_metin).mid(bas, boy); }
+              const QString &yer, bool hepsiBos);
+    void metneEkle(QStringView parca);
+    QStringView metin(quint32 bas, quint32 boy) const { return QStringView(m_metin.data() + bas, boy); }
     QStringView cins(const Kayit &k) const { return metin(k.bas + k.barkodBoy + 1, k.cinsBoy); }
     QStringView katli(const Kayit &k) const { return metin(k.katliBas, k.barkodBoy + 1 + k.cinsBoy); }
     bool onceGelir(const Kayit &a, const Kayit &b) const;
     // Copies the texts of the rows kept into a new block, leaving out those of rows gone.
     void sikistir();
 
-    // The rows in list order. A QList of plain records grows where it lies, without copying the
-    // rows already read each time it grows.
-    QList<Kayit> m_kayitlar;
+    // The rows in list order.
+    bellekblogu::Blok<Kayit> m_kayitlar;
     // The last searches and the rows they found, kept until the rows change.
     struct Arama
     {
@@ -107,9 +110,9 @@ private:
         QVector<int> satirlar;
     };
     mutable QList<Arama> m_sonAramalar;
-    QString m_metin;          // the rows' texts
-    qsizetype m_bosMetin = 0; // characters of m_metin no row uses any more
-    QStringList m_yerler;     // each place word once, and folded
+    bellekblogu::Blok<char16_t> m_metin; // the rows' texts
+    size_t m_bosMetin = 0;               // characters of m_metin no row uses any more
+    QStringList m_yerler;                // each place word once, and folded
     QStringList m_katliYerler;
     QHash<QString, quint32> m_yerNo;
     QString m_surum;             // data version the rows were brought up to date at
