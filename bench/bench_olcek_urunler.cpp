@@ -106,8 +106,7 @@ int main(int argc, char *argv[])
             tus(n % 2 ? Qt::Key_Backspace : Qt::Key_unknown, n % 2 ? QString() : QStringLiteral("y"));
             t.push_back(z.nsecsElapsed() / 1e6);
         }
-        std::sort(t.begin(), t.end());
-        return Olcum{t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 9 / 10)]};
+        return olcum(t);
     };
     const Olcum satistan = tusSuresi(41, [&] {
         VeriIslemi islem(*vb);

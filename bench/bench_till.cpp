@@ -42,12 +42,6 @@ double islemciMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double yuzdelik(std::vector<double> v, int yuzde)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, v.size() * size_t(yuzde) / 100)];
-}
-
 bool calistir(sqlite3 *db, const char *sql, const QVariantList &degerler = {}, int *degisen = nullptr)
 {
     sqlite3_stmt *st = nullptr;

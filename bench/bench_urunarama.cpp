@@ -37,12 +37,6 @@ using namespace olcek;
 
 namespace {
 
-double yuzdelik(std::vector<double> v, int yuzde)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, v.size() * size_t(yuzde) / 100)];
-}
-
 // The panel's listed products against the baseline's rows (barcode, name, price, place): the
 // same number, the same names in the same order, and the same products (barcode, name and place),
 // whatever the order among products of one name.

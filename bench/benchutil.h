@@ -13,6 +13,13 @@
 #include <functional>
 #include <vector>
 
+// The given percentile of the times (50: the median).
+inline double yuzdelik(std::vector<double> v, int yuzde)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * size_t(yuzde) / 100)];
+}
+
 inline double medianMilliseconds(int runs, const std::function<void()> &step)
 {
     std::vector<double> times;
@@ -23,8 +30,7 @@ inline double medianMilliseconds(int runs, const std::function<void()> &step)
         step();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return yuzdelik(std::move(times), 50);
 }
 
 // A benchmark whose data could not be written would measure nothing: it stops.

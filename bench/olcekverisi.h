@@ -6,6 +6,7 @@
 // statements through SQLCipher alone on the same file (the same key, the page size of the file,
 // the program's SQL functions and collation), and the check that both sides give the same rows.
 
+#include "bench/benchutil.h"
 #include "common/barkod.h"
 #include "common/settings.h"
 #include "data/semasurumu.h"
@@ -295,17 +296,10 @@ struct Olcum
     double yuzde90;
 };
 
-inline Olcum olc(int kez, const std::function<void()> &adim)
+// The median and the 90th percentile of the times.
+inline Olcum olcum(const std::vector<double> &sureler)
 {
-    std::vector<double> t;
-    for (int i = 0; i < kez; ++i) {
-        QElapsedTimer z;
-        z.start();
-        adim();
-        t.push_back(z.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 9 / 10)]};
+    return {yuzdelik(sureler, 50), yuzdelik(sureler, 90)};
 }
 
 // Several steps measured in turn, one run of each per round, so that a change of the machine's
@@ -322,11 +316,14 @@ inline std::vector<Olcum> sirayla(int kez, const std::vector<std::function<void(
         }
     }
     std::vector<Olcum> sonuc;
-    for (std::vector<double> &s : t) {
-        std::sort(s.begin(), s.end());
-        sonuc.push_back({s[s.size() / 2], s[std::min(s.size() - 1, s.size() * 9 / 10)]});
-    }
+    for (const std::vector<double> &s : t)
+        sonuc.push_back(olcum(s));
     return sonuc;
+}
+
+inline Olcum olc(int kez, const std::function<void()> &adim)
+{
+    return sirayla(kez, {adim}).front();
 }
 
 // One line of the table: the work, its figure, the baseline's figure and the ratio, and the goal
