@@ -89,10 +89,11 @@ int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatir
     calistir(
         db,
         "INSERT INTO [ODEMELER] ([toplamtutar],[islemtarihi],[nakitodemetutari],[kartodemetutari],"
-        "[iskontotutari],[nakitodeme],[kartodeme],[iskontoodeme],[kullanici]) VALUES (?,?,?,?,?,?,?,?,?)",
+        "[iskontotutari],[nakitodeme],[kartodeme],[iskontoodeme],[kullanici],[fisno]) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?)",
         {QStringLiteral("100"), QStringLiteral("01.03.2024 10:00:00"), QStringLiteral("0"),
          QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("NAKIT"), QStringLiteral("KREDI KARTI"),
-         QStringLiteral("ISKONTO"), QStringLiteral("KASİYER")});
+         QStringLiteral("ISKONTO"), QStringLiteral("KASİYER"), QStringLiteral("1")});
     calistir(db, "COMMIT");
     calistir(fisDosyasi, "DROP TABLE IF EXISTS [tablo_glr]");
     calistir(fisDosyasi, "CREATE TABLE [TABLO_GLR] ([S1] TEXT,[S2] TEXT,[S3] TEXT,[S4] TEXT,[S5] TEXT,[S6] "

@@ -225,10 +225,10 @@ void KasaRapor::SeciliyiIadeEt()
                                           QStringLiteral(" İADE EDİLSİN Mİ?")))
         return;
     // The whole line comes back: its quantity to the stock, the line deleted and the refund
-    // booked as a payment row, in one transaction.
+    // booked as a payment row of the user signed in here, in one transaction.
     QString hata;
     if (!satisrapor::iadeYap(*VeriBaglanti1, ListeGorunumu::tag(secili).toLongLong(), secili->text(2),
-                             platform::now(), &hata)) {
+                             platform::now(), kullanici, &hata)) {
         kayitHatasiGoster(this, hata);
         return;
     }

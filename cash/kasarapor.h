@@ -53,6 +53,9 @@ public:
 
     std::unique_ptr<VeriBaglanti> VeriBaglanti1;
 
+    // The signed-in user: the refund of a return is paid from that till's drawer.
+    QString kullanici;
+
     void TumKasaYukle();
     void KasaAdinaGoreYukle();
     void KasaYukle();

@@ -170,10 +170,19 @@ QStringList surumGrupAdlari()
             QStringLiteral("DROP INDEX IF EXISTS URUNLER_grupkodu")};
 }
 
+// Version 9: a payment row names the receipt it pays, so that a returned line finds how its sale
+// was paid (cash, card, the payment's discount) and what was already refunded of it. Rows written
+// before carry none.
+QStringList surumOdemeFisNo()
+{
+    return {QStringLiteral("ALTER TABLE ODEMELER ADD COLUMN fisno TEXT COLLATE TURKCE"),
+            QStringLiteral("CREATE INDEX ODEMELER_fisno ON ODEMELER (fisno)")};
+}
+
 using Adim = QStringList (*)();
 constexpr Adim Adimlar[] = {surum1,         surum2,          surumMusteriHesap,
                             surumKasa,      surumKritikStok, surumUrunToplamlari,
-                            surumUrunArama, surumGrupAdlari};
+                            surumUrunArama, surumGrupAdlari, surumOdemeFisNo};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -109,9 +109,9 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
         Pencere::modalAc(&pencere);
     });
     connect(jcbutton2, &QAbstractButton::clicked, this,
-            [this] { Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitlar, m_firma); });
+            [this] { Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitlar, m_firma, m_kullanici); });
     connect(Button3, &QAbstractButton::clicked, this,
-            [this] { Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitdisi, m_firma); });
+            [this] { Satis_Rapor::modalAc(this, satisrapor::Tablo::Kayitdisi, m_firma, m_kullanici); });
     connect(jcbutton3, &QAbstractButton::clicked, this, [this] {
         urunler pencere(this);
         pencere.setFirmaAdi(m_firmaAdi);
@@ -128,6 +128,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     });
     connect(jcbutton9, &QAbstractButton::clicked, this, [this] {
         KasaRapor pencere(m_firmaAdi, this);
+        pencere.kullanici = m_kullanici;
         Pencere::modalAc(&pencere);
     });
     connect(jcbutton8, &QAbstractButton::clicked, this, [this] {

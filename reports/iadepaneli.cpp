@@ -108,7 +108,7 @@ void IadePaneli::iadetxt_Change()
     sondurumlbl->setText(son.isEmpty() ? QStringLiteral("-") : son);
 }
 
-bool IadePaneli::uygula()
+std::optional<satisrapor::IadeSonucu> IadePaneli::uygula()
 {
     QWidget *pencere = window();
     const Uyari u = satisrapor::iadeDenetimi(iadetxt->text(), miktarlbl->text());
@@ -117,20 +117,27 @@ bool IadePaneli::uygula()
         if (u.mesaj.startsWith(QStringLiteral("İADE MİKTARI,")))
             iadetxt->setText(QStringLiteral("0"));
         iadetxt->setFocus();
-        return false;
+        return std::nullopt;
     }
     const QString soru = QStringLiteral("BARKOD: ") + barkodlbl->text() + QStringLiteral(" \rÜRÜN: ") +
                          urunlbl->text() + QStringLiteral("\rMİKTAR: ") + iadetxt->text() +
                          QStringLiteral("\rSTOKLARA GERİ İADE EDİLSİN Mİ?");
     if (!platform::askDefaultNo(pencere, soru))
-        return false;
+        return std::nullopt;
     QString hata;
-    if (!satisrapor::iadeYap(m_baglanti(), tagdegerlbl->text().toLongLong(), iadetxt->text(), platform::now(),
-                             &hata)) {
+    const std::optional<satisrapor::IadeSonucu> sonuc = satisrapor::iadeYap(
+        m_baglanti(), tagdegerlbl->text().toLongLong(), iadetxt->text(), platform::now(), kullanici, &hata);
+    if (!sonuc) {
         platform::box(pencere, QStringLiteral("İADE İŞLEMİ YAPILAMADI.\n") + hata,
                       QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
-        return false;
+        return std::nullopt;
     }
     iadetxt->setText(QStringLiteral("0"));
-    return true;
+    return sonuc;
+}
+
+QString IadePaneli::tamamMetni(const satisrapor::IadeSonucu &sonuc)
+{
+    return QStringLiteral("İADE İŞLEMİ TAMAMLANDI") + QChar(13) + QStringLiteral("NAKİT İADE: ") +
+           sonuc.nakit.toMoneyText() + QChar(13) + QStringLiteral("KART İADE: ") + sonuc.kart.toMoneyText();
 }

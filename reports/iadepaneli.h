@@ -8,9 +8,12 @@
 //     iadepanel->goster(otokod);
 //     connect(iadepanel->jcbutton7, &QPushButton::clicked, this, [this] { if (iadepanel->uygula()) ...; });
 
+#include "reports/satisrapor.h"
+
 #include <QFrame>
 
 #include <functional>
+#include <optional>
 
 class Dugme;
 class MetinKutusu;
@@ -37,11 +40,17 @@ public:
     Dugme *jcbutton7;    // "&Uygula"
     Dugme *jcbutton8;    // "&Kapat"
 
+    // The signed-in user: the refund of a return is paid from that till's drawer.
+    QString kullanici;
+
     // Shows the line of the key, read afresh, with the product's stock; the focus in iadetxt.
     void goster(qint64 otokod);
-    // The checks, the question (No by default) and the return; true when it was written. Every
-    // refusal has said why; a refused quantity stays for correcting, the focus in iadetxt.
-    bool uygula();
+    // The checks, the question (No by default) and the return; what was refunded when it was
+    // written. Every refusal has said why; a refused quantity stays for correcting, the focus in
+    // iadetxt.
+    std::optional<satisrapor::IadeSonucu> uygula();
+    // The box after a return: it is done, and what to pay back in cash and to the card.
+    static QString tamamMetni(const satisrapor::IadeSonucu &sonuc);
 
 private:
     void MevcutStokDurumu();

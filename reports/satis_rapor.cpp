@@ -320,9 +320,10 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
 
 Satis_Rapor::~Satis_Rapor() = default;
 
-void Satis_Rapor::modalAc(Pencere *parent, Tablo tablo, const FirmaKaydi &firma)
+void Satis_Rapor::modalAc(Pencere *parent, Tablo tablo, const FirmaKaydi &firma, const QString &kullanici)
 {
     Satis_Rapor pencere(tablo, firma, parent);
+    pencere.iadepanel->kullanici = kullanici;
     if (parent)
         parent->modalAc(&pencere);
     else
@@ -641,7 +642,8 @@ void Satis_Rapor::jcbutton7_Click()
                       platform::Icon::Critical);
         return;
     }
-    if (!iadepanel->uygula())
+    const std::optional<satisrapor::IadeSonucu> sonuc = iadepanel->uygula();
+    if (!sonuc)
         return;
     SatislariYukle();
     iadepanel->hide();
@@ -649,7 +651,7 @@ void Satis_Rapor::jcbutton7_Click()
     // Enter searches again; the hidden panel's button must not take it.
     setDefaultButton(Button3);
     urunbul->setFocus();
-    platform::box(this, QStringLiteral("İADE İŞLEMİ TAMAMLANDI"), QStringLiteral("BAŞARILI"),
+    platform::box(this, IadePaneli::tamamMetni(*sonuc), QStringLiteral("BAŞARILI"),
                   platform::Icon::Information);
 }
 

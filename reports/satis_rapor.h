@@ -15,7 +15,7 @@
 // vel_satis.fr3 with the sale's own user and moment; "&Döküm Al" (F10) prints the ticked lines
 // on vel_sat_rapor.fr3; "&Tasarla" opens that template in the designer; "&Grafik Raporlama"
 // shows the monthly chart. Esc closes the window.
-//     Satis_Rapor::modalAc(hub, satisrapor::Tablo::Kayitlar, firma);
+//     Satis_Rapor::modalAc(hub, satisrapor::Tablo::Kayitlar, firma, kullanici);
 
 #include "common/oturum.h"
 #include "common/pencere.h"
@@ -46,7 +46,9 @@ public:
     explicit Satis_Rapor(satisrapor::Tablo tablo, const FirmaKaydi &firma = {}, QWidget *parent = nullptr);
     ~Satis_Rapor() override;
 
-    static void modalAc(Pencere *parent, satisrapor::Tablo tablo, const FirmaKaydi &firma);
+    // kullanici: the signed-in user, who pays the refund of a return from the drawer.
+    static void modalAc(Pencere *parent, satisrapor::Tablo tablo, const FirmaKaydi &firma,
+                        const QString &kullanici);
 
     satisrapor::Tablo tablo() const { return m_tablo; }
     bool kayitdisi() const { return m_tablo == satisrapor::Tablo::Kayitdisi; }

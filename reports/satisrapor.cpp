@@ -7,6 +7,7 @@
 #include "till/sepet.h"
 
 #include <algorithm>
+#include <array>
 
 namespace satisrapor {
 namespace {
@@ -321,8 +322,63 @@ Uyari iadeDenetimi(const QString &iade, const QString &satilan)
     return {};
 }
 
+namespace {
+
+// The payment of a receipt as a return needs it: what the sale took in all, in cash and on the
+// card (the rest is the payment's discount), and how much of its total earlier returns took back.
+struct FisOdemesi
+{
+    Decimal toplam;
+    Decimal nakit;
+    Decimal kart;
+    Decimal iadeEdilen;
+};
+
+// The sale's payment row is the first that names the receipt (written with the sale); every
+// later one is the refund of a return of it. False when the rows could not be read; *odeme stays
+// empty when no row names the receipt or its amounts are no numbers.
+bool fisOdemesiOku(VeriBaglanti &vb, const QString &fisno, std::optional<FisOdemesi> *odeme, QString *hata)
+{
+    odeme->reset();
+    if (fisno.isEmpty())
+        return true;
+    QVector<std::array<std::optional<Decimal>, 3>> satirlar;
+    if (!sorgula(
+            vb,
+            QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari FROM ODEMELER "
+                           "WHERE fisno = ? AND fisno = ? COLLATE BINARY ORDER BY otokod"),
+            {fisno, fisno},
+            [&](const Deyim &d) {
+                satirlar.append({Decimal::parse(d.metinGorunumu(0)), Decimal::parse(d.metinGorunumu(1)),
+                                 Decimal::parse(d.metinGorunumu(2))});
+            },
+            hata))
+        return false;
+    if (satirlar.isEmpty())
+        return true;
+    const auto &[toplam, nakit, kart] = satirlar.first();
+    if (!toplam || !nakit || !kart)
+        return true;
+    FisOdemesi o{*toplam, *nakit, *kart, {}};
+    for (qsizetype i = 1; i < satirlar.size(); ++i)
+        o.iadeEdilen -= satirlar[i][0].value_or(Decimal());
+    *odeme = o;
+    return true;
+}
+
+// What of one part of a payment (its cash or its card) has gone back once the returns of its
+// receipt took back iade of its total: the part in that proportion, to the kuruş.
+Decimal geriOdenen(Decimal parca, Decimal iade, Decimal toplam)
+{
+    if (toplam <= Decimal())
+        return Decimal();
+    return parca.scaled(std::clamp(iade, Decimal(), toplam), toplam, 2).value_or(Decimal());
+}
+
+} // namespace
+
 std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString &iade, const QDateTime &an,
-                                  QString *hata)
+                                  const QString &kullanici, QString *hata)
 {
     VeriIslemi islem(vb);
     if (!islem.basladi()) {
@@ -370,27 +426,42 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
             return std::nullopt;
         }
     } else {
-        // What stays keeps the line's own price per unit, discount included, and its cost per unit.
+        // What stays keeps the line's own price per unit, discount included, and its cost per unit,
+        // its amounts written as the till writes them (so one product at one price stays one).
         const Decimal kalan = q - r;
         const Decimal yeniTutar = (tutar * kalan / q).rounded(2);
         const Decimal yeniAlis = (sayi(satir.alfiyat) * kalan / q).rounded(2);
         sonuc.iadeTutari = tutar - yeniTutar;
         vb.VeriTablosunaEKLE(QStringLiteral("miktar"), kalan.toPlainText(), 0, true);
-        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar.toPlainText());
-        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis.toPlainText());
+        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar.toMoneyText());
+        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis.toMoneyText());
         if (!vb.VeriTablosunuGuncelle(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), anahtar)) {
             hataVer(hata, vb.sonHata());
             return std::nullopt;
         }
     }
 
-    // The refund leaves the drawer (or goes back on the card): one payment row against the sale.
-    const Decimal geri = -sonuc.iadeTutari;
-    const bool kart = satir.satistipi == odemetipi::kart;
-    const QString sifir = Decimal().toPlainText();
-    if (!sepetkayit::odemeYaz(vb, geri.toPlainText(), kart ? sifir : geri.toPlainText(),
-                              kart ? geri.toPlainText() : sifir, sifir, satir.kasa_adi,
-                              an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))) {
+    // The refund leaves the drawer and goes back on the card as the sale was paid.
+    std::optional<FisOdemesi> odeme;
+    if (!fisOdemesiOku(vb, satir.fisno, &odeme, hata))
+        return std::nullopt;
+    if (odeme) {
+        const Decimal once = odeme->iadeEdilen;
+        const Decimal sonra = once + sonuc.iadeTutari;
+        sonuc.nakit =
+            geriOdenen(odeme->nakit, sonra, odeme->toplam) - geriOdenen(odeme->nakit, once, odeme->toplam);
+        sonuc.kart =
+            geriOdenen(odeme->kart, sonra, odeme->toplam) - geriOdenen(odeme->kart, once, odeme->toplam);
+    } else if (satir.satistipi == odemetipi::nakit) {
+        sonuc.nakit = sonuc.iadeTutari;
+    } else {
+        sonuc.kart = sonuc.iadeTutari;
+    }
+    const Decimal iskonto = sonuc.iadeTutari - sonuc.nakit - sonuc.kart;
+    if (!sepetkayit::odemeYaz(vb, (-sonuc.iadeTutari).toPlainText(), (-sonuc.nakit).toPlainText(),
+                              (-sonuc.kart).toPlainText(), (-iskonto).toPlainText(), kullanici,
+                              an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                              odeme ? satir.fisno : QString())) {
         hataVer(hata, vb.sonHata());
         return std::nullopt;
     }

@@ -162,19 +162,32 @@ Uyari iadeDenetimi(const QString &iade, const QString &satilan);
 struct IadeSonucu
 {
     bool tamami = false; // the whole line came back and was deleted
-    Decimal iadeTutari;  // what the customer gets back
+    Decimal iadeTutari;  // what the line gave back of the sales
+    Decimal nakit;       // of it, paid back from the drawer
+    Decimal kart;        // of it, paid back to the card
 };
 
 // The return of a quantity of one KAYITLAR line, in one transaction: every product row with
 // the line's barcode gets the quantity added to its own stock; the line loses the quantity,
 // with its amount and cost in proportion (the line's own unit price, its discount already in
-// it), or is deleted when all of it came back; one payment row of the refund, with negative
-// amounts on the line's payment kind (cash for a split sale), booked to the sale's user at the
-// given moment, keeps the payments equal to the sales. The line is read afresh: a line gone
-// meanwhile or a quantity it no longer holds changes nothing. None, with the reason, when
-// nothing was written.
+// it, written as the till writes them), or is deleted when all of it came back; and one payment
+// row of the refund, with negative amounts, keeps the payments equal to the sales.
+//
+// The refund is paid back as the sale was paid. The sale's payment row (found by the line's
+// receipt number) gives what was taken in cash, on the card and as the payment's discount; a
+// receipt returned up to a part V of its total T has had cash × V / T and card × V / T paid back
+// (each to the kuruş), and each return pays the step from the receipt's earlier returns to
+// this one. So a receipt returned whole gives back exactly the cash and the card it took, never
+// more of either, and the discount is never paid out. A line whose sale has no payment row that
+// names its receipt (a stockless sale, a sale recorded before payments named their receipts)
+// is refunded by its payment kind: cash or card; a split one, whose parts are unknown, to the
+// card, never from the drawer. The refund is booked to the user who makes the return, at the
+// given moment: that till's drawer pays it.
+//
+// The line is read afresh: a line gone meanwhile or a quantity it no longer holds changes
+// nothing. None, with the reason, when nothing was written.
 std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString &iade, const QDateTime &an,
-                                  QString *hata = nullptr);
+                                  const QString &kullanici, QString *hata = nullptr);
 
 // --- deletes ------------------------------------------------------------------------------
 

@@ -567,7 +567,8 @@ std::optional<qint64> fisNoSayisi(const QString &text)
 }
 
 bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, const QString &kart,
-              const QString &iskonto, const QString &kullanici, const QString &islemTarihi)
+              const QString &iskonto, const QString &kullanici, const QString &islemTarihi,
+              const QString &fisno)
 {
     vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), toplam, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("islemtarihi"), islemTarihi);
@@ -578,6 +579,8 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
     vb.VeriTablosunaEKLE(QStringLiteral("kartodeme"), odemetipi::kart);
     vb.VeriTablosunaEKLE(QStringLiteral("iskontoodeme"), odemetipi::iskonto);
     vb.VeriTablosunaEKLE(QStringLiteral("kullanici"), kullanici);
+    if (!fisno.isEmpty())
+        vb.VeriTablosunaEKLE(QStringLiteral("fisno"), fisno);
     vb.VeriTablosunuKAYDET(QStringLiteral("ODEMELER"));
     return !vb.hataVar();
 }
@@ -634,7 +637,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
     }
 
     if (!odemeYaz(vb, odeme.toplam.toPlainText(), odeme.nakit.toPlainText(), odeme.kart.toPlainText(),
-                  odeme.iskonto.toPlainText(), kullanici, islemTarihi))
+                  odeme.iskonto.toPlainText(), kullanici, islemTarihi, QString::number(alinan)))
         return hataVer(hata, vb.sonHata());
 
     if (!islem.commit())

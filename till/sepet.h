@@ -194,10 +194,12 @@ struct Odeme
     Decimal iskonto;
 };
 
-// One ODEMELER row with the amounts as their stored texts and the three payment-kind words;
+// One ODEMELER row with the amounts as their stored texts, the three payment-kind words and the
+// receipt it pays (none when empty: a stockless sale, whose receipt number "00000" is shared);
 // false (with hataVar() on the connection) when it was not written.
 bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, const QString &kart,
-              const QString &iskonto, const QString &kullanici, const QString &islemTarihi);
+              const QString &iskonto, const QString &kullanici, const QString &islemTarihi,
+              const QString &fisno = {});
 
 // The completed sale: the receipt number, the stock of every product row, one KAYITLAR row per
 // line and the ODEMELER row. The receipt number is settled inside the sale's transaction: fisno,

@@ -286,6 +286,7 @@ void TestKasaRaporlari::iadeSeciliSatir()
     m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
                          QStringLiteral("2,50"), QStringLiteral("5"));
     KasaRapor w(QStringLiteral("FİRMA"));
+    w.kullanici = QStringLiteral("MÜDÜR");
     w.kasacmb->setCurrentText(QStringLiteral("KASİYER"));
     Q_EMIT w.kasacmb->activated(w.kasacmb->currentIndex());
     QTreeWidgetItem *seker = w.ListView1->topLevelItem(1);
@@ -299,11 +300,11 @@ void TestKasaRaporlari::iadeSeciliSatir()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("15"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
              QStringLiteral("0"));
-    // The refund goes out of the drawer as a payment row of the seller.
+    // The refund goes out of the drawer as a payment row of the user signed in here.
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, kullanici, "
                                       "islemtarihi FROM ODEMELER")),
-        (QVector<QStringList>{{"-25", "-25", "0", "KASİYER", "15.03.2026 20:00:00"}}));
+        (QVector<QStringList>{{"-25", "-25", "0", "MÜDÜR", "15.03.2026 20:00:00"}}));
     // Reloaded with every user's lines; the combo keeps its text.
     QCOMPARE(w.kasacmb->currentText(), QStringLiteral("KASİYER"));
     QCOMPARE(w.ListView1->topLevelItemCount(), 6);

@@ -135,7 +135,8 @@ void TestGrafikRapor::fikstur()
         m_folder->value(QStringLiteral("SELECT otokod FROM KAYITLAR WHERE tutar = '60,00'")).toLongLong();
     m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET miktar = '6', satistipi = 'NAKIT' WHERE otokod = ?"),
                    {satirNo});
-    QVERIFY(satisrapor::iadeYap(*vb, satirNo, QStringLiteral("1"), QDateTime({2025, 4, 20}, {9, 0})));
+    QVERIFY(satisrapor::iadeYap(*vb, satirNo, QStringLiteral("1"), QDateTime({2025, 4, 20}, {9, 0}),
+                                QStringLiteral("AYŞE")));
     // A deleted sale in June is gone from the chart.
     sat(QStringLiteral("10.06.2025 10:00:00"),
         {satir(QStringLiteral("10.06.2025 09:00:00"), "300,00", "NAKIT")}, Decimal::fromInt(300), {}, {});

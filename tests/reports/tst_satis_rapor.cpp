@@ -343,11 +343,17 @@ void TestSatisRaporPenceresi::iade()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT miktar FROM KAYITLAR WHERE otokod = 3")),
              QStringLiteral("2"));
 
+    // The refund of the cash sale goes out of the drawer of the user signed in here.
+    w.iadepanel->kullanici = QStringLiteral("MEHMET");
     QTest::keyClick(w.iadepanel->iadetxt, Qt::Key_Return);
-    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İADE İŞLEMİ TAMAMLANDI"));
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("İADE İŞLEMİ TAMAMLANDI\rNAKİT İADE: 52,75\rKART İADE: 0,00"));
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("BAŞARILI"));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar, alfiyat FROM KAYITLAR WHERE otokod = 3")),
-             (QVector<QStringList>{{"1", "52,75", "45"}}));
+             (QVector<QStringList>{{"1", "52,75", "45,00"}}));
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT nakitodemetutari, kartodemetutari, kullanici FROM ODEMELER")),
+        (QVector<QStringList>{{"-52,75", "0", "MEHMET"}}));
     QCOMPARE(m_folder->rows(
                  QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012' ORDER BY otokod")),
              (QVector<QStringList>{{"11"}, {"5"}}));

@@ -14,6 +14,9 @@ Q_DECLARE_METATYPE(satisrapor::Filtre)
 
 namespace {
 
+const QString Ayse = QStringLiteral("AYŞE");
+const QString Mehmet = QStringLiteral("MEHMET");
+
 QDate gun(int d)
 {
     return QDate(2026, 3, d);
@@ -266,7 +269,7 @@ void TestSatisRapor::iadeKismi()
     // Line 3: 2 × ÇAY, 105,50, cost 90,00, cash. Both product rows with its barcode get 1 back.
     QString hata;
     const auto sonuc =
-        satisrapor::iadeYap(*m_vb, 3, QStringLiteral("1"), QDateTime({2026, 3, 14}, {9, 5, 0}), &hata);
+        satisrapor::iadeYap(*m_vb, 3, QStringLiteral("1"), QDateTime({2026, 3, 14}, {9, 5, 0}), Ayse, &hata);
     QVERIFY2(sonuc, qPrintable(hata));
     QVERIFY(!sonuc->tamami);
     QCOMPARE(sonuc->iadeTutari.toMoneyText(), QStringLiteral("52,75"));
@@ -274,7 +277,7 @@ void TestSatisRapor::iadeKismi()
                  QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012' ORDER BY otokod")),
              (QVector<QStringList>{{"11"}, {"5"}}));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar, alfiyat FROM KAYITLAR WHERE otokod = 3")),
-             (QVector<QStringList>{{"1", "52,75", "45"}}));
+             (QVector<QStringList>{{"1", "52,75", "45,00"}}));
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari, "
                                       "kullanici, islemtarihi FROM ODEMELER")),
@@ -290,7 +293,7 @@ void TestSatisRapor::iadeTamami()
 {
     // Line 2: 2 × SÜT on card; all of it back deletes the line.
     const auto sonuc =
-        satisrapor::iadeYap(*m_vb, 2, QStringLiteral("2"), QDateTime({2026, 3, 14}, {10, 0, 0}));
+        satisrapor::iadeYap(*m_vb, 2, QStringLiteral("2"), QDateTime({2026, 3, 14}, {10, 0, 0}), Mehmet);
     QVERIFY(sonuc);
     QVERIFY(sonuc->tamami);
     QCOMPARE(deger(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'")),
@@ -305,28 +308,29 @@ void TestSatisRapor::iadeTamami()
     QCOMPARE(liste.toplam.satisMetni(), QStringLiteral("105,50"));
     // A line gone is not returned twice.
     QString hata;
-    QVERIFY(!satisrapor::iadeYap(*m_vb, 2, QStringLiteral("1"), QDateTime::currentDateTime(), &hata));
+    QVERIFY(!satisrapor::iadeYap(*m_vb, 2, QStringLiteral("1"), QDateTime::currentDateTime(), Ayse, &hata));
     QCOMPARE(hata, QStringLiteral("İADE EDİLECEK SATIŞ BULUNAMADI."));
 }
 
 void TestSatisRapor::iadeIskontoIkiKezDusmez()
 {
     // Line 4: 0,5 × KİTAP at a net 39,00, the discount 1 already in its amount 19,50. A split
-    // sale's refund leaves the drawer.
+    // sale with no payment row naming its receipt: its parts are unknown, so its refund goes back
+    // to the card, never out of the drawer.
     m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET miktar = '3', tutar = '117,00', alfiyat = '45,00' "
                                   "WHERE otokod = 4"));
     const auto sonuc =
-        satisrapor::iadeYap(*m_vb, 4, QStringLiteral("1"), QDateTime({2026, 3, 14}, {11, 0, 0}));
+        satisrapor::iadeYap(*m_vb, 4, QStringLiteral("1"), QDateTime({2026, 3, 14}, {11, 0, 0}), Ayse);
     QVERIFY(sonuc);
     QCOMPARE(m_folder->rows(
                  QStringLiteral("SELECT miktar, tutar, alfiyat, iskonto FROM KAYITLAR WHERE otokod = 4")),
-             (QVector<QStringList>{{"2", "78", "30", "1"}}));
+             (QVector<QStringList>{{"2", "78,00", "30,00", "1"}}));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT nakitodemetutari, kartodemetutari FROM ODEMELER")),
-             (QVector<QStringList>{{"-39", "0"}}));
+             (QVector<QStringList>{{"0", "-39"}}));
     // KALEM 3 at 22,5: one back leaves 15 and a third of the cost off, to the kuruş.
-    QVERIFY(satisrapor::iadeYap(*m_vb, 5, QStringLiteral("1"), QDateTime({2026, 3, 14}, {11, 1, 0})));
+    QVERIFY(satisrapor::iadeYap(*m_vb, 5, QStringLiteral("1"), QDateTime({2026, 3, 14}, {11, 1, 0}), Ayse));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar, alfiyat FROM KAYITLAR WHERE otokod = 5")),
-             (QVector<QStringList>{{"2", "15", "8"}}));
+             (QVector<QStringList>{{"2", "15,00", "8,00"}}));
     QCOMPARE(deger(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000043'")),
              QStringLiteral("21"));
 }
@@ -356,7 +360,7 @@ void TestSatisRapor::iadeReddedilir()
     const QVector<QStringList> stokOnce =
         m_folder->rows(QStringLiteral("SELECT stok FROM URUNLER ORDER BY otokod"));
     QString neden;
-    QVERIFY(!satisrapor::iadeYap(*m_vb, otokod, iade, QDateTime::currentDateTime(), &neden));
+    QVERIFY(!satisrapor::iadeYap(*m_vb, otokod, iade, QDateTime::currentDateTime(), Ayse, &neden));
     QCOMPARE(neden, hata);
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT * FROM KAYITLAR ORDER BY otokod")), once);
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT stok FROM URUNLER ORDER BY otokod")), stokOnce);
@@ -369,7 +373,7 @@ void TestSatisRapor::iadeYarimKalmaz()
     m_folder->exec(QStringLiteral("CREATE TRIGGER odeme_yok BEFORE INSERT ON ODEMELER BEGIN SELECT "
                                   "RAISE(ABORT, 'kapali'); END"));
     QString hata;
-    QVERIFY(!satisrapor::iadeYap(*m_vb, 3, QStringLiteral("2"), QDateTime::currentDateTime(), &hata));
+    QVERIFY(!satisrapor::iadeYap(*m_vb, 3, QStringLiteral("2"), QDateTime::currentDateTime(), Ayse, &hata));
     QVERIFY(hata.contains(QStringLiteral("kapali")));
     QCOMPARE(deger(QStringLiteral("SELECT miktar FROM KAYITLAR WHERE otokod = 3")), QStringLiteral("2"));
     QCOMPARE(m_folder->rows(

@@ -1,0 +1,290 @@
+// Returns of sales made at the till: the refund row of each kind of payment, the register status
+// after it (read back by SQL and by the status the register window shows), and the line as the
+// return leaves it.
+
+#include "cash/kasakayit.h"
+#include "cash/kasaraporkayit.h"
+#include "data/veribaglanti.h"
+#include "reports/satisrapor.h"
+#include "tests/support/testfolder.h"
+#include "till/sepet.h"
+
+#include <QTest>
+
+namespace {
+
+const QDate Gun(2026, 5, 4);
+const QString Satici = QStringLiteral("AYŞE");
+const QString Elma = QStringLiteral("8690000000050");
+const QString Poset = QStringLiteral("8690000000067");
+
+satis::SepetSatiri satir(const QString &barkod, const QString &ad, const QString &miktar,
+                         const QString &fiyat, const QString &tutar, const QString &alis, const QString &tip)
+{
+    satis::SepetSatiri s;
+    s.barkod = barkod;
+    s.uruncinsi = ad;
+    s.miktar = miktar;
+    s.satfiyat = fiyat;
+    s.iskonto = QStringLiteral("0");
+    s.tutar = tutar;
+    s.tarih = QStringLiteral("04.05.2026 09:58:00");
+    s.satistipi = tip;
+    s.alfiyat = alis;
+    s.kasa_adi = Satici;
+    s.grupkodu = QStringLiteral("MANAV");
+    return s;
+}
+
+} // namespace
+
+class TestIade : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void odemesineGore_data();
+    void odemesineGore();
+    void kalanSatirKasaninYazdigiGibi();
+    void fisiniBilmeyenSatis();
+
+private:
+    // One receipt at 10:00 of the day: 1,5 kg ELMA at 210,00 and one POŞET at 3,30 (318,30), paid
+    // as given; its lines' keys.
+    QVector<qint64> sat(const QString &tip, const QString &nakit, const QString &kart,
+                        const QString &iskonto);
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<VeriBaglanti> m_vb;
+};
+
+void TestIade::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
+    m_folder->addProduct(Elma, QStringLiteral("ELMA"), QStringLiteral("210,00"), QStringLiteral("20"),
+                         QStringLiteral("100,00"));
+    m_folder->addProduct(Poset, QStringLiteral("POŞET"), QStringLiteral("3,30"), QStringLiteral("50"),
+                         QStringLiteral("1,00"));
+    m_vb = m_folder->connect();
+    QVERIFY(m_vb->bagli());
+}
+
+void TestIade::cleanup()
+{
+    m_vb.reset();
+    m_folder.reset();
+}
+
+QVector<qint64> TestIade::sat(const QString &tip, const QString &nakit, const QString &kart,
+                              const QString &iskonto)
+{
+    const QVector<satis::SepetSatiri> satirlar = {
+        satir(Elma, QStringLiteral("ELMA"), QStringLiteral("1,5"), QStringLiteral("210,00"),
+              QStringLiteral("315,00"), QStringLiteral("150,00"), tip),
+        satir(Poset, QStringLiteral("POŞET"), QStringLiteral("1"), QStringLiteral("3,30"),
+              QStringLiteral("3,30"), QStringLiteral("1,00"), tip)};
+    const sepetkayit::Odeme odeme{*Decimal::parse(u"318,30"), *Decimal::parse(nakit), *Decimal::parse(kart),
+                                  *Decimal::parse(iskonto)};
+    QString hata;
+    if (!sepetkayit::satisiKaydet(*m_vb, satirlar, 41, odeme, Satici, QStringLiteral("04.05.2026 10:00:00"),
+                                  &hata))
+        qWarning() << hata;
+    QVector<qint64> anahtarlar;
+    for (const QStringList &s : m_folder->rows(QStringLiteral("SELECT otokod FROM KAYITLAR ORDER BY otokod")))
+        anahtarlar.append(s.value(0).toLongLong());
+    return anahtarlar;
+}
+
+void TestIade::odemesineGore_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("nakit");
+    QTest::addColumn<QString>("kart");
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<bool>("tamami");
+    QTest::addColumn<QString>("iadeEden");
+    // Each refund row: total, cash, card and discount as stored.
+    QTest::addColumn<QVector<QStringList>>("iadeler");
+    // The register status of the day after the returns: sales, cash taken, balance (with 100,00
+    // put in).
+    QTest::addColumn<QStringList>("durum");
+
+    struct Tur
+    {
+        const char *ad;
+        const char *tip;
+        const char *nakit, *kart, *iskonto;
+        QVector<QStringList> kismi; // 0,5 kg of the ELMA back (105,00)
+        QStringList kismiDurum;
+        QVector<QStringList> tamami; // the whole receipt back, line by line
+    };
+    const Tur turler[] = {
+        {"cash",
+         "NAKIT",
+         "318,30",
+         "0",
+         "0",
+         {{"-105", "-105", "0", "0"}},
+         {"213,30", "213,30", "313,30"},
+         {{"-315", "-315", "0", "0"}, {"-3,3", "-3,3", "0", "0"}}},
+        {"card",
+         "KREDI KARTI",
+         "0",
+         "318,30",
+         "0",
+         {{"-105", "0", "-105", "0"}},
+         {"213,30", "0,00", "100,00"},
+         {{"-315", "0", "-315", "0"}, {"-3,3", "0", "-3,3", "0"}}},
+        // 50,00 cash and 268,30 card: 105 of 318,30 is 16,49 of the cash and 88,51 of the card;
+        // the whole receipt gives back exactly the 50,00 and the 268,30.
+        {"split",
+         "PARCALI",
+         "50,00",
+         "268,30",
+         "0",
+         {{"-105", "-16,49", "-88,51", "0"}},
+         {"213,30", "33,51", "133,51"},
+         {{"-315", "-49,48", "-265,52", "0"}, {"-3,3", "-0,52", "-2,78", "0"}}},
+        // 300,00 cash for 318,30 of goods: the discount of 18,30 is never paid out.
+        {"cash with discount",
+         "PARCALI",
+         "300,00",
+         "0",
+         "18,30",
+         {{"-105", "-98,96", "0", "-6,04"}},
+         {"213,30", "201,04", "301,04"},
+         {{"-315", "-296,89", "0", "-18,11"}, {"-3,3", "-3,11", "0", "-0,19"}}},
+    };
+    for (const Tur &t : turler) {
+        for (const bool tamami : {false, true}) {
+            for (const QString &kim : {Satici, QStringLiteral("MEHMET")}) {
+                const QString ad =
+                    QStringLiteral("%1, %2, %3")
+                        .arg(QLatin1String(t.ad), tamami ? QStringLiteral("full") : QStringLiteral("partial"),
+                             kim == Satici ? QStringLiteral("same user") : QStringLiteral("another user"));
+                QTest::newRow(qPrintable(ad))
+                    << QString::fromLatin1(t.tip) << QString::fromLatin1(t.nakit)
+                    << QString::fromLatin1(t.kart) << QString::fromLatin1(t.iskonto) << tamami << kim
+                    << (tamami ? t.tamami : t.kismi)
+                    << (tamami ? QStringList{"0,00", "0,00", "100,00"} : t.kismiDurum);
+            }
+        }
+    }
+}
+
+void TestIade::odemesineGore()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, nakit);
+    QFETCH(QString, kart);
+    QFETCH(QString, iskonto);
+    QFETCH(bool, tamami);
+    QFETCH(QString, iadeEden);
+    QFETCH(QVector<QStringList>, iadeler);
+    QFETCH(QStringList, durum);
+
+    const QVector<qint64> satirlar = sat(tip, nakit, kart, iskonto);
+    QCOMPARE(satirlar.size(), 2);
+    QVERIFY(kasakayit::hareketEkle(*m_vb, QStringLiteral("AÇILIŞ"), QStringLiteral("100"), Gun,
+                                   kasakayit::ParaGiris, Satici));
+    const QDateTime an(Gun, QTime(15, 0));
+    QString hata;
+    if (tamami) {
+        QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("1,5"), an, iadeEden, &hata),
+                 qPrintable(hata));
+        QVERIFY2(
+            satisrapor::iadeYap(*m_vb, satirlar[1], QStringLiteral("1"), an.addSecs(60), iadeEden, &hata),
+            qPrintable(hata));
+    } else {
+        const auto sonuc =
+            satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("0,5"), an, iadeEden, &hata);
+        QVERIFY2(sonuc, qPrintable(hata));
+        // What the panel tells the cashier to pay back is what the row books.
+        QCOMPARE((QStringList{(-sonuc->nakit).toPlainText(), (-sonuc->kart).toPlainText()}),
+                 (QStringList{iadeler[0][1], iadeler[0][2]}));
+    }
+
+    // The refund rows after the sale's own, each booked to whoever made the return and naming the
+    // receipt.
+    QVector<QStringList> beklenen;
+    for (QStringList r : iadeler)
+        beklenen.append(r << iadeEden << QStringLiteral("41"));
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari, "
+                                      "kullanici, fisno FROM ODEMELER WHERE otokod > 1 ORDER BY otokod")),
+        beklenen);
+    // Every payment row still adds up, in kuruş: cash + card + discount = total.
+    QCOMPARE(m_folder->value(
+                 QStringLiteral("SELECT count(*) FROM ODEMELER WHERE round(cdbl(nakitodemetutari) * 100) + "
+                                "round(cdbl(kartodemetutari) * 100) + round(cdbl(iskontotutari) * 100) <> "
+                                "round(cdbl(toplamtutar) * 100)")),
+             QStringLiteral("0"));
+
+    // The register status of the day: sales as the lines stand, the cash taken less the cash paid
+    // back, and the balance of the drawer.
+    const kasakayit::Durum d = kasakayit::kasaDurumu(*m_vb, Gun, Gun);
+    QVERIFY(d.okundu);
+    QCOMPARE((QStringList{d.satis.toMoneyText(), d.nakitSatis.toMoneyText(), d.sonDurum().toMoneyText()}),
+             durum);
+}
+
+void TestIade::kalanSatirKasaninYazdigiGibi()
+{
+    // What a partial return leaves is written as the till writes its lines, so one product sold at
+    // one price stays one row of the best sellers.
+    const QVector<qint64> satirlar =
+        sat(QStringLiteral("NAKIT"), QStringLiteral("318,30"), QStringLiteral("0"), QStringLiteral("0"));
+    QVector<satis::SepetSatiri> ikinci = {satir(Elma, QStringLiteral("ELMA"), QStringLiteral("0,5"),
+                                                QStringLiteral("210,00"), QStringLiteral("105,00"),
+                                                QStringLiteral("50,00"), QStringLiteral("NAKIT"))};
+    QString hata;
+    QVERIFY2(sepetkayit::satisiKaydet(*m_vb, ikinci, 42,
+                                      {*Decimal::parse(u"105"), *Decimal::parse(u"105"), {}, {}}, Satici,
+                                      QStringLiteral("04.05.2026 11:00:00"), &hata),
+             qPrintable(hata));
+    QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("1"), QDateTime(Gun, QTime(15, 0)),
+                                 Satici, &hata),
+             qPrintable(hata));
+    QCOMPARE(m_folder->rows(
+                 QStringLiteral("SELECT miktar, satfiyat, tutar, alfiyat FROM KAYITLAR WHERE otokod = ?"),
+                 {satirlar[0]}),
+             (QVector<QStringList>{{"0,5", "210,00", "105,00", "50,00"}}));
+    bool okundu = false;
+    const QVector<kasarapor::EnCokSatan> liste = kasarapor::enCokSatanlar(*m_vb, Gun, Gun, true, &okundu);
+    QVERIFY(okundu);
+    QStringList elmalar;
+    for (const kasarapor::EnCokSatan &e : liste) {
+        if (e.barkod == Elma)
+            elmalar.append(e.satfiyat + QLatin1Char(' ') + e.tutar + QLatin1Char(' ') +
+                           QString::number(e.satirSayisi));
+    }
+    QCOMPARE(elmalar, QStringList{QStringLiteral("210,00 105,00 2")});
+}
+
+void TestIade::fisiniBilmeyenSatis()
+{
+    // A split sale written before payments named their receipts: its parts are unknown, so nothing
+    // is paid out of the drawer for it; a cash one is paid back in cash.
+    const QVector<qint64> satirlar =
+        sat(QStringLiteral("PARCALI"), QStringLiteral("50"), QStringLiteral("268,30"), QStringLiteral("0"));
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE ODEMELER SET fisno = NULL")));
+    QString hata;
+    QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("0,5"), QDateTime(Gun, QTime(15, 0)),
+                                 QStringLiteral("MEHMET"), &hata),
+             qPrintable(hata));
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET satistipi = 'NAKIT' WHERE otokod = ?"),
+                           {satirlar[1]}));
+    QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[1], QStringLiteral("1"), QDateTime(Gun, QTime(15, 1)),
+                                 QStringLiteral("MEHMET"), &hata),
+             qPrintable(hata));
+    QCOMPARE(m_folder->rows(
+                 QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari, "
+                                "kullanici, fisno IS NULL FROM ODEMELER WHERE otokod > 1 ORDER BY otokod")),
+             (QVector<QStringList>{{"-105", "0", "-105", "0", "MEHMET", "1"},
+                                   {"-3,3", "-3,3", "0", "0", "MEHMET", "1"}}));
+}
+
+QTEST_GUILESS_MAIN(TestIade)
+#include "tst_iade.moc"
