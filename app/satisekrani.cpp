@@ -4,6 +4,7 @@
 #include "common/programdancik.h"
 #include "maintenance/yedek_al_2012.h"
 #include "options/secenekler.h"
+#include "startup/firmakayit.h"
 #include "startup/giris.h"
 #include "startup/sistemegirfrm.h"
 #include "till/anaform.h"
@@ -11,6 +12,8 @@
 
 #include <QLabel>
 #include <QString>
+
+#include <optional>
 
 void seceneklerBagla()
 {
@@ -45,8 +48,12 @@ void eskiGirisiBagla(giris &pencere, std::function<anaform &()> kasayiYukle)
     SepetCikisiAyarla([kasayiYukle](QWidget *soran, SepetCikisi nasil) {
         return kasayiYukle().CikistaSepet(soran, nasil);
     });
-    pencere.girisBasarili = [kasayiYukle](const QString &kasaAdi) {
+    pencere.girisBasarili = [&pencere, kasayiYukle](const QString &kasaAdi) {
         anaform &kasa = kasayiYukle();
+        if (const std::optional<FirmaKaydi> firma = firmakayit::FirmaOku(*pencere.VeriBaglanti1))
+            kasa.setFirma(*firma);
+        // One password for the whole shop: whoever knows it may do all the till does.
+        kasa.HaklariUygula(Haklar::tumu());
         kasa.kasamizlbl->setText(kasaAdi);
         kasa.setYedekIslemi(yedekAlipCik);
         kasa.show();

@@ -24,5 +24,6 @@ void seceneklerBagla();
 void satisEkraniniBagla(sistemegirfrm &giris, std::function<anaform &()> kasayiYukle);
 
 // The older sign-in with the common till password: the chosen till's name becomes the till's
-// user and the till is shown as it is (that scheme knows no rights and no firm record).
+// user, the till gets the firm record and every right (that scheme has no users: the shop's
+// password opens the whole till) and is shown.
 void eskiGirisiBagla(giris &pencere, std::function<anaform &()> kasayiYukle);

@@ -1,5 +1,5 @@
 // The sign-in together with the real till: what a user's stored rights switch off on the till,
-// and the exit routine run before anybody signed in.
+// the exit routine run before anybody signed in, and a sale at the till the older sign-in opens.
 
 #include "app/satisekrani.h"
 #include "common/dugme.h"
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void storedRightsSwitchOffExactlyTheirControls();
     void wrongPasswordLeavesTheTillUnloaded();
     void exitBeforeSignInSavesTheTillsWidths();
-    void olderSignInMakesTheTillItsUser();
+    void olderSignInTillFinishesASale();
     void waysOutKeepTheBasket_data();
     void waysOutKeepTheBasket();
 
@@ -218,9 +218,18 @@ void TestSatisEkrani::exitBeforeSignInSavesTheTillsWidths()
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
-void TestSatisEkrani::olderSignInMakesTheTillItsUser()
+void TestSatisEkrani::olderSignInTillFinishesASale()
 {
     m_folder->exec(QStringLiteral("INSERT INTO KASALAR (kasa_adi) VALUES ('KASA 2')"));
+    m_folder->exec(QStringLiteral("UPDATE FIRMA_ADI SET firma = 'KÖŞE BAKKAL'"));
+    m_folder->addProduct(QStringLiteral("8691001000018"), QStringLiteral("SÜT 1 LT"), QStringLiteral("12,50"),
+                         QStringLiteral("10"));
+    m_folder->addProduct(QStringLiteral("8691004000015"), QStringLiteral("ÇAY 1 KG"),
+                         QStringLiteral("179,90"), QStringLiteral("3"));
+    QTemporaryDir yazdirma;
+    QVERIFY(yazdirma.isValid());
+    (*m_platform)->printFolder = yazdirma.path();
+
     std::unique_ptr<anaform> kasa;
     giris pencere;
     eskiGirisiBagla(pencere, [&]() -> anaform & {
@@ -237,7 +246,47 @@ void TestSatisEkrani::olderSignInMakesTheTillItsUser()
     QVERIFY(!pencere.isVisible());
     // The till's name is the user every sale and payment is written with.
     QCOMPARE(kasa->kasamizlbl->text(), QStringLiteral("KASA 2"));
+    QVERIFY(kasa->windowTitle().endsWith(QStringLiteral("- KÖŞE BAKKAL")));
+    // The shop's one password opens the whole till: no control of a right is off, the keys work.
+    const QStringList kapali = kapaliKontroller(*kasa);
+    for (const char *ad : {"jcbutton1", "jcbutton2", "jcbutton3", "jcbutton4", "jcbutton5", "jcbutton12",
+                           "Button3", "satisibitir", "satirsil", "temizle", "fiyatdegistir"})
+        QVERIFY2(!kapali.contains(QLatin1String(ad)), ad);
+    QVERIFY(kasa->fonksiyonTuslariAcik());
+
+    // The cashier's way through a sale: two scans, F5, F12 (cash), F4.
+    for (const QString &kod : {QStringLiteral("8691001000018"), QStringLiteral("8691004000015"),
+                               QStringLiteral("8691001000018")}) {
+        kasa->Text1->setFocus();
+        QTest::keyClicks(kasa->Text1, kod);
+        QTest::keyClick(kasa->Text1, Qt::Key_Return);
+    }
+    QTest::keyClick(kasa->Text1, Qt::Key_F5);
+    QVERIFY(kasa->odemePaneliAcik());
+    QTest::keyClick(kasa->Text1, Qt::Key_F12);
+    kasa->odemepanel->DokumAl->setChecked(true);
+    QTest::keyClick(kasa->Text1, Qt::Key_F4);
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->boxTexts().join(u'|')));
+    QVERIFY(kasa->sepet().bos());
+
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT barkod, miktar, tutar, satistipi, kasa_adi, fisno, id "
+                                           "FROM KAYITLAR ORDER BY otokod")),
+             (QVector<QStringList>{{"8691001000018", "2", "25,00", "NAKIT", "KASA 2", "1", "SATIS"},
+                                   {"8691004000015", "1", "179,90", "NAKIT", "KASA 2", "1", "SATIS"}}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, kullanici "
+                                           "FROM ODEMELER")),
+             (QVector<QStringList>{{"204,9", "204,9", "0", "KASA 2"}}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY otokod")),
+             (QVector<QStringList>{{"8691001000018", "8"}, {"8691004000015", "2"}}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("2"));
+    // The receipt carries the shop and the till.
+    QCOMPARE((*m_platform)->printed.size(), 1);
+    const QString fis = pdfText((*m_platform)->printed.first(), false);
+    for (const QString &beklenen : {QStringLiteral("KÖŞE BAKKAL"), QStringLiteral("KASA 2"),
+                                    QStringLiteral("ÇAY 1 KG"), QStringLiteral("204,90")})
+        QVERIFY2(fis.contains(beklenen), qPrintable(beklenen + QStringLiteral(" / ") + fis));
     StunAnaKaydetAyarla({});
+    SepetCikisiAyarla({});
 }
 
 void TestSatisEkrani::waysOutKeepTheBasket_data()
