@@ -1,99 +1,42 @@
 #include "announcements/duyuru_haber.h"
 
+#include "announcements/duyurubelgesi.h"
+#include "announcements/duyurusayfasi.h"
 #include "announcements/kurlar.h"
 #include "common/settings.h"
+#include "platform/zamanlayici.h"
 
-#include <QImage>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QStringDecoder>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QVBoxLayout>
-
-namespace {
-
-// The answer to every resource the page asks for. It must not be a null picture: the text
-// engine would then read the name from the disk itself.
-QVariant bosResim()
-{
-    static const QImage resim = [] {
-        QImage r(1, 1, QImage::Format_ARGB32);
-        r.fill(Qt::transparent);
-        return r;
-    }();
-    return resim;
-}
-
-struct TabloOlcusu
-{
-    int derinlik = 0;
-    qint64 hucre = 0;
-};
-
-// How deep the page's tables nest and how many cells their grids hold in all: nested tables
-// cost the layout twice as much at every level, and spanned cells stretch a grid far beyond
-// what the page's bytes spell out.
-void tablolariOlc(const QTextFrame *cerceve, int derinlik, TabloOlcusu &olcu)
-{
-    for (const QTextFrame *cocuk : cerceve->childFrames()) {
-        int altDerinlik = derinlik;
-        if (const auto *tablo = qobject_cast<const QTextTable *>(cocuk)) {
-            altDerinlik = derinlik + 1;
-            olcu.derinlik = std::max(olcu.derinlik, altDerinlik);
-            olcu.hucre += qint64(tablo->rows()) * tablo->columns();
-        }
-        tablolariOlc(cocuk, altDerinlik, olcu);
-    }
-}
-
-} // namespace
-
-DuyuruBelgesi::DuyuruBelgesi(QObject *parent) : QTextDocument(parent) {}
-
-QVariant DuyuruBelgesi::loadResource(int, const QUrl &)
-{
-    return bosResim();
-}
 
 DuyuruGorunumu::DuyuruGorunumu(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // The page is measured at this width before it is shown: the view lays it out alike.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(SayfaGenisligi);
     setDocument(new DuyuruBelgesi(this));
 }
 
 QVariant DuyuruGorunumu::loadResource(int, const QUrl &)
 {
     // Nothing but the page itself is ever read.
-    return bosResim();
+    return DuyuruBelgesi::bosKaynak();
 }
 
-bool DuyuruGorunumu::sayfayiGoster(const QByteArray &sayfa)
+void DuyuruGorunumu::belgeyiGoster(DuyuruBelgesi *belge)
 {
-    if (sayfa.size() > duyuru_haber::EnBuyukSayfa) {
-        clear();
-        return false;
-    }
-    QStringDecoder cozucu = QStringDecoder::decoderForHtml(sayfa);
-    // Parsed into a document of its own, which nothing lays out until it is shown.
-    auto *belge = new DuyuruBelgesi(this);
-    belge->setHtml(cozucu.isValid() ? QString(cozucu(sayfa)) : QString::fromUtf8(sayfa));
-    TabloOlcusu olcu;
-    tablolariOlc(belge->rootFrame(), 0, olcu);
-    if (olcu.derinlik > duyuru_haber::EnDerinTablo || olcu.hucre > duyuru_haber::EnCokHucre) {
-        delete belge;
-        clear();
-        return false;
-    }
+    belge->setParent(this);
     QTextDocument *onceki = document();
     setDocument(belge);
     if (onceki->parent() == this)
         delete onceki;
-    return true;
 }
 
-duyuru_haber::duyuru_haber(QWidget *parent) : Pencere(parent), m_ag(new QNetworkAccessManager(this))
+duyuru_haber::duyuru_haber(QWidget *parent)
+    : Pencere(parent), m_ag(new QNetworkAccessManager(this)), m_sure(new platform::Zamanlayici(this))
 {
     setObjectName(QStringLiteral("duyuru_haber"));
     setWindowTitle(QStringLiteral("Duyurular..."));
@@ -114,23 +57,72 @@ duyuru_haber::duyuru_haber(QWidget *parent) : Pencere(parent), m_ag(new QNetwork
     resize(944, 426);
     setFixedSize(size());
 
+    m_sure->setSingleShot(true);
+    connect(m_sure, &platform::Zamanlayici::timeout, this, [this] {
+        hazirliktanVazgec();
+        bos(QStringLiteral("Duyuru sayfası zamanında hazırlanamadı: pencereyi yeniden açın."));
+    });
+
     const QUrl adres =
         kurlar::sunucuAdresi(settings::announcementsServer(), QStringLiteral("/duyuru/duyuru.htm"));
     m_yukleniyor = true;
-    kurlar::getir(
-        *m_ag, adres, settings::networkTimeoutSeconds() * 1000, EnBuyukSayfa, this,
-        [this](std::optional<QByteArray> sayfa, kurlar::Neden neden) {
-            m_yukleniyor = false;
-            if (sayfa && WebBrowser1->sayfayiGoster(*sayfa)) {
-                durumlbl->hide();
-            } else {
-                durumlbl->setText(
-                    QStringLiteral("Duyurular alınamadı. ") +
-                    (sayfa ? QStringLiteral("Duyuru sayfası gösterilemeyecek kadar büyük ya da karmaşık.")
-                           : kurlar::nedenMetni(neden, settings::announcementsServerKey())));
-            }
-            Q_EMIT sayfaYuklendi();
-        });
+    kurlar::getir(*m_ag, adres, settings::networkTimeoutSeconds() * 1000, EnBuyukSayfa, this,
+                  [this](std::optional<QByteArray> sayfa, kurlar::Neden neden) {
+                      if (sayfa)
+                          sayfayiHazirla(*sayfa);
+                      else
+                          bos(kurlar::nedenMetni(neden, settings::announcementsServerKey()));
+                  });
 }
 
-duyuru_haber::~duyuru_haber() = default;
+duyuru_haber::~duyuru_haber()
+{
+    hazirliktanVazgec();
+}
+
+void duyuru_haber::done(int sonuc)
+{
+    // Closed: the page is of no use any more.
+    hazirliktanVazgec();
+    Pencere::done(sonuc);
+}
+
+void duyuru_haber::sayfayiHazirla(const QByteArray &sayfa)
+{
+    m_hazirlik = new DuyuruHazirligi(duyurusayfasi::metneCevir(sayfa), WebBrowser1->font(),
+                                     DuyuruGorunumu::SayfaGenisligi, this);
+    connect(m_hazirlik, &DuyuruHazirligi::bitti, this, &duyuru_haber::hazirlikBitti);
+    m_sure->start(EnUzunHazirlikMs);
+}
+
+void duyuru_haber::hazirlikBitti(DuyuruBelgesi *belge)
+{
+    m_sure->stop();
+    m_hazirlik->deleteLater();
+    m_hazirlik = nullptr;
+    if (!belge) {
+        bos(QStringLiteral("Duyuru sayfası gösterilemeyecek kadar büyük ya da karmaşık."));
+        return;
+    }
+    WebBrowser1->belgeyiGoster(belge);
+    durumlbl->hide();
+    m_yukleniyor = false;
+    Q_EMIT sayfaYuklendi();
+}
+
+void duyuru_haber::hazirliktanVazgec()
+{
+    m_sure->stop();
+    if (m_hazirlik) {
+        m_hazirlik->vazgec();
+        m_hazirlik->deleteLater();
+        m_hazirlik = nullptr;
+    }
+}
+
+void duyuru_haber::bos(const QString &neden)
+{
+    m_yukleniyor = false;
+    durumlbl->setText(QStringLiteral("Duyurular alınamadı. ") + neden);
+    Q_EMIT sayfaYuklendi();
+}

@@ -1,47 +1,45 @@
 #pragma once
 
 // duyuru_haber: the announcements page ("Duyurular..."). Its load step fetches the page of the
-// announcements server ("/duyuru/duyuru.htm") in the background and shows it as rich text when
-// it arrives. The view runs no script and loads nothing more: every picture, style sheet or
+// announcements server ("/duyuru/duyuru.htm") in the background and shows it as rich text once
+// it is ready. The view runs no script and loads nothing more: every picture, style sheet or
 // frame the page names, of any scheme (the network, file:, data:, a bare path), is an empty
-// picture, and its links lead nowhere. A page larger than EnBuyukSayfa, or built so that laying
-// it out would hold the program (tables nested deeper than EnDerinTablo, more table cells than
-// EnCokHucre), is refused before it is laid out and the page stays empty, as after a failed
-// fetch or with no server set; the line durumlbl over the page then says why (no box). No
-// buttons: the close box or Esc closes it.
+// picture, and its links lead nowhere.
+//
+// A page is made ready away from the windows' thread (DuyuruHazirligi, announcements/duyurubelgesi.h):
+// one larger than EnBuyukSayfa, one whose markup or sizes would hold the text engine, and one that
+// is not ready within EnUzunHazirlikMs on the windows' clock are refused and the page stays empty,
+// as after a failed fetch or with no server set; the line durumlbl over the page then says why
+// (no box). The window answers throughout: the close box or Esc closes it at any moment and gives
+// the work up. No buttons.
 
 #include "common/pencere.h"
 
 #include <QTextBrowser>
-#include <QTextDocument>
 
+class DuyuruBelgesi;
+class DuyuruHazirligi;
 class QLabel;
 class QNetworkAccessManager;
 
-// A document that reads no resource of its own: whatever it asks for is an empty picture.
-class DuyuruBelgesi : public QTextDocument
-{
-    Q_OBJECT
+namespace platform {
+class Zamanlayici;
+}
 
-public:
-    explicit DuyuruBelgesi(QObject *parent = nullptr);
-
-protected:
-    QVariant loadResource(int type, const QUrl &name) override;
-};
-
-// A page view that shows only the text it is given.
+// A page view that shows only the document it is given, at a fixed width.
 class DuyuruGorunumu : public QTextBrowser
 {
     Q_OBJECT
 
 public:
+    // The width the page is laid out at, inside the window.
+    static constexpr int SayfaGenisligi = 900;
+
     explicit DuyuruGorunumu(QWidget *parent = nullptr);
     QVariant loadResource(int type, const QUrl &name) override;
 
-    // Shows the page when it is within the limits above and gives true; otherwise leaves the
-    // view empty and gives false. The page is parsed apart and laid out only once accepted.
-    bool sayfayiGoster(const QByteArray &sayfa);
+    // Shows a page made by DuyuruHazirligi and takes it over.
+    void belgeyiGoster(DuyuruBelgesi *belge);
 };
 
 class duyuru_haber : public Pencere
@@ -50,8 +48,7 @@ class duyuru_haber : public Pencere
 
 public:
     static constexpr qint64 EnBuyukSayfa = 128 * 1024;
-    static constexpr int EnDerinTablo = 4;
-    static constexpr int EnCokHucre = 20000;
+    static constexpr int EnUzunHazirlikMs = 5000;
 
     explicit duyuru_haber(QWidget *parent = nullptr);
     ~duyuru_haber() override;
@@ -59,14 +56,26 @@ public:
     DuyuruGorunumu *WebBrowser1;
     QLabel *durumlbl; // why the page is empty
 
-    // True while the page is being fetched.
+    // True until the page is shown or refused: while it is fetched and while it is made ready.
     bool yukleniyor() const { return m_yukleniyor; }
+    // True while the fetched page is being made ready.
+    bool hazirlaniyor() const { return m_hazirlik != nullptr; }
 
 Q_SIGNALS:
-    // The fetch is over (whatever it gave).
+    // The page is shown or refused (whatever the fetch gave).
     void sayfaYuklendi();
 
+protected:
+    void done(int sonuc) override;
+
 private:
+    void sayfayiHazirla(const QByteArray &sayfa);
+    void hazirlikBitti(DuyuruBelgesi *belge);
+    void hazirliktanVazgec();
+    void bos(const QString &neden);
+
     QNetworkAccessManager *m_ag;
+    DuyuruHazirligi *m_hazirlik = nullptr;
+    platform::Zamanlayici *m_sure;
     bool m_yukleniyor = false;
 };

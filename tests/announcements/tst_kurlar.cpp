@@ -2,6 +2,7 @@
 // serves feeds written by the tests.
 
 #include "announcements/duyuru_haber.h"
+#include "announcements/duyurubelgesi.h"
 #include "announcements/kurlar.h"
 #include "announcements/tcmbxml.h"
 #include "common/dugme.h"
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -152,6 +155,42 @@ QByteArray icIceTablolar(int derinlik)
     return sayfa;
 }
 
+QByteArray tekrar(const QByteArray &parca, int kez)
+{
+    return parca.repeated(kez);
+}
+
+// Holds every thread of the pool until released: a page that arrives meanwhile waits to be made
+// ready, for as long as the test likes.
+class HavuzuTut
+{
+public:
+    HavuzuTut() : m_durum(std::make_shared<Durum>()), m_sayi(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < m_sayi; ++i)
+            QThreadPool::globalInstance()->start([durum = m_durum] {
+                durum->basladi.release();
+                durum->birak.acquire();
+            });
+        m_durum->basladi.acquire(m_sayi);
+    }
+    ~HavuzuTut() { birak(); }
+    void birak()
+    {
+        if (m_sayi > 0)
+            m_durum->birak.release(std::exchange(m_sayi, 0));
+    }
+
+private:
+    struct Durum
+    {
+        QSemaphore basladi;
+        QSemaphore birak;
+    };
+    std::shared_ptr<Durum> m_durum;
+    int m_sayi;
+};
+
 bool bekle(tcmbxml &w)
 {
     if (!w.yukleniyor())
@@ -189,6 +228,10 @@ private Q_SLOTS:
     void fetchLimitHoldsOnWhatArrived();
     void announcementsHostilePages_data();
     void announcementsHostilePages();
+    void announcementsNotReadyInTimeRefused();
+    void announcementsWindowClosesWhileThePageIsMadeReady_data();
+    void announcementsWindowClosesWhileThePageIsMadeReady();
+    void announcementsWindowGoneBeforeThePageIsReady();
 
 private:
     std::unique_ptr<YerelSunucu> m_sunucu;
@@ -589,6 +632,21 @@ void TestKurlar::announcementsHostilePages_data()
     for (int i = 0; i < 30; ++i)
         genis += "<tr><td colspan=1000>x</td></tr>";
     QTest::newRow("a grid stretched by spans") << genis + "</table>" << false << false;
+    // Pages that held the program for minutes: each is refused by what it asks of the text
+    // engine, before anything lays it out.
+    QTest::newRow("4,000 pictures 30,000 high (72 KB)")
+        << metin + tekrar("<img height=30000>", 4000) << false << false;
+    QTest::newRow("50 pictures 30,000 high") << metin + tekrar("<img height=30000>", 50) << false << false;
+    QTest::newRow("tall margins") << metin + tekrar("<p style=\"margin-top:30000px\">x</p>", 100) << false
+                                  << false;
+    QTest::newRow("huge fonts") << metin + tekrar("<p style=\"font-size:3000px\">DUYURU</p>", 50) << false
+                                << false;
+    QTest::newRow("8,000 nested tables (120 KB)")
+        << metin + tekrar("<table><tr><td>", 8000) << false << false;
+    QTest::newRow("8,000 nested lists (64 KB)") << metin + tekrar("<ul><li>", 8000) << false << false;
+    // Every size within reason, 800 of them: refused where the layout passes 200,000 pixels.
+    QTest::newRow("a page 400,000 pixels tall")
+        << metin + tekrar("<p style=\"margin-top:490px\">x</p>", 800) << false << false;
 }
 
 void TestKurlar::announcementsHostilePages()
@@ -614,14 +672,101 @@ void TestKurlar::announcementsHostilePages()
 
     duyuru_haber w;
     QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
-    QVERIFY(bitti.wait(5000));
+    // The window's clock does not move here: whatever is refused is refused by what the page
+    // asks, well before the window's own limit (EnUzunHazirlikMs), and the work behind it ends.
+    QVERIFY(bitti.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(DuyuruHazirligi::arkadaSurenler(), 0, 10000);
     const QString gorunen = w.WebBrowser1->toPlainText();
     QCOMPARE(gorunen.contains(QStringLiteral("DUYURU METNİ")), gosterilir);
-    if (!gosterilir)
+    if (!gosterilir) {
         QVERIFY(gorunen.trimmed().isEmpty());
+        QVERIFY(!w.durumlbl->isHidden());
+        QVERIFY2(w.durumlbl->text().contains(QStringLiteral("gösterilemeyecek kadar büyük")),
+                 qPrintable(w.durumlbl->text()));
+    }
     QCOMPARE(kirmiziNoktalar(w.WebBrowser1->grab().toImage()), 0);
     QCOMPARE(m_sunucu->istenenYollar, QStringList{QStringLiteral("/duyuru/duyuru.htm")});
     QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::announcementsNotReadyInTimeRefused()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/duyuru/duyuru.htm"), QByteArray("<p>DUYURU METNİ</p>"),
+                       QByteArrayLiteral("text/html; charset=utf-8"));
+    HavuzuTut havuz;
+    duyuru_haber w;
+    QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
+    // The page is in and waits for a thread: the window gives it up at its limit on its clock,
+    // not before.
+    QTRY_VERIFY(w.hazirlaniyor());
+    (*m_platform)->saat.ilerlet(duyuru_haber::EnUzunHazirlikMs - 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(bitti.size(), 0);
+    QVERIFY(w.yukleniyor());
+    (*m_platform)->saat.ilerlet(1);
+    QCOMPARE(bitti.size(), 1);
+    QVERIFY(!w.hazirlaniyor());
+    QVERIFY(!w.yukleniyor());
+    QVERIFY2(w.durumlbl->text().contains(QStringLiteral("zamanında hazırlanamadı")),
+             qPrintable(w.durumlbl->text()));
+    // The work, once it gets a thread, stops and hands nothing over.
+    havuz.birak();
+    QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(w.WebBrowser1->toPlainText().trimmed().isEmpty());
+    QCOMPARE(bitti.size(), 1);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
+void TestKurlar::announcementsWindowClosesWhileThePageIsMadeReady_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestKurlar::announcementsWindowClosesWhileThePageIsMadeReady()
+{
+    QFETCH(bool, esc);
+    m_sunucu->sayfaKoy(QStringLiteral("/duyuru/duyuru.htm"), QByteArray("<p>DUYURU METNİ</p>"),
+                       QByteArrayLiteral("text/html; charset=utf-8"));
+    HavuzuTut havuz;
+    bool calisiyordu = false;
+    bool kapandi = false;
+    // Opened modal, as the options hub and the customer list open it.
+    (*m_platform)->onModal = [&](QDialog *d) {
+        auto *w = static_cast<duyuru_haber *>(d);
+        QTRY_VERIFY(w->hazirlaniyor());
+        calisiyordu = true;
+        if (esc)
+            QTest::keyClick(w->WebBrowser1, Qt::Key_Escape);
+        else
+            w->close();
+        kapandi = !w->isVisible();
+    };
+    duyuru_haber w;
+    QCOMPARE(platform::current().execModal(&w), int(QDialog::Rejected));
+    QVERIFY(calisiyordu);
+    QVERIFY(kapandi);
+    QVERIFY(!w.hazirlaniyor());
+    havuz.birak();
+    QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(w.WebBrowser1->toPlainText().trimmed().isEmpty());
+}
+
+void TestKurlar::announcementsWindowGoneBeforeThePageIsReady()
+{
+    m_sunucu->sayfaKoy(QStringLiteral("/duyuru/duyuru.htm"), QByteArray("<p>DUYURU METNİ</p>"),
+                       QByteArrayLiteral("text/html; charset=utf-8"));
+    HavuzuTut havuz;
+    {
+        duyuru_haber w;
+        QTRY_VERIFY(w.hazirlaniyor());
+    }
+    havuz.birak();
+    QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestKurlar)

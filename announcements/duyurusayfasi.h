@@ -1,0 +1,45 @@
+#pragma once
+
+// The announcements page before it is parsed: its text, and what its markup would ask of the
+// text engine, counted in one pass over the characters. The engine's parse and layout cost
+// grows faster than the page: many pictures in one paragraph, elements nested thousands deep
+// (tables double the layout's work at every level) or thousands of style rules can hold a
+// computer for minutes with a page of a few kilobytes. A page over these limits is refused
+// before anything parses it.
+//
+// The count reads tags as the text engine does (comments, declarations, quoted attribute values,
+// the engine's implied table and row around a stray cell, paragraphs and list items that do not
+// nest in themselves, elements that hold nothing), so that the nesting it finds is never below
+// what the engine would build; where the two could differ it counts more.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace duyurusayfasi {
+
+struct Isaretleme
+{
+    qsizetype etiket = 0;         // elements opened
+    qsizetype resim = 0;          // pictures
+    qsizetype derinlik = 0;       // the deepest nesting of elements
+    qsizetype tabloDerinligi = 0; // the deepest nesting of tables
+    qsizetype stilKurali = 0;     // opening braces: an upper bound of the style rules
+};
+
+inline constexpr qsizetype EnCokEtiket = 4000;
+inline constexpr qsizetype EnCokResim = 100;
+inline constexpr qsizetype EnDerinIcIce = 64;
+inline constexpr qsizetype EnDerinTablo = 4;
+inline constexpr qsizetype EnCokStilKurali = 1000;
+
+Isaretleme isaretlemeyiOlc(QStringView sayfa);
+
+// True when the page is within every limit above.
+bool sinirlarIcinde(const Isaretleme &olcu);
+
+// The page's bytes as text, by the character set the page declares (a byte-order mark or a
+// meta tag), else as UTF-8.
+QString metneCevir(const QByteArray &sayfa);
+
+} // namespace duyurusayfasi
