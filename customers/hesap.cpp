@@ -150,55 +150,71 @@ Toplamlar toplamlar(const QVector<Hareket> &hareketler)
     return t;
 }
 
+QString BakiyeSorgusu(const QString &kosul)
+{
+    // Every customer's sum runs over the index (cariotokod, tarihno, bakiyeno) in key order, the
+    // rows themselves never read.
+    return QStringLiteral("SELECT cariotokod, tutarno_toplami(bakiyeno) AS bakiye FROM MUSTERIDATA "
+                          "WHERE (tarihno <= ? OR tarihno IS NULL)") +
+           (kosul.isEmpty() ? QString() : QStringLiteral(" AND (") + kosul + QLatin1Char(')')) +
+           QStringLiteral(" GROUP BY cariotokod");
+}
+
 namespace {
 
-// The signed sum of the customer's movements that satisfy the extra condition.
-std::optional<Decimal> bakiyeToplami(VeriBaglanti &vb, const QString &kosul, const QVariantList &degerler)
+// The balances of the customers the condition names (as texts of their keys), by key; false when
+// the movements could not be read.
+bool bakiyeleriOku(VeriBaglanti &vb, const QString &kosul, const QVariantList &degerler, const QDate &gun,
+                   QHash<QString, std::optional<Decimal>> *sonuc)
 {
-    // The sums run over the covering index; an amount that is no number makes the balance
-    // unknown rather than quietly smaller.
-    if (!vb.bagli() || vb.KayitDizisiOLUSTUR(
-                           QStringLiteral("SELECT islemtipi, sum(tutar), count(CASE WHEN cdbl(tutar) IS NULL "
-                                          "THEN 1 END) FROM MUSTERIDATA WHERE ") +
-                               kosul + QStringLiteral(" GROUP BY islemtipi"),
-                           degerler) != 0)
-        return std::nullopt;
-    const QVector<QStringList> satirlar = vb.tumSatirlar();
-    vb.KayitDizisiKAPAT();
-    Decimal bakiye;
-    for (const QStringList &s : satirlar) {
-        const int isaret = bakiyeIsareti(s.value(0));
-        if (isaret == 0)
-            continue;
-        if (s.value(2).toLongLong() != 0)
-            return std::nullopt;
-        const Decimal toplam = Decimal::parseOrZero(s.value(1));
-        bakiye += isaret > 0 ? toplam : -toplam;
-    }
-    return bakiye;
+    if (!vb.bagli())
+        return false;
+    Deyim d(vb, BakiyeSorgusu(kosul));
+    if (!d.bagla(QVariantList{tarihno::gunSonu(gun)} + degerler))
+        return false;
+    while (d.sonraki())
+        sonuc->insert(d.metin(0), d.bosMu(1) ? std::nullopt : std::optional(Decimal::fromRaw(d.tamsayi(1))));
+    return d.basarili();
 }
 
 } // namespace
 
-std::optional<Decimal> KartBakiyesi(VeriBaglanti &vb, const QString &cariotokod)
+QHash<qint64, std::optional<Decimal>> GunSonuBakiyeleri(VeriBaglanti &vb, const QVector<qint64> &anahtarlar,
+                                                        const QDate &gun)
 {
-    return bakiyeToplami(vb, QStringLiteral("cariotokod = ?"), {cariotokod});
+    QHash<qint64, std::optional<Decimal>> sonuc;
+    // SQLite takes at most 999 values in one statement.
+    constexpr int Parca = 500;
+    for (int bas = 0; bas < anahtarlar.size(); bas += Parca) {
+        const int adet = std::min<int>(Parca, anahtarlar.size() - bas);
+        QVariantList degerler;
+        for (int i = 0; i < adet; ++i)
+            degerler.append(QString::number(anahtarlar[bas + i]));
+        QHash<QString, std::optional<Decimal>> bulunan;
+        if (!bakiyeleriOku(vb,
+                           QStringLiteral("cariotokod IN (") +
+                               QStringList(adet, QStringLiteral("?")).join(QLatin1Char(',')) +
+                               QLatin1Char(')'),
+                           degerler, gun, &bulunan))
+            return sonuc;
+        // A customer without movements up to the day owes nothing.
+        for (const QVariant &anahtar : std::as_const(degerler))
+            sonuc.insert(anahtar.toLongLong(), bulunan.value(anahtar.toString(), Decimal()));
+    }
+    return sonuc;
 }
 
 std::optional<Decimal> GunSonuBakiyesi(VeriBaglanti &vb, const QString &cariotokod, const QDate &gun)
 {
-    // Each movement's share of the balance is kept as a number beside its amount text; the
-    // index (cariotokod, tarihno, bakiyeno) holds all the sum needs.
-    if (!vb.bagli() ||
-        vb.KayitDizisiOLUSTUR(
-            QStringLiteral(
-                "SELECT coalesce(sum(bakiyeno), 0) AS bakiye FROM MUSTERIDATA WHERE cariotokod = ? "
-                "AND (tarihno <= ? OR tarihno IS NULL)"),
-            {cariotokod, tarihno::gunSonu(gun)}) != 0)
+    QHash<QString, std::optional<Decimal>> bulunan;
+    if (!bakiyeleriOku(vb, QStringLiteral("cariotokod = ?"), {cariotokod}, gun, &bulunan))
         return std::nullopt;
-    const qint64 ham = vb.VeriOku(QStringLiteral("bakiye")).toLongLong();
-    vb.KayitDizisiKAPAT();
-    return Decimal::fromRaw(ham);
+    return bulunan.value(cariotokod, Decimal());
+}
+
+std::optional<Decimal> Bakiye(VeriBaglanti &vb, qint64 otokod)
+{
+    return GunSonuBakiyeleri(vb, {otokod}, platform::now().date()).value(otokod, std::nullopt);
 }
 
 QString listeTutari(const QString &metin)
@@ -269,12 +285,28 @@ Hareket saklanacakSatir(const Hareket &h)
 
 namespace {
 
+// Whether the customer's balance can be had today and over all its movements (those dated later
+// too): an amount that is no number, or a sum past what an amount holds, makes it unknown.
+bool bakiyeBilinir(VeriBaglanti &vb, const QString &cariotokod)
+{
+    return GunSonuBakiyesi(vb, cariotokod, platform::now().date()) &&
+           GunSonuBakiyesi(vb, cariotokod, QDate(9999, 12, 31));
+}
+
 // Stores the customer's balance as the card shows it (the movements dated up to today) in the
 // write of the movement that changed it: a movement and the balance it leaves are never written
-// apart, and a write stopped halfway leaves neither.
-bool bakiyeyiSakla(VeriBaglanti &vb, const QString &cariotokod, QString *neden)
+// apart, and a write stopped halfway leaves neither. A write that would leave a balance that can
+// no longer be had, where there was one, is refused: nothing is stored from a sum that does not
+// fit.
+bool bakiyeyiSakla(VeriBaglanti &vb, const QString &cariotokod, bool bilinirdi, QString *neden)
 {
     const std::optional<Decimal> bakiye = GunSonuBakiyesi(vb, cariotokod, platform::now().date());
+    if (bilinirdi && (!bakiye || !GunSonuBakiyesi(vb, cariotokod, QDate(9999, 12, 31)))) {
+        if (neden)
+            *neden =
+                vb.hataVar() ? vb.sonHata() : QStringLiteral("BU İŞLEMLE MÜŞTERİNİN BAKİYESİ HESAPLANAMAZ.");
+        return false;
+    }
     if (!bakiye)
         return hataYok(vb, neden);
     return SonbakiyeYaz(vb, cariotokod, bakiye->toMoneyText(), neden);
@@ -308,6 +340,7 @@ bool HareketEkle(VeriBaglanti &vb, const Hareket &h, const QString &cariotokod, 
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return hataYok(vb, neden);
+    const bool bilinirdi = bakiyeBilinir(vb, cariotokod);
     const bool nakit = h.islemid == Nakit;
     vb.VeriTablosunaEKLE(QStringLiteral("islemtipi"), h.islemtipi, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("urunkodu"), h.urunkodu);
@@ -334,7 +367,7 @@ bool HareketEkle(VeriBaglanti &vb, const Hareket &h, const QString &cariotokod, 
     vb.VeriTablosunaEKLE(QStringLiteral("vno"), kimlik.vno);
     vb.VeriTablosunaEKLE(QStringLiteral("adres"), kimlik.adres);
     vb.VeriTablosunuKAYDET(Hareketler);
-    if (!hataYok(vb, neden) || !bakiyeyiSakla(vb, cariotokod, neden))
+    if (!hataYok(vb, neden) || !bakiyeyiSakla(vb, cariotokod, bilinirdi, neden))
         return false;
     return islem.commit() || hataYok(vb, neden);
 }
@@ -349,6 +382,7 @@ bool HareketDuzenle(VeriBaglanti &vb, qint64 otokod, const Hareket &h, QString *
     const std::optional<QString> cari = hareketinCarisi(vb, otokod, neden);
     if (!cari)
         return false;
+    const bool bilinirdi = bakiyeBilinir(vb, *cari);
     vb.VeriTablosunaEKLE(QStringLiteral("islemtipi"), h.islemtipi, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("urunkodu"), h.urunkodu);
     vb.VeriTablosunaEKLE(QStringLiteral("urunadi"), h.urunadi);
@@ -361,7 +395,7 @@ bool HareketDuzenle(VeriBaglanti &vb, qint64 otokod, const Hareket &h, QString *
     vb.VeriTablosunaEKLE(QStringLiteral("aciklama"), h.aciklama);
     vb.VeriTablosunaEKLE(QStringLiteral("islemid"), h.islemid);
     if (!satirGuncelle(vb, Hareketler, QStringLiteral("otokod"), QString::number(otokod), neden) ||
-        !bakiyeyiSakla(vb, *cari, neden))
+        !bakiyeyiSakla(vb, *cari, bilinirdi, neden))
         return false;
     return islem.commit() || hataYok(vb, neden);
 }
@@ -394,10 +428,12 @@ bool HareketSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
     if (!islem.basladi())
         return hataYok(vb, neden);
     const std::optional<QString> cari = hareketinCarisi(vb, otokod, neden);
-    if (!cari ||
-        !satirYazildi(vb, vb.VERI_SIL(Hareketler, QStringLiteral("otokod"), QString::number(otokod)),
+    if (!cari)
+        return false;
+    const bool bilinirdi = bakiyeBilinir(vb, *cari);
+    if (!satirYazildi(vb, vb.VERI_SIL(Hareketler, QStringLiteral("otokod"), QString::number(otokod)),
                       QStringLiteral("Silinecek işlem bulunamadı."), neden) ||
-        !bakiyeyiSakla(vb, *cari, neden))
+        !bakiyeyiSakla(vb, *cari, bilinirdi, neden))
         return false;
     return islem.commit() || hataYok(vb, neden);
 }

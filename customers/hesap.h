@@ -11,11 +11,13 @@
 // of the customer's identity. Amounts are Turkish number texts ("1.234,50", "250,5"); the card
 // stores its amounts formatted, the collection window as typed.
 //
-// The balance the card shows and stores is that of every movement of the customer dated up to
-// today, whatever range the list shows (a movement dated after today counts from its day on):
-// sales and added debts raise what the customer owes, purchases and collections lower it. It is
-// summed in SQL: each movement's share is kept beside its amount text as a number (bakiyeno, by schema
-// triggers), and the index (cariotokod, tarihno, bakiyeno) holds all a sum needs.
+// A customer's balance is that of every movement of the customer dated up to today, whatever
+// range the card's list shows (a movement dated after today counts from its day on): sales and
+// added debts raise what the customer owes, purchases and collections lower it. The card, the
+// customer list with its state dots, the delete check and the debtor and creditor lists all show
+// this one balance, from one statement (BakiyeSorgusu). It is summed exactly in SQL: each
+// movement's share is kept beside its amount text as a whole number of ten-thousandths (bakiyeno,
+// by schema triggers), and the index (cariotokod, tarihno, bakiyeno) holds all a sum needs.
 
 #include "access/denetim.h"
 #include "common/decimal.h"
@@ -23,6 +25,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -92,14 +95,23 @@ QVector<Hareket> HareketleriOku(VeriBaglanti &vb, const QString &kosul, const QV
 QVector<Hareket> KartHareketleri(VeriBaglanti &vb, const QString &cariotokod, const QDate &bas,
                                  const QDate &son);
 Toplamlar toplamlar(const QVector<Hareket> &hareketler);
-// The balance of every movement of the customer (see hareketBakiyesi for the key as a number);
-// nullopt when the movements cannot be read.
-std::optional<Decimal> KartBakiyesi(VeriBaglanti &vb, const QString &cariotokod);
 
-// The balance the card shows: the signed sum of the customer's movements dated up to the end of
-// the day (and of those with no readable date; an amount that is no number counts 0). nullopt
-// when they cannot be read.
+// The statement of the customers' balances at the end of a day: one row (cariotokod, bakiye) per
+// customer with movements dated up to then (or with no readable date), bakiye in ten-thousandths,
+// NULL when it cannot be had (an amount that is no number, a sum past what an amount holds). Its
+// first value is the day's end (tarihno::gunSonu); the condition, when given, narrows the
+// customers with values of its own after it.
+QString BakiyeSorgusu(const QString &kosul = {});
+
+// The balance of one customer at the end of the day (0 without movements); nullopt when it
+// cannot be had or the movements cannot be read.
 std::optional<Decimal> GunSonuBakiyesi(VeriBaglanti &vb, const QString &cariotokod, const QDate &gun);
+// The same for many customers at once (a page of the list), by key; a key missing from the result
+// could not be read.
+QHash<qint64, std::optional<Decimal>> GunSonuBakiyeleri(VeriBaglanti &vb, const QVector<qint64> &anahtarlar,
+                                                        const QDate &gun);
+// Today's balance (by the platform's clock): what every window shows.
+std::optional<Decimal> Bakiye(VeriBaglanti &vb, qint64 otokod);
 
 // A stored amount as the lists show it ("#,##0.00"); a text that is no number as it is.
 QString listeTutari(const QString &metin);

@@ -290,9 +290,8 @@ QVector<Musteri> CarileriOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar
     return sonuc;
 }
 
-Durum durum(const QString &sonbakiye)
+Durum durum(const std::optional<Decimal> &tutar)
 {
-    const auto tutar = Decimal::parse(sonbakiye);
     if (!tutar)
         return Durum::Okunamaz;
     if (tutar->isZero())
@@ -315,10 +314,9 @@ QString durumMetni(Durum d)
     return {};
 }
 
-QString bakiyeMetni(const QString &sonbakiye)
+QString bakiyeMetni(const std::optional<Decimal> &bakiye)
 {
-    const auto tutar = Decimal::parse(sonbakiye);
-    return tutar ? tutar->toMoneyText() : sonbakiye;
+    return bakiye ? bakiye->toMoneyText() : QStringLiteral("?");
 }
 
 QString tekSatir(const QString &metin)
@@ -330,11 +328,6 @@ QString tekSatir(const QString &metin)
     return s;
 }
 
-std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod)
-{
-    return KartBakiyesi(vb, QString::number(otokod));
-}
-
 QString BakiyeVarMetni()
 {
     return QStringLiteral("MÜŞTERİNİN BAKİYESİ MEVCUT OLDUĞU İÇİN SİLME YAPILAMAZ.") + QChar(13) +
@@ -343,14 +336,8 @@ QString BakiyeVarMetni()
 
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)
 {
-    const auto m = MusteriOku(vb, otokod);
-    if (!m)
-        return 0;
-    const auto saklanan = Decimal::parse(m->sonbakiye);
-    if (!saklanan || !saklanan->isZero())
-        return 1;
-    const auto hareketler = hareketBakiyesi(vb, otokod);
-    return !hareketler || !hareketler->isZero() ? 1 : 0;
+    const std::optional<Decimal> bakiye = Bakiye(vb, otokod);
+    return !bakiye || !bakiye->isZero() ? 1 : 0;
 }
 
 bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden)

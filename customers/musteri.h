@@ -7,7 +7,9 @@
 //
 // MUSTERILER holds one row per customer (key otokod_cari); a customer carries a copy of its
 // group's name. Every value is text; the stored balance sonbakiye is a Turkish amount
-// ("1.234,50", "-250,00", "0" for a new customer) written by the account card.
+// ("1.234,50", "-250,00", "0" for a new customer) written with every movement and by the account
+// card. The windows show the balance of the movements up to today instead (hesap.h), which the
+// stored text lags behind once a movement dated later comes due.
 
 #include "access/denetim.h"
 #include "common/decimal.h"
@@ -87,23 +89,19 @@ QVector<qint64> CariAnahtarlari(VeriBaglanti &vb, const QString &arama);
 QVector<Musteri> CarileriOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar);
 
 enum class Durum { Borclu, Alacakli, Temiz, Okunamaz };
-// The state by the sign of a stored balance; Okunamaz for a text that is no amount.
-Durum durum(const QString &sonbakiye);
+// The state by the sign of a balance; Okunamaz for one that cannot be had.
+Durum durum(const std::optional<Decimal> &bakiye);
 // "BORÇLU", "ALACAKLI", "TEMİZ"; empty for Okunamaz.
 QString durumMetni(Durum d);
-// The stored balance as the list shows it ("#,##0.00"); a text that is no amount as it is.
-QString bakiyeMetni(const QString &sonbakiye);
+// A balance as the list shows it ("#,##0.00"); "?" for one that cannot be had, as the card shows.
+QString bakiyeMetni(const std::optional<Decimal> &bakiye);
 // The address on one line: each line break a blank.
 QString tekSatir(const QString &metin);
 
 // --- delete --------------------------------------------------------------------------------------
 
-// The balance of all the customer's movements: sales and added debts less purchases and
-// collections, whatever their date; nullopt when the movements cannot be read or an amount is
-// no number.
-std::optional<Decimal> hareketBakiyesi(VeriBaglanti &vb, qint64 otokod);
-// 1 when the customer may not be deleted: its stored balance is not 0 (or no amount), or the
-// balance of its movements is not 0 (or cannot be had); else 0.
+// 1 when the customer may not be deleted: its balance today, the one the list shows, is not 0 or
+// cannot be had; else 0.
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod);
 // The refusal of a customer's delete while a balance is left.
 QString BakiyeVarMetni();

@@ -1,5 +1,8 @@
 #include "customers/musterimodeli.h"
 
+#include "customers/hesap.h"
+#include "platform/platform.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -85,36 +88,50 @@ void MusteriModeli::sayfaOku(int sayfa) const
 {
     const int bas = sayfa * SayfaBoyu;
     const QVector<qint64> anahtarlar = m_anahtarlar.mid(bas, SayfaBoyu);
-    QVector<musteriler::Musteri> satirlar =
-        m_vb ? musteriler::CarileriOku(*m_vb, anahtarlar) : QVector<musteriler::Musteri>();
+    QHash<qint64, musteriler::Musteri> bulunan;
+    QHash<qint64, std::optional<Decimal>> bakiyeler;
+    if (m_vb) {
+        for (const musteriler::Musteri &m : musteriler::CarileriOku(*m_vb, anahtarlar))
+            bulunan.insert(m.otokod_cari, m);
+        bakiyeler = musteriler::GunSonuBakiyeleri(*m_vb, anahtarlar, platform::now().date());
+    }
     // A customer deleted meanwhile keeps its place as an empty row until the next load.
-    if (satirlar.size() != anahtarlar.size()) {
-        QVector<musteriler::Musteri> tam;
-        int j = 0;
-        for (qint64 a : anahtarlar) {
-            if (j < satirlar.size() && satirlar[j].otokod_cari == a)
-                tam.append(satirlar[j++]);
-            else {
-                musteriler::Musteri bos;
-                bos.otokod_cari = a;
-                tam.append(bos);
-            }
-        }
-        satirlar = tam;
+    QVector<Satir> satirlar;
+    satirlar.reserve(anahtarlar.size());
+    for (qint64 a : anahtarlar) {
+        Satir s;
+        s.musteri = bulunan.value(a);
+        s.musteri.otokod_cari = a;
+        s.bulundu = bulunan.contains(a);
+        if (s.bulundu)
+            s.bakiye = bakiyeler.value(a, std::nullopt);
+        satirlar.append(s);
     }
     m_sayfalar.insert(sayfa, satirlar);
 }
 
-const musteriler::Musteri *MusteriModeli::musteri(int satir) const
+const MusteriModeli::Satir *MusteriModeli::satirOku(int satir) const
 {
     if (satir < 0 || satir >= m_anahtarlar.size())
         return nullptr;
     const int sayfa = satir / SayfaBoyu;
     if (!m_sayfalar.contains(sayfa))
         sayfaOku(sayfa);
-    const QVector<musteriler::Musteri> &satirlar = m_sayfalar[sayfa];
+    const QVector<Satir> &satirlar = m_sayfalar[sayfa];
     const int i = satir % SayfaBoyu;
     return i < satirlar.size() ? &satirlar[i] : nullptr;
+}
+
+const musteriler::Musteri *MusteriModeli::musteri(int satir) const
+{
+    const Satir *s = satirOku(satir);
+    return s ? &s->musteri : nullptr;
+}
+
+std::optional<Decimal> MusteriModeli::bakiye(int satir) const
+{
+    const Satir *s = satirOku(satir);
+    return s ? s->bakiye : std::nullopt;
 }
 
 int MusteriModeli::rowCount(const QModelIndex &parent) const
@@ -138,11 +155,12 @@ QVariant MusteriModeli::data(const QModelIndex &index, int role) const
                                     : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::DecorationRole)
         return {};
-    const musteriler::Musteri *m = musteri(index.row());
-    if (!m)
+    const Satir *s = satirOku(index.row());
+    if (!s || !s->bulundu)
         return {};
+    const musteriler::Musteri *m = &s->musteri;
     if (role == Qt::DecorationRole)
-        return index.column() == 0 ? QVariant(durumSimgesi(musteriler::durum(m->sonbakiye))) : QVariant();
+        return index.column() == 0 ? QVariant(durumSimgesi(musteriler::durum(s->bakiye))) : QVariant();
     switch (index.column()) {
     case 0:
         return m->cari_kodu;
@@ -167,9 +185,9 @@ QVariant MusteriModeli::data(const QModelIndex &index, int role) const
     case 10:
         return musteriler::tekSatir(m->adres);
     case 11:
-        return musteriler::bakiyeMetni(m->sonbakiye);
+        return musteriler::bakiyeMetni(s->bakiye);
     case 12:
-        return musteriler::durumMetni(musteriler::durum(m->sonbakiye));
+        return musteriler::durumMetni(musteriler::durum(s->bakiye));
     }
     return {};
 }

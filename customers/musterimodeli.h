@@ -4,8 +4,9 @@
 // their names, and their rows read from the database a page at a time as the view shows them,
 // so that a list of any size opens at once. Thirteen columns: code, group, name, the three
 // telephones, e-mail, company, tax office, tax number, address (on one line), balance
-// ("#,##0.00", right-aligned) and state (with its icon in the first column). Qt::UserRole of
-// any cell is the customer's key.
+// ("#,##0.00", right-aligned) and state (with its icon in the first column). The balance is that
+// of the customer's movements up to today, read with the page (hesap.h). Qt::UserRole of any cell
+// is the customer's key.
 
 #include "customers/musteri.h"
 
@@ -35,6 +36,8 @@ public:
     int satirOf(qint64 anahtar) const;
     // The customer of a row (read when it was not yet).
     const musteriler::Musteri *musteri(int satir) const;
+    // Its balance today; none when it cannot be had.
+    std::optional<Decimal> bakiye(int satir) const;
 
     static QIcon durumSimgesi(musteriler::Durum d);
 
@@ -48,5 +51,13 @@ private:
 
     VeriBaglanti *m_vb = nullptr;
     QVector<qint64> m_anahtarlar;
-    mutable QHash<int, QVector<musteriler::Musteri>> m_sayfalar;
+    struct Satir
+    {
+        musteriler::Musteri musteri;
+        std::optional<Decimal> bakiye;
+        bool bulundu = false; // false: deleted since the list was loaded
+    };
+    const Satir *satirOku(int satir) const;
+
+    mutable QHash<int, QVector<Satir>> m_sayfalar;
 };

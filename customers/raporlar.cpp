@@ -27,22 +27,20 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
     BakiyeListesi liste;
     if (!vb.bagli())
         return liste;
-    // Every customer's sum runs over the index (cariotokod, tarihno, bakiyeno) in key order; each
-    // movement's share is a whole number of ten-thousandths, which SQLite's total() adds exactly
-    // (below 2^53), so a balance of exactly zero is zero.
+    // The balances of every customer, as every window gives them; one that cannot be had is in
+    // neither list.
     const QString sql =
+        QStringLiteral("WITH b AS (") + BakiyeSorgusu() +
         QStringLiteral(
-            "WITH b AS (SELECT cariotokod AS k, CAST(total(bakiyeno) AS INTEGER) AS bakiye FROM MUSTERIDATA "
-            "WHERE tarihno <= %2 OR tarihno IS NULL GROUP BY cariotokod) "
-            "SELECT c.otokod_cari, c.cari_kodu, c.grup_kodu, c.adisoyadi, c.ev_tel, c.is_tel, c.cep_tel, "
+            ") SELECT c.otokod_cari, c.cari_kodu, c.grup_kodu, c.adisoyadi, c.ev_tel, c.is_tel, c.cep_tel, "
             "c.eposta, c.sirket, c.vdaire, c.vno, c.adres, b.bakiye FROM b JOIN MUSTERILER c "
-            "ON c.otokod_cari = b.k AND CAST(c.otokod_cari AS TEXT) = b.k WHERE b.bakiye %1 0 "
+            "ON c.otokod_cari = b.cariotokod AND CAST(c.otokod_cari AS TEXT) = b.cariotokod WHERE b.bakiye "
+            "%1 0 "
             "ORDER BY c.adisoyadi ASC, c.otokod_cari ASC")
-            .arg(yon == BakiyeYonu::Borclular ? QLatin1Char('>') : QLatin1Char('<'))
-            .arg(tarihno::gunSonu(gun));
+            .arg(yon == BakiyeYonu::Borclular ? QLatin1Char('>') : QLatin1Char('<'));
     // Tens of thousands of rows: read straight from the statement.
     Deyim st(vb, sql);
-    if (!st.basarili()) {
+    if (!st.bagla({tarihno::gunSonu(gun)})) {
         qWarning("MUSTERILER: %s", qPrintable(st.hata()));
         return liste;
     }
@@ -63,7 +61,7 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
         m.adres = st.metin(11);
         b.bakiye = Decimal::fromRaw(st.tamsayi(12));
         m.sonbakiye = b.bakiye.toMoneyText();
-        liste.toplam += b.bakiye;
+        liste.toplam.add(b.bakiye);
         liste.satirlar.append(std::move(b));
     }
     return liste;

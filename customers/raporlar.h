@@ -4,9 +4,9 @@
 // sales and purchases entered on the account cards) and the collections and debts report. In
 // namespace musteriler.
 //
-// The lists take every customer's balance from its movements dated up to today, as the account
-// card shows and stores it, summed in SQL over the index (cariotokod, tarihno, bakiyeno), never
-// from the text the card stored last. The
+// The lists take every customer's balance from its movements dated up to the day, from the one
+// statement every window's balance comes from (BakiyeSorgusu), never from the text stored last.
+// The
 // reports read one family of movements (islemid) of a range of whole days over the index
 // (islemid, tarihno). Every sum is fixed point.
 
@@ -34,7 +34,7 @@ struct BakiyeSatiri
 struct BakiyeListesi
 {
     QVector<BakiyeSatiri> satirlar;
-    Decimal toplam;
+    DecimalSum toplam; // the balances of many customers go past what one amount holds
 };
 
 // The customers whose balance at the end of the day is above zero (debtors) or below zero

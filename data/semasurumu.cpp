@@ -82,18 +82,32 @@ QStringList surum2()
             .arg(kaydet.arg(QStringLiteral("OLD")), kaydet.arg(QStringLiteral("NEW")))};
 }
 
-// What a stored movement adds to its customer's balance, in ten-thousandths, in plain SQL:
-// sales and added debts raise it, purchases and collections lower it, by the amount text
-// ("1.234,50", "250,5"); any other kind adds nothing, and a text that is no number adds 0.
+// What a stored movement adds to its customer's balance, in ten-thousandths: sales and added
+// debts raise it, purchases and collections lower it, by the amount text read exactly as the
+// program reads it (tutarno); any other kind adds 0, an amount that is no number NULL (the
+// balance cannot be had).
 QString bakiyenoIfadesi(const QString &satir)
 {
     const QString tip = satir + QStringLiteral(".islemtipi COLLATE BINARY");
-    return QStringLiteral(
-               "(CASE WHEN %1 IN ('SATIS ISLEMI', 'BORC EKLE') THEN 1 "
-               "WHEN %1 IN ('ALIS ISLEMI', 'TAHSILAT AL') THEN -1 ELSE 0 END) * "
-               "CAST(round(CAST(replace(replace(trim(%2.tutar), '.', ''), ',', '.') AS REAL) * 10000) "
-               "AS INTEGER)")
+    return QStringLiteral("(CASE WHEN %1 IN ('SATIS ISLEMI', 'BORC EKLE') THEN tutarno(%2.tutar) "
+                          "WHEN %1 IN ('ALIS ISLEMI', 'TAHSILAT AL') THEN -tutarno(%2.tutar) ELSE 0 END)")
         .arg(tip, satir);
+}
+
+// The triggers that keep `bakiyeno` and the filling of the rows already there.
+QStringList bakiyenoKomutlari()
+{
+    const QString hesap = QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1 WHERE rowid = NEW.rowid;")
+                              .arg(bakiyenoIfadesi(QStringLiteral("NEW")));
+    return {
+        QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1 WHERE bakiyeno IS NOT %1")
+            .arg(bakiyenoIfadesi(QStringLiteral("MUSTERIDATA"))),
+        QStringLiteral("CREATE TRIGGER MUSTERIDATA_bakiyeno_ekle AFTER INSERT ON MUSTERIDATA BEGIN %1 END")
+            .arg(hesap),
+        QStringLiteral(
+            "CREATE TRIGGER MUSTERIDATA_bakiyeno_degis AFTER UPDATE OF islemtipi, tutar ON MUSTERIDATA "
+            "BEGIN %1 END")
+            .arg(hesap)};
 }
 
 // Version 3: each movement's share of its customer's balance as a number (`bakiyeno`, kept by
@@ -102,20 +116,12 @@ QString bakiyenoIfadesi(const QString &satir)
 // read one family of movements by date.
 QStringList surumMusteriHesap()
 {
-    const QString hesap = QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1 WHERE rowid = NEW.rowid;")
-                              .arg(bakiyenoIfadesi(QStringLiteral("NEW")));
-    return {
-        QStringLiteral("ALTER TABLE MUSTERIDATA ADD COLUMN bakiyeno INTEGER"),
-        QStringLiteral("UPDATE MUSTERIDATA SET bakiyeno = %1 WHERE bakiyeno IS NOT %1")
-            .arg(bakiyenoIfadesi(QStringLiteral("MUSTERIDATA"))),
-        QStringLiteral("CREATE TRIGGER MUSTERIDATA_bakiyeno_ekle AFTER INSERT ON MUSTERIDATA BEGIN %1 END")
-            .arg(hesap),
-        QStringLiteral(
-            "CREATE TRIGGER MUSTERIDATA_bakiyeno_degis AFTER UPDATE OF islemtipi, tutar ON MUSTERIDATA "
-            "BEGIN %1 END")
-            .arg(hesap),
-        QStringLiteral("CREATE INDEX MUSTERIDATA_hesap ON MUSTERIDATA (cariotokod, tarihno, bakiyeno)"),
-        QStringLiteral("CREATE INDEX MUSTERIDATA_islemid_tarihno ON MUSTERIDATA (islemid, tarihno)")};
+    return QStringList{QStringLiteral("ALTER TABLE MUSTERIDATA ADD COLUMN bakiyeno INTEGER")} +
+           bakiyenoKomutlari() +
+           QStringList{
+               QStringLiteral(
+                   "CREATE INDEX MUSTERIDATA_hesap ON MUSTERIDATA (cariotokod, tarihno, bakiyeno)"),
+               QStringLiteral("CREATE INDEX MUSTERIDATA_islemid_tarihno ON MUSTERIDATA (islemid, tarihno)")};
 }
 
 // Version 4: the register status sums a range of days from its indexes alone, never reading a
@@ -179,10 +185,18 @@ QStringList surumOdemeFisNo()
             QStringLiteral("CREATE INDEX ODEMELER_fisno ON ODEMELER (fisno)")};
 }
 
+// Version 10: `bakiyeno` read exactly, as the program reads an amount: it went through a binary
+// floating-point number, which rounds an amount past some 900 billion (123.456.789.012.345,67
+// became …345,6768), and took a text that is no amount for 0. Every row is read again.
+QStringList surumKesinBakiye()
+{
+    return bakiyenoKomutlari();
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {surum1,         surum2,          surumMusteriHesap,
-                            surumKasa,      surumKritikStok, surumUrunToplamlari,
-                            surumUrunArama, surumGrupAdlari, surumOdemeFisNo};
+constexpr Adim Adimlar[] = {
+    surum1,         surum2,          surumMusteriHesap, surumKasa,       surumKritikStok, surumUrunToplamlari,
+    surumUrunArama, surumGrupAdlari, surumOdemeFisNo,   surumKesinBakiye};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

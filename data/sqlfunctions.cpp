@@ -342,23 +342,22 @@ std::optional<Decimal> kesinSayi(sqlite3_value *value)
     return Decimal::parse(QStringView(wide, size));
 }
 
-// The sums of one query. SQLite's aggregate memory is aligned for 8 bytes and the 128-bit sums
-// need 16, so the sums stand at the first such address within it. It comes zero-filled, which is
-// an empty sum. With `olustur` false it is null when no row was summed.
-KesinToplamlar *kesinToplamlarOf(sqlite3_context *context, bool olustur)
+// The state of one aggregate of a query. SQLite's aggregate memory is aligned for 8 bytes and the
+// 128-bit sums need 16, so the state stands at the first such address within it. It comes
+// zero-filled, which is an empty sum. With `olustur` false it is null when no row was summed.
+template <typename T> T *toplamDurumu(sqlite3_context *context, bool olustur)
 {
-    constexpr std::size_t boy = sizeof(KesinToplamlar) + alignof(KesinToplamlar);
+    constexpr std::size_t boy = sizeof(T) + alignof(T);
     void *yer = sqlite3_aggregate_context(context, olustur ? int(boy) : 0);
     if (!yer)
         return nullptr;
     std::size_t kalan = boy;
-    return static_cast<KesinToplamlar *>(
-        std::align(alignof(KesinToplamlar), sizeof(KesinToplamlar), yer, kalan));
+    return static_cast<T *>(std::align(alignof(T), sizeof(T), yer, kalan));
 }
 
 void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    KesinToplamlar *t = kesinToplamlarOf(context, true);
+    auto *t = toplamDurumu<KesinToplamlar>(context, true);
     if (!t)
         return;
     const std::optional<Decimal> alis = kesinSayi(argv[0]);
@@ -378,11 +377,61 @@ void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
 
 void kesinToplamSonu(sqlite3_context *context)
 {
-    const KesinToplamlar *t = kesinToplamlarOf(context, false);
+    const KesinToplamlar *t = toplamDurumu<KesinToplamlar>(context, false);
     const KesinToplamlar bos{};
     if (!t)
         t = &bos;
     sqlite3_result_blob(context, t, int(sizeof(KesinToplamlar)), SQLITE_TRANSIENT);
+}
+
+// tutarno(amount): a stored amount text as a whole number of ten-thousandths, read exactly as the
+// program reads it: 0 for a cell never written or blank, NULL for a text that is no amount.
+void tutarnoFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int64(context, 0);
+        return;
+    }
+    const std::optional<Decimal> number = numberOf(argv[0]);
+    if (number)
+        sqlite3_result_int64(context, number->raw());
+    else
+        sqlite3_result_null(context);
+}
+
+// tutarno_toplami(x): the exact sum of tutarno values (an amount each, in ten-thousandths) in 128
+// bits, such as a customer's balance. NULL when one of them is NULL (an amount that is no
+// number) or the sum is past what an amount holds: a sum that cannot be had, never a wrong one.
+// 0 over no rows.
+struct TutarnoToplami
+{
+    DecimalSum toplam;
+    bool bilinmiyor = false;
+};
+
+void tutarnoToplamiAdimi(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    auto *t = toplamDurumu<TutarnoToplami>(context, true);
+    if (!t)
+        return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER)
+        t->toplam.add(Decimal::fromRaw(sqlite3_value_int64(argv[0])));
+    else
+        t->bilinmiyor = true;
+}
+
+void tutarnoToplamiSonu(sqlite3_context *context)
+{
+    const TutarnoToplami *t = toplamDurumu<TutarnoToplami>(context, false);
+    if (!t) {
+        sqlite3_result_int64(context, 0);
+        return;
+    }
+    const std::optional<Decimal> toplam = t->bilinmiyor ? std::nullopt : t->toplam.toDecimal();
+    if (toplam)
+        sqlite3_result_int64(context, toplam->raw());
+    else
+        sqlite3_result_null(context);
 }
 
 } // namespace
@@ -414,6 +463,10 @@ bool registerAll(sqlite3 *db)
     ok = ok && sqlite3_create_function(db, "sum", 1, flags, nullptr, nullptr, sumStep, sumFinal) == SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        nullptr, kesinToplamAdimi, kesinToplamSonu) == SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "tutarno", 1, flags, nullptr, tutarnoFunction, nullptr, nullptr) ==
+                   SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "tutarno_toplami", 1, flags, nullptr, nullptr, tutarnoToplamiAdimi,
+                                       tutarnoToplamiSonu) == SQLITE_OK;
     return ok;
 }
 

@@ -3,8 +3,9 @@
 // What the program's SQL expects of the database engine besides plain SQLite, registered on
 // every connection: the Turkish case-insensitive collation TURKCE (named by every text
 // column of the schema), a Turkish case-insensitive LIKE, and the conversions the queries
-// use on stored Turkish texts: cdbl, datevalue, cdate, a sum over "1.234,50"-style texts and
-// the product list's exact sums (kesin_toplamlar).
+// use on stored Turkish texts: cdbl, datevalue, cdate, a sum over "1.234,50"-style texts, the
+// product list's exact sums (kesin_toplamlar), an amount as a whole number of ten-thousandths
+// (tutarno) and the exact sum of such numbers (tutarno_toplami, the customers' balances).
 
 #include "common/decimal.h"
 

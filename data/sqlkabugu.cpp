@@ -1,6 +1,7 @@
 // A loadable SQLite extension that gives any SQLCipher client (the sqlcipher shell above all)
 // what the program's database expects of a connection: the collation TURKCE named by every
-// text column, the Turkish LIKE, cdbl, datevalue, cdate and the sum over Turkish amounts.
+// text column, the Turkish LIKE, cdbl, datevalue, cdate, the sum over Turkish amounts and the
+// exact amounts the customers' balances are kept and summed in (tutarno, tutarno_toplami).
 //
 //     sqlcipher data.pvx
 //     sqlite> PRAGMA key = '<password>';

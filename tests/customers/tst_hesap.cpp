@@ -3,6 +3,7 @@
 // lookup, edits and deletes of movements, collections, and notes with their reminders.
 
 #include "customers/hesap.h"
+#include "customers/raporlar.h"
 #include "data/veribaglanti.h"
 #include "tests/customers/yardim.h"
 
@@ -11,6 +12,9 @@
 using namespace musteriler;
 
 namespace {
+
+// A day after every movement of the tests: the balance of all of them.
+const QDate HepsininSonu(2099, 12, 31);
 
 Musteri kimlikOrnegi()
 {
@@ -70,6 +74,8 @@ private Q_SLOTS:
     void collectionRowAndItsChecks();
     void balanceStoredAndDeleteGuard();
     void movementWritesStoreTheBalanceWithThem();
+    void balancesExactAtAnySize();
+    void balancePastWhatAnAmountHoldsIsRefused();
     void notesOrderEditDeleteAndReminders();
 
 private:
@@ -121,7 +127,7 @@ void TestHesap::kindsTotalsAndBalanceToTheKurus()
     QCOMPARE(t.borc.toMoneyText(), QStringLiteral("20,00"));
     // 1234,57 + 20 - 100,10 - 250,57
     QCOMPARE(t.bakiye().toMoneyText(), QStringLiteral("903,90"));
-    QCOMPARE(KartBakiyesi(*m_vb, cari)->toMoneyText(), QStringLiteral("903,90"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, HepsininSonu)->toMoneyText(), QStringLiteral("903,90"));
     // Each movement's share of the balance, kept beside its text, in ten-thousandths.
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT bakiyeno FROM MUSTERIDATA ORDER BY otokod")),
              (QVector<QStringList>{{"12345600"}, {"100"}, {"-1001000"}, {"-2505000"}, {"200000"}, {"-700"}}));
@@ -146,16 +152,16 @@ void TestHesap::kindsTotalsAndBalanceToTheKurus()
                                                .tutar = QStringLiteral("999"),
                                                .islemtarihi = QStringLiteral("07.03.2024 10:00:00"),
                                                .cariotokod = QStringLiteral("7")});
-    QCOMPARE(KartBakiyesi(*m_vb, cari)->toMoneyText(), QStringLiteral("903,90"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, HepsininSonu)->toMoneyText(), QStringLiteral("903,90"));
     QCOMPARE(toplamlar(KartHareketleri(*m_vb, cari, QDate(2000, 1, 1), QDate(2024, 12, 31))).bakiye(),
              t.bakiye());
-    QVERIFY(KartBakiyesi(*m_vb, QStringLiteral("8"))->isZero());
+    QVERIFY(GunSonuBakiyesi(*m_vb, QStringLiteral("8"), HepsininSonu)->isZero());
     // An amount that is no number makes the balance unknown, never quietly smaller.
     m_folder->yaz(satiryazici::MusteriHareketi{.islemtipi = QStringLiteral("SATIS ISLEMI"),
                                                .tutar = QStringLiteral("on lira"),
                                                .islemtarihi = QStringLiteral("07.03.2024 10:00:00"),
                                                .cariotokod = QStringLiteral("7")});
-    QVERIFY(!KartBakiyesi(*m_vb, cari));
+    QVERIFY(!GunSonuBakiyesi(*m_vb, cari, HepsininSonu));
 }
 
 void TestHesap::rangeOrderAndOtherCustomers()
@@ -187,7 +193,7 @@ void TestHesap::rangeOrderAndOtherCustomers()
     QCOMPARE(anahtarlar(KartHareketleri(*m_vb, cari, QDate(2024, 5, 11), QDate(2024, 5, 10))),
              QList<qint64>{});
     // The balance ignores the range but not the day: a movement dated after it is left out.
-    QCOMPARE(KartBakiyesi(*m_vb, cari)->toMoneyText(), QStringLiteral("-4,00"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, HepsininSonu)->toMoneyText(), QStringLiteral("-4,00"));
     QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 5, 10))->toMoneyText(), QStringLiteral("0,00"));
     QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 5, 11))->toMoneyText(), QStringLiteral("-4,00"));
 }
@@ -355,7 +361,8 @@ void TestHesap::editKeepsCustomerAndCopy()
                                             "MUSTERIDATA WHERE otokod = ?"),
                              {k}),
              QStringLiteral("7|12|20240203093015"));
-    QCOMPARE(KartBakiyesi(*m_vb, QStringLiteral("7"))->toMoneyText(), QStringLiteral("-4,00"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, QStringLiteral("7"), HepsininSonu)->toMoneyText(),
+             QStringLiteral("-4,00"));
     // A row that is gone is not edited, and says so.
     QVERIFY(HareketSil(*m_vb, k));
     QString neden;
@@ -426,7 +433,7 @@ void TestHesap::collectionRowAndItsChecks()
                  .value(0),
              (QStringList{"BORC EKLE", " ", " ", " ", " ", " ", "1", tutar, "02.05.2024 14:07:09",
                           "TESLİM EDİLDİ", "NAKIT"}));
-    QCOMPARE(*KartBakiyesi(*m_vb, QStringLiteral("9")), *Decimal::parse(tutar));
+    QCOMPARE(*GunSonuBakiyesi(*m_vb, QStringLiteral("9"), HepsininSonu), *Decimal::parse(tutar));
 }
 
 void TestHesap::balanceStoredAndDeleteGuard()
@@ -441,7 +448,8 @@ void TestHesap::balanceStoredAndDeleteGuard()
         QStringLiteral("0,00"));
     QCOMPARE(BakiyesiVarmi(*m_vb, cari), 0);
     // The movements decide, whatever text was stored last.
-    ekle(satir(BorcEkle, QStringLiteral("0,01"), QStringLiteral("01.01.2030 11:00:00")), anahtar);
+    ekle(satir(BorcEkle, QStringLiteral("0,01"), QStringLiteral("01.01.2024 12:00:00")), anahtar);
+    QVERIFY(SonbakiyeYaz(*m_vb, anahtar, QStringLiteral("0,00")));
     QCOMPARE(BakiyesiVarmi(*m_vb, cari), 1);
     // A key no customer has changes nothing and is no failure.
     QVERIFY(SonbakiyeYaz(*m_vb, QStringLiteral("999"), QStringLiteral("5,00")));
@@ -493,6 +501,73 @@ void TestHesap::movementWritesStoreTheBalanceWithThem()
         QStringLiteral("1"));
     QCOMPARE(saklanan(), QStringLiteral("-50,00"));
     QCOMPARE(saklanan(), hareketlerden());
+}
+
+void TestHesap::balancesExactAtAnySize()
+{
+    // Past 2^53 ten-thousandths (some 900 billion lira) a binary floating-point number no longer
+    // holds an amount to the kuruş; past 92,2 billion its ten-thousandths taken as whole liras no
+    // longer fit 64 bits. Each balance stays exact where it is kept, shown, stored and listed.
+    const qint64 ali = musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    const qint64 veli = musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("VELİ"));
+    const QString a = QString::number(ali);
+    const QString v = QString::number(veli);
+    ekle(satir(SatisIslemi, QStringLiteral("123.456.789.012.345,67"), QStringLiteral("01.03.2024 10:00:00")),
+         a);
+    ekle(satir(TahsilatAl, QStringLiteral("0,01"), QStringLiteral("02.03.2024 10:00:00")), a);
+    ekle(satir(BorcEkle, QStringLiteral("60.000.000.000"), QStringLiteral("01.03.2024 10:00:00")), v);
+    ekle(satir(SatisIslemi, QStringLiteral("60.000.000.000,00"), QStringLiteral("02.03.2024 10:00:00")), v);
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT bakiyeno FROM MUSTERIDATA ORDER BY otokod")),
+        (QVector<QStringList>{{"1234567890123456700"}, {"-100"}, {"600000000000000"}, {"600000000000000"}}));
+
+    const QStringList beklenen{QStringLiteral("123.456.789.012.345,66"),
+                               QStringLiteral("120.000.000.000,00")};
+    QCOMPARE((QStringList{GunSonuBakiyesi(*m_vb, a, HepsininSonu)->toMoneyText(),
+                          GunSonuBakiyesi(*m_vb, v, HepsininSonu)->toMoneyText()}),
+             beklenen);
+    const auto sayfa = GunSonuBakiyeleri(*m_vb, {ali, veli, 99}, HepsininSonu);
+    QCOMPARE((QStringList{sayfa.value(ali)->toMoneyText(), sayfa.value(veli)->toMoneyText(),
+                          sayfa.value(99)->toMoneyText()}),
+             beklenen + QStringList{QStringLiteral("0,00")});
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT sonbakiye FROM MUSTERILER ORDER BY otokod_cari")),
+             (QVector<QStringList>{{beklenen[0]}, {beklenen[1]}}));
+    const BakiyeListesi borclular = BakiyeListesiOku(*m_vb, BakiyeYonu::Borclular, QDate(2024, 3, 31));
+    QStringList liste;
+    for (const BakiyeSatiri &b : borclular.satirlar)
+        liste.append(b.musteri.sonbakiye);
+    QCOMPARE(liste, beklenen);
+    QCOMPARE(borclular.toplam.toMoneyText(), QStringLiteral("123.576.789.012.345,66"));
+}
+
+void TestHesap::balancePastWhatAnAmountHoldsIsRefused()
+{
+    // Two debts of 400 trillion make a balance an amount still holds; a third would not: it is
+    // refused, and nothing of it is stored. A collection still goes in.
+    const qint64 cari = musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    const QString a = QString::number(cari);
+    const Hareket borc =
+        satir(BorcEkle, QStringLiteral("400.000.000.000.000,00"), QStringLiteral("01.03.2024 10:00:00"));
+    QString neden;
+    QVERIFY2(HareketEkle(*m_vb, borc, a, kimlikOrnegi(), &neden), qPrintable(neden));
+    QVERIFY2(HareketEkle(*m_vb, borc, a, kimlikOrnegi(), &neden), qPrintable(neden));
+    QVERIFY(!HareketEkle(*m_vb, borc, a, kimlikOrnegi(), &neden));
+    QCOMPARE(neden, QStringLiteral("BU İŞLEMLE MÜŞTERİNİN BAKİYESİ HESAPLANAMAZ."));
+    // Nor as a debt dated later, which would come due one day.
+    QVERIFY(!HareketEkle(
+        *m_vb,
+        satir(BorcEkle, QStringLiteral("400.000.000.000.000,00"), QStringLiteral("01.03.2099 10:00:00")), a,
+        kimlikOrnegi(), &neden));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT tutar FROM MUSTERIDATA ORDER BY otokod")),
+             (QVector<QStringList>{{"400.000.000.000.000,00"}, {"400.000.000.000.000,00"}}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT sonbakiye FROM MUSTERILER")),
+             QStringLiteral("800.000.000.000.000,00"));
+    QVERIFY2(HareketEkle(*m_vb,
+                         satir(TahsilatAl, QStringLiteral("100"), QStringLiteral("02.03.2024 10:00:00")), a,
+                         kimlikOrnegi(), &neden),
+             qPrintable(neden));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, a, HepsininSonu)->toMoneyText(),
+             QStringLiteral("799.999.999.999.900,00"));
 }
 
 void TestHesap::notesOrderEditDeleteAndReminders()

@@ -6,6 +6,7 @@
 #include "customers/musteri.h"
 #include "customers/raporlar.h"
 #include "data/veribaglanti.h"
+#include "platform/scripted.h"
 #include "tests/customers/yardim.h"
 
 #include <QTest>
@@ -191,7 +192,7 @@ void TestMusteri::searchOrderAndEveryone()
 
 void TestMusteri::balanceState_data()
 {
-    QTest::addColumn<QString>("saklanan");
+    QTest::addColumn<QString>("bakiye"); // empty: cannot be had
     QTest::addColumn<QString>("gosterilen");
     QTest::addColumn<QString>("durumu");
     QTest::newRow("debtor") << QStringLiteral("15,5") << QStringLiteral("15,50") << QStringLiteral("BORÇLU");
@@ -200,38 +201,46 @@ void TestMusteri::balanceState_data()
     QTest::newRow("settled") << QStringLiteral("0") << QStringLiteral("0,00") << QStringLiteral("TEMİZ");
     QTest::newRow("thousands") << QStringLiteral("1.234,5") << QStringLiteral("1.234,50")
                                << QStringLiteral("BORÇLU");
-    QTest::newRow("settled as the card stores it")
-        << QStringLiteral("0,00") << QStringLiteral("0,00") << QStringLiteral("TEMİZ");
-    QTest::newRow("no amount") << QStringLiteral("yok") << QStringLiteral("yok") << QString();
+    QTest::newRow("a kuruş") << QStringLiteral("-0,01") << QStringLiteral("-0,01")
+                             << QStringLiteral("ALACAKLI");
+    QTest::newRow("cannot be had") << QString() << QStringLiteral("?") << QString();
 }
 
 void TestMusteri::balanceState()
 {
-    QFETCH(QString, saklanan);
+    QFETCH(QString, bakiye);
     QFETCH(QString, gosterilen);
     QFETCH(QString, durumu);
-    QCOMPARE(bakiyeMetni(saklanan), gosterilen);
-    QCOMPARE(durumMetni(durum(saklanan)), durumu);
+    const std::optional<Decimal> b = Decimal::parse(bakiye);
+    QCOMPARE(bakiyeMetni(b), gosterilen);
+    QCOMPARE(durumMetni(durum(b)), durumu);
 }
 
 void TestMusteri::deleteGuard_data()
 {
     QTest::addColumn<QString>("saklanan");
-    QTest::addColumn<QStringList>("hareketler"); // kind=amount
+    QTest::addColumn<QStringList>("hareketler"); // kind=amount or kind=amount@dd.MM.yyyy HH:mm:ss
     QTest::addColumn<int>("bakiyeVar");
+    // Today is 10.05.2024: the balance the list shows decides, never the text stored last.
     QTest::newRow("nothing") << QStringLiteral("0") << QStringList{} << 0;
-    QTest::newRow("stored 0,00") << QStringLiteral("0,00") << QStringList{} << 0;
-    QTest::newRow("stored 0,01") << QStringLiteral("0,01") << QStringList{} << 1;
-    QTest::newRow("stored -5,00") << QStringLiteral("-5,00") << QStringList{} << 1;
-    QTest::newRow("stored no amount") << QStringLiteral("x") << QStringList{} << 1;
-    // The stored balance is what the card showed for its range; the movements say more.
-    QTest::newRow("stored 0, movements owe")
-        << QStringLiteral("0,00") << QStringList{"SATIS ISLEMI=100", "TAHSILAT AL=60"} << 1;
-    QTest::newRow("stored 0, movements settle")
+    QTest::newRow("owes a kuruş") << QStringLiteral("0,00") << QStringList{"BORC EKLE=0,01"} << 1;
+    QTest::newRow("is owed") << QStringLiteral("0,00") << QStringList{"TAHSILAT AL=5"} << 1;
+    QTest::newRow("stored text left over, no movements") << QStringLiteral("15,00") << QStringList{} << 0;
+    QTest::newRow("stored text no amount") << QStringLiteral("x") << QStringList{} << 0;
+    QTest::newRow("movements owe") << QStringLiteral("0,00")
+                                   << QStringList{"SATIS ISLEMI=100", "TAHSILAT AL=60"} << 1;
+    QTest::newRow("movements settle")
         << QStringLiteral("0,00")
         << QStringList{"SATIS ISLEMI=100", "BORC EKLE=20", "ALIS ISLEMI=30,5", "TAHSILAT AL=89,5", "BASKA=7"}
         << 0;
-    QTest::newRow("stored 0, amount no number") << QStringLiteral("0") << QStringList{"SATIS ISLEMI=?"} << 1;
+    QTest::newRow("amount no number") << QStringLiteral("0") << QStringList{"SATIS ISLEMI=?"} << 1;
+    QTest::newRow("a debt due tomorrow")
+        << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@11.05.2024 00:00:00"} << 0;
+    QTest::newRow("a debt due today")
+        << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@10.05.2024 23:59:59"} << 1;
+    QTest::newRow("settled only tomorrow")
+        << QStringLiteral("200,00")
+        << QStringList{"SATIS ISLEMI=200@09.05.2024 10:00:00", "TAHSILAT AL=200@11.05.2024 10:00:00"} << 1;
 }
 
 void TestMusteri::deleteGuard()
@@ -239,12 +248,21 @@ void TestMusteri::deleteGuard()
     QFETCH(QString, saklanan);
     QFETCH(QStringList, hareketler);
     QFETCH(int, bakiyeVar);
-    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("AHMET"), saklanan);
+    platform::ScriptedScope sp;
+    sp->fixedNow = QDateTime(QDate(2024, 5, 10), QTime(12, 0));
+    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("AHMET"));
+    m_folder->exec(QStringLiteral("UPDATE MUSTERILER SET sonbakiye = ? WHERE otokod_cari = ?"),
+                   {saklanan, m});
     const qint64 baska = musteriKoy(*m_folder, QStringLiteral("18"), QStringLiteral("MEHMET"));
     hareketKoy(*m_folder, baska, QStringLiteral("SATIS ISLEMI"), QStringLiteral("999"));
-    for (const QString &h : hareketler)
-        hareketKoy(*m_folder, m, h.section(QLatin1Char('='), 0, 0), h.section(QLatin1Char('='), 1));
+    for (const QString &h : hareketler) {
+        const QString tutar = h.section(QLatin1Char('='), 1).section(QLatin1Char('@'), 0, 0);
+        hareketKoy(*m_folder, m, h.section(QLatin1Char('='), 0, 0), tutar, h.section(QLatin1Char('@'), 1));
+    }
     QCOMPARE(BakiyesiVarmi(*m_vb, m), bakiyeVar);
+    // The list's balance says the same.
+    const std::optional<Decimal> listede = GunSonuBakiyeleri(*m_vb, {m}, sp->fixedNow.date()).value(m);
+    QCOMPARE(bakiyeVar, !listede || !listede->isZero() ? 1 : 0);
 }
 
 void TestMusteri::deleteKeepsMovementsAndNotes()

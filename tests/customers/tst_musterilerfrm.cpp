@@ -6,8 +6,11 @@
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
 #include "common/turkish.h"
+#include "customers/hesap.h"
+#include "customers/musteriborclualacakli.h"
 #include "customers/musterieklefrm.h"
 #include "customers/musterigrupfrm.h"
+#include "customers/musterikarti.h"
 #include "customers/musterilerfrm.h"
 #include "customers/musterimodeli.h"
 #include "customers/musteriraporfrm.h"
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void plusOpensGroupsWithoutReloadingCombo();
     // list
     void listRowsStateIconsAndCount();
+    void oneBalanceOnTheDayAMovementFallsDue();
     void searchWithEnterInAnyColumn();
     void functionKeysAndMenusOpenTheirWindows();
     void emptyListMessages_data();
@@ -438,12 +442,18 @@ void TestMusterilerFrm::plusOpensGroupsWithoutReloadingCombo()
 
 void TestMusterilerFrm::listRowsStateIconsAndCount()
 {
-    musteriKoy(*m_folder, QStringLiteral("3"), QStringLiteral("ZEYNEP"), QStringLiteral("0"));
-    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("AHMET"), QStringLiteral("15,5"),
-               QStringLiteral("TOPTAN"),
-               {"0216", "0212", "0532", "a@b.c", "ŞİRKET", "KADIKÖY", "12345", "ÇARŞI CAD.\r\nNO 5"});
-    musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("MEHMET"), QStringLiteral("-20"));
-    musteriKoy(*m_folder, QStringLiteral("4"), QStringLiteral("ÖMER"), QStringLiteral("1.234,5"));
+    // Balances of the movements; ZEYNEP's stored text is one a card left behind.
+    musteriKoy(*m_folder, QStringLiteral("3"), QStringLiteral("ZEYNEP"), QStringLiteral("40,00"));
+    const qint64 ahmet =
+        musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("AHMET"), QStringLiteral("15,5"),
+                   QStringLiteral("TOPTAN"),
+                   {"0216", "0212", "0532", "a@b.c", "ŞİRKET", "KADIKÖY", "12345", "ÇARŞI CAD.\r\nNO 5"});
+    hareketKoy(*m_folder, ahmet, QStringLiteral("SATIS ISLEMI"), QStringLiteral("15,5"));
+    const qint64 mehmet = musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("MEHMET"));
+    hareketKoy(*m_folder, mehmet, QStringLiteral("TAHSILAT AL"), QStringLiteral("20"));
+    const qint64 omer = musteriKoy(*m_folder, QStringLiteral("4"), QStringLiteral("ÖMER"));
+    hareketKoy(*m_folder, omer, QStringLiteral("BORC EKLE"), QStringLiteral("1.000"));
+    hareketKoy(*m_folder, omer, QStringLiteral("SATIS ISLEMI"), QStringLiteral("234,5"));
     musterilerfrm w;
     w.show();
     QCOMPARE(w.csayi->text(), QStringLiteral("4"));
@@ -465,6 +475,77 @@ void TestMusterilerFrm::listRowsStateIconsAndCount()
     QCOMPARE(w.model->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Durumu"));
     // The first row is selected.
     QCOMPARE(w.seciliAnahtar(), w.model->anahtar(0));
+}
+
+void TestMusterilerFrm::oneBalanceOnTheDayAMovementFallsDue()
+{
+    // ALİ owes nothing until his added debt of 500,00 dated tomorrow falls due; VELİ owes 200,00
+    // today, which his collection dated tomorrow settles. Written through the card's own writes.
+    const QDate bugun(2024, 5, 10);
+    (*m_platform)->fixedNow = QDateTime(bugun, QTime(23, 59, 30));
+    const qint64 ali = musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    const qint64 veli = musteriKoy(*m_folder, QStringLiteral("2"), QStringLiteral("VELİ"));
+    {
+        auto vb = m_folder->connect();
+        const auto yaz = [&](qint64 cari, const QString &tip, const QString &tutar, const QDate &gun) {
+            QString neden;
+            QVERIFY2(
+                musteriler::HareketEkle(*vb, musteriler::tahsilatHareketi(tip, tutar, gun, QTime(9, 0), {}),
+                                        QString::number(cari), *musteriler::MusteriOku(*vb, cari), &neden),
+                qPrintable(neden));
+        };
+        yaz(ali, musteriler::BorcEkle, QStringLiteral("500"), bugun.addDays(1));
+        yaz(veli, musteriler::BorcEkle, QStringLiteral("200"), bugun);
+        yaz(veli, musteriler::TahsilatAl, QStringLiteral("200"), bugun.addDays(1));
+    }
+    const QString guvenlik = musteriler::BakiyeVarMetni();
+    musterilerfrm w;
+    w.show();
+    QCOMPARE(adlar(w), (QStringList{"ALİ", "VELİ"}));
+
+    // What each window says of both: the list's balance, state and dot, the account card's
+    // balance, the debtor list and the delete check (answered No).
+    const auto durum = [&] {
+        QStringList s;
+        for (int r = 0; r < 2; ++r) {
+            const QStringList satir = listeSatiri(w, r);
+            const QImage nokta =
+                w.model->index(r, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+            const musteriler::Durum d =
+                satir[12] == QStringLiteral("BORÇLU") ? musteriler::Durum::Borclu : musteriler::Durum::Temiz;
+            musterikarti kart;
+            kart.musteriyiYaz(*w.model->musteri(r));
+            kart.show();
+            (*m_platform)->boxes.clear();
+            (*m_platform)->answers.enqueue(platform::Answer::No);
+            w.ListView1->setCurrentIndex(w.model->index(r, 2));
+            QTest::keyClick(w.caribul, Qt::Key_F4);
+            s.append(satir[2] + QStringLiteral(": ") + satir[11] + QLatin1Char(' ') + satir[12] +
+                     (nokta == MusteriModeli::durumSimgesi(d).pixmap(16).toImage() ? QStringLiteral(" dot")
+                                                                                   : QStringLiteral(" ?")) +
+                     QStringLiteral(", card ") + kart.sonbakiyesilbl->text() +
+                     ((*m_platform)->lastBoxText() == guvenlik ? QStringLiteral(", kept")
+                                                               : QStringLiteral(", may go")));
+        }
+        musteriborclualacakli borclular;
+        borclular.Option1->click();
+        for (int r = 0; r < borclular.model->rowCount(); ++r)
+            s.append(QStringLiteral("debtor ") + borclular.model->hucre(r, 2) + QLatin1Char(' ') +
+                     borclular.model->hucre(r, 11));
+        return s;
+    };
+    QCOMPARE(durum(), (QStringList{"ALİ: 0,00 TEMİZ dot, card 0,00, may go",
+                                   "VELİ: 200,00 BORÇLU dot, card 200,00, kept", "debtor VELİ 200,00"}));
+    // The day comes: the list loaded anew says what the card and the debtor list say, whatever text
+    // was stored on the day of the writes.
+    (*m_platform)->fixedNow = QDateTime(bugun.addDays(1), QTime(0, 0, 30));
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT adisoyadi, sonbakiye FROM MUSTERILER ORDER BY otokod_cari")),
+        (QVector<QStringList>{{"ALİ", "0,00"}, {"VELİ", "200,00"}}));
+    w.Button9->click();
+    QCOMPARE(durum(), (QStringList{"ALİ: 500,00 BORÇLU dot, card 500,00, kept",
+                                   "VELİ: 0,00 TEMİZ dot, card 0,00, may go", "debtor ALİ 500,00"}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM MUSTERILER")), QStringLiteral("2"));
 }
 
 void TestMusterilerFrm::searchWithEnterInAnyColumn()
@@ -590,7 +671,7 @@ void TestMusterilerFrm::emptyListMessages()
 void TestMusterilerFrm::deleteGuardAndQuestion_data()
 {
     QTest::addColumn<QString>("bakiye");
-    QTest::addColumn<QString>("hareket"); // a SATIS ISLEMI amount, or empty
+    QTest::addColumn<QString>("hareket"); // kind=amount, or empty
     QTest::addColumn<int>("cevap");
     QTest::addColumn<QString>("kutu");
     QTest::addColumn<bool>("silindi");
@@ -598,13 +679,18 @@ void TestMusterilerFrm::deleteGuardAndQuestion_data()
                              QChar(13) + QStringLiteral("LÜTFEN BAKİYESİNİ SIFIRLAYIN!");
     const QString soru = QStringLiteral("17 TOPTAN SİLİNSİN Mİ?");
     const int evet = int(platform::Answer::Yes);
-    QTest::newRow("0,00 and Yes") << QStringLiteral("0,00") << QString() << evet << soru << true;
-    QTest::newRow("0 and No") << QStringLiteral("0") << QString() << int(platform::Answer::No) << soru
-                              << false;
-    QTest::newRow("0,01") << QStringLiteral("0,01") << QString() << evet << guvenlik << false;
-    QTest::newRow("-5,00") << QStringLiteral("-5,00") << QString() << evet << guvenlik << false;
+    // The balance the list shows decides, never the text stored last.
+    QTest::newRow("settled and Yes") << QStringLiteral("0,00") << QString() << evet << soru << true;
+    QTest::newRow("settled and No") << QStringLiteral("0") << QString() << int(platform::Answer::No) << soru
+                                    << false;
+    QTest::newRow("owes 0,01") << QStringLiteral("0,01") << QStringLiteral("BORC EKLE=0,01") << evet
+                               << guvenlik << false;
+    QTest::newRow("is owed 5,00") << QStringLiteral("-5,00") << QStringLiteral("TAHSILAT AL=5") << evet
+                                  << guvenlik << false;
     QTest::newRow("stored 0, movements owe")
-        << QStringLiteral("0,00") << QStringLiteral("12,50") << evet << guvenlik << false;
+        << QStringLiteral("0,00") << QStringLiteral("SATIS ISLEMI=12,50") << evet << guvenlik << false;
+    QTest::newRow("stored text left over, settled")
+        << QStringLiteral("7,50") << QString() << evet << soru << true;
 }
 
 void TestMusterilerFrm::deleteGuardAndQuestion()
@@ -618,7 +704,8 @@ void TestMusterilerFrm::deleteGuardAndQuestion()
     const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("BURAK"), bakiye);
     musteriKoy(*m_folder, QStringLiteral("9"), QStringLiteral("BÜLENT"));
     if (!hareket.isEmpty())
-        hareketKoy(*m_folder, m, QStringLiteral("SATIS ISLEMI"), hareket);
+        hareketKoy(*m_folder, m, hareket.section(QLatin1Char('='), 0, 0),
+                   hareket.section(QLatin1Char('='), 1));
     (*m_platform)->answers.enqueue(platform::Answer(cevap));
     musterilerfrm w;
     w.show();
@@ -800,8 +887,10 @@ void TestMusterilerFrm::screenshot()
           "2200099887", "ESKİŞEHİR YOLU 9. KM\nÇANKAYA/ANKARA"}},
     };
     for (const Kayit &k : kayitlar)
-        musteriKoy(*m_folder, QString::fromUtf8(k.kod), QString::fromUtf8(k.ad), QString::fromUtf8(k.bakiye),
-                   QString::fromUtf8(k.grup), k.diger);
+        bakiyeKoy(*m_folder,
+                  musteriKoy(*m_folder, QString::fromUtf8(k.kod), QString::fromUtf8(k.ad),
+                             QString::fromUtf8(k.bakiye), QString::fromUtf8(k.grup), k.diger),
+                  QString::fromUtf8(k.bakiye));
     musterilerfrm w;
     w.resize(1920, 1050);
     w.show();

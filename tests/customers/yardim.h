@@ -2,13 +2,15 @@
 
 // Small helpers shared by the customer tests.
 
+#include "common/decimal.h"
 #include "customers/satirmodeli.h"
 #include "tests/support/testfolder.h"
 
 #include <QString>
 #include <QStringList>
 
-// Adds a customer row as stored; returns its key.
+// Adds a customer row as stored (sonbakiye the text a card stored last; the windows show the
+// balance of the movements); returns its key.
 inline qint64 musteriKoy(const TestFolder &folder, const QString &kod, const QString &ad,
                          const QString &bakiye = QStringLiteral("0"),
                          const QString &grup = QStringLiteral("TOPTAN"), const QStringList &diger = {})
@@ -29,12 +31,26 @@ inline qint64 musteriKoy(const TestFolder &folder, const QString &kod, const QSt
     return folder.sonAnahtar();
 }
 
-inline void hareketKoy(const TestFolder &folder, qint64 musteri, const QString &tip, const QString &tutar)
+// A movement as stored (no date: counted on every day).
+inline void hareketKoy(const TestFolder &folder, qint64 musteri, const QString &tip, const QString &tutar,
+                       const QString &islemtarihi = {})
 {
     folder.yaz(satiryazici::MusteriHareketi{.islemtipi = tip,
                                             .tutar = tutar,
+                                            .islemtarihi = islemtarihi.isEmpty() ? QVariant() : islemtarihi,
                                             .islemid = QStringLiteral("NAKIT"),
                                             .cariotokod = QString::number(musteri)});
+}
+
+// One movement with no date that gives the customer the balance (an added debt, or a collection
+// for a balance below zero); none for a balance of zero.
+inline void bakiyeKoy(const TestFolder &folder, qint64 musteri, const QString &bakiye)
+{
+    const std::optional<Decimal> tutar = Decimal::parse(bakiye);
+    if (tutar && !tutar->isZero())
+        hareketKoy(folder, musteri,
+                   tutar->isNegative() ? QStringLiteral("TAHSILAT AL") : QStringLiteral("BORC EKLE"),
+                   (tutar->isNegative() ? -*tutar : *tutar).toPlainText());
 }
 
 inline void notKoy(const TestFolder &folder, qint64 musteri, const QString &konu)

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QTest>
 
+#include <utility>
+
 #include <sqlcipher/sqlite3.h>
 
 static void initSchemaResource()
@@ -142,6 +144,7 @@ private Q_SLOTS:
     void stepsRunAgainOnWhatIsThere_data();
     void stepsRunAgainOnWhatIsThere();
     void newerFileIsRefused();
+    void balanceNumbersReadAgainExactly();
 };
 
 void TestSemaSurumu::helpersGiveTheNumber()
@@ -430,6 +433,59 @@ void TestSemaSurumu::newerFileIsRefused()
     QString hata;
     QVERIFY(!semasurumu::programVeritabaniniGuncelle(&hata));
     QVERIFY(hata.contains(QString::number(semasurumu::guncelSurum() + 1)));
+}
+
+void TestSemaSurumu::balanceNumbersReadAgainExactly()
+{
+    // A file of version 9 kept each movement's share of its customer's balance through a binary
+    // floating-point number: past 2^53 ten-thousandths it is off, and a text that is no amount
+    // counted 0. The step reads every row again, and its triggers read new rows exactly.
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    const QString eski = QStringLiteral(
+        "UPDATE MUSTERIDATA SET bakiyeno = (CASE WHEN NEW.islemtipi COLLATE BINARY IN ('SATIS ISLEMI', "
+        "'BORC EKLE') THEN 1 WHEN NEW.islemtipi COLLATE BINARY IN ('ALIS ISLEMI', 'TAHSILAT AL') THEN -1 "
+        "ELSE 0 "
+        "END) * CAST(round(CAST(replace(replace(trim(NEW.tutar), '.', ''), ',', '.') AS REAL) * 10000) AS "
+        "INTEGER) WHERE rowid = NEW.rowid;");
+    QVERIFY(tf.exec(QStringLiteral("DROP TRIGGER MUSTERIDATA_bakiyeno_ekle")));
+    QVERIFY(tf.exec(QStringLiteral("DROP TRIGGER MUSTERIDATA_bakiyeno_degis")));
+    QVERIFY(tf.exec(
+        QStringLiteral("CREATE TRIGGER MUSTERIDATA_bakiyeno_ekle AFTER INSERT ON MUSTERIDATA BEGIN %1 END")
+            .arg(eski)));
+    QVERIFY(tf.exec(
+        QStringLiteral("CREATE TRIGGER MUSTERIDATA_bakiyeno_degis AFTER UPDATE OF islemtipi, tutar ON "
+                       "MUSTERIDATA BEGIN %1 END")
+            .arg(eski)));
+    for (const auto &[tip, tutar] : {std::pair{"SATIS ISLEMI", "123.456.789.012.345,67"},
+                                     {"TAHSILAT AL", "on lira"},
+                                     {"BORC EKLE", "1.234,5"},
+                                     {"BASKA", "99"}})
+        QVERIFY(tf.exec(
+            QStringLiteral("INSERT INTO MUSTERIDATA (islemtipi, tutar, cariotokod) VALUES (?, ?, '1')"),
+            {QString::fromUtf8(tip), QString::fromUtf8(tutar)}));
+    const QString sayilar =
+        QStringLiteral("SELECT ifnull(bakiyeno, 'NULL') FROM MUSTERIDATA ORDER BY otokod");
+    QCOMPARE(tf.rows(sayilar), (QVector<QStringList>{{"1234567890123456768"}, {"0"}, {"12345000"}, {"0"}}));
+    QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = 9")));
+
+    QString hata;
+    QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
+    QCOMPARE(tf.rows(sayilar),
+             (QVector<QStringList>{{"1234567890123456700"}, {"NULL"}, {"12345000"}, {"0"}}));
+    QVERIFY(tf.exec(QStringLiteral("INSERT INTO MUSTERIDATA (islemtipi, tutar, cariotokod) VALUES "
+                                   "('ALIS ISLEMI', '300.000.000.000.000,01', '1')")));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE MUSTERIDATA SET tutar = '1.234,56' WHERE tutar = '1.234,5'")));
+    QCOMPARE(tf.rows(sayilar),
+             (QVector<QStringList>{
+                 {"1234567890123456700"}, {"NULL"}, {"12345600"}, {"0"}, {"-3000000000000000100"}}));
+    // The sum of a customer whose amount is no number cannot be had; without it, it is exact.
+    QCOMPARE(tf.value(QStringLiteral("SELECT ifnull(tutarno_toplami(bakiyeno), 'NULL') FROM MUSTERIDATA")),
+             QStringLiteral("NULL"));
+    QCOMPARE(tf.value(QStringLiteral(
+                 "SELECT tutarno_toplami(bakiyeno) FROM MUSTERIDATA WHERE bakiyeno IS NOT NULL")),
+             QStringLiteral("-1765432109864197800"));
 }
 
 QTEST_GUILESS_MAIN(TestSemaSurumu)
