@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace satisrapor {
 namespace {
@@ -325,13 +327,16 @@ Uyari iadeDenetimi(const QString &iade, const QString &satilan)
 namespace {
 
 // The payment of a receipt as a return needs it: what the sale took in all, in cash and on the
-// card (the rest is the payment's discount), and how much of its total earlier returns took back.
+// card (the rest is the payment's discount), how much of its total earlier returns took back and
+// what they paid back in cash and to the card.
 struct FisOdemesi
 {
     Decimal toplam;
     Decimal nakit;
     Decimal kart;
     Decimal iadeEdilen;
+    Decimal nakitIade;
+    Decimal kartIade;
 };
 
 // The sale's payment row is the first that names the receipt (written with the sale); every
@@ -359,20 +364,39 @@ bool fisOdemesiOku(VeriBaglanti &vb, const QString &fisno, std::optional<FisOdem
     const auto &[toplam, nakit, kart] = satirlar.first();
     if (!toplam || !nakit || !kart)
         return true;
-    FisOdemesi o{*toplam, *nakit, *kart, {}};
-    for (qsizetype i = 1; i < satirlar.size(); ++i)
+    FisOdemesi o{*toplam, *nakit, *kart, {}, {}, {}};
+    for (qsizetype i = 1; i < satirlar.size(); ++i) {
         o.iadeEdilen -= satirlar[i][0].value_or(Decimal());
+        o.nakitIade -= satirlar[i][1].value_or(Decimal());
+        o.kartIade -= satirlar[i][2].value_or(Decimal());
+    }
     *odeme = o;
     return true;
 }
 
-// What of one part of a payment (its cash or its card) has gone back once the returns of its
-// receipt took back iade of its total: the part in that proportion, to the kuruş.
+// What of a part of a payment has gone back once the returns of its receipt took back iade of its
+// total: the part in that proportion, to the kuruş.
 Decimal geriOdenen(Decimal parca, Decimal iade, Decimal toplam)
 {
     if (toplam <= Decimal())
         return Decimal();
     return parca.scaled(std::clamp(iade, Decimal(), toplam), toplam, 2).value_or(Decimal());
+}
+
+// The refund of a return of iade from a receipt, as {cash, card}. After it the receipt has paid
+// back in all (cash and card together) and in cash each its proportion of what came back (to the
+// kuruş); the card the difference. A step never takes money in, and never pays back more than
+// came back or more than was left of either part. A receipt returned whole has so given back
+// exactly the cash and the card it took, also when its parts were corrected between returns.
+std::pair<Decimal, Decimal> iadeOdemesi(const FisOdemesi &o, Decimal iade)
+{
+    const Decimal sonra = o.iadeEdilen + iade;
+    const Decimal odenen = o.nakitIade + o.kartIade;
+    const Decimal nakit = std::clamp(geriOdenen(o.nakit, sonra, o.toplam) - o.nakitIade, Decimal(),
+                                     std::max(Decimal(), std::min(o.nakit - o.nakitIade, iade)));
+    const Decimal kart = std::clamp(geriOdenen(o.nakit + o.kart, sonra, o.toplam) - odenen - nakit, Decimal(),
+                                    std::max(Decimal(), std::min(o.kart - o.kartIade, iade - nakit)));
+    return {nakit, kart};
 }
 
 } // namespace
@@ -446,12 +470,7 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     if (!fisOdemesiOku(vb, satir.fisno, &odeme, hata))
         return std::nullopt;
     if (odeme) {
-        const Decimal once = odeme->iadeEdilen;
-        const Decimal sonra = once + sonuc.iadeTutari;
-        sonuc.nakit =
-            geriOdenen(odeme->nakit, sonra, odeme->toplam) - geriOdenen(odeme->nakit, once, odeme->toplam);
-        sonuc.kart =
-            geriOdenen(odeme->kart, sonra, odeme->toplam) - geriOdenen(odeme->kart, once, odeme->toplam);
+        std::tie(sonuc.nakit, sonuc.kart) = iadeOdemesi(*odeme, sonuc.iadeTutari);
     } else if (satir.satistipi == odemetipi::nakit) {
         sonuc.nakit = sonuc.iadeTutari;
     } else {

@@ -174,15 +174,17 @@ struct IadeSonucu
 // row of the refund, with negative amounts, keeps the payments equal to the sales.
 //
 // The refund is paid back as the sale was paid. The sale's payment row (found by the line's
-// receipt number) gives what was taken in cash, on the card and as the payment's discount; a
-// receipt returned up to a part V of its total T has had cash × V / T and card × V / T paid back
-// (each to the kuruş), and each return pays the step from the receipt's earlier returns to
-// this one. So a receipt returned whole gives back exactly the cash and the card it took, never
-// more of either, and the discount is never paid out. A line whose sale has no payment row that
-// names its receipt (a stockless sale, a sale recorded before payments named their receipts)
-// is refunded by its payment kind: cash or card; a split one, whose parts are unknown, to the
-// card, never from the drawer. The refund is booked to the user who makes the return, at the
-// given moment: that till's drawer pays it.
+// receipt number) gives what was taken in cash, on the card and as the payment's discount. Once
+// the returns of a receipt have taken back a part V of its total T, they have paid back in all
+// (cash + card) × V / T and of it in cash cash × V / T, each to the kuruş, the card the rest; each
+// return pays the step from the receipt's earlier refunds to there, never taking money in and
+// never more than came back or than is left of either part. So a receipt returned whole gives back
+// exactly the cash and the card it took (as they stand, a correction of the payment included),
+// and the payment's discount is never paid out. A line whose sale has no payment row that names
+// its receipt (a stockless sale, a sale recorded before payments named their receipts) is
+// refunded by its payment kind: cash or card; a split one, whose parts are unknown, to the card,
+// never from the drawer. The refund is booked to the user who makes the return, at the given
+// moment: that till's drawer pays it.
 //
 // The line is read afresh: a line gone meanwhile or a quantity it no longer holds changes
 // nothing. None, with the reason, when nothing was written.

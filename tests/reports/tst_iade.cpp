@@ -47,6 +47,8 @@ private Q_SLOTS:
     void cleanup();
     void odemesineGore_data();
     void odemesineGore();
+    void kuruslarUstUsteYuvarlanmaz();
+    void duzeltilenOdemeyeGore();
     void kalanSatirKasaninYazdigiGibi();
     void fisiniBilmeyenSatis();
 
@@ -228,6 +230,56 @@ void TestIade::odemesineGore()
     QVERIFY(d.okundu);
     QCOMPARE((QStringList{d.satis.toMoneyText(), d.nakitSatis.toMoneyText(), d.sonDurum().toMoneyText()}),
              durum);
+}
+
+void TestIade::kuruslarUstUsteYuvarlanmaz()
+{
+    // Two POŞET lines of 3,01 paid 2,01 cash and 4,01 card: the exact shares of one line, 1,005 and
+    // 2,005, would both round up to 3,02 for 3,01 of goods. Each refund gives back what its line
+    // brought in, and the two give back exactly what the receipt took.
+    const satis::SepetSatiri poset =
+        satir(Poset, QStringLiteral("POŞET"), QStringLiteral("1"), QStringLiteral("3,01"),
+              QStringLiteral("3,01"), QStringLiteral("1,00"), QStringLiteral("PARCALI"));
+    QString hata;
+    QVERIFY2(sepetkayit::satisiKaydet(
+                 *m_vb, {poset, poset}, 41,
+                 {*Decimal::parse(u"6,02"), *Decimal::parse(u"2,01"), *Decimal::parse(u"4,01"), {}}, Satici,
+                 QStringLiteral("04.05.2026 10:00:00"), &hata),
+             qPrintable(hata));
+    const QDateTime an(Gun, QTime(15, 0));
+    for (const qint64 otokod : {1, 2})
+        QVERIFY2(satisrapor::iadeYap(*m_vb, otokod, QStringLiteral("1"), an, Satici, &hata),
+                 qPrintable(hata));
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
+                                      "FROM ODEMELER WHERE otokod > 1 ORDER BY otokod")),
+        (QVector<QStringList>{{"-3,01", "-1,01", "-2", "0"}, {"-3,01", "-1", "-2,01", "0"}}));
+}
+
+void TestIade::duzeltilenOdemeyeGore()
+{
+    // The sale's payment corrected after a first return (50,00 cash became 100,00): the returns
+    // that follow go by the corrected parts and, the receipt whole back, have given back exactly
+    // them.
+    const QVector<qint64> satirlar = sat(QStringLiteral("PARCALI"), QStringLiteral("50,00"),
+                                         QStringLiteral("268,30"), QStringLiteral("0"));
+    QString hata;
+    const QDateTime an(Gun, QTime(15, 0));
+    QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("0,5"), an, Satici, &hata),
+             qPrintable(hata));
+    QVERIFY2(kasarapor::odemeyiDuzelt(*m_vb, QStringLiteral("1"), QStringLiteral("218,30"),
+                                      QStringLiteral("100,00"), QStringLiteral("318,30"), &hata),
+             qPrintable(hata));
+    QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("1"), an, Satici, &hata),
+             qPrintable(hata));
+    QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[1], QStringLiteral("1"), an, Satici, &hata),
+             qPrintable(hata));
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
+                                      "FROM ODEMELER WHERE otokod > 1 ORDER BY otokod")),
+        (QVector<QStringList>{{"-105", "-16,49", "-88,51", "0"},
+                              {"-210", "-82,47", "-127,53", "0"},
+                              {"-3,3", "-1,04", "-2,26", "0"}}));
 }
 
 void TestIade::kalanSatirKasaninYazdigiGibi()
