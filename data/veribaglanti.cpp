@@ -284,40 +284,9 @@ int VeriBaglanti::VeriTabaninaBaglan()
         // Never creates a file: a missing data.pvx is a failed connection. A file without a
         // password (FRData.mdb) takes no key. A wrong password or a foreign file fails here,
         // before anything is written.
-        sqlite3 *db = vtdosyasi::sifreliAc(cozulmusYol(), m_sifre, false, &error);
-        int rc = db ? SQLITE_OK : SQLITE_CANTOPEN;
-        // An empty file is no database of the program either: it is left as it is, never turned
-        // into one by the journal mode below.
-        bool bos = false;
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(
-                db, "PRAGMA page_count",
-                [](void *bosMu, int, char **degerler, char **) {
-                    *static_cast<bool *>(bosMu) = !degerler[0] || QByteArray(degerler[0]) == "0";
-                    return 0;
-                },
-                &bos, nullptr);
-        if (rc == SQLITE_OK && bos) {
-            error = QStringLiteral("Dosya bir veri tabanı değil.");
-            rc = SQLITE_NOTADB;
-        }
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        // The default page cache (2 MB) holds less than a month of sale lines, so a report run
-        // again read and decrypted every page again. Up to 32 MB of pages stay with the
-        // connection, taken only as pages are read: a month's reports are served from memory
-        // the second time.
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK && !sqlfunctions::registerAll(db))
-            rc = SQLITE_ERROR;
-        if (rc == SQLITE_OK) {
-            m_db = db;
+        m_db = vtdosyasi::programBaglantisi(cozulmusYol(), m_sifre, &error);
+        if (m_db)
             return 0;
-        }
-        error = db ? vthata::metin(rc, error.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : error)
-                   : vthata::metin(0, error);
-        sqlite3_close_v2(db);
     }
     fail(error);
     if (m_hataMesajiGoster)

@@ -193,6 +193,45 @@ Baglanti ac(const QString &yol, const QString &anahtar, QString *neden)
     return db;
 }
 
+sqlite3 *programBaglantisi(const QString &yol, const QString &anahtar, QString *neden)
+{
+    QString hata;
+    sqlite3 *db = sifreliAc(yol, anahtar, false, &hata);
+    int rc = db ? SQLITE_OK : SQLITE_CANTOPEN;
+    // An empty file is no database of the program either: it is left as it is, never turned
+    // into one by the journal mode below.
+    bool bos = false;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(
+            db, "PRAGMA page_count",
+            [](void *bosMu, int, char **degerler, char **) {
+                *static_cast<bool *>(bosMu) = !degerler[0] || QByteArray(degerler[0]) == "0";
+                return 0;
+            },
+            &bos, nullptr);
+    if (rc == SQLITE_OK && bos) {
+        hata = QStringLiteral("Dosya bir veri tabanı değil.");
+        rc = SQLITE_NOTADB;
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    // The default page cache (2 MB) holds less than a month of sale lines, so a report run
+    // again read and decrypted every page again. Up to 32 MB of pages stay with the
+    // connection, taken only as pages are read: a month's reports are served from memory
+    // the second time.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !sqlfunctions::registerAll(db))
+        rc = SQLITE_ERROR;
+    if (rc == SQLITE_OK)
+        return db;
+    if (neden)
+        *neden = db ? vthata::metin(rc, hata.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : hata)
+                    : vthata::metin(0, hata);
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
 namespace {
 
 // A copy of kaynak's pages into hedef begun; null with the reason.

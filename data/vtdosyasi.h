@@ -52,6 +52,12 @@ using Baglanti = std::unique_ptr<sqlite3, Kapatici>;
 // and reads its schema, so a wrong key or a foreign file fails here. Null with the reason.
 Baglanti ac(const QString &yol, const QString &anahtar, QString *neden);
 
+// A connection as the program's windows hold one: the file opened as sifreliAc does (never
+// created), refused when it is empty (no database), in WAL mode, with a page cache of up to
+// 32 MB and the program's SQL functions and collation. Every connection of the data-access
+// control is made here, and so is every baseline of the benchmarks. Null with the reason.
+sqlite3 *programBaglantisi(const QString &yol, const QString &anahtar, QString *neden);
+
 // The committed state of a database, its log included, copied into a new file readable by
 // the owner alone (an existing hedef is refused).
 bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden);
