@@ -1,8 +1,8 @@
 // The debtor and creditor lists over 50,000 customers and 1,000,000 account movements: from the
 // option button to the filled and painted list with its count and total (every customer's balance
-// summed from its movements), beside the same statement through SQLCipher alone (the program's key,
-// page size, functions and collation) stepping through every row; the benchmark stops when its
-// count differs.
+// summed from its movements), beside the same statement through SQLCipher alone on a connection
+// made by the program's opener, stepping through every row, the two in turn round after round;
+// the benchmark stops when a count differs.
 //
 //     bench_borclular [customers] [movements]
 
@@ -142,30 +142,38 @@ int main(int argc, char *argv[])
     w.show();
     int borclu = 0;
     QString borcToplam;
-    const double borclular = medianMilliseconds(5, [&] {
-        w.Option1->click();
-        w.ListView1->viewport()->repaint();
-        borclu = w.model->rowCount();
-        borcToplam = w.toplamtutarlbl->text();
-    });
     int alacakli = 0;
     QString alacakToplam;
-    const double alacaklilar = medianMilliseconds(5, [&] {
-        w.Option2->click();
-        w.ListView1->viewport()->repaint();
-        alacakli = w.model->rowCount();
-        alacakToplam = w.toplamtutarlbl->text();
-    });
     Taban taban(folder.file(QStringLiteral("data.pvx")));
     int tabanBorclu = 0;
-    const double tabanSure = medianMilliseconds(5, [&] { tabanBorclu = taban.liste(">"); });
-    report(QStringLiteral("debtor list, %1 customers, %2 movements (window, to the painted list)")
-               .arg(musteri)
-               .arg(hareket),
-           borclular);
-    report(QStringLiteral("creditor list (window)"), alacaklilar);
-    report(QStringLiteral("  SQLCipher alone, the same debtors' statement"), tabanSure);
-    out << "  ratio " << QString::number(borclular / tabanSure, 'f', 2) << Qt::endl;
+    int tabanAlacakli = 0;
+    const std::vector<Olcum> o = sirayla(5, {[&] {
+                                                 w.Option1->click();
+                                                 w.ListView1->viewport()->repaint();
+                                                 borclu = w.model->rowCount();
+                                                 borcToplam = w.toplamtutarlbl->text();
+                                             },
+                                             [&] { tabanBorclu = taban.liste(">"); },
+                                             [&] {
+                                                 w.Option2->click();
+                                                 w.ListView1->viewport()->repaint();
+                                                 alacakli = w.model->rowCount();
+                                                 alacakToplam = w.toplamtutarlbl->text();
+                                             },
+                                             [&] { tabanAlacakli = taban.liste("<"); }});
+    const YukAraligi yuk = yukAraligi();
+    satir(QStringLiteral("debtor list, %1 customers, %2 movements (window, to the painted list), median")
+              .arg(musteri)
+              .arg(hareket),
+          o[0], QStringLiteral("SQLCipher, the same debtors' statement"), o[1], QStringLiteral("-"));
+    yukAraligi() = yuk;
+    satir(QStringLiteral("creditor list (window), median"), o[2],
+          QStringLiteral("SQLCipher, the same creditors' statement"), o[3], QStringLiteral("-"));
+    if (alacakli != tabanAlacakli) {
+        QTextStream(stderr) << "creditors: the window listed " << alacakli << ", the baseline "
+                            << tabanAlacakli << Qt::endl;
+        return 1;
+    }
     if (borclu != tabanBorclu) {
         QTextStream(stderr) << "debtors: the window listed " << borclu << ", the baseline " << tabanBorclu
                             << Qt::endl;

@@ -1,89 +1,118 @@
-// Bulk price change on a shop-sized file: a 10 % rise of the sale price of 100,000 listed
-// products, through the product card window (question answered, progress bar, one transaction,
-// list read again) and through the rules alone, against one SQL UPDATE of the same rows through
-// SQLCipher alone on the same file (the same key, page size and functions).
+// Bulk price change on a shop-sized file: a 10 % rise of the sale price of 100,000 listed products
+// (or the number given), through the product card window (question answered, progress bar, one
+// transaction, list read again), beside its baseline in turn round after round: the rule's own
+// statements through SQLCipher alone on the same file, on a connection made by the program's opener
+// (the prices read by key, each new price computed, one UPDATE by key per product, one
+// transaction). The benchmark stops unless both change every listed product.
+// Run: ./bench/bench_fiyat [products]
+// (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
-#include "common/barkod.h"
 #include "common/metinkutusu.h"
 #include "common/settings.h"
-#include "data/sqlfunctions.h"
 #include "platform/scripted.h"
+#include "products/fiyatdegisimpaneli.h"
 #include "products/urunislemleri.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <sqlcipher/sqlite3.h>
+
+namespace {
+
+// The rule's statements for a 10 % rise of the given products; the number of rows changed.
+int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
+{
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    QVector<QPair<qint64, QByteArray>> yeniler;
+    yeniler.reserve(anahtarlar.size());
+    constexpr qsizetype Parca = 400; // as the rule reads them
+    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += Parca) {
+        const qsizetype adet = std::min<qsizetype>(Parca, anahtarlar.size() - bas);
+        QByteArray sql = "SELECT otokod, barkod, satfiyat FROM URUNLER WHERE otokod IN (";
+        for (qsizetype i = 0; i < adet; ++i)
+            sql += i ? ",?" : "?";
+        sql += ")";
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        for (qsizetype i = 0; i < adet; ++i)
+            sqlite3_bind_int64(st, int(i + 1), anahtarlar[bas + i]);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString eski =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
+            const std::optional<Decimal> yeni = urunkarti::yeniFiyat(
+                Decimal::parseOrZero(eski), urunkarti::FiyatDegisimi::ZamOrani, Decimal::fromInt(10));
+            yeniler.append(
+                {sqlite3_column_int64(st, 0), yeni ? yeni->toFixedText(2).toUtf8() : QByteArray()});
+        }
+        sqlite3_finalize(st);
+    }
+    int degisen = 0;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE URUNLER SET satfiyat=? WHERE otokod=?", -1, &st, nullptr);
+    for (const auto &[otokod, fiyat] : yeniler) {
+        sqlite3_bind_text(st, 1, fiyat.constData(), int(fiyat.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, otokod);
+        if (sqlite3_step(st) == SQLITE_DONE)
+            degisen += sqlite3_changes(db);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return degisen;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int sayi = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
+    const QString kac = QLocale(QLocale::English).toString(sayi);
     platform::ScriptedScope scripted;
     TestFolder folder;
-    {
-        const QStringList adlar{"ŞEKER",  "ÇAY",    "PEYNİR",   "ZEYTİN",
-                                "PİRİNÇ", "YOĞURT", "ÇİKOLATA", "DETERJAN"};
-        auto vb = folder.connect();
-        VeriIslemi islem(*vb);
-        for (int i = 0; i < 100000; ++i) {
-            const int kurus = 100 + (i * 37) % 50000;
-            gerekli(vb->SQL_KOMUT_ISLE(
-                QStringLiteral(
-                    "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
-                    "grupkodu, depomagaza) VALUES (?, ?, '1,00', ?, '10', '1', 'GENEL', 'MAGAZA')"),
-                {BarkodaKontrolHanesiEkle(QString::number(869000000000LL + i)),
-                 QString(adlar[i % adlar.size()] + QStringLiteral(" %1").arg(i)),
-                 QStringLiteral("%1,%2").arg(kurus / 100).arg(kurus % 100, 2, 10, QLatin1Char('0'))}));
-        }
-        gerekli(islem.commit());
+    if (!folder.isValid() || !olcek::urunDosyasiHazirla(sayi)) {
+        QTextStream(stderr) << "setup failed" << Qt::endl;
+        return 1;
     }
+    sqlite3 *db = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
 
     urunler pencere;
     pencere.show();
     pencere.zampanel->zamorani->setText(QStringLiteral("10"));
     pencere.zampanel->Option1->setChecked(true);
-    QElapsedTimer t;
-    t.start();
-    pencere.zampanel->Button20->click();
-    const double pencereMs = t.nsecsElapsed() / 1e6;
-    report(QStringLiteral("10 % rise of %1 listed products through the window (list read again)")
-               .arg(pencere.csayi->text()),
-           pencereMs);
-
-    auto vb = folder.connect();
     const QVector<qint64> anahtarlar = pencere.model()->anahtarlar();
-    int adim = 0;
-    const double kurallar = medianMilliseconds(3, [&] {
-        urunkarti::topluFiyatDegistir(*vb, anahtarlar, urunkarti::FiyatDegisimi::ZamOrani,
-                                      Decimal::fromInt(10), [&](int, int) { ++adim; });
-    });
-    report(
-        QStringLiteral("the same through the rules alone (one transaction, %1 progress steps)").arg(adim / 3),
-        kurallar);
-
-    // The baseline: one UPDATE of the same rows through SQLCipher alone on the same file (the
-    // number conversion the schema's texts need).
-    sqlite3 *db = olcek::programDosyasiniAc();
     int degisen = 0;
-    const double duz = medianMilliseconds(3, [&] {
-        sqlite3_exec(db,
-                     "UPDATE URUNLER SET satfiyat = replace(printf('%.2f', cdbl(satfiyat) * 1.1), '.', ',')",
-                     nullptr, nullptr, nullptr);
-        degisen = sqlite3_changes(db);
-    });
-    sqlite3_close(db);
+    const Karsilastirma k = yanYana(
+        5,
+        [&] {
+            pencere.zampanel->Button20->click();
+            // A rise that did not happen would pass for a fast one.
+            if (!scripted->lastBoxText().startsWith(QStringLiteral("İŞLEM TAMAMLANDI"))) {
+                QTextStream(stderr) << "the window's rise failed: " << scripted->lastBoxText() << Qt::endl;
+                std::exit(1);
+            }
+        },
+        [&] { degisen = tabanZam(db, anahtarlar); });
     olcek::ayniSayi(QStringLiteral("repriced products"), anahtarlar.size(), degisen);
-    report(QStringLiteral("SQLCipher alone, one UPDATE of the same rows"), duz);
-    QTextStream(stdout) << "  ratio window / baseline: " << QString::number(pencereMs / duz, 'f', 2)
-                        << ", rules / baseline: " << QString::number(kurallar / duz, 'f', 2) << Qt::endl;
+    olcek::ayniSayi(QStringLiteral("products listed after the rise"), anahtarlar.size(),
+                    pencere.csayi->text().toLongLong());
+    satir(QStringLiteral("10 % rise of %1 listed products of %2 through the window (list read again), median")
+              .arg(anahtarlar.size())
+              .arg(kac),
+          k.program,
+          QStringLiteral("SQLCipher, the rule's statements (prices read by key, one UPDATE by key each, one "
+                         "transaction)"),
+          k.taban, QStringLiteral("< 2 s at 100,000"));
+    sqlite3_close_v2(db);
     return 0;
 }

@@ -5,9 +5,10 @@
 // SQL functions), stepped with the bare C API and summed exactly in the same way:
 //  - register status of one day and of one month;
 //  - per-user, per-product and best-seller reports of one month.
-// Each is timed twice: again and again on one connection (the median; the pages read stay in
-// the connection's cache), and as the first run on a new connection (the median of several new
-// connections; every page read from the file, and for data.pvx decrypted).
+// Each is timed twice, the program and its baseline in turn round after round: again and again on
+// one connection (the median; the pages read stay in the connection's cache), and as the first run
+// on a new connection (the median of several new connections; every page read from the file, and
+// for data.pvx decrypted). The baseline's connections are made by the program's own opener.
 // Sizes: VELOSTRA_BENCH_SATIR (sale lines, default 1000000), VELOSTRA_BENCH_ODEME (payments,
 // default 200000).
 // Run: build/bench/bench_kasa
@@ -217,46 +218,36 @@ Decimal toplamSutunu(sqlite3_stmt *st, int i)
     return Decimal::parseOrZero(sutun(st, i));
 }
 
-// The program's file through SQLCipher alone: its key, its page size, the program's functions.
+// The program's file through SQLCipher alone, opened by the program's own opener: its key, its
+// page size, its page cache, its functions and collation.
 sqlite3 *temelAc(const QString &yol)
 {
-    sqlite3 *db = vtdosyasi::sifreliAc(yol, settings::databasePassword(), false, nullptr);
-    if (db)
-        sqlfunctions::registerAll(db);
-    return db;
+    return vtdosyasi::programBaglantisi(yol, settings::databasePassword(), nullptr);
 }
 
-// The median of n first runs, each on a connection opened just before it (the opening untimed).
-template <typename Baglanti>
-double ilkCalisma(int n, const std::function<Baglanti()> &ac, const std::function<void(Baglanti &)> &adim)
+// The step and its baseline in turn: again and again on one connection each, and as the first
+// run on a connection opened just before it (the opening untimed).
+template <typename Vb, typename Db>
+void karsilastir(const QString &ne, int n, const std::function<void()> &bizim,
+                 const std::function<void()> &taban, const std::function<Vb()> &yeniVb,
+                 const std::function<void(Vb &)> &bizimIlk, const std::function<Db()> &yeniTemel,
+                 const std::function<void(Db &)> &tabanIlk)
 {
-    std::vector<double> sureler;
-    for (int i = 0; i < n; ++i) {
-        Baglanti b = ac();
-        QElapsedTimer t;
-        t.start();
-        adim(b);
-        sureler.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return sureler[sureler.size() / 2];
-}
-
-struct Sure
-{
-    double tekrar;
-    double ilk;
-};
-
-void karsilastir(const QString &ne, Sure bizim, Sure temel)
-{
-    auto ms = [](double v) -> QString { return QString::number(v, 'f', 1) + QStringLiteral(" ms"); };
-    QTextStream(stdout) << ne << ":\n  again:              " << ms(bizim.tekrar) << ", SQLCipher alone "
-                        << ms(temel.tekrar) << ", ratio "
-                        << QString::number(bizim.tekrar / temel.tekrar, 'f', 2)
-                        << "\n  new connection:     " << ms(bizim.ilk) << ", SQLCipher alone "
-                        << ms(temel.ilk) << ", ratio " << QString::number(bizim.ilk / temel.ilk, 'f', 2)
-                        << Qt::endl;
+    const Karsilastirma tekrar = yanYana(n, bizim, taban);
+    satir(ne + QStringLiteral(", again on one connection, median"), tekrar.program,
+          QStringLiteral("SQLCipher, the same statements"), tekrar.taban, QStringLiteral("-"));
+    const auto ilk = [](const auto &ac, const auto &adim) {
+        return [&ac, &adim] {
+            auto b = ac();
+            const Kronometre t;
+            adim(b);
+            return t.gecen();
+        };
+    };
+    const Karsilastirma yeni = yanYanaOlcen(5, ilk(yeniVb, bizimIlk), ilk(yeniTemel, tabanIlk));
+    satir(ne + QStringLiteral(", first on a new connection, median"), yeni.program,
+          QStringLiteral("SQLCipher, the same statements, first on a new connection"), yeni.taban,
+          QStringLiteral("-"));
 }
 
 } // namespace
@@ -290,11 +281,9 @@ int main(int argc, char *argv[])
     // Times a step of the program and its baseline, again on one connection and first on new ones.
     auto olc = [&](const QString &ne, int n, const std::function<void(VeriBaglanti &)> &bizim,
                    const std::function<void(sqlite3 *)> &taban) {
-        const Sure b{medianMilliseconds(n, [&] { bizim(*vb); }),
-                     ilkCalisma<Vb>(5, yeniVb, [&](Vb &v) { bizim(*v); })};
-        const Sure p{medianMilliseconds(n, [&] { taban(temel); }),
-                     ilkCalisma<Db>(5, yeniTemel, [&](Db &d) { taban(d.get()); })};
-        karsilastir(ne, b, p);
+        karsilastir<Vb, Db>(
+            ne, n, [&] { bizim(*vb); }, [&] { taban(temel); }, yeniVb, [&](Vb &v) { bizim(*v); }, yeniTemel,
+            [&](Db &d) { taban(d.get()); });
     };
 
     const QDate gun(2026, 6, 15);

@@ -2,7 +2,8 @@
 // 100,000 more): from the card's creation with the customer written in to its first activation
 // painted (the list of every movement since 01.01.2000, the four totals and the balance of the
 // whole account), beside the same two statements through SQLCipher alone (the customer's
-// movements by date, the sum of those outside the range, both over the index, SQLite's own SUM).
+// movements by date, the sum of those outside the range, both over the index, SQLite's own SUM) on
+// a connection made by the program's opener, the two in turn round after round.
 //
 //     bench_musterikarti [movements of the customer] [movements of the others]
 
@@ -99,25 +100,25 @@ int main(int argc, char *argv[])
 
     int satir = 0;
     QString bakiye;
-    const double kart = medianMilliseconds(7, [&] {
-        musterikarti k;
-        k.musteriyiYaz(musteri);
-        k.resize(1280, 800);
-        k.show();
-        k.repaint();
-        satir = k.model->rowCount();
-        bakiye = k.sonbakiyesilbl->text();
-    });
     Taban taban(folder.file(QStringLiteral("data.pvx")));
     const QByteArray anahtar = QByteArray::number(cari);
     int tabanSatir = 0;
-    const double tabanSure = medianMilliseconds(7, [&] { tabanSatir = taban.kart(anahtar.constData()); });
-    report(QStringLiteral("account card opened, %1 movements of the customer, %2 in all (window)")
-               .arg(kendi)
-               .arg(kendi + diger),
-           kart);
-    report(QStringLiteral("  SQLCipher alone: the same two statements"), tabanSure);
-    out << "  ratio " << QString::number(kart / tabanSure, 'f', 1) << Qt::endl;
+    const Karsilastirma k = yanYana(
+        7,
+        [&] {
+            musterikarti kart;
+            kart.musteriyiYaz(musteri);
+            kart.resize(1280, 800);
+            kart.show();
+            kart.repaint();
+            satir = kart.model->rowCount();
+            bakiye = kart.sonbakiyesilbl->text();
+        },
+        [&] { tabanSatir = taban.kart(anahtar.constData()); });
+    ::satir(QStringLiteral("account card opened, %1 movements of the customer, %2 in all (window), median")
+                .arg(kendi)
+                .arg(kendi + diger),
+            k.program, QStringLiteral("SQLCipher, the same two statements"), k.taban, QStringLiteral("-"));
     if (satir != tabanSatir) {
         QTextStream(stderr) << "the card listed " << satir << ", the baseline " << tabanSatir << Qt::endl;
         return 1;

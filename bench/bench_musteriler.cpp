@@ -1,8 +1,9 @@
 // The customer list on a shop with 50,000 customers (or the number given): opening the window (connection,
 // column widths, the list found and its first screen painted) and a three-letter search from " Bul-Enter" to
-// the repainted list, beside the window's own statements through SQLCipher alone on the same file (the same
-// key, the page size of the file, the program's Turkish LIKE and collation) reading the keys and the first
-// screen of rows. The benchmark stops when the baseline finds another number of customers than the window.
+// the repainted list, beside the window's own statements through SQLCipher alone on the same file, on a
+// connection made by the program's opener (the same key, page size, page cache, Turkish LIKE and
+// collation), reading the keys and the first screen of rows, the two in turn round after round. The
+// benchmark stops when the baseline finds another number of customers than the window.
 
 #include "bench/benchutil.h"
 #include "common/dugme.h"
@@ -96,11 +97,11 @@ struct Taban
 {
     sqlite3 *db = nullptr;
 
+    // Opened by the program's own opener.
     explicit Taban(const QString &dosya)
     {
-        db = vtdosyasi::sifreliAc(dosya, settings::databasePassword(), false, nullptr);
+        db = vtdosyasi::programBaglantisi(dosya, settings::databasePassword(), nullptr);
         kontrol(db, db ? SQLITE_OK : SQLITE_CANTOPEN, SQLITE_OK);
-        kontrol(db, sqlfunctions::registerAll(db) ? SQLITE_OK : SQLITE_ERROR, SQLITE_OK);
     }
     ~Taban() { sqlite3_close_v2(db); }
 
@@ -169,21 +170,28 @@ int main(int argc, char *argv[])
     doldur(folder, musteri);
     QTextStream out(stdout);
 
-    const double acilis = medianMilliseconds(7, [] {
-        musterilerfrm w;
-        w.resize(1280, 800);
-        w.show();
-        w.repaint();
-    });
-    Taban taban(folder.file(QStringLiteral("data.pvx")));
-    const double acilisTaban = medianMilliseconds(7, [&] { taban.listele(QString()); });
     const QString kac = QLocale(QLocale::English).toString(musteri);
-    report(QStringLiteral("customer list opened, %1 customers (window)").arg(kac), acilis);
-    report(
-        QStringLiteral("  SQLCipher alone, its statements: keys in name order and the first screen's rows"),
-        acilisTaban);
-    out << "  ratio " << QString::number(acilis / acilisTaban, 'f', 1) << Qt::endl;
+    const QString dosya = folder.file(QStringLiteral("data.pvx"));
+    // Opening: the window made (its connection) beside the statements on a connection opened in the
+    // round by the program's opener.
+    const Karsilastirma acilis = yanYana(
+        7,
+        [] {
+            musterilerfrm w;
+            w.resize(1280, 800);
+            w.show();
+            w.repaint();
+        },
+        [&] {
+            Taban taban(dosya);
+            taban.listele(QString());
+        });
+    satir(QStringLiteral("customer list opened, %1 customers (window), median").arg(kac), acilis.program,
+          QStringLiteral("SQLCipher, a connection opened as the program's, then its statements: keys in name "
+                         "order and the first screen's rows"),
+          acilis.taban, QStringLiteral("-"));
 
+    Taban taban(dosya);
     musterilerfrm w;
     w.resize(1280, 800);
     w.show();
@@ -193,39 +201,35 @@ int main(int argc, char *argv[])
     std::vector<double> tabanSure;
     for (const QString &a : aramalar) {
         w.caribul->setText(a);
-        const double sure = medianMilliseconds(5, [&] {
-            w.Button9->click();
-            w.ListView1->viewport()->repaint();
-        });
-        const int adet = w.csayi->text().toInt();
         int tabanAdet = 0;
-        const double tabanSuresi =
-            medianMilliseconds(5, [&] { tabanAdet = taban.listele(TurkceBuyukHarf(a)); });
+        const Karsilastirma k = yanYana(
+            5,
+            [&] {
+                w.Button9->click();
+                w.ListView1->viewport()->repaint();
+            },
+            [&] { tabanAdet = taban.listele(TurkceBuyukHarf(a)); });
+        const int adet = w.csayi->text().toInt();
         if (adet != tabanAdet) {
             QTextStream(stderr) << "\"" << a << "\": the window listed " << adet << ", the baseline "
                                 << tabanAdet << Qt::endl;
             return 1;
         }
-        out << "  \"" << a << "\": " << adet << " listed, " << QString::number(sure, 'f', 1)
-            << " ms; SQLCipher alone " << tabanAdet << " rows, " << QString::number(tabanSuresi, 'f', 1)
+        out << "  \"" << a << "\": " << adet << " listed, " << QString::number(k.program.medyan, 'f', 1)
+            << " ms; SQLCipher alone " << tabanAdet << " rows, " << QString::number(k.taban.medyan, 'f', 1)
             << " ms" << Qt::endl;
-        pencere.push_back(sure);
-        tabanSure.push_back(tabanSuresi);
+        pencere.push_back(k.program.medyan);
+        tabanSure.push_back(k.taban.medyan);
         bulunan += adet;
     }
-    std::sort(pencere.begin(), pencere.end());
-    std::sort(tabanSure.begin(), tabanSure.end());
-    const double aramaSure = pencere[pencere.size() / 2];
-    const double aramaTaban = tabanSure[tabanSure.size() / 2];
-    report(
-        QStringLiteral("three-letter search to the repainted list, %1 customers (window, median of %2 texts)")
-            .arg(kac)
-            .arg(aramalar.size()),
-        aramaSure);
-    report(QStringLiteral("  slowest text"), pencere.back());
-    report(QStringLiteral("  SQLCipher alone, the same statements with the program's Turkish LIKE"),
-           aramaTaban);
-    out << "  ratio " << QString::number(aramaSure / aramaTaban, 'f', 1) << Qt::endl;
-    out << "customers found over the searches: " << bulunan << Qt::endl;
+    satir(QStringLiteral("three-letter search to the repainted list, %1 customers (window, median of the %2 "
+                         "texts' medians)")
+              .arg(kac)
+              .arg(aramalar.size()),
+          yuzdelik(pencere, 50),
+          QStringLiteral("SQLCipher, the same statements with the program's Turkish LIKE"),
+          yuzdelik(tabanSure, 50), QStringLiteral("-"));
+    out << "  slowest text " << QString::number(*std::max_element(pencere.begin(), pencere.end()), 'f', 1)
+        << " ms; customers found over the searches: " << bulunan << Qt::endl;
     return 0;
 }

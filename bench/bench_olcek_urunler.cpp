@@ -1,12 +1,12 @@
 // Scale with 100,000 products (or the number given; Turkish names, valid EAN-13 codes), each
-// figure beside its baseline in the same run: the program's own statement through SQLCipher
-// alone on the same file (the same key, the page size of the file, the program's functions and
-// collation), the connection opened beforehand. The benchmark stops when a baseline gives other
-// rows than the program.
-//  - a keystroke in the till's search panel after a sale, and after a product renamed (the panel
-//    answers from the rows it keeps), against the panel's search statement;
-//  - opening the product chooser to its painted list, against its statements: every key in name
-//    order, then the first screen's rows;
+// figure beside its baseline, the two run in turn round after round: the program's own statement
+// through SQLCipher alone on the same file, on a connection made by the program's opener (the same
+// key, page size, page cache, functions and collation), kept open unless said. The benchmark stops
+// when a baseline gives other rows than the program.
+//  - a keystroke in the till's search panel after a sale at the till, and after a product renamed
+//    (the panel answers from the rows it keeps), against the same filter in plain C++;
+//  - opening the product chooser to its painted list, against its statements (every key in name
+//    order, then the first screen's rows) on a connection opened in the round, and kept open;
 //  - the critical-stock list through VeriBaglanti;
 //  - the chooser filtered by a group and by a place to its painted list, against its statements:
 //    the group's (place's) keys in name order, then the first screen's rows;
@@ -16,6 +16,7 @@
 // (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
 #include "bench/benchutil.h"
+#include "bench/duzarama.h"
 #include "bench/olcekverisi.h"
 #include "chooser/urunsecimi.h"
 #include "chooser/urunseciniz.h"
@@ -25,6 +26,7 @@
 #include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "tests/support/testfolder.h"
+#include "till/satisoturumu.h"
 #include "till/urunaramapaneli.h"
 
 #include <QApplication>
@@ -38,18 +40,6 @@
 #include <map>
 
 using namespace olcek;
-
-namespace {
-
-// The statement the panel searches the database with.
-qint64 tabanArama(sqlite3 *db, const QString &metin)
-{
-    static const QByteArray sql = UrunAramaListesi::LikeSorgusu.toUtf8();
-    const QString desen = QLatin1Char('%') + TurkceBuyukHarf(metin) + QLatin1Char('%');
-    return hamOku(db, sql.constData(), {desen, desen, desen});
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -66,7 +56,8 @@ int main(int argc, char *argv[])
     }
     auto vb = folder.connect();
     const QString anahtar = settings::databasePassword();
-    sqlite3 *sifreli = hamAc(folder.file(QStringLiteral("data.pvx")), anahtar);
+    const QString dosya = folder.file(QStringLiteral("data.pvx"));
+    sqlite3 *sifreli = hamAc(dosya, anahtar);
     const int sayfa = sifreli ? vtdosyasi::sayfaBoyutu(sifreli) : 0;
     const int digerSayfa = sayfa == 4096 ? 1024 : 4096;
     const QString duzYol = folder.file(QStringLiteral("duz.db"));
@@ -76,11 +67,17 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "copies failed" << Qt::endl;
         return 1;
     }
-    sqlite3 *duz = sayfaylaAc(duzYol, QString(), 0);
+    sqlite3 *duzKopya = sayfaylaAc(duzYol, QString(), 0);
     sqlite3 *diger = sayfaylaAc(digerYol, anahtar, digerSayfa);
     QTextStream(stdout) << kac << " products; SQLCipher page size of data.pvx: " << sayfa << Qt::endl;
 
-    // --- search panel: keystroke after a write --------------------------------------------------
+    // --- search panel: keystroke after a sale and after a rename --------------------------------
+    // The sale is the till's own (its session, on its own connection: lines, stock, receipt number,
+    // payment in one transaction); the rename another window's write. Only the keystroke is timed,
+    // beside the same filter over the same rows in plain C++.
+    DuzArama duz;
+    if (!duz.oku(sifreli))
+        return 1;
     QWidget kasa;
     kasa.resize(900, 600);
     auto *panel = new UrunAramaPaneli(&kasa);
@@ -94,99 +91,125 @@ int main(int argc, char *argv[])
     };
     for (QChar c : QStringLiteral("çay"))
         tus(Qt::Key_unknown, QString(c));
+    auto kasaBaglantisi = folder.connect();
+    satis::SatisOturumu oturum(*kasaBaglantisi);
+    oturum.setHaklar(Haklar::tumu());
     int n = 0;
-    // Only the keystroke is timed; the write before it is the till's, on its own connection.
-    const auto tusSuresi = [&](int kez, const std::function<void()> &yazim) {
-        std::vector<double> t;
-        for (int i = 0; i < kez; ++i) {
+    const auto satisYap = [&] {
+        satis::GirisBilgisi g;
+        g.kasaAdi = QStringLiteral("KASİYER");
+        g.tarih = QStringLiteral("01.03.2024 10:00:00");
+        g.fisno = oturum.fisNoOku();
+        for (int k = 0; k < 3; ++k)
+            gerekli(oturum.DUZSATIS(eanKodu((n * 17 + k * 7919) % UrunSayisi), g).bulunanUrun > 0);
+        satis::OdemeGirisi o;
+        o.tur = satis::OdemeTuru::Kart;
+        o.kart = QStringLiteral("0");
+        o.nakit = QStringLiteral("0");
+        o.iskonto = QStringLiteral("0");
+        o.fisno = g.fisno;
+        gerekli(oturum.satisiKaydet(o, QStringLiteral("KASİYER"), QDateTime(QDate(2024, 3, 1), QTime(10, 0)))
+                    .yapildi());
+    };
+    // One round: the write (untimed), then the keystroke (alternately "y" and Backspace).
+    const auto tusSonrasi = [&](const std::function<void()> &yazim) {
+        return [&, yazim] {
             yazim();
             ++n;
-            QElapsedTimer z;
-            z.start();
+            const Kronometre z;
             tus(n % 2 ? Qt::Key_Backspace : Qt::Key_unknown, n % 2 ? QString() : QStringLiteral("y"));
-            t.push_back(z.nsecsElapsed() / 1e6);
-        }
-        return olcum(t);
+            return z.gecen();
+        };
     };
-    const Olcum satistan = tusSuresi(41, [&] {
-        VeriIslemi islem(*vb);
-        gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET stok = ? WHERE otokod = ?"),
-                                   {QString::number(n), 1 + n * 17 % UrunSayisi}));
-        gerekli(vb->SQL_KOMUT_ISLE(
-            QStringLiteral("INSERT INTO KAYITLAR (barkod, tarih) VALUES (?, '01.03.2024 10:00:00')"),
-            {eanKodu(n)}));
-        gerekli(islem.commit());
-    });
-    const Olcum adDegisince = tusSuresi(21, [&] {
-        gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = ? WHERE otokod = ?"),
-                                   {QStringLiteral("ÇAY YENİ AD %1").arg(n), 1 + n * 31 % UrunSayisi}));
-    });
-    // The baseline searches the same two texts in turn.
-    int m = 0;
-    const Olcum aramaTaban =
-        olc(9, [&] { tabanArama(sifreli, ++m % 2 ? QStringLiteral("ça") : QStringLiteral("çay")); });
-    ayniSayi(QStringLiteral("search panel \"%1\"").arg(panel->urunbul->text()),
-             panel->urunsayisilbl->text().toLongLong(), tabanArama(sifreli, panel->urunbul->text()));
-    const QString tabanAdi = QStringLiteral("SQLCipher, the panel's LIKE search statement");
-    satir(QStringLiteral("search panel: keystroke after a sale, median"), satistan.medyan, tabanAdi,
-          aramaTaban.medyan, QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search panel: keystroke after a sale, 90th percentile"), satistan.yuzde90, tabanAdi,
-          aramaTaban.yuzde90, QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search panel: keystroke after a product renamed, median"), adDegisince.medyan,
-          tabanAdi, aramaTaban.medyan, QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search panel: keystroke after a product renamed, 90th percentile"),
-          adDegisince.yuzde90, tabanAdi, aramaTaban.yuzde90, QStringLiteral("< 50 ms"));
+    // The baseline filters the text the keystroke leaves.
+    const auto duzTus = [&] {
+        const Kronometre z;
+        const std::vector<int> bulunan = duz.ara(n % 2 ? QStringLiteral("ça") : QStringLiteral("çay"));
+        return z.gecen();
+    };
+    const Karsilastirma satistan = yanYanaOlcen(41, tusSonrasi(satisYap), duzTus);
+    const Karsilastirma adDegisince = yanYanaOlcen(
+        21, tusSonrasi([&] {
+            gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET uruncinsi = ? WHERE otokod = ?"),
+                                       {QStringLiteral("ÇAY YENİ AD %1").arg(n), 1 + n * 31 % UrunSayisi}));
+        }),
+        duzTus);
+    // Outside the timing: the rows as they are now, and the panel's list against them.
+    if (!duz.oku(sifreli))
+        return 1;
+    duz.ayniMi(QStringLiteral("search panel \"%1\"").arg(panel->urunbul->text()), *panel->ListView2->model(),
+               duz.ara(panel->urunbul->text()));
+    const QString tabanAdi = QStringLiteral("plain C++, the same filter over the same rows");
+    satirlar(QStringLiteral("search panel: keystroke after a 3-line sale at the till, %1 products").arg(kac),
+             satistan, tabanAdi, QStringLiteral("-"), QStringLiteral("< 50 ms"));
+    satirlar(QStringLiteral("search panel: keystroke after a product renamed"), adDegisince, tabanAdi,
+             QStringLiteral("-"), QStringLiteral("< 50 ms"));
     QTextStream(stdout) << "  (every product read " << panel->liste().tamOkumaSayisi() << " time(s) in "
                         << (41 + 21) << " writes)" << Qt::endl;
     delete panel;
 
     // --- chooser: opening to its painted list --------------------------------------------------------
+    // The chooser made in each round (its connection, every key in name order, the first screen),
+    // beside its statements on a connection opened in the round by the program's opener.
     QLineEdit kutu;
-    QString listelenen;
-    const Olcum secici = olc(5, [&] {
-        UrunSeciniz s(&kutu);
-        s.show();
-        QApplication::processEvents();
-        s.ListView1->viewport()->repaint();
-        listelenen = s.csayi->text();
-    });
-    // Its statements: every key in name order, then the rows of the first screen by key.
+    QVector<qint64> gosterilen;
     std::vector<qint64> anahtarlar;
-    const Olcum seciciTaban = olc(5, [&] {
+    const auto seciciTabani = [&](sqlite3 *db) {
         anahtarlar.clear();
-        hamOku(sifreli, urunsecimi::TumSorgu, QVariantList(), &anahtarlar);
+        hamOku(db, urunsecimi::TumSorgu, QVariantList(), &anahtarlar);
         const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
         QVariantList ilkler;
         for (qsizetype i = 0; i < n; ++i)
             ilkler.append(anahtarlar[size_t(i)]);
-        hamOku(sifreli, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler);
-    });
-    ayniSayi(QStringLiteral("chooser"), listelenen.toLongLong(), qint64(anahtarlar.size()));
+        hamOku(db, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler);
+    };
+    const std::vector<Olcum> secici = sirayla(5, {[&] {
+                                                      UrunSeciniz s(&kutu);
+                                                      s.show();
+                                                      QApplication::processEvents();
+                                                      s.ListView1->viewport()->repaint();
+                                                      gosterilen = s.listedekiAnahtarlar();
+                                                  },
+                                                  [&] {
+                                                      sqlite3 *db = hamAc(dosya, anahtar);
+                                                      seciciTabani(db);
+                                                      sqlite3_close_v2(db);
+                                                  },
+                                                  [&] { seciciTabani(sifreli); }});
+    // The keys the chooser shows, in its order, against the baseline's.
+    ayniSatirlar(QStringLiteral("chooser keys"), gosterilen, anahtarlar);
     {
-        // The chooser's own key list against the baseline's, key by key.
-        auto okuyan = folder.connect();
-        ayniSatirlar(QStringLiteral("chooser keys"), urunsecimi::tumAnahtarlar(*okuyan), anahtarlar);
+        const YukAraligi yuk = yukAraligi();
+        satir(QStringLiteral(
+                  "opening the product chooser to its painted list, %1 products listed (window built, "
+                  "connection opened), median")
+                  .arg(kac),
+              secici[0],
+              QStringLiteral("SQLCipher, a connection opened as the program's, then its statements: the keys "
+                             "in name order and the first screen's rows"),
+              secici[1], QStringLiteral("< 150 ms (< 500 ms at 1,000,000), ratio <= 1.5"));
+        yukAraligi() = yuk;
+        satir(QStringLiteral("opening the product chooser, median"), secici[0],
+              QStringLiteral("SQLCipher, the same statements on a connection kept open"), secici[2],
+              QStringLiteral("-"));
     }
-    satir(QStringLiteral("opening the product chooser to its painted list, %1 products listed (window built, "
-                         "connection opened)")
-              .arg(kac),
-          secici.medyan,
-          QStringLiteral("SQLCipher, its statements: the keys in name order and the first screen's rows"),
-          seciciTaban.medyan, QStringLiteral("< 150 ms (< 500 ms at 1,000,000)"));
 
     // --- filtered lists ---------------------------------------------------------------------------------
     int kritikSayi = 0;
-    const Olcum kritik = olc(9, [&] {
-        vb->KayitDizisiOLUSTUR(kritikstok::ListeSorgusu);
-        kritikSayi = vb->Kayit_Sayisi();
-        vb->KayitDizisiKAPAT();
-    });
     const QByteArray kritikSql = kritikstok::ListeSorgusu.toUtf8();
     qint64 kritikTabanSayi = 0;
-    const Olcum kritikTaban = olc(9, [&] { kritikTabanSayi = hamOku(sifreli, kritikSql.constData()); });
+    const Karsilastirma kritik = yanYana(
+        9,
+        [&] {
+            vb->KayitDizisiOLUSTUR(kritikstok::ListeSorgusu);
+            kritikSayi = vb->Kayit_Sayisi();
+            vb->KayitDizisiKAPAT();
+        },
+        [&] { kritikTabanSayi = hamOku(sifreli, kritikSql.constData()); });
     ayniSayi(QStringLiteral("critical-stock list"), kritikSayi, kritikTabanSayi);
-    satir(QStringLiteral("critical-stock list, %1 products (VeriBaglanti)").arg(kritikSayi), kritik.medyan,
-          QStringLiteral("SQLCipher, the same statement"), kritikTaban.medyan, QStringLiteral("< 100 ms"));
+    satir(QStringLiteral("critical-stock list, %1 products (VeriBaglanti), median").arg(kritikSayi),
+          kritik.program, QStringLiteral("SQLCipher, the same statement"), kritik.taban,
+          QStringLiteral("< 100 ms"));
 
     // --- chooser: a group's products and a place's, listed and painted -------------------------------
     {
@@ -222,32 +245,27 @@ int main(int argc, char *argv[])
         for (const Filtre &f : filtreler) {
             const QString ad = QString::fromLatin1(f.ad);
             qint64 listelenen = 0;
-            const Olcum program = olc(9, [&] { listelenen = secilen(f.kutu, f.deger); });
             // Its statements: the keys in name order, then the rows of the first screen by key.
             std::vector<qint64> anahtarlar;
             std::vector<std::vector<QString>> ilkSatirlar;
-            const Olcum taban = olc(9, [&] {
-                anahtarlar.clear();
-                ilkSatirlar.clear();
-                hamOku(sifreli, f.sorgu, {f.deger}, &anahtarlar);
-                const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
-                QVariantList ilkler;
-                for (qsizetype i = 0; i < n; ++i)
-                    ilkler.append(anahtarlar[size_t(i)]);
-                hamOku(sifreli, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler, nullptr,
-                       &ilkSatirlar);
-            });
-            // Outside the timing: the chooser's keys are the baseline's, in order, and the
+            const Karsilastirma k = yanYana(
+                9, [&] { listelenen = secilen(f.kutu, f.deger); },
+                [&] {
+                    anahtarlar.clear();
+                    ilkSatirlar.clear();
+                    hamOku(sifreli, f.sorgu, {f.deger}, &anahtarlar);
+                    const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
+                    QVariantList ilkler;
+                    for (qsizetype i = 0; i < n; ++i)
+                        ilkler.append(anahtarlar[size_t(i)]);
+                    hamOku(sifreli, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler, nullptr,
+                           &ilkSatirlar);
+                });
+            // Outside the timing: the keys the chooser shows are the baseline's, in order, and the
             // statement the chooser used before (the rows read and sorted) gives them too; the
             // painted rows are the baseline's.
             ayniSayi(QStringLiteral("chooser %1 filter").arg(ad), listelenen, qint64(anahtarlar.size()));
-            {
-                auto okuyan = folder.connect();
-                ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad),
-                             f.grup ? urunsecimi::grubunAnahtarlari(*okuyan, f.deger)
-                                    : urunsecimi::yerinAnahtarlari(*okuyan, f.deger),
-                             anahtarlar);
-            }
+            ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad), s.listedekiAnahtarlar(), anahtarlar);
             std::vector<qint64> onceki;
             hamOku(sifreli,
                    QStringLiteral("SELECT otokod FROM URUNLER where (%1=?) order by +uruncinsi ASC, otokod")
@@ -266,15 +284,15 @@ int main(int argc, char *argv[])
                 tabanda << barkodlar[anahtarlar[size_t(r)]];
             }
             ayniSatirlar(QStringLiteral("chooser %1 filter, rows painted").arg(ad), gorunen, tabanda);
-            satir(QStringLiteral("chooser %1 filter, %2 of %3 products listed and painted")
+            satir(QStringLiteral("chooser %1 filter, %2 of %3 products listed and painted, median")
                       .arg(ad)
                       .arg(listelenen)
                       .arg(kac),
-                  program.medyan,
+                  k.program,
                   QStringLiteral("SQLCipher, its statements: the %1's keys in name order and the first "
                                  "screen's rows")
                       .arg(ad),
-                  taban.medyan, f.hedef);
+                  k.taban, f.hedef);
         }
     }
 
@@ -341,18 +359,23 @@ int main(int argc, char *argv[])
           vbHepsi.medyan, dizitabanAdi, hamOkuma.medyan, QStringLiteral("ratio < 1.5"));
 
     // --- cipher page size ------------------------------------------------------------------------------
-    const Olcum digerOkuma = olc(
-        7, [&] { ayniSayi(QStringLiteral("page copy"), hamSayisi, hamOku(diger, "SELECT * FROM URUNLER")); });
-    const Olcum duzOkuma = olc(
-        7, [&] { ayniSayi(QStringLiteral("plain copy"), hamSayisi, hamOku(duz, "SELECT * FROM URUNLER")); });
+    const std::vector<Olcum> okumalar = sirayla(
+        7,
+        {[&] { ayniSayi(QStringLiteral("data.pvx"), hamSayisi, hamOku(sifreli, "SELECT * FROM URUNLER")); },
+         [&] { ayniSayi(QStringLiteral("page copy"), hamSayisi, hamOku(diger, "SELECT * FROM URUNLER")); },
+         [&] {
+             ayniSayi(QStringLiteral("plain copy"), hamSayisi, hamOku(duzKopya, "SELECT * FROM URUNLER"));
+         }});
     const QString sayfali =
-        QStringLiteral("SQLCipher, data.pvx (%1-byte pages), every product read").arg(sayfa);
-    satir(sayfali, hamOkuma.medyan, QStringLiteral("SQLCipher, a copy with %1-byte pages").arg(digerSayfa),
-          digerOkuma.medyan, QStringLiteral("-"));
-    satir(sayfali, hamOkuma.medyan, QStringLiteral("plain SQLite (no cipher), a copy"), duzOkuma.medyan,
+        QStringLiteral("SQLCipher, data.pvx (%1-byte pages), every product read, median").arg(sayfa);
+    const YukAraligi yuk = yukAraligi();
+    satir(sayfali, okumalar[0], QStringLiteral("SQLCipher, a copy with %1-byte pages").arg(digerSayfa),
+          okumalar[1], QStringLiteral("-"));
+    yukAraligi() = yuk;
+    satir(sayfali, okumalar[0], QStringLiteral("plain SQLite (no cipher), a copy"), okumalar[2],
           QStringLiteral("-"));
 
-    sqlite3_close_v2(duz);
+    sqlite3_close_v2(duzKopya);
     sqlite3_close_v2(diger);
     sqlite3_close_v2(sifreli);
     return 0;

@@ -1,10 +1,11 @@
 // The general sales report over a large KAYITLAR: opening the window to its painted list (its
 // connection, the product groups, every receipt number, today's lines), and the time from a
 // chosen date range to a filled list (lines read, six totals summed, the list view laid out and
-// painted) for one day, one month and one year. Beside each, its baseline in the same run: the
-// window's own statements through SQLCipher alone on the same file (the same key, the page size
-// of the file, the program's functions), connection opened beforehand; the benchmark stops when
-// a baseline gives another number of rows. Also the memory the process holds with a year listed.
+// painted) for one day, one month and one year. Beside each, in turn round after round, its
+// baseline: the window's own statements through SQLCipher alone on the same file, on a connection
+// made by the program's opener (the same key, page size, page cache and functions), in the round
+// for the opening (the window makes its own), kept open for the ranges; the benchmark stops when a
+// baseline gives another number of rows. Also the memory the process holds with a year listed.
 //
 //     bench_satisrapor [lines]      (default 1,000,000 lines over two years)
 
@@ -165,34 +166,41 @@ int main(int argc, char *argv[])
                             << t.elapsed() / 1000.0 << " s" << Qt::endl;
     }
     const auto [rss0, hwm0] = bellek();
-    sqlite3 *tabanDb = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
+    const QString dosya = folder.file(QStringLiteral("data.pvx"));
+    sqlite3 *tabanDb = olcek::hamAc(dosya, settings::databasePassword());
 
-    // Opening: the window made (connection, groups, receipt numbers, today's lines) and painted.
+    // Opening: the window made (connection, groups, receipt numbers, today's lines) and painted,
+    // beside the opening's statements on a connection opened in the round by the program's opener.
     int fisSayisi = 0;
     int bugunSatir = 0;
-    const double acilis = medianMilliseconds(5, [&] {
-        Satis_Rapor w(satisrapor::Tablo::Kayitlar);
-        w.setWindowState(Qt::WindowNoState);
-        w.resize(1280, 800);
-        w.show();
-        w.repaint();
-        fisSayisi = w.fisnocmb->count();
-        bugunSatir = w.model->rowCount();
-    });
     int tabanFis = 0;
-    const double acilisTaban =
-        medianMilliseconds(5, [&] { tabanFis = tabanAcilis(tabanDb, scripted->fixedNow.date()); });
+    const Karsilastirma acilis = yanYana(
+        5,
+        [&] {
+            Satis_Rapor w(satisrapor::Tablo::Kayitlar);
+            w.setWindowState(Qt::WindowNoState);
+            w.resize(1280, 800);
+            w.show();
+            w.repaint();
+            fisSayisi = w.fisnocmb->count();
+            bugunSatir = w.model->rowCount();
+        },
+        [&] {
+            sqlite3 *db = olcek::hamAc(dosya, settings::databasePassword());
+            tabanFis = tabanAcilis(db, scripted->fixedNow.date());
+            sqlite3_close_v2(db);
+        });
     olcek::ayniSayi(QStringLiteral("receipt numbers"), fisSayisi, tabanFis);
     olcek::ayniSayi(QStringLiteral("today's lines"), bugunSatir,
                     taban(tabanDb, scripted->fixedNow.date(), scripted->fixedNow.date()));
-    olcek::satir(
-        QStringLiteral("sales report window opened and painted, %1 lines stored, %2 receipt numbers, %3 "
-                       "lines today")
-            .arg(satirSayisi)
-            .arg(fisSayisi)
-            .arg(bugunSatir),
-        acilis, QStringLiteral("SQLCipher, the opening's statements"), acilisTaban,
-        QStringLiteral("< 300 ms at 1,000,000 lines"));
+    satir(QStringLiteral("sales report window opened and painted, %1 lines stored, %2 receipt numbers, %3 "
+                         "lines today, median")
+              .arg(satirSayisi)
+              .arg(fisSayisi)
+              .arg(bugunSatir),
+          acilis.program,
+          QStringLiteral("SQLCipher, a connection opened as the program's, then the opening's statements"),
+          acilis.taban, QStringLiteral("< 300 ms at 1,000,000 lines"));
 
     Satis_Rapor w(satisrapor::Tablo::Kayitlar);
     w.setWindowState(Qt::WindowNoState);
@@ -211,23 +219,25 @@ int main(int argc, char *argv[])
                                 {"one year", {2025, 1, 1}, {2025, 12, 31}, "< 2 s"}};
     for (const Aralik &a : araliklar) {
         int satir = 0;
-        const double bizim = medianMilliseconds(5, [&] {
-            // Both pickers set, then the one load a change of a picker runs.
-            {
-                QSignalBlocker b2(w.DTPicker2), b3(w.DTPicker3);
-                w.DTPicker2->setDate(a.bas);
-                w.DTPicker3->setDate(a.son);
-            }
-            w.SatislariYukle();
-            w.ListView1->viewport()->repaint();
-            satir = w.model->rowCount();
-        });
         int tabanSatir = 0;
-        const double tabanMs = medianMilliseconds(5, [&] { tabanSatir = taban(tabanDb, a.bas, a.son); });
+        const Karsilastirma k = yanYana(
+            5,
+            [&] {
+                // Both pickers set, then the one load a change of a picker runs.
+                {
+                    QSignalBlocker b2(w.DTPicker2), b3(w.DTPicker3);
+                    w.DTPicker2->setDate(a.bas);
+                    w.DTPicker3->setDate(a.son);
+                }
+                w.SatislariYukle();
+                w.ListView1->viewport()->repaint();
+                satir = w.model->rowCount();
+            },
+            [&] { tabanSatir = taban(tabanDb, a.bas, a.son); });
         olcek::ayniSayi(QString::fromLatin1(a.ad), satir, tabanSatir);
-        olcek::satir(QStringLiteral("%1: %2 lines listed and painted").arg(QLatin1String(a.ad)).arg(satir),
-                     bizim, QStringLiteral("SQLCipher, the loader's statement"), tabanMs,
-                     QString::fromLatin1(a.hedef));
+        ::satir(QStringLiteral("%1: %2 lines listed and painted, median").arg(QLatin1String(a.ad)).arg(satir),
+                k.program, QStringLiteral("SQLCipher, the loader's statement"), k.taban,
+                QString::fromLatin1(a.hedef));
     }
     const auto [rss1, hwm1] = bellek();
     QTextStream(stdout) << "memory: " << QString::number(rss0, 'f', 0) << " MB before the window, "

@@ -2,7 +2,8 @@
 // argument) in an .xlsx laid out as a spreadsheet program saves it (shared strings, numbers as
 // numbers), read and transferred through the import window (question answered, progress bar,
 // one transaction), against SQLCipher-alone inserts of the same rows in one transaction into an
-// empty database of the same schema.
+// empty database of the same schema, on a connection made by the program's opener; the two in
+// turn round after round, each into an emptied product table.
 
 #include "bench/benchutil.h"
 #include "common/barkod.h"
@@ -136,6 +137,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
     platform::ScriptedScope scripted;
+    // The baseline's folder first: the program's folder, made after it, is the program's.
+    TestFolder tabanKlasoru;
     TestFolder folder;
     const QVector<Satir> satirlar = satirlarYap(n);
     const QString yol = folder.file(QStringLiteral("stok.xlsx"));
@@ -144,74 +147,91 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    exceldenstokaktarfrm pencere;
-    pencere.show();
-    QElapsedTimer t;
-    t.start();
-    pencere.exceldenaktar(yol);
-    const double okuma = t.nsecsElapsed() / 1e6;
-    scripted->answers.enqueue(platform::Answer::Yes);
-    t.restart();
-    pencere.Button3->click();
-    const double aktarma = t.nsecsElapsed() / 1e6;
-    if (pencere.csayi->text() != QString::number(n) ||
-        scripted->lastBoxText() != QStringLiteral("İŞLEM TAMAMLADI")) {
-        QTextStream(stderr) << "import failed: " << pencere.csayi->text() << " " << scripted->lastBoxText()
-                            << Qt::endl;
-        return 1;
+    // The baseline: the same rows, as texts already in memory (as the window reads them), inserted
+    // through SQLCipher alone into an empty program database (the same table, indexes, collation
+    // and triggers), on a connection made by the program's opener.
+    QVector<QStringList> metinler;
+    QByteArray yer;
+    {
+        exceldenstokaktarfrm pencere;
+        pencere.exceldenaktar(yol);
+        metinler = pencere.model()->satirlar();
+        yer = pencere.depomagazacmb->currentText().toUtf8();
     }
-    report(QStringLiteral("reading %1 rows of .xlsx into the list").arg(n), okuma);
-    report(QStringLiteral("transferring them into URUNLER (one transaction, progress bar)"), aktarma);
-    report(QStringLiteral("import through the window, in all"), okuma + aktarma);
-
-    // The baseline: the same rows, as texts already in memory, inserted through SQLCipher alone
-    // into a new, empty program database (the same table, indexes, collation and triggers).
-    const QVector<QStringList> metinler = pencere.model()->satirlar();
-    TestFolder tabanKlasoru;
-    sqlite3 *db = nullptr;
+    sqlite3 *db = vtdosyasi::programBaglantisi(tabanKlasoru.file(QStringLiteral("data.pvx")),
+                                               settings::databasePassword(), nullptr);
     const auto kontrol = [&](int rc, int beklenen) {
         if (rc != beklenen) {
             QTextStream(stderr) << "SQLCipher alone: " << sqlite3_errmsg(db) << Qt::endl;
             std::exit(1);
         }
     };
-    // The same key and page size as the program's file.
-    db = vtdosyasi::sifreliAc(tabanKlasoru.file(QStringLiteral("data.pvx")), settings::databasePassword(),
-                              false, nullptr);
     kontrol(db ? SQLITE_OK : SQLITE_CANTOPEN, SQLITE_OK);
-    // The schema's text columns and indexes sort with the program's collation.
-    kontrol(sqlfunctions::registerAll(db) ? SQLITE_OK : SQLITE_ERROR, SQLITE_OK);
-    kontrol(sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr), SQLITE_OK);
-    t.restart();
-    kontrol(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_stmt *st = nullptr;
-    kontrol(sqlite3_prepare_v2(db,
+    const auto tabanEkle = [&] {
+        kontrol(sqlite3_exec(db, "DELETE FROM URUNLER", nullptr, nullptr, nullptr), SQLITE_OK);
+        const Kronometre t;
+        kontrol(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt *st = nullptr;
+        kontrol(
+            sqlite3_prepare_v2(db,
                                "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
                                "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                                -1, &st, nullptr),
             SQLITE_OK);
-    // The window's storage place, as it gives every product.
-    const QByteArray yer = pencere.depomagazacmb->currentText().toUtf8();
-    kontrol(sqlite3_bind_text(st, 8, yer.constData(), int(yer.size()), SQLITE_TRANSIENT), SQLITE_OK);
-    for (const QStringList &s : metinler) {
-        for (int k = 0; k < 7; ++k) {
-            const QByteArray b = s[k].toUtf8();
-            kontrol(sqlite3_bind_text(st, k + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT), SQLITE_OK);
+        // The window's storage place, as it gives every product.
+        kontrol(sqlite3_bind_text(st, 8, yer.constData(), int(yer.size()), SQLITE_TRANSIENT), SQLITE_OK);
+        for (const QStringList &s : metinler) {
+            for (int k = 0; k < 7; ++k) {
+                const QByteArray b = s[k].toUtf8();
+                kontrol(sqlite3_bind_text(st, k + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT),
+                        SQLITE_OK);
+            }
+            kontrol(sqlite3_step(st), SQLITE_DONE);
+            kontrol(sqlite3_reset(st), SQLITE_OK);
         }
-        kontrol(sqlite3_step(st), SQLITE_DONE);
-        kontrol(sqlite3_reset(st), SQLITE_OK);
-    }
-    kontrol(sqlite3_finalize(st), SQLITE_OK);
-    kontrol(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    const double duz = t.nsecsElapsed() / 1e6;
+        kontrol(sqlite3_finalize(st), SQLITE_OK);
+        kontrol(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        return t.gecen();
+    };
+    // The program: a window made, the workbook read into the list and transferred into an empty
+    // URUNLER; the reading and the transfer timed.
+    std::vector<double> aktarmalar;
+    const Karsilastirma k = yanYanaOlcen(
+        5,
+        [&] {
+            gerekli(folder.exec(QStringLiteral("DELETE FROM URUNLER")));
+            exceldenstokaktarfrm pencere;
+            pencere.show();
+            const Kronometre t;
+            pencere.exceldenaktar(yol);
+            scripted->answers.enqueue(platform::Answer::Yes);
+            const Kronometre aktarma;
+            pencere.Button3->click();
+            aktarmalar.push_back(aktarma.gecen().duvar);
+            if (pencere.csayi->text() != QString::number(n) ||
+                scripted->lastBoxText() != QStringLiteral("İŞLEM TAMAMLADI")) {
+                QTextStream(stderr) << "import failed: " << pencere.csayi->text() << " "
+                                    << scripted->lastBoxText() << Qt::endl;
+                std::exit(1);
+            }
+            return t.gecen();
+        },
+        tabanEkle);
     sqlite3_close(db);
-    if (tabanKlasoru.value(QStringLiteral("SELECT count(*) FROM URUNLER")) != QString::number(n)) {
-        QTextStream(stderr) << "SQLCipher alone: the rows were not all inserted" << Qt::endl;
+    if (tabanKlasoru.value(QStringLiteral("SELECT count(*) FROM URUNLER")) != QString::number(n) ||
+        folder.value(QStringLiteral("SELECT count(*) FROM URUNLER")) != QString::number(n)) {
+        QTextStream(stderr) << "the rows were not all inserted" << Qt::endl;
         return 1;
     }
-    report(QStringLiteral("SQLCipher alone, the same rows inserted in one transaction"), duz);
-    QTextStream(stdout) << "  ratio import / baseline: " << QString::number((okuma + aktarma) / duz, 'f', 2)
-                        << ", transfer alone / baseline: " << QString::number(aktarma / duz, 'f', 2)
-                        << Qt::endl;
+    const QString taban = QStringLiteral("SQLCipher, the same rows inserted in one transaction");
+    const YukAraligi yuk = yukAraligi();
+    satir(
+        QStringLiteral("import of %1 .xlsx rows through the window (read into the list, transferred into an "
+                       "empty URUNLER), median")
+            .arg(n),
+        k.program, taban, k.taban, QStringLiteral("< 10 s"));
+    yukAraligi() = yuk;
+    satir(QStringLiteral("the transfer alone (one transaction, progress bar), median"),
+          yuzdelik(aktarmalar, 50), taban, k.taban.medyan, QStringLiteral("-"));
     return 0;
 }

@@ -209,6 +209,7 @@ int main(int argc, char *argv[])
     std::vector<double> kontrolOkuma, surucuOkuma;
     std::vector<QStringList> kontrolSatirlari, surucuSatirlari;
     for (int tur = 0; tur < Tur; ++tur) {
+        yukAraligi().gor(yukOrtalamasi());
         QElapsedTimer sure;
         sure.start();
         kontrolSatirlari.clear();
@@ -246,6 +247,7 @@ int main(int argc, char *argv[])
                              .arg(adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(',')));
     std::vector<double> kontrolEkleme, surucuEkleme;
     for (int tur = 0; tur < Tur; ++tur) {
+        yukAraligi().gor(yukOrtalamasi());
         if (!vb.SQL_KOMUT_ISLE(QStringLiteral("TRUNCATE KAYITLAR")) ||
             !surucu.calistir(QStringLiteral("TRUNCATE KAYITLAR_SURUCU"), {}))
             return hata(QStringLiteral("truncate"));
@@ -276,14 +278,12 @@ int main(int argc, char *argv[])
     const double eklemeOrani = medyan(kontrolEkleme) / medyan(surucuEkleme);
     out << "MariaDB " << sunucu.deger(QStringLiteral("SELECT VERSION()")) << ", MariaDB Connector/ODBC, "
         << "median of " << Tur << " alternating runs" << Qt::endl;
-    const auto yaz = [](const QString &ne, const std::vector<double> &kontrol,
-                        const std::vector<double> &yalniz) {
-        out << QStringLiteral("%1: VeriBaglanti %2 ms, driver alone %3 ms, ratio %4")
-                   .arg(ne)
-                   .arg(medyan(kontrol), 0, 'f', 1)
-                   .arg(medyan(yalniz), 0, 'f', 1)
-                   .arg(medyan(kontrol) / medyan(yalniz), 0, 'f', 2)
-            << Qt::endl;
+    const YukAraligi yuk = yukAraligi();
+    const auto yaz = [&yuk](const QString &ne, const std::vector<double> &kontrol,
+                            const std::vector<double> &yalniz) {
+        yukAraligi() = yuk;
+        satir(ne + QStringLiteral(", VeriBaglanti, median"), medyan(kontrol),
+              QStringLiteral("the driver alone"), medyan(yalniz), QStringLiteral("ratio < 1.5"));
     };
     yaz(QStringLiteral("read idiom, %1 products x 6 columns").arg(urunSayisi), kontrolOkuma, surucuOkuma);
     yaz(QStringLiteral("%1 single-row inserts of 8 columns").arg(eklemeSayisi), kontrolEkleme, surucuEkleme);

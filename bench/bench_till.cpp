@@ -4,11 +4,11 @@
 //    pending paint done), in CPU time of the program's thread and in wall time;
 //  - a 50-line sale: F4 until the sale is committed, the receipt written (printed to PDF) and the
 //    basket empty again.
-// Beside each, its baseline in the same run: the till's own statements through SQLCipher alone on
-// the same file (the same key, the page size of the file, the program's functions), connection
-// opened beforehand: the product lookup of a scan; for the sale its writes in one transaction and
-// the receipt's rows into a scratch file like FRData.mdb (no layout, no PDF). The benchmark stops
-// when a baseline gives other rows than the till.
+// Beside each, its baseline, the two in turn: the till's own statements through SQLCipher alone on
+// the same file, on a connection opened beforehand by the program's opener (the same key, page
+// size, page cache and functions): the product lookup of a scan; for the sale its writes in one
+// transaction and the receipt's rows into a scratch file like FRData.mdb (no layout, no PDF). The
+// benchmark stops when a baseline gives other rows than the till.
 // Run: ./bench/bench_till [products]
 
 #include "bench/benchutil.h"
@@ -35,7 +35,7 @@ using namespace olcek;
 
 namespace {
 
-double islemciMs()
+double izlekIslemciMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -129,12 +129,11 @@ int main(int argc, char *argv[])
     platform::ScriptedScope sp;
     sp->printFolder = yazdirma.path();
     sqlite3 *taban = hamAc(tf.file(QStringLiteral("data.pvx")), settings::databasePassword());
-    sqlite3 *tabanFis = hamAc(tf.file(QStringLiteral("taban_fis.mdb")), QString());
-    if (!tabanFis) {
-        sqlite3_open(tf.file(QStringLiteral("taban_fis.mdb")).toUtf8().constData(), &tabanFis);
-        calistir(tabanFis, "PRAGMA journal_mode=WAL");
-        calistir(tabanFis, "PRAGMA synchronous=NORMAL");
-    }
+    // The receipt's scratch file, new.
+    sqlite3 *tabanFis = nullptr;
+    sqlite3_open(tf.file(QStringLiteral("taban_fis.mdb")).toUtf8().constData(), &tabanFis);
+    calistir(tabanFis, "PRAGMA journal_mode=WAL");
+    calistir(tabanFis, "PRAGMA synchronous=NORMAL");
 
     anaform f;
     f.HaklariUygula(Haklar::tumu());
@@ -155,15 +154,17 @@ int main(int argc, char *argv[])
             QTest::keyClick(f.Text1, Qt::Key_F7);
             QApplication::processEvents();
         }
+        if (i % 40 == 0)
+            yukAraligi().gor(yukOrtalamasi());
         const QString kod = eanKodu(int(rnd->bounded(urunSayisi)));
         f.Text1->setText(kod);
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        const double c0 = islemciMs();
+        const double c0 = izlekIslemciMs();
         QTest::keyClick(f.Text1, Qt::Key_Return);
         QApplication::processEvents(); // the window's pending paint
-        girisIslemci.push_back(islemciMs() - c0);
+        girisIslemci.push_back(izlekIslemciMs() - c0);
         giris.push_back(t.nsecsElapsed() / 1e6);
         // The till's lookup of the code through SQLCipher alone.
         t.start();
@@ -179,10 +180,13 @@ int main(int argc, char *argv[])
         ayniSayi(QStringLiteral("scan of %1").arg(kod), sepette ? 1 : 0, bulunan);
     }
     const QString tabanAdi = QStringLiteral("SQLCipher, the till's product lookup");
+    const YukAraligi yuk = yukAraligi();
     satir(QStringLiteral("scan -> basket line and totals painted, %1 products, CPU, median").arg(kac),
           yuzdelik(girisIslemci, 50), tabanAdi, yuzdelik(arama, 50), QStringLiteral("< 2 ms CPU"));
+    yukAraligi() = yuk;
     satir(QStringLiteral("scan -> basket line and totals painted, CPU, 90th percentile"),
           yuzdelik(girisIslemci, 90), tabanAdi, yuzdelik(arama, 90), QStringLiteral("< 2 ms CPU"));
+    yukAraligi() = yuk;
     satir(QStringLiteral("scan -> basket line and totals painted, wall time, median"), yuzdelik(giris, 50),
           tabanAdi, yuzdelik(arama, 50), QStringLiteral("-"));
 
@@ -192,6 +196,7 @@ int main(int argc, char *argv[])
     std::vector<double> satis, satisIslemci, satisTaban;
     auto okuyan = tf.connect();
     for (int r = 0; r < 15; ++r) {
+        yukAraligi().gor(yukOrtalamasi());
         for (int i = 0; i < 50; ++i) {
             f.Text1->setText(eanKodu(int(rnd->bounded(urunSayisi))));
             QTest::keyClick(f.Text1, Qt::Key_Return);
@@ -206,10 +211,10 @@ int main(int argc, char *argv[])
         const int pdfOnce = int(QDir(yazdirma.path()).entryList(QDir::Files).size());
         QElapsedTimer t;
         t.start();
-        const double c0 = islemciMs();
+        const double c0 = izlekIslemciMs();
         QTest::keyClick(f.Text1, Qt::Key_F4);
         const double ms = t.nsecsElapsed() / 1e6;
-        satisIslemci.push_back(islemciMs() - c0);
+        satisIslemci.push_back(izlekIslemciMs() - c0);
         if (!f.sepet().bos() || int(QDir(yazdirma.path()).entryList(QDir::Files).size()) != pdfOnce + 1) {
             QTextStream(stderr) << "sale not completed or no receipt: " << sp->lastBoxText() << Qt::endl;
             return 1;
@@ -226,10 +231,12 @@ int main(int argc, char *argv[])
         sp->saat.ilerlet(2000); // the payment panel slides out
         QApplication::processEvents();
     }
+    const YukAraligi yukSatis = yukAraligi();
     satir(QStringLiteral("F4 on a 50-line sale -> committed, receipt printed to PDF, empty basket, median"),
           yuzdelik(satis, 50),
           QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
           yuzdelik(satisTaban, 50), QStringLiteral("< 30 ms"));
+    yukAraligi() = yukSatis;
     satir(QStringLiteral("F4 on a 50-line sale, CPU time of the program's thread, median"),
           yuzdelik(satisIslemci, 50),
           QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),

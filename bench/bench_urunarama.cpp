@@ -1,16 +1,16 @@
 // The till's quick product search on a shop-sized file, 100,000 products (or the number given):
-// the first opening of the panel (the remembered place's products listed and painted), and the time
-// from a keystroke in the search box to the refreshed, painted list over the keystrokes of a
-// cashier typing product names and barcodes. Beside each, its baseline in the same run, through
-// SQLCipher alone on the same file, connection opened beforehand: the place list's statement, and
-// the statement the panel searches the database with (its LIKE, the matches sorted by name) for
-// every tenth keystroke (every keystroke is timed on the panel's side; the statement reads every
-// product each time, 20 s a keystroke at 1,000,000 products when it walks the name index). The
-// benchmark stops when a baseline lists other products than the panel, or in another name order.
+// the first opening of the panel (the remembered place's products listed and painted), five panels
+// each made anew, beside the place list's statement on a connection opened in the round by the
+// program's opener; the time from a keystroke in the search box to the refreshed, painted list over
+// the keystrokes of a cashier typing product names and barcodes, beside the same filter over the
+// same rows in plain C++ on every keystroke (the panel filters the rows it keeps in memory); and a
+// text with a LIKE wildcard, which the panel sends to the database, beside its statement. The
+// benchmark stops when a baseline lists other products than the panel, or in another order.
 // Run: ./bench/bench_urunarama [products]
 // (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
 #include "bench/benchutil.h"
+#include "bench/duzarama.h"
 #include "bench/olcekverisi.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
@@ -79,98 +79,145 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "setup failed" << Qt::endl;
         return 1;
     }
-    sqlite3 *taban = hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
+    const QString dosya = folder.file(QStringLiteral("data.pvx"));
+    const QString anahtar = settings::databasePassword();
 
+    // The first opening: a panel made in each round (its own connection, every product read),
+    // opened and painted; beside it, in turn, the place list's statement on a connection opened
+    // in the round by the program's opener.
     QWidget kasa;
     kasa.resize(900, 600);
-    auto *panel = new UrunAramaPaneli(&kasa);
-    panel->setGeometry(10, 10, 860, 560);
     kasa.show();
     QApplication::processEvents();
-    QElapsedTimer acilis;
-    acilis.start();
-    panel->Ac();
-    panel->ListView2->viewport()->repaint();
-    const double ilkAcilis = acilis.nsecsElapsed() / 1e6;
-    const QString yer = panel->Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
+    QString yer;
+    qint64 listelenen = 0;
     std::vector<std::vector<QString>> tabanSatirlari;
-    const double yerTaban = medianMilliseconds(5, [&] {
-        tabanSatirlari.clear();
-        hamOku(taban,
-               "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where depomagaza=? order by "
-               "uruncinsi ASC",
-               {yer}, nullptr, &tabanSatirlari);
-    });
-    const qint64 yerSayisi = qint64(tabanSatirlari.size());
-    ayniSayi(QStringLiteral("place list"), panel->urunsayisilbl->text().toLongLong(), yerSayisi);
-    ayniUrunler(QStringLiteral("place list"), *panel->ListView2->model(), tabanSatirlari);
-    satir(QStringLiteral("search panel, first opening: %1 products of %2 listed and painted (%3 products)")
-              .arg(yerSayisi)
+    const Karsilastirma acilis = yanYana(
+        5,
+        [&] {
+            UrunAramaPaneli panel(&kasa);
+            panel.setGeometry(10, 10, 860, 560);
+            panel.Ac();
+            panel.ListView2->viewport()->repaint();
+            yer = panel.Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
+            listelenen = panel.urunsayisilbl->text().toLongLong();
+            if (tabanSatirlari.size())
+                ayniUrunler(QStringLiteral("place list"), *panel.ListView2->model(), tabanSatirlari);
+        },
+        [&] {
+            sqlite3 *db = hamAc(dosya, anahtar);
+            tabanSatirlari.clear();
+            hamOku(db,
+                   "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where depomagaza=? order by "
+                   "uruncinsi ASC",
+                   {yer.isEmpty() ? QStringLiteral("DEPO") : yer}, nullptr, &tabanSatirlari);
+            sqlite3_close_v2(db);
+        });
+    ayniSayi(QStringLiteral("place list"), listelenen, qint64(tabanSatirlari.size()));
+    satir(QStringLiteral("search panel, first opening: %1 products of %2 listed and painted (%3 products), "
+                         "panel and connection made, median of 5")
+              .arg(listelenen)
               .arg(yer, kac),
-          ilkAcilis, QStringLiteral("SQLCipher, the place list's statement"), yerTaban,
-          QStringLiteral("< 300 ms (< 1.5 s at 1,000,000)"));
-    panel->urunbul->setFocus();
+          acilis.program,
+          QStringLiteral("SQLCipher, a connection opened as the program's, then the place list's statement"),
+          acilis.taban, QStringLiteral("< 300 ms (< 1.5 s at 1,000,000)"));
 
+    // The keystrokes, in one panel; beside each, the same filter over the same rows in plain C++.
+    sqlite3 *taban = hamAc(dosya, anahtar);
+    DuzArama duz;
+    if (!duz.oku(taban))
+        return 1;
+    auto *panel = new UrunAramaPaneli(&kasa);
+    panel->setGeometry(10, 10, 860, 560);
+    panel->Ac();
+    panel->urunbul->setFocus();
     // What a cashier types, key by key; the box is emptied between entries (each deletion is a
     // keystroke too).
     const QStringList girisler{"şeker güneş", "çikolata",    "peynir ege", "8691000012",
                                "zeytin ş",    "kağıt havlu", "lokum",      "deterjan 5"};
-    std::vector<double> times;
-    std::vector<double> tabanlar;
-    const QByteArray likeSorgusu = UrunAramaListesi::LikeSorgusu.toUtf8();
-    constexpr size_t TabanAraligi = 10;
+    std::vector<double> times, timesCpu;
+    std::vector<double> tabanlar, tabanlarCpu;
+    int tuslar = 0;
     const auto tus = [&](Qt::Key key, const QString &text) {
-        QElapsedTimer timer;
-        timer.start();
+        // The baseline first on every other keystroke, so that neither side always follows the other.
+        const QString sonraki =
+            key == Qt::Key_Backspace ? panel->urunbul->text().chopped(1) : panel->urunbul->text() + text;
+        std::vector<int> bulunan;
+        const auto duzAra = [&] {
+            const Kronometre z;
+            bulunan = duz.ara(sonraki);
+            tabanlar.push_back(z.gecen().duvar);
+            tabanlarCpu.push_back(z.gecen().islemci);
+        };
+        if (++tuslar % 2)
+            duzAra();
+        yukAraligi().gor(yukOrtalamasi());
+        const Kronometre timer;
         QTest::sendKeyEvent(QTest::Click, panel->urunbul, key, text, Qt::NoModifier);
         panel->ListView2->viewport()->repaint();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        // The panel's database search, the same text, through SQLCipher alone: every tenth keystroke.
-        if (times.size() % TabanAraligi != 1)
-            return;
-        const QString desen = QLatin1Char('%') + TurkceBuyukHarf(panel->urunbul->text()) + QLatin1Char('%');
-        tabanSatirlari.clear();
-        timer.start();
-        hamOku(taban, likeSorgusu.constData(), {desen, desen, desen}, nullptr, &tabanSatirlari);
-        tabanlar.push_back(timer.nsecsElapsed() / 1e6);
-        ayniUrunler(QStringLiteral("search \"%1\"").arg(panel->urunbul->text()), *panel->ListView2->model(),
-                    tabanSatirlari);
+        times.push_back(timer.gecen().duvar);
+        timesCpu.push_back(timer.gecen().islemci);
+        if (tuslar % 2 == 0)
+            duzAra();
+        duz.ayniMi(QStringLiteral("search \"%1\"").arg(panel->urunbul->text()), *panel->ListView2->model(),
+                   bulunan);
     };
-    int satirlar = 0;
+    int bulunanSatir = 0;
     for (const QString &giris : girisler) {
         for (QChar c : giris)
             tus(Qt::Key_unknown, QString(c));
-        satirlar += panel->urunsayisilbl->text().toInt();
+        bulunanSatir += panel->urunsayisilbl->text().toInt();
         while (!panel->urunbul->text().isEmpty())
             tus(Qt::Key_Backspace, QString());
     }
     const QString tabanAdi =
-        QStringLiteral("SQLCipher, the panel's LIKE search statement, every %1th keystroke (%2)")
-            .arg(TabanAraligi)
-            .arg(tabanlar.size());
-    satir(QStringLiteral("search keystroke to the painted list, %1 products, %2 keystrokes, median")
-              .arg(kac)
-              .arg(times.size()),
-          yuzdelik(times, 50), tabanAdi, yuzdelik(tabanlar, 50), QStringLiteral("< 50 ms"));
-    satir(QStringLiteral("search keystroke, 90th percentile"), yuzdelik(times, 90), tabanAdi,
-          yuzdelik(tabanlar, 90), QStringLiteral("< 50 ms (< 100 ms at 1,000,000)"));
+        QStringLiteral("plain C++, the same filter over the same %1 rows (every row, every keystroke)")
+            .arg(duz.sayi());
+    const Karsilastirma tuslarda{olcum(times), olcum(tabanlar)};
+    const Karsilastirma tuslardaCpu{olcum(timesCpu), olcum(tabanlarCpu)};
+    const YukAraligi yuk = yukAraligi();
+    satirlar(QStringLiteral("search keystroke to the painted list, %1 products, %2 keystrokes")
+                 .arg(kac)
+                 .arg(times.size()),
+             tuslarda, tabanAdi, QStringLiteral("< 50 ms"),
+             QStringLiteral("< 50 ms (< 100 ms at 1,000,000)"));
+    yukAraligi() = yuk;
+    satirlar(QStringLiteral("search keystroke, CPU time of the process"), tuslardaCpu, tabanAdi,
+             QStringLiteral("< 50 ms"), QStringLiteral("< 50 ms (< 100 ms at 1,000,000)"));
+    yukAraligi() = yuk;
     satir(QStringLiteral("search keystroke, slowest (the emptied box: every product listed)"),
           *std::max_element(times.begin(), times.end()), tabanAdi,
           *std::max_element(tabanlar.begin(), tabanlar.end()), QStringLiteral("-"));
-    QTextStream(stdout) << "rows after the typed entries: " << satirlar << Qt::endl;
+    QTextStream(stdout) << "rows after the typed entries: " << bulunanSatir << Qt::endl;
 
-    // After a write by another connection the next keystroke reads the changed product only.
-    std::vector<double> sonraYazim;
-    for (int i = 0; i < 5; ++i) {
-        folder.exec(QStringLiteral("UPDATE URUNLER SET satfiyat=? WHERE otokod=?"),
-                    {QStringLiteral("%1,00").arg(10 + i), 1 + i * 1000 % urunSayisi});
-        times.clear();
-        tus(Qt::Key_unknown, QStringLiteral("a"));
-        sonraYazim.push_back(times.back());
-        tus(Qt::Key_Backspace, QString());
-    }
-    report(QStringLiteral("keystroke after another window repriced a product (that product read again)"),
-           yuzdelik(sonraYazim, 50));
+    // A text with a LIKE wildcard goes to the database: its keystroke beside its statement on
+    // SQLCipher alone (the Backspace after it, which searches "ç%" again, untimed).
+    const QString likeMetni = QStringLiteral("ç%y");
+    const QByteArray likeSorgusu = UrunAramaListesi::LikeSorgusu.toUtf8();
+    const Karsilastirma like = yanYanaOlcen(
+        7,
+        [&] {
+            panel->urunbul->setText(likeMetni.chopped(1));
+            const Kronometre z;
+            QTest::sendKeyEvent(QTest::Click, panel->urunbul, Qt::Key_unknown, QStringLiteral("y"),
+                                Qt::NoModifier);
+            panel->ListView2->viewport()->repaint();
+            return z.gecen();
+        },
+        [&] {
+            const QString desen = QLatin1Char('%') + TurkceBuyukHarf(likeMetni) + QLatin1Char('%');
+            tabanSatirlari.clear();
+            const Kronometre z;
+            hamOku(taban, likeSorgusu.constData(), {desen, desen, desen}, nullptr, &tabanSatirlari);
+            return z.gecen();
+        });
+    panel->urunbul->setText(likeMetni);
+    ayniUrunler(QStringLiteral("search \"%1\"").arg(likeMetni), *panel->ListView2->model(), tabanSatirlari);
+    satir(QStringLiteral("search keystroke with a LIKE wildcard (\"%1\"), %2 listed, median")
+              .arg(likeMetni)
+              .arg(tabanSatirlari.size()),
+          like.program, QStringLiteral("SQLCipher, the panel's LIKE statement"), like.taban,
+          QStringLiteral("-"));
     delete panel;
     sqlite3_close_v2(taban);
     return 0;

@@ -1,11 +1,14 @@
 // The product card window on a shop-sized file (100,000 products, or the number given): opening the
-// window to its painted list with its totals, and a 3-letter name search to the refreshed list.
-// Beside each, its baseline in the same run: the window's own statements through SQLCipher alone
-// on the same file (the same key, the page size of the file, the program's functions), connection
-// opened beforehand: the listed keys in name order, the totals, and the rows of the first screen.
-// The file is made by the program's set-up, so it holds the index the totals are read from. The
-// benchmark stops when a baseline lists another number of products or other totals.
+// window to its painted list with its totals, the first 3-letter name search in a freshly opened
+// window and the same search again, each to the painted list and totals. Beside each, in turn
+// round after round, its baseline: the window's own statements (the listed keys in name order, the
+// totals, the rows of the first screen) through SQLCipher alone on the same file, on a connection
+// opened by the program's own opener (the same key, page size, page cache, functions and
+// collation), made in the round where the window makes its own, or kept open. The file is made by
+// the program's set-up, so it holds the index the totals are read from. The benchmark stops when
+// a baseline lists another number of products or other totals.
 // Run: ./bench/bench_urunler [products]
+// (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
@@ -19,7 +22,9 @@
 #include "tests/support/testfolder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSet>
 #include <QTreeView>
@@ -29,28 +34,6 @@
 #include <sqlcipher/sqlite3.h>
 
 namespace {
-
-void urunleriYaz(TestFolder &folder, int sayi)
-{
-    const QStringList gruplar{"TEMEL GIDA", "İÇECEK", "TEMİZLİK", "ŞARKÜTERİ", "KAHVALTILIK"};
-    auto vb = folder.connect();
-    VeriIslemi islem(*vb);
-    for (const QString &g : gruplar)
-        gerekli(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES (?)"), {g}));
-    for (int i = 0; i < sayi; ++i) {
-        const QString ad = olcek::urunAdi(i);
-        const QString barkod = olcek::eanKodu(i);
-        const int kurus = 100 + (i * 37) % 50000;
-        gerekli(vb->SQL_KOMUT_ISLE(
-            QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, "
-                           "kritikstok, grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {barkod, ad, QStringLiteral("%1,%2").arg(kurus / 100).arg(kurus % 100, 2, 10, QLatin1Char('0')),
-             QStringLiteral("%1,%2").arg(kurus * 13 / 1000).arg(kurus % 10, 2, 10, QLatin1Char('0')),
-             QString::number(i % 250), QString::number(i % 20), gruplar[i % gruplar.size()],
-             i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}));
-    }
-    gerekli(islem.commit());
-}
 
 // The four totals as the window shows them, from the totals statement's sums.
 QStringList toplamMetinleri(sqlite3 *db, const char *kosul, const QVariantList &degerler)
@@ -140,53 +123,120 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int sayi = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
+    const QString kac = QLocale(QLocale::English).toString(sayi);
     platform::ScriptedScope scripted;
     TestFolder folder;
-    urunleriYaz(folder, sayi);
-    sqlite3 *taban = olcek::hamAc(folder.file(QStringLiteral("data.pvx")), settings::databasePassword());
+    if (!folder.isValid() || !olcek::urunDosyasiHazirla(sayi)) {
+        QTextStream(stderr) << "setup failed" << Qt::endl;
+        return 1;
+    }
+    const QString dosya = folder.file(QStringLiteral("data.pvx"));
+    const QString anahtar = settings::databasePassword();
+    // A connection opened beforehand, its page cache filled by the rounds before.
+    sqlite3 *acik = olcek::hamAc(dosya, anahtar);
 
-    // Opening: the window made (connection, first list of every product, totals, groups, colour),
-    // shown and painted.
+    // Opening: the window made (its connection, the first list of every product with a barcode,
+    // the totals, the groups, the colour), shown and painted; beside it the window's statements
+    // on a connection opened in the round as the window opens its own, and on one kept open.
+    const auto tabanAcilis = [&](sqlite3 *db, qint64 *sayi) {
+        olcek::hamOku(db, "SELECT * from URUN_GRUPKODU order by grupkodu ASC", QVariantList());
+        olcek::hamOku(db, "SELECT * from RENKLER", QVariantList());
+        *sayi = tabanListe(db, "(barkod IS NOT NULL)", QString(), false);
+    };
     int listelenen = 0;
     QStringList toplamlar;
-    const double acilis = medianMilliseconds(7, [&] {
-        urunler pencere;
-        pencere.show();
-        pencere.repaint();
-        listelenen = pencere.csayi->text().toInt();
-        toplamlar = penceredekiToplamlar(pencere);
-    });
-    qint64 tabanSayi = 0;
-    const double acilisTaban = medianMilliseconds(7, [&] {
-        olcek::hamOku(taban, "SELECT * from URUN_GRUPKODU order by grupkodu ASC", QVariantList());
-        olcek::hamOku(taban, "SELECT * from RENKLER", QVariantList());
-        tabanSayi = tabanListe(taban, "(barkod IS NOT NULL)", QString(), false);
-    });
+    qint64 tabanSayi = 0, acikSayi = 0;
+    const std::vector<Olcum> acilis = sirayla(7, {[&] {
+                                                      urunler pencere;
+                                                      pencere.show();
+                                                      pencere.repaint();
+                                                      listelenen = pencere.csayi->text().toInt();
+                                                      toplamlar = penceredekiToplamlar(pencere);
+                                                  },
+                                                  [&] {
+                                                      sqlite3 *db = olcek::hamAc(dosya, anahtar);
+                                                      tabanAcilis(db, &tabanSayi);
+                                                      sqlite3_close_v2(db);
+                                                  },
+                                                  [&] { tabanAcilis(acik, &acikSayi); }});
     olcek::ayniSayi(QStringLiteral("opening"), listelenen, tabanSayi);
-    ayniToplamlar(QStringLiteral("opening"), toplamlar, toplamMetinleri(taban, "(barkod IS NOT NULL)", {}));
-    olcek::satir(QStringLiteral("product cards opened and painted, %1 products listed with their totals")
-                     .arg(listelenen),
-                 acilis, QStringLiteral("SQLCipher, the window's statements (keys, totals, first screen)"),
-                 acilisTaban, QStringLiteral("< 200 ms (< 1 s at 1,000,000)"));
+    olcek::ayniSayi(QStringLiteral("opening, connection kept open"), listelenen, acikSayi);
+    ayniToplamlar(QStringLiteral("opening"), toplamlar, toplamMetinleri(acik, "(barkod IS NOT NULL)", {}));
+    const YukAraligi yuk = yukAraligi();
+    satir(
+        QStringLiteral("product cards opened and painted, %1 of %2 products listed with their totals, median")
+            .arg(listelenen)
+            .arg(kac),
+        acilis[0],
+        QStringLiteral("SQLCipher, a connection opened as the program's, then the window's statements (keys, "
+                       "totals, first screen)"),
+        acilis[1], QStringLiteral("< 200 ms (< 1 s at 1,000,000), ratio <= 1.5"));
+    yukAraligi() = yuk;
+    satir(QStringLiteral("product cards opened and painted, median"), acilis[0],
+          QStringLiteral("SQLCipher, the same statements on a connection kept open (its cache warm)"),
+          acilis[2], QStringLiteral("-"));
 
-    // A 3-letter name search with the search button, to the list painted with its totals.
+    // A 3-letter name search with the search button, to the list painted with its totals: the
+    // first in a freshly opened window (beside the statements on a connection opened just before),
+    // then again and again in one window (beside a connection kept open).
+    const QString desen = QStringLiteral("%ŞEK%");
+    const auto aramaHazir = [](urunler &pencere) {
+        pencere.show();
+        pencere.uruncinsi->click();
+        pencere.urunbul->setText(QStringLiteral("şek"));
+    };
+    int ilkBulunan = 0;
+    QStringList ilkToplamlar;
+    const Karsilastirma ilk = yanYanaOlcen(
+        7,
+        [&] {
+            urunler pencere;
+            aramaHazir(pencere);
+            const Kronometre z;
+            pencere.urunsec->click();
+            pencere.ListView1->viewport()->repaint();
+            const Sure ms = z.gecen();
+            ilkBulunan = pencere.csayi->text().toInt();
+            ilkToplamlar = penceredekiToplamlar(pencere);
+            return ms;
+        },
+        [&] {
+            sqlite3 *db = olcek::hamAc(dosya, anahtar);
+            tabanAcilis(db, &tabanSayi);
+            const Kronometre z;
+            tabanSayi = tabanListe(db, "(uruncinsi LIKE ?)", desen, true);
+            const Sure ms = z.gecen();
+            sqlite3_close_v2(db);
+            return ms;
+        });
+    olcek::ayniSayi(QStringLiteral("first name search"), ilkBulunan, tabanSayi);
+    ayniToplamlar(QStringLiteral("first name search"), ilkToplamlar,
+                  toplamMetinleri(acik, "(uruncinsi LIKE ?)", {desen}));
+    satir(
+        QStringLiteral(
+            "first 3-letter name search \"şek\" in a freshly opened window, to the painted list and "
+            "totals, %1 listed, median")
+            .arg(ilkBulunan),
+        ilk.program,
+        QStringLiteral("SQLCipher, the window's statements on a connection just opened as the window's (its "
+                       "opening statements run before, untimed)"),
+        ilk.taban, QStringLiteral("< 200 ms"));
+
     urunler pencere;
-    pencere.show();
-    pencere.uruncinsi->click();
-    pencere.urunbul->setText(QStringLiteral("şek"));
-    const double arama = medianMilliseconds(15, [&] {
-        pencere.urunsec->click();
-        pencere.ListView1->viewport()->repaint();
-    });
-    const double aramaTaban = medianMilliseconds(
-        15, [&] { tabanSayi = tabanListe(taban, "(uruncinsi LIKE ?)", QStringLiteral("%ŞEK%"), true); });
+    aramaHazir(pencere);
+    const Karsilastirma arama = yanYana(
+        15,
+        [&] {
+            pencere.urunsec->click();
+            pencere.ListView1->viewport()->repaint();
+        },
+        [&] { tabanSayi = tabanListe(acik, "(uruncinsi LIKE ?)", desen, true); });
     olcek::ayniSayi(QStringLiteral("name search"), pencere.csayi->text().toInt(), tabanSayi);
     ayniToplamlar(QStringLiteral("name search"), penceredekiToplamlar(pencere),
-                  toplamMetinleri(taban, "(uruncinsi LIKE ?)", {QStringLiteral("%ŞEK%")}));
-    olcek::satir(QStringLiteral("3-letter name search \"şek\" to the painted list and totals, %1 listed")
-                     .arg(tabanSayi),
-                 arama, QStringLiteral("SQLCipher, the window's statements"), aramaTaban,
-                 QStringLiteral("-"));
-    sqlite3_close_v2(taban);
+                  toplamMetinleri(acik, "(uruncinsi LIKE ?)", {desen}));
+    satir(QStringLiteral("the same search again in an open window, median"), arama.program,
+          QStringLiteral("SQLCipher, the window's statements on a connection kept open"), arama.taban,
+          QStringLiteral("-"));
+    sqlite3_close_v2(acik);
     return 0;
 }

@@ -20,14 +20,11 @@
 
 namespace musterifikstur {
 
-// The baseline's connection: the same file through SQLCipher alone, with the program's key, the
-// page size of the file and the program's SQL functions and collation.
+// The baseline's connection: the same file through SQLCipher alone, opened by the program's own
+// opener (its key, the page size of the file, its page cache, SQL functions and collation).
 inline sqlite3 *tabanAc(const QString &dosya)
 {
-    sqlite3 *db = vtdosyasi::sifreliAc(dosya, settings::databasePassword(), false, nullptr);
-    if (db)
-        sqlfunctions::registerAll(db);
-    return db;
+    return vtdosyasi::programBaglantisi(dosya, settings::databasePassword(), nullptr);
 }
 
 inline const QStringList Urunler{"ÇAY 1000 G",  "ŞEKER 5 KG",    "UN 10 KG",     "AYÇİÇEK YAĞI 5 L",

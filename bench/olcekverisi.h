@@ -49,8 +49,13 @@ inline QString urunAdi(int i)
                                       "DOĞAN",   "IŞIK",      "KÖY",    "BEREKET", "ALTIN"};
     static const QStringList boylar{"100 G", "250 G", "500 G", "1 KG",  "2 KG",
                                     "1 L",   "1,5 L", "5 L",   "10'LU", "20'Lİ"};
+    static const QStringList nitelikler{"KLASİK",    "ORGANİK", "TAM YAĞLI", "YARIM YAĞLI", "ŞEKERSİZ",
+                                        "EKSTRA",    "DOĞAL",   "GÜNLÜK",    "AİLE BOYU",   "EKONOMİK",
+                                        "KÖY USULÜ", "LİGHT",   "SADE",      "ÇİFTLİK",     "GELENEKSEL"};
+    // About 29 characters, as a shop's names run: kind, maker, variety, size and a number.
     return cinsler[i % cinsler.size()] + QLatin1Char(' ') + markalar[(i / cinsler.size()) % markalar.size()] +
-           QLatin1Char(' ') + boylar[(i / 7) % boylar.size()] + QStringLiteral(" %1").arg(i % 97);
+           QLatin1Char(' ') + nitelikler[(i / 11) % nitelikler.size()] + QLatin1Char(' ') +
+           boylar[(i / 7) % boylar.size()] + QStringLiteral(" %1").arg(i % 97);
 }
 
 inline const QStringList &gruplar()
@@ -62,9 +67,16 @@ inline const QStringList &gruplar()
     return g;
 }
 
+// The products and their groups (as the group lists show them).
 inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
 {
     VeriIslemi islem(vb);
+    for (const QString &g : gruplar())
+        if (!vb.SQL_KOMUT_ISLE(
+                QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) SELECT ? WHERE NOT EXISTS "
+                               "(SELECT 1 FROM URUN_GRUPKODU WHERE grupkodu = ?)"),
+                {g, g}))
+            return false;
     for (int i = 0; i < sayi; ++i) {
         const int stok = i % 50;
         if (!vb.SQL_KOMUT_ISLE(
@@ -122,13 +134,17 @@ inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
     return islem.commit();
 }
 
-// The file through SQLCipher alone: the program's key, the page size of the file, the program's
-// functions and collation registered, nothing of VeriBaglanti.
+// The file through SQLCipher alone, opened exactly as the program opens its connections (the same
+// opener: its key, the page size of the file, WAL, its 32 MB page cache, its functions and
+// collation), nothing of VeriBaglanti above it. The benchmark stops when it cannot be opened.
 inline sqlite3 *hamAc(const QString &yol, const QString &anahtar)
 {
-    sqlite3 *db = vtdosyasi::sifreliAc(yol, anahtar, false, nullptr);
-    if (db)
-        sqlfunctions::registerAll(db);
+    QString neden;
+    sqlite3 *db = vtdosyasi::programBaglantisi(yol, anahtar, &neden);
+    if (!db) {
+        QTextStream(stderr) << yol << ": " << neden << Qt::endl;
+        std::exit(1);
+    }
     return db;
 }
 
@@ -141,12 +157,17 @@ inline sqlite3 *programDosyasiniAc()
 // The products of urunleriEkle in the program folder's data.pvx, through a connection of its own
 // closed before it returns. Writing 1,000,000 products takes minutes: with VELOSTRA_BENCH_VERI
 // naming a folder, the file written is kept there (urunler-<count>.pvx) and later runs with the
-// same count copy it instead, brought up to date with the program's schema.
+// same count copy it instead, brought up to date with the program's schema. The file's name
+// carries the version of the data (UrunVerisiSurumu), so a kept file of other names is not used.
+constexpr int UrunVerisiSurumu = 2;
+
 inline bool urunDosyasiHazirla(int sayi)
 {
     const QString dosya = programPath(QStringLiteral("data.pvx"));
     const QString klasor = qEnvironmentVariable("VELOSTRA_BENCH_VERI");
-    const QString sakli = klasor.isEmpty() ? QString() : klasor + QStringLiteral("/urunler-%1.pvx").arg(sayi);
+    const QString sakli =
+        klasor.isEmpty() ? QString()
+                         : klasor + QStringLiteral("/urunler-v%1-%2.pvx").arg(UrunVerisiSurumu).arg(sayi);
     const auto sakla = [&] {
         QFile::remove(sakli + QStringLiteral(".yeni"));
         if (!QFile::copy(dosya, sakli + QStringLiteral(".yeni")) ||
@@ -227,6 +248,8 @@ inline bool kopyala(sqlite3 *kaynak, const QString &yol, const QString &anahtar,
     return ok;
 }
 
+// A copy opened with the given page size, otherwise as the program opens its connections (its
+// page cache, functions and collation).
 inline sqlite3 *sayfaylaAc(const QString &yol, const QString &anahtar, int sayfa)
 {
     sqlite3 *db = nullptr;
@@ -237,6 +260,7 @@ inline sqlite3 *sayfaylaAc(const QString &yol, const QString &anahtar, int sayfa
         sqlite3_exec(db, QByteArray("PRAGMA cipher_page_size = " + QByteArray::number(sayfa)).constData(),
                      nullptr, nullptr, nullptr);
     }
+    sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     sqlfunctions::registerAll(db);
     return db;
 }
@@ -290,64 +314,10 @@ inline qint64 hamSayi(sqlite3 *db, const char *sql)
     return n;
 }
 
-struct Olcum
-{
-    double medyan;
-    double yuzde90;
-};
-
-// The median and the 90th percentile of the times.
-inline Olcum olcum(const std::vector<double> &sureler)
-{
-    return {yuzdelik(sureler, 50), yuzdelik(sureler, 90)};
-}
-
-// Several steps measured in turn, one run of each per round, so that a change of the machine's
-// load falls on all of them alike: each step's median and 90th percentile, in the steps' order.
-inline std::vector<Olcum> sirayla(int kez, const std::vector<std::function<void()>> &adimlar)
-{
-    std::vector<std::vector<double>> t(adimlar.size());
-    for (int i = 0; i < kez; ++i) {
-        for (size_t a = 0; a < adimlar.size(); ++a) {
-            QElapsedTimer z;
-            z.start();
-            adimlar[a]();
-            t[a].push_back(z.nsecsElapsed() / 1e6);
-        }
-    }
-    std::vector<Olcum> sonuc;
-    for (const std::vector<double> &s : t)
-        sonuc.push_back(olcum(s));
-    return sonuc;
-}
-
-inline Olcum olc(int kez, const std::function<void()> &adim)
-{
-    return sirayla(kez, {adim}).front();
-}
-
-// One line of the table: the work, its figure, the baseline's figure and the ratio, and the goal
-// (figures in milliseconds unless another unit is given).
-inline void satir(const QString &is, double ms, const QString &taban, double tabanMs, const QString &hedef,
-                  const char *birim = "ms")
-{
-    QTextStream(stdout) << is << ": " << QString::number(ms, 'f', 1) << ' ' << birim << " | " << taban << ": "
-                        << QString::number(tabanMs, 'f', 1) << ' ' << birim << " | ratio "
-                        << QString::number(tabanMs > 0 ? ms / tabanMs : 0, 'f', 2) << " | goal " << hedef
-                        << Qt::endl;
-}
-
-// Resident memory of the process in MB (VmRSS), and its peak (VmHWM).
-inline double bellekMB(const char *alan = "VmRSS:")
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(alan))
-            return line.mid(int(strlen(alan))).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
+using ::bellekMB;
+using ::olc;
+using ::Olcum;
+using ::satir;
+using ::sirayla;
 
 } // namespace olcek

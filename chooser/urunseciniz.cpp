@@ -87,6 +87,8 @@ public:
         m_anahtarlar = std::move(anahtarlar);
         endResetModel();
     }
+    // The listed products' keys, in list order, when the list came as keys.
+    const QVector<qint64> &anahtarlar() const { return m_anahtarlar; }
     // The row's product; null outside the list.
     const Satir *satir(int r) const
     {
@@ -440,6 +442,11 @@ void UrunSeciniz::ilkSatiriSec()
 void UrunSeciniz::sayiyiGoster()
 {
     csayi->setText(QString::number(m_model->rowCount()));
+}
+
+const QVector<qint64> &UrunSeciniz::listedekiAnahtarlar() const
+{
+    return m_model->anahtarlar();
 }
 
 void UrunSeciniz::HizliYukle()

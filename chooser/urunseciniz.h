@@ -113,6 +113,9 @@ public:
 
     // The menu item of slot n (1-based) of a group.
     QAction *menuOgesi(FavoriGrubu grup, int n) const;
+    // The keys of the products listed, in list order, when the whole file, a group or a place is
+    // listed (a search lists its rows without keys: empty).
+    const QVector<qint64> &listedekiAnahtarlar() const;
 
 protected:
     void Form_Activate() override;
