@@ -193,10 +193,32 @@ QStringList surumKesinBakiye()
     return bakiyenoKomutlari();
 }
 
+// Version 11: a product changed under its own key is logged once. The log's trigger of version 2
+// wrote the entry for the old key and then for the new one, which for the same key deleted and
+// wrote its entry twice: a bulk price change of 100,000 products wrote 400,000 log rows and
+// index entries where 200,000 do. A change of the key still logs both keys.
+QStringList surumUrunDegisikligi()
+{
+    return {QStringLiteral(
+        "CREATE TRIGGER URUNLER_degisiklik_degis AFTER UPDATE OF otokod, barkod, uruncinsi, alfiyat, "
+        "satfiyat, kritikstok, grupkodu, depomagaza ON URUNLER BEGIN "
+        "DELETE FROM URUNDEGISIKLIK WHERE otokod IN (OLD.otokod, NEW.otokod); "
+        "INSERT INTO URUNDEGISIKLIK (otokod) SELECT OLD.otokod WHERE OLD.otokod IS NOT NEW.otokod; "
+        "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (NEW.otokod); END")};
+}
+
 using Adim = QStringList (*)();
-constexpr Adim Adimlar[] = {
-    surum1,         surum2,          surumMusteriHesap, surumKasa,       surumKritikStok, surumUrunToplamlari,
-    surumUrunArama, surumGrupAdlari, surumOdemeFisNo,   surumKesinBakiye};
+constexpr Adim Adimlar[] = {surum1,
+                            surum2,
+                            surumMusteriHesap,
+                            surumKasa,
+                            surumKritikStok,
+                            surumUrunToplamlari,
+                            surumUrunArama,
+                            surumGrupAdlari,
+                            surumOdemeFisNo,
+                            surumKesinBakiye,
+                            surumUrunDegisikligi};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void rangesMatchDatevalue_data();
     void rangesMatchDatevalue();
     void triggersFollowWrites();
+    void productLogWritesOneEntryPerChange();
     void criticalStockIndexFollowsStock();
     void failedStepLeavesTheFileAsItWas();
     void stepsRunAgainOnWhatIsThere_data();
@@ -296,6 +297,34 @@ void TestSemaSurumu::triggersFollowWrites()
     QCOMPARE(tf.rows(QStringLiteral("SELECT barkod, tarihno FROM ENCOKSORGULANAN ORDER BY rowid")),
              (QVector<QStringList>{{QStringLiteral("2"), QStringLiteral("20240101000000")},
                                    {QStringLiteral("3"), QStringLiteral("20240102000000")}}));
+}
+
+// The log of written products (read by the till's search list): one entry per product, its
+// latest change. A change under the same key writes that one entry once (the counter moves by
+// one, not two: a bulk price change writes half the log rows), a change of the key logs both
+// keys, a change of the stock alone nothing.
+void TestSemaSurumu::productLogWritesOneEntryPerChange()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(tf.exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) VALUES "
+                                   "('1', 'ÇAY', '10,00', '5'), ('2', 'ŞEKER', '20,00', '5')")));
+    const auto sayac = [&] {
+        return tf.value(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'URUNDEGISIKLIK'"))
+            .toInt();
+    };
+    const auto kayitlar = [&] {
+        return tf.rows(QStringLiteral("SELECT otokod FROM URUNDEGISIKLIK ORDER BY no"));
+    };
+    const int once = sayac();
+    QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET satfiyat = '11,00' WHERE barkod = '1'")));
+    QCOMPARE(sayac(), once + 1);
+    QCOMPARE(kayitlar(), (QVector<QStringList>{{QStringLiteral("2")}, {QStringLiteral("1")}}));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET stok = '4'")));
+    QCOMPARE(sayac(), once + 1);
+    QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET otokod = 7 WHERE barkod = '2'")));
+    QCOMPARE(kayitlar(),
+             (QVector<QStringList>{{QStringLiteral("1")}, {QStringLiteral("2")}, {QStringLiteral("7")}}));
 }
 
 void TestSemaSurumu::criticalStockIndexFollowsStock()
