@@ -214,7 +214,7 @@ QString sutun(sqlite3_stmt *st, int i)
 Decimal toplamSutunu(sqlite3_stmt *st, int i)
 {
     if (sqlite3_column_type(st, i) == SQLITE_FLOAT)
-        return Decimal::fromRaw(std::llround(sqlite3_column_double(st, i) * Decimal::Scale));
+        return Decimal::fromDouble(sqlite3_column_double(st, i)).value_or(Decimal());
     return Decimal::parseOrZero(sutun(st, i));
 }
 
@@ -292,8 +292,8 @@ int main(int argc, char *argv[])
     // Register status: the same four sums.
     auto durumTemel = [&](sqlite3 *db, const QDate &ilk, const QDate &son) {
         const QList<qint64> a = {tarihno::gunBasi(ilk), tarihno::gunSonu(son)};
-        Decimal toplam[4];
-        auto topla = [](Decimal *t) { return [t](sqlite3_stmt *st) { *t += toplamSutunu(st, 0); }; };
+        DecimalSum toplam[4];
+        auto topla = [](DecimalSum *t) { return [t](sqlite3_stmt *st) { t->add(toplamSutunu(st, 0)); }; };
         adimla(db, "SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'", a, {},
                topla(&toplam[0]));
         adimla(db, "SELECT sum(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? AND ?", a, {},
@@ -325,16 +325,16 @@ int main(int argc, char *argv[])
     const QList<qint64> ayAraligi = {tarihno::gunBasi(ayBasi), tarihno::gunSonu(aySonu)};
     auto satirlarTemel = [&](sqlite3 *db, const QByteArray &kosul, const QString &deger) {
         QVector<QStringList> satirlar;
-        Decimal toplam[4];
+        DecimalSum toplam[4];
         adimla(db, QByteArray(satirSql + kosul + " ORDER BY tarihno DESC, otokod DESC").constData(),
                ayAraligi, deger.toUtf8(), [&](sqlite3_stmt *st) {
                    QStringList s;
                    for (int k = 0; k < 11; ++k)
                        s << sutun(st, k);
-                   toplam[0] += Decimal::parseOrZero(s.at(8));
-                   toplam[1] += Decimal::parseOrZero(s.at(6));
-                   toplam[2] += Decimal::parseOrZero(s.at(5));
-                   toplam[3] += Decimal::parseOrZero(s.at(3));
+                   toplam[0].add(Decimal::parseOrZero(s.at(8)));
+                   toplam[1].add(Decimal::parseOrZero(s.at(6)));
+                   toplam[2].add(Decimal::parseOrZero(s.at(5)));
+                   toplam[3].add(Decimal::parseOrZero(s.at(3)));
                    satirlar.append(s);
                });
         return satirlar.size();
@@ -368,7 +368,7 @@ int main(int argc, char *argv[])
         [&](sqlite3 *db) {
             struct Grup
             {
-                Decimal miktar, tutar;
+                DecimalSum miktar, tutar;
                 int satir = 0;
             };
             QHash<QString, Grup> g;
@@ -379,13 +379,13 @@ int main(int argc, char *argv[])
                    ayAraligi, {}, [&](sqlite3_stmt *st) {
                        Grup &e = g[sutun(st, 0) + QChar(0x1F) + sutun(st, 1)];
                        sutun(st, 2);
-                       e.miktar += Decimal::parseOrZero(sutun(st, 4));
-                       e.tutar += Decimal::parseOrZero(sutun(st, 3));
+                       e.miktar.add(Decimal::parseOrZero(sutun(st, 4)));
+                       e.tutar.add(Decimal::parseOrZero(sutun(st, 3)));
                        ++e.satir;
                    });
             std::vector<Grup> sirali(g.cbegin(), g.cend());
             std::sort(sirali.begin(), sirali.end(),
-                      [](const Grup &a, const Grup &b) { return a.miktar > b.miktar; });
+                      [](const Grup &a, const Grup &b) { return a.miktar.toDouble() > b.miktar.toDouble(); });
         });
     sqlite3_close(temel);
     return 0;

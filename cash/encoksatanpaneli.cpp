@@ -118,27 +118,36 @@ void EnCokSatanPaneli::ac(const QPoint &yer)
 void EnCokSatanPaneli::EnCokSatanUrunler()
 {
     ListView3->clear();
-    Decimal miktar, fiyat, tutar;
+    DecimalSum miktar, fiyat, tutar;
     QList<QTreeWidgetItem *> ogeler;
     for (const kasarapor::EnCokSatan &g :
          kasarapor::enCokSatanlar(m_baglanti(), tarih1->date(), tarih2->date(), m_ayarlar.birimFiyatla)) {
         // By unit price the price is shown as stored and the amount is quantity × price; by
         // product the average price and the amount are the group's, each rounded as shown.
-        const Decimal birim =
-            m_ayarlar.birimFiyatla ? Decimal::parseOrZero(g.satfiyat) : g.ortalamaFiyat().rounded(2);
-        const Decimal satirTutari =
-            m_ayarlar.birimFiyatla ? (g.miktar * birim).rounded(2) : g.toplamTutar.rounded(2);
-        auto *oge = new QTreeWidgetItem(QStringList{g.barkod, g.uruncinsi, g.miktar.toPlainText(),
-                                                    m_ayarlar.birimFiyatla ? g.satfiyat : birim.toMoneyText(),
-                                                    satirTutari.toMoneyText()});
+        const std::optional<Decimal> birim =
+            m_ayarlar.birimFiyatla ? Decimal::parseOrZero(g.satfiyat) : g.ortalamaFiyat();
+        const std::optional<Decimal> satirTutari =
+            m_ayarlar.birimFiyatla ? g.miktar.toDecimal() * birim : g.toplamTutar.toDecimal();
+        if (!birim || !satirTutari) {
+            // A group whose figures lie outside the range: no list rather than a wrong one.
+            qDeleteAll(ogeler);
+            platform::box(window(), sigmayanSayiMetni(QStringLiteral("LİSTE GÖSTERİLEMİYOR.")),
+                          QStringLiteral("UYARI"), platform::Icon::Critical);
+            return;
+        }
+        const Decimal birimFiyat = m_ayarlar.birimFiyatla ? *birim : birim->rounded(2);
+        const Decimal satirTutar = satirTutari->rounded(2);
+        auto *oge = new QTreeWidgetItem(QStringList{
+            g.barkod, g.uruncinsi, g.miktar.toPlainText(),
+            m_ayarlar.birimFiyatla ? g.satfiyat : birimFiyat.toMoneyText(), satirTutar.toMoneyText()});
         if (m_ayarlar.isaretli)
             oge->setCheckState(0, Qt::Unchecked);
         else
             oge->setFlags(oge->flags() & ~Qt::ItemIsUserCheckable);
         ogeler << oge;
-        miktar += g.miktar;
-        fiyat += birim;
-        tutar += satirTutari;
+        miktar = miktar + g.miktar;
+        fiyat.add(birimFiyat);
+        tutar.add(satirTutar);
     }
     ListView3->addTopLevelItems(ogeler);
     SutunlariSigdir(ListView3);

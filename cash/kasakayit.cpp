@@ -14,17 +14,23 @@ bool hataVer(QString *hata, const QString &neden)
     return false;
 }
 
-// The first column of every row of a query, summed; false when the query failed. The queries
-// below sum in SQL (the exact decimal sum of the data layer): their one row is the total.
+// The sum of a query that sums in SQL (the exact decimal sum of the data layer, which fails
+// rather than give a sum outside the range): its one row is the total, NULL for no rows. False
+// when the query failed.
 bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, Decimal *toplam)
 {
     *toplam = Decimal();
     if (vb.KayitDizisiOLUSTUR(sql, params) != 0)
         return false;
-    for (const QStringList &satir : vb.tumSatirlar())
-        *toplam += Decimal::parseOrZero(satir.value(0));
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
     vb.KayitDizisiKAPAT();
-    return true;
+    const QString metin = satirlar.isEmpty() ? QString() : satirlar.first().value(0);
+    if (metin.isEmpty())
+        return true;
+    const std::optional<Decimal> deger = Decimal::parse(metin);
+    if (deger)
+        *toplam = *deger;
+    return deger.has_value();
 }
 
 } // namespace
@@ -41,6 +47,8 @@ std::optional<Ret> hareketDenetimi(const QString &aciklama, const QString &tutar
 {
     if (aciklama.isEmpty())
         return Ret{QStringLiteral("LÜTFEN AÇIKLAMA YAZIN!"), QStringLiteral("aciklamatxt")};
+    if (Decimal::isBeyondRange(tutar))
+        return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
     if (!tutarDegeri(tutar))
         return Ret{QStringLiteral("LÜTFEN TUTAR YAZIN!"), QStringLiteral("tutartxt")};
     return std::nullopt;
@@ -109,9 +117,9 @@ HareketListesi hareketler(VeriBaglanti &vb)
         const Hareket h{s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5)};
         const std::optional<Decimal> tutar = Decimal::parse(h.tutar);
         if (tutar && h.islemid == ParaGiris)
-            liste.giris += *tutar;
+            liste.giris.add(*tutar);
         else if (tutar && h.islemid == ParaCikis)
-            liste.cikis += *tutar;
+            liste.cikis.add(*tutar);
         liste.hareketler.append(h);
     }
     return liste;

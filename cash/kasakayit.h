@@ -65,7 +65,14 @@ struct Durum
 
     // What should be in the drawer: cash taken + money in - money out, each figure as shown
     // (rounded to two decimals). Card payments never reach the drawer.
-    Decimal sonDurum() const { return nakitSatis.rounded(2) + giris.rounded(2) - cikis.rounded(2); }
+    DecimalSum sonDurum() const
+    {
+        DecimalSum s;
+        s.add(nakitSatis.rounded(2));
+        s.add(giris.rounded(2));
+        s.add(-cikis.rounded(2));
+        return s;
+    }
 };
 Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
 
@@ -75,8 +82,8 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
 struct HareketListesi
 {
     QVector<Hareket> hareketler;
-    Decimal giris;
-    Decimal cikis;
+    DecimalSum giris;
+    DecimalSum cikis;
     bool okundu = true;
 };
 HareketListesi hareketler(VeriBaglanti &vb);

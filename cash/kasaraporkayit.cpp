@@ -100,11 +100,12 @@ std::optional<QVector<RaporUrunu>> raporUrunleriniAra(VeriBaglanti &vb, const QS
 
 // --- best sellers ---------------------------------------------------------------------------
 
-Decimal EnCokSatan::ortalamaFiyat() const
+std::optional<Decimal> EnCokSatan::ortalamaFiyat() const
 {
-    if (miktar.isZero())
+    const std::optional<Decimal> m = miktar.toDecimal();
+    if (m && m->isZero())
         return Decimal();
-    return toplamTutar / miktar;
+    return toplamTutar.toDecimal() / m;
 }
 
 QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun, bool fiyataGore,
@@ -136,8 +137,8 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
                                  gruplar.append(g);
                              }
                              EnCokSatan &g = gruplar[*it];
-                             g.miktar += sayi(s.at(4));
-                             g.toplamTutar += sayi(s.at(3));
+                             g.miktar.add(sayi(s.at(4)));
+                             g.toplamTutar.add(sayi(s.at(3)));
                              ++g.satirSayisi;
                          });
     if (sonuc != 0)
@@ -240,9 +241,9 @@ OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun
     liste.odemeler.reserve(satirlar.size());
     for (const QStringList &s : satirlar) {
         Odeme o = odemeSatiri(s);
-        liste.kart += sayi(o.kart);
-        liste.nakit += sayi(o.nakit);
-        liste.toplam += sayi(o.toplam);
+        liste.kart.add(sayi(o.kart));
+        liste.nakit.add(sayi(o.nakit));
+        liste.toplam.add(sayi(o.toplam));
         liste.odemeler.append(std::move(o));
     }
     return liste;
@@ -273,11 +274,16 @@ std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, c
                                                         {kart, QStringLiteral("karttxt")},
                                                         {toplam, QStringLiteral("tutartxt")}};
     for (const auto &[metin, ad] : kutular) {
+        if (Decimal::isBeyondRange(metin))
+            return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), ad};
         const std::optional<Decimal> deger = Decimal::parse(metin);
         if (!deger || deger->isNegative())
             return Ret{kontrol, ad};
     }
-    const Decimal parcalar = sayi(kart) + sayi(nakit) + sayi(iskonto);
+    const std::optional<Decimal> toplamParca = sayi(kart) + sayi(nakit) + sayi(iskonto);
+    if (!toplamParca)
+        return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
+    const Decimal parcalar = *toplamParca;
     if (parcalar > sayi(toplam))
         return Ret{QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"),
                    QStringLiteral("tutartxt")};

@@ -47,12 +47,12 @@ struct SatisSuzgeci
 
 struct SatisToplami
 {
-    Decimal alis;    // line costs
-    Decimal satis;   // line totals
-    Decimal iskonto; // per-unit discounts as stored, not multiplied by the quantity
-    Decimal miktar;
+    DecimalSum alis;    // line costs
+    DecimalSum satis;   // line totals
+    DecimalSum iskonto; // per-unit discounts as stored, not multiplied by the quantity
+    DecimalSum miktar;
     int sayi = 0;
-    Decimal kar() const { return satis - alis; }
+    DecimalSum kar() const { return satis - alis; }
 };
 
 struct SatisListesi
@@ -90,13 +90,14 @@ struct EnCokSatan
 {
     QString barkod;
     QString uruncinsi;
-    QString satfiyat; // as stored; empty when the groups are not split by price
-    QString tutar;    // as stored; empty when the groups are not split by price
-    Decimal miktar;   // quantity sold
-    Decimal toplamTutar;
+    QString satfiyat;  // as stored; empty when the groups are not split by price
+    QString tutar;     // as stored; empty when the groups are not split by price
+    DecimalSum miktar; // quantity sold
+    DecimalSum toplamTutar;
     int satirSayisi = 0;
-    // Amount over quantity; 0 for a group whose quantity is 0.
-    Decimal ortalamaFiyat() const;
+    // Amount over quantity; 0 for a group whose quantity is 0; none when the sums or the average
+    // lie outside the range.
+    std::optional<Decimal> ortalamaFiyat() const;
 };
 
 // Groups of the range ranked by their number of sale lines, most first, whatever the quantity
@@ -129,9 +130,9 @@ struct Odeme
 struct OdemeListesi
 {
     QVector<Odeme> odemeler; // in the order of their moments
-    Decimal kart;
-    Decimal nakit;
-    Decimal toplam;
+    DecimalSum kart;
+    DecimalSum nakit;
+    DecimalSum toplam;
     bool okundu = true;
 };
 

@@ -1,8 +1,8 @@
 #include "common/decimal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -51,18 +51,24 @@ QString groupThousands(const QString &digits)
 
 } // namespace
 
-std::optional<Decimal> Decimal::parse(QStringView text)
+namespace {
+
+enum class Reading { Number, NotANumber, BeyondRange };
+
+Reading readNumber(QStringView text, std::int64_t *raw)
 {
     text = text.trimmed();
     if (text.isEmpty())
-        return std::nullopt;
+        return Reading::NotANumber;
     bool negative = false;
     if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
         negative = text.front() == QLatin1Char('-');
         text = text.mid(1).trimmed();
     }
-    // The whole part stays below 2^62 / Scale and at most 18 decimals are read: both fit 64 bits.
+    // The whole part is read until it leaves the range (the rest of the text is still checked to
+    // tell a large number from no number); at most 18 decimals are read: both fit 64 bits.
     std::int64_t whole = 0;
+    bool beyond = false;
     std::int64_t fraction = 0;
     int fractionDigits = 0;
     bool seenComma = false;
@@ -70,43 +76,90 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     for (QChar c : text) {
         if (c == QLatin1Char('.')) {
             if (seenComma)
-                return std::nullopt;
+                return Reading::NotANumber;
             continue;
         }
         if (c == QLatin1Char(',')) {
             if (seenComma)
-                return std::nullopt;
+                return Reading::NotANumber;
             seenComma = true;
             continue;
         }
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
+            return Reading::NotANumber;
         seenDigit = true;
         const int digit = c.unicode() - '0';
         if (!seenComma) {
-            whole = whole * 10 + digit;
-            if (whole > (__int128(1) << 62) / Scale)
-                return std::nullopt;
+            if (!beyond) {
+                whole = whole * 10 + digit;
+                beyond = whole > Decimal::MaxWhole;
+            }
         } else if (fractionDigits < 18) {
             fraction = fraction * 10 + digit;
             ++fractionDigits;
         }
     }
     if (!seenDigit)
-        return std::nullopt;
+        return Reading::NotANumber;
+    if (beyond)
+        return Reading::BeyondRange;
     std::int64_t pow = 1;
     for (int i = 0; i < fractionDigits; ++i)
         pow *= 10;
-    // Up to four decimals scale up exactly; more are rounded.
-    const std::int64_t frac =
-        fractionDigits <= Places ? fraction * (Scale / pow) : divideRounded(__int128(fraction) * Scale, pow);
-    const std::int64_t raw = whole * Scale + frac;
-    return Decimal(negative ? -raw : raw);
+    // Up to four decimals scale up exactly; more are rounded, which may carry into the whole part.
+    const std::int64_t frac = fractionDigits <= Decimal::Places
+                                  ? fraction * (Decimal::Scale / pow)
+                                  : divideRounded(__int128(fraction) * Decimal::Scale, pow);
+    const std::int64_t value = whole * Decimal::Scale + frac;
+    if (value > Decimal::MaxRaw)
+        return Reading::BeyondRange;
+    *raw = negative ? -value : value;
+    return Reading::Number;
+}
+
+} // namespace
+
+std::optional<Decimal> Decimal::parse(QStringView text)
+{
+    std::int64_t raw = 0;
+    if (readNumber(text, &raw) != Reading::Number)
+        return std::nullopt;
+    return Decimal(raw);
+}
+
+bool Decimal::isBeyondRange(QStringView text)
+{
+    std::int64_t raw = 0;
+    return readNumber(text, &raw) == Reading::BeyondRange;
 }
 
 Decimal Decimal::parseOrZero(QStringView text)
 {
     return parse(text).value_or(Decimal());
+}
+
+std::optional<Decimal> Decimal::fromRawChecked(__int128 raw)
+{
+    if (raw > MaxRaw || raw < -MaxRaw)
+        return std::nullopt;
+    return Decimal(static_cast<std::int64_t>(raw));
+}
+
+std::optional<Decimal> Decimal::fromIntChecked(std::int64_t whole)
+{
+    if (whole > MaxWhole || whole < -MaxWhole)
+        return std::nullopt;
+    return Decimal(whole * Scale);
+}
+
+std::optional<Decimal> Decimal::fromDouble(double value)
+{
+    // The whole part and the fraction apart: both are exact in a double, and the whole part
+    // scaled as an integer loses none of its digits (922337203685477 × 10000 as a double would).
+    const double whole = std::trunc(value);
+    if (!(std::fabs(whole) <= double(MaxWhole)))
+        return std::nullopt;
+    return fromRawChecked(__int128(whole) * Scale + std::llround((value - whole) * Scale));
 }
 
 Decimal Decimal::rounded(int decimals) const
@@ -152,20 +205,52 @@ QString Decimal::toPlainText() const
     return m_raw < 0 ? QLatin1Char('-') + text : text;
 }
 
-Decimal Decimal::operator*(Decimal o) const
+std::optional<Decimal> Decimal::times(Decimal o) const
 {
-    return Decimal(divideRounded(__int128(m_raw) * o.m_raw, Scale));
+    // Ordinary products (a quantity times a price) fit 64 bits before they are scaled back.
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(m_raw, o.m_raw, &product))
+        return Decimal(quotientRounded64(product, Scale)); // |product| / Scale < 2^63 / Scale: in range
+    return fromRawChecked(quotientRounded(__int128(m_raw) * o.m_raw, Scale));
 }
 
-Decimal Decimal::operator/(Decimal o) const
+std::optional<Decimal> Decimal::dividedBy(Decimal o) const
 {
-    return Decimal(divideRounded(__int128(m_raw) * Scale, o.m_raw));
+    if (o.m_raw == 0)
+        return std::nullopt;
+    return fromRawChecked(quotientRounded(__int128(m_raw) * Scale, o.m_raw));
+}
+
+QString sigmayanSayiMetni(const QString &ne)
+{
+    return QStringLiteral("SAYI ÇOK BÜYÜK: PROGRAM EN ÇOK ") + Decimal::max().toMoneyText() +
+           QStringLiteral(" İLE HESAP YAPABİLİR. ") + ne;
 }
 
 void DecimalSum::addRaw(__int128 raw)
 {
     if (__builtin_add_overflow(m_raw, raw, &m_raw))
         m_overflowed = true;
+}
+
+DecimalSum DecimalSum::operator+(const DecimalSum &o) const
+{
+    DecimalSum r = *this;
+    r.m_overflowed = r.m_overflowed || o.m_overflowed;
+    r.addRaw(o.m_raw);
+    return r;
+}
+
+DecimalSum DecimalSum::operator-(const DecimalSum &o) const
+{
+    DecimalSum r = *this;
+    r.m_overflowed = r.m_overflowed || o.m_overflowed;
+    __int128 negated = 0;
+    if (__builtin_sub_overflow(__int128(0), o.m_raw, &negated))
+        r.m_overflowed = true;
+    else
+        r.addRaw(negated);
+    return r;
 }
 
 void DecimalSum::addProduct(Decimal a, Decimal b)
@@ -178,6 +263,19 @@ void DecimalSum::addProduct(Decimal a, Decimal b)
         addRaw(quotientRounded(__int128(a.raw()) * b.raw(), Decimal::Scale));
 }
 
+namespace {
+
+// The decimal digits of a count that is not negative, "0" for zero, at least `width` of them.
+QString digitsOf(__int128 n, int width = 1)
+{
+    QString digits;
+    for (; n > 0 || digits.size() < width; n /= 10)
+        digits.prepend(QLatin1Char(char('0' + int(n % 10))));
+    return digits;
+}
+
+} // namespace
+
 QString DecimalSum::toMoneyText() const
 {
     if (m_overflowed)
@@ -186,24 +284,29 @@ QString DecimalSum::toMoneyText() const
     const bool negative = kurus < 0;
     if (negative)
         kurus = -kurus;
-    QString digits;
-    const __int128 whole = kurus / 100;
-    for (__int128 w = whole; w > 0; w /= 10)
-        digits.prepend(QLatin1Char(char('0' + int(w % 10))));
-    if (digits.isEmpty())
-        digits = QStringLiteral("0");
-    const int frac = int(kurus % 100);
-    const QString text = groupThousands(digits) + QLatin1Char(',') + QLatin1Char(char('0' + frac / 10)) +
-                         QLatin1Char(char('0' + frac % 10));
+    const QString text = groupThousands(digitsOf(kurus / 100)) + QLatin1Char(',') + digitsOf(kurus % 100, 2);
     return negative ? QLatin1Char('-') + text : text;
+}
+
+QString DecimalSum::toPlainText() const
+{
+    if (m_overflowed)
+        return {};
+    const __int128 magnitude = m_raw < 0 ? -m_raw : m_raw;
+    QString text = digitsOf(magnitude / Decimal::Scale);
+    QString frac = digitsOf(magnitude % Decimal::Scale, Decimal::Places);
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    if (!frac.isEmpty())
+        text += QLatin1Char(',') + frac;
+    return m_raw < 0 ? QLatin1Char('-') + text : text;
 }
 
 std::optional<Decimal> DecimalSum::toDecimal() const
 {
-    if (m_overflowed || m_raw > std::numeric_limits<std::int64_t>::max() ||
-        m_raw < std::numeric_limits<std::int64_t>::min())
+    if (m_overflowed)
         return std::nullopt;
-    return Decimal::fromRaw(static_cast<std::int64_t>(m_raw));
+    return Decimal::fromRawChecked(m_raw);
 }
 
 std::optional<Decimal> Decimal::scaled(Decimal factor, Decimal divisor, int decimals) const
@@ -217,7 +320,7 @@ std::optional<Decimal> Decimal::scaled(Decimal factor, Decimal divisor, int deci
     // (a / S) × (b / S) ÷ (c / S) in units of 10^-decimals is a × b ÷ (c × unit): both the product
     // (under 2^126) and the divisor fit in 128 bits, so one division rounds it.
     const __int128 units = quotientRounded(__int128(m_raw) * factor.m_raw, __int128(divisor.m_raw) * unit);
-    const __int128 limit = std::numeric_limits<std::int64_t>::max() / unit;
+    const __int128 limit = MaxRaw / unit;
     if (units > limit || units < -limit)
         return std::nullopt;
     return Decimal(static_cast<std::int64_t>(units) * unit);

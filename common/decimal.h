@@ -3,6 +3,13 @@
 // Exact decimal numbers for money, prices, quantities and weights: a signed count of
 // ten-thousandths. Stored texts use the Turkish forms ("1.234,50", "7,5"); arithmetic
 // never goes through binary floating point.
+//
+// One range for everything: a whole part of at most 922.337.203.685.477 either way (the largest
+// whole number of lira a 64-bit count of ten-thousandths holds). Every text form prints only
+// values of the range, rounding keeps a value inside it, and parse reads every such text back,
+// so what the program writes it reads back equal. Arithmetic is checked: a sum, difference,
+// product or quotient that leaves the range has no value (an empty std::optional), never a
+// wrapped one, and the caller refuses the entry that asked for it.
 
 #include <QString>
 #include <QStringView>
@@ -16,18 +23,33 @@ class Decimal
 public:
     static constexpr int Places = 4;
     static constexpr std::int64_t Scale = 10000;
+    static constexpr std::int64_t MaxWhole = 922337203685477;
+    static constexpr std::int64_t MaxRaw = MaxWhole * Scale;
 
     constexpr Decimal() = default;
+    // For values known to lie in the range: constants, small counts, a raw count already checked.
     static constexpr Decimal fromRaw(std::int64_t raw) { return Decimal(raw); }
     static constexpr Decimal fromInt(std::int64_t whole) { return Decimal(whole * Scale); }
     // Whole units and hundredths, e.g. fromCents(1234) is 12,34.
     static constexpr Decimal fromCents(std::int64_t cents) { return Decimal(cents * (Scale / 100)); }
+    static constexpr Decimal max() { return Decimal(MaxRaw); }
+    // The same for any count: no value outside the range.
+    static std::optional<Decimal> fromRawChecked(__int128 raw);
+    static std::optional<Decimal> fromIntChecked(std::int64_t whole);
+    // A binary floating-point number rounded to four decimals, half away from zero; no value for
+    // one outside the range, infinite or not a number.
+    static std::optional<Decimal> fromDouble(double value);
 
     // Reads a Turkish number: optional sign, digits with optional thousands points, an optional
     // decimal comma with digits. Blanks around it are ignored; more than four decimals are
-    // rounded half away from zero. Empty text, a lone comma or any other character: no value.
+    // rounded half away from zero. Empty text, a lone comma, any other character or a number
+    // outside the range: no value.
     static std::optional<Decimal> parse(QStringView text);
-    // As parse, with 0 for text that is not a number (the locale conversion of a blank cell).
+    // Whether the text is written as a number but lies outside the range: what tells "too large"
+    // from "not a number" when parse gives no value.
+    static bool isBeyondRange(QStringView text);
+    // As parse, with 0 for text that is no number (the locale conversion of a blank cell). Only
+    // for texts that are not amounts a user typed: those are refused with parse.
     static Decimal parseOrZero(QStringView text);
 
     constexpr std::int64_t raw() const { return m_raw; }
@@ -47,49 +69,105 @@ public:
     // A fixed number of decimals without thousands separator ("12,50" with 2).
     QString toFixedText(int decimals) const;
 
+    // The range is symmetric: a negated value always fits.
     constexpr Decimal operator-() const { return Decimal(-m_raw); }
-    constexpr Decimal operator+(Decimal o) const { return Decimal(m_raw + o.m_raw); }
-    constexpr Decimal operator-(Decimal o) const { return Decimal(m_raw - o.m_raw); }
-    // Products and quotients keep four decimals, rounded half away from zero.
-    Decimal operator*(Decimal o) const;
-    // Division by zero gives zero; callers check the divisor first.
-    Decimal operator/(Decimal o) const;
     // This × factor ÷ divisor, computed exactly and rounded once, half away from zero, to the given
     // number of decimals (0..4): a price raised by 8,5 % is 1,47 × 108,5 ÷ 100 = 1,59495 -> 1,59,
     // where rounding the product first to four decimals would give 1,60. No value when the
     // divisor is zero or the result does not fit.
     std::optional<Decimal> scaled(Decimal factor, Decimal divisor, int decimals) const;
-    Decimal &operator+=(Decimal o)
-    {
-        m_raw += o.m_raw;
-        return *this;
-    }
-    Decimal &operator-=(Decimal o)
-    {
-        m_raw -= o.m_raw;
-        return *this;
-    }
     constexpr auto operator<=>(const Decimal &) const = default;
+
+    // The checked operations behind the operators below.
+    std::optional<Decimal> plus(Decimal o) const
+    {
+        std::int64_t r;
+        if (__builtin_add_overflow(m_raw, o.m_raw, &r) || r > MaxRaw || r < -MaxRaw)
+            return std::nullopt;
+        return Decimal(r);
+    }
+    std::optional<Decimal> minus(Decimal o) const { return plus(-o); }
+    // Products and quotients keep four decimals, rounded half away from zero. A quotient by zero
+    // has no value either.
+    std::optional<Decimal> times(Decimal o) const;
+    std::optional<Decimal> dividedBy(Decimal o) const;
 
 private:
     constexpr explicit Decimal(std::int64_t raw) : m_raw(raw) {}
     std::int64_t m_raw = 0;
 };
 
+// Arithmetic on values that may already have failed: a Decimal takes part as it is, and one step
+// without a value leaves the whole expression without one, so "quantity × price − discount" is
+// checked once at its end. A Decimal never results from them: the result must be checked.
+inline std::optional<Decimal> operator+(std::optional<Decimal> a, std::optional<Decimal> b)
+{
+    return a && b ? a->plus(*b) : std::nullopt;
+}
+inline std::optional<Decimal> operator-(std::optional<Decimal> a, std::optional<Decimal> b)
+{
+    return a && b ? a->minus(*b) : std::nullopt;
+}
+inline std::optional<Decimal> operator*(std::optional<Decimal> a, std::optional<Decimal> b)
+{
+    return a && b ? a->times(*b) : std::nullopt;
+}
+inline std::optional<Decimal> operator/(std::optional<Decimal> a, std::optional<Decimal> b)
+{
+    return a && b ? a->dividedBy(*b) : std::nullopt;
+}
+inline std::optional<Decimal> operator-(std::optional<Decimal> a)
+{
+    return a ? std::optional<Decimal>(-*a) : std::nullopt;
+}
+inline std::optional<Decimal> &operator+=(std::optional<Decimal> &a, std::optional<Decimal> b)
+{
+    return a = a + b;
+}
+inline std::optional<Decimal> &operator-=(std::optional<Decimal> &a, std::optional<Decimal> b)
+{
+    return a = a - b;
+}
+// An empty result would order below every value: compare only what was checked.
+bool operator<(const std::optional<Decimal> &, const Decimal &) = delete;
+bool operator<(const Decimal &, const std::optional<Decimal> &) = delete;
+bool operator<(const std::optional<Decimal> &, const std::optional<Decimal> &) = delete;
+bool operator>(const std::optional<Decimal> &, const Decimal &) = delete;
+bool operator>(const Decimal &, const std::optional<Decimal> &) = delete;
+bool operator>(const std::optional<Decimal> &, const std::optional<Decimal> &) = delete;
+bool operator<=(const std::optional<Decimal> &, const Decimal &) = delete;
+bool operator<=(const Decimal &, const std::optional<Decimal> &) = delete;
+bool operator<=(const std::optional<Decimal> &, const std::optional<Decimal> &) = delete;
+bool operator>=(const std::optional<Decimal> &, const Decimal &) = delete;
+bool operator>=(const Decimal &, const std::optional<Decimal> &) = delete;
+bool operator>=(const std::optional<Decimal> &, const std::optional<Decimal> &) = delete;
+
+// The box text of an entry refused because a number in it, or worked out of it, leaves the
+// range; ne says what was not done ("SATIR EKLENMEDİ.").
+QString sigmayanSayiMetni(const QString &ne);
+
 // A sum of many amounts, and of products of two amounts, that does not overflow where a Decimal
 // would: ten-thousandths in 128 bits. The totals of a whole stock list take any value a product
-// can hold (a price or a stock of up to 460 trillion), so their sums go far past a Decimal.
+// can hold (a price or a stock of up to 922 trillion), so their sums go far past a Decimal; a
+// report's column sum is taken here and checked once with toDecimal.
 class DecimalSum
 {
 public:
     void add(Decimal d) { addRaw(d.raw()); }
     // a × b, rounded to four decimals as Decimal's product is.
     void addProduct(Decimal a, Decimal b);
+    // Sums of sums: a report's net of two of its totals.
+    DecimalSum operator+(const DecimalSum &o) const;
+    DecimalSum operator-(const DecimalSum &o) const;
     // Whether a sum went past even 128 bits (some 10^34 lira); its texts are then empty.
     bool overflowed() const { return m_overflowed; }
     // "#,##0.00", rounded half away from zero for the display only.
     QString toMoneyText() const;
-    // The sum when a Decimal holds it.
+    // Decimal comma, no grouping, no trailing zeros (as Decimal's).
+    QString toPlainText() const;
+    // For drawing only (a chart's scale), never for a stored or shown amount.
+    double toDouble() const { return double(m_raw) / Decimal::Scale; }
+    // The sum when it lies in Decimal's range.
     std::optional<Decimal> toDecimal() const;
     bool operator==(const DecimalSum &) const = default;
 

@@ -70,11 +70,6 @@ QString sortKey(const Split &s, int runWidth, int extensionWidth)
     return key;
 }
 
-int sign(qint64 v)
-{
-    return v < 0 ? -1 : (v > 0 ? 1 : 0);
-}
-
 } // namespace
 
 SiralamaTuru siralamaTuru(int kind)
@@ -115,7 +110,7 @@ int HucreKarsilastir(const QString &a, const QString &b, SiralamaTuru kind)
         const std::optional<Decimal> va = Decimal::parse(a);
         const std::optional<Decimal> vb = Decimal::parse(b);
         if (va && vb)
-            return sign(va->raw() - vb->raw());
+            return *va < *vb ? -1 : (*vb < *va ? 1 : 0);
         if (va || vb)
             return va ? 1 : -1;
         break;

@@ -87,13 +87,13 @@ void Toplamlar::ekle(const QString &islemtipi, const QString &tutar)
     if (!t)
         return;
     if (islemtipi == SatisIslemi)
-        satis += *t;
+        satis.add(*t);
     else if (islemtipi == AlisIslemi)
-        alis += *t;
+        alis.add(*t);
     else if (islemtipi == TahsilatAl)
-        tahsilat += *t;
+        tahsilat.add(*t);
     else if (islemtipi == BorcEkle)
-        borc += *t;
+        borc.add(*t);
 }
 
 QVector<Hareket> HareketleriOku(VeriBaglanti &vb, const QString &kosul, const QVariantList &degerler)
@@ -223,15 +223,28 @@ QString listeTutari(const QString &metin)
     return t ? t->toMoneyText() : metin;
 }
 
+namespace {
+
+// Whether quantity × price leaves the range (either of them does, or their product does).
+bool tutarSigmiyor(const QString &miktar, const QString &fiyat)
+{
+    if (Decimal::isBeyondRange(miktar) || Decimal::isBeyondRange(fiyat))
+        return true;
+    const auto m = Decimal::parse(miktar);
+    const auto f = Decimal::parse(fiyat);
+    return m && f && !(*m * *f);
+}
+
+} // namespace
+
 QString satirTutari(const QString &miktar, const QString &fiyat)
 {
     if (miktar.isEmpty() || fiyat.isEmpty())
         return QStringLiteral("0");
-    const auto m = Decimal::parse(miktar);
-    const auto f = Decimal::parse(fiyat);
-    if (!m || !f)
-        return QStringLiteral("0");
-    return (*m * *f).toMoneyText();
+    if (tutarSigmiyor(miktar, fiyat))
+        return QString();
+    const auto tutar = Decimal::parse(miktar) * Decimal::parse(fiyat);
+    return tutar ? tutar->toMoneyText() : QStringLiteral("0");
 }
 
 std::optional<Urun> KodaGoreUrunuBul(VeriBaglanti &vb, const QString &kod)
@@ -271,6 +284,9 @@ Denetim SatirDenetimi(const QString &tip, const QString &kod, const QString &ad,
         return Uyari{QStringLiteral("LÜTFEN MİKTARI YAZINIZ"), uyari, kritik, QStringLiteral("miktartxt")};
     if (fiyat.isEmpty())
         return Uyari{QStringLiteral("LÜTFEN FİYATI YAZINIZ"), uyari, kritik, QStringLiteral("fiyattxt")};
+    if (tutarSigmiyor(miktar, fiyat))
+        return Uyari{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), uyari, kritik,
+                     QStringLiteral("miktartxt")};
     return std::nullopt;
 }
 
@@ -461,6 +477,9 @@ bool SonbakiyeYaz(VeriBaglanti &vb, const QString &cariotokod, const QString &ba
 
 Denetim TahsilatDenetimi(const QString &tutar)
 {
+    if (Decimal::isBeyondRange(tutar))
+        return Uyari{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("UYARI"),
+                     platform::Icon::Critical, QStringLiteral("tutartxt")};
     const auto t = Decimal::parse(tutar);
     if (!t || t->isZero())
         return Uyari{QStringLiteral("LÜTFEN TUTARI YAZINIZ"), QStringLiteral("UYARI"),

@@ -69,18 +69,19 @@ struct Hareket
     QString adisoyadi;
 };
 
-// The four totals of a list of movements; the kind of each row decides its total.
+// The four totals of a list of movements; the kind of each row decides its total. Exact at any
+// size: a list's totals never wrap.
 struct Toplamlar
 {
-    Decimal satis;
-    Decimal alis;
-    Decimal tahsilat;
-    Decimal borc;
+    DecimalSum satis;
+    DecimalSum alis;
+    DecimalSum tahsilat;
+    DecimalSum borc;
 
     // A row of any other kind, or whose amount is no number, counts nowhere.
     void ekle(const QString &islemtipi, const QString &tutar);
     // Sales and added debts less purchases and collections.
-    Decimal bakiye() const { return satis + borc - alis - tahsilat; }
+    DecimalSum bakiye() const { return satis + borc - alis - tahsilat; }
 };
 
 // The movements that satisfy the condition (a WHERE clause with its ORDER BY, "?" for each value),
@@ -117,7 +118,8 @@ std::optional<Decimal> Bakiye(VeriBaglanti &vb, qint64 otokod);
 QString listeTutari(const QString &metin);
 
 // The amount box: quantity x price as "#,##0.00" when both boxes hold text, else "0"; a text
-// that is no number (a lone comma) also gives "0".
+// that is no number (a lone comma) also gives "0". Empty when the product does not fit the range
+// (the line is then refused by SatirDenetimi).
 QString satirTutari(const QString &miktar, const QString &fiyat);
 
 struct Urun
@@ -131,7 +133,7 @@ struct Urun
 std::optional<Urun> KodaGoreUrunuBul(VeriBaglanti &vb, const QString &kod);
 
 // The checks of "&Onayla" in their order (kind, code, name, unit, quantity, price); only the
-// empty text counts as empty.
+// empty text counts as empty. Then quantity × price must fit the range.
 Denetim SatirDenetimi(const QString &tip, const QString &kod, const QString &ad, const QString &birim,
                       const QString &miktar, const QString &fiyat);
 
@@ -158,7 +160,8 @@ bool SonbakiyeYaz(VeriBaglanti &vb, const QString &cariotokod, const QString &ba
 
 // --- collections and added debts -----------------------------------------------------------------
 
-// An empty amount, a zero or a text that is no number: "LÜTFEN TUTARI YAZINIZ".
+// An amount beyond the range is refused as too large; an empty amount, a zero or a text that is
+// no number: "LÜTFEN TUTARI YAZINIZ".
 Denetim TahsilatDenetimi(const QString &tutar);
 // The row of the collection window: no product (one blank each), the amount as typed, the
 // description Turkish upper-cased, islemid NAKIT.

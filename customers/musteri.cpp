@@ -370,8 +370,9 @@ std::array<std::optional<int>, SutunSayisi> SutunGenislikleriOku(VeriBaglanti &v
     for (int i = 0; i < vb.Kayit_Sayisi(); ++i, vb.SonrakiKayidiOku()) {
         for (int s = 0; s < SutunSayisi; ++s) {
             const auto twip = Decimal::parse(vb.VeriOku(genislikSutunlari()[s]));
-            if (twip && *twip > Decimal())
-                genislikler[s] = int((*twip / Decimal::fromInt(15)).rounded(0).truncated());
+            const std::optional<Decimal> piksel = twip / Decimal::fromInt(15);
+            if (piksel && *piksel > Decimal())
+                genislikler[s] = int(piksel->rounded(0).truncated());
         }
     }
     vb.KayitDizisiKAPAT();

@@ -75,13 +75,13 @@ AlisSatisRaporu AlisSatisRaporuOku(VeriBaglanti &vb, const QDate &bas, const QDa
         const auto tutar = Decimal::parse(h.tutar);
         if (h.islemtipi == SatisIslemi) {
             if (tutar)
-                r.satis += *tutar;
+                r.satis.add(*tutar);
             const auto miktar = Decimal::parse(h.miktar);
             const auto alis = Decimal::parse(h.alisfiyati);
             if (miktar && alis)
-                r.maliyet += *miktar * *alis;
+                r.maliyet.addProduct(*miktar, *alis);
         } else if (h.islemtipi == AlisIslemi && tutar) {
-            r.alis += *tutar;
+            r.alis.add(*tutar);
         }
     }
     return r;
@@ -96,9 +96,9 @@ TahsilatBorcRaporu TahsilatBorcRaporuOku(VeriBaglanti &vb, const QDate &bas, con
         if (!tutar)
             continue;
         if (h.islemtipi == TahsilatAl)
-            r.tahsilat += *tutar;
+            r.tahsilat.add(*tutar);
         else if (h.islemtipi == BorcEkle)
-            r.borc += *tutar;
+            r.borc.add(*tutar);
     }
     return r;
 }

@@ -47,11 +47,11 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
 struct AlisSatisRaporu
 {
     QVector<Hareket> satirlar; // newest first
-    Decimal satis;             // S: the amounts of the sales
-    Decimal alis;              // P: the amounts of the purchases
-    Decimal maliyet;           // C: quantity x purchase price of the sales
-    Decimal net() const { return satis - alis; }
-    Decimal kazanc() const { return satis - maliyet; }
+    DecimalSum satis;          // S: the amounts of the sales
+    DecimalSum alis;           // P: the amounts of the purchases
+    DecimalSum maliyet;        // C: quantity x purchase price of the sales
+    DecimalSum net() const { return satis - alis; }
+    DecimalSum kazanc() const { return satis - maliyet; }
 };
 
 // The card lines (islemid SATIS-ALIS) of every customer dated from the first to the last day.
@@ -64,10 +64,10 @@ AlisSatisRaporu AlisSatisRaporuOku(VeriBaglanti &vb, const QDate &bas, const QDa
 struct TahsilatBorcRaporu
 {
     QVector<Hareket> satirlar; // newest first
-    Decimal tahsilat;
-    Decimal borc;
+    DecimalSum tahsilat;
+    DecimalSum borc;
     // Added debts less collections.
-    Decimal net() const { return borc - tahsilat; }
+    DecimalSum net() const { return borc - tahsilat; }
 };
 
 // The collections and added debts (islemid NAKIT) of every customer dated in the range.

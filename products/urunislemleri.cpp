@@ -47,17 +47,27 @@ std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint6
 std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x)
 {
     const Decimal yuz = Decimal::fromInt(100);
+    // A rate is a percentage of the price; an amount is added or taken off. Either fits the range
+    // or gives no price.
+    std::optional<Decimal> oran;
+    std::optional<Decimal> yeni;
     switch (tur) {
     case FiyatDegisimi::ZamOrani:
-        return fiyat.scaled(yuz + x, yuz, 2);
+        oran = yuz + x;
+        break;
     case FiyatDegisimi::IndirimOrani:
-        return fiyat.scaled(yuz - x, yuz, 2);
+        oran = yuz - x;
+        break;
     case FiyatDegisimi::ZamTutari:
-        return (fiyat + x).rounded(2);
+        yeni = fiyat + x;
+        break;
     case FiyatDegisimi::IndirimTutari:
-        return (fiyat - x).rounded(2);
+        yeni = fiyat - x;
+        break;
     }
-    return std::nullopt;
+    if (oran)
+        return fiyat.scaled(*oran, yuz, 2);
+    return yeni ? std::optional<Decimal>(yeni->rounded(2)) : std::nullopt;
 }
 
 std::optional<Decimal> degisimMiktari(const QString &kutu)

@@ -51,9 +51,9 @@ QLabel *kare(const char *ad, const QColor &renk, QWidget *ust)
     return e;
 }
 
-double deger(const Decimal &d)
+double deger(const DecimalSum &d)
 {
-    return double(d.raw()) / Decimal::Scale;
+    return d.toDouble();
 }
 
 } // namespace
@@ -247,7 +247,7 @@ void grafikrapor::ciz()
     case Bolgesel: {
         const bool bolge = m_tur == BolgeselUc || m_tur == Bolgesel;
         QAbstractSeries *seriler[2] = {};
-        const std::array<Decimal, 12> *veriler[2] = {&m_degerler.nakit, &m_degerler.kart};
+        const std::array<DecimalSum, 12> *veriler[2] = {&m_degerler.nakit, &m_degerler.kart};
         const QColor renkler[2] = {Yesil, KoyuKirmizi};
         const QString adlar[2] = {NakitSatis, KrediKarti};
         for (int k = 0; k < 2; ++k) {
@@ -280,7 +280,7 @@ void grafikrapor::ciz()
     }
     case ElmaDilimi: {
         // One pie per series, a slice per month.
-        const std::array<Decimal, 12> *veriler[2] = {&m_degerler.nakit, &m_degerler.kart};
+        const std::array<DecimalSum, 12> *veriler[2] = {&m_degerler.nakit, &m_degerler.kart};
         const QString adlar[2] = {NakitSatis, KrediKarti};
         for (int k = 0; k < 2; ++k) {
             auto *pasta = new QPieSeries;

@@ -138,10 +138,10 @@ bool yukle(VeriBaglanti &vb, const Filtre &f, Liste *liste, QString *hata)
         vb, sql, degerler,
         [&](const Deyim &d) {
             anahtarlar.append(d.tamsayi(0));
-            t.alis += sayi(d.metinGorunumu(1));
-            t.satis += sayi(d.metinGorunumu(2));
-            t.iskonto += sayi(d.metinGorunumu(3));
-            t.miktar += sayi(d.metinGorunumu(4));
+            t.alis.add(sayi(d.metinGorunumu(1)));
+            t.satis.add(sayi(d.metinGorunumu(2)));
+            t.iskonto.add(sayi(d.metinGorunumu(3)));
+            t.miktar.add(sayi(d.metinGorunumu(4)));
         },
         hata);
     if (!tamam) {
@@ -289,7 +289,7 @@ std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *
             if (ay < 1 || ay > 12)
                 return;
             const bool nakit = d.metinGorunumu(1) == QLatin1String("NAKIT");
-            (nakit ? t.nakit : t.kart)[size_t(ay - 1)] += sayi(d.metinGorunumu(2));
+            (nakit ? t.nakit : t.kart)[size_t(ay - 1)].add(sayi(d.metinGorunumu(2)));
         },
         hata);
     if (!tamam)
@@ -299,10 +299,10 @@ std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *
 
 QString sonDurum(const QString &stok, const QString &iade)
 {
-    const std::optional<Decimal> s = Decimal::parse(stok);
+    const std::optional<Decimal> s = Decimal::parse(stok) + sayi(iade);
     if (!s)
         return {};
-    return (*s + sayi(iade)).toPlainText();
+    return s->toPlainText();
 }
 
 std::optional<QString> stokOku(VeriBaglanti &vb, const QString &barkod)
@@ -364,13 +364,15 @@ bool fisOdemesiOku(VeriBaglanti &vb, const QString &fisno, std::optional<FisOdem
     const auto &[toplam, nakit, kart] = satirlar.first();
     if (!toplam || !nakit || !kart)
         return true;
-    FisOdemesi o{*toplam, *nakit, *kart, {}, {}, {}};
+    std::optional<Decimal> iadeEdilen = Decimal(), nakitIade = Decimal(), kartIade = Decimal();
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
-        o.iadeEdilen -= satirlar[i][0].value_or(Decimal());
-        o.nakitIade -= satirlar[i][1].value_or(Decimal());
-        o.kartIade -= satirlar[i][2].value_or(Decimal());
+        iadeEdilen -= satirlar[i][0].value_or(Decimal());
+        nakitIade -= satirlar[i][1].value_or(Decimal());
+        kartIade -= satirlar[i][2].value_or(Decimal());
     }
-    *odeme = o;
+    if (!iadeEdilen || !nakitIade || !kartIade)
+        return hataVer(hata, sigmayanSayiMetni(QStringLiteral("İADE YAPILMADI.")));
+    *odeme = FisOdemesi{*toplam, *nakit, *kart, *iadeEdilen, *nakitIade, *kartIade};
     return true;
 }
 
@@ -387,16 +389,28 @@ Decimal geriOdenen(Decimal parca, Decimal iade, Decimal toplam)
 // back in all (cash and card together) and in cash each its proportion of what came back (to the
 // kuruş); the card the difference. A step never takes money in, and never pays back more than
 // came back or more than was left of either part. A receipt returned whole has so given back
-// exactly the cash and the card it took, also when its parts were corrected between returns.
-std::pair<Decimal, Decimal> iadeOdemesi(const FisOdemesi &o, Decimal iade)
+// exactly the cash and the card it took, also when its parts were corrected between returns. None
+// when the receipt's figures do not fit the range.
+std::optional<std::pair<Decimal, Decimal>> iadeOdemesi(const FisOdemesi &o, Decimal iade)
 {
-    const Decimal sonra = o.iadeEdilen + iade;
-    const Decimal odenen = o.nakitIade + o.kartIade;
-    const Decimal nakit = std::clamp(geriOdenen(o.nakit, sonra, o.toplam) - o.nakitIade, Decimal(),
-                                     std::max(Decimal(), std::min(o.nakit - o.nakitIade, iade)));
-    const Decimal kart = std::clamp(geriOdenen(o.nakit + o.kart, sonra, o.toplam) - odenen - nakit, Decimal(),
-                                    std::max(Decimal(), std::min(o.kart - o.kartIade, iade - nakit)));
-    return {nakit, kart};
+    const std::optional<Decimal> sonra = o.iadeEdilen + iade;
+    const std::optional<Decimal> odenen = o.nakitIade + o.kartIade;
+    const std::optional<Decimal> nakitKalan = o.nakit - o.nakitIade;
+    const std::optional<Decimal> toplamParca = o.nakit + o.kart;
+    if (!sonra || !odenen || !nakitKalan || !toplamParca)
+        return std::nullopt;
+    const std::optional<Decimal> nakitPayi = geriOdenen(o.nakit, *sonra, o.toplam) - o.nakitIade;
+    if (!nakitPayi)
+        return std::nullopt;
+    const Decimal nakit = std::clamp(*nakitPayi, Decimal(), std::max(Decimal(), std::min(*nakitKalan, iade)));
+    const std::optional<Decimal> kartPayi = geriOdenen(*toplamParca, *sonra, o.toplam) - odenen - nakit;
+    const std::optional<Decimal> kartKalan = o.kart - o.kartIade;
+    const std::optional<Decimal> iadeKalan = iade - nakit;
+    if (!kartPayi || !kartKalan || !iadeKalan)
+        return std::nullopt;
+    const Decimal kart =
+        std::clamp(*kartPayi, Decimal(), std::max(Decimal(), std::min(*kartKalan, *iadeKalan)));
+    return std::pair{nakit, kart};
 }
 
 } // namespace
@@ -434,8 +448,14 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
             },
             hata))
         return std::nullopt;
+    const QString yapilmadi = sigmayanSayiMetni(QStringLiteral("İADE YAPILMADI."));
     for (const auto &[urun, stok] : urunler) {
-        vb.VeriTablosunaEKLE(QStringLiteral("stok"), (stok + r).toPlainText(), 0, true);
+        const std::optional<Decimal> yeniStok = stok + r;
+        if (!yeniStok) {
+            hataVer(hata, yapilmadi);
+            return std::nullopt;
+        }
+        vb.VeriTablosunaEKLE(QStringLiteral("stok"), yeniStok->toPlainText(), 0, true);
         if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), urun)) {
             hataVer(hata, vb.sonHata());
             return std::nullopt;
@@ -452,13 +472,18 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     } else {
         // What stays keeps the line's own price per unit, discount included, and its cost per unit,
         // its amounts written as the till writes them (so one product at one price stays one).
-        const Decimal kalan = q - r;
-        const Decimal yeniTutar = (tutar * kalan / q).rounded(2);
-        const Decimal yeniAlis = (sayi(satir.alfiyat) * kalan / q).rounded(2);
-        sonuc.iadeTutari = tutar - yeniTutar;
-        vb.VeriTablosunaEKLE(QStringLiteral("miktar"), kalan.toPlainText(), 0, true);
-        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar.toMoneyText());
-        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis.toMoneyText());
+        const std::optional<Decimal> kalan = q - r;
+        const std::optional<Decimal> yeniTutar = tutar * kalan / q;
+        const std::optional<Decimal> yeniAlis = sayi(satir.alfiyat) * kalan / q;
+        const std::optional<Decimal> iadeTutari = yeniTutar ? tutar - yeniTutar->rounded(2) : std::nullopt;
+        if (!kalan || !yeniAlis || !iadeTutari) {
+            hataVer(hata, yapilmadi);
+            return std::nullopt;
+        }
+        sonuc.iadeTutari = *iadeTutari;
+        vb.VeriTablosunaEKLE(QStringLiteral("miktar"), kalan->toPlainText(), 0, true);
+        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar->rounded(2).toMoneyText());
+        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis->rounded(2).toMoneyText());
         if (!vb.VeriTablosunuGuncelle(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), anahtar)) {
             hataVer(hata, vb.sonHata());
             return std::nullopt;
@@ -470,15 +495,24 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     if (!fisOdemesiOku(vb, satir.fisno, &odeme, hata))
         return std::nullopt;
     if (odeme) {
-        std::tie(sonuc.nakit, sonuc.kart) = iadeOdemesi(*odeme, sonuc.iadeTutari);
+        const std::optional<std::pair<Decimal, Decimal>> parcalar = iadeOdemesi(*odeme, sonuc.iadeTutari);
+        if (!parcalar) {
+            hataVer(hata, yapilmadi);
+            return std::nullopt;
+        }
+        std::tie(sonuc.nakit, sonuc.kart) = *parcalar;
     } else if (satir.satistipi == odemetipi::nakit) {
         sonuc.nakit = sonuc.iadeTutari;
     } else {
         sonuc.kart = sonuc.iadeTutari;
     }
-    const Decimal iskonto = sonuc.iadeTutari - sonuc.nakit - sonuc.kart;
+    const std::optional<Decimal> iskonto = sonuc.iadeTutari - sonuc.nakit - sonuc.kart;
+    if (!iskonto) {
+        hataVer(hata, yapilmadi);
+        return std::nullopt;
+    }
     if (!sepetkayit::odemeYaz(vb, (-sonuc.iadeTutari).toPlainText(), (-sonuc.nakit).toPlainText(),
-                              (-sonuc.kart).toPlainText(), (-iskonto).toPlainText(), kullanici,
+                              (-sonuc.kart).toPlainText(), (-*iskonto).toPlainText(), kullanici,
                               an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                               odeme ? satir.fisno : QString())) {
         hataVer(hata, vb.sonHata());

@@ -60,11 +60,12 @@ struct Filtre
 struct Toplamlar
 {
     int islemSayisi = 0;
-    Decimal alis;    // sum of alfiyat (each line's total cost)
-    Decimal satis;   // sum of tutar
-    Decimal iskonto; // sum of the stored iskonto values
-    Decimal miktar;  // sum of miktar
-    Decimal kar() const { return satis - alis; }
+    // Exact at any size: a year of lines never wraps.
+    DecimalSum alis;    // sum of alfiyat (each line's total cost)
+    DecimalSum satis;   // sum of tutar
+    DecimalSum iskonto; // sum of the stored iskonto values
+    DecimalSum miktar;  // sum of miktar
+    DecimalSum kar() const { return satis - alis; }
 
     // The captions of the six total labels.
     QString islemSayisiMetni() const { return QString::number(islemSayisi); }
@@ -143,8 +144,8 @@ QStringList gruplar(VeriBaglanti &vb);
 // they stand after returns. Split-payment lines ("PARCALI") are in neither.
 struct AylikToplamlar
 {
-    std::array<Decimal, 12> nakit{};
-    std::array<Decimal, 12> kart{};
+    std::array<DecimalSum, 12> nakit{};
+    std::array<DecimalSum, 12> kart{};
 };
 std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *hata = nullptr);
 

@@ -559,8 +559,8 @@ void anaform::DUZSATISYAP()
 {
     if (!adimiGoster(m_oturum->kodGirildi(Text1->text())))
         return;
-    if (Decimal::parseOrZero(miktartxt->text()).isZero())
-        miktartxt->setText(QStringLiteral("1"));
+    if (const std::optional<QString> m = satis::SatisOturumu::miktarDuzeltmesi(miktartxt->text()))
+        miktartxt->setText(*m);
     if (iskontotxt->text().isEmpty())
         iskontotxt->setText(QStringLiteral("0"));
     girisSonucunuGoster(m_oturum->DUZSATIS(Text1->text(), girisBilgisi()), false);
@@ -568,8 +568,8 @@ void anaform::DUZSATISYAP()
 
 void anaform::KGSATISYAP()
 {
-    if (Decimal::parseOrZero(miktartxt->text()).isZero())
-        miktartxt->setText(QStringLiteral("1"));
+    if (const std::optional<QString> m = satis::SatisOturumu::miktarDuzeltmesi(miktartxt->text()))
+        miktartxt->setText(*m);
     if (iskontotxt->text().isEmpty())
         iskontotxt->setText(QStringLiteral("0"));
     girisSonucunuGoster(m_oturum->KGSATIS(Text1->text(), girisBilgisi()), true);
@@ -656,7 +656,8 @@ int anaform::seciliSatir() const
 
 void anaform::ListeyiTopla()
 {
-    toptutar->setText(sepet().toplam().toMoneyText());
+    const std::optional<Decimal> toplam = sepet().toplam();
+    toptutar->setText(toplam ? toplam->toMoneyText() : QString());
     odemepanel->Label2->setText(toptutar->text());
     sayi->setText(QString::number(sepet().sayi()));
     m_doluluk = Sepet::doluluk(sepet().sayi(), m_doluluk);

@@ -134,7 +134,7 @@ bool DuzenlemePaneli::Uygula(satis::Sepet &sepet, int satir)
                                QStringLiteral("YAZILAN TUTAR TOPLAM TUTARDAN DÜŞÜLECEK\rONAYLIYOR MUSUNUZ?"),
                                QStringLiteral("UYARI!")))
                 return false;
-            sepet.ToplamTutardanDus(deger);
+            uyari = sepet.ToplamTutardanDus(deger);
         }
     } else {
         // The value is checked before the line, as the panel's own checks go.

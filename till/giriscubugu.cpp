@@ -165,10 +165,10 @@ void GirisCubugu::miktarAdim(int fark, bool sesli)
 {
     if (sesli)
         SesCal(QStringLiteral("tik.ses"));
-    Decimal m = Decimal::parseOrZero(miktartxt->text()) + Decimal::fromInt(fark);
-    if (m < Decimal::fromInt(1))
-        m = Decimal::fromInt(1);
-    miktartxt->setText(m.toPlainText());
+    // A quantity that cannot take the step stays as it is; the entry refuses it.
+    const std::optional<Decimal> m = Decimal::parseOrZero(miktartxt->text()) + Decimal::fromInt(fark);
+    if (m && !Decimal::isBeyondRange(miktartxt->text()))
+        miktartxt->setText(*m < Decimal::fromInt(1) ? QStringLiteral("1") : m->toPlainText());
     Text1->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "common/metinkutusu.h"
 #include "common/yardimcilar.h"
 #include "till/kasakontrolleri.h"
+#include "till/satisoturumu.h"
 
 #include <QGridLayout>
 
@@ -54,8 +55,8 @@ void MiktarKlavyesi::goster()
 
 void MiktarKlavyesi::kapat()
 {
-    if (Decimal::parseOrZero(m_miktar->text()).isZero())
-        m_miktar->setText(QStringLiteral("1"));
+    if (const std::optional<QString> m = satis::SatisOturumu::miktarDuzeltmesi(m_miktar->text()))
+        m_miktar->setText(*m);
     hide();
     m_barkodKutusu->setFocus();
 }

@@ -214,17 +214,16 @@ void OdemePaneli::paraUstu()
     }
     const std::optional<Decimal> para = Decimal::parse(t);
     const std::optional<Decimal> toplam = Decimal::parse(Label2->text());
-    if (para && toplam)
-        Label6->setText((*para - *toplam).toMoneyText());
+    if (const std::optional<Decimal> ustu = para - toplam)
+        Label6->setText(ustu->toMoneyText());
 }
 
 void OdemePaneli::banknotEkle(int deger)
 {
     if (paratxt->text().isEmpty())
         paratxt->setText(QStringLiteral("0"));
-    const std::optional<Decimal> para = Decimal::parse(paratxt->text());
-    if (para)
-        paratxt->setText((*para + Decimal::fromInt(deger)).toPlainText());
+    if (const std::optional<Decimal> para = Decimal::parse(paratxt->text()) + Decimal::fromInt(deger))
+        paratxt->setText(para->toPlainText());
     SesCal(QStringLiteral("tus.ses"));
 }
 

@@ -321,7 +321,8 @@ TusKarari SatisOturumu::tusKarari(int tus, Qt::KeyboardModifiers tuslar, bool mi
 
 std::optional<QString> SatisOturumu::miktarDuzeltmesi(const QString &miktar)
 {
-    if (Decimal::parseOrZero(miktar) < Decimal::fromInt(1))
+    // A number too large for the range stays: the entry refuses it with a box.
+    if (!Decimal::isBeyondRange(miktar) && Decimal::parseOrZero(miktar) < Decimal::fromInt(1))
         return QStringLiteral("1");
     return std::nullopt;
 }

@@ -16,9 +16,19 @@ Decimal sayiOku(const QString &text)
     return Decimal::parseOrZero(text);
 }
 
-// The quantity box: empty or 0 sells one.
-Decimal miktarKutusu(const QString &text)
+Uyari sigmiyor(const QString &ne)
 {
+    return {sigmayanSayiMetni(ne), kUyari};
+}
+
+const QString kSatirEklenmedi = QStringLiteral("SATIR EKLENMEDİ.");
+const QString kSatirDegismedi = QStringLiteral("SATIR DEĞİŞTİRİLMEDİ.");
+
+// The quantity box: empty or 0 sells one; a number beyond the range has no value.
+std::optional<Decimal> miktarKutusu(const QString &text)
+{
+    if (Decimal::isBeyondRange(text))
+        return std::nullopt;
     const Decimal d = sayiOku(text);
     return d.isZero() || d.isNegative() ? Decimal::fromInt(1) : d;
 }
@@ -191,18 +201,35 @@ std::optional<Decimal> Sepet::teraziAgirligi(const QString &kod)
         if (c < u'0' || c > u'9')
             return std::nullopt;
     }
-    const Decimal kg = Decimal::fromInt(gram.toLongLong()) / Decimal::fromInt(1000);
+    // A gram is ten ten-thousandths of a kilogram.
+    const Decimal kg = Decimal::fromRaw(gram.toLongLong() * (Decimal::Scale / 1000));
     if (kg.isZero())
         return std::nullopt;
     return kg;
+}
+
+std::optional<Decimal> Sepet::toplamIle(int index, const QString &tutar) const
+{
+    DecimalSum t;
+    for (int i = 0; i < m_satirlar.size(); ++i) {
+        if (i != index)
+            t.add(sayiOku(m_satirlar.at(i).tutar));
+    }
+    t.add(sayiOku(tutar));
+    return t.toDecimal();
 }
 
 GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi &giris)
 {
     GirisSonucu sonuc;
     sonuc.bulunanUrun = urunler.size();
-    const Decimal kutu = miktarKutusu(giris.miktar);
-    const Decimal iskonto = sayiOku(giris.iskonto);
+    const std::optional<Decimal> kutu = miktarKutusu(giris.miktar);
+    const std::optional<Decimal> iskonto = Decimal::parse(iskontoMetni(giris.iskonto));
+    if (!kutu || (!iskonto && Decimal::isBeyondRange(giris.iskonto))) {
+        sonuc.uyari = sigmiyor(kSatirEklenmedi);
+        sonuc.reddedildi = true;
+        return sonuc;
+    }
     for (const Urun &u : urunler) {
         const Decimal alis = sayiOku(u.alfiyat);
         // The last line in list order with this barcode takes the quantity.
@@ -212,23 +239,37 @@ GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi 
                 eslesen = i;
         }
         if (eslesen >= 0) {
+            // The line changes only when its quantity, amount and cost, and the basket's total,
+            // all fit.
             SepetSatiri &s = m_satirlar[eslesen];
-            const Decimal yeniMiktar = sayiOku(s.miktar) + kutu;
-            s.miktar = yeniMiktar.toPlainText();
-            s.tutar = (sayiOku(s.tutar) + sayiOku(s.satfiyat) * kutu).toMoneyText();
-            s.alfiyat = (yeniMiktar * alis).toMoneyText();
+            const std::optional<Decimal> yeniMiktar = sayiOku(s.miktar) + kutu;
+            const std::optional<Decimal> tutar = sayiOku(s.tutar) + sayiOku(s.satfiyat) * kutu;
+            const std::optional<Decimal> maliyet = yeniMiktar * alis;
+            if (!yeniMiktar || !tutar || !maliyet || !toplamIle(eslesen, tutar->toMoneyText())) {
+                sonuc.uyari = sigmiyor(kSatirDegismedi);
+                break;
+            }
+            s.miktar = yeniMiktar->toPlainText();
+            s.tutar = tutar->toMoneyText();
+            s.alfiyat = maliyet->toMoneyText();
         }
-        const std::optional<Decimal> fiyat = satilabilirFiyat(u, iskonto, false, sonuc);
+        const std::optional<Decimal> fiyat = satilabilirFiyat(u, iskonto.value_or(Decimal()), false, sonuc);
         if (!fiyat)
             break;
         if (eslesen >= 0)
             continue;
         SepetSatiri s = yeniSatir(u, giris);
-        const Decimal net = *fiyat - iskonto;
+        const std::optional<Decimal> net = *fiyat - iskonto.value_or(Decimal());
+        const std::optional<Decimal> tutar = kutu * net;
+        const std::optional<Decimal> maliyet = kutu * alis;
+        if (!tutar || !maliyet || !toplamIle(-1, tutar->toMoneyText())) {
+            sonuc.uyari = sigmiyor(kSatirEklenmedi);
+            break;
+        }
         s.miktar = miktarMetni(giris.miktar);
-        s.satfiyat = net.toMoneyText();
-        s.tutar = (kutu * net).toMoneyText();
-        s.alfiyat = (kutu * alis).toMoneyText();
+        s.satfiyat = net->toMoneyText();
+        s.tutar = tutar->toMoneyText();
+        s.alfiyat = maliyet->toMoneyText();
         s.seri = sonrakiSeri();
         sonuc.secilecekSeri = s.seri;
         m_satirlar.append(s);
@@ -248,25 +289,36 @@ GirisSonucu Sepet::RaporYukle(const QString &kod, const QVector<Urun> &urunler, 
         sonuc.reddedildi = true;
         return sonuc;
     }
-    const Decimal kutu = miktarKutusu(giris.miktar);
-    const Decimal iskonto = sayiOku(giris.iskonto);
-    const Decimal miktar = *agirlik * kutu;
+    const std::optional<Decimal> miktar = *agirlik * miktarKutusu(giris.miktar);
+    const std::optional<Decimal> iskonto = Decimal::parse(iskontoMetni(giris.iskonto));
+    if (!miktar || (!iskonto && Decimal::isBeyondRange(giris.iskonto))) {
+        sonuc.uyari = sigmiyor(kSatirEklenmedi);
+        sonuc.reddedildi = true;
+        return sonuc;
+    }
     // A refused row stops the step; the rows before it keep their lines, as with a plain code. A
     // price that is no price refuses the entry when no line came of it.
     const int once = m_satirlar.size();
     for (const Urun &u : urunler) {
         bool fiyatYok = false;
-        const std::optional<Decimal> fiyat = satilabilirFiyat(u, iskonto, true, sonuc, &fiyatYok);
+        const std::optional<Decimal> fiyat =
+            satilabilirFiyat(u, iskonto.value_or(Decimal()), true, sonuc, &fiyatYok);
         if (!fiyat) {
             sonuc.reddedildi = fiyatYok && m_satirlar.size() == once;
             break;
         }
-        const Decimal net = *fiyat - iskonto;
+        const std::optional<Decimal> net = *fiyat - iskonto.value_or(Decimal());
+        const std::optional<Decimal> tutar = miktar * net;
+        const std::optional<Decimal> maliyet = miktar * sayiOku(u.alfiyat);
+        if (!tutar || !maliyet || !toplamIle(-1, tutar->toMoneyText())) {
+            sonuc.uyari = sigmiyor(kSatirEklenmedi);
+            break;
+        }
         SepetSatiri s = yeniSatir(u, giris);
-        s.miktar = miktar.toPlainText();
-        s.satfiyat = net.toMoneyText();
-        s.tutar = (miktar * net).toMoneyText();
-        s.alfiyat = (miktar * sayiOku(u.alfiyat)).toPlainText();
+        s.miktar = miktar->toPlainText();
+        s.satfiyat = net->toMoneyText();
+        s.tutar = tutar->toMoneyText();
+        s.alfiyat = maliyet->toPlainText();
         s.seri = sonrakiSeri();
         m_satirlar.append(s);
     }
@@ -298,19 +350,16 @@ void Sepet::siraUygula(const QVector<int> &seriler)
         m_satirlar = yeni;
 }
 
-Decimal Sepet::toplam() const
+std::optional<Decimal> Sepet::toplam() const
 {
-    Decimal t;
-    for (const SepetSatiri &s : m_satirlar)
-        t += sayiOku(s.tutar);
-    return t;
+    return toplamIle(-1, QString());
 }
 
-Decimal Sepet::iskontoToplami() const
+DecimalSum Sepet::iskontoToplami() const
 {
-    Decimal t;
+    DecimalSum t;
     for (const SepetSatiri &s : m_satirlar)
-        t += sayiOku(s.iskonto);
+        t.add(sayiOku(s.iskonto));
     return t;
 }
 
@@ -352,18 +401,28 @@ Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
     // The value first, then the line, as the panel checks them.
     const std::optional<Decimal> v = yeniDeger(deger);
     if (!v)
-        return degerHatasi(mesaj);
+        return Decimal::isBeyondRange(deger) ? sigmiyor(kSatirDegismedi) : degerHatasi(mesaj);
     if (const Uyari secim = satirSecimi(index); !secim.bos())
         return secim;
-    return degisiklik(m_satirlar[index], *v);
+    // The line changes only when all its values and the basket's total fit.
+    SepetSatiri yeni = m_satirlar.at(index);
+    if (const Uyari u = degisiklik(yeni, *v); !u.bos())
+        return u;
+    if (!toplamIle(index, yeni.tutar))
+        return sigmiyor(kSatirDegismedi);
+    m_satirlar[index] = yeni;
+    return {};
 }
 
 Uyari Sepet::FiyatiDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
         index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+            const std::optional<Decimal> tutar = sayiOku(s.miktar) * v.rounded(2) - sayiOku(s.iskonto);
+            if (!tutar)
+                return sigmiyor(kSatirDegismedi);
             s.satfiyat = v.toMoneyText();
-            s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
+            s.tutar = tutar->toMoneyText();
             return Uyari{};
         });
 }
@@ -375,8 +434,11 @@ Uyari Sepet::TutariDegistir(int index, const QString &deger)
             const Decimal miktar = sayiOku(s.miktar);
             if (miktar.isZero())
                 return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
+            const std::optional<Decimal> fiyat = v.rounded(2) / miktar;
+            if (!fiyat)
+                return sigmiyor(kSatirDegismedi);
             s.tutar = v.toMoneyText();
-            s.satfiyat = (sayiOku(s.tutar) / miktar).toMoneyText();
+            s.satfiyat = fiyat->toMoneyText();
             return Uyari{};
         });
 }
@@ -386,10 +448,16 @@ Uyari Sepet::MiktariDegistir(int index, const QString &deger)
     return satirDuzenle(
         index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
             const Decimal eskiMiktar = sayiOku(s.miktar);
-            const Decimal birimMaliyet = eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
+            const std::optional<Decimal> birimMaliyet =
+                eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
+            const Decimal miktar = v.rounded(2);
+            const std::optional<Decimal> tutar = miktar * sayiOku(s.satfiyat) - sayiOku(s.iskonto);
+            const std::optional<Decimal> maliyet = birimMaliyet * miktar;
+            if (!tutar || !maliyet)
+                return sigmiyor(kSatirDegismedi);
             s.miktar = v.toMoneyText();
-            s.tutar = (sayiOku(s.miktar) * sayiOku(s.satfiyat) - sayiOku(s.iskonto)).toMoneyText();
-            s.alfiyat = (birimMaliyet * sayiOku(s.miktar)).toMoneyText();
+            s.tutar = tutar->toMoneyText();
+            s.alfiyat = maliyet->toMoneyText();
             return Uyari{};
         });
 }
@@ -398,11 +466,13 @@ Uyari Sepet::iskontoUygula(int index, const QString &deger)
 {
     return satirDuzenle(
         index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."), [](SepetSatiri &s, const Decimal &v) {
-            const Decimal brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
-            if (brut < v)
+            const std::optional<Decimal> brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
+            if (!brut)
+                return sigmiyor(kSatirDegismedi);
+            if (*brut < v)
                 return Uyari{QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ."), kUyari};
             s.iskonto = v.toMoneyText();
-            s.tutar = (brut - v).toMoneyText();
+            s.tutar = (*brut - v)->toMoneyText();
             return Uyari{};
         });
 }
@@ -410,23 +480,40 @@ Uyari Sepet::iskontoUygula(int index, const QString &deger)
 Uyari Sepet::dusulecekTutarKontrol(const QString &deger)
 {
     if (!yeniDeger(deger))
-        return degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
+        return Decimal::isBeyondRange(deger) ? sigmiyor(kSatirDegismedi)
+                                             : degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
     return {};
 }
 
-void Sepet::ToplamTutardanDus(const QString &deger)
+Uyari Sepet::ToplamTutardanDus(const QString &deger)
 {
-    const std::optional<Decimal> v = yeniDeger(deger);
-    if (!v || m_satirlar.isEmpty())
-        return;
-    const Decimal pay = *v / Decimal::fromInt(m_satirlar.size());
-    for (SepetSatiri &s : m_satirlar) {
+    if (const Uyari u = dusulecekTutarKontrol(deger); !u.bos())
+        return u;
+    if (m_satirlar.isEmpty())
+        return {};
+    const std::optional<Decimal> pay = *yeniDeger(deger) / Decimal::fromInt(m_satirlar.size());
+    // Every line or none: the lines change together once all of them and the total fit.
+    QVector<SepetSatiri> yeni = m_satirlar;
+    DecimalSum toplam;
+    for (SepetSatiri &s : yeni) {
+        const std::optional<Decimal> tutar = sayiOku(s.tutar) - pay;
+        if (!tutar)
+            return sigmiyor(kSatirDegismedi);
         s.iskonto = QStringLiteral("0");
-        s.tutar = (sayiOku(s.tutar) - pay).toMoneyText();
+        s.tutar = tutar->toMoneyText();
+        toplam.add(sayiOku(s.tutar));
         const Decimal miktar = sayiOku(s.miktar);
-        if (!miktar.isZero())
-            s.satfiyat = (sayiOku(s.tutar) / miktar).toMoneyText();
+        if (!miktar.isZero()) {
+            const std::optional<Decimal> fiyat = sayiOku(s.tutar) / miktar;
+            if (!fiyat)
+                return sigmiyor(kSatirDegismedi);
+            s.satfiyat = fiyat->toMoneyText();
+        }
     }
+    if (!toplam.toDecimal())
+        return sigmiyor(kSatirDegismedi);
+    m_satirlar = yeni;
+    return {};
 }
 
 } // namespace satis
@@ -604,12 +691,15 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
         return hataVer(hata, vb.sonHata());
 
     // Stock: each product row lowered once by the sum of its lines, from its own stock.
-    QMap<QString, Decimal> satilan;
+    QMap<QString, std::optional<Decimal>> satilan;
     QStringList sira;
     for (const SepetSatiri &s : satirlar) {
-        if (!satilan.contains(s.barkod))
+        auto it = satilan.find(s.barkod);
+        if (it == satilan.end()) {
             sira.append(s.barkod);
-        satilan[s.barkod] += sayiOku(s.miktar);
+            it = satilan.insert(s.barkod, Decimal());
+        }
+        *it += sayiOku(s.miktar);
     }
     for (const QString &barkod : sira) {
         if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod, stok FROM URUNLER WHERE barkod = ?"),
@@ -623,8 +713,11 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
         }
         vb.KayitDizisiKAPAT();
         for (const auto &[otokod, stok] : stoklar) {
-            vb.VeriTablosunaEKLE(QStringLiteral("stok"), (stok - satilan.value(barkod)).toPlainText(), 0,
-                                 true);
+            const std::optional<Decimal> kalan = stok - satilan.value(barkod);
+            if (!kalan)
+                return hataVer(hata, sigmayanSayiMetni(QStringLiteral("STOK HESAPLANAMIYOR (") + barkod +
+                                                       QStringLiteral("). SATIŞ KAYDEDİLMEDİ.")));
+            vb.VeriTablosunaEKLE(QStringLiteral("stok"), kalan->toPlainText(), 0, true);
             if (!vb.VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("otokod"), otokod))
                 return hataVer(hata, vb.sonHata());
         }
@@ -651,7 +744,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
 
 namespace satis {
 
-OdemeDenetimi odemeDenetimi(const Decimal &toplam, const OdemeGirisi &giris)
+OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGirisi &giris)
 {
     OdemeDenetimi d;
     const auto dur = [&d](const QString &metin, OdemeKutusu odak) {
@@ -659,13 +752,18 @@ OdemeDenetimi odemeDenetimi(const Decimal &toplam, const OdemeGirisi &giris)
         d.odak = odak;
         return d;
     };
+    const QString kaydedilmedi = QStringLiteral("SATIŞ KAYDEDİLMEDİ.");
+    if (!toplam)
+        return dur(sigmayanSayiMetni(kaydedilmedi), OdemeKutusu::Yok);
     sepetkayit::Odeme &odeme = d.odeme;
-    odeme.toplam = toplam;
+    odeme.toplam = *toplam;
     if (giris.tur == OdemeTuru::Parcali) {
         const std::pair<const QString *, OdemeKutusu> kutular[] = {{&giris.nakit, OdemeKutusu::Nakit},
                                                                    {&giris.kart, OdemeKutusu::Kart},
                                                                    {&giris.iskonto, OdemeKutusu::Iskonto}};
         for (const auto &[metin, kutu] : kutular) {
+            if (Decimal::isBeyondRange(*metin))
+                return dur(sigmayanSayiMetni(kaydedilmedi), kutu);
             if (!Decimal::parse(*metin))
                 return dur(QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"), kutu);
         }
@@ -673,16 +771,18 @@ OdemeDenetimi odemeDenetimi(const Decimal &toplam, const OdemeGirisi &giris)
         odeme.kart = Decimal::parseOrZero(giris.kart);
         odeme.iskonto = Decimal::parseOrZero(giris.iskonto);
     } else {
-        odeme.kart = giris.tur == OdemeTuru::Kart ? toplam : Decimal();
-        odeme.nakit = giris.tur == OdemeTuru::Nakit ? toplam : Decimal();
+        odeme.kart = giris.tur == OdemeTuru::Kart ? *toplam : Decimal();
+        odeme.nakit = giris.tur == OdemeTuru::Nakit ? *toplam : Decimal();
         odeme.iskonto = Decimal();
     }
-    const Decimal odenen = odeme.nakit + odeme.kart + odeme.iskonto;
-    if (toplam < odenen)
+    const std::optional<Decimal> odenen = odeme.nakit + odeme.kart + odeme.iskonto;
+    if (!odenen)
+        return dur(sigmayanSayiMetni(kaydedilmedi), OdemeKutusu::Yok);
+    if (*toplam < *odenen)
         return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN FAZLA OLAMAZ"), OdemeKutusu::Yok);
-    if (odenen < toplam)
+    if (*odenen < *toplam)
         return dur(QStringLiteral("PARÇALI TUTARLAR, TOPLAM TUTARDAN AZ OLAMAZ. EKSİK TUTAR: ") +
-                       (toplam - odenen).toMoneyText(),
+                       (*toplam - *odenen)->toMoneyText(),
                    OdemeKutusu::Yok);
     if (giris.fisno.trimmed().isEmpty())
         return dur(QStringLiteral("FİŞ NO BOŞ OLAMAZ"), OdemeKutusu::FisNo);

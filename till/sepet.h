@@ -134,8 +134,10 @@ public:
     void siraUygula(const QVector<int> &seriler);
 
     // --- totals ---------------------------------------------------------------------------
-    Decimal toplam() const;
-    Decimal iskontoToplami() const;
+    // The basket's total; an entry or an edit that would take it out of range is refused, so it
+    // has a value unless a held basket brought back lines whose sum does not fit.
+    std::optional<Decimal> toplam() const;
+    DecimalSum iskontoToplami() const;
     // The fullness colour for a line count; exactly four lines keep the current colour.
     static DolulukDurumu doluluk(int satirSayisi, const DolulukDurumu &simdiki);
 
@@ -150,10 +152,15 @@ public:
     Uyari iskontoUygula(int index, const QString &deger);
     // Checks the value of a spread deduction (before the question is asked).
     static Uyari dusulecekTutarKontrol(const QString &deger);
-    void ToplamTutardanDus(const QString &deger);
+    // Spreads the deduction over every line; refused (nothing changes) when a line or the total
+    // does not fit.
+    Uyari ToplamTutardanDus(const QString &deger);
 
 private:
     int sonrakiSeri() { return ++m_seri; }
+    // The total with the line at index (-1: a new line) holding the amount text; none when it
+    // does not fit.
+    std::optional<Decimal> toplamIle(int index, const QString &tutar) const;
     Uyari satirDuzenle(int index, const QString &deger, const QString &mesaj,
                        const std::function<Uyari(SepetSatiri &, const Decimal &)> &degisiklik);
     QVector<SepetSatiri> m_satirlar;
@@ -239,8 +246,8 @@ struct OdemeDenetimi
     qint64 fisno = 0;
 };
 
-// The checks before a sale is recorded: a split must be numbers that add up to the total
-// exactly; card or cash pays the whole total; the receipt number must be a whole number.
-OdemeDenetimi odemeDenetimi(const Decimal &toplam, const OdemeGirisi &giris);
+// The checks before a sale is recorded: a total that fits; a split must be numbers that add up to
+// the total exactly; card or cash pays the whole total; the receipt number must be a whole number.
+OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGirisi &giris);
 
 } // namespace satis

@@ -73,11 +73,10 @@ std::optional<Decimal> StoksuzSatis::sayi(const QString &text)
 
 std::optional<QString> StoksuzSatis::duzTutar(const QString &miktar, const QString &fiyat)
 {
-    const std::optional<Decimal> m = sayi(miktar);
-    const std::optional<Decimal> f = sayi(fiyat);
-    if (!m || !f)
+    const std::optional<Decimal> tutar = sayi(fiyat) * sayi(miktar);
+    if (!tutar)
         return std::nullopt;
-    return (*f * *m).toPlainText();
+    return tutar->toPlainText();
 }
 
 std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
@@ -89,14 +88,23 @@ std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
     if (uruncinsi.trimmed().isEmpty())
         return Ret{QStringLiteral("LÜTFEN ÜRÜN CİNSİ YAZINIZ."), Kutu::Urun};
     // A quantity or price that is no number, or below zero (the down button can take a
-    // quantity there), is refused like an empty one: such a sale would book a negative amount.
+    // quantity there), is refused like an empty one: such a sale would book a negative amount. One
+    // too large for the range, or whose amount is, is refused as such.
+    const QString kaydedilmedi = sigmayanSayiMetni(QStringLiteral("SATIŞ KAYDEDİLMEDİ."));
+    if (Decimal::isBeyondRange(miktar))
+        return Ret{kaydedilmedi, Kutu::Miktar};
+    if (Decimal::isBeyondRange(fiyat))
+        return Ret{kaydedilmedi, Kutu::Fiyat};
     const std::optional<Decimal> m = sayi(miktar);
     if (miktar.isEmpty() || miktar == QLatin1String("0") || !m || m->isNegative())
         return Ret{QStringLiteral("LÜTFEN MİKTAR YAZINIZ."), Kutu::Miktar};
     const std::optional<Decimal> f = sayi(fiyat);
     if (fiyat.isEmpty() || fiyat == QLatin1String("0") || !f || f->isNegative())
         return Ret{QStringLiteral("LÜTFEN FİYAT YAZINIZ."), Kutu::Fiyat};
-    if ((*f * *m).isZero())
+    const std::optional<Decimal> tutar = *f * *m;
+    if (!tutar)
+        return Ret{kaydedilmedi, Kutu::Miktar};
+    if (tutar->isZero())
         return Ret{QStringLiteral("TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."), Kutu::Fiyat};
     return std::nullopt;
 }
@@ -314,10 +322,8 @@ void stoksuzsatisfrm::odemeSec(bool kart)
 void stoksuzsatisfrm::miktarAdimi(int adim)
 {
     SesCal(QStringLiteral("tik.ses"));
-    if (const std::optional<Decimal> m = StoksuzSatis::sayi(miktartxt->text())) {
-        const Decimal yeni = *m + Decimal::fromInt(adim);
-        miktartxt->setText(yeni.isZero() ? QStringLiteral("1") : yeni.toPlainText());
-    }
+    if (const std::optional<Decimal> yeni = StoksuzSatis::sayi(miktartxt->text()) + Decimal::fromInt(adim))
+        miktartxt->setText(yeni->isZero() ? QStringLiteral("1") : yeni->toPlainText());
     fiyattxt->setFocus();
 }
 
@@ -327,8 +333,9 @@ bool stoksuzsatisfrm::keyPreview(QKeyEvent *event)
         miktartxt->setText(QStringLiteral("1"));
     bool kullanildi = false;
     if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_F3) {
-        if (const std::optional<Decimal> m = StoksuzSatis::sayi(miktartxt->text()))
-            miktartxt->setText((*m + Decimal::fromInt(event->key() == Qt::Key_F2 ? -1 : 1)).toPlainText());
+        if (const std::optional<Decimal> m =
+                StoksuzSatis::sayi(miktartxt->text()) + Decimal::fromInt(event->key() == Qt::Key_F2 ? -1 : 1))
+            miktartxt->setText(m->toPlainText());
         fiyattxt->setFocus();
         kullanildi = true;
     }

@@ -146,7 +146,7 @@ void TestKasaRaporKayit::enCokSatanUrunBazli()
         satirlar << QStringList{g.barkod,
                                 g.uruncinsi,
                                 g.miktar.toPlainText(),
-                                g.ortalamaFiyat().toMoneyText(),
+                                g.ortalamaFiyat()->toMoneyText(),
                                 g.toplamTutar.toMoneyText(),
                                 QString::number(g.satirSayisi)}
                         .join(QLatin1Char('|'));
@@ -218,11 +218,11 @@ void TestKasaRaporKayit::enCokSatanGruplari()
 void TestKasaRaporKayit::ortalamaSifirMiktar()
 {
     EnCokSatan g;
-    g.toplamTutar = Decimal::fromInt(5);
-    QCOMPARE(g.ortalamaFiyat().toMoneyText(), QStringLiteral("0,00"));
-    g.miktar = Decimal::fromInt(3);
-    g.toplamTutar = Decimal::fromInt(10);
-    QCOMPARE(g.ortalamaFiyat().toMoneyText(), QStringLiteral("3,33"));
+    g.toplamTutar.add(Decimal::fromInt(5));
+    QCOMPARE(g.ortalamaFiyat()->toMoneyText(), QStringLiteral("0,00"));
+    g.miktar.add(Decimal::fromInt(3));
+    g.toplamTutar.add(Decimal::fromInt(5));
+    QCOMPARE(g.ortalamaFiyat()->toMoneyText(), QStringLiteral("3,33"));
 }
 
 void TestKasaRaporKayit::calismaKitabi()

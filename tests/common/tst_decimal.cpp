@@ -2,6 +2,10 @@
 
 #include <QTest>
 
+#include <limits>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
 class TestDecimal : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,15 @@ private Q_SLOTS:
     void arithmetic();
     void sumOfProducts_data();
     void sumOfProducts();
+    void textsReadBack_data();
+    void textsReadBack();
+    void range_data();
+    void range();
+    void checkedArithmetic_data();
+    void checkedArithmetic();
+    void sumsPastTheRange();
+    void fromDouble_data();
+    void fromDouble();
 };
 
 void TestDecimal::parse_data()
@@ -67,6 +80,7 @@ void TestDecimal::refused_data()
     QTest::newRow("letters") << "12a";
     QTest::newRow("currency sign") << "12 TL";
     QTest::newRow("beyond the range") << "9999999999999999";
+    QTest::newRow("one past the largest") << "922.337.203.685.478";
 }
 
 void TestDecimal::refused()
@@ -126,18 +140,16 @@ void TestDecimal::plainTextRoundTrip()
 void TestDecimal::arithmetic()
 {
     // A thousand lines of 0,10 add up exactly.
-    Decimal sum;
+    std::optional<Decimal> sum = Decimal();
     for (int i = 0; i < 1000; ++i)
-        sum += Decimal::parse(u"0,10").value();
-    QCOMPARE(sum.toMoneyText(), QStringLiteral("100,00"));
+        sum += Decimal::parse(u"0,10");
+    QCOMPARE(sum->toMoneyText(), QStringLiteral("100,00"));
     // Quantity times price keeps four decimals, rounded half away from zero.
-    QCOMPARE((Decimal::parse(u"1,5").value() * Decimal::parse(u"2,35").value()).toPlainText(),
-             QStringLiteral("3,525"));
-    QCOMPARE((Decimal::parse(u"0,333").value() * Decimal::parse(u"0,5").value()).toPlainText(),
-             QStringLiteral("0,1665"));
-    QCOMPARE((Decimal::fromInt(10) / Decimal::fromInt(3)).toPlainText(), QStringLiteral("3,3333"));
-    QCOMPARE((Decimal::fromInt(-10) / Decimal::fromInt(3)).toPlainText(), QStringLiteral("-3,3333"));
-    QCOMPARE((Decimal::fromInt(5) / Decimal()).raw(), qint64(0));
+    QCOMPARE((Decimal::parse(u"1,5") * Decimal::parse(u"2,35"))->toPlainText(), QStringLiteral("3,525"));
+    QCOMPARE((Decimal::parse(u"0,333") * Decimal::parse(u"0,5"))->toPlainText(), QStringLiteral("0,1665"));
+    QCOMPARE((Decimal::fromInt(10) / Decimal::fromInt(3))->toPlainText(), QStringLiteral("3,3333"));
+    QCOMPARE((Decimal::fromInt(-10) / Decimal::fromInt(3))->toPlainText(), QStringLiteral("-3,3333"));
+    QVERIFY(!(Decimal::fromInt(5) / Decimal()));
     QCOMPARE(Decimal::parse(u"2,5").value().toFixedText(0), QStringLiteral("3"));
     QCOMPARE(Decimal::parse(u"-2,5").value().toFixedText(0), QStringLiteral("-3"));
 }
@@ -173,6 +185,180 @@ void TestDecimal::sumOfProducts()
     for (int i = 0; i < stoklar.size(); ++i)
         sum.addProduct(Decimal::parse(stoklar[i]).value(), Decimal::parse(fiyatlar[i]).value());
     QCOMPARE(sum.toDecimal().value().toPlainText(), toplam);
+}
+
+void TestDecimal::textsReadBack_data()
+{
+    // Every text form of a value reads back as that value (rounded as the form rounds), over the
+    // whole range: both ends, the band between 461 and 922 trillion, values near zero.
+    QTest::addColumn<qint64>("raw");
+    QTest::newRow("largest") << qint64(Decimal::MaxRaw);
+    QTest::newRow("smallest") << -qint64(Decimal::MaxRaw);
+    QTest::newRow("largest less 0,0001") << qint64(Decimal::MaxRaw - 1);
+    QTest::newRow("smallest plus 0,5001") << qint64(-Decimal::MaxRaw + 5001);
+    QTest::newRow("800 trillion and a kuruş") << qint64(8000000000000000100);
+    QTest::newRow("just past 461 trillion") << qint64(4611686018427390001);
+    QTest::newRow("-0,5") << qint64(-5000);
+    QTest::newRow("0,0001") << qint64(1);
+    QTest::newRow("zero") << qint64(0);
+}
+
+void TestDecimal::textsReadBack()
+{
+    QFETCH(qint64, raw);
+    const Decimal x = Decimal::fromRaw(raw);
+    QCOMPARE(Decimal::parse(x.toPlainText()), x);
+    QCOMPARE(Decimal::parse(x.toMoneyText()), x.rounded(2));
+    for (int decimals = 0; decimals <= Decimal::Places; ++decimals)
+        QCOMPARE(Decimal::parse(x.toFixedText(decimals)), x.rounded(decimals));
+    DecimalSum toplam;
+    toplam.add(x);
+    QCOMPARE(Decimal::parse(toplam.toPlainText()), x);
+    QCOMPARE(Decimal::parse(toplam.toMoneyText()), x.rounded(2));
+}
+
+void TestDecimal::range_data()
+{
+    // A text's raw value, or none: "beyond" when it is a number outside the range.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint64>>("raw");
+    QTest::addColumn<bool>("beyond");
+    QTest::newRow("largest") << "922.337.203.685.477" << std::optional<qint64>(Decimal::MaxRaw) << false;
+    QTest::newRow("smallest") << "-922337203685477" << std::optional<qint64>(-Decimal::MaxRaw) << false;
+    QTest::newRow("rounded up into the largest")
+        << "922337203685476,99995" << std::optional<qint64>(Decimal::MaxRaw) << false;
+    QTest::newRow("rounded up past the largest")
+        << "922337203685477,00005" << std::optional<qint64>() << true;
+    QTest::newRow("one past the largest") << "922337203685478" << std::optional<qint64>() << true;
+    QTest::newRow("one past the smallest") << "-922.337.203.685.478" << std::optional<qint64>() << true;
+    QTest::newRow("the band past 461 trillion")
+        << "461.168.601.842.739" << std::optional<qint64>(4611686018427390000) << false;
+    QTest::newRow("20 digits") << "12345678901234567890" << std::optional<qint64>() << true;
+    QTest::newRow("leading zeros") << "00000000000000000000001,5" << std::optional<qint64>(15000) << false;
+    QTest::newRow("20 digits and a letter") << "12345678901234567890a" << std::optional<qint64>() << false;
+    QTest::newRow("no digits") << "." << std::optional<qint64>() << false;
+}
+
+void TestDecimal::range()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint64>, raw);
+    const std::optional<Decimal> d = Decimal::parse(text);
+    QCOMPARE(d.has_value(), raw.has_value());
+    if (d)
+        QCOMPARE(d->raw(), *raw);
+    QTEST(Decimal::isBeyondRange(text), "beyond");
+}
+
+void TestDecimal::checkedArithmetic_data()
+{
+    // a op b, or no value ("") when the result leaves the range.
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QChar>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("sonuc");
+    QTest::newRow("14 nines × 179,90") << "99999999999999" << QChar('*') << "179,90"
+                                       << "";
+    QTest::newRow("a barcode × 106,99") << "8690000000012" << QChar('*') << "106,99"
+                                        << "";
+    QTest::newRow("a barcode × 100") << "8690000000012" << QChar('*') << "100"
+                                     << "869000000001200";
+    QTest::newRow("100000000 × 9.999.999") << "100000000" << QChar('*') << "9.999.999"
+                                           << "";
+    QTest::newRow("largest × 1") << "922337203685477" << QChar('*') << "1"
+                                 << "922337203685477";
+    QTest::newRow("largest × -1") << "922337203685477" << QChar('*') << "-1"
+                                  << "-922337203685477";
+    QTest::newRow("twice the band") << "461168601842739" << QChar('*') << "2"
+                                    << "";
+    QTest::newRow("a product past 64 bits back in range") << "92233720368547,7" << QChar('*') << "10"
+                                                          << "922337203685477";
+    QTest::newRow("half a unit rounds away") << "0,0001" << QChar('*') << "-0,5"
+                                             << "-0,0001";
+    QTest::newRow("largest + 0,0001") << "922337203685477" << QChar('+') << "0,0001"
+                                      << "";
+    QTest::newRow("smallest - 0,0001") << "-922337203685477" << QChar('-') << "0,0001"
+                                       << "";
+    QTest::newRow("400 + 400 trillion") << "400000000000000" << QChar('+') << "400000000000000"
+                                        << "800000000000000";
+    QTest::newRow("kuruş kept") << "300000000000000,01" << QChar('+') << "300000000000000,01"
+                                << "600000000000000,02";
+    QTest::newRow("largest - smallest") << "922337203685477" << QChar('-') << "-922337203685477"
+                                        << "";
+    QTest::newRow("largest ÷ 0,5") << "922337203685477" << QChar('/') << "0,5"
+                                   << "";
+    QTest::newRow("÷ 0") << "1" << QChar('/') << "0"
+                         << "";
+    QTest::newRow("10 ÷ 3") << "10" << QChar('/') << "3"
+                            << "3,3333";
+}
+
+void TestDecimal::checkedArithmetic()
+{
+    QFETCH(QString, a);
+    QFETCH(QChar, op);
+    QFETCH(QString, b);
+    QFETCH(QString, sonuc);
+    const std::optional<Decimal> x = Decimal::parse(a);
+    const std::optional<Decimal> y = Decimal::parse(b);
+    QVERIFY(x && y);
+    std::optional<Decimal> r;
+    switch (op.unicode()) {
+    case '+':
+        r = x + y;
+        break;
+    case '-':
+        r = x - y;
+        break;
+    case '*':
+        r = x * y;
+        break;
+    default:
+        r = x / y;
+        break;
+    }
+    QCOMPARE(r ? r->toPlainText() : QString(), sonuc);
+    // An empty step leaves the rest of an expression empty.
+    QCOMPARE((r * Decimal::fromInt(1) + Decimal()).has_value(), r.has_value());
+}
+
+void TestDecimal::sumsPastTheRange()
+{
+    // Three lines of 400 trillion: a running Decimal sum has no value, the 128-bit sum is exact.
+    std::optional<Decimal> toplam = Decimal();
+    DecimalSum genis;
+    for (int i = 0; i < 3; ++i) {
+        toplam += Decimal::parse(u"400.000.000.000.000,00");
+        genis.add(*Decimal::parse(u"400.000.000.000.000,00"));
+    }
+    QVERIFY(!toplam);
+    QVERIFY(!genis.toDecimal());
+    QCOMPARE(genis.toMoneyText(), QStringLiteral("1.200.000.000.000.000,00"));
+    QCOMPARE((genis - genis).toPlainText(), QStringLiteral("0"));
+    // Back in range, it is a Decimal again.
+    genis.add(*Decimal::parse(u"-900.000.000.000.000,01"));
+    QCOMPARE(genis.toDecimal()->toPlainText(), QStringLiteral("299999999999999,99"));
+}
+
+void TestDecimal::fromDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("sonuc"); // "" no value
+    QTest::newRow("1e300") << 1e300 << "";
+    QTest::newRow("-1e300") << -1e300 << "";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
+    QTest::newRow("largest") << 922337203685477.0 << "922337203685477";
+    QTest::newRow("one past the largest") << 922337203685478.0 << "";
+    QTest::newRow("0,1") << 0.1 << "0,1";
+    QTest::newRow("half rounds away") << -0.00005 << "-0,0001";
+}
+
+void TestDecimal::fromDouble()
+{
+    QFETCH(double, value);
+    const std::optional<Decimal> d = Decimal::fromDouble(value);
+    QTEST(d ? d->toPlainText() : QString(), "sonuc");
 }
 
 QTEST_GUILESS_MAIN(TestDecimal)

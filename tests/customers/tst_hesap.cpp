@@ -137,11 +137,11 @@ void TestHesap::kindsTotalsAndBalanceToTheKurus()
     QCOMPARE(GunSonuBakiyesi(*m_vb, cari, QDate(2024, 2, 29))->toMoneyText(), QStringLiteral("0,00"));
 
     // The running balance after each movement, oldest first, to the kuruş.
-    Decimal bakiye;
+    DecimalSum bakiye;
     QStringList adimlar;
     for (auto it = liste.crbegin(); it != liste.crend(); ++it) {
         const Decimal tutar = *Decimal::parse(it->tutar);
-        bakiye += bakiyeIsareti(it->islemtipi) > 0 ? tutar : -tutar;
+        bakiye.add(bakiyeIsareti(it->islemtipi) > 0 ? tutar : -tutar);
         adimlar.append(bakiye.toMoneyText());
     }
     QCOMPARE(adimlar, (QStringList{"1.234,56", "1.234,57", "1.134,47", "883,97", "903,97", "903,90"}));

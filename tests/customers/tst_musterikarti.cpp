@@ -78,6 +78,8 @@ private Q_SLOTS:
     void keys();
     void collectionWindow();
     void collectionRefusesZeroAndNo();
+    void amountsPastTheRange_data();
+    void amountsPastTheRange();
     void notesWindowAndDueReminders();
     void chooserHandsOverIntoCard();
     void screenshot();
@@ -539,6 +541,54 @@ void TestMusteriKarti::collectionRefusesZeroAndNo()
     };
     k->Button3->click();
     QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("0"));
+}
+
+void TestMusteriKarti::amountsPastTheRange_data()
+{
+    // Quantity and price as the boxes hold them (set as a paste or the lookup would); the stored
+    // amount, or "" when the line is refused as too large.
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("tutar");
+    QTest::newRow("100000000 × 9.999.999") << "100000000"
+                                           << "9.999.999"
+                                           << "";
+    QTest::newRow("a 20-digit quantity") << "12345678901234567890"
+                                         << "1"
+                                         << "";
+    QTest::newRow("a kuruş past the largest amount") << "2"
+                                                     << "461168601842738,51"
+                                                     << "";
+    QTest::newRow("large and exact") << "300000"
+                                     << "300000,55"
+                                     << "90.000.165.000,00";
+}
+
+void TestMusteriKarti::amountsPastTheRange()
+{
+    QFETCH(QString, miktar);
+    QFETCH(QString, fiyat);
+    QFETCH(QString, tutar);
+    auto k = kart(m_ali);
+    QVERIFY(QTest::qWaitForWindowActive(k.get()));
+    k->urunkodutxt->setText(QStringLiteral("X"));
+    k->urunaditxt->setText(QStringLiteral("ELDEN ÜRÜN"));
+    k->miktartxt->setText(miktar);
+    k->fiyattxt->setText(fiyat);
+    QCOMPARE(k->tutartxt->text(), tutar);
+    k->Button1->click();
+    const QStringList kutular = (*m_platform)->boxTexts();
+    QVERIFY2(kutular.size() == 1, qPrintable(kutular.join(QLatin1Char('|'))));
+    if (tutar.isEmpty()) {
+        QVERIFY2(kutular.first().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")), qPrintable(kutular.first()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(k->miktartxt));
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("0"));
+        QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("0,00"));
+        return;
+    }
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, fiyat, tutar FROM MUSTERIDATA")),
+             (QVector<QStringList>{{miktar, fiyat, tutar}}));
+    QCOMPARE(k->satistoplamlbl->text(), tutar);
 }
 
 void TestMusteriKarti::notesWindowAndDueReminders()

@@ -45,10 +45,10 @@ satis::SepetSatiri satir(const QString &tarih, const QString &tutar, const QStri
     return s;
 }
 
-QStringList metinler(const std::array<Decimal, 12> &a)
+QStringList metinler(const std::array<DecimalSum, 12> &a)
 {
     QStringList s;
-    for (const Decimal &d : a)
+    for (const DecimalSum &d : a)
         s << d.toMoneyText();
     return s;
 }
@@ -99,12 +99,12 @@ void TestGrafikRapor::fikstur()
     auto vb = m_folder->connect();
     const auto sat = [&](const QString &an, const QVector<satis::SepetSatiri> &satirlar, Decimal nakit,
                          Decimal kart, Decimal iskonto) {
-        Decimal toplam;
+        DecimalSum toplam;
         for (const satis::SepetSatiri &s : satirlar)
-            toplam += Decimal::parseOrZero(s.tutar);
+            toplam.add(Decimal::parseOrZero(s.tutar));
         static qint64 fisno = 1;
         QString hata;
-        QVERIFY2(sepetkayit::satisiKaydet(*vb, satirlar, fisno++, {toplam, nakit, kart, iskonto},
+        QVERIFY2(sepetkayit::satisiKaydet(*vb, satirlar, fisno++, {*toplam.toDecimal(), nakit, kart, iskonto},
                                           QStringLiteral("AYŞE"), an, &hata),
                  qPrintable(hata));
     };

@@ -228,12 +228,12 @@ void TestAnaform::girisVeToplamlar()
     QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
     QCOMPARE(f->iskontotxt->text(), QStringLiteral("0"));
     // Every line carries the receipt number and the user; the total is the sum of the shown amounts.
-    Decimal toplam;
+    DecimalSum toplam;
     for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i) {
         QCOMPARE(f->satirOgesi(i)->text(9), QStringLiteral("TEST-1"));
         QCOMPARE(f->satirOgesi(i)->text(11), QStringLiteral("1"));
         QCOMPARE(f->satirOgesi(i)->text(6), QStringLiteral("01.03.2024 10:00:00"));
-        toplam += Decimal::parseOrZero(f->satirOgesi(i)->text(5));
+        toplam.add(Decimal::parseOrZero(f->satirOgesi(i)->text(5)));
     }
     QCOMPARE(toplam.toMoneyText(), f->toptutar->text());
 }
@@ -1578,7 +1578,7 @@ void TestAnaform::ekranGoruntusu()
                                 f->jcbutton4, f->Button5,  f->jcbutton12, f->jcbutton5,  f->jcbutton9})
                  .join(u'|'),
              QString());
-    QCOMPARE(f->toptutar->text(), f->sepet().toplam().toMoneyText());
+    QCOMPARE(f->toptutar->text(), f->sepet().toplam()->toMoneyText());
     QTest::keyClick(f->Text1, Qt::Key_F5);
     // The panel slides in from the left, 500 twips a millisecond, and stops at 500 twips.
     QCOMPARE(f->odemepanel->x(), -6000 / 15);

@@ -131,6 +131,8 @@ private Q_SLOTS:
     void tuslar();
     void miktarDuzeltmesi_data();
     void miktarDuzeltmesi();
+    void sinirdakiSayilar_data();
+    void sinirdakiSayilar();
 };
 
 void TestSatisOturumu::bekletVeGeriAl_data()
@@ -667,6 +669,99 @@ void TestSatisOturumu::miktarDuzeltmesi()
 {
     QFETCH(QString, miktar);
     QTEST(SatisOturumu::miktarDuzeltmesi(miktar).value_or(QString()), "duzeltilmis");
+}
+
+void TestSatisOturumu::sinirdakiSayilar_data()
+{
+    // Scans with the quantity box ("code|quantity"), then a card payment. A scan whose numbers do
+    // not fit is refused with the box and changes nothing; what is stored is exact, read by SQL.
+    QTest::addColumn<QString>("fiyat"); // of product P (Q costs 1,00)
+    QTest::addColumn<QString>("stok");  // of product P
+    QTest::addColumn<QStringList>("okutmalar");
+    QTest::addColumn<QList<int>>("reddedilen"); // the scans refused
+    QTest::addColumn<bool>("satildi");
+    QTest::addColumn<QVector<QStringList>>("kayitlar"); // miktar, tutar of the stored lines
+    QTest::addColumn<QString>("odeme");                 // toplamtutar
+    QTest::addColumn<QString>("kalanStok");             // of P
+
+    QTest::newRow("14 nines × 179,90") << "179,90"
+                                       << "50" << QStringList{"P|99999999999999", "P|1"} << QList<int>{0}
+                                       << true << QVector<QStringList>{{"1", "179,90"}} << "179,9"
+                                       << "49";
+    QTest::newRow("a barcode in the quantity box × 106,99")
+        << "106,99"
+        << "50" << QStringList{"P|8690000000012", "P|2"} << QList<int>{0} << true
+        << QVector<QStringList>{{"2", "213,98"}} << "213,98"
+        << "48";
+    QTest::newRow("a barcode in the quantity box × 100,00, exact")
+        << "100,00"
+        << "50" << QStringList{"P|8690000000012"} << QList<int>{} << true
+        << QVector<QStringList>{{"8690000000012", "869.000.000.001.200,00"}} << "869000000001200"
+        << "-8689999999962";
+    QTest::newRow("past 461 trillion, merged with a second scan")
+        << "1,00"
+        << "0" << QStringList{"P|461168601842739", "P|1"} << QList<int>{} << true
+        << QVector<QStringList>{{"461168601842740", "461.168.601.842.740,00"}} << "461168601842740"
+        << "-461168601842740";
+    QTest::newRow("a quantity beyond the range")
+        << "1,00"
+        << "0" << QStringList{"P|922337203685478", "P|3"} << QList<int>{0} << true
+        << QVector<QStringList>{{"3", "3,00"}} << "3"
+        << "-3";
+    QTest::newRow("a merge past the range")
+        << "1,00"
+        << "0" << QStringList{"P|500000000000000", "P|500000000000000"} << QList<int>{1} << true
+        << QVector<QStringList>{{"500000000000000", "500.000.000.000.000,00"}} << "500000000000000"
+        << "-500000000000000";
+    QTest::newRow("a basket total past the range")
+        << "1,00"
+        << "0" << QStringList{"P|500000000000000", "Q|500000000000000", "Q|1"} << QList<int>{1} << true
+        << QVector<QStringList>{{"500000000000000", "500.000.000.000.000,00"}, {"1", "1,00"}}
+        << "500000000000001"
+        << "-500000000000000";
+    QTest::newRow("a stock that would leave the range")
+        << "1,00"
+        << "-922337203685477" << QStringList{"P|1"} << QList<int>{} << false << QVector<QStringList>{} << ""
+        << "-922337203685477";
+}
+
+void TestSatisOturumu::sinirdakiSayilar()
+{
+    QFETCH(QString, fiyat);
+    QFETCH(QString, stok);
+    QFETCH(QStringList, okutmalar);
+    QFETCH(QList<int>, reddedilen);
+    Kasa k;
+    k.tf.addProduct(QStringLiteral("P"), QStringLiteral("PEYNİR"), fiyat, stok);
+    k.tf.addProduct(QStringLiteral("Q"), QStringLiteral("KİBRİT"), QStringLiteral("1,00"));
+    for (int i = 0; i < okutmalar.size(); ++i) {
+        const QStringList parca = okutmalar[i].split(QLatin1Char('|'));
+        GirisBilgisi g = giris();
+        g.miktar = parca.value(1);
+        const QVector<SepetSatiri> once = k.oturum->sepet().satirlar();
+        const GirisSonucu sonuc = k.oturum->DUZSATIS(parca.value(0), g);
+        if (reddedilen.contains(i)) {
+            QVERIFY2(sonuc.uyari.mesaj.startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
+                     qPrintable(okutmalar[i]));
+            QCOMPARE(k.oturum->sepet().satirlar(), once);
+        } else {
+            QVERIFY2(sonuc.uyari.bos(), qPrintable(sonuc.uyari.mesaj));
+        }
+    }
+    OdemeGirisi odeme;
+    odeme.fisno = QStringLiteral("41");
+    const SatisSonucu s =
+        k.oturum->satisiKaydet(odeme, QStringLiteral("AYŞE"), QDateTime(QDate(2024, 3, 1), QTime(10, 5, 0)));
+    QTEST(s.yapildi(), "satildi");
+    if (!s.yapildi())
+        QVERIFY2(s.kutu.mesaj.contains(QStringLiteral("SAYI ÇOK BÜYÜK")), qPrintable(s.kutu.mesaj));
+    QTEST(k.tf.rows(QStringLiteral("SELECT miktar, tutar FROM KAYITLAR ORDER BY otokod")), "kayitlar");
+    QTEST(k.tf.value(QStringLiteral("SELECT toplamtutar FROM ODEMELER")), "odeme");
+    QTEST(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'P'")), "kalanStok");
+    // The payment is the sum of the stored lines, summed exactly by SQL.
+    if (s.yapildi())
+        QCOMPARE(k.tf.value(QStringLiteral("SELECT sum(tutar) = cdbl(toplamtutar) FROM KAYITLAR, ODEMELER")),
+                 QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestSatisOturumu)

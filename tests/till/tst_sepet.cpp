@@ -307,7 +307,7 @@ void TestSepet::toplamKurusunaEsit()
         sepet.Hizli_SAtis(
             {urun(QString::number(1000 + i), i % 2 ? QStringLiteral("0,10") : QStringLiteral("0,20"))},
             giris());
-    QCOMPARE(sepet.toplam().toMoneyText(), QStringLiteral("4,50"));
+    QCOMPARE(sepet.toplam()->toMoneyText(), QStringLiteral("4,50"));
     // Weighed lines are rounded to the kuruş when they are shown; the total adds what is shown.
     Sepet terazi;
     terazi.RaporYukle(QStringLiteral("2812345003331"),
@@ -315,7 +315,7 @@ void TestSepet::toplamKurusunaEsit()
     terazi.RaporYukle(QStringLiteral("2812345003331"),
                       {urun(QStringLiteral("2812345"), QStringLiteral("3,33"))}, giris());
     QCOMPARE(terazi.satir(0).tutar, QStringLiteral("1,11")); // 0,333 x 3,33 = 1,10889
-    QCOMPARE(terazi.toplam().toMoneyText(), QStringLiteral("2,22"));
+    QCOMPARE(terazi.toplam()->toMoneyText(), QStringLiteral("2,22"));
 }
 
 void TestSepet::doluluk_data()
@@ -458,7 +458,7 @@ void TestSepet::toplamdanDus()
         QCOMPARE(s.satfiyat, QStringLiteral("96,67"));
         QCOMPARE(s.iskonto, QStringLiteral("0"));
     }
-    QCOMPARE(sepet.toplam().toMoneyText(), QStringLiteral("290,01"));
+    QCOMPARE(sepet.toplam()->toMoneyText(), QStringLiteral("290,01"));
     QCOMPARE(sepet.iskontoToplami().toMoneyText(), QStringLiteral("0,00"));
     // Larger than a line: the line goes below zero.
     sepet.ToplamTutardanDus(QStringLiteral("600"));
