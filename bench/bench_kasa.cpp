@@ -294,13 +294,20 @@ int main(int argc, char *argv[])
         const QList<qint64> a = {tarihno::gunBasi(ilk), tarihno::gunSonu(son)};
         DecimalSum toplam[4];
         auto topla = [](DecimalSum *t) { return [t](sqlite3_stmt *st) { t->add(toplamSutunu(st, 0)); }; };
-        adimla(db, "SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'", a, {},
-               topla(&toplam[0]));
-        adimla(db, "SELECT sum(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? AND ?", a, {},
-               topla(&toplam[1]));
-        adimla(db, "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY",
+        adimla(db,
+               "SELECT sum(tutar), count(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS'",
+               a, {}, topla(&toplam[0]));
+        adimla(db,
+               "SELECT sum(nakitodemetutari), count(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? "
+               "AND ?",
+               a, {}, topla(&toplam[1]));
+        adimla(db,
+               "SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? "
+               "COLLATE BINARY",
                a, "PARA GIRIS", topla(&toplam[2]));
-        adimla(db, "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY",
+        adimla(db,
+               "SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? "
+               "COLLATE BINARY",
                a, "PARA CIKIS", topla(&toplam[3]));
         return toplam[0];
     };
@@ -312,8 +319,9 @@ int main(int argc, char *argv[])
             [&](sqlite3 *db) { durumTemel(db, ilk, son); });
     }
     const kasakayit::Durum ay = kasakayit::kasaDurumu(*vb, ayBasi, aySonu);
-    out << "  month: sales " << ay.satis.toMoneyText() << ", cash " << ay.nakitSatis.toMoneyText()
-        << " (SQLCipher alone: sales " << durumTemel(temel, ayBasi, aySonu).toMoneyText() << ")" << Qt::endl;
+    out << "  month: sales " << ay.satis.value_or(Decimal()).toMoneyText() << ", cash "
+        << ay.nakitSatis.value_or(Decimal()).toMoneyText() << " (SQLCipher alone: sales "
+        << durumTemel(temel, ayBasi, aySonu).toMoneyText() << ")" << Qt::endl;
 
     // Per-user and per-product sale lines of a month: every column of every line as text, the
     // four totals summed.

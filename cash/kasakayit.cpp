@@ -14,23 +14,21 @@ bool hataVer(QString *hata, const QString &neden)
     return false;
 }
 
-// The sum of a query that sums in SQL (the exact decimal sum of the data layer, which fails
-// rather than give a sum outside the range): its one row is the total, NULL for no rows. False
-// when the query failed.
-bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, Decimal *toplam)
+// The sum of a query that sums in SQL (the exact decimal sum of the data layer) and counts what it
+// summed: its one row is the total and the count. The sum is NULL over no values (a total of 0)
+// and when it lies outside the range (no total: never a wrong one). False when the query failed.
+bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, std::optional<Decimal> *toplam)
 {
     *toplam = Decimal();
     if (vb.KayitDizisiOLUSTUR(sql, params) != 0)
         return false;
     const QVector<QStringList> satirlar = vb.tumSatirlar();
     vb.KayitDizisiKAPAT();
-    const QString metin = satirlar.isEmpty() ? QString() : satirlar.first().value(0);
-    if (metin.isEmpty())
+    const QStringList satir = satirlar.value(0);
+    if (satir.value(1) == QLatin1String("0"))
         return true;
-    const std::optional<Decimal> deger = Decimal::parse(metin);
-    if (deger)
-        *toplam = *deger;
-    return deger.has_value();
+    *toplam = Decimal::parse(satir.value(0));
+    return true;
 }
 
 } // namespace
@@ -77,26 +75,25 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
 {
     Durum d;
     const QVariantList aralik = {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)};
-    bool ok = topla(
-        vb,
-        QStringLiteral(
-            "SELECT sum(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' COLLATE BINARY"),
-        aralik, &d.satis);
-    ok = topla(vb, QStringLiteral("SELECT sum(nakitodemetutari) FROM ODEMELER WHERE tarihno BETWEEN ? AND ?"),
+    bool ok = topla(vb,
+                    QStringLiteral("SELECT sum(tutar), count(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? "
+                                   "AND ? AND id = 'SATIS' COLLATE BINARY"),
+                    aralik, &d.satis);
+    ok = topla(vb,
+               QStringLiteral("SELECT sum(nakitodemetutari), count(nakitodemetutari) FROM ODEMELER WHERE "
+                              "tarihno BETWEEN ? AND ?"),
                aralik, &d.nakitSatis) &&
          ok;
-    ok =
-        topla(vb,
-              QStringLiteral(
-                  "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
-              aralik + QVariantList{ParaGiris}, &d.giris) &&
-        ok;
-    ok =
-        topla(vb,
-              QStringLiteral(
-                  "SELECT sum(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY"),
-              aralik + QVariantList{ParaCikis}, &d.cikis) &&
-        ok;
+    ok = topla(vb,
+               QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND "
+                              "islemid = ? COLLATE BINARY"),
+               aralik + QVariantList{ParaGiris}, &d.giris) &&
+         ok;
+    ok = topla(vb,
+               QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND "
+                              "islemid = ? COLLATE BINARY"),
+               aralik + QVariantList{ParaCikis}, &d.cikis) &&
+         ok;
     d.okundu = ok;
     return d;
 }

@@ -54,23 +54,29 @@ std::optional<Ret> hareketDenetimi(const QString &aciklama, const QString &tutar
 bool hareketEkle(VeriBaglanti &vb, const QString &aciklama, const QString &tutar, const QDate &gun,
                  const QString &islemid, const QString &kullanici, QString *hata = nullptr);
 
-// The register over a range of days, both days included.
+// The register over a range of days, both days included. A figure whose sum lies outside the
+// range of an amount has no value: it cannot be shown, and neither can the drawer's status.
 struct Durum
 {
-    Decimal satis;      // every completed sale line, whatever it was paid with
-    Decimal nakitSatis; // the cash actually taken: the cash part of every payment
-    Decimal giris;      // money put in
-    Decimal cikis;      // money taken out
-    bool okundu = true; // false when a query failed (its sum is then 0)
+    std::optional<Decimal> satis;      // every completed sale line, whatever it was paid with
+    std::optional<Decimal> nakitSatis; // the cash actually taken: the cash part of every payment
+    std::optional<Decimal> giris;      // money put in
+    std::optional<Decimal> cikis;      // money taken out
+    bool okundu = true;                // false when a query failed (its sum is then 0)
 
+    // Whether every figure has a value.
+    bool sigdi() const { return satis && nakitSatis && giris && cikis; }
     // What should be in the drawer: cash taken + money in - money out, each figure as shown
-    // (rounded to two decimals). Card payments never reach the drawer.
-    DecimalSum sonDurum() const
+    // (rounded to two decimals). Card payments never reach the drawer. Exact at any size; none
+    // when a figure has no value.
+    std::optional<DecimalSum> sonDurum() const
     {
+        if (!nakitSatis || !giris || !cikis)
+            return std::nullopt;
         DecimalSum s;
-        s.add(nakitSatis.rounded(2));
-        s.add(giris.rounded(2));
-        s.add(-cikis.rounded(2));
+        s.add(nakitSatis->rounded(2));
+        s.add(giris->rounded(2));
+        s.add(-cikis->rounded(2));
         return s;
     }
 };

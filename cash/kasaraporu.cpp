@@ -133,11 +133,18 @@ kasaraporu::~kasaraporu() = default;
 void kasaraporu::Listele()
 {
     const kasakayit::Durum d = kasakayit::kasaDurumu(*VeriBaglanti1, DTPicker2->date(), DTPicker3->date());
-    toplamsatislbl->setText(d.satis.toMoneyText());
-    nakitsatislbl->setText(d.nakitSatis.toMoneyText());
-    kasaparagirlbl->setText(d.giris.toMoneyText());
-    kasaparaciklbl->setText(d.cikis.toMoneyText());
-    sondurumlbl->setText(d.sonDurum().toMoneyText());
+    // A figure that cannot be had stays empty, never shown as a number.
+    const auto metin = [](const std::optional<Decimal> &x) { return x ? x->toMoneyText() : QString(); };
+    toplamsatislbl->setText(metin(d.satis));
+    nakitsatislbl->setText(metin(d.nakitSatis));
+    kasaparagirlbl->setText(metin(d.giris));
+    kasaparaciklbl->setText(metin(d.cikis));
+    const std::optional<DecimalSum> son = d.sonDurum();
+    sondurumlbl->setText(son ? son->toMoneyText() : QString());
+    m_sigdi = d.sigdi();
+    if (!m_sigdi)
+        platform::box(this, sigmayanSayiMetni(QStringLiteral("KASA DURUMU HESAPLANAMIYOR.")),
+                      QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 
 void kasaraporu::hareketAc(bool giris)
@@ -152,6 +159,11 @@ void kasaraporu::hareketAc(bool giris)
 
 void kasaraporu::DokumAl()
 {
+    if (!m_sigdi) {
+        platform::box(this, sigmayanSayiMetni(QStringLiteral("DÖKÜM ALINMADI.")), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return;
+    }
     // Literal texts only; a step that fails is skipped and the next one runs.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor_net.fr3")), QStringLiteral("Page1"));

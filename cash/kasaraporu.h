@@ -54,4 +54,5 @@ private:
 
     QString m_kullanici;
     QString m_firmaAdi;
+    bool m_sigdi = true; // whether every figure of the last listing could be had
 };

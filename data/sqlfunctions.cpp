@@ -225,9 +225,9 @@ std::optional<Decimal> numberOf(sqlite3_value *value)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return Decimal::fromInt(sqlite3_value_int64(value));
+        return Decimal::fromIntChecked(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return Decimal::fromRaw(std::llround(sqlite3_value_double(value) * Decimal::Scale));
+        return Decimal::fromDouble(sqlite3_value_double(value));
     case SQLITE_NULL:
         return std::nullopt;
     default: {
@@ -248,9 +248,16 @@ void resultNumber(sqlite3_context *context, Decimal number)
         sqlite3_result_double(context, double(number.raw()) / Decimal::Scale);
 }
 
+void resultText(sqlite3_context *context, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 // A cell never written (NULL) counts as a blank one: 0, so "cdbl(stok) < cdbl(kritikstok)"
 // treats a product without a stock value like one with an empty stock. Text that is no
-// number gives NULL, which no comparison matches.
+// number, and any number outside the range of an amount (cdbl(1e300)), gives NULL, which no
+// comparison matches.
 void cdblFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -274,8 +281,7 @@ void dateFunction(sqlite3_context *context, sqlite3_value *value, bool withTime)
     }
     const QString iso = withTime ? moment->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                  : moment->date().toString(QStringLiteral("yyyy-MM-dd"));
-    const QByteArray utf8 = iso.toUtf8();
-    sqlite3_result_text(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    resultText(context, iso);
 }
 
 void datevalueFunction(sqlite3_context *context, int, sqlite3_value **argv)
@@ -288,34 +294,78 @@ void cdateFunction(sqlite3_context *context, int, sqlite3_value **argv)
     dateFunction(context, argv[0], true);
 }
 
+// The state of one aggregate of a query. SQLite's aggregate memory is aligned for 8 bytes and the
+// 128-bit sums need 16, so the state stands at the first such address within it. It comes
+// zero-filled, which is an empty sum. With `olustur` false it is null when no row was summed.
+template <typename T> T *toplamDurumu(sqlite3_context *context, bool olustur)
+{
+    constexpr std::size_t boy = sizeof(T) + alignof(T);
+    void *yer = sqlite3_aggregate_context(context, olustur ? int(boy) : 0);
+    if (!yer)
+        return nullptr;
+    std::size_t kalan = boy;
+    return static_cast<T *>(std::align(alignof(T), sizeof(T), yer, kalan));
+}
+
+// Whether a value is a number that lies outside the range of an amount (a text too long for one,
+// or a stored integer or real beyond it), as opposed to a text that is no number at all.
+bool sigmayanSayi(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return !numberOf(value);
+    case SQLITE_TEXT:
+        return Decimal::isBeyondRange(argText(value));
+    default:
+        return false;
+    }
+}
+
+// sum(x): the exact sum of Turkish amounts, in 128 bits; a text that is no number adds nothing.
+// NULL over no values, and when a value or the sum lies outside the range of an amount: a sum that
+// cannot be had, never a wrapped one.
 struct SumState
 {
-    std::int64_t raw;
-    bool any;
+    DecimalSum sum;
+    bool any = false;
+    bool beyond = false;
 };
 
 void sumStep(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, sizeof(SumState)));
-    if (!state)
-        return;
-    const std::optional<Decimal> number = numberOf(argv[0]);
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+    auto *state = toplamDurumu<SumState>(context, true);
+    if (!state || sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return;
     state->any = true;
-    if (number)
-        state->raw += number->raw();
+    if (const std::optional<Decimal> number = numberOf(argv[0]))
+        state->sum.add(*number);
+    else if (sigmayanSayi(argv[0]))
+        state->beyond = true;
 }
 
 void sumFinal(sqlite3_context *context)
 {
-    auto *state = static_cast<SumState *>(sqlite3_aggregate_context(context, 0));
-    if (!state || !state->any) {
+    const SumState *state = toplamDurumu<SumState>(context, false);
+    const std::optional<Decimal> sum =
+        state && state->any && !state->beyond ? state->sum.toDecimal() : std::optional<Decimal>();
+    if (!sum) {
         sqlite3_result_null(context);
         return;
     }
-    // A number, not a text: ORDER BY and comparisons on a sum go by value ("10" after "9").
-    resultNumber(context, Decimal::fromRaw(state->raw));
+    // A number, not a text, so that ORDER BY and comparisons on a sum go by value ("10" after
+    // "9"): a whole sum as an integer, any other as a real when the real reads back as the very
+    // same amount. One it cannot carry (600.000.000.000.000,02 has more digits than a real holds)
+    // is given as its exact text, which the program reads back equal.
+    // The whole part and the fraction apart: the whole part converts exactly.
+    const double real =
+        double(sum->raw() / Decimal::Scale) + double(sum->raw() % Decimal::Scale) / Decimal::Scale;
+    if (sum->isWhole())
+        sqlite3_result_int64(context, sum->truncated());
+    else if (Decimal::fromDouble(real) == sum)
+        sqlite3_result_double(context, real);
+    else
+        resultText(context, sum->toPlainText());
 }
 
 // kesin_toplamlar(alfiyat, satfiyat, stok): the product list's four sums in one pass, exact and
@@ -340,19 +390,6 @@ std::optional<Decimal> kesinSayi(sqlite3_value *value)
         wide[i] = char16_t(text[i]);
     }
     return Decimal::parse(QStringView(wide, size));
-}
-
-// The state of one aggregate of a query. SQLite's aggregate memory is aligned for 8 bytes and the
-// 128-bit sums need 16, so the state stands at the first such address within it. It comes
-// zero-filled, which is an empty sum. With `olustur` false it is null when no row was summed.
-template <typename T> T *toplamDurumu(sqlite3_context *context, bool olustur)
-{
-    constexpr std::size_t boy = sizeof(T) + alignof(T);
-    void *yer = sqlite3_aggregate_context(context, olustur ? int(boy) : 0);
-    if (!yer)
-        return nullptr;
-    std::size_t kalan = boy;
-    return static_cast<T *>(std::align(alignof(T), sizeof(T), yer, kalan));
 }
 
 void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)

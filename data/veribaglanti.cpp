@@ -577,8 +577,9 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
 
 QString VeriBaglanti::ondalikMetni(double d)
 {
-    if (std::abs(d) < 9e14)
-        return Decimal::fromRaw(std::llround(d * Decimal::Scale)).toPlainText();
+    // Rounded to four decimals from its whole part and its fraction apart, both exact in a double.
+    if (const std::optional<Decimal> sayi = Decimal::fromDouble(d))
+        return sayi->toPlainText();
     return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void durum_data();
     void durum();
     void durumSayiOlmayanTutarlar();
+    void durumAralikDisi_data();
+    void durumAralikDisi();
     void hareketListesi();
     void silmeHepsiYaDaHicbiri();
     void kasaAdlari();
@@ -177,11 +179,11 @@ void TestKasaKayit::durum()
     kasafikstur::yukle(*m_folder);
     const Durum d = kasaDurumu(*m_vb, ilk, son);
     QVERIFY(d.okundu);
-    QTEST(d.satis.toMoneyText(), "satis");
-    QTEST(d.nakitSatis.toMoneyText(), "nakit");
-    QTEST(d.giris.toMoneyText(), "giris");
-    QTEST(d.cikis.toMoneyText(), "cikis");
-    QTEST(d.sonDurum().toMoneyText(), "sonDurum");
+    QTEST(d.satis->toMoneyText(), "satis");
+    QTEST(d.nakitSatis->toMoneyText(), "nakit");
+    QTEST(d.giris->toMoneyText(), "giris");
+    QTEST(d.cikis->toMoneyText(), "cikis");
+    QTEST(d.sonDurum()->toMoneyText(), "sonDurum");
 }
 
 void TestKasaKayit::durumSayiOlmayanTutarlar()
@@ -203,9 +205,67 @@ void TestKasaKayit::durumSayiOlmayanTutarlar()
     }
     const Durum d = kasaDurumu(*m_vb, g, g);
     QVERIFY(d.okundu);
-    for (const Decimal &toplam : {d.satis, d.nakitSatis, d.giris})
-        QCOMPARE(toplam.toPlainText(), QStringLiteral("1235,17"));
-    QCOMPARE(d.cikis.toPlainText(), QStringLiteral("0"));
+    for (const std::optional<Decimal> &toplam : {d.satis, d.nakitSatis, d.giris}) {
+        QVERIFY(toplam);
+        QCOMPARE(toplam->toPlainText(), QStringLiteral("1235,17"));
+    }
+    QCOMPARE(d.cikis->toPlainText(), QStringLiteral("0"));
+}
+
+void TestKasaKayit::durumAralikDisi_data()
+{
+    // The stored amounts of one day: sale lines, cash parts of payments, money in. Each figure as
+    // shown, or "" when its sum lies outside the range of an amount (it has no value then, never
+    // a wrapped one); the drawer's status is exact at any size, "" when a figure it needs is none.
+    QTest::addColumn<QStringList>("satislar");
+    QTest::addColumn<QStringList>("nakitler");
+    QTest::addColumn<QStringList>("girisler");
+    QTest::addColumn<QStringList>("beklenen"); // satis, nakit, giris, son durum
+    const QString dortYuz = QStringLiteral("400.000.000.000.000,00");
+    const QString ucYuz = QStringLiteral("300.000.000.000.000,01");
+    QTest::newRow("three sales of 400 trillion")
+        << QStringList{dortYuz, dortYuz, dortYuz} << QStringList{QStringLiteral("5")} << QStringList{}
+        << QStringList{"", "5,00", "0,00", "5,00"};
+    QTest::newRow("two cash parts keep their kuruş")
+        << QStringList{} << QStringList{ucYuz, ucYuz} << QStringList{}
+        << QStringList{"0,00", "600.000.000.000.000,02", "0,00", "600.000.000.000.000,02"};
+    QTest::newRow("the largest amount and back")
+        << QStringList{QStringLiteral("922.337.203.685.477"), QStringLiteral("-0,01")} << QStringList{}
+        << QStringList{} << QStringList{"922.337.203.685.476,99", "0,00", "0,00", "0,00"};
+    QTest::newRow("a stored amount beyond the range")
+        << QStringList{} << QStringList{QStringLiteral("1")}
+        << QStringList{QStringLiteral("1.000.000.000.000.000"), QStringLiteral("1")}
+        << QStringList{"0,00", "1,00", "", ""};
+    QTest::newRow("cash and money in past the range together")
+        << QStringList{} << QStringList{QStringLiteral("900.000.000.000.000")}
+        << QStringList{QStringLiteral("900.000.000.000.000,5")}
+        << QStringList{"0,00", "900.000.000.000.000,00", "900.000.000.000.000,50",
+                       "1.800.000.000.000.000,50"};
+}
+
+void TestKasaKayit::durumAralikDisi()
+{
+    QFETCH(QStringList, satislar);
+    QFETCH(QStringList, nakitler);
+    QFETCH(QStringList, girisler);
+    QFETCH(QStringList, beklenen);
+    const QString an = QStringLiteral("01.04.2026 10:00:00");
+    for (const QString &t : satislar)
+        QVERIFY(
+            m_folder->yaz(satiryazici::SatisSatiri{.tutar = t, .tarih = an, .id = QStringLiteral("SATIS")}));
+    for (const QString &t : nakitler)
+        QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = an, .nakitodemetutari = t}));
+    for (const QString &t : girisler)
+        QVERIFY(m_folder->yaz(satiryazici::KasaHareketi{
+            .tutar = t, .islemtarihi = QStringLiteral("01.04.2026"), .islemid = ParaGiris}));
+    const Durum d = kasaDurumu(*m_vb, QDate(2026, 4, 1), QDate(2026, 4, 1));
+    QVERIFY(d.okundu);
+    const auto metin = [](const std::optional<Decimal> &x) { return x ? x->toMoneyText() : QString(); };
+    const std::optional<DecimalSum> son = d.sonDurum();
+    QCOMPARE(
+        (QStringList{metin(d.satis), metin(d.nakitSatis), metin(d.giris), son ? son->toMoneyText() : ""}),
+        beklenen);
+    QCOMPARE(d.sigdi(), !beklenen.contains(QString()));
 }
 
 void TestKasaKayit::hareketListesi()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void durumEnterIleListelenir();
     void durumDokumu();
     void durumDokumuListelemeden();
+    void durumAralikDisi();
 
     void listeSatirlari();
     void isaretSayisi();
@@ -295,6 +296,30 @@ void TestKasaPencereleri::durumDokumuListelemeden()
         QCOMPARE(m.value(memo), QStringList{"0,00"});
     QCOMPARE(m.value("Memo116"), QStringList{"15.03.2026"});
     QCOMPARE(m.value("Memo117"), QStringList{"15.03.2026"});
+}
+
+void TestKasaPencereleri::durumAralikDisi()
+{
+    // Three sale lines of 400 trillion: their sum has no value. The figure stays empty, a box says
+    // why, and the printout is refused; the other figures are shown.
+    const QString an = QStringLiteral("15.03.2026 10:00:00");
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{
+            .tutar = QStringLiteral("400.000.000.000.000,00"), .tarih = an, .id = QStringLiteral("SATIS")}));
+    QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = an, .nakitodemetutari = QStringLiteral("12,5")}));
+    kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
+    w.DTPicker2->setDate(QDate(2026, 3, 15));
+    w.DTPicker3->setDate(QDate(2026, 3, 15));
+    w.Button6->click();
+    QCOMPARE(w.toplamsatislbl->text(), QString());
+    QCOMPARE(w.nakitsatislbl->text(), QStringLiteral("12,50"));
+    QCOMPARE(w.sondurumlbl->text(), QStringLiteral("12,50"));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->boxes.at(0).text.startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
+             qPrintable((*m_platform)->boxes.at(0).text));
+    w.Button2->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY((*m_platform)->boxes.at(1).text.contains(QStringLiteral("DÖKÜM ALINMADI")));
 }
 
 // --- movement list --------------------------------------------------------------------------

@@ -999,6 +999,17 @@ void TestVeriBaglanti::jetFunctions_data()
                                  << "1247,3";
     QTest::newRow("sum of nothing") << "SELECT sum(deger) FROM T WHERE 0=1"
                                     << "";
+    // Sums at the edges of the range, read back as the program reads them: exact, or none.
+    const QString toplam = QStringLiteral("WITH v(x) AS (VALUES %1) SELECT ifnull(sum(x), 'yok') FROM v");
+    QTest::newRow("sum keeps a kuruş no real holds")
+        << toplam.arg("('300.000.000.000.000,01'), ('300.000.000.000.000,01')") << "600000000000000,02";
+    QTest::newRow("sum of a half near the end of the range")
+        << toplam.arg("('800.000.000.000.000'), ('0,5')") << "800000000000000,5";
+    QTest::newRow("sum past the range has no value")
+        << toplam.arg("('400.000.000.000.000'), ('400.000.000.000.000'), ('400.000.000.000.000')") << "yok";
+    QTest::newRow("sum back in range after passing it")
+        << toplam.arg("('900.000.000.000.000'), ('900.000.000.000.000'), ('-900.000.000.000.000,25')")
+        << "899999999999999,75";
     QTest::newRow("datevalue between") << "SELECT count(*) FROM T WHERE datevalue(ad2) BETWEEN "
                                           "datevalue('01.01.2012') AND datevalue('31.12.2012')"
                                        << "2";

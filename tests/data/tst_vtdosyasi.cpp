@@ -30,6 +30,34 @@ int duzAc(const QString &path, const QString &key, const char *pragma)
     return rc;
 }
 
+// The sqlcipher shell on a file (":memory:" for none) given the commands after `.load` of the
+// program folder's extension: what it printed and what it said was wrong. No shell: no output.
+struct KabukCiktisi
+{
+    QString cikti;
+    QString hata;
+};
+std::optional<KabukCiktisi> kabuktaCalistir(const QString &dosya, const QString &once,
+                                            const QString &komutlar)
+{
+    const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (kabuk.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(kabuk, {dosya});
+    if (!p.waitForStarted())
+        return KabukCiktisi{{}, QStringLiteral("the shell did not start")};
+    p.write((once +
+             QStringLiteral(".load %1\n").arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite")) +
+             komutlar)
+                .toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return KabukCiktisi{{}, QStringLiteral("the shell did not finish")};
+    return KabukCiktisi{QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                        QString::fromUtf8(p.readAllStandardError())};
+}
+
 } // namespace
 
 class TestVtDosyasi : public QObject
@@ -43,6 +71,8 @@ private Q_SLOTS:
     void keyDerivedOncePerProcess();
     void shellFindsThePageSize_data();
     void shellFindsThePageSize();
+    void shellSumAndCdblAtTheEdges_data();
+    void shellSumAndCdblAtTheEdges();
 };
 
 void TestVtDosyasi::newFileHasTheDefaultPageSize()
@@ -150,8 +180,7 @@ void TestVtDosyasi::shellFindsThePageSize_data()
 void TestVtDosyasi::shellFindsThePageSize()
 {
     QFETCH(int, sayfa);
-    const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
-    if (kabuk.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty())
         QSKIP("the sqlcipher shell is not installed");
     TestFolder tf;
     QVERIFY(tf.isValid());
@@ -165,16 +194,64 @@ void TestVtDosyasi::shellFindsThePageSize()
         QCOMPARE(vtdosyasi::sayfaBoyutu(db), sayfa);
         sqlite3_close_v2(db);
     }
-    QProcess p;
-    p.start(kabuk, {yol});
-    QVERIFY(p.waitForStarted());
-    p.write(QStringLiteral("PRAGMA key = '%1';\n.load %2\nSELECT cdbl('1.234,5') = 1234.5, ad FROM T;\n")
-                .arg(settings::databasePassword(), QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"))
-                .toUtf8());
-    p.closeWriteChannel();
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("1|ŞEKER"));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    const std::optional<KabukCiktisi> k =
+        kabuktaCalistir(yol, QStringLiteral("PRAGMA key = '%1';\n").arg(settings::databasePassword()),
+                        QStringLiteral("SELECT cdbl('1.234,5') = 1234.5, ad FROM T;\n"));
+    QVERIFY(k);
+    QCOMPARE(k->hata, QString());
+    QCOMPARE(k->cikti, QStringLiteral("1|ŞEKER"));
+}
+
+void TestVtDosyasi::shellSumAndCdblAtTheEdges_data()
+{
+    // What the sqlcipher shell prints with the extension loaded: sums exact in 128 bits, and no
+    // value (NULL) for a sum or a number outside the range of an amount, never a wrapped one.
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("cikti");
+    // The sum of a few values, NULL written out.
+    const auto toplam = [](const QString &degerler) {
+        return QStringLiteral("WITH v(x) AS (VALUES %1) SELECT ifnull(sum(x), 'NULL') FROM v").arg(degerler);
+    };
+    QTest::newRow("sum keeps its kuruş")
+        << toplam("('300.000.000.000.000,01'), ('300.000.000.000.000,01')") << "600000000000000,02";
+    QTest::newRow("sum of the largest and a kuruş less")
+        << toplam("('922.337.203.685.477'), ('-0,01')") << "922337203685476,99";
+    QTest::newRow("sum of 3 × 400 trillion")
+        << toplam("('400.000.000.000.000,00'), ('400.000.000.000.000,00'), ('400.000.000.000.000,00')")
+        << "NULL";
+    QTest::newRow("sum of the largest and a whole one more") << toplam("(922337203685477), (1)") << "NULL";
+    QTest::newRow("sum of the smallest and a kuruş less")
+        << toplam("('-922.337.203.685.477'), ('-0,01')") << "NULL";
+    QTest::newRow("sum passing the range and back")
+        << toplam("('900.000.000.000.000'), ('900.000.000.000.000'), ('-900.000.000.000.000')")
+        << "900000000000000";
+    QTest::newRow("sum with a number past the range") << toplam("('1'), ('12345678901234567890')") << "NULL";
+    QTest::newRow("sum of 64-bit integers") << toplam("(9223372036854775807), (1)") << "NULL";
+    QTest::newRow("sum of reals stays a number")
+        << "WITH v(x) AS (VALUES ('0,1'), ('0,2')) SELECT typeof(sum(x)), sum(x) > 0.29 FROM v"
+        << "real|1";
+    QTest::newRow("cdbl(1e300)") << "SELECT ifnull(cdbl(1e300), 'NULL')"
+                                 << "NULL";
+    QTest::newRow("cdbl(-1e300)") << "SELECT ifnull(cdbl(-1e300), 'NULL')"
+                                  << "NULL";
+    QTest::newRow("cdbl of the largest integer") << "SELECT ifnull(cdbl(9223372036854775807), 'NULL')"
+                                                 << "NULL";
+    QTest::newRow("cdbl of the largest amount") << "SELECT cdbl('922.337.203.685.477')"
+                                                << "922337203685477";
+    QTest::newRow("cdbl of the smallest amount") << "SELECT cdbl(-922337203685477.0)"
+                                                 << "-922337203685477";
+    QTest::newRow("cdbl one past the largest") << "SELECT ifnull(cdbl('922.337.203.685.478'), 'NULL')"
+                                               << "NULL";
+}
+
+void TestVtDosyasi::shellSumAndCdblAtTheEdges()
+{
+    QFETCH(QString, sql);
+    const std::optional<KabukCiktisi> k = kabuktaCalistir(QStringLiteral(":memory:"), QString(), sql + ";\n");
+    if (!k)
+        QSKIP("the sqlcipher shell is not installed");
+    QCOMPARE(k->hata, QString());
+    QTEST(k->cikti, "cikti");
 }
 
 QTEST_GUILESS_MAIN(TestVtDosyasi)

@@ -228,7 +228,7 @@ void TestIade::odemesineGore()
     // back, and the balance of the drawer.
     const kasakayit::Durum d = kasakayit::kasaDurumu(*m_vb, Gun, Gun);
     QVERIFY(d.okundu);
-    QCOMPARE((QStringList{d.satis.toMoneyText(), d.nakitSatis.toMoneyText(), d.sonDurum().toMoneyText()}),
+    QCOMPARE((QStringList{d.satis->toMoneyText(), d.nakitSatis->toMoneyText(), d.sonDurum()->toMoneyText()}),
              durum);
 }
 
