@@ -105,6 +105,10 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     miktartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     fiyattxt = kutu("fiyattxt", serit);
     fiyattxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    // Seven characters each, as the product card's prices: their product stays within the range
+    // of an amount, so what is typed is never refused as too large.
+    miktartxt->setMaxTypedLength(7);
+    fiyattxt->setMaxTypedLength(7);
     tutartxt = kutu("tutartxt", serit);
     tutartxt->setReadOnly(true);
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), QDate(), serit);

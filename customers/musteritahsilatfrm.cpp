@@ -41,6 +41,7 @@ musteritahsilatfrm::musteritahsilatfrm(musterikarti *kart) : Pencere(kart), m_ka
     tutartxt->setSelectOnFocus(true);
     tutartxt->setFocusColor(QColor(255, 255, 0));
     tutartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
+    tutartxt->setMaxTypedLength(9);
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), platform::now().date(), this);
     jcbutton1 = adli(new Dugme(QStringLiteral("&ONAYLA"), this), QStringLiteral("jcbutton1"));
     jcbutton1->setToolTip(QStringLiteral("İŞLEMİ ONAYLA"));

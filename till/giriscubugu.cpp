@@ -67,6 +67,9 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     miktartxt->setText(QStringLiteral("1"));
     miktartxt->setToolTip(QStringLiteral("[ÜRÜN SATIŞ MİKTARI] - [SANAL KLAVYE]"));
     miktartxt->setKeyFilter(tusfiltresi::sadeceRakam());
+    // Seven digits: a quantity typed (or a barcode scanned here by mistake) times any price a
+    // product card takes (seven characters) stays within the range of an amount.
+    miktartxt->setMaxTypedLength(7);
     miktartxt->setSelectOnFocus(true);
     miktartxt->setCentered(true);
     miktartxt->setFixedWidth(60);

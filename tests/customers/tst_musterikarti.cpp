@@ -80,6 +80,7 @@ private Q_SLOTS:
     void collectionRefusesZeroAndNo();
     void amountsPastTheRange_data();
     void amountsPastTheRange();
+    void typedAmountsStayInRange();
     void notesWindowAndDueReminders();
     void chooserHandsOverIntoCard();
     void screenshot();
@@ -589,6 +590,50 @@ void TestMusteriKarti::amountsPastTheRange()
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, fiyat, tutar FROM MUSTERIDATA")),
              (QVector<QStringList>{{miktar, fiyat, tutar}}));
     QCOMPARE(k->satistoplamlbl->text(), tutar);
+}
+
+void TestMusteriKarti::typedAmountsStayInRange()
+{
+    // The boxes take what keeps the amounts in range: seven characters of quantity and of price,
+    // nine of a collection. Twenty nines typed into each store what the boxes took, exactly.
+    const QString yirmiDokuz(20, QLatin1Char('9'));
+    auto k = kart(m_ali);
+    QVERIFY(QTest::qWaitForWindowActive(k.get()));
+    k->urunkodutxt->setText(QStringLiteral("X"));
+    k->urunaditxt->setText(QStringLiteral("ELDEN ÜRÜN"));
+    for (MetinKutusu *kutu : {k->miktartxt, k->fiyattxt}) {
+        kutu->setFocus();
+        kutu->selectAll();
+        yaz(kutu, yirmiDokuz);
+    }
+    QCOMPARE(k->tutartxt->text(), QStringLiteral("99.999.980.000.001,00"));
+    k->Button1->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{"İSLEMİ ONAYLAMAK İSTİYOR MUSUNUZ?"});
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, fiyat, tutar FROM MUSTERIDATA")),
+             (QVector<QStringList>{{"9999999", "9999999", "99.999.980.000.001,00"}}));
+    (*m_platform)->boxes.clear();
+    // A collection: twenty digits put in whole (as the program may) are refused as too large,
+    // never as "no amount"; typed, the box takes nine.
+    QStringList kutular;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        auto *t = qobject_cast<musteritahsilatfrm *>(d);
+        t->tutartxt->setText(yirmiDokuz);
+        t->jcbutton1->click();
+        QVERIFY(t->isVisible());
+        kutular = (*m_platform)->boxTexts();
+        t->tutartxt->setFocus();
+        t->tutartxt->selectAll();
+        yaz(t->tutartxt, yirmiDokuz);
+        QCOMPARE(t->tutartxt->text(), QString(9, QLatin1Char('9')));
+        t->jcbutton1->click();
+        QVERIFY(!t->isVisible());
+    };
+    k->Button3->click();
+    QCOMPARE(kutular.size(), 1);
+    QVERIFY2(kutular.first().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")), qPrintable(kutular.first()));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT tutar FROM MUSTERIDATA WHERE islemid = 'NAKIT'")),
+             QStringLiteral("999999999"));
+    QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("99.998.980.000.002,00"));
 }
 
 void TestMusteriKarti::notesWindowAndDueReminders()

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void satis();
     void satisReddi_data();
     void satisReddi();
+    void miktarKutusuSiniri_data();
+    void miktarKutusuSiniri();
     void panelAcikkenOkutma();
     void odemePaneli();
     void odemeTurleriBasiliKalir();
@@ -1219,6 +1221,44 @@ void TestAnaform::satisReddi()
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
     QCOMPARE(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("10"));
+}
+
+void TestAnaform::miktarKutusuSiniri_data()
+{
+    // What is typed into the quantity box (a barcode scanned there by mistake among it), the price
+    // of the product then scanned; the quantity and amount of the stored line, read by SQL. The box
+    // takes seven digits, so that a quantity times any price a product card takes stays in range.
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QStringList>("satir"); // miktar, tutar, nakitodemetutari
+    QTest::newRow("a barcode scanned into the quantity box")
+        << "8690000000012"
+        << "179,90" << QStringList{"8690000", "1.563.331.000,00", "1563331000"};
+    QTest::newRow("twenty nines at the largest price a card takes")
+        << "99999999999999999999"
+        << "9999999" << QStringList{"9999999", "99.999.980.000.001,00", "99999980000001"};
+    QTest::newRow("a quantity of three") << "3"
+                                         << "179,90" << QStringList{"3", "539,70", "539,7"};
+}
+
+void TestAnaform::miktarKutusuSiniri()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, fiyat);
+    tf->addProduct(QStringLiteral("8690009"), QStringLiteral("KAHVE MAKİNESİ"), fiyat, QStringLiteral("0"));
+    baslat();
+    f->miktartxt->setFocus();
+    f->miktartxt->selectAll();
+    QTest::keyClicks(f->miktartxt, yazilan);
+    okut(QStringLiteral("8690009"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+    const QVector<QStringList> kayit =
+        tf->rows(QStringLiteral("SELECT miktar, tutar, nakitodemetutari FROM KAYITLAR, ODEMELER"));
+    QTEST(kayit.value(0), "satir");
+    QCOMPARE(kayit.size(), 1);
 }
 
 void TestAnaform::panelAcikkenOkutma()
