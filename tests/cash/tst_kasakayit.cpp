@@ -28,6 +28,7 @@ private Q_SLOTS:
     void durumAralikDisi_data();
     void durumAralikDisi();
     void hareketListesi();
+    void hareketListesiAralikDisi();
     void silmeHepsiYaDaHicbiri();
     void kasaAdlari();
 
@@ -294,6 +295,23 @@ void TestKasaKayit::hareketListesi()
     // Unreadable amounts and other kinds count nowhere.
     QCOMPARE(liste.giris.toMoneyText(), QStringLiteral("1.500,25"));
     QCOMPARE(liste.cikis.toMoneyText(), QStringLiteral("12,50"));
+}
+
+void TestKasaKayit::hareketListesiAralikDisi()
+{
+    // Three movements of 400 trillion in and two of 300 trillion and a kuruş out: the list's
+    // totals are exact past the range of an amount, never wrapped.
+    for (int i = 0; i < 3; ++i)
+        kasafikstur::hareketEkle(*m_folder, ParaGiris, QStringLiteral("400.000.000.000.000,00"),
+                                 QStringLiteral("02.04.2026"));
+    for (int i = 0; i < 2; ++i)
+        kasafikstur::hareketEkle(*m_folder, ParaCikis, QStringLiteral("300000000000000,01"),
+                                 QStringLiteral("03.04.2026"));
+    const HareketListesi liste = hareketler(*m_vb);
+    QVERIFY(liste.okundu);
+    QCOMPARE(liste.hareketler.size(), 5);
+    QCOMPARE(liste.giris.toMoneyText(), QStringLiteral("1.200.000.000.000.000,00"));
+    QCOMPARE(liste.cikis.toMoneyText(), QStringLiteral("600.000.000.000.000,02"));
 }
 
 void TestKasaKayit::silmeHepsiYaDaHicbiri()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void cleanup();
     void satislar_data();
     void satislar();
+    void toplamlarAralikDisi();
     void satirSutunlari();
     void enCokSatanUrunBazli();
     void enCokSatanFiyataGore();
@@ -115,6 +116,34 @@ void TestKasaRaporKayit::satislar()
     QTEST((QStringList{t.alis.toMoneyText(), t.satis.toMoneyText(), t.iskonto.toMoneyText(),
                        t.kar().toMoneyText(), t.miktar.toPlainText(), QString::number(t.sayi)}),
           "toplamlar");
+}
+
+void TestKasaRaporKayit::toplamlarAralikDisi()
+{
+    // Three sale lines and payments of 400 trillion and two of 300 trillion and a kuruş: the
+    // totals of the per-user report and of the payments list are exact past the range of an
+    // amount, never wrapped.
+    const QString dortYuz = QStringLiteral("400.000.000.000.000,00");
+    const QString ucYuz = QStringLiteral("300.000.000.000.000,01");
+    const QString an = QStringLiteral("20.03.2026 10:00:00");
+    for (const QString &t : {dortYuz, dortYuz, dortYuz, ucYuz, ucYuz}) {
+        raporfikstur::satir(*m_folder, QStringLiteral("8690000000012"), QStringLiteral("ALTIN"),
+                            QStringLiteral("1"), t, QStringLiteral("0"), t, an, QStringLiteral("0,01"),
+                            QStringLiteral("KASİYER"));
+        raporfikstur::odeme(*m_folder, t, t, QStringLiteral("0"), QStringLiteral("0"), an,
+                            QStringLiteral("KASİYER"));
+    }
+    const QDate gun(2026, 3, 20);
+    const SatisListesi satis = kasarapor::satislar(*m_vb, {gun, gun, std::nullopt, std::nullopt});
+    QVERIFY(satis.okundu);
+    const SatisToplami &t = satis.toplam;
+    QCOMPARE((QStringList{t.alis.toMoneyText(), t.satis.toMoneyText(), t.kar().toMoneyText(),
+                          t.miktar.toPlainText(), QString::number(t.sayi)}),
+             (QStringList{"0,05", "1.800.000.000.000.000,02", "1.799.999.999.999.999,97", "5", "5"}));
+    const OdemeListesi odeme = kasarapor::odemeler(*m_vb, gun, gun);
+    QVERIFY(odeme.okundu);
+    QCOMPARE((QStringList{odeme.nakit.toMoneyText(), odeme.kart.toMoneyText(), odeme.toplam.toMoneyText()}),
+             (QStringList{"1.800.000.000.000.000,02", "0,00", "1.800.000.000.000.000,02"}));
 }
 
 void TestKasaRaporKayit::satirSutunlari()

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void kindsTotalsAndBalanceToTheKurus();
+    void totalsPastTheRange();
     void rangeOrderAndOtherCustomers();
     void amountOfLine_data();
     void amountOfLine();
@@ -105,6 +106,26 @@ qint64 TestHesap::ekle(const Hareket &h, const QString &cari)
     if (!HareketEkle(*m_vb, h, cari, kimlikOrnegi(), &neden))
         qWarning() << neden;
     return m_folder->value(QStringLiteral("SELECT MAX(otokod) FROM MUSTERIDATA")).toLongLong();
+}
+
+void TestHesap::totalsPastTheRange()
+{
+    // Three sales of 400 trillion with two collections of 300 trillion and a kuruş between them (a
+    // movement that would take the balance out of range is refused): the card's totals are exact
+    // past the range of an amount, and the balance, within it, is had.
+    const QString cari = QStringLiteral("7");
+    for (int i = 0; i < 5; ++i) {
+        const QString an = QStringLiteral("0%1.03.2024 10:00:00").arg(i + 1);
+        ekle(i % 2 == 0 ? satir(SatisIslemi, QStringLiteral("400.000.000.000.000,00"), an)
+                        : satir(TahsilatAl, QStringLiteral("300000000000000,01"), an),
+             cari);
+    }
+    const Toplamlar t = toplamlar(KartHareketleri(*m_vb, cari, QDate(2000, 1, 1), QDate(2024, 12, 31)));
+    QCOMPARE(t.satis.toMoneyText(), QStringLiteral("1.200.000.000.000.000,00"));
+    QCOMPARE(t.tahsilat.toMoneyText(), QStringLiteral("600.000.000.000.000,02"));
+    QCOMPARE(t.bakiye().toMoneyText(), QStringLiteral("599.999.999.999.999,98"));
+    QCOMPARE(GunSonuBakiyesi(*m_vb, cari, HepsininSonu)->toMoneyText(),
+             QStringLiteral("599.999.999.999.999,98"));
 }
 
 void TestHesap::kindsTotalsAndBalanceToTheKurus()

@@ -38,6 +38,7 @@ class TestSatisRapor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void toplamlarAralikDisi();
     void init();
     void cleanup();
     void yukleyici_data();
@@ -75,6 +76,31 @@ void TestSatisRapor::cleanup()
 {
     m_vb.reset();
     m_folder.reset();
+}
+
+void TestSatisRapor::toplamlarAralikDisi()
+{
+    // Three lines of 400 trillion and two of 300 trillion and a kuruş on a day of their own: the
+    // report's totals are exact past the range of an amount, never wrapped.
+    const QString dortYuz = QStringLiteral("400.000.000.000.000,00");
+    const QString ucYuz = QStringLiteral("300.000.000.000.000,01");
+    for (const QString &t : {dortYuz, dortYuz, dortYuz, ucYuz, ucYuz})
+        QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                                                       .miktar = QStringLiteral("1"),
+                                                       .satfiyat = t,
+                                                       .iskonto = QStringLiteral("0"),
+                                                       .tutar = t,
+                                                       .tarih = QStringLiteral("20.03.2026 10:00:00"),
+                                                       .satistipi = QStringLiteral("NAKIT"),
+                                                       .alfiyat = QStringLiteral("0,01"),
+                                                       .kasa_adi = Ayse,
+                                                       .id = QStringLiteral("SATIS")}));
+    satisrapor::Liste liste;
+    QVERIFY(satisrapor::yukle(*m_vb, aralik(20, 20), &liste));
+    QCOMPARE(liste.anahtarlar.size(), 5);
+    const satisrapor::Toplamlar &t = liste.toplam;
+    QCOMPARE((QStringList{t.alisMetni(), t.satisMetni(), t.karMetni(), t.miktarMetni()}),
+             (QStringList{"0,05", "1.800.000.000.000.000,02", "1.799.999.999.999.999,97", "5"}));
 }
 
 void TestSatisRapor::yukleyici_data()
