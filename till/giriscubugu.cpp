@@ -87,6 +87,7 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     iskontotxt->setText(QStringLiteral("0"));
     iskontotxt->setToolTip(QStringLiteral("İSKONTO (Ürün fiyatından yazılan tutar kadar indirim uygular)"));
     iskontotxt->setKeyFilter(tusfiltresi::sadeceRakam());
+    iskontotxt->setMaxTypedLength(7); // as a product card's price, which it may not exceed
     iskontotxt->setSelectOnFocus(true);
     iskontotxt->setCentered(true);
     iskontotxt->setFixedWidth(60);

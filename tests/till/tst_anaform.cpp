@@ -348,12 +348,14 @@ void TestAnaform::miktarTuslari()
     QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
     QVERIFY(!f->sanalklavye->isVisible());
 
-    // Quantity and discount take digits only.
+    // Quantity and discount take digits only, seven of them.
     for (MetinKutusu *kutu : {f->miktartxt, f->iskontotxt}) {
         kutu->clear();
         kutu->setFocus();
         QTest::keyClicks(kutu, QStringLiteral("1,5a-"));
         QCOMPARE(kutu->text(), QStringLiteral("15"));
+        QTest::keyClicks(kutu, QStringLiteral("8690000000012"));
+        QCOMPARE(kutu->text(), QStringLiteral("1586900"));
     }
 }
 
