@@ -163,8 +163,8 @@ void EnCokSatanPaneli::EnCokSatanUrunler()
 
 void EnCokSatanPaneli::dokumAl(const QString &firmaAdi, const QList<QPair<QString, QString>> &ekMemolar)
 {
-    // Each step carries on when the one before failed, without a message. Without tick boxes
-    // every listed row is printed, in the list's order.
+    // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
+    // Without tick boxes every listed row is printed, in the list's order.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, Alanlar);
     r.RaporSatirlariYaz(

@@ -205,8 +205,7 @@ void kasaaciklama::SecilenleriSil()
 
 void kasaaciklama::KasaGircikDokumAl()
 {
-    // Each step carries on when the one before failed: the report is then partial or missing,
-    // without a message.
+    // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(
         RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/S13#/S14#/S15#/"));

@@ -164,7 +164,8 @@ void kasaraporu::DokumAl()
                       platform::Icon::Critical);
         return;
     }
-    // Literal texts only; a step that fails is skipped and the next one runs.
+    // Literal texts only; a step that fails is skipped and the next one runs (a template that
+    // cannot be loaded is refused with a box).
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporSablonuYukle(programPath(QStringLiteral("kasa_rapor_net.fr3")), QStringLiteral("Page1"));
     r.MemoyaYaz(QStringLiteral("Memo114"), toplamsatislbl->text());

@@ -82,7 +82,7 @@ void satisDokumuAl(QWidget *pencere, ListeGorunumu *liste, const SatisRakamlari 
                    const QString &firmaAdi, const QList<QPair<QString, QString>> &ekMemolar)
 {
     const QString tablo = QStringLiteral("tablo_glr");
-    // Each step carries on when the one before failed, without a message.
+    // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(tablo, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));
     r.RaporSatirlariYaz(tablo, ListeGorunumu::texts(liste->checkedRows(), 7));

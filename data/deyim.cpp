@@ -54,6 +54,21 @@ bool Deyim::basarili() const
     return m_st && m_kod == 0;
 }
 
+bool Deyim::saltOkur() const
+{
+    return m_st && sqlite3_stmt_readonly(m_st);
+}
+
+int Deyim::sutunSayisi() const
+{
+    return m_st ? sqlite3_column_count(m_st) : 0;
+}
+
+QString Deyim::sutunAdi(int sutun) const
+{
+    return m_st ? QString::fromUtf8(sqlite3_column_name(m_st, sutun)) : QString();
+}
+
 bool Deyim::bagla(const QVariantList &degerler)
 {
     if (!basarili())

@@ -39,6 +39,11 @@ public:
 
     // Whether the statement was prepared and nothing has failed since.
     [[nodiscard]] bool basarili() const;
+    // Whether the statement changes nothing in the database (false when it was not prepared).
+    bool saltOkur() const;
+    // Its result columns and their names as the statement gives them.
+    int sutunSayisi() const;
+    QString sutunAdi(int sutun) const;
 
     // Binds the values to the placeholders in order, from the first: a null value as NULL,
     // integers as integers, a real number as a number, bytes as a blob, a date or moment in its

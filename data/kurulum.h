@@ -1,7 +1,8 @@
 #pragma once
 
-// Making a new program folder's database files. The program itself never creates a
-// table: this runs only from `velostra --kur` and from the tests' fixtures.
+// Making a new program folder's database files. The program itself never creates a table of
+// data.pvx: this runs from `velostra --kur` and the tests' fixtures, and the report output makes
+// its scratch file FRData.mdb anew through raporVeriDosyasiOlustur when it is missing or damaged.
 
 #include <QString>
 

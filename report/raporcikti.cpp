@@ -1,6 +1,8 @@
 #include "report/raporcikti.h"
 
 #include "common/settings.h"
+#include "data/deyim.h"
+#include "data/kurulum.h"
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
 #include "platform/platform.h"
@@ -45,42 +47,6 @@ constexpr qint64 YeniOnizlemeSaniyesi = 60;
 
 namespace {
 
-// Runs a report's query on an open connection to its data file: only a statement that changes
-// nothing runs.
-bool sorguyuOku(sqlite3 *db, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc, QString *hata)
-{
-    const QByteArray metin = sorgu.sql.trimmed().toUtf8();
-    sqlite3_stmt *st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, metin.constData(), int(metin.size()), &st, nullptr) == SQLITE_OK && st &&
-              sqlite3_stmt_readonly(st);
-    rapor::VeriKumesi k;
-    if (ok) {
-        const int sutunSayisi = sqlite3_column_count(st);
-        for (int i = 0; i < sutunSayisi; ++i)
-            k.alanlar << QString::fromUtf8(sqlite3_column_name(st, i));
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            QStringList satir;
-            satir.reserve(sutunSayisi);
-            for (int i = 0; i < sutunSayisi; ++i) {
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-                satir << (t ? QString::fromUtf8(t, sqlite3_column_bytes(st, i)) : QString());
-            }
-            k.satirlar << satir;
-        }
-        ok = rc == SQLITE_DONE;
-    }
-    const QString neden = vthata::metin(db);
-    sqlite3_finalize(st);
-    if (!ok) {
-        if (hata)
-            *hata = QStringLiteral("RAPOR VERİLERİ OKUNAMADI: %1").arg(neden);
-        return false;
-    }
-    *sonuc = k;
-    return true;
-}
-
 // Only a query that reads is run; any other is refused with its name in *hata.
 bool secimSorgusu(const rapor::Sorgu &sorgu, QString *hata)
 {
@@ -90,6 +56,45 @@ bool secimSorgusu(const rapor::Sorgu &sorgu, QString *hata)
         return true;
     if (hata)
         *hata = QStringLiteral("RAPOR SORGUSU OKUNAMADI: %1").arg(sorgu.ad);
+    return false;
+}
+
+// Steps a report's query, prepared on a connection that changes nothing (query_only): only a
+// statement that reads runs. Every row, or false with the reason.
+bool sorguyuOku(Deyim &d, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc, QString *hata)
+{
+    if (!secimSorgusu(sorgu, hata))
+        return false;
+    rapor::VeriKumesi k;
+    if (d.basarili() && d.saltOkur()) {
+        const int sutunSayisi = d.sutunSayisi();
+        for (int i = 0; i < sutunSayisi; ++i)
+            k.alanlar << d.sutunAdi(i);
+        while (d.sonraki()) {
+            QStringList satir;
+            satir.reserve(sutunSayisi);
+            for (int i = 0; i < sutunSayisi; ++i)
+                satir << d.metin(i);
+            k.satirlar << satir;
+        }
+    }
+    if (!d.basarili() || !d.saltOkur()) {
+        if (hata)
+            *hata = QStringLiteral("RAPOR VERİLERİ OKUNAMADI: %1")
+                        .arg(d.basarili() ? QStringLiteral("SORGU YALNIZ OKUMUYOR (%1).").arg(sorgu.ad)
+                                          : d.hata());
+        return false;
+    }
+    *sonuc = k;
+    return true;
+}
+
+bool yalnizOkuyanBaglanti(sqlite3 *db, QString *hata)
+{
+    if (sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (hata)
+        *hata = QStringLiteral("RAPOR VERİLERİ OKUNAMADI: ") + vthata::metin(db);
     return false;
 }
 
@@ -116,32 +121,52 @@ bool RaporVeriOkuyucu::oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &
         return basarisiz(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1").arg(neden));
     }
     sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
-    sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-    const bool ok = sorguyuOku(db, sorgu, sonuc, hata);
+    bool ok = yalnizOkuyanBaglanti(db, hata);
+    if (ok) {
+        Deyim d(db, sorgu.sql.trimmed().toUtf8());
+        ok = sorguyuOku(d, sorgu, sonuc, hata);
+    }
     sqlite3_close_v2(db);
     return ok;
 }
 
 namespace {
 
-// The module's reader: the rows of its own data file through the connection that wrote them,
-// any other file through a connection of its own.
+// The module's reader: the rows of its own data file through the connection that wrote them
+// (inside the printout's write, switched to reading alone for the while), any other file through
+// a connection of its own.
 class ModulOkuyucusu : public rapor::VeriKaynagi
 {
 public:
-    ModulOkuyucusu(sqlite3 *db, const QString &dosya) : m_db(db), m_dosya(dosya) {}
+    ModulOkuyucusu(VeriBaglanti *vb, const QString &dosya) : m_vb(vb), m_dosya(dosya) {}
 
     bool oku(const rapor::Baglanti &baglanti, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc,
              QString *hata) override
     {
-        if (!m_db || baglanti.dosya != m_dosya)
+        if (!m_vb || baglanti.dosya != m_dosya)
             return RaporVeriOkuyucu().oku(baglanti, sorgu, sonuc, hata);
-        return secimSorgusu(sorgu, hata) && sorguyuOku(m_db, sorgu, sonuc, hata);
+        if (!secimSorgusu(sorgu, hata) || !yalnizOkuyanBaglanti(m_vb->handle(), hata))
+            return false;
+        bool ok;
+        {
+            Deyim d(*m_vb, sorgu.sql.trimmed());
+            ok = sorguyuOku(d, sorgu, sonuc, hata);
+        }
+        if (sqlite3_exec(m_vb->handle(), "PRAGMA query_only = 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            // The connection cannot write again: it is not kept for the next printout.
+            m_yazamaz = true;
+            if (ok && hata)
+                *hata = QStringLiteral("RAPOR VERİ DOSYASI: ") + vthata::metin(m_vb->handle());
+            return false;
+        }
+        return ok;
     }
+    bool yazamaz() const { return m_yazamaz; }
 
 private:
-    sqlite3 *m_db;
+    VeriBaglanti *m_vb;
     QString m_dosya;
+    bool m_yazamaz = false;
 };
 
 } // namespace
@@ -159,6 +184,81 @@ rapor::HazirRapor raporDosyasiniHazirla(const QString &yol, QString *hata)
     return rapor::diz(r, veriler);
 }
 
+// --- the report data file ----------------------------------------------------------------------------
+
+namespace {
+
+enum class DosyaDurumu { Saglam, Yok, Klasor, Bozuk, SaltOkunur, Acilamadi };
+
+bool bozukKodu(int kod)
+{
+    return (kod & 0xff) == SQLITE_NOTADB || (kod & 0xff) == SQLITE_CORRUPT;
+}
+
+// What the data file at the path is, found by SQLite alone (nothing else ever opens it). Every
+// page is read once: a file cut short or written over is damaged, one the program may not
+// write is read-only.
+DosyaDurumu veriDosyasiniYokla(const QString &yol, QString *neden)
+{
+    const QFileInfo bilgi(yol);
+    if (bilgi.isSymLink() && !bilgi.exists())
+        return DosyaDurumu::Bozuk; // a link that leads nowhere
+    if (!bilgi.exists())
+        return DosyaDurumu::Yok;
+    if (bilgi.isDir())
+        return DosyaDurumu::Klasor;
+    if (bilgi.size() == 0)
+        return DosyaDurumu::Bozuk;
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    DosyaDurumu durum = DosyaDurumu::Saglam;
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        durum = DosyaDurumu::SaltOkunur;
+    } else if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
+        sqlite3_stmt *st = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto *sonuc = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            if (!sonuc || qstrcmp(sonuc, "ok") != 0)
+                durum = DosyaDurumu::Bozuk;
+            rc = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+    }
+    if (rc != SQLITE_OK) {
+        if (bozukKodu(db ? sqlite3_extended_errcode(db) : rc)) {
+            durum = DosyaDurumu::Bozuk;
+        } else {
+            durum = DosyaDurumu::Acilamadi;
+            *neden = db ? vthata::metin(db) : vthata::metin(rc, QString());
+        }
+    }
+    sqlite3_close_v2(db);
+    return durum;
+}
+
+// The scratch file made anew as the set-up makes it: a damaged one and its logs go first.
+bool veriDosyasiniYenidenYap(const QString &yol, QString *neden)
+{
+    for (const char *ek : {"", "-wal", "-shm", "-journal"}) {
+        const QString dosya = yol + QLatin1String(ek);
+        QFile f(dosya);
+        if ((QFileInfo::exists(dosya) || QFileInfo(dosya).isSymLink()) && !f.remove()) {
+            *neden = f.errorString();
+            return false;
+        }
+    }
+    return kurulum::raporVeriDosyasiOlustur(QFileInfo(yol).absolutePath(), neden);
+}
+
+QString yerel(const QString &yol)
+{
+    return QDir::toNativeSeparators(yol);
+}
+
+} // namespace
+
 // --- the module ----------------------------------------------------------------------------------------
 
 Fr_raport_module::Fr_raport_module() = default;
@@ -170,10 +270,43 @@ Fr_raport_module &Fr_raport_module::program()
     return modul;
 }
 
+void Fr_raport_module::yeniCikti()
+{
+    m_hata.clear();
+    m_veriHatasi.clear();
+    m_tablolar.reset();
+    // The write of a printout that never ended is given up: its rows are no one's.
+    if (m_baglanti)
+        while (m_baglanti->islemde())
+            m_baglanti->islemGeriAl();
+}
+
 bool Fr_raport_module::hata(const QString &neden)
+{
+    if (m_hata.isEmpty())
+        m_hata = neden;
+    return false;
+}
+
+bool Fr_raport_module::veriKaybi(const QString &neden)
+{
+    if (m_veriHatasi.isEmpty())
+        m_veriHatasi = neden;
+    return hata(neden);
+}
+
+bool Fr_raport_module::bitisHatasi(const QString &neden)
 {
     m_hata = neden;
     return false;
+}
+
+void Fr_raport_module::baglantiyiBirak()
+{
+    if (m_baglanti)
+        m_baglanti->BaglantiyiKes();
+    m_baglanti.reset();
+    m_kimlik.reset();
 }
 
 bool Fr_raport_module::veriDosyasinaBaglan()
@@ -183,18 +316,46 @@ bool Fr_raport_module::veriDosyasinaBaglan()
     // program folder's): opening and closing it, a checkpoint and disk waits for each printout,
     // cost a receipt more than writing its rows.
     const QString dosya = programPath(VeriDosyasi);
-    const std::optional<secilendosya::Kimlik> kimlik = secilendosya::kimlik(dosya);
+    std::optional<secilendosya::Kimlik> kimlik = secilendosya::kimlik(dosya);
     if (m_baglanti && m_baglanti->bagli() && kimlik && m_baglanti->Dosyaadi() == dosya && m_kimlik == kimlik)
         return true;
-    if (m_baglanti)
-        m_baglanti->BaglantiyiKes();
+    baglantiyiBirak();
+    // The file is scratch: missing or damaged, it is made anew; one the program may not write,
+    // or a folder in its place, is left as it is and named.
+    QString neden;
+    switch (veriDosyasiniYokla(dosya, &neden)) {
+    case DosyaDurumu::Saglam:
+        break;
+    case DosyaDurumu::Yok:
+    case DosyaDurumu::Bozuk:
+        if (!veriDosyasiniYenidenYap(dosya, &neden))
+            return veriKaybi(
+                QStringLiteral("RAPOR VERİ DOSYASI OLUŞTURULAMADI: %1\n%2").arg(yerel(dosya), neden));
+        kimlik = secilendosya::kimlik(dosya);
+        break;
+    case DosyaDurumu::Klasor:
+        return veriKaybi(
+            QStringLiteral("RAPOR VERİ DOSYASININ YERİNDE BİR KLASÖR VAR: %1\nKLASÖRÜ TAŞIYIN YA DA "
+                           "ADINI DEĞİŞTİRİN; PROGRAM DOSYAYI YENİDEN OLUŞTURUR.")
+                .arg(yerel(dosya)));
+    case DosyaDurumu::SaltOkunur:
+        return veriKaybi(
+            QStringLiteral("RAPOR VERİ DOSYASI SALT OKUNUR: %1\nDOSYANIN YAZMA İZNİNİ DENETLEYİN YA "
+                           "DA DOSYAYI SİLİN; PROGRAM DOSYAYI YENİDEN OLUŞTURUR.")
+                .arg(yerel(dosya)));
+    case DosyaDurumu::Acilamadi:
+        return veriKaybi(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1\n%2").arg(yerel(dosya), neden));
+    }
     m_baglanti = std::make_unique<VeriBaglanti>();
     m_baglanti->setHataMesajiGoster(false);
     m_baglanti->setDosyaadi(dosya);
     m_baglanti->setSifre(QString());
     m_kimlik = kimlik;
-    if (m_baglanti->VeriTabaninaBaglan() != 0)
-        return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: ") + m_baglanti->sonHata());
+    if (m_baglanti->VeriTabaninaBaglan() != 0) {
+        neden = m_baglanti->sonHata();
+        baglantiyiBirak();
+        return veriKaybi(QStringLiteral("RAPOR VERİ DOSYASI AÇILAMADI: %1\n%2").arg(yerel(dosya), neden));
+    }
     // The file is scratch, filled anew for every report: a commit need not reach the disk before
     // the printout goes on (the log keeps the file whole all the same). Where it cannot be set,
     // commits only wait for the disk as before.
@@ -206,41 +367,69 @@ bool Fr_raport_module::veriDosyasinaBaglan()
     return true;
 }
 
+bool Fr_raport_module::tabloyuKur(const QString &tabloAdi, const QStringList &tanimlar, int *kod)
+{
+    // The table is dropped, made and filled in one write of this connection, committed when the
+    // printout ends: another till's printout never drops it under this one's rows, and thousands
+    // of rows go in well under a second.
+    *kod = 0;
+    QString neden;
+    bool ok = m_baglanti->islemBaslat();
+    if (!ok)
+        neden = QStringLiteral("RAPOR VERİ DOSYASINA YAZILAMADI: ") + m_baglanti->sonHata();
+    if (ok && !m_baglanti->TABLO_SIL(tabloAdi)) {
+        ok = false;
+        neden = QStringLiteral("RAPOR TABLOSU SİLİNEMEDİ: ") + m_baglanti->sonHata();
+    }
+    if (ok &&
+        !m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")
+                                        .arg(koseli(tabloAdi.toUpper()), tanimlar.join(QLatin1Char(','))))) {
+        ok = false;
+        neden = QStringLiteral("RAPOR TABLOSU OLUŞTURULAMADI: ") + m_baglanti->sonHata();
+    }
+    if (ok)
+        return true;
+    *kod = sqlite3_extended_errcode(m_baglanti->handle());
+    while (m_baglanti->islemde())
+        m_baglanti->islemGeriAl();
+    return veriKaybi(neden);
+}
+
 bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QString &alanlar)
 {
-    m_hata.clear();
+    yeniCikti();
     m_tablolar = QStringList();
-    if (!veriDosyasinaBaglan())
-        return false;
     QString tanim = alanlar.toUpper() + QStringLiteral("#/");
     tanim.replace(QStringLiteral("#/#/"), QStringLiteral("#/"));
     m_tablolar->append(tabloAdi);
     QStringList sutunlar = tanim.split(QStringLiteral("#/"));
     sutunlar.removeLast();
     if (!duzAd(tabloAdi))
-        return hata(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
+        return veriKaybi(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
     QStringList tanimlar;
     for (const QString &s : std::as_const(sutunlar)) {
         if (!duzAd(s))
-            return hata(QStringLiteral("GEÇERSİZ ALAN ADI: ") + s);
+            return veriKaybi(QStringLiteral("GEÇERSİZ ALAN ADI: ") + s);
         // Text columns: a value is kept exactly as written ("00012" stays "00012").
         tanimlar << koseli(s) + QStringLiteral(" TEXT");
     }
-    // Rows of an earlier printout that never ended are kept, as they would have been row by row;
-    // rows that cannot be kept (a full disk) are given up, not tried again for ever.
-    while (m_baglanti->islemde())
-        if (!m_baglanti->islemOnayla())
-            m_baglanti->islemGeriAl();
-    if (!tabloyuSil(tabloAdi))
+    if (!veriDosyasinaBaglan())
         return false;
-    if (!m_baglanti->SQL_KOMUT_ISLE(QStringLiteral("CREATE TABLE %1 (%2)")
-                                        .arg(koseli(tabloAdi.toUpper()), tanimlar.join(QLatin1Char(',')))))
-        return hata(QStringLiteral("RAPOR TABLOSU OLUŞTURULAMADI: ") + m_baglanti->sonHata());
-    // The rows go in as one write, committed when the printout ends: thousands of rows in
-    // well under a second. A row that fails is still left out on its own. Should the write not
-    // begin, each row is a write of its own: slower, with the same rows.
-    static_cast<void>(m_baglanti->islemBaslat());
-    return true;
+    int kod = 0;
+    if (tabloyuKur(tabloAdi, tanimlar, &kod))
+        return true;
+    if (!bozukKodu(kod))
+        return false;
+    // Damaged while it was open (cut short by another program): made anew, and tried once more.
+    const QString dosya = m_baglanti->Dosyaadi();
+    baglantiyiBirak();
+    m_hata.clear();
+    m_veriHatasi.clear();
+    QString neden;
+    if (!veriDosyasiniYenidenYap(dosya, &neden))
+        return veriKaybi(
+            QStringLiteral("RAPOR VERİ DOSYASI OLUŞTURULAMADI: %1\n%2").arg(yerel(dosya), neden));
+    return veriDosyasinaBaglan() && tabloyuKur(tabloAdi, tanimlar, &kod);
 }
 
 void Fr_raport_module::RaporAlaniEkle(const QString &alanAdi, const QString &deger, bool ilkAlan)
@@ -255,24 +444,25 @@ void Fr_raport_module::RaporAlaniEkle(const QString &alanAdi, const QString &deg
 
 bool Fr_raport_module::RaporSatiriYaz(const QString &tabloAdi)
 {
-    m_hata.clear();
-    if (!m_tablolar || !m_baglanti || !m_baglanti->bagli())
-        return hata(QStringLiteral("RAPOR VERİ DOSYASI AÇIK DEĞİL."));
+    // A row that cannot be written is a row the printout would lose: the printout ends without
+    // printing (see sonlandir).
+    if (!m_tablolar || !m_baglanti || !m_baglanti->bagli() || !m_baglanti->islemde())
+        return veriKaybi(QStringLiteral("RAPOR VERİ DOSYASI AÇIK DEĞİL."));
     if (!duzAd(tabloAdi))
-        return hata(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
+        return veriKaybi(QStringLiteral("GEÇERSİZ TABLO ADI: ") + tabloAdi);
     if (m_bekleyenAlanlar.isEmpty())
-        return hata(QStringLiteral("YAZILACAK ALAN YOK."));
+        return veriKaybi(QStringLiteral("YAZILACAK ALAN YOK."));
     QStringList alanlar;
     QVariantList degerler;
     QStringList soruIsaretleri;
     for (int i = 0; i < m_bekleyenAlanlar.size(); ++i) {
         const QString alan = m_bekleyenAlanlar.at(i);
         if (!duzAd(alan))
-            return hata(QStringLiteral("GEÇERSİZ ALAN ADI: ") + alan);
+            return veriKaybi(QStringLiteral("GEÇERSİZ ALAN ADI: ") + alan);
         // A field given twice means a row was started without the first-field flag.
         for (const QString &onceki : std::as_const(alanlar))
             if (onceki.compare(koseli(alan), Qt::CaseInsensitive) == 0)
-                return hata(QStringLiteral("ALAN İKİ KEZ VERİLDİ: ") + alan);
+                return veriKaybi(QStringLiteral("ALAN İKİ KEZ VERİLDİ: ") + alan);
         alanlar << koseli(alan);
         degerler << m_bekleyenDegerler.at(i);
         soruIsaretleri << QStringLiteral("?");
@@ -281,13 +471,14 @@ bool Fr_raport_module::RaporSatiriYaz(const QString &tabloAdi)
                                         .arg(koseli(tabloAdi.toUpper()), alanlar.join(QLatin1Char(',')),
                                              soruIsaretleri.join(QLatin1Char(','))),
                                     degerler))
-        return hata(QStringLiteral("RAPOR SATIRI YAZILAMADI: ") + m_baglanti->sonHata());
+        return veriKaybi(QStringLiteral("RAPOR SATIRI YAZILAMADI: ") + m_baglanti->sonHata());
     return true;
 }
 
 bool Fr_raport_module::RaporSablonuYukle(const QString &sablonYolu, const QString &)
 {
-    m_hata.clear();
+    if (!m_tablolar)
+        yeniCikti(); // a printout without rows begins here
     m_rapor.reset();
     QString yol = sablonYolu;
     yol.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -339,7 +530,6 @@ QString bulunamadi(const QString &ad)
 
 bool Fr_raport_module::RaporBandinaBagla(const QString &bandAdi, const QString &tabloAdi)
 {
-    m_hata.clear();
     rapor::Band *band = m_rapor ? m_rapor->bandBul(bandAdi) : nullptr;
     if (!band)
         return hata(bulunamadi(bandAdi));
@@ -373,7 +563,6 @@ bool Fr_raport_module::MemolaraAlanBagla(const QString &tabloAdi,
 bool Fr_raport_module::MemoyaAlanBagla(const QString &memoAdi, const QString &tabloAdi,
                                        const QString &alanAdi)
 {
-    m_hata.clear();
     rapor::Nesne *memo = nesne(m_rapor.get(), memoAdi, rapor::NesneTuru::Memo);
     if (!memo)
         return hata(bulunamadi(memoAdi));
@@ -384,7 +573,6 @@ bool Fr_raport_module::MemoyaAlanBagla(const QString &memoAdi, const QString &ta
 
 bool Fr_raport_module::MemoyaYaz(const QString &memoAdi, const QString &metin)
 {
-    m_hata.clear();
     rapor::Nesne *memo = nesne(m_rapor.get(), memoAdi, rapor::NesneTuru::Memo);
     if (!memo)
         return hata(bulunamadi(memoAdi));
@@ -397,7 +585,6 @@ bool Fr_raport_module::MemoyaYaz(const QString &memoAdi, const QString &metin)
 bool Fr_raport_module::BarkodaAlanBagla(const QString &tabloAdi, const QString &barkodAdi,
                                         const QString &alanAdi, const QString &tur)
 {
-    m_hata.clear();
     rapor::Nesne *barkod = nesne(m_rapor.get(), barkodAdi, rapor::NesneTuru::Barkod);
     if (!barkod)
         return hata(bulunamadi(barkodAdi));
@@ -408,7 +595,6 @@ bool Fr_raport_module::BarkodaAlanBagla(const QString &tabloAdi, const QString &
 
 bool Fr_raport_module::ResmeBagla(const QString &resimAdi, const QImage &resim)
 {
-    m_hata.clear();
     rapor::Nesne *n = nesne(m_rapor.get(), resimAdi, rapor::NesneTuru::Resim);
     if (!n)
         return hata(bulunamadi(resimAdi));
@@ -418,7 +604,6 @@ bool Fr_raport_module::ResmeBagla(const QString &resimAdi, const QImage &resim)
 
 bool Fr_raport_module::RaporAniYaz(const QDateTime &an)
 {
-    m_hata.clear();
     if (!m_rapor)
         return hata(QStringLiteral("RAPOR ŞABLONU YÜKLENMEDİ."));
     m_rapor->an = an;
@@ -449,37 +634,59 @@ bool Fr_raport_module::tabloyuSil(const QString &tabloAdi)
     return true;
 }
 
-void Fr_raport_module::bitir()
+void Fr_raport_module::geriAl()
 {
-    // The rows are committed before anyone else reads them; the connection stays for the next
-    // printout.
-    if (m_baglanti) {
+    if (m_baglanti)
         while (m_baglanti->islemde())
-            if (!m_baglanti->islemOnayla())
-                break;
-    }
+            m_baglanti->islemGeriAl();
     m_tablolar.reset();
 }
 
 std::optional<rapor::HazirRapor> Fr_raport_module::sonlandir()
 {
-    bitir();
+    // A printout whose rows were lost prints nothing: a receipt without its lines, a list
+    // without its products, blank labels are worse than none.
+    if (!m_veriHatasi.isEmpty()) {
+        geriAl();
+        bitisHatasi(m_veriHatasi);
+        return std::nullopt;
+    }
     if (!m_rapor) {
-        hata(m_hata.isEmpty() ? QStringLiteral("RAPOR ŞABLONU YÜKLENMEDİ.") : m_hata);
+        geriAl();
+        bitisHatasi(m_hata.isEmpty() ? QStringLiteral("RAPOR ŞABLONU YÜKLENMEDİ.") : m_hata);
         return std::nullopt;
     }
     // The rows travel with the report: a later printout refilling the table cannot change it.
-    ModulOkuyucusu okuyucu(m_baglanti && m_baglanti->bagli() ? m_baglanti->handle() : nullptr,
-                           programPath(VeriDosyasi));
+    // They are read inside the printout's own write, then committed.
+    const bool kendiDosyasi = m_tablolar && m_baglanti && m_baglanti->islemde();
+    ModulOkuyucusu okuyucu(kendiDosyasi ? m_baglanti.get() : nullptr, programPath(VeriDosyasi));
     QStringList hatalar;
     const rapor::VeriKumeleri veriler = rapor::verileriTopla(*m_rapor, &okuyucu, &hatalar);
+    if (!hatalar.isEmpty()) {
+        geriAl();
+        if (okuyucu.yazamaz())
+            baglantiyiBirak();
+        veriKaybi(hatalar.join(QLatin1Char('\n')));
+        bitisHatasi(m_veriHatasi);
+        return std::nullopt;
+    }
+    if (kendiDosyasi) {
+        while (m_baglanti->islemde()) {
+            if (!m_baglanti->islemOnayla()) {
+                const QString neden = m_baglanti->sonHata();
+                geriAl();
+                veriKaybi(QStringLiteral("RAPOR VERİ DOSYASINA YAZILAMADI: ") + neden);
+                bitisHatasi(m_veriHatasi);
+                return std::nullopt;
+            }
+        }
+    }
+    m_tablolar.reset();
     for (rapor::Sorgu &s : m_rapor->sorgular) {
         const auto it = veriler.constFind(s.ad.toUpper());
         if (it != veriler.constEnd())
             s.kayitlar = it.value();
     }
-    if (!hatalar.isEmpty())
-        m_hata = hatalar.join(QLatin1Char('\n'));
     // The report keeps the moment it was made: opened again later it still shows that one.
     if (!m_rapor->an.isValid())
         m_rapor->an = platform::now();
@@ -574,7 +781,7 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
     QString neden;
     const QString klasor = raporKlasoru(&neden);
     if (klasor.isEmpty())
-        return hata(neden);
+        return bitisHatasi(neden);
     const QByteArray xml = m_rapor->xml();
     if (!onizleme) {
         // A direct print replaces the one file of the last print.
@@ -586,7 +793,7 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
         if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush() ||
             ::rename(QFile::encodeName(dosya.fileName()).constData(), QFile::encodeName(yol).constData()) !=
                 0)
-            return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
+            return bitisHatasi(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
         dosya.setAutoRemove(false);
         m_sonRaporDosyasi = yol;
         return true;
@@ -597,28 +804,40 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
     dosya.setAutoRemove(false);
     if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush()) {
         dosya.remove();
-        return hata(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
+        return bitisHatasi(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
     }
     m_sonRaporDosyasi = QFileInfo(dosya.fileName()).absoluteFilePath();
     return true;
 }
 
-bool Fr_raport_module::RaporuOnizle(QWidget *)
+bool Fr_raport_module::RaporuOnizle(QWidget *parent, bool kutu)
 {
     const std::optional<rapor::HazirRapor> hazir = sonlandir();
-    if (!hazir)
-        return false;
-    const bool kaydedildi = raporDosyasiniKaydet(true);
+    const bool kaydedildi = hazir && raporDosyasiniKaydet(true);
     m_rapor.reset();
-    if (!kaydedildi)
-        return false;
-    if (!platform::current().startDetached(programPath(QStringLiteral("raporla")), {m_sonRaporDosyasi},
-                                           programFolder()))
-        return hata(QStringLiteral("RAPOR ÖNİZLEME PROGRAMI BAŞLATILAMADI."));
-    return true;
+    const bool basladi =
+        kaydedildi && (platform::current().startDetached(programPath(QStringLiteral("raporla")),
+                                                         {m_sonRaporDosyasi}, programFolder()) ||
+                       bitisHatasi(QStringLiteral("RAPOR ÖNİZLEME PROGRAMI BAŞLATILAMADI.")));
+    if (!basladi && kutu)
+        platform::box(parent, QStringLiteral("RAPOR HAZIRLANAMADI.\n") + m_hata, QStringLiteral("UYARI"),
+                      platform::Icon::Warning);
+    return basladi;
 }
 
-bool Fr_raport_module::RaporuYazdir(QWidget *parent, bool yaziciYokKutusu)
+bool Fr_raport_module::RaporuYazdir(QWidget *parent, bool kutu)
+{
+    bool yaziciYok = false;
+    const bool yazildi = yazdir(&yaziciYok);
+    if (!yazildi && kutu)
+        platform::box(parent,
+                      yaziciYok ? m_hata + QStringLiteral(" FİŞ YAZDIRILAMADI.")
+                                : QStringLiteral("FİŞ YAZDIRILAMADI.\n") + m_hata,
+                      QStringLiteral("UYARI"), platform::Icon::Warning);
+    return yazildi;
+}
+
+bool Fr_raport_module::yazdir(bool *yaziciYok)
 {
     std::optional<rapor::HazirRapor> hazir = sonlandir();
     // The wired report is kept as a file here too; a receipt is printed even when it cannot be.
@@ -628,23 +847,19 @@ bool Fr_raport_module::RaporuYazdir(QWidget *parent, bool yaziciYokKutusu)
     if (!hazir)
         return false;
     if (hazir->sayfalar.isEmpty())
-        return hata(QStringLiteral("YAZDIRILACAK SAYFA YOK."));
+        return bitisHatasi(QStringLiteral("YAZDIRILACAK SAYFA YOK."));
     // A receipt printer that is set but not there is never swapped for another (an office
     // printer, say): the receipt is refused and the box names the printer.
     const QString yaziciAdi = settings::receiptPrinter();
     std::unique_ptr<QPrinter> yazici = platform::current().printer(yaziciAdi);
-    if (!yazici) {
-        const QString neden = yaziciAdi.isEmpty()
-                                  ? QStringLiteral("YAZICI BULUNAMADI.")
-                                  : QStringLiteral("\"%1\" ADLI YAZICI BULUNAMADI.").arg(yaziciAdi);
-        if (yaziciYokKutusu)
-            platform::box(parent, neden + QStringLiteral(" FİŞ YAZDIRILAMADI."), QStringLiteral("UYARI"),
-                          platform::Icon::Warning);
-        return hata(neden);
-    }
+    *yaziciYok = !yazici;
+    if (!yazici)
+        return bitisHatasi(yaziciAdi.isEmpty()
+                               ? QStringLiteral("YAZICI BULUNAMADI.")
+                               : QStringLiteral("\"%1\" ADLI YAZICI BULUNAMADI.").arg(yaziciAdi));
     yazici->setDocName(hazir->baslikMetni().isEmpty() ? QStringLiteral("Velostra") : hazir->baslikMetni());
     if (!rapor::yaziciyaGonder(*yazici, *hazir))
-        return hata(QStringLiteral("YAZDIRILAMADI."));
+        return bitisHatasi(QStringLiteral("YAZDIRILAMADI."));
     return true;
 }
 
@@ -655,7 +870,7 @@ bool Fr_raport_module::RaporuPdfYap(const QString &yol)
     if (!hazir)
         return false;
     if (!rapor::pdfYaz(*hazir, yol))
-        return hata(QStringLiteral("PDF YAZILAMADI: ") + yol);
+        return bitisHatasi(QStringLiteral("PDF YAZILAMADI: ") + yol);
     return true;
 }
 

@@ -16,9 +16,14 @@
 //   RaporuOnizle() or RaporuYazdir()
 //
 // Values go into the report table as bound parameters and its columns are text, so any value
-// arrives exactly as given. Every step returns whether it worked; a failed step leaves the
-// printout as far as it got and the next steps carry on, as the callers expect. The reason of
-// the last failure is in sonHata(). Only RaporuYazdir shows a box (when there is no printer).
+// arrives exactly as given. Every step returns whether it worked and the next steps carry on, as
+// the callers expect; sonHata() keeps the printout's first failure. A printout whose rows were
+// lost on the way (the data file, its table, a row, reading them back) ends without printing or
+// previewing anything: RaporuOnizle and RaporuYazdir then say why in a box. A template object
+// that is missing only leaves its own step undone.
+//
+// FRData.mdb is scratch: when it is missing or damaged it is made anew; one that cannot be
+// written (read-only, a folder in its place) is left as it is and named in the box.
 
 #include "common/dosyakilidi.h"
 #include "common/secilendosya.h"
@@ -79,13 +84,14 @@ public:
     // The moment the report's date and time memos show, wherever and whenever the report is
     // opened (a receipt: its sale's). Without it a report shows the moment it was made.
     bool RaporAniYaz(const QDateTime &an);
-    // Saves the wired report in a private temporary file and starts raporla on it.
-    bool RaporuOnizle(QWidget *parent = nullptr);
+    // Saves the wired report in a private temporary file and starts raporla on it. False when
+    // nothing is previewed, with the reason in a box over parent (unless kutu is false: the caller
+    // then says it in its own words).
+    bool RaporuOnizle(QWidget *parent = nullptr, bool kutu = true);
     // Saves the wired report like RaporuOnizle, then prints at once, without a dialog, to the
-    // receipt printer of velostra.ini (else the default printer). With no printer it returns
-    // false and, unless yaziciYokKutusu is false (the caller then says it in its own words),
-    // says so in a box.
-    bool RaporuYazdir(QWidget *parent = nullptr, bool yaziciYokKutusu = true);
+    // receipt printer of velostra.ini (else the default printer). False when nothing is printed
+    // (no printer, the rows lost), with the reason in a box as RaporuOnizle.
+    bool RaporuYazdir(QWidget *parent = nullptr, bool kutu = true);
     bool RaporTablosuVarmi(const QString &tabloAdi);
     bool RaporTablosuSil(const QString &tabloAdi);
 
@@ -111,11 +117,24 @@ public:
     static void eskiOnizlemeleriSil();
 
 private:
+    // A printout begins: the reasons of the last one go, and the write of one that never ended.
+    void yeniCikti();
+    // A step failed (the printout's first failure is the one kept).
     bool hata(const QString &neden);
+    // The printout's rows are lost: it ends without printing.
+    bool veriKaybi(const QString &neden);
+    // The end of the printout failed: its reason replaces the others.
+    bool bitisHatasi(const QString &neden);
     bool veriDosyasinaBaglan();
+    void baglantiyiBirak();
+    // Drops and makes the report table in a write of its own; *kod is the engine's code of a
+    // failure.
+    bool tabloyuKur(const QString &tabloAdi, const QStringList &tanimlar, int *kod);
     // RaporTablosuSil on the connection already open.
     bool tabloyuSil(const QString &tabloAdi);
-    void bitir();
+    // The printout's write given up.
+    void geriAl();
+    bool yazdir(bool *yaziciYok);
     // Saves the loaded report in this user's report folder: a new file for each preview, one
     // file overwritten by each direct print.
     bool raporDosyasiniKaydet(bool onizleme);
@@ -130,6 +149,7 @@ private:
     std::unique_ptr<rapor::Rapor> m_rapor;
     QString m_sonRaporDosyasi;
     QString m_hata;
+    QString m_veriHatasi; // why the printout's rows are lost
 };
 
 // Held by the previewer while it shows a file: a preview's report file is kept from

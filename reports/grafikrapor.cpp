@@ -339,7 +339,7 @@ void grafikrapor::Button1_Click()
     const bool tamam =
         r.RaporSablonuYukle(programPath(QStringLiteral("rapor_grafik.fr3")), QStringLiteral("Page1")) &&
         r.ResmeBagla(QStringLiteral("Picture1"), resim()) && r.MemoyaYaz(QStringLiteral("Memo3"), m_baslik) &&
-        r.MemoyaYaz(QStringLiteral("Memo1"), m_firmaAdi) && r.RaporuOnizle(this);
+        r.MemoyaYaz(QStringLiteral("Memo1"), m_firmaAdi) && r.RaporuOnizle(this, false);
     if (!tamam)
         platform::box(this, QStringLiteral("GRAFİK YAZDIRILAMADI.\n") + r.sonHata(),
                       QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);

@@ -519,8 +519,7 @@ void Satis_Rapor::Button4_Click()
 
 void Satis_Rapor::Fis_Dokumal()
 {
-    // Each step carries on when the one before failed: the printout is then partial or missing,
-    // without a message.
+    // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     using satisrapor::Sutun;
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/"));

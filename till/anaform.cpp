@@ -928,13 +928,13 @@ bool anaform::Fis_Dokumal()
     return fisiYazdir(sepet().satirlar(), {}, true);
 }
 
-bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const QDateTime &an, bool yaziciYokKutusu)
+bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const QDateTime &an, bool kutu)
 {
     Fr_raport_module &r = Fr_raport_module::program();
     satis::fisiHazirla(r, satirlar,
                        {isktoplbl->text(), toptutar->text(), sayi->text(), odemepanel->fisnotxt->text(),
                         kasamizlbl->text(), m_firma, an});
-    return r.RaporuYazdir(this, yaziciYokKutusu);
+    return r.RaporuYazdir(this, kutu);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -72,7 +72,7 @@ private Q_SLOTS:
     void isaretTuslari();
     void dokum();
     void isaretsizDokum();
-    void sablonYoksaSessiz();
+    void sablonYoksaSoylenir();
     void tekPencere();
 
 private:
@@ -577,14 +577,18 @@ void TestKritikStoklar::isaretsizDokum()
     QCOMPARE(gorunen, QStringList{QStringLiteral("3")});
 }
 
-void TestKritikStoklar::sablonYoksaSessiz()
+void TestKritikStoklar::sablonYoksaSoylenir()
 {
     fikstur();
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("kritiks.fr3"))));
     KritikStoklar w;
     w.tumunusec->click();
     w.jcbutton5->click();
-    QVERIFY((*m_platform)->boxes.isEmpty());
+    // One box names the template that is missing; nothing is previewed.
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->boxes[0].text.startsWith(QStringLiteral("RAPOR HAZIRLANAMADI.\n")) &&
+                 (*m_platform)->boxes[0].text.contains(QStringLiteral("kritiks.fr3")),
+             qPrintable((*m_platform)->boxes[0].text));
     QVERIFY((*m_platform)->started.isEmpty());
     // The next printout is not disturbed by the one that failed.
     const QString kaynak = programSource() + QStringLiteral("/kritiks.fr3");

@@ -196,7 +196,8 @@ void TestRaporCikti::tabloSutunlari()
     QVERIFY(m.RaporTablosuVarmi(QStringLiteral("TABLO_GLR")));
     QVERIFY(m.RaporTablosuVarmi(QStringLiteral("tablo_glr")));
     QVERIFY(!m.RaporTablosuVarmi(QStringLiteral("tablo")));
-    m.RaporuHazirla(); // ends the printout, closing the file
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(m.RaporuHazirla()); // ends the printout, keeping its table
     const QVector<QStringList> tablo =
         frdata(m_folder->path(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
     QCOMPARE(tablo, QVector<QStringList>{{QStringLiteral("TABLO_GLR")}});
@@ -249,18 +250,33 @@ void TestRaporCikti::ilkAlanBayragiUnutulanSatir()
     m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("a"), true);
     m.RaporAlaniEkle(QStringLiteral("S2"), QStringLiteral("b"), false);
     QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
-    // The next row forgets the flag: its fields add to the last row's, and the row is left out.
+    // The next row forgets the flag: its fields add to the last row's and the row cannot be
+    // written. The printout would lack it, so it is refused whole, with the reason.
     m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("c"), false);
     m.RaporAlaniEkle(QStringLiteral("S2"), QStringLiteral("d"), false);
     QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
-    // A field that is not a column leaves its row out; the others go in.
-    m.RaporAlaniEkle(QStringLiteral("S9"), QStringLiteral("e"), true);
-    QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
     m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("f"), true);
     QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
-    m.RaporuHazirla();
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(!m.RaporuHazirla());
+    QCOMPARE(m.sonHata(), QStringLiteral("ALAN İKİ KEZ VERİLDİ: S1"));
+    QVERIFY(!m.RaporuOnizle());
+    QVERIFY((*m_platform)->started.isEmpty());
+    // A field that is not a column: the same.
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/")));
+    m.RaporAlaniEkle(QStringLiteral("S9"), QStringLiteral("e"), true);
+    QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(!m.RaporuHazirla());
+    QVERIFY2(m.sonHata().startsWith(QStringLiteral("RAPOR SATIRI YAZILAMADI: ")), qPrintable(m.sonHata()));
+    // The next printout starts clean.
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/S2#/")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("g"), true);
+    QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(m.RaporuHazirla());
     QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1, S2 FROM TABLO_GLR")),
-             (QVector<QStringList>{{"a", "b"}, {"f", ""}}));
+             (QVector<QStringList>{{"g", ""}}));
 }
 
 void TestRaporCikti::ikinciCiktiEskiSatirlariGetirmez()
@@ -290,8 +306,8 @@ void TestRaporCikti::veriDosyasiDegisirse_data()
 void TestRaporCikti::veriDosyasiDegisirse()
 {
     // The module keeps its data file open from one printout to the next: each printout still
-    // writes into (and prints from) the data file of the program folder as it is then, and never
-    // makes one.
+    // writes into (and prints from) the data file of the program folder as it is then, and makes
+    // it anew when it is gone.
     QFETCH(QString, degisiklik);
     Fr_raport_module m;
     fisiHazirla(m, m_folder->path(), UcSatir);
@@ -321,11 +337,6 @@ void TestRaporCikti::veriDosyasiDegisirse()
     const auto hazir = m.RaporuHazirla();
     QVERIFY(hazir);
     const QStringList metinler = hazir->sayfaMetinleri(0);
-    if (degisiklik == QLatin1String("removed")) {
-        QVERIFY(!QFile::exists(dosya));
-        QVERIFY(!metinler.contains(UcSatir.at(2).ad));
-        return;
-    }
     QCOMPARE(frdata(klasor, QStringLiteral("SELECT S1, S2 FROM TABLO_GLR")),
              (QVector<QStringList>{{UcSatir.at(2).barkod, UcSatir.at(2).ad}}));
     QVERIFY(metinler.contains(UcSatir.at(2).ad));
@@ -515,6 +526,8 @@ void TestRaporCikti::sablonSorgusuYalnizOkur_data()
     QTest::newRow("süzen sorgu") << "Select * from TABLO_GLR where S3 = '1'" << QStringList{UcSatir.at(1).ad}
                                  << false;
     QTest::newRow("silme") << "DELETE FROM TABLO_GLR" << QStringList() << true;
+    QTest::newRow("seçer gibi silme")
+        << "WITH x AS (SELECT 1) DELETE FROM TABLO_GLR" << QStringList() << true;
     QTest::newRow("arkasından silme") << "Select * from TABLO_GLR; DROP TABLE TABLO_GLR" << hepsi << false;
     QTest::newRow("olmayan tablo") << "Select * from YOK" << QStringList() << true;
 }
@@ -522,7 +535,8 @@ void TestRaporCikti::sablonSorgusuYalnizOkur_data()
 void TestRaporCikti::sablonSorgusuYalnizOkur()
 {
     // A hand-edited template's own query is run as it stands, but only to read: the report
-    // data file keeps its rows whatever the query says.
+    // data file keeps its rows whatever the query says, and a query that cannot read them makes
+    // no printout without them.
     QFETCH(QString, sql);
     QFETCH(QStringList, gorunen);
     QFETCH(bool, hataVar);
@@ -540,8 +554,12 @@ void TestRaporCikti::sablonSorgusuYalnizOkur()
     QVERIFY(m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr")));
     QVERIFY(m.MemoyaAlanBagla(QStringLiteral("Memo2"), QStringLiteral("tablo_glr"), QStringLiteral("s2")));
     const auto hazir = m.RaporuHazirla();
-    QVERIFY(hazir);
+    QCOMPARE(!hazir, hataVar);
     QCOMPARE(!m.sonHata().isEmpty(), hataVar);
+    if (hataVar) {
+        QVERIFY2(m.sonHata().startsWith(QStringLiteral("RAPOR")), qPrintable(m.sonHata()));
+        return;
+    }
     QStringList adlar;
     for (const rapor::HazirOge &o : hazir->sayfalar.at(0).ogeler)
         if (o.ad == QLatin1String("Memo2"))
@@ -713,43 +731,57 @@ void TestRaporCikti::eksikSablonVeVeriDosyasi()
     QVERIFY(!m.RaporBandinaBagla(QStringLiteral("MasterData1"), QStringLiteral("tablo_glr")));
     QVERIFY(!m.RaporuOnizle());
     QVERIFY((*m_platform)->started.isEmpty());
-    QVERIFY(!m.RaporuYazdir());
+    // The box names the template that could not be read.
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->boxes.at(0).text.startsWith(QStringLiteral("RAPOR HAZIRLANAMADI.\n")) &&
+                 (*m_platform)->boxes.at(0).text.contains(QStringLiteral("yok.fr3")),
+             qPrintable((*m_platform)->boxes.at(0).text));
+    QVERIFY(!m.RaporuYazdir(nullptr, false));
     QVERIFY((*m_platform)->printed.isEmpty());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
 
+    // The data file is scratch: gone, it is made anew, readable by the user alone.
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("FRData.mdb"))));
-    QVERIFY(!m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
-    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("x"), true);
-    QVERIFY(!m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
-    // The module never creates the data file.
-    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("FRData.mdb"))));
-    // The template still loads and shows its literal texts.
-    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
-    QVERIFY(m.MemoyaYaz(QStringLiteral("Memo8"), QStringLiteral("ÇARŞI MARKET")));
+    fisiHazirla(m, m_folder->path(), UcSatir);
     const auto hazir = m.RaporuHazirla();
-    QVERIFY(hazir);
-    QVERIFY(hazir->sayfaMetinleri(0).contains(QStringLiteral("ÇARŞI MARKET")));
+    QVERIFY2(hazir, qPrintable(m.sonHata()));
+    QVERIFY(hazir->sayfaMetinleri(0).contains(UcSatir.at(1).ad));
+    QVERIFY(yalnizSahibine(m_folder->file(QStringLiteral("FRData.mdb"))));
+    QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT count(*) FROM TABLO_GLR")),
+             QVector<QStringList>{{QStringLiteral("3")}});
 }
 
 void TestRaporCikti::yazilamayanSatirlarBirakilir()
 {
-    // The rows of a printout that never ended cannot be committed (the disk is full): the next
-    // printout gives them up and says it failed, instead of trying to commit them for ever, and
-    // the one after it writes its rows as always.
+    // The disk is full when the printout's rows are to be kept: the printout is refused with the
+    // reason instead of printing without them, and the next one writes its rows as always.
     Fr_raport_module m;
     QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
     m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("ESKİ"), true);
     QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
     {
         DosyaBoyuSiniri dolu;
         QVERIFY(dolu.kuruldu());
-        QVERIFY(!m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
+        QVERIFY(!m.RaporuYazdir());
     }
-    QVERIFY(!m.sonHata().isEmpty());
+    QVERIFY((*m_platform)->printed.isEmpty());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)
+                 ->boxes.at(0)
+                 .text.startsWith(QStringLiteral("FİŞ YAZDIRILAMADI.\nRAPOR VERİ DOSYASINA "
+                                                 "YAZILAMADI")),
+             qPrintable((*m_platform)->boxes.at(0).text));
+    // A printout that never ended gives its write up to the next one.
+    QVERIFY(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")));
+    m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("YARIM"), true);
+    QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
     QVERIFY2(m.RaporTablosuHazirla(QStringLiteral("tablo_glr"), QStringLiteral("S1#/")),
              qPrintable(m.sonHata()));
     m.RaporAlaniEkle(QStringLiteral("S1"), QStringLiteral("YENİ"), true);
     QVERIFY(m.RaporSatiriYaz(QStringLiteral("tablo_glr")));
-    m.RaporuHazirla();
+    QVERIFY(m.RaporSablonuYukle(m_folder->file(QStringLiteral("vel_satis.fr3"))));
+    QVERIFY(m.RaporuHazirla());
     QCOMPARE(frdata(m_folder->path(), QStringLiteral("SELECT S1 FROM TABLO_GLR")),
              QVector<QStringList>{{QStringLiteral("YENİ")}});
 }
