@@ -511,6 +511,21 @@ bool Fr_raport_module::RaporSablonuYukle(const QString &sablonYolu, const QStrin
     return true;
 }
 
+bool Fr_raport_module::yukle(const RaporIcerigi &icerik)
+{
+    const QString tablo = QStringLiteral("tablo_glr");
+    RaporTablosuHazirla(tablo, icerik.alanlar);
+    RaporSatirlariYaz(tablo, icerik.satirlar);
+    RaporSablonuYukle(programPath(icerik.sablon), QStringLiteral("Page1"));
+    RaporBandinaBagla(QStringLiteral("MasterData1"), tablo);
+    MemolaraAlanBagla(tablo, icerik.alanBaglari);
+    for (const auto &[memo, metin] : icerik.metinler)
+        MemoyaYaz(memo, metin);
+    if (icerik.an.isValid())
+        RaporAniYaz(icerik.an);
+    return m_veriHatasi.isEmpty() && m_rapor;
+}
+
 namespace {
 
 rapor::Nesne *nesne(rapor::Rapor *r, const QString &ad, rapor::NesneTuru tur)

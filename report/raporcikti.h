@@ -26,6 +26,7 @@
 // written (read-only, a folder in its place) is left as it is and named in the box.
 
 #include "common/dosyakilidi.h"
+#include "common/raporicerigi.h"
 #include "common/secilendosya.h"
 #include "report/dizgi.h"
 #include "report/rapor.h"
@@ -84,6 +85,9 @@ public:
     // The moment the report's date and time memos show, wherever and whenever the report is
     // opened (a receipt: its sale's). Without it a report shows the moment it was made.
     bool RaporAniYaz(const QDateTime &an);
+    // Steps 1 to 6 of one printout for its content, in the calling order; false when its rows
+    // are lost or its template does not load (the end then refuses).
+    bool yukle(const RaporIcerigi &icerik);
     // Saves the wired report in a private temporary file and starts raporla on it. False when
     // nothing is previewed, with the reason in a box over parent (unless kutu is false: the caller
     // then says it in its own words).

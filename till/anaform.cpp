@@ -931,9 +931,8 @@ bool anaform::Fis_Dokumal()
 bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const QDateTime &an, bool kutu)
 {
     Fr_raport_module &r = Fr_raport_module::program();
-    satis::fisiHazirla(r, satirlar,
-                       {isktoplbl->text(), toptutar->text(), sayi->text(), odemepanel->fisnotxt->text(),
-                        kasamizlbl->text(), m_firma, an});
+    r.yukle(satis::fisIcerigi(satirlar, {isktoplbl->text(), toptutar->text(), sayi->text(),
+                                         odemepanel->fisnotxt->text(), kasamizlbl->text(), m_firma, an}));
     return r.RaporuYazdir(this, kutu);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-// The receipt of a sale: its lines, totals, receipt number, user and the firm's details bound to
-// the receipt template, ready to be printed. No window is needed to build it.
+// The receipt of a sale: its lines, totals, receipt number, user and the firm's details as the
+// receipt template shows them. No window and no report engine is needed to build it; the till
+// hands it to the report output to print.
 
 #include "common/oturum.h"
+#include "common/raporicerigi.h"
 #include "till/sepet.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QVector>
-
-class Fr_raport_module;
 
 namespace satis {
 
@@ -25,7 +25,8 @@ struct FisBilgisi
     QDateTime an; // the sale's moment; invalid: the moment of printing
 };
 
-// Fills the report data table with the lines and wires vel_satis.fr3 to it.
-void fisiHazirla(Fr_raport_module &r, const QVector<SepetSatiri> &satirlar, const FisBilgisi &fis);
+// The receipt on vel_satis.fr3: one table row per line (barcode, name, quantity, price, discount,
+// amount), the totals and the firm's details in their memos.
+RaporIcerigi fisIcerigi(const QVector<SepetSatiri> &satirlar, const FisBilgisi &fis);
 
 } // namespace satis
