@@ -89,12 +89,33 @@ bool sorguyuOku(Deyim &d, const rapor::Sorgu &sorgu, rapor::VeriKumesi *sonuc, Q
     return true;
 }
 
+// Makes the connection change nothing (or write again). The engine passes over a pragma it does
+// not know without a word, so the setting counts only when it reads back as set. False with the
+// reason.
+bool yalnizOku(sqlite3 *db, bool acik, QString *neden)
+{
+    {
+        Deyim ayar(db, acik ? QByteArrayLiteral("PRAGMA query_only = 1")
+                            : QByteArrayLiteral("PRAGMA query_only = 0"));
+        if (!ayar.calistir()) {
+            *neden = ayar.hata();
+            return false;
+        }
+    }
+    Deyim oku(db, QByteArrayLiteral("PRAGMA query_only"));
+    if (oku.sonraki() && oku.tamsayi(0) == (acik ? 1 : 0))
+        return true;
+    *neden = oku.basarili() ? QStringLiteral("query_only %1 olmadı.").arg(acik ? 1 : 0) : oku.hata();
+    return false;
+}
+
 bool yalnizOkuyanBaglanti(sqlite3 *db, QString *hata)
 {
-    if (sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) == SQLITE_OK)
+    QString neden;
+    if (yalnizOku(db, true, &neden))
         return true;
     if (hata)
-        *hata = QStringLiteral("RAPOR VERİLERİ OKUNAMADI: ") + vthata::metin(db);
+        *hata = QStringLiteral("RAPOR VERİLERİ OKUNAMADI: ") + neden;
     return false;
 }
 
@@ -152,11 +173,11 @@ public:
             Deyim d(*m_vb, sorgu.sql.trimmed());
             ok = sorguyuOku(d, sorgu, sonuc, hata);
         }
-        if (sqlite3_exec(m_vb->handle(), "PRAGMA query_only = 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (QString neden; !yalnizOku(m_vb->handle(), false, &neden)) {
             // The connection cannot write again: it is not kept for the next printout.
             m_yazamaz = true;
             if (ok && hata)
-                *hata = QStringLiteral("RAPOR VERİ DOSYASI: ") + vthata::metin(m_vb->handle());
+                *hata = QStringLiteral("RAPOR VERİ DOSYASI: ") + neden;
             return false;
         }
         return ok;
@@ -212,26 +233,23 @@ DosyaDurumu veriDosyasiniYokla(const QString &yol, QString *neden)
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     DosyaDurumu durum = DosyaDurumu::Saglam;
-    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
-        durum = DosyaDurumu::SaltOkunur;
-    } else if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
-        sqlite3_stmt *st = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
-        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const auto *sonuc = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-            if (!sonuc || qstrcmp(sonuc, "ok") != 0)
-                durum = DosyaDurumu::Bozuk;
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(st);
-    }
     if (rc != SQLITE_OK) {
-        if (bozukKodu(db ? sqlite3_extended_errcode(db) : rc)) {
-            durum = DosyaDurumu::Bozuk;
+        const int kod = db ? sqlite3_extended_errcode(db) : rc;
+        durum = bozukKodu(kod) ? DosyaDurumu::Bozuk : DosyaDurumu::Acilamadi;
+        *neden = db ? vthata::metin(db) : vthata::metin(rc, QString());
+    } else if (sqlite3_db_readonly(db, "main") == 1) {
+        durum = DosyaDurumu::SaltOkunur;
+    } else {
+        sqlite3_busy_timeout(db, settings::databaseBusyTimeoutMs());
+        Deyim denetim(db, QByteArrayLiteral("PRAGMA quick_check(1)"));
+        if (denetim.sonraki()) {
+            if (denetim.utf8Gorunumu(0) != QByteArrayView("ok"))
+                durum = DosyaDurumu::Bozuk;
+        } else if (!denetim.basarili()) {
+            durum = bozukKodu(denetim.hataKodu()) ? DosyaDurumu::Bozuk : DosyaDurumu::Acilamadi;
+            *neden = denetim.hata();
         } else {
-            durum = DosyaDurumu::Acilamadi;
-            *neden = db ? vthata::metin(db) : vthata::metin(rc, QString());
+            durum = DosyaDurumu::Bozuk; // the check gave no answer at all
         }
     }
     sqlite3_close_v2(db);
