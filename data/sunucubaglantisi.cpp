@@ -79,6 +79,25 @@ QString baglantiMetni(const Ayarlar &a)
     }
 }
 
+QString ayarHatasi(const Ayarlar &a)
+{
+    const bool sqlServer = a.tur == SqlServer;
+    static const QRegularExpression hostAdi(QRegularExpression::anchoredPattern(u"[A-Za-z0-9_.:-]+"));
+    static const QRegularExpression ornekli(
+        QRegularExpression::anchoredPattern(u"[A-Za-z0-9_.:-]+(\\\\[A-Za-z0-9_$-]+)?"));
+    const bool hostVar = !a.host.trimmed().isEmpty();
+    if (hostVar && !(sqlServer ? ornekli : hostAdi).match(a.host).hasMatch())
+        return QStringLiteral("Sunucu adı geçersiz: \"%1\". Bir sunucu adı ya da adresi yazın (harf, "
+                              "rakam, nokta, tire).")
+            .arg(a.host);
+    static const QRegularExpression rakamlar(QRegularExpression::anchoredPattern(u"[0-9]{1,5}"));
+    const uint port = a.port.toUInt();
+    if (hostVar && !a.port.isEmpty() && (!rakamlar.match(a.port).hasMatch() || port == 0 || port > 65535))
+        return QStringLiteral("Port numarası geçersiz: \"%1\". 1 ile 65535 arasında bir sayı yazın.")
+            .arg(a.port);
+    return {};
+}
+
 namespace {
 
 // The driver library of a package, where Debian puts it for this machine's architecture.
@@ -238,6 +257,14 @@ bool surucuKayitli(SQLHENV env, const QString &ad)
             return true;
     }
     return false;
+}
+
+// Whether a statement writes rows: its first word is INSERT, UPDATE, DELETE or REPLACE.
+bool satirYazar(const QString &sql)
+{
+    static const QRegularExpression yazar(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return yazar.match(sql).hasMatch();
 }
 
 enum class Sinif { Metin, Tamsayi, Ondalik, Sayi, Tarih, An, Bayt };
@@ -461,6 +488,16 @@ bool SunucuBaglantisi::Tutamaclar::yurut(const QString &sql, const QVariantList 
         }
     }
     SQLRETURN rc = SQLExecDirectW(stmt, const_cast<SQLWCHAR *>(genis(sql)), SQLINTEGER(sql.size()));
+    if (rc == SQL_SUCCESS_WITH_INFO && satirYazar(sql)) {
+        // A row write the server answered with a warning is not written as asked: MariaDB's driver
+        // gives a row the server refused (a decimal comma for a DECIMAL column in strict mode) as
+        // success with info, and a lenient server stores the value cut. The caller's transaction
+        // takes it back.
+        *tani = tanilar(SQL_HANDLE_STMT, stmt, maske);
+        SQLFreeStmt(stmt, SQL_CLOSE);
+        SQLFreeStmt(stmt, SQL_RESET_PARAMS);
+        return false;
+    }
     if (rc == SQL_NO_DATA) { // a change that found no row
         if (sutunlar)
             sutunlar->clear();
@@ -531,6 +568,10 @@ std::unique_ptr<SunucuBaglantisi> SunucuBaglantisi::baglan(const Ayarlar &ayarla
         *hata = QStringLiteral("ODBC sürücü yöneticisi başlatılamadı.");
         return nullptr;
     }
+    if (const QString neden = ayarHatasi(ayarlar); !neden.isEmpty()) {
+        *hata = neden;
+        return nullptr;
+    }
     const QString kuruluDegil =
         QStringLiteral("\"%1\" ODBC sürücüsü bu bilgisayarda kurulu değil.").arg(surucu);
     if (!surucuKayitli(env, surucu)) {
@@ -539,6 +580,7 @@ std::unique_ptr<SunucuBaglantisi> SunucuBaglantisi::baglan(const Ayarlar &ayarla
     }
     std::unique_ptr<SunucuBaglantisi> b(new SunucuBaglantisi(ayarlar.tur));
     b->m_maske = ayarlar.sifre;
+    b->m_saniye = saniye;
     SQLHDBC dbc = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
         *hata = tanilar(SQL_HANDLE_ENV, env, b->m_maske).metin;
@@ -565,7 +607,13 @@ std::unique_ptr<SunucuBaglantisi> SunucuBaglantisi::baglan(const Ayarlar &ayarla
         SQLRETURN rc = SQL_ERROR;
     };
     auto durum = std::make_shared<Baglanma>();
-    std::u16string metni = baglantiMetni(ayarlar).toStdU16String();
+    // MariaDB's driver waits for an answer to a statement without end unless its read and write
+    // time-outs are set; they are options of the driver's own beside the connection text.
+    QString surucuMetni = baglantiMetni(ayarlar);
+    if (ayarlar.tur == MySql)
+        surucuMetni += QStringLiteral("READ_TIMEOUT=%1;WRITE_TIMEOUT=%1;").arg(saniye);
+    std::u16string metni = surucuMetni.toStdU16String();
+    surucuMetni.fill(QChar(0));
     std::thread([durum, dbc, metni = std::move(metni)]() mutable {
         const SQLRETURN rc =
             SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR *>(metni.data()),
@@ -606,6 +654,10 @@ std::unique_ptr<SunucuBaglantisi> SunucuBaglantisi::baglan(const Ayarlar &ayarla
         *hata = tanilar(SQL_HANDLE_DBC, dbc, b->m_maske).metin;
         return nullptr;
     }
+    // FreeTDS keeps the statement's query time-out on its own side: a silent server is given up.
+    if (ayarlar.tur != MySql)
+        SQLSetStmtAttr(b->m_t->stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(saniye)),
+                       0);
     if (ayarlar.tur == MySql) {
         // The connection speaks latin5. MariaDB's driver refuses the statement itself (it converts
         // every text between the program and the server and must know their character set): it
@@ -650,10 +702,16 @@ bool SunucuBaglantisi::calistir(const QString &sql, const QVariantList &params, 
         }
     }
     Tani tani;
+    const auto bas = std::chrono::steady_clock::now();
     if (m_t->yurut(sql, params, sutunlar, satirda, &tani, m_maske))
         return true;
-    if (hata)
-        *hata = tani.metin;
+    if (hata) {
+        // The driver's own text for a server that fell silent names no time.
+        const bool sustu = std::chrono::steady_clock::now() - bas >= std::chrono::seconds(m_saniye);
+        *hata = sustu && m_saniye > 0
+                    ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n").arg(m_saniye) + tani.metin
+                    : tani.metin;
+    }
     return false;
 }
 

@@ -38,6 +38,11 @@ QString surucuAdi(int tur);
 // may be shown). A blank host is "localhost". A value that holds ';', '{', '}' or blanks at its
 // ends is put in braces, so it stays one value of the text.
 QString baglantiMetni(const Ayarlar &ayarlar);
+// Why the settings make no connection text, or empty when they do. The drivers read more into a
+// host than the text's own rules (MariaDB's takes a braced host with ';' for a list of options),
+// so a host must be a host name or an address (kind 3 also "host\instance") and a port a number;
+// every other value is braced.
+QString ayarHatasi(const Ayarlar &ayarlar);
 
 // The text of odbcinst.ini for the program folder: the two driver names mapped to the driver
 // libraries found on the machine (the library's bare name when it is not installed, which the
@@ -56,7 +61,10 @@ class SunucuBaglantisi
 {
 public:
     // Connects within the given seconds (a server that does not answer gives the reason, it never
-    // blocks longer). Kind 2 then asks for the latin5 character set. Null with the reason on failure.
+    // blocks longer), and every statement of the connection waits for the server as long at most
+    // (kind 2 through the driver's read and write time-outs, the others through the statement's
+    // query time-out). Kind 2 then asks for the latin5 character set. Null with the reason on
+    // failure.
     static std::unique_ptr<SunucuBaglantisi> baglan(const sunucu::Ayarlar &ayarlar, int saniye,
                                                     QString *hata);
     ~SunucuBaglantisi();
@@ -68,7 +76,8 @@ public:
     using Satir = std::function<void(const QVariant *hucreler, int sayi)>;
     // Runs one statement; "?" take the values of params in order (a QDate or QDateTime as its
     // stored text). The column names go to *sutunlar, each row to satirda. False with the server's
-    // own message in *hata; *reddedildi is set when a text holds a character the connection
+    // own message in *hata, also for a row write (INSERT, UPDATE, DELETE, REPLACE) the server
+    // answered with a warning; *reddedildi is set when a text holds a character the connection
     // cannot carry (nothing was sent then).
     bool calistir(const QString &sql, const QVariantList &params, QStringList *sutunlar, const Satir &satirda,
                   QString *hata, bool *reddedildi = nullptr);
@@ -96,6 +105,7 @@ private:
     explicit SunucuBaglantisi(int tur);
 
     int m_tur;
+    int m_saniye = 0; // the longest wait for the server
     bool m_latin5 = false;
     QString m_maske; // the password, masked wherever a driver message names it
     std::unique_ptr<Tutamaclar> m_t;

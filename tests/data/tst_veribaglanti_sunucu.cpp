@@ -17,6 +17,7 @@
 #include <QHostInfo>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -207,6 +209,8 @@ private Q_SLOTS:
     void connectsWithThePartText();
     void connectFailuresGiveTheBoxInTime_data();
     void connectFailuresGiveTheBoxInTime();
+    void settingsStayTheirValuesInTheText_data();
+    void settingsStayTheirValuesInTheText();
     void readIdiomOverTenThousandRows();
     void turkishNullAndLineBreaksBothWays_data();
     void turkishNullAndLineBreaksBothWays();
@@ -216,9 +220,12 @@ private Q_SLOTS:
     void lettersLatin5CannotHoldAreRefused_data();
     void lettersLatin5CannotHoldAreRefused();
     void serverErrorsInTheBoxes();
+    void warnedWritesAreErrors_data();
+    void warnedWritesAreErrors();
     void transactions();
     void twoTillsWriteAtOnce();
     void sqlServerTextReachesFreeTds();
+    void silentServerBoundsEveryStatement();
     void stoppedServerGivesBoxes(); // stops the server: the last case
 
 private:
@@ -250,7 +257,9 @@ void TestVeriBaglantiSunucu::initTestCase()
         "tutar VARCHAR(30), kasa_adi VARCHAR(50), fisno VARCHAR(20), id VARCHAR(20));"
         "CREATE TABLE ODEMELER (otokod INT AUTO_INCREMENT PRIMARY KEY, toplamtutar VARCHAR(30), "
         "kullanici VARCHAR(50));"
-        "CREATE TABLE FISNO (fis_id VARCHAR(10), fis_no INT);"));
+        "CREATE TABLE FISNO (fis_id VARCHAR(10), fis_no INT);"
+        "CREATE TABLE TUTARLAR (otokod INT AUTO_INCREMENT PRIMARY KEY, barkod VARCHAR(20), "
+        "tutar DECIMAL(12,2));"));
 }
 
 void TestVeriBaglantiSunucu::init()
@@ -262,7 +271,7 @@ void TestVeriBaglantiSunucu::init()
         if (!m_bosaltan)
             m_bosaltan = bagla();
         for (const char *sql : {"TRUNCATE URUNLER", "TRUNCATE KAYITLAR", "TRUNCATE ODEMELER",
-                                "TRUNCATE FISNO", "INSERT INTO FISNO VALUES ('FIS', 1)"})
+                                "TRUNCATE TUTARLAR", "TRUNCATE FISNO", "INSERT INTO FISNO VALUES ('FIS', 1)"})
             QVERIFY2(m_bosaltan->SQL_KOMUT_ISLE(QString::fromLatin1(sql)), qPrintable(m_bosaltan->sonHata()));
     }
     gunluk.clear();
@@ -434,6 +443,76 @@ void TestVeriBaglantiSunucu::connectFailuresGiveTheBoxInTime()
     QCOMPARE(vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT 1")), 1);
     QCOMPARE((*m_platform)->lastBoxText(),
              QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"));
+}
+
+void TestVeriBaglantiSunucu::settingsStayTheirValuesInTheText_data()
+{
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("ayar");  // the setting given a value with options of its own
+    QTest::addColumn<QString>("deger"); // "%1": the server's port
+    QTest::addColumn<QString>("ileti"); // part of the connect box's error text
+    // A host and a port go into the text as they stand: a value that is no host or number is
+    // refused before anything is sent.
+    QTest::newRow("host with a server of its own") << 2 << "host"
+                                                   << "yok.invalid;SERVER=127.0.0.1"
+                                                   << "Sunucu adı geçersiz: \"yok.invalid;SERVER=127.0.0.1\"";
+    QTest::newRow("host in braces") << 2 << "host"
+                                    << "{127.0.0.1}"
+                                    << "Sunucu adı geçersiz: \"{127.0.0.1}\"";
+    QTest::newRow("host with a blank") << 2 << "host"
+                                       << "127.0.0.1 ;OPTION=0"
+                                       << "Sunucu adı geçersiz";
+    QTest::newRow("port with a port of its own") << 2 << "port"
+                                                 << "1;PORT=%1"
+                                                 << "Port numarası geçersiz: \"1;PORT=";
+    QTest::newRow("port beyond the last") << 2 << "port"
+                                          << "65536"
+                                          << "Port numarası geçersiz: \"65536\"";
+    QTest::newRow("SQL Server: host with an address of its own")
+        << 3 << "host"
+        << "yok.invalid;Address=127.0.0.1"
+        << "Sunucu adı geçersiz: \"yok.invalid;Address=127.0.0.1\"";
+    // Every other value is braced: the server sees it whole.
+    QTest::newRow("database with a database of its own") << 2 << "veritabani"
+                                                         << "yok;DATABASE=magaza"
+                                                         << "to database 'yok;DATABASE=magaza'";
+    QTest::newRow("user with a user of its own") << 2 << "kullanici"
+                                                 << "yok;USER=kasa"
+                                                 << "Access denied for user 'yok;USER=kasa'@'127.0.0.1'";
+}
+
+void TestVeriBaglantiSunucu::settingsStayTheirValuesInTheText()
+{
+    QFETCH(int, tur);
+    QFETCH(QString, ayar);
+    QFETCH(QString, deger);
+    QFETCH(QString, ileti);
+    VeriBaglanti vb;
+    ayarla(vb);
+    if (tur == 3) {
+        vb.setBaglantiSekli(3);
+        vb.setHedefBilgisayarIP(QStringLiteral("127.0.0.1"));
+        vb.setVeriTabaniAdi(QStringLiteral("magaza"));
+        vb.setKullaniciadi(QString::fromLatin1(MariaDbSunucusu::Kullanici));
+        vb.setSifre(QString::fromLatin1(MariaDbSunucusu::Sifre));
+    }
+    const QString metin = deger.contains(QLatin1String("%1")) ? deger.arg(m_sunucu.port()) : deger;
+    if (ayar == QLatin1String("host"))
+        vb.setHedefBilgisayarIP(metin);
+    else if (ayar == QLatin1String("port"))
+        vb.setPortNumarasi(metin);
+    else if (ayar == QLatin1String("veritabani"))
+        vb.setVeriTabaniAdi(metin);
+    else
+        vb.setKullaniciadi(metin);
+
+    QCOMPARE(vb.VeriTabaninaBaglan(), 1);
+    QVERIFY(!vb.bagli());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    const QString kutu = (*m_platform)->boxes[0].text;
+    QVERIFY2(kutu.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-")), qPrintable(kutu));
+    QVERIFY2(kutu.contains(ileti), qPrintable(kutu));
+    QVERIFY(!kutu.contains(QLatin1String(MariaDbSunucusu::Sifre)));
 }
 
 void TestVeriBaglantiSunucu::readIdiomOverTenThousandRows()
@@ -789,6 +868,58 @@ void TestVeriBaglantiSunucu::serverErrorsInTheBoxes()
     QVERIFY(vb->TABLO_VARMI(QStringLiteral("FISNO")));
 }
 
+void TestVeriBaglantiSunucu::warnedWritesAreErrors_data()
+{
+    QTest::addColumn<QString>("uye");
+    for (const char *uye :
+         {"VeriTablosunuKAYDET", "VeriTablosunuGuncelle", "SQL_KOMUT_ISLE", "a sale's lines"})
+        QTest::newRow(uye) << QString::fromLatin1(uye);
+}
+
+void TestVeriBaglantiSunucu::warnedWritesAreErrors()
+{
+    // A decimal comma for a DECIMAL column: the server in strict mode refuses the row and its
+    // driver calls it success with a warning. The member says it failed, with the server's text;
+    // nothing is stored.
+    QFETCH(QString, uye);
+    sunucudaCalistir(QStringLiteral("INSERT INTO TUTARLAR (barkod, tutar) VALUES ('1', 3.25)"));
+    auto vb = bagla();
+    const QString virgullu = QStringLiteral("12,50");
+    if (uye == QLatin1String("VeriTablosunuKAYDET")) {
+        vb->VeriTablosunaEKLE(QStringLiteral("barkod"), QStringLiteral("2"), 0, true);
+        vb->VeriTablosunaEKLE(QStringLiteral("tutar"), virgullu);
+        QCOMPARE(vb->VeriTablosunuKAYDET(QStringLiteral("TUTARLAR")), QStringLiteral("-1"));
+        QCOMPARE(vb->bekleyenAlanSayisi(), 2); // kept for another try
+    } else if (uye == QLatin1String("VeriTablosunuGuncelle")) {
+        vb->VeriTablosunaEKLE(QStringLiteral("tutar"), virgullu, 0, true);
+        QVERIFY(!vb->VeriTablosunuGuncelle(QStringLiteral("TUTARLAR"), QStringLiteral("barkod"),
+                                           QStringLiteral("1")));
+    } else if (uye == QLatin1String("SQL_KOMUT_ISLE")) {
+        QVERIFY(!vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO TUTARLAR (barkod, tutar) VALUES (?, ?)"),
+                                    {QStringLiteral("2"), virgullu}));
+    } else {
+        // A sale's lines in one transaction, committed only when every line was written.
+        VeriIslemi islem(*vb);
+        QVERIFY(islem.basladi());
+        bool hepsi = true;
+        for (int i = 0; i < 100 && hepsi; ++i)
+            hepsi = vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO TUTARLAR (barkod, tutar) VALUES (?, ?)"),
+                                       {QString::number(100 + i), virgullu});
+        QVERIFY(!hepsi);
+        QVERIFY(!vb->sonHata().isEmpty());
+    }
+    QVERIFY(vb->hataVar() || uye == QLatin1String("a sale's lines"));
+    QVERIFY2(vb->sonHata().contains(QStringLiteral("Data truncated for column 'tutar'")),
+             qPrintable(vb->sonHata()));
+    QStringList satirlar;
+    QVERIFY(m_sunucu.sorgu(QStringLiteral("SELECT barkod, tutar FROM TUTARLAR ORDER BY otokod"), &satirlar));
+    QCOMPARE(satirlar, QStringList{QStringLiteral("1\t3.25")});
+    // The connection goes on: a value the column holds is written.
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE TUTARLAR SET tutar = ? WHERE barkod = ?"),
+                               {QStringLiteral("12.50"), QStringLiteral("1")}));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT tutar FROM TUTARLAR")), QStringLiteral("12.50"));
+}
+
 void TestVeriBaglantiSunucu::transactions()
 {
     auto vb = bagla();
@@ -907,6 +1038,54 @@ void TestVeriBaglantiSunucu::sqlServerTextReachesFreeTds()
     QVERIFY((*m_platform)->boxes[0].text.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-\n")));
     QVERIFY(!(*m_platform)->boxes[0].text.contains(QStringLiteral("Gizli")));
     QVERIFY(!vb.bagli());
+}
+
+void TestVeriBaglantiSunucu::silentServerBoundsEveryStatement()
+{
+    // Connected, then the server stops answering (its process stopped where it stands): every
+    // statement gives up after the time-out of velostra.ini, with the box that says so.
+    auto vb = bagla();
+    QVERIFY(vb->bagli() && m_bosaltan && m_bosaltan->bagli());
+    QVERIFY(m_sunucu.duraklat());
+    // Against a wait without end: the server goes on after the guard's time, so a blocked
+    // statement ends (and fails the time check) instead of hanging the test.
+    std::mutex kilit;
+    std::condition_variable uyandir;
+    bool bitti = false;
+    std::thread bekci([&] {
+        std::unique_lock<std::mutex> k(kilit);
+        uyandir.wait_for(k, std::chrono::milliseconds(AskidaSayilir), [&] { return bitti; });
+        m_sunucu.devamEt();
+    });
+    const auto devamEttir = qScopeGuard([&] {
+        {
+            std::lock_guard<std::mutex> k(kilit);
+            bitti = true;
+        }
+        uyandir.notify_all();
+        bekci.join();
+    });
+
+    const QString sessiz = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.").arg(ZamanAsimi);
+    QElapsedTimer sure;
+    sure.start();
+    QCOMPARE(vb->KayitDizisiOLUSTUR(QStringLiteral("SELECT * FROM URUNLER")), 1);
+    QVERIFY2(sure.elapsed() < AskidaSayilir, qPrintable(QString::number(sure.elapsed())));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2(
+        (*m_platform)
+            ->boxes[0]
+            .text.startsWith(
+                QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") +
+                sessiz),
+        qPrintable((*m_platform)->boxes[0].text));
+    // A write on another connection: an error in time as well, never reported written (whether
+    // the server takes it when it goes on is its own).
+    sure.restart();
+    QVERIFY(!m_bosaltan->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod) VALUES ('1')")));
+    QVERIFY2(sure.elapsed() < AskidaSayilir, qPrintable(QString::number(sure.elapsed())));
+    QVERIFY2(m_bosaltan->sonHata().startsWith(sessiz), qPrintable(m_bosaltan->sonHata()));
+    m_bosaltan.reset();
 }
 
 void TestVeriBaglantiSunucu::stoppedServerGivesBoxes()

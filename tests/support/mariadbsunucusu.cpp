@@ -144,8 +144,19 @@ bool MariaDbSunucusu::baslat(QString *hata)
     return true;
 }
 
+bool MariaDbSunucusu::duraklat()
+{
+    return calisiyor() && ::kill(pid_t(m_surec->processId()), SIGSTOP) == 0;
+}
+
+bool MariaDbSunucusu::devamEt()
+{
+    return calisiyor() && ::kill(pid_t(m_surec->processId()), SIGCONT) == 0;
+}
+
 void MariaDbSunucusu::durdur()
 {
+    devamEt(); // a stopped server ends only once it runs again
     istemciyiKapat();
     if (!m_surec)
         return;

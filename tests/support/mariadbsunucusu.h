@@ -31,6 +31,10 @@ public:
     // Stops the server and waits for it to end.
     void durdur();
     bool calisiyor() const { return m_surec && m_surec->state() == QProcess::Running; }
+    // Stops the server process where it stands (SIGSTOP): its connections stay open and nothing
+    // answers them; devamEt() lets it go on. False when no server runs.
+    bool duraklat();
+    bool devamEt();
 
     int port() const { return m_port; }
     // Whether the server also listens on 3306, the port of a connection text without one.
