@@ -451,7 +451,11 @@ QMap<QString, Ekran> &ekranlar()
 // other.
 bool buProgramda(const QString &ad)
 {
-    const auto *kok = ekranlar().value(ad).kok.target<std::unique_ptr<QWidget> (*)()>();
+    // target() points into the function it is asked of: ask the table's own entry, never a copy
+    // that is gone before the pointer is read.
+    const auto ekran = ekranlar().constFind(ad);
+    const auto *kok =
+        ekran == ekranlar().cend() ? nullptr : ekran->kok.target<std::unique_ptr<QWidget> (*)()>();
     const bool hubdan = kok && *kok == &hub;
     return hubdan == bool(SECENEKLER_PENCERELERI);
 }
