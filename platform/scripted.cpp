@@ -1,8 +1,8 @@
 #include "platform/scripted.h"
 
-#include <QDialog>
-#include <QDir>
-#include <QPrinter>
+// Only for the printer's (virtual) destructor, which giving back no printer needs: nothing of the
+// printer is called here, and this library links no printer.
+#include <QtPrintSupport/qprinter.h>
 
 #include <algorithm>
 
@@ -73,36 +73,15 @@ QDateTime ScriptedPlatform::now()
     return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
 }
 
-namespace {
-
-// Output of a scripted printer: the next PDF file of the print folder, recorded as printed.
-void pdfeYonlendir(QPrinter *printer, const QString &printFolder, QStringList *printed)
+std::unique_ptr<QPrinter> ScriptedPlatform::printer(const QString &)
 {
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    const QString folder = printFolder.isEmpty() ? QDir::tempPath() : printFolder;
-    const QString file = QDir(folder).filePath(QStringLiteral("print%1.pdf").arg(printed->size() + 1));
-    printer->setOutputFileName(file);
-    printed->append(file);
+    return nullptr;
 }
 
-} // namespace
-
-std::unique_ptr<QPrinter> ScriptedPlatform::printer(const QString &name)
-{
-    if (name.isEmpty() ? !hasPrinter : !printerNames.contains(name))
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdfeYonlendir(printer.get(), printFolder, &printed);
-    return printer;
-}
-
-bool ScriptedPlatform::printDialog(QWidget *, QPrinter *printer)
+bool ScriptedPlatform::printDialog(QWidget *, QPrinter *)
 {
     ++printDialogs;
-    // Accepting a dialog on a printer of no queue stands for choosing one of the list.
-    if (printDialogAccepts && printer->outputFileName().isEmpty())
-        pdfeYonlendir(printer, printFolder, &printed);
-    return printDialogAccepts;
+    return false;
 }
 
 void ScriptedPlatform::playSound(const QString &path)
@@ -113,15 +92,9 @@ void ScriptedPlatform::playSound(const QString &path)
 int ScriptedPlatform::execModal(QDialog *dialog)
 {
     ++modalCount;
-    dialog->setResult(QDialog::Rejected);
-    dialog->show();
     if (onModal)
         onModal(dialog);
-    else
-        dialog->reject();
-    if (dialog->isVisible())
-        dialog->hide();
-    return dialog->result();
+    return 0;
 }
 
 void ScriptedPlatform::exitProgram(int code)
@@ -156,9 +129,24 @@ void ScriptedPlatform::clear()
     modalCount = 0;
 }
 
+namespace {
+
+std::unique_ptr<ScriptedPlatform> (*&scriptedYapici())()
+{
+    static std::unique_ptr<ScriptedPlatform> (*yap)() = nullptr;
+    return yap;
+}
+
+} // namespace
+
+void scriptedYapiciBelirle(std::unique_ptr<ScriptedPlatform> (*yap)())
+{
+    scriptedYapici() = yap;
+}
+
 ScriptedScope::ScriptedScope()
 {
-    auto platform = std::make_unique<ScriptedPlatform>();
+    auto platform = scriptedYapici() ? scriptedYapici()() : std::make_unique<ScriptedPlatform>();
     m_platform = platform.get();
     m_previous = install(std::move(platform));
     m_previousClock = zamanKaynagiKur(&m_platform->saat);

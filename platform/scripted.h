@@ -2,6 +2,11 @@
 
 // The platform tests install: it records every box, dialog, started program, sound and
 // print, answers from a script, and never blocks on a modal window.
+//
+// Two libraries: velostra_platform_scripted needs no window toolkit (rules tests link it alone:
+// there is no printer and no window to open there), velostra_platform_scripted_pencere adds the
+// printer that writes PDF files and the modal windows handed to onModal, and makes every
+// ScriptedScope of a program that links it install that platform.
 
 #include "platform/adimlisaat.h"
 #include "platform/platform.h"
@@ -80,6 +85,8 @@ public:
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
     QDateTime now() override;
+    // Without the window part: no printer, every print dialog cancelled, a modal window counted
+    // and handed to onModal, its result Rejected.
     std::unique_ptr<QPrinter> printer(const QString &name) override;
     bool printDialog(QWidget *, QPrinter *) override;
     void playSound(const QString &path) override;
@@ -93,6 +100,9 @@ public:
     bool askedDefaultNo(const QString &text) const;
     void clear();
 };
+
+// What a ScriptedScope installs: the window part sets its own platform here.
+void scriptedYapiciBelirle(std::unique_ptr<ScriptedPlatform> (*yap)());
 
 // Installs a fresh scripted platform for the lifetime of this object.
 class ScriptedScope

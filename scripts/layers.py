@@ -12,7 +12,8 @@ the compile database, and reports
   2. rules libraries that reach the window toolkit or the printer (Qt6::Widgets, PrintSupport,
      Multimedia, Charts) or the network (only the exchange-rate feed fetches pages),
   3. libraries of the program (velostra_*) that stand in no layer here, so that a new library is
-     checked from the start,
+     checked from the start; a library of the program that links the tests' helpers; a test
+     program labelled rules or server that reaches the window toolkit or a window library,
   4. includes of a window library's header from a rules or query file,
   5. SQL text (SELECT … FROM, INSERT INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER TABLE …,
      in any letter case) in a window file.
@@ -42,10 +43,14 @@ WINDOWS = {
     'velostra_ui', 'velostra_startup', 'velostra_startup_kapi', 'velostra_options', 'velostra_maintenance',
     'velostra_announcements', 'velostra_till', 'velostra_chooser', 'velostra_products', 'velostra_cash',
     'velostra_reports', 'velostra_customers', 'velostra_onizleme', 'velostra_uygulama', 'velostra_access_ui',
-    'velostra_platform_masaustu', 'velostra_platform_scripted',
+    'velostra_platform_masaustu',
 }
-# The tests' own helpers: above everything they test.
-TESTS = {'velostra_testsupport'}
+# The tests' own helpers and the scripted platform: above everything they test; no library of the
+# program links them.
+TESTS = {'velostra_testsupport', 'velostra_testsupport_pencere', 'velostra_platform_scripted',
+         'velostra_platform_scripted_pencere'}
+# Test programs of these labels show no window: they reach no window toolkit.
+WINDOWLESS_LABELS = {'rules', 'server'}
 # What no rules library reaches: the window toolkit, the printer, sound and charts.
 TOOLKIT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Multimedia', 'Qt6::Charts'}
 # The network, for the one rules library that fetches pages.
@@ -140,15 +145,23 @@ def included_headers(text, path, include_dirs):
     return found
 
 
+def tsv_pairs(build, name):
+    """The (first, second) pairs of a file the configure wrote, one "first<TAB>second" a line."""
+    with open(os.path.join(build, name), encoding='utf-8') as f:
+        return [tuple(line.rstrip('\n').split('\t', 1)) for line in f if '\t' in line]
+
+
 def link_graph(build):
     """Target -> the targets and imported libraries it links directly."""
     edges = {}
-    with open(os.path.join(build, 'velostra-links.tsv'), encoding='utf-8') as f:
-        for line in f:
-            if '\t' in line:
-                a, b = line.rstrip('\n').split('\t', 1)
-                edges.setdefault(a, set()).add(b)
+    for a, b in tsv_pairs(build, 'velostra-links.tsv'):
+        edges.setdefault(a, set()).add(b)
     return edges
+
+
+def test_labels(build):
+    """Test program -> its label (velostra-tests.tsv)."""
+    return dict(tsv_pairs(build, 'velostra-tests.tsv'))
 
 
 def reaches(edges, start):
@@ -165,15 +178,11 @@ def target_files(build):
     """File of the repository (sources and the headers the CMake lists name) -> its library, as the
     configure wrote them (velostra-sources.tsv); files the build generates are left out."""
     owner = {}
-    with open(os.path.join(build, 'velostra-sources.tsv'), encoding='utf-8') as f:
-        for line in f:
-            if '\t' not in line:
-                continue
-            target, full = line.rstrip('\n').split('\t', 1)
-            path = os.path.relpath(full, ROOT)
-            generated = os.path.commonpath([os.path.abspath(full), build]) == build
-            if not generated and not path.startswith('..') and path.endswith(('.h', '.cpp')):
-                owner.setdefault(path, target)
+    for target, full in tsv_pairs(build, 'velostra-sources.tsv'):
+        path = os.path.relpath(full, ROOT)
+        generated = os.path.commonpath([os.path.abspath(full), build]) == build
+        if not generated and not path.startswith('..') and path.endswith(('.h', '.cpp')):
+            owner.setdefault(path, target)
     return owner
 
 
@@ -194,7 +203,7 @@ def compile_database(build):
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
-    for name in ('velostra-links.tsv', 'velostra-sources.tsv'):
+    for name in ('velostra-links.tsv', 'velostra-sources.tsv', 'velostra-tests.tsv'):
         if not os.path.isfile(os.path.join(build, name)):
             print(f'{build} holds no {name}: configure it again (cmake -S . -B {build})')
             return 1
@@ -218,6 +227,13 @@ def main():
     for lib in sorted(REPORT):
         for bad in sorted(reaches(edges, lib) & WINDOWS):
             problems.append(f'link: report library {lib} links window library {bad}')
+    for lib in sorted(RULES | REPORT | WINDOWS):
+        for bad in sorted(reaches(edges, lib) & TESTS):
+            problems.append(f'link: library {lib} links the tests\' {bad}')
+    for name, label in sorted(test_labels(build).items()):
+        if label in WINDOWLESS_LABELS:
+            for bad in sorted(reaches(edges, name) & (TOOLKIT | WINDOWS)):
+                problems.append(f'link: {label} test {name} links {bad}')
 
     target_of, include_dirs = compile_database(build)
     owner = dict(target_files(build))

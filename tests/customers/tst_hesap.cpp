@@ -5,6 +5,7 @@
 #include "customers/hesap.h"
 #include "customers/raporlar.h"
 #include "data/veribaglanti.h"
+#include "platform/scripted.h"
 #include "tests/customers/yardim.h"
 
 #include <QTest>
@@ -83,6 +84,8 @@ private:
     qint64 ekle(const Hareket &h, const QString &cari);
 
     std::unique_ptr<TestFolder> m_folder;
+    // The rules read the clock through the platform.
+    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<VeriBaglanti> m_vb;
 };
 
@@ -90,6 +93,7 @@ void TestHesap::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
     m_vb = m_folder->connect();
     QVERIFY(m_vb->bagli());
 }
@@ -97,6 +101,7 @@ void TestHesap::init()
 void TestHesap::cleanup()
 {
     m_vb.reset();
+    m_platform.reset();
     m_folder.reset();
 }
 

@@ -37,6 +37,8 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestFolder> m_folder;
+    // The rules read the clock through the platform.
+    std::unique_ptr<platform::ScriptedScope> m_platform;
     std::unique_ptr<VeriBaglanti> m_vb;
 };
 
@@ -44,6 +46,7 @@ void TestMusteri::init()
 {
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(m_folder->isValid());
+    m_platform = std::make_unique<platform::ScriptedScope>();
     m_vb = m_folder->connect();
     QVERIFY(m_vb->bagli());
 }
@@ -51,6 +54,7 @@ void TestMusteri::init()
 void TestMusteri::cleanup()
 {
     m_vb.reset();
+    m_platform.reset();
     m_folder.reset();
 }
 

@@ -92,13 +92,19 @@ class WholeCheck(unittest.TestCase):
              'velostra_kasa\tvelostra_calismakitabi\nvelostra_calismakitabi\tQt6::Core\n'
              'velostra_announcements_kurallar\tQt6::Network\n'
              'velostra_till\tvelostra_till_core\nvelostra_till\tQt6::Widgets\n'
-             'velostra_testsupport\tQt6::Network\nvelostra_testsupport\tQt6::Widgets\n'
+             'velostra_testsupport\tQt6::Network\nvelostra_testsupport\tvelostra_data\n'
+             'velostra_testsupport_pencere\tvelostra_testsupport\nvelostra_testsupport_pencere\tQt6::Widgets\n'
+             'tst_sepet\tvelostra_testsupport\ntst_sepet\tvelostra_till_core\n'
+             'tst_anaform\tvelostra_testsupport_pencere\ntst_anaform\tvelostra_till\n'
              'Qt::Widgets\tQt6::Widgets\nQt::Network\tQt6::Network\nQt6::Widgets\tQt6::Gui\n')
 
-    def run_check(self, links):
+    def run_check(self, links, tests='tst_sepet\trules\n'):
+        """tests: the test programs' labels as the configure writes them."""
         with tempfile.TemporaryDirectory() as build:
             with open(os.path.join(build, 'velostra-links.tsv'), 'w', encoding='utf-8') as f:
                 f.write(links)
+            with open(os.path.join(build, 'velostra-tests.tsv'), 'w', encoding='utf-8') as f:
+                f.write(tests)
             open(os.path.join(build, 'velostra-sources.tsv'), 'w').close()
             with open(os.path.join(build, 'compile_commands.json'), 'w') as f:
                 f.write('[]')
@@ -136,6 +142,26 @@ class WholeCheck(unittest.TestCase):
                 rc, lines = self.run_check(self.CLEAN + extra)
                 self.assertEqual(rc, 1)
                 self.assertIn(expected, lines)
+
+    def test_a_rules_test_program_that_reaches_the_toolkit_fails(self):
+        # Each row a way a rules program came to the window toolkit; a windows program may.
+        tests = 'tst_sepet\trules\ntst_anaform\twindows\ntst_sunucu\tserver\n'
+        self.assertEqual(self.run_check(self.CLEAN, tests=tests), (0, ['0 problem(s)']))
+        for extra, expected in [
+                ('tst_sepet\tvelostra_testsupport_pencere\n', ['link: rules test tst_sepet links Qt6::Widgets']),
+                ('velostra_testsupport\tQt6::Widgets\n', ['link: rules test tst_sepet links Qt6::Widgets']),
+                ('tst_sepet\tvelostra_till\n', ['link: rules test tst_sepet links Qt6::Widgets',
+                                                 'link: rules test tst_sepet links velostra_till']),
+                ('tst_sunucu\tvelostra_testsupport\ntst_sunucu\tQt6::PrintSupport\n',
+                 ['link: server test tst_sunucu links Qt6::PrintSupport'])]:
+            with self.subTest(extra=extra):
+                rc, lines = self.run_check(self.CLEAN + extra, tests=tests)
+                self.assertEqual((rc, lines), (1, expected + ['%d problem(s)' % len(expected)]))
+
+    def test_a_library_of_the_program_that_links_the_tests_helpers_fails(self):
+        rc, lines = self.run_check(self.CLEAN + 'velostra_data\tvelostra_platform_scripted\n')
+        self.assertEqual(rc, 1)
+        self.assertIn("link: library velostra_data links the tests' velostra_platform_scripted", lines)
 
     def test_a_library_in_no_layer_fails(self):
         rc, lines = self.run_check(self.CLEAN + 'velostra_yeni\tQt6::Core\nvelostra_till\tvelostra_yeni\n')

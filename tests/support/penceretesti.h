@@ -1,7 +1,7 @@
 #pragma once
 
-// The set-up most window tests share: every test function gets a fresh program folder and the
-// scripted platform, and both go after it. A test class derives from PencereTesti; when it has
+// The set-up most tests share, with or without windows: every test function gets a fresh program
+// folder and the scripted platform, and both go after it. A test class derives from PencereTesti; when it has
 // more to set up, its own init() calls PencereTesti::init() first (and stops when that failed),
 // and its cleanup() lets its windows go before it calls PencereTesti::cleanup().
 
