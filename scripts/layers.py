@@ -14,9 +14,12 @@ the compile database, and reports
   3. libraries of the program (velostra_*) that stand in no layer here, so that a new library is
      checked from the start; a library of the program that links the tests' helpers; a test
      program labelled rules or server that reaches the window toolkit or a window library,
-  4. includes of a window library's header from a rules or query file,
-  5. SQL text (SELECT … FROM, INSERT INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER TABLE …,
-     in any letter case) in a window file.
+  4. includes of a window library's header from a rules or query file, and of a header of Qt's
+     window, printer, sound or chart modules (<QtWidgets/QMessageBox>, <QMessageBox>; the report
+     files may include the printer's),
+  5. SQL text (SELECT … FROM, INSERT or REPLACE INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER
+     TABLE …, PRAGMA, VACUUM, ATTACH …, in any letter case, in one literal or spread over the
+     literals of one statement, raw strings too) in a window file.
 It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
 
@@ -75,26 +78,54 @@ FORBIDDEN = [
     ('raporla', 'velostra_platform_scripted'),
 ]
 # SQL as statements are written, in any letter case; a word such as "select" or "update" in
-# a comment or a name is no statement.
+# a comment or a name is no statement. A statement may be written over several literals ("DELETE "
+# + "FROM T", a raw string over several lines): the literals of one C++ statement are read
+# together as well as one by one.
 SQL = [
-    re.compile(r'\bselect\b.*\bfrom\b', re.I),
+    re.compile(r'\bselect\b.*\bfrom\b', re.I | re.S),
     re.compile(r'^\s*select\s', re.I),
-    re.compile(r'\binsert\s+(or\s+\w+\s+)?into\b', re.I),
-    re.compile(r'\bupdate\s+[\[\w\]]+\s+set\b', re.I),
+    re.compile(r'\b(insert|replace)\s+(or\s+\w+\s+)?into\b', re.I),
+    re.compile(r'\bupdate\s+(or\s+\w+\s+)?([\[\w\]]+\s+)?set\b', re.I),
     re.compile(r'\bdelete\s+from\b', re.I),
-    re.compile(r'\b(create|drop|alter)\s+(temp\s+|unique\s+)?(table|index|trigger|view)\b', re.I),
+    re.compile(r'\b(create|drop|alter)\s+(temp\s+|temporary\s+|unique\s+|virtual\s+)?(table|index|trigger|view)\b',
+               re.I),
     re.compile(r'(?<!#)\bpragma\s+[a-z_]+', re.I),
+    re.compile(r'\bvacuum\b', re.I),
+    re.compile(r'\battach\s+(database\s+)?(\S+\s+)?as\s+\w+', re.I),
+    re.compile(r'\bdetach\s+(database\s+)?\w+', re.I),
+    re.compile(r'\b(begin\s+(deferred\s+|immediate\s+|exclusive\s+)?transaction|savepoint\s+\w+|reindex)\b', re.I),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+ANY_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', re.M)
+# The Qt modules of windows, printing, sound and charts, by the folder their headers stand in;
+# rules files include none of their headers, report files only the printer's.
+TOOLKIT_MODULES = {'QtWidgets', 'QtPrintSupport', 'QtMultimedia', 'QtMultimediaWidgets', 'QtCharts'}
+REPORT_MODULES = {'QtPrintSupport'}
+# What may stand before a string literal's quote: the encoding, and R of a raw string.
+STRING_PREFIXES = {'u8', 'u', 'U', 'L', 'R', 'u8R', 'uR', 'UR', 'LR'}
 
 
-def string_literals(text):
-    """(line number, text) of the string literals of C++ source, comments left out and adjacent
-    literals (only blanks or line breaks between) joined as the compiler joins them."""
+def _tokens(text):
+    """The source as ('lit', line, text) for each string literal (adjacent literals, only blanks or
+    line breaks between, joined as the compiler joins them) and ('end', line, '') where a C++
+    statement or a preprocessor line ends; comments and character literals left out."""
     found, i, n = [], 0, len(text)
     last_end = -1
+    line_start = True
     while i < n:
         c = text[i]
+        if c == '\n':
+            line_start = True
+            i += 1
+            continue
+        if line_start and c == '#':
+            # A preprocessor line (#include "x.h", #pragma once) holds no statement.
+            while i < n and text[i] != '\n':
+                i += 2 if text.startswith('\\\n', i) else 1
+            found.append(('end', text.count('\n', 0, i) + 1, ''))
+            continue
+        if not c.isspace():
+            line_start = False
         if text.startswith('//', i):
             i = text.find('\n', i)
             i = n if i < 0 else i
@@ -102,34 +133,111 @@ def string_literals(text):
             i = text.find('*/', i + 2)
             i = n if i < 0 else i + 2
         elif c == "'":
+            if i > 0 and text[i - 1].isdigit() and i + 1 < n and text[i + 1].isalnum():
+                i += 1  # a digit separator (200'000)
+                continue
             j = i + 1
-            while j < n and text[j] != "'":
+            while j < n and text[j] != "'" and text[j] != '\n':
                 j += 2 if text[j] == '\\' else 1
             i = j + 1
         elif c == '"':
-            j, chars = i + 1, []
-            while j < n and text[j] != '"' and text[j] != '\n':
-                if text[j] == '\\' and j + 1 < n:
-                    chars.append(text[j:j + 2])
-                    j += 2
-                else:
-                    chars.append(text[j])
-                    j += 1
-            literal = ''.join(chars)
-            if found and last_end >= 0 and text[last_end:i].strip() == '':
-                found[-1] = (found[-1][0], found[-1][1] + literal)
+            prefix = re.search(r'\w*$', text[max(0, i - 8):i]).group(0)
+            if prefix not in STRING_PREFIXES:
+                prefix = ''
+            raw = prefix.endswith('R')
+            start_line = text.count('\n', 0, i) + 1
+            if raw:
+                k = text.find('(', i + 1)
+                delim = ')' + text[i + 1:k] + '"'
+                j = text.find(delim, k + 1)
+                j = n if j < 0 else j
+                literal = text[k + 1:j]
+                close = j + len(delim)
             else:
-                found.append((text.count('\n', 0, i) + 1, literal))
-            last_end = j + 1
-            i = j + 1
+                j, chars = i + 1, []
+                while j < n and text[j] != '"' and text[j] != '\n':
+                    if text[j] == '\\' and j + 1 < n:
+                        chars.append(text[j:j + 2])
+                        j += 2
+                    else:
+                        chars.append(text[j])
+                        j += 1
+                literal = ''.join(chars)
+                close = j + 1
+            between = text[last_end:i - len(prefix)] if last_end >= 0 else None
+            if found and found[-1][0] == 'lit' and between is not None and between.strip() == '':
+                found[-1] = ('lit', found[-1][1], found[-1][2] + literal)
+            else:
+                found.append(('lit', start_line, literal))
+            last_end = close
+            i = close
+        elif c in ';{}':
+            found.append(('end', text.count('\n', 0, i) + 1, ''))
+            i += 1
         else:
             i += 1
     return found
 
 
+def statements(text):
+    """The literals of each C++ statement: a list of (line number, text) per statement."""
+    found, current = [], []
+    for kind, line, value in _tokens(text) + [('end', 0, '')]:
+        if kind == 'lit':
+            current.append((line, value))
+        elif current:
+            found.append(current)
+            current = []
+    return found
+
+
 def sql_lines(text):
-    """(line number, text) of every string literal of the source that holds SQL."""
-    return [(n, s) for n, s in string_literals(text) if any(p.search(s) for p in SQL)]
+    """(line number, text) of every string literal of the source that holds SQL, and of every
+    statement whose literals hold it only when read together (a blank between two)."""
+    found = []
+    for literals in statements(text):
+        single = [(n, s) for n, s in literals if any(p.search(s) for p in SQL)]
+        joined = ' '.join(s for _, s in literals)
+        if single:
+            found.extend(single)
+        elif any(p.search(joined) for p in SQL):
+            found.append((literals[0][0], joined))
+    return found
+
+
+def module_includes(text, module_headers, allowed=frozenset()):
+    """(line number, include, module) of every include of a window module's header: by its
+    module's folder (<QtWidgets/QMessageBox>), the whole module (<QtWidgets>) or its own name where
+    the module's folder holds it (<QMessageBox>). module_headers: module -> its file names."""
+    found = []
+    for m in ANY_INCLUDE.finditer(text):
+        inc = m.group(1).strip()
+        first = inc.split('/', 1)[0]
+        if first in TOOLKIT_MODULES:
+            module = first
+        else:
+            module = next((mod for mod in sorted(module_headers) if '/' not in inc and inc in module_headers[mod]),
+                          None)
+        if module and module not in allowed:
+            found.append((text.count('\n', 0, m.start()) + 1, inc, module))
+    return found
+
+
+def qt_module_headers(folders):
+    """Module -> the file names of its include folder, for the window modules among the folders
+    the compiler is given (…/qt6/QtWidgets); beside QtCore's folder when a module's own is not
+    named."""
+    found, roots = {}, set()
+    for folder in folders:
+        name = os.path.basename(os.path.normpath(folder))
+        if name.startswith('Qt'):
+            roots.add(os.path.dirname(os.path.normpath(folder)))
+    for root in roots:
+        for module in TOOLKIT_MODULES:
+            folder = os.path.join(root, module)
+            if os.path.isdir(folder):
+                found.setdefault(module, set()).update(os.listdir(folder))
+    return found
 
 
 def included_headers(text, path, include_dirs):
@@ -187,18 +295,24 @@ def target_files(build):
 
 
 def compile_database(build):
-    """Source file -> the library it is compiled into, and the include folders (repository-relative)."""
-    target_of, include_dirs = {}, set()
-    for entry in json.load(open(os.path.join(build, 'compile_commands.json'), encoding='utf-8')):
+    """Source file -> the library it is compiled into, the include folders (repository-relative) and
+    the include folders outside the repository (Qt's)."""
+    target_of, include_dirs, system_dirs = {}, set(), set()
+    with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as f:
+        entries = json.load(f)
+    for entry in entries:
         m = re.search(r'CMakeFiles/([^/]+)\.dir/', entry.get('output', '') or entry['command'])
         src = os.path.relpath(os.path.join(entry['directory'], entry['file']), ROOT)
         if m and not src.startswith('..') and '_autogen' not in src:
             target_of[src] = m.group(1)
-        for inc in re.findall(r'(?:^|\s)-I\s*(\S+)', entry.get('command', '')):
-            rel = os.path.relpath(os.path.join(entry['directory'], inc), ROOT)
+        for inc in re.findall(r'(?:^|\s)-(?:I|isystem)\s*(\S+)', entry.get('command', '')):
+            full = os.path.join(entry['directory'], inc)
+            rel = os.path.relpath(full, ROOT)
             if not rel.startswith('..'):
                 include_dirs.add(rel)
-    return target_of, sorted(include_dirs, key=len)
+            else:
+                system_dirs.add(os.path.normpath(full))
+    return target_of, sorted(include_dirs, key=len), sorted(system_dirs)
 
 
 def main():
@@ -235,7 +349,8 @@ def main():
             for bad in sorted(reaches(edges, name) & (TOOLKIT | WINDOWS)):
                 problems.append(f'link: {label} test {name} links {bad}')
 
-    target_of, include_dirs = compile_database(build)
+    target_of, include_dirs, system_dirs = compile_database(build)
+    module_headers = qt_module_headers(system_dirs)
     owner = dict(target_files(build))
     owner.update(target_of)
     if not include_dirs:
@@ -243,14 +358,18 @@ def main():
     for path, target in sorted(owner.items()):
         if path.startswith(('tests/', 'bench/')) or not os.path.isfile(os.path.join(ROOT, path)):
             continue
-        text = open(os.path.join(ROOT, path), encoding='utf-8').read()
+        with open(os.path.join(ROOT, path), encoding='utf-8') as f:
+            text = f.read()
         if target in RULES | REPORT:
             for inc in included_headers(text, path, include_dirs):
                 if owner.get(inc) in WINDOWS:
                     problems.append(f'include: {path} ({target}) includes window header {inc}')
+            allowed = REPORT_MODULES if target in REPORT else frozenset()
+            for n, inc, module in module_includes(text, module_headers, allowed):
+                problems.append(f'include: {path}:{n} ({target}) includes <{inc}> of {module}')
         if target in WINDOWS:
             for n, line in sql_lines(text):
-                problems.append(f'sql: {path}:{n}: {line.strip()}')
+                problems.append(f'sql: {path}:{n}: {" ".join(line.split())}')
 
     for p in problems:
         print(p)

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""What scripts/layers.py finds: SQL in a window file in any letter case (and not a word in a
-comment or a window's text), a window header included by a rules file (resolved as the compiler
-resolves it), and the links a rules library must not have."""
+"""What scripts/layers.py finds: SQL in a window file in any letter case, in one literal or spread
+over the literals of a statement (and not a word in a comment or a window's text), a window header
+or a header of Qt's window modules included by a rules file (resolved as the compiler resolves it),
+and the links a rules library must not have. Every folder it writes is in the system's temporary
+folder."""
 
 import contextlib
 import io
+import json
 import os
 import sys
 import tempfile
@@ -30,31 +33,96 @@ class SqlInWindowFiles(unittest.TestCase):
             with self.subTest(source=source):
                 self.assertEqual(len(layers.sql_lines(source)), 1)
 
+    def test_statements_the_check_missed_are_found(self):
+        # Each row a statement that passed the check before: spread over literals, a statement of
+        # its own kind, a raw string over several lines, or behind a digit separator.
+        for source in ['x = QStringLiteral("DELETE ") + QStringLiteral("FROM T");',
+                       'x = QString("DELETE ") + "FROM T";',
+                       'x = QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET a = ?");',
+                       'x = QStringLiteral("INSERT ")\n    + QStringLiteral("INTO T VALUES (?)");',
+                       'vb.SQL_KOMUT_ISLE(QStringLiteral("REPLACE INTO AYARLAR (ad, deger) VALUES (?, ?)"));',
+                       'vb.SQL_KOMUT_ISLE(QStringLiteral("VACUUM"));',
+                       'vb.SQL_KOMUT_ISLE(QStringLiteral("ATTACH DATABASE ? AS yedek"), {yol});',
+                       'vb.SQL_KOMUT_ISLE("DETACH DATABASE yedek");',
+                       'vb.SQL_KOMUT_ISLE("BEGIN IMMEDIATE TRANSACTION");',
+                       'q = QStringLiteral(R"(SELECT barkod\n      FROM URUNLER\n     WHERE stok < 0)");',
+                       'q = QString::fromUtf8(u8R"sql(DELETE\nFROM "KASA")sql");',
+                       'const int n = 200\'000; q = "DELETE FROM T";']:
+            with self.subTest(source=source):
+                self.assertEqual(len(layers.sql_lines(source)), 1, layers.sql_lines(source))
+
     def test_words_that_are_no_statement_pass(self):
         for source in ['#pragma once',
+                       '#include "reports/select.h"\n#include "from.h"',
                        '// select the row the user clicked, then update the list from it',
                        '/* DELETE FROM T */ int a = 1;',
                        'label->setText(QStringLiteral("Seçilen satırı güncelle"));',
                        'list->selectAll(); model->update();',
-                       'QString s = "Kayıt silindi";']:
+                       'QString s = "Kayıt silindi";',
+                       'kutu(QStringLiteral("Seçilen satır silinsin mi?"), QStringLiteral("UYARI"));',
+                       'a("delete"); b("from");',
+                       'const int n = 200\'000; QString s = "Kayıt";']:
             with self.subTest(source=source):
                 self.assertEqual(layers.sql_lines(source), [])
 
     def test_the_line_of_a_statement(self):
         self.assertEqual(layers.sql_lines('a();\n\nb("x",\n  "SELECT a FROM b");\n'),
                          [(4, 'SELECT a FROM b')])
+        self.assertEqual(layers.sql_lines('a();\nq = QStringLiteral("DELETE ")\n  + QStringLiteral("FROM T");\n'),
+                         [(2, 'DELETE  FROM T')])
+        self.assertEqual(layers.sql_lines('a();\nq = R"(SELECT a\nFROM b)";\nc("x");\n'),
+                         [(2, 'SELECT a\nFROM b')])
+
+
+class WindowModulesInRulesFiles(unittest.TestCase):
+    # A part of what Qt's folders hold, as qt_module_headers reads them.
+    HEADERS = {'QtWidgets': {'QMessageBox', 'QWidget', 'qmessagebox.h'}, 'QtPrintSupport': {'QPrinter'},
+               'QtCharts': {'QChartView'}}
+
+    def test_an_include_of_a_window_module_is_found(self):
+        for source, module in [('#include <QtWidgets/QMessageBox>', 'QtWidgets'),
+                               ('#include <QtWidgets>', 'QtWidgets'),
+                               ('#include <QMessageBox>', 'QtWidgets'),
+                               ('  #  include "QtWidgets/qmessagebox.h"', 'QtWidgets'),
+                               ('#include <QtPrintSupport/QPrinter>', 'QtPrintSupport'),
+                               ('#include <QPrinter>', 'QtPrintSupport'),
+                               ('#include <QtCharts/QChartView>', 'QtCharts'),
+                               ('#include <QtMultimedia/QAudioSink>', 'QtMultimedia')]:
+            with self.subTest(source=source):
+                found = layers.module_includes('#include "common/decimal.h"\n' + source + '\n', self.HEADERS)
+                self.assertEqual([(n, m) for n, _, m in found], [(2, module)])
+
+    def test_what_rules_files_may_include_passes(self):
+        for source in ['#include <QString>', '#include <QtCore/QString>', '#include <QImage>',
+                       '#include <QtGui/QColor>', '#include "common/decimal.h"', '// #include <QMessageBox>',
+                       '#include "tests/support/QtWidgetsYok.h"']:
+            with self.subTest(source=source):
+                self.assertEqual(layers.module_includes(source, self.HEADERS), [])
+
+    def test_the_report_files_may_include_the_printer_only(self):
+        self.assertEqual(layers.module_includes('#include <QtPrintSupport/QPrinter>\n#include <QPrinter>\n',
+                                                self.HEADERS, layers.REPORT_MODULES), [])
+        self.assertEqual(layers.module_includes('#include <QtWidgets/QWidget>\n', self.HEADERS, layers.REPORT_MODULES),
+                         [(1, 'QtWidgets/QWidget', 'QtWidgets')])
+
+    def test_the_module_folders_beside_qt_core(self):
+        with tempfile.TemporaryDirectory() as qt:
+            for folder, name in [('QtCore', 'QString'), ('QtWidgets', 'QMessageBox'), ('QtGui', 'QImage')]:
+                os.makedirs(os.path.join(qt, folder))
+                open(os.path.join(qt, folder, name), 'w').close()
+            self.assertEqual(layers.qt_module_headers([os.path.join(qt, 'QtCore'), '/usr/include']),
+                             {'QtWidgets': {'QMessageBox'}})
 
 
 class IncludesResolved(unittest.TestCase):
     def test_an_include_beside_the_file_or_from_the_root(self):
-        with tempfile.TemporaryDirectory(dir=layers.ROOT) as tmp:
-            rel = os.path.relpath(tmp, layers.ROOT)
-            os.makedirs(os.path.join(tmp, 'till'))
+        with tempfile.TemporaryDirectory() as root, mock.patch.object(layers, 'ROOT', root):
+            os.makedirs(os.path.join(root, 'till'))
             for name in ['till/anaform.h', 'till/sepet.cpp']:
-                open(os.path.join(tmp, name), 'w').close()
-            text = '#include "anaform.h"\n#include "%s/till/anaform.h"\n#include "yok.h"\n' % rel
-            found = layers.included_headers(text, os.path.join(rel, 'till', 'sepet.cpp'), ['.'])
-            self.assertEqual(found, [os.path.join(rel, 'till', 'anaform.h')] * 2)
+                open(os.path.join(root, name), 'w').close()
+            text = '#include "anaform.h"\n#include "till/anaform.h"\n#include "yok.h"\n'
+            found = layers.included_headers(text, os.path.join('till', 'sepet.cpp'), ['.'])
+            self.assertEqual(found, [os.path.join('till', 'anaform.h')] * 2)
 
 
 class Links(unittest.TestCase):
@@ -66,16 +134,17 @@ class Links(unittest.TestCase):
         self.assertIn('velostra_raporcikti', linked & layers.REPORT)
 
     def test_the_graph_and_the_files_the_configure_wrote(self):
-        with tempfile.TemporaryDirectory(dir=layers.ROOT) as build:
+        with tempfile.TemporaryDirectory() as root, mock.patch.object(layers, 'ROOT', root):
+            build = os.path.join(root, 'build')
+            os.makedirs(build)
             with open(os.path.join(build, 'velostra-links.tsv'), 'w', encoding='utf-8') as f:
                 f.write('velostra_till_core\tvelostra_raporcikti\nvelostra_raporcikti\tQt6::PrintSupport\n'
                         'Qt6::PrintSupport\tQt6::Widgets\n')
             made = os.path.join(build, 'data', 'qrc_schema.cpp')
             with open(os.path.join(build, 'velostra-sources.tsv'), 'w', encoding='utf-8') as f:
                 f.write('velostra_cash\t%s\nvelostra_kasa\t%s\nvelostra_cash\t%s\nvelostra_data\t%s\n' % (
-                    os.path.join(layers.ROOT, 'cash', 'kasarapor.cpp'),
-                    os.path.join(layers.ROOT, 'cash', 'kasarapor.cpp'),
-                    os.path.join(layers.ROOT, 'cash', 'kasarapor.h'), made))
+                    os.path.join(root, 'cash', 'kasarapor.cpp'), os.path.join(root, 'cash', 'kasarapor.cpp'),
+                    os.path.join(root, 'cash', 'kasarapor.h'), made))
             self.assertIn('Qt6::Widgets', layers.reaches(layers.link_graph(build), 'velostra_till_core'))
             # The first target that lists a file owns it; what the build generates is no source.
             self.assertEqual(layers.target_files(build), {os.path.join('cash', 'kasarapor.cpp'): 'velostra_cash',
@@ -98,16 +167,32 @@ class WholeCheck(unittest.TestCase):
              'tst_anaform\tvelostra_testsupport_pencere\ntst_anaform\tvelostra_till\n'
              'Qt::Widgets\tQt6::Widgets\nQt::Network\tQt6::Network\nQt6::Widgets\tQt6::Gui\n')
 
-    def run_check(self, links, tests='tst_sepet\trules\n'):
-        """tests: the test programs' labels as the configure writes them."""
-        with tempfile.TemporaryDirectory() as build:
+    def run_check(self, links, files=None, qt_headers=None, tests='tst_sepet\trules\n'):
+        """files: repository path -> (its library, its text); qt_headers: Qt module -> file names;
+        tests: the test programs' labels as the configure writes them."""
+        with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as include, \
+                mock.patch.object(layers, 'ROOT', root):
+            build = os.path.join(root, 'build')
+            os.makedirs(build)
             with open(os.path.join(build, 'velostra-links.tsv'), 'w', encoding='utf-8') as f:
                 f.write(links)
             with open(os.path.join(build, 'velostra-tests.tsv'), 'w', encoding='utf-8') as f:
                 f.write(tests)
-            open(os.path.join(build, 'velostra-sources.tsv'), 'w').close()
+            with open(os.path.join(build, 'velostra-sources.tsv'), 'w', encoding='utf-8') as f:
+                for path, (target, text) in (files or {}).items():
+                    os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                    with open(os.path.join(root, path), 'w', encoding='utf-8') as source:
+                        source.write(text)
+                    f.write('%s\t%s\n' % (target, os.path.join(root, path)))
+            qt = os.path.join(include, 'qt6')
+            for module, names in (qt_headers or {'QtCore': {'QString'}}).items():
+                os.makedirs(os.path.join(qt, module))
+                for name in names:
+                    open(os.path.join(qt, module, name), 'w').close()
             with open(os.path.join(build, 'compile_commands.json'), 'w') as f:
-                f.write('[]')
+                json.dump([{'directory': build, 'file': os.path.join(root, 'common', 'decimal.cpp'),
+                            'command': 'c++ -I%s -isystem %s -c common/decimal.cpp' % (root, os.path.join(qt, 'QtCore')),
+                            'output': 'common/CMakeFiles/velostra_common.dir/decimal.cpp.o'}], f)
             out = io.StringIO()
             with mock.patch.object(sys, 'argv', ['layers.py', build]), contextlib.redirect_stdout(out):
                 rc = layers.main()
@@ -168,6 +253,33 @@ class WholeCheck(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertEqual(lines, ['layer: library velostra_yeni stands in no layer (add it to scripts/layers.py)',
                                  '1 problem(s)'])
+
+    def test_a_window_module_included_by_a_rules_file_fails(self):
+        qt = {'QtCore': {'QString'}, 'QtWidgets': {'QMessageBox'}, 'QtPrintSupport': {'QPrinter'}}
+        sepet = '#include "common/decimal.h"\n#include <QtWidgets/QMessageBox>\n\nvoid f() { QMessageBox::about(0, "", ""); }\n'
+        for files, expected in [
+                ({'till/sepet.cpp': ('velostra_till_core', sepet)},
+                 ['include: till/sepet.cpp:2 (velostra_till_core) includes <QtWidgets/QMessageBox> of QtWidgets']),
+                ({'till/sepet.h': ('velostra_till_core', '#pragma once\n#include <QMessageBox>\n')},
+                 ['include: till/sepet.h:2 (velostra_till_core) includes <QMessageBox> of QtWidgets']),
+                ({'report/rapor.cpp': ('velostra_report', '#include <QPrinter>\n#include <QtWidgets/QMessageBox>\n')},
+                 ['include: report/rapor.cpp:2 (velostra_report) includes <QtWidgets/QMessageBox> of QtWidgets'])]:
+            with self.subTest(files=list(files)):
+                rc, lines = self.run_check(self.CLEAN, files, qt)
+                self.assertEqual((rc, lines), (1, expected + ['1 problem(s)']))
+        # The same includes in a window file are the window's own.
+        self.assertEqual(self.run_check(self.CLEAN, {'till/anaform.cpp': ('velostra_till', sepet)}, qt),
+                         (0, ['0 problem(s)']))
+
+    def test_sql_spread_over_a_window_file_fails(self):
+        pencere = ('#include "till/anaform.h"\n\nvoid anaform::sil()\n{\n'
+                   '    vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE ") + QStringLiteral("FROM KAYITLAR"));\n'
+                   '    vb->SQL_KOMUT_ISLE(QStringLiteral(R"(SELECT barkod\n      FROM URUNLER)"));\n'
+                   '    vb->SQL_KOMUT_ISLE(QStringLiteral("VACUUM"));\n}\n')
+        rc, lines = self.run_check(self.CLEAN, {'till/anaform.cpp': ('velostra_till', pencere)})
+        self.assertEqual((rc, lines), (1, ['sql: till/anaform.cpp:5: DELETE FROM KAYITLAR',
+                                           'sql: till/anaform.cpp:6: SELECT barkod FROM URUNLER',
+                                           'sql: till/anaform.cpp:8: VACUUM', '3 problem(s)']))
 
 
 if __name__ == '__main__':
