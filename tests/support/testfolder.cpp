@@ -116,49 +116,61 @@ satiryazici::SatirYazici &TestFolder::yazici() const
     return *m_yazici;
 }
 
-bool TestFolder::exec(const QString &sql, const QVariantList &params) const
+void TestFolder::fixturHatasi(const QString &mesaj, const Yer &yer)
+{
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(mesaj), yer.file_name(), int(yer.line()));
+    else
+        qWarning("%s (%s:%u)", qPrintable(mesaj), yer.file_name(), unsigned(yer.line()));
+}
+
+bool TestFolder::exec(const QString &sql, const QVariantList &params, Yer yer) const
 {
     VeriBaglanti *vb = &shared();
     const bool ok = vb->SQL_KOMUT_ISLE(sql, params);
     if (!ok)
-        qWarning("fixture statement failed: %s: %s", qPrintable(sql), qPrintable(vb->sonHata()));
+        fixturHatasi(
+            QStringLiteral("fixture statement failed: ") + sql + QStringLiteral(": ") + vb->sonHata(), yer);
     return ok;
 }
 
-bool TestFolder::eskiSurumdenGuncelle(int surum, const QString &indeks) const
+bool TestFolder::eskiSurumdenGuncelle(int surum, const QString &indeks, Yer yer) const
 {
-    if (!exec(QStringLiteral("DROP INDEX ") + indeks) ||
-        !exec(QStringLiteral("PRAGMA user_version = %1").arg(surum)))
+    if (!exec(QStringLiteral("DROP INDEX ") + indeks, {}, yer) ||
+        !exec(QStringLiteral("PRAGMA user_version = %1").arg(surum), {}, yer))
         return false;
     QString hata;
     const bool ok = semasurumu::programVeritabaniniGuncelle(&hata);
     if (!ok)
-        qWarning("bringing the file up to date failed: %s", qPrintable(hata));
+        fixturHatasi(QStringLiteral("bringing the file up to date failed: ") + hata, yer);
     return ok;
 }
 
-QString TestFolder::value(const QString &sql, const QVariantList &params) const
+QString TestFolder::value(const QString &sql, const QVariantList &params, Yer yer) const
 {
-    const QVector<QStringList> all = rows(sql, params);
+    const QVector<QStringList> all = rows(sql, params, yer);
     return all.isEmpty() || all.first().isEmpty() ? QString() : all.first().first();
 }
 
-QVector<QStringList> TestFolder::rows(const QString &sql, const QVariantList &params) const
+QVector<QStringList> TestFolder::rows(const QString &sql, const QVariantList &params, Yer yer) const
 {
     VeriBaglanti *vb = &shared();
     vb->setEnterChar_Gosterilsin(true);
-    if (vb->KayitDizisiOLUSTUR(sql, params) != 0)
+    if (vb->KayitDizisiOLUSTUR(sql, params) != 0) {
+        fixturHatasi(QStringLiteral("fixture query failed: ") + sql + QStringLiteral(": ") + vb->sonHata(),
+                     yer);
         return {};
+    }
     return vb->tumSatirlar();
 }
 
-void TestFolder::addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
+bool TestFolder::addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
                             const QString &stok, const QString &alfiyat, const QString &grupkodu,
-                            const QString &kritikstok, const QString &depomagaza) const
+                            const QString &kritikstok, const QString &depomagaza, Yer yer) const
 {
-    exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
-                        "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-         {barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza});
+    return exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                               "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza}, yer);
 }
 
 QString programSource()
@@ -212,9 +224,13 @@ bool yalnizSahibine(const QString &dosya)
     return QFile::exists(dosya) && (izin & sahibi) == sahibi && !(izin & baskalari);
 }
 
-void ayarYaz(const QString &anahtar, const QVariant &deger)
+bool ayarYaz(const QString &anahtar, const QVariant &deger, TestFolder::Yer yer)
 {
     QSettings ini(programPath(QStringLiteral("velostra.ini")), QSettings::IniFormat);
     ini.setValue(anahtar, deger);
     ini.sync();
+    const bool ok = ini.status() == QSettings::NoError;
+    if (!ok)
+        TestFolder::fixturHatasi(QStringLiteral("velostra.ini could not be written: ") + anahtar, yer);
+    return ok;
 }

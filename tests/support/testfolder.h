@@ -3,6 +3,10 @@
 // A fresh program folder for one test: a temporary folder holding data.pvx, FRData.mdb,
 // velostra.ini and the templates, sounds and pictures the build laid out. VELOSTRA_HOME
 // points at it while the object lives.
+//
+// Every write and read of the fixture that fails fails the test that asked for it, with the
+// statement and the engine's message at the caller's line (outside a test function, in a
+// benchmark, it is a warning); the result still tells the caller to stop.
 
 #include "data/veribaglanti.h"
 #include "tests/support/satiryazici.h"
@@ -12,6 +16,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <source_location>
 
 class TestFolder
 {
@@ -23,39 +28,45 @@ public:
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const;
 
+    using Yer = std::source_location;
+
     // A connected VeriBaglanti on this folder's data.pvx.
     std::unique_ptr<VeriBaglanti> connect() const;
-    // Runs one statement (fails the test when it fails).
-    bool exec(const QString &sql, const QVariantList &params = {}) const;
-    // First column of the first row, as text ("" when no row).
-    QString value(const QString &sql, const QVariantList &params = {}) const;
-    // Every row of a query, each as its column texts.
-    QVector<QStringList> rows(const QString &sql, const QVariantList &params = {}) const;
+    // Runs one statement.
+    bool exec(const QString &sql, const QVariantList &params = {}, Yer yer = Yer::current()) const;
+    // First column of the first row, as text ("" when no row or when the query fails).
+    QString value(const QString &sql, const QVariantList &params = {}, Yer yer = Yer::current()) const;
+    // Every row of a query, each as its column texts (none when the query fails).
+    QVector<QStringList> rows(const QString &sql, const QVariantList &params = {},
+                              Yer yer = Yer::current()) const;
 
     // Makes the file one of an older schema version that lacks the named index, then brings it
-    // up to date as the program does when it starts; false (with a warning) when a step fails.
-    bool eskiSurumdenGuncelle(int surum, const QString &indeks) const;
+    // up to date as the program does when it starts.
+    bool eskiSurumdenGuncelle(int surum, const QString &indeks, Yer yer = Yer::current()) const;
 
     // Adds a product row; the values are stored as given.
-    void addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
+    bool addProduct(const QString &barkod, const QString &uruncinsi, const QString &satfiyat,
                     const QString &stok = QStringLiteral("10"),
                     const QString &alfiyat = QStringLiteral("1,00"),
                     const QString &grupkodu = QStringLiteral("GENEL"),
                     const QString &kritikstok = QStringLiteral("0"),
-                    const QString &depomagaza = QStringLiteral("MAGAZA")) const;
+                    const QString &depomagaza = QStringLiteral("MAGAZA"), Yer yer = Yer::current()) const;
 
     // Writes a sale line, payment, money movement, customer or customer movement on the shared
-    // connection (a warning names the statement when it fails).
-    template <class Satir> bool yaz(const Satir &satir) const
+    // connection.
+    template <class Satir> bool yaz(const Satir &satir, Yer yer = Yer::current()) const
     {
         satiryazici::SatirYazici &y = yazici();
         const bool ok = y.yaz(satir);
         if (!ok)
-            qWarning("fixture row failed: %s", qPrintable(y.hata()));
+            fixturHatasi(QStringLiteral("fixture row failed: ") + y.hata(), yer);
         return ok;
     }
     // The key of the row written last through yaz() (a customer's otokod_cari).
     qint64 sonAnahtar() const { return yazici().sonAnahtar(); }
+
+    // Fails the test that runs (a warning outside a test function) with the message, at `yer`.
+    static void fixturHatasi(const QString &mesaj, const Yer &yer);
 
 private:
     VeriBaglanti &shared() const;
@@ -69,7 +80,7 @@ private:
 };
 
 // Writes a key of velostra.ini in the current program folder.
-void ayarYaz(const QString &anahtar, const QVariant &deger);
+bool ayarYaz(const QString &anahtar, const QVariant &deger, TestFolder::Yer yer = TestFolder::Yer::current());
 
 // Runs a second process on a database file (vt_ac_kapat): it opens the file with the key, runs
 // the query, closes the file and gives the first column of the first row ("<hata: …>" on failure).

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 #include <QtGlobal>
 
 // Every modal window opened from now on is closed at once; its objectName goes into `acilan`.
@@ -24,8 +25,7 @@ inline void modallariKaydet(platform::ScriptedScope &sp, QStringList &acilan)
 inline void kapanisSesiKoy(const TestFolder &folder)
 {
     QFile ses(folder.file(QStringLiteral("close.ses")));
-    if (ses.open(QIODevice::WriteOnly))
-        ses.write("RIFF");
+    QVERIFY2(ses.open(QIODevice::WriteOnly) && ses.write("RIFF") == 4, qPrintable(ses.fileName()));
 }
 
 // Makes every write to the table fail, as a locked or damaged database would.
