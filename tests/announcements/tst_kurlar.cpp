@@ -9,7 +9,7 @@
 #include "common/listegorunumu.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QBuffer>

@@ -31,7 +31,7 @@
 #include "startup/superadmingiris.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/testfolder.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/yerelsunucu.h"
 #include "till/anaform.h"
 #include "till/giriscubugu.h"

@@ -12,7 +12,7 @@
 #include "startup/sistemegirfrm.h"
 #include "startup/superadminayar.h"
 #include "startup/superadmingiris.h"
-#include "tests/startup/yardim.h"
+#include "tests/startup/kullanicifikstur.h"
 #include "tests/support/penceretesti.h"
 #include "till/anaform.h"
 #include "till/favoripanelleri.h"

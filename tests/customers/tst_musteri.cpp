@@ -7,7 +7,7 @@
 #include "customers/raporlar.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
-#include "tests/customers/yardim.h"
+#include "tests/customers/musterikoy.h"
 
 #include <QTest>
 

@@ -13,7 +13,7 @@
 #include "customers/musteritahsilatfrm.h"
 #include "customers/satirmodeli.h"
 #include "platform/scripted.h"
-#include "tests/customers/yardim.h"
+#include "tests/customers/musterikoy.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/penceretesti.h"
 

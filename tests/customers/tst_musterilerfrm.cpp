@@ -15,7 +15,7 @@
 #include "customers/musterimodeli.h"
 #include "customers/musteriraporfrm.h"
 #include "platform/scripted.h"
-#include "tests/customers/yardim.h"
+#include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/yerelsunucu.h"
 

@@ -16,10 +16,10 @@
 #include "platform/scripted.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
-#include "tests/customers/yardim.h"
+#include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "products/exceldenstokaktarfrm.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/urunler.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

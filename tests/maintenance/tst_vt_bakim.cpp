@@ -4,7 +4,7 @@
 #include "options/secenekler.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include "data/semasurumu.h"
 #include "data/vtdosyasi.h"

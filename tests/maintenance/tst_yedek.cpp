@@ -12,7 +12,7 @@
 #include "startup/sistemegirfrm.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/openpyxl.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
 
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
 #include "tests/maintenance/yedektesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
 #include "tests/maintenance/yedektesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

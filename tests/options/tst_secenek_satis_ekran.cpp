@@ -4,7 +4,7 @@
 #include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
 
 #include <QDir>

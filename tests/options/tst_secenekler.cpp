@@ -7,7 +7,7 @@
 #include "options/secenekler.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "startup/firmailetisimfrm.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "startup/sayisalsifre.h"
 #include "startup/sifre_tanimla.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <QComboBox>
 #include <QFrame>

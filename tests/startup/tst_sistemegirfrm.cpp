@@ -3,7 +3,7 @@
 #include "common/sifretustakimi.h"
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
-#include "tests/startup/yardim.h"
+#include "tests/startup/kullanicifikstur.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/penceretesti.h"
 

@@ -3,7 +3,7 @@
 #include "startup/modtransparant.h"
 #include "startup/splah.h"
 #include "tests/support/ekrangoruntusu.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <QEvent>
 #include <QTest>

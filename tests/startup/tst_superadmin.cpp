@@ -9,7 +9,7 @@
 #include "startup/superadmingiris.h"
 #include "startup/superadminkapisi.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <QFile>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/scripted.h"
 #include "startup/kullanicilar.h"
 #include "startup/superadminayar.h"
-#include "tests/startup/yardim.h"
+#include "tests/startup/kullanicifikstur.h"
 #include "tests/support/penceretesti.h"
 
 #include <QCheckBox>

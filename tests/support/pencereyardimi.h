@@ -1,7 +1,7 @@
 #pragma once
 
-// Small helpers shared by the test programs of every subsystem: modal windows closed and named,
-// a closing sound in place, writes to a table refused, the offscreen platform's notices left out.
+// Helpers of the test programs that show windows: modal windows closed and named, a closing sound
+// in place, writes to a table refused, the offscreen platform's notices left out.
 
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// Small helpers shared by the customer tests.
+// The customers, account movements and notes the customer tests store, and one column of a
+// list's model.
 
 #include "common/decimal.h"
 #include "customers/satirmodeli.h"

@@ -6,7 +6,7 @@
 #include "common/oturum.h"
 #include "data/parola.h"
 #include "tests/support/testfolder.h"
-#include "tests/support/yardim.h"
+#include "tests/support/pencereyardimi.h"
 
 #include <QHash>
 #include <QMap>
