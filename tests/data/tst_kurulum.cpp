@@ -5,10 +5,8 @@
 #include "data/veribaglanti.h"
 #include "tests/support/testfolder.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QPasswordDigestor>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -23,7 +21,6 @@ private Q_SLOTS:
     void settingsRowsExist();
     void noPasswordInClear();
     void existingFileIsNotTouched();
-    void passwordDigests();
     void sampleProducts();
     void filesWithSecretsAreTheOwners_data();
     void filesWithSecretsAreTheOwners();
@@ -111,42 +108,6 @@ void TestKurulum::existingFileIsNotTouched()
     QString error;
     QVERIFY(!kurulum::veritabaniOlustur(folder.path(), &error));
     QCOMPARE(folder.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("42"));
-}
-
-void TestKurulum::passwordDigests()
-{
-    const QString digest = parolaOzeti(QStringLiteral("123456"));
-    QVERIFY(parolaDogrula(QStringLiteral("123456"), digest));
-    QVERIFY(!parolaDogrula(QStringLiteral("123457"), digest));
-    QVERIFY(!parolaDogrula(QString(), digest));
-    QVERIFY(!parolaDogrula(QString(), QString()));
-    QVERIFY(!parolaDogrula(QStringLiteral("123456"), QStringLiteral("123456")));
-    QVERIFY(parolaOzeti(QStringLiteral("123456")) != digest);
-
-    // Digests written by the older program (Qt's network module derived them) still match, and
-    // a new digest is the one that module derives: PBKDF2-HMAC-SHA256, checked by a second
-    // implementation.
-    const QByteArray tuz("VELOSTRA-TUZ-16B");
-    const auto ozet = [&tuz](const QString &parola, int tur) {
-        return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-            .arg(tur)
-            .arg(QString::fromLatin1(tuz.toBase64()),
-                 QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                                                        parola.toUtf8(), tuz, tur, 32)
-                                         .toBase64()));
-    };
-    for (const QString &parola : {QStringLiteral("908172"), QStringLiteral("şİfre-ĞÜ 1")}) {
-        for (int tur : {1, 2, 20000}) {
-            QVERIFY(parolaDogrula(parola, ozet(parola, tur)));
-            QVERIFY(!parolaDogrula(parola + QLatin1Char('x'), ozet(parola, tur)));
-        }
-    }
-    const QStringList yeni = parolaOzeti(QStringLiteral("908172")).split(QLatin1Char('$'));
-    QCOMPARE(yeni.size(), 4);
-    QCOMPARE(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArrayLiteral("908172"),
-                                                QByteArray::fromBase64(yeni[2].toLatin1()), yeni[1].toInt(),
-                                                32),
-             QByteArray::fromBase64(yeni[3].toLatin1()));
 }
 
 void TestKurulum::sampleProducts()

@@ -138,6 +138,17 @@ void TestParola::storedDigestsVerify()
     QVERIFY(parolaDogrula(parola, ozet));
     QVERIFY(!parolaDogrula(parola.toLower() + QLatin1Char(' '), ozet));
     QVERIFY(!parolaDogrula(QString(), ozet));
+    // Every new digest has a salt of its own: the same password never gives the same text.
+    const QString yeni = parolaOzeti(parola);
+    QVERIFY(yeni != ozet);
+    // A new digest is PBKDF2-HMAC-SHA256 of the password over its own salt and rounds (the
+    // derivation the known digests above hold to values made outside the program).
+    const QStringList parca = yeni.split(QLatin1Char('$'));
+    QCOMPARE(parca.size(), 4);
+    QCOMPARE(parca[0], QStringLiteral("pbkdf2-sha256"));
+    QCOMPARE(pbkdf2(QCryptographicHash::Sha256, parola.toUtf8(), QByteArray::fromBase64(parca[2].toLatin1()),
+                    parca[1].toInt(), 32),
+             QByteArray::fromBase64(parca[3].toLatin1()));
 }
 
 void TestParola::emptyOrShortDigestNeverMatches_data()
@@ -148,6 +159,7 @@ void TestParola::emptyOrShortDigestNeverMatches_data()
     QTest::newRow("no rounds") << QStringLiteral(
         "pbkdf2-sha256$0$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMksyjVICAWYfLcL4Xs=");
     QTest::newRow("empty") << QString();
+    QTest::newRow("a password stored in clear") << QStringLiteral("password");
 }
 
 void TestParola::emptyOrShortDigestNeverMatches()
