@@ -11,7 +11,6 @@
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
-#include "common/barkod.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
@@ -47,21 +46,8 @@ std::pair<double, double> bellek()
     return {rss, hwm};
 }
 
-QString ean13(qint64 govde)
-{
-    const QString kod = QString::number(govde).rightJustified(12, QLatin1Char('0'));
-    return kod + QString::number(EanKontrolHanesi(kod).value_or(0));
-}
-
 bool doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayisi)
 {
-    const QStringList cinsler{"ŞEKER",   "ÇAY",    "SÜT",  "PEYNİR", "ZEYTİN",   "MAKARNA", "PİRİNÇ",
-                              "UN",      "YOĞURT", "ELMA", "ARMUT",  "ÇİKOLATA", "BİSKÜVİ", "DETERJAN",
-                              "ŞAMPUAN", "SABUN",  "SU",   "KAHVE",  "İNCİR",    "ÜZÜM",    "LOKUM",
-                              "HELVA",   "REÇEL",  "BAL",  "SALÇA",  "TUZ"};
-    const QStringList markalar{"ANADOLU", "KARADENİZ", "EGE",   "TOROS",
-                               "MARMARA", "ÇAMLICA",   "GÜNEŞ", "YILDIZ"};
-    const QStringList boylar{"250 G", "500 G", "1 KG", "1 L", "2 L", "5 KG"};
     const QStringList gruplar{"GIDA", "İÇECEK", "TEMİZLİK", "ŞARKÜTERİ", "MANAV"};
     const QStringList kullanicilar{"AYŞE YILMAZ", "MEHMET ÖZTÜRK", "ŞÜKRÜ ÇELİK"};
     const QStringList turler{"NAKIT", "NAKIT", "KREDI KARTI", "PARCALI"};
@@ -85,10 +71,8 @@ bool doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayis
             const qint64 kurus = 150 + (urun * 7919) % 50000;
             const int miktar = 1 + int(rnd.bounded(4));
             if (!yazici.yaz(satiryazici::SatisSatiri{
-                    .barkod = ean13(869000000000LL + urun),
-                    .uruncinsi = QString(cinsler[urun % cinsler.size()] + QLatin1Char(' ') +
-                                         markalar[(urun / 7) % markalar.size()] + QLatin1Char(' ') +
-                                         boylar[(urun / 3) % boylar.size()]),
+                    .barkod = olcek::eanKodu(urun),
+                    .uruncinsi = olcek::urunAdi(urun),
                     .miktar = QString::number(miktar),
                     .satfiyat = Decimal::fromCents(kurus).toMoneyText(),
                     .iskonto = QStringLiteral("0"),

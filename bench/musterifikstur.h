@@ -3,6 +3,7 @@
 // Generated account movements for the customer benchmarks: sales and purchases of the shop's
 // products (valid EAN-13 codes), collections and added debts, spread over seven years.
 
+#include "bench/olcekverisi.h"
 #include "common/decimal.h"
 #include "common/settings.h"
 #include "data/sqlfunctions.h"
@@ -27,21 +28,6 @@ inline sqlite3 *tabanAc(const QString &dosya)
     return vtdosyasi::programBaglantisi(dosya, settings::databasePassword(), nullptr);
 }
 
-inline const QStringList Urunler{"ÇAY 1000 G",  "ŞEKER 5 KG",    "UN 10 KG",     "AYÇİÇEK YAĞI 5 L",
-                                 "PİRİNÇ 2 KG", "MERCİMEK 1 KG", "NOHUT 1 KG",   "MAKARNA 500 G",
-                                 "SALÇA 830 G", "ZEYTİN 1 KG",   "PEYNİR 600 G", "YOĞURT 1,5 KG",
-                                 "SÜT 1 L",     "DETERJAN 4 KG", "SABUN 4'LÜ"};
-
-// A valid EAN-13 from twelve digits.
-inline QString ean13(qint64 govde)
-{
-    QString s = QStringLiteral("%1").arg(govde, 12, 10, QLatin1Char('0'));
-    int toplam = 0;
-    for (int i = 0; i < 12; ++i)
-        toplam += (s[i].digitValue()) * (i % 2 ? 3 : 1);
-    return s + QString::number((10 - toplam % 10) % 10);
-}
-
 // Movements of a customer over the last years: sales and purchases of the shop's products,
 // collections and added debts.
 inline void hareketleriYaz(sqlite3 *db, qint64 cari, int adet, int tohum)
@@ -63,8 +49,8 @@ inline void hareketleriYaz(sqlite3 *db, qint64 cari, int adet, int tohum)
             yazici,
             satiryazici::MusteriHareketi{
                 .islemtipi = tip,
-                .urunkodu = satir ? ean13(869000000000LL + n % 1500) : QStringLiteral(" "),
-                .urunadi = satir ? Urunler[n % Urunler.size()] : QStringLiteral(" "),
+                .urunkodu = satir ? olcek::eanKodu(n % 1500) : QStringLiteral(" "),
+                .urunadi = satir ? olcek::urunAdi(n % 1500) : QStringLiteral(" "),
                 .birimi = satir ? QStringLiteral("ADET") : QStringLiteral(" "),
                 .miktar = satir ? QStringLiteral("1") : QStringLiteral(" "),
                 .fiyat = satir ? tutar : QStringLiteral(" "),
