@@ -12,8 +12,9 @@ namespace {
 // The size of a large page: blocks are mapped in whole large pages.
 constexpr size_t BuyukSayfa = size_t(2) << 20;
 
-// The whole pages inside a range, as madvise takes them; false when there is none.
-bool sayfalar(const void *blok, size_t boy, void **bas, size_t *uzunluk)
+// The whole pages inside a range, as madvise takes them; false when there is none (unused where
+// the system cannot give pages ahead).
+[[maybe_unused]] bool sayfalar(const void *blok, size_t boy, void **bas, size_t *uzunluk)
 {
     const auto sayfa = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t ilk = (reinterpret_cast<uintptr_t>(blok) + sayfa - 1) & ~(sayfa - 1);
@@ -38,14 +39,6 @@ void sayfalariHazirla(const void *blok, size_t boy)
     (void)blok;
     (void)boy;
 #endif
-}
-
-void sayfalariBirak(const void *blok, size_t boy)
-{
-    void *bas;
-    size_t uzunluk;
-    if (sayfalar(blok, boy, &bas, &uzunluk))
-        madvise(bas, uzunluk, MADV_DONTNEED);
 }
 
 size_t alan(size_t boy)

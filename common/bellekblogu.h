@@ -19,10 +19,6 @@ namespace bellekblogu {
 // (the whole pages inside the range; the memory must be the caller's).
 void sayfalariHazirla(const void *blok, size_t boy);
 
-// Gives back the memory pages of the whole pages inside the range (the unused end of a block):
-// they come again, empty, when written.
-void sayfalariBirak(const void *blok, size_t boy);
-
 // A block mapped on its own for a large block that grows: in 2 MB pages where the system gives
 // them (a few hundred faults for 150 MB instead of tens of thousands), grown by remapping its
 // pages, never by copying them, and given back to the system whole by birak. boy is rounded up

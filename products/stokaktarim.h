@@ -1,7 +1,7 @@
 #pragma once
 
 // The stock import from a workbook without a window: reading the first worksheet of an Excel
-// file (.xls through freexl, .xlsx through QuaZip and Qt's XML reader) into rows of texts, and
+// file (.xls through freexl, .xlsx through the zip reader and Qt's XML reader) into rows of texts, and
 // inserting those rows into URUNLER in one transaction. exceldenstokaktarfrm shows these; tests
 // call them directly.
 //
