@@ -4,7 +4,6 @@
 #include "common/metinkutusu.h"
 #include "common/renk.h"
 #include "common/resimdugmesi.h"
-#include "common/turkish.h"
 #include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -63,92 +62,6 @@ QLabel *etiket(const QString &text, QWidget *parent)
 }
 
 } // namespace
-
-// --- the rules ------------------------------------------------------------------------------
-
-std::optional<Decimal> StoksuzSatis::sayi(const QString &text)
-{
-    return Decimal::parse(text);
-}
-
-std::optional<QString> StoksuzSatis::duzTutar(const QString &miktar, const QString &fiyat)
-{
-    const std::optional<Decimal> tutar = sayi(fiyat) * sayi(miktar);
-    if (!tutar)
-        return std::nullopt;
-    return tutar->toPlainText();
-}
-
-std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
-{
-    if (satistipi.isEmpty())
-        return Ret{QStringLiteral("ÖDEME KART MI? NAKİT Mİ?"), Kutu::Yok};
-    if (barkod.trimmed().isEmpty())
-        return Ret{QStringLiteral("LÜTFEN BARKODU YAZINIZ."), Kutu::Barkod};
-    if (uruncinsi.trimmed().isEmpty())
-        return Ret{QStringLiteral("LÜTFEN ÜRÜN CİNSİ YAZINIZ."), Kutu::Urun};
-    // A quantity or price that is no number, or below zero (the down button can take a
-    // quantity there), is refused like an empty one: such a sale would book a negative amount. One
-    // too large for the range, or whose amount is, is refused as such.
-    const QString kaydedilmedi = sigmayanSayiMetni(QStringLiteral("SATIŞ KAYDEDİLMEDİ."));
-    if (Decimal::isBeyondRange(miktar))
-        return Ret{kaydedilmedi, Kutu::Miktar};
-    if (Decimal::isBeyondRange(fiyat))
-        return Ret{kaydedilmedi, Kutu::Fiyat};
-    const std::optional<Decimal> m = sayi(miktar);
-    if (miktar.isEmpty() || miktar == QLatin1String("0") || !m || m->isNegative())
-        return Ret{QStringLiteral("LÜTFEN MİKTAR YAZINIZ."), Kutu::Miktar};
-    const std::optional<Decimal> f = sayi(fiyat);
-    if (fiyat.isEmpty() || fiyat == QLatin1String("0") || !f || f->isNegative())
-        return Ret{QStringLiteral("LÜTFEN FİYAT YAZINIZ."), Kutu::Fiyat};
-    const std::optional<Decimal> tutar = *f * *m;
-    if (!tutar)
-        return Ret{kaydedilmedi, Kutu::Miktar};
-    if (tutar->isZero())
-        return Ret{QStringLiteral("TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."), Kutu::Fiyat};
-    return std::nullopt;
-}
-
-bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
-{
-    const QString tutar = duzTutar(miktar, fiyat).value_or(QStringLiteral("0"));
-    const QString zaman = momentText(an);
-    const bool kart = satistipi == odemetipi::kart;
-
-    VeriIslemi islem(vb);
-    if (!islem.basladi()) {
-        if (hata)
-            *hata = vb.sonHata();
-        return false;
-    }
-    // The sale line of a till sale, with the marks of an item without a product card.
-    satis::SepetSatiri satir;
-    satir.barkod = barkod.trimmed();
-    satir.uruncinsi = uruncinsi.trimmed();
-    satir.miktar = miktar;
-    satir.satfiyat = fiyat;
-    satir.iskonto = QStringLiteral("0");
-    satir.tutar = tutar;
-    satir.tarih = zaman;
-    satir.satistipi = satistipi;
-    satir.alfiyat = QStringLiteral("0");
-    satir.kasa_adi = kullanici;
-    satir.grupkodu = QStringLiteral("BARKODSUZ");
-    satir.fisno = QStringLiteral("00000");
-    if (!sepetkayit::satirlariYaz(vb, QStringLiteral("KAYITLAR"), QStringLiteral("SATIS"), {satir}, hata))
-        return false;
-    const QString sifir = QStringLiteral("0");
-    if (!sepetkayit::odemeYaz(vb, tutar, kart ? sifir : tutar, kart ? tutar : sifir, sifir, kullanici,
-                              zaman) ||
-        !islem.commit()) {
-        if (hata)
-            *hata = vb.sonHata();
-        return false;
-    }
-    return true;
-}
-
-// --- the window -----------------------------------------------------------------------------
 
 stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     : Pencere(parent), VeriBaglanti1(VeriBaglanti::programVeritabani(this)), m_kullanici(kullanici)
