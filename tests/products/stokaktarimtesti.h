@@ -1,16 +1,17 @@
 #pragma once
 
-// What the stock import's tests share (tst_stokaktarim; tst_stokaktarim_siniri, the workbooks
-// made to exhaust the reader): the fixture workbooks, small workbooks written here, and a program
-// folder with one product and the scripted platform for every test function.
+// What the stock import's tests share (tst_stokaktarim, the reading and the transfer;
+// tst_stokaktarim_siniri, the workbooks made to exhaust the reader; tst_exceldenstokaktarfrm, the
+// window): the fixture workbooks, small workbooks written here, and a program folder with one
+// product and the scripted platform for every test function.
 
 #include "common/ziparsivi.h"
 #include "platform/scripted.h"
-#include "products/exceldenstokaktarfrm.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
 #include <QObject>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -77,7 +78,7 @@ protected Q_SLOTS:
         m_folder = std::make_unique<TestFolder>();
         QVERIFY(m_folder->isValid());
         m_scripted = std::make_unique<platform::ScriptedScope>();
-        m_folder->addProduct("8690000000012", QStringLiteral("ESKİ ÇAY"), "10,00");
+        QVERIFY(m_folder->addProduct("8690000000012", QStringLiteral("ESKİ ÇAY"), "10,00"));
     }
     void cleanup()
     {
@@ -86,11 +87,22 @@ protected Q_SLOTS:
     }
 
 protected:
-    std::unique_ptr<exceldenstokaktarfrm> open()
+    // The .xlsx fixture, written by libxlsxwriter in a process of its own.
+    QString xlsx()
     {
-        auto w = std::make_unique<exceldenstokaktarfrm>();
-        w->show();
-        return w;
+        const QString path = m_folder->file(QStringLiteral("stok.xlsx"));
+        if (!QFile::exists(path)) {
+            const int rc = QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), {path});
+            if (rc != 0)
+                qWarning("stok_xlsx_yaz failed: %d", rc);
+        }
+        return path;
+    }
+
+    QVector<QStringList> productRows() const
+    {
+        return m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
+                                             "grupkodu, depomagaza FROM URUNLER ORDER BY otokod"));
     }
 
     std::unique_ptr<TestFolder> m_folder;

@@ -1,23 +1,16 @@
-#include "common/resimdugmesi.h"
-#include "platform/scripted.h"
-#include "products/exceldenstokaktarfrm.h"
-#include "products/excelstokornekfrm.h"
-#include "products/stokaktarim.h"
-#include "products/stokaktarimmodeli.h"
-#include "products/urunler.h"
-#include "tests/products/stokaktarimtesti.h"
-#include "tests/support/testfolder.h"
-#include "till/urunarama.h"
+// The stock import without its window: .xls and .xlsx workbooks read into rows (formulas by
+// their value, barcodes with their digits), files that cannot be read with their reason, and the
+// transfer into URUNLER in one transaction with its progress. Workbooks made to exhaust the
+// reader are in tst_stokaktarim_siniri; the window is tst_exceldenstokaktarfrm.
 
-#include <QFile>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QProcess>
+#include "data/veribaglanti.h"
+#include "products/stokaktarim.h"
+#include "tests/products/stokaktarimtesti.h"
+
 #include <QTest>
 
+using namespace stokaktarimtesti;
 
-// The stock import: reading .xls and .xlsx workbooks, the list, and the transfer into URUNLER.
-// Workbooks made to exhaust the reader are in tst_stokaktarim_siniri.
 class TestStokAktarim : public StokAktarimTesti
 {
     Q_OBJECT
@@ -27,38 +20,10 @@ private Q_SLOTS:
     void reading();
     void formulas_data();
     void formulas();
-    void paddedBarcodesMarked();
-    void windowReadsSortsAndTransfers();
-    void cancelledAndEmpty();
     void unreadableFile_data();
     void unreadableFile();
     void transferIsOneTransaction();
-    void sampleSheetAndOpening();
-
-private:
-    QString xlsx();
-    QVector<QStringList> productRows() const;
 };
-
-using namespace stokaktarimtesti;
-
-// The .xlsx fixture, written by libxlsxwriter in a process of its own.
-QString TestStokAktarim::xlsx()
-{
-    const QString path = m_folder->file(QStringLiteral("stok.xlsx"));
-    if (!QFile::exists(path)) {
-        const int rc = QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), {path});
-        if (rc != 0)
-            qWarning("stok_xlsx_yaz failed: %d", rc);
-    }
-    return path;
-}
-
-QVector<QStringList> TestStokAktarim::productRows() const
-{
-    return m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
-                                         "grupkodu, depomagaza FROM URUNLER ORDER BY otokod"));
-}
 
 void TestStokAktarim::reading_data()
 {
@@ -133,171 +98,19 @@ void TestStokAktarim::formulas()
             QVERIFY2(!satir.at(k).isEmpty(), qPrintable(satir.join(QLatin1Char('|'))));
 }
 
-void TestStokAktarim::paddedBarcodesMarked()
-{
-    auto w = open();
-    QVERIFY(!w->depomagazacmb->currentText().isEmpty());
-    (*m_scripted)->fileNames.enqueue(fixture(QStringLiteral("stok_formul.xls")));
-    w->Button4->click();
-    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
-    QVERIFY2((*m_scripted)
-                 ->lastBoxText()
-                 .contains(QStringLiteral(
-                     "ŞU SATIRLARIN BARKODU 12 HANELİ SAYI OLARAK YAZILDIĞI İÇİN BAŞINA 0 EKLENDİ "
-                     "(LİSTEDE İŞARETLİ), AKTARMADAN ÖNCE KONTROL EDİNİZ: 3")),
-             qPrintable((*m_scripted)->lastBoxText()));
-
-    // The marked row keeps its mark through every sort; no other row has one.
-    const auto isaretliler = [&] {
-        QStringList sonuc;
-        QAbstractItemModel *m = w->ListView1->model();
-        for (int r = 0; r < m->rowCount(); ++r) {
-            for (int k = 0; k < m->columnCount(); ++k) {
-                const QModelIndex i = m->index(r, k);
-                const bool isaretli = i.data(StokAktarimModeli::SifirEklendiRolu).toBool();
-                if (isaretli !=
-                    (i.data(Qt::BackgroundRole).value<QColor>() == StokAktarimModeli::IsaretRengi))
-                    return QStringList{QStringLiteral("colour differs")};
-                if (isaretli && k == 0)
-                    sonuc << m->index(r, 0).data().toString() + QLatin1Char(' ') +
-                                 i.data(Qt::ToolTipRole).toString();
-            }
-        }
-        return sonuc;
-    };
-    const QStringList beklenen{
-        QStringLiteral("0761234567898 EXCEL'DE 761234567898 SAYISI VARDI; BARKODUN BAŞINA 0 EKLENDİ.")};
-    QCOMPARE(isaretliler(), beklenen);
-    for (const int sutun : {0, 0, 2, 1}) {
-        Q_EMIT w->ListView1->header()->sectionClicked(sutun);
-        QCOMPARE(isaretliler(), beklenen);
-    }
-}
-
-void TestStokAktarim::windowReadsSortsAndTransfers()
-{
-    auto w = open();
-    QCOMPARE(w->windowTitle(), QStringLiteral(" EXCEL DOSYASINDAN STOK AKTARIM MODÜLÜ"));
-    QCOMPARE(w->csayi->text(), QStringLiteral("00"));
-    QVERIFY(!w->Button3->isEnabled());
-    QVERIFY(w->Picture3->isHidden());
-
-    (*m_scripted)->fileNames.enqueue(fixture(QStringLiteral("stok.xls")));
-    w->Button4->click();
-    QCOMPARE((*m_scripted)->dialogCaptions, QStringList{QStringLiteral("Excel Dosyası Seç")});
-    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
-    QVERIFY(w->Button3->isEnabled());
-    QVERIFY((*m_scripted)->lastBoxText().contains(QStringLiteral("ALINMADI: 6")));
-    QCOMPARE(w->model()->satirlar(), OrtakSatirlar);
-    QCOMPARE(w->ListView1->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Ktirik Stok"));
-
-    // "Satış Fiyatı" sorts as text in natural order, ascending then descending; the group
-    // column does not sort.
-    const auto sutun = [&](int k) {
-        QStringList s;
-        for (const QStringList &r : w->model()->satirlar())
-            s << r.at(k);
-        return s;
-    };
-    QHeaderView *baslik = w->ListView1->header();
-    Q_EMIT baslik->sectionClicked(3);
-    QCOMPARE(sutun(3), (QStringList{"1,25", "24,95", "112,75", "299,9"}));
-    Q_EMIT baslik->sectionClicked(3);
-    QCOMPARE(sutun(3), (QStringList{"299,9", "112,75", "24,95", "1,25"}));
-    Q_EMIT baslik->sectionClicked(6);
-    QCOMPARE(sutun(3), (QStringList{"299,9", "112,75", "24,95", "1,25"}));
-    // "Alış Fiyatı" sorts by value.
-    Q_EMIT baslik->sectionClicked(2);
-    QCOMPARE(sutun(2), (QStringList{"0,75", "19,9", "85,5", "249,9"}));
-    const QVector<QStringList> sirali = w->model()->satirlar();
-
-    // The place the products go to: the product card's two, the shop's at opening.
-    QCOMPARE(w->depomagazacmb->currentText(), QStringLiteral("MAGAZA"));
-    QStringList yerler;
-    for (int i = 0; i < w->depomagazacmb->count(); ++i)
-        yerler << w->depomagazacmb->itemText(i);
-    QCOMPARE(yerler, (QStringList{"DEPO", "MAGAZA"}));
-    w->depomagazacmb->setCurrentText(QStringLiteral("DEPO"));
-    (*m_scripted)->answers.enqueue(platform::Answer::Yes);
-    w->Button3->click();
-    const platform::ShownBox soru = (*m_scripted)->boxes.at((*m_scripted)->boxes.size() - 2);
-    QCOMPARE(soru.title, QStringLiteral("DİKKAT!"));
-    QVERIFY(soru.yesNo);
-    QCOMPARE(soru.text, QStringLiteral("ÜRÜN LİSTESİNİN ÖNERİLEN SIRALAMADA OLDUĞUNDAN EMİNSENİZ İŞLEMİ "
-                                       "ONAYLAYINIZ.\nÜRÜN LİSTESİNİ STOKLARA AKTARMAK İSTİYOR MUSUNUZ?"));
-    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("İŞLEM TAMAMLADI"));
-    QVERIFY(!w->Button3->isEnabled());
-    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
-
-    // Stored in the list's order after the product that was there; a barcode already held is
-    // stored again, and every product gets the storage place the window names.
-    const QVector<QStringList> urunler = productRows();
-    QCOMPARE(urunler.size(), 5);
-    for (int i = 0; i < sirali.size(); ++i)
-        QCOMPARE(urunler.at(i + 1), sirali.at(i) + QStringList{"DEPO"});
-    // So the till's place list shows them under that place.
-    UrunAramaListesi liste;
-    auto vb = m_folder->connect();
-    QVERIFY(liste.tazele(*vb));
-    QStringList depodakiler;
-    for (const int i : liste.yerdekiler(QStringLiteral("DEPO")))
-        depodakiler << liste.urun(i).uruncinsi;
-    depodakiler.sort();
-    QCOMPARE(depodakiler,
-             (QStringList{"SÜT 1 L", "ZEYTİNYAĞI 1 L", "ÇAYKUR RİZE ÇAYI 1 KG", "ŞEKER KÜP 750 G"}));
-
-    // A second transfer needs a new reading; the list is emptied to "00".
-    w->Button1->click();
-    QCOMPARE(w->csayi->text(), QStringLiteral("00"));
-    QCOMPARE(w->model()->rowCount(), 0);
-    (*m_scripted)->fileNames.enqueue(xlsx());
-    w->Button4->click();
-    QCOMPARE(w->csayi->text(), QStringLiteral("5"));
-    QVERIFY(w->Button3->isEnabled());
-    w->Button1->click();
-    QVERIFY(!w->Button3->isEnabled());
-}
-
-void TestStokAktarim::cancelledAndEmpty()
-{
-    auto w = open();
-    w->Button4->click(); // the picker answers "cancelled"
-    QCOMPARE((*m_scripted)->boxes.size(), 1);
-    QCOMPARE((*m_scripted)->boxes[0].text, QStringLiteral("İŞLEM İPTAL EDİLDİ!"));
-    QCOMPARE((*m_scripted)->boxes[0].title, QStringLiteral("BİLGİ!"));
-    QCOMPARE(w->csayi->text(), QStringLiteral("00"));
-
-    // Only a header: nothing to transfer.
-    const QString bos = m_folder->file(QStringLiteral("bos.xlsx"));
-    QVERIFY(zipYaz(
-        bos, {{"xl/workbook.xml", "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/>"
-                                  "</sheets></workbook>"},
-              {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
-                                             "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-              {"xl/worksheets/sheet1.xml",
-               "<worksheet><sheetData><row r=\"1\"><c r=\"C1\" t=\"inlineStr\"><is><t>alfiyat</t></is>"
-               "</c></row></sheetData></worksheet>"}}));
-    w->exceldenaktar(bos);
-    QCOMPARE(w->csayi->text(), QStringLiteral("0"));
-    QVERIFY(!w->Button3->isEnabled());
-    w->Button3->setEnabled(true);
-    w->Button3->click();
-    QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("AKTARILACAK İŞLEM BULUNAMADI"));
-    QCOMPARE(productRows().size(), 1);
-}
-
 void TestStokAktarim::unreadableFile_data()
 {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QByteArray>("icerik");
-    QTest::addColumn<bool>("sifreli");
+    QTest::addColumn<QString>("neden");
     QFile xls(fixture(QStringLiteral("stok.xls")));
     QVERIFY(xls.open(QIODevice::ReadOnly));
     const QByteArray tam = xls.readAll();
     // Saved by LibreOffice with a password: an RC4-encrypted workbook stream.
     QFile sifreli(fixture(QStringLiteral("stok_sifreli_lo.xls")));
     QVERIFY(sifreli.open(QIODevice::ReadOnly));
-    QTest::newRow("password-protected xls (LibreOffice, RC4)") << "sifreli.xls" << sifreli.readAll() << true;
+    QTest::newRow("password-protected xls (LibreOffice, RC4)")
+        << "sifreli.xls" << sifreli.readAll() << "ŞİFRE";
     // An encrypted .xlsx is a compound file with an EncryptedPackage stream: the .xls with its
     // workbook stream's directory entry renamed so (the 64-byte name and its length in bytes).
     QByteArray paket = tam;
@@ -307,19 +120,19 @@ void TestStokAktarim::unreadableFile_data()
     paket.replace(girdi, 34,
                   QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"), 34));
     paket[girdi + 0x40] = 34;
-    QTest::newRow("password-protected xlsx") << "sifreli.xlsx" << paket << true;
-    QTest::newRow("truncated xls") << "yarim.xls" << tam.left(1536) << false;
-    QTest::newRow("text named xls") << "metin.xls" << QByteArray("barkod;uruncinsi\n1;ÇAY\n") << false;
-    QTest::newRow("empty file") << "bos.xlsx" << QByteArray() << false;
-    QTest::newRow("zip without a workbook") << "zip.xlsx" << QByteArray("zip") << false;
-    QTest::newRow("broken sheet xml") << "xml.xlsx" << QByteArray("xml") << false;
+    QTest::newRow("password-protected xlsx") << "sifreli.xlsx" << paket << "ŞİFRE";
+    QTest::newRow("truncated xls") << "yarim.xls" << tam.left(1536) << "BOZUK";
+    QTest::newRow("text named xls") << "metin.xls" << QByteArray("barkod;uruncinsi\n1;ÇAY\n") << "BOZUK";
+    QTest::newRow("empty file") << "bos.xlsx" << QByteArray() << "BOZUK";
+    QTest::newRow("zip without a workbook") << "zip.xlsx" << QByteArray("zip") << "BOZUK";
+    QTest::newRow("broken sheet xml") << "xml.xlsx" << QByteArray("xml") << "BOZUK";
 }
 
 void TestStokAktarim::unreadableFile()
 {
     QFETCH(QString, ad);
     QFETCH(QByteArray, icerik);
-    QFETCH(bool, sifreli);
+    QFETCH(QString, neden);
     const QString yol = m_folder->file(ad);
     if (icerik == "zip") {
         QVERIFY(zipYaz(yol, {{"okubeni.txt", "merhaba"}}));
@@ -333,90 +146,43 @@ void TestStokAktarim::unreadableFile()
     } else {
         QVERIFY(dosyaYaz(yol, icerik));
     }
-
-    // A list read before stays, with its count and its button; nothing is written.
-    auto w = open();
-    w->exceldenaktar(fixture(QStringLiteral("stok.xls")));
-    (*m_scripted)->clear();
-    (*m_scripted)->fileNames.enqueue(yol);
-    w->Button4->click();
-    QCOMPARE((*m_scripted)->boxes.size(), 1);
-    QCOMPARE((*m_scripted)->boxes[0].icon, platform::Icon::Critical);
-    QVERIFY2(
-        (*m_scripted)->boxes[0].text.contains(sifreli ? QStringLiteral("ŞİFRE") : QStringLiteral("BOZUK")),
-        qPrintable((*m_scripted)->boxes[0].text));
-    QCOMPARE(w->model()->satirlar(), OrtakSatirlar);
-    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
-    QVERIFY(w->Button3->isEnabled());
-    QVERIFY(w->Picture3->isHidden());
-    QCOMPARE(productRows().size(), 1);
+    const stokaktarim::Okunan o = stokaktarim::calismaKitabiOku(yol);
+    QVERIFY2(o.hata.contains(neden), qPrintable(o.hata));
+    QVERIFY(o.satirlar.isEmpty());
+    // The reading tells nothing itself: the window shows the reason.
+    QVERIFY((*m_scripted)->boxes.isEmpty());
 }
 
 void TestStokAktarim::transferIsOneTransaction()
 {
-    // The fourth row fails in the database: none of the rows stays.
-    m_folder->exec(
-        QStringLiteral("CREATE TRIGGER deneme_ret BEFORE INSERT ON URUNLER "
-                       "WHEN NEW.barkod = '8690000000029' BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
-    auto w = open();
-    w->exceldenaktar(fixture(QStringLiteral("stok.xls")));
-    (*m_scripted)->answers.enqueue(platform::Answer::Yes);
-    w->Button3->click();
-    QVERIFY2((*m_scripted)->lastBoxText().contains(QStringLiteral("HİÇBİR ÜRÜN EKLENMEDİ")),
-             qPrintable((*m_scripted)->lastBoxText()));
-    QVERIFY((*m_scripted)->lastBoxText().contains(QStringLiteral("reddedildi")));
-    QCOMPARE(productRows().size(), 1);
-    QVERIFY(w->Button3->isEnabled());
-
-    // A "No" writes nothing either.
-    m_folder->exec(QStringLiteral("DROP TRIGGER deneme_ret"));
-    (*m_scripted)->answers.enqueue(platform::Answer::No);
-    w->Button3->click();
-    QCOMPARE(productRows().size(), 1);
-
-    // The rules alone report progress up to the last row.
+    const stokaktarim::Okunan o = stokaktarim::calismaKitabiOku(fixture(QStringLiteral("stok.xls")));
+    QCOMPARE(o.satirlar, OrtakSatirlar);
     auto vb = m_folder->connect();
+
+    // The fourth row fails in the database: none of the rows stays, and the reason is given back.
+    QVERIFY(m_folder->exec(
+        QStringLiteral("CREATE TRIGGER deneme_ret BEFORE INSERT ON URUNLER "
+                       "WHEN NEW.barkod = '8690000000029' BEGIN SELECT RAISE(ABORT, 'reddedildi'); END")));
+    stokaktarim::AktarimSonucu s = stokaktarim::stoklaraAktar(*vb, o.satirlar, QStringLiteral("DEPO"));
+    QVERIFY(!s.tamam);
+    QVERIFY2(s.hata.contains(QStringLiteral("reddedildi")), qPrintable(s.hata));
+    QCOMPARE(productRows().size(), 1);
+
+    // Without the trigger every row goes in, with the place, and the progress reaches the last row.
+    QVERIFY(m_folder->exec(QStringLiteral("DROP TRIGGER deneme_ret")));
     QList<std::pair<int, int>> adimlar;
-    const stokaktarim::AktarimSonucu s = stokaktarim::stoklaraAktar(
-        *vb, w->model()->satirlar(), QStringLiteral("DEPO"), [&](int yapilan, int toplam) {
-            adimlar.append({yapilan, toplam});
-        });
-    QVERIFY(s.tamam);
+    s = stokaktarim::stoklaraAktar(*vb, o.satirlar, QStringLiteral("DEPO"), [&](int yapilan, int toplam) {
+        adimlar.append({yapilan, toplam});
+    });
+    QVERIFY2(s.tamam, qPrintable(s.hata));
     QCOMPARE(s.eklenen, 4);
     QCOMPARE(adimlar.last(), (std::pair<int, int>(4, 4)));
-    QCOMPARE(productRows().size(), 5);
+    const QVector<QStringList> urunler = productRows();
+    QCOMPARE(urunler.size(), 5);
+    for (int i = 0; i < OrtakSatirlar.size(); ++i)
+        QCOMPARE(urunler.at(i + 1), OrtakSatirlar.at(i) + QStringList{"DEPO"});
+    QVERIFY((*m_scripted)->boxes.isEmpty());
 }
 
-void TestStokAktarim::sampleSheetAndOpening()
-{
-    auto w = open();
-    QCOMPARE(w->Image1->toolTip(), QStringLiteral("EXCEL DOSYASI İÇİN ÜRÜN SIRALAMASI ÖRNEĞİDİR."));
-    QString baslik;
-    QString yazi;
-    (*m_scripted)->onModal = [&](QDialog *d) {
-        auto *o = qobject_cast<excelstokornekfrm *>(d);
-        QVERIFY(o);
-        baslik = o->windowTitle();
-        yazi = o->Label1->text();
-        QVERIFY(o->Image1->pixmap().height() > excelstokornekfrm::ornekSayfa(5).height());
-        d->reject();
-    };
-    QMetaObject::invokeMethod(w->Image1, "clicked");
-    QCOMPARE(baslik, QStringLiteral(" EXCEL DOSYASI STOK ÖRNEĞİ"));
-    QCOMPARE(yazi, QStringLiteral("ÖRNEKTİR"));
-
-    // The product card window's button opens the import.
-    urunler kartlar;
-    kartlar.show();
-    bool acildi = false;
-    (*m_scripted)->onModal = [&](QDialog *d) {
-        acildi = qobject_cast<exceldenstokaktarfrm *>(d) != nullptr;
-        d->reject();
-    };
-    QVERIFY(kartlar.Button8->isEnabled());
-    kartlar.Button8->click();
-    QVERIFY(acildi);
-}
-
-QTEST_MAIN(TestStokAktarim)
+QTEST_GUILESS_MAIN(TestStokAktarim)
 #include "tst_stokaktarim.moc"

@@ -1,10 +1,9 @@
 // Workbooks made to exhaust the stock import's reader: small files that would unpack into far
 // more than a stock list holds, a sheet of more rows than a list holds, a cell longer than Excel
-// allows, .xls sheets and files beyond a stock list's size. Each is refused with its box, with
-// memory that does not grow with it.
+// allows, .xls sheets and files beyond a stock list's size. Each is refused with its reason (the
+// window's box, tst_exceldenstokaktarfrm), with memory that does not grow with it.
 
 #include "products/stokaktarim.h"
-#include "products/stokaktarimmodeli.h"
 #include "tests/products/stokaktarimtesti.h"
 
 #include <QFileInfo>
@@ -178,17 +177,7 @@ void TestStokAktarimSiniri::hostileWorkbook()
     QVERIFY(o.satirlar.isEmpty());
     if (duzBellek)
         QVERIFY2(enCokBellek() - once < 32 * 1024, qPrintable(QString::number(enCokBellek() - once)));
-
-    // The window says it in its box and keeps the list it had.
-    auto w = open();
-    w->exceldenaktar(fixture(QStringLiteral("stok.xls")));
-    (*m_scripted)->clear();
-    w->exceldenaktar(yol);
-    QCOMPARE((*m_scripted)->boxes.size(), 1);
-    QCOMPARE((*m_scripted)->boxes[0].icon, platform::Icon::Critical);
-    QVERIFY((*m_scripted)->boxes[0].text.contains(kutu));
-    QCOMPARE(w->model()->satirlar(), OrtakSatirlar);
 }
 
-QTEST_MAIN(TestStokAktarimSiniri)
+QTEST_GUILESS_MAIN(TestStokAktarimSiniri)
 #include "tst_stokaktarim_siniri.moc"
