@@ -17,7 +17,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
-// The product card window's bulk price change, deletions, stock reset, groups and printouts.
+// The product card window's bulk price change, deletions, stock reset, groups and printouts
+// (the price change without the window: tst_fiyatdegisimi).
 class TestUrunIslemleri : public QObject
 {
     Q_OBJECT
@@ -25,14 +26,10 @@ class TestUrunIslemleri : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void priceFormula_data();
-    void priceFormula();
     void rateBox_data();
     void rateBox();
     void bulkChangeOfListedProducts();
     void bulkChangeNeverNegative();
-    void bulkChangeSkipsTextPrices();
-    void bulkChangeReadsUnderTheWriteLock();
     void tickedDelete();
     void failedDeleteSaysWhy_data();
     void failedDeleteSaysWhy();
@@ -130,53 +127,6 @@ QString TestUrunIslemleri::pdfOf(const rapor::HazirRapor &r)
     return pdfText(pdf, true);
 }
 
-void TestUrunIslemleri::priceFormula_data()
-{
-    QTest::addColumn<QString>("fiyat");
-    QTest::addColumn<int>("tur");
-    QTest::addColumn<QString>("x");
-    QTest::addColumn<QString>("beklenen");
-    using F = urunkarti::FiyatDegisimi;
-    QTest::newRow("rate up") << "12,50" << int(F::ZamOrani) << "8"
-                             << "13,50";
-    QTest::newRow("rate up from the stored price") << "9,996" << int(F::ZamOrani) << "10"
-                                                   << "11,00";
-    QTest::newRow("rate up, rounded to the kuruş") << "10,01" << int(F::ZamOrani) << "3"
-                                                   << "10,31";
-    QTest::newRow("decimal rate") << "40" << int(F::ZamOrani) << "7,5"
-                                  << "43,00";
-    QTest::newRow("rate down") << "19,99" << int(F::IndirimOrani) << "15"
-                               << "16,99";
-    QTest::newRow("rate down, half kuruş rounds away from zero") << "0,30" << int(F::IndirimOrani) << "5"
-                                                                 << "0,29";
-    QTest::newRow("rate down to zero") << "7,00" << int(F::IndirimOrani) << "100"
-                                       << "0,00";
-    QTest::newRow("amount up") << "1.250,00" << int(F::ZamTutari) << "0,75"
-                               << "1250,75";
-    QTest::newRow("amount down") << "1.250,00" << int(F::IndirimTutari) << "50"
-                                 << "1200,00";
-    QTest::newRow("amount down below zero") << "3,00" << int(F::IndirimTutari) << "5"
-                                            << "-2,00";
-    QTest::newRow("three decimals stored") << "2,345" << int(F::ZamTutari) << "0"
-                                           << "2,35";
-    // 1,47 × 1,085 = 1,59495: rounded once, not first to four decimals (1,5950) and then to two.
-    QTest::newRow("rate up, rounded once from the exact price") << "1,47" << int(F::ZamOrani) << "8,5"
-                                                                << "1,59";
-    QTest::newRow("a price too large to hold") << "400.000.000.000.000" << int(F::ZamOrani) << "99999"
-                                               << "";
-}
-
-void TestUrunIslemleri::priceFormula()
-{
-    QFETCH(QString, fiyat);
-    QFETCH(int, tur);
-    QFETCH(QString, x);
-    QFETCH(QString, beklenen);
-    const std::optional<Decimal> sonuc =
-        urunkarti::yeniFiyat(*Decimal::parse(fiyat), urunkarti::FiyatDegisimi(tur), *Decimal::parse(x));
-    QCOMPARE(sonuc ? sonuc->toFixedText(2) : QString(), beklenen);
-}
-
 void TestUrunIslemleri::rateBox_data()
 {
     QTest::addColumn<QString>("secenek");
@@ -263,61 +213,6 @@ void TestUrunIslemleri::bulkChangeNeverNegative()
     QVERIFY((*m_scripted)->lastBoxText().contains(QStringLiteral("96385074")));
     // Nothing is written, not even the products that stay above zero.
     QCOMPARE(prices(), (QStringList{"12,50", "9,996", "3,00", "1.250,00"}));
-
-    // The same through the rules: no key is changed.
-    auto vb = m_folder->connect();
-    const auto sonuc = urunkarti::topluFiyatDegistir(
-        *vb, w->model()->anahtarlar(), urunkarti::FiyatDegisimi::IndirimOrani, Decimal::fromInt(101));
-    QVERIFY(!sonuc.tamam);
-    QCOMPARE(prices(), (QStringList{"12,50", "9,996", "3,00", "1.250,00"}));
-}
-
-void TestUrunIslemleri::bulkChangeSkipsTextPrices()
-{
-    m_folder->addProduct("5", QStringLiteral("BOZUK FİYAT"), "yok", "1");
-    auto w = open();
-    QVector<int> adimlar;
-    auto vb = m_folder->connect();
-    const auto sonuc = urunkarti::topluFiyatDegistir(*vb, w->model()->anahtarlar(),
-                                                     urunkarti::FiyatDegisimi::ZamTutari, Decimal::fromInt(1),
-                                                     [&](int yapilan, int) { adimlar.append(yapilan); });
-    QVERIFY(sonuc.tamam);
-    QCOMPARE(sonuc.degisen, 4);
-    QCOMPARE(sonuc.sayiOlmayan, QStringList{QStringLiteral("5")});
-    QCOMPARE(adimlar.last(), 4);
-    QCOMPARE(prices(), (QStringList{"13,50", "11,00", "4,00", "1251,00", "yok"}));
-}
-
-void TestUrunIslemleri::bulkChangeReadsUnderTheWriteLock()
-{
-    // Another till saves a price while the change starts: its write transaction is open when the
-    // change asks for the write lock, and commits while the change waits for it. The change then
-    // works from the price that till saved, never from one read before the wait.
-    auto w = open();
-    auto oteki = m_folder->connect();
-    QVERIFY(oteki->islemBaslat());
-    QVERIFY(oteki->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER SET satfiyat = '20,00' WHERE barkod = ?"),
-                                  {QStringLiteral("8690000000012")}));
-    auto vb = m_folder->connect();
-    struct Bekleme
-    {
-        VeriBaglanti *oteki;
-        int kez = 0;
-    } bekleme{oteki.get()};
-    sqlite3_busy_handler(
-        vb->handle(),
-        [](void *p, int) {
-            auto *b = static_cast<Bekleme *>(p);
-            if (b->kez++ == 0)
-                static_cast<void>(b->oteki->islemOnayla());
-            return b->kez < 100 ? 1 : 0;
-        },
-        &bekleme);
-    const auto sonuc = urunkarti::topluFiyatDegistir(
-        *vb, w->model()->anahtarlar(), urunkarti::FiyatDegisimi::ZamOrani, Decimal::fromInt(10));
-    QVERIFY2(sonuc.tamam, qPrintable(sonuc.hata));
-    QVERIFY(bekleme.kez > 0);
-    QCOMPARE(prices(), (QStringList{"22,00", "11,00", "3,30", "1375,00"}));
 }
 
 void TestUrunIslemleri::tickedDelete()
