@@ -3,15 +3,14 @@
 // Archives and folders that make a backup or a restore fail are in tst_yedek_ariza.
 
 #include "app/satisekrani.h"
-#include "cash/kasaraporkayit.h"
 #include "common/programdancik.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/maintenance/yedektesti.h"
-#include "tests/support/openpyxl.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
 
@@ -58,13 +57,9 @@ private Q_SLOTS:
     void archiveNameFromTheClock();
     void backupHoldsTheProgramFolderAndNotItself_data();
     void backupHoldsTheProgramFolderAndNotItself();
-    void backupDatabaseHoldsTheLastSaleAlone();
     void restorePutsTheDataBack();
-    void backupRestoreAndWorkbookInOneProcess();
     void restoreKeepsTheProgramAndItsSettings();
     void restoreAskedAndCancelledChangesNothing();
-    void whatComesBack_data();
-    void whatComesBack();
     void folderChoiceIsStoredAndReadBack();
     void cancelledFolderChoiceStoresNoFolder();
     void flagFileFollowsTheCheckBox();
@@ -91,7 +86,7 @@ void TestYedek::archiveNameFromTheClock()
     QFETCH(QString, ad);
     (*m_platform)->fixedNow = an;
     klasorKaydet(m_hedef->path());
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button1->click();
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
     QCOMPARE(QDir(m_hedef->path()).entryList(QDir::Files), QStringList{ad});
@@ -122,7 +117,7 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QDir::setCurrent(baska.path());
     klasorKaydet(klasor);
 
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button1->click();
     QDir::setCurrent(onceki);
 
@@ -144,27 +139,6 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QCOMPARE(QDir(klasor).entryList({QStringLiteral("VLQ7_*")}, QDir::Files), QStringList{kAdi});
 }
 
-void TestYedek::backupDatabaseHoldsTheLastSaleAlone()
-{
-    // The sale sits in the write-ahead log of the open connection, not yet in data.pvx.
-    auto vb = m_folder->connect();
-    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('SON', 'SATIS')")));
-    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
-    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
-
-    const QStringList adlar = girdiler(yedek.arsiv);
-    for (const QString &ad : adlar)
-        QVERIFY2(!ad.endsWith(QLatin1String("-wal")) && !ad.endsWith(QLatin1String("-shm")), qPrintable(ad));
-    QTemporaryDir yalniz;
-    const QString vt = QDir(yalniz.path()).filePath(QStringLiteral("data.pvx"));
-    QVERIFY(dosyaYaz(vt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
-    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
-                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
-             QStringLiteral("SON"));
-    // The archive holds the database and the password: readable by its owner alone.
-    QVERIFY(yalnizSahibine(yedek.arsiv));
-}
-
 void TestYedek::restorePutsTheDataBack()
 {
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
@@ -182,7 +156,7 @@ void TestYedek::restorePutsTheDataBack()
         satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
 
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button3->click();
     QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("YEDEK DOSYASI SEÇ")});
     QCOMPARE((*m_platform)->boxes.size(), 2);
@@ -207,34 +181,6 @@ void TestYedek::restorePutsTheDataBack()
              QStringLiteral("ESKI"));
     QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(kalintilar(m_folder->path()), QStringList{});
-}
-
-// The program makes backups, restores them and writes workbooks in one process: each zip
-// written by one is read by tools this project did not write, whichever ran first.
-void TestYedek::backupRestoreAndWorkbookInOneProcess()
-{
-    QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('ÇAY', 'SATIS')")));
-    const QString kitap = QDir(m_hedef->path()).filePath(QStringLiteral("EncokSatanUrunlerDetayli.xlsx"));
-    QString hata;
-    QVERIFY2(kasarapor::calismaKitabiYaz(kitap, {QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar")},
-                                         {{QStringLiteral("ÇAY 500 GR"), QStringLiteral("2,5")}}, {1}, &hata),
-             qPrintable(hata));
-    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
-    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
-    QVERIFY2(!unzip({QStringLiteral("-tq"), yedek.arsiv}).isEmpty(), "unzip could not test the backup");
-    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
-    const yedekleme::Sonuc geri = yedekleme::geriYukle(yedek.arsiv, m_folder->path());
-    QVERIFY2(geri.basarili, qPrintable(geri.neden));
-    QCOMPARE(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
-                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
-             QStringLiteral("ÇAY"));
-    QVERIFY2(kasarapor::calismaKitabiYaz(kitap, {QStringLiteral("Ürün Cinsi"), QStringLiteral("Miktar")},
-                                         {{QStringLiteral("ŞEKER 1 KG"), QStringLiteral("10")}}, {1}, &hata),
-             qPrintable(hata));
-    const OpenpyxlOkunan okunan = openpyxlOku(kitap);
-    QVERIFY2(okunan.hata.isEmpty(), qPrintable(okunan.hata));
-    QCOMPARE(okunan.hucreler.value(QStringLiteral("A2")), (std::pair<QString, QString>{"s", "ŞEKER 1 KG"}));
-    QCOMPARE(okunan.hucreler.value(QStringLiteral("B2")), (std::pair<QString, QString>{"n", "10"}));
 }
 
 void TestYedek::restoreKeepsTheProgramAndItsSettings()
@@ -263,7 +209,7 @@ void TestYedek::restoreKeepsTheProgramAndItsSettings()
     }
 
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button3->click();
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
     const QString mesaj = (*m_platform)->lastBoxText();
@@ -289,7 +235,7 @@ void TestYedek::restoreAskedAndCancelledChangesNothing()
     QVERIFY(yedek.basarili);
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "yeni not"));
 
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button3->click(); // the open dialog cancelled
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
     (*m_platform)->answers.enqueue(platform::Answer::No);
@@ -301,32 +247,6 @@ void TestYedek::restoreAskedAndCancelledChangesNothing()
     QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("notlar.txt"))), QByteArray("yeni not"));
 }
 
-void TestYedek::whatComesBack_data()
-{
-    QTest::addColumn<QString>("ad");
-    QTest::addColumn<bool>("gelir");
-    QTest::newRow("database") << "data.pvx" << true;
-    QTest::newRow("report data file") << "FRData.mdb" << true;
-    QTest::newRow("template") << "vel_satis.fr3" << true;
-    QTest::newRow("flag file") << "yedek.oto" << true;
-    QTest::newRow("background picture") << "Larkaplan.jpg" << true;
-    QTest::newRow("product picture") << "UrunResim/8690001.jpg" << true;
-    QTest::newRow("program") << "velostra" << false;
-    QTest::newRow("previewer") << "raporla" << false;
-    QTest::newRow("settings") << "velostra.ini" << false;
-    QTest::newRow("database log") << "data.pvx-wal" << false;
-    QTest::newRow("library") << "libsahte.so" << false;
-    QTest::newRow("script in the picture folder") << "UrunResim/calistir.sh" << false;
-    QTest::newRow("picture deeper down") << "UrunResim/alt/1.jpg" << false;
-    QTest::newRow("sound") << "kasa.ses" << false;
-}
-
-void TestYedek::whatComesBack()
-{
-    QFETCH(QString, ad);
-    QTEST(yedekleme::geriYuklenir(ad), "gelir");
-}
-
 void TestYedek::folderChoiceIsStoredAndReadBack()
 {
     // An apostrophe in the folder is kept as it is.
@@ -334,7 +254,7 @@ void TestYedek::folderChoiceIsStoredAndReadBack()
     QVERIFY(QDir().mkpath(klasor));
     (*m_platform)->fileNames.enqueue(klasor);
     {
-        auto w = pencere();
+        auto w = std::make_unique<Yedek_Al_2012>();
         w->Button4->click();
         QCOMPARE((*m_platform)->dialogCaptions, QStringList{QStringLiteral("NEREYE YEDEK ALINACAK?")});
         QCOMPARE(w->Text1->text(), QDir::toNativeSeparators(klasor));
@@ -342,7 +262,7 @@ void TestYedek::folderChoiceIsStoredAndReadBack()
     }
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT YedekYolu FROM Yedek_Adresi")),
              (QVector<QStringList>{{QDir::toNativeSeparators(klasor)}}));
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     QCOMPARE(w->Text1->text(), QDir::toNativeSeparators(klasor));
     QVERIFY(!w->Text1->isEnabled());
 }
@@ -350,7 +270,7 @@ void TestYedek::folderChoiceIsStoredAndReadBack()
 void TestYedek::cancelledFolderChoiceStoresNoFolder()
 {
     klasorKaydet(m_hedef->path());
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button4->click(); // cancelled
     QCOMPARE(w->Text1->text(), QString());
     QCOMPARE(m_folder->value(QStringLiteral("SELECT YedekYolu FROM Yedek_Adresi")), QString());
@@ -368,7 +288,7 @@ void TestYedek::flagFileFollowsTheCheckBox()
     const QString bayrak = m_folder->file(QStringLiteral("yedek.oto"));
     {
         // No folder yet: the tick is refused.
-        auto w = pencere();
+        auto w = std::make_unique<Yedek_Al_2012>();
         w->Check1->click();
         QVERIFY(!w->Check1->isChecked());
         QVERIFY(!QFile::exists(bayrak));
@@ -377,7 +297,7 @@ void TestYedek::flagFileFollowsTheCheckBox()
     (*m_platform)->clear();
     klasorKaydet(m_hedef->path());
     {
-        auto w = pencere();
+        auto w = std::make_unique<Yedek_Al_2012>();
         QVERIFY(!w->Check1->isChecked());
         w->Check1->click();
         QVERIFY(w->Check1->isChecked());
@@ -385,7 +305,7 @@ void TestYedek::flagFileFollowsTheCheckBox()
         QCOMPARE(QFileInfo(bayrak).size(), 0);
     }
     {
-        auto w = pencere();
+        auto w = std::make_unique<Yedek_Al_2012>();
         QVERIFY(w->Check1->isChecked());
         w->Check1->click();
         QVERIFY(!w->Check1->isChecked());
@@ -399,7 +319,7 @@ void TestYedek::flagFileStaysWhileTheFolderIsMissing()
     const QString bayrak = m_folder->file(QStringLiteral("yedek.oto"));
     QVERIFY(dosyaYaz(bayrak, {}));
     klasorKaydet(QDir(m_hedef->path()).filePath(QStringLiteral("silinmis")));
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("BELİRTİLEN SÜRÜCÜ YADA KLASÖR YOK.")});
     QVERIFY(!w->Check1->isChecked());
     w->Check1->click(); // ticked, refused again
@@ -427,7 +347,7 @@ void TestYedek::tillSafeExitBacksUp()
 
 void TestYedek::closeButtonEndsTheProgram()
 {
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     QTest::keyClick(w.get(), Qt::Key_Escape);
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!")});
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));
@@ -451,7 +371,7 @@ void TestYedek::hintFollowsThePointer()
 {
     QFETCH(QString, dugme);
     QFETCH(QString, ipucu);
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     // Another hint first, so that each row shows a change.
     QEvent giris(QEvent::Enter);
     QCoreApplication::sendEvent(dugme == QLatin1String("Button2") ? w->Button1 : w->Button2, &giris);

@@ -9,6 +9,7 @@
 #include "common/ziparsivi.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
+#include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
 #include "tests/maintenance/yedektesti.h"
@@ -119,7 +120,7 @@ void TestYedekAriza::hostileEntryIsRefused()
     QVERIFY(arsivYaz(arsiv, {QStringLiteral("iyi.txt"), girdi}));
 
     (*m_platform)->fileNames.enqueue(arsiv);
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button3->click();
     QVERIFY((*m_platform)->exitCodes.isEmpty());
     QVERIFY((*m_platform)->lastBoxText().startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!")));
@@ -192,7 +193,7 @@ void TestYedekAriza::badArchiveLeavesTheDatabaseAsItWas()
     const QByteArray once = ozet(canli);
 
     (*m_platform)->fileNames.enqueue(arsiv);
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     w->Button3->click();
     QVERIFY((*m_platform)->exitCodes.isEmpty());
     QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n")),
@@ -236,7 +237,7 @@ void TestYedekAriza::failedBackupSaysSo()
     }
     klasorKaydet(klasor);
 
-    auto w = pencere();
+    auto w = std::make_unique<Yedek_Al_2012>();
     (*m_platform)->clear();
     if (cikista)
         w->Guvenli_Cikis();

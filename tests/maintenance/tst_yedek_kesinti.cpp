@@ -4,7 +4,6 @@
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
 #include "tests/maintenance/yedektesti.h"
-#include "tests/support/pencereyardimi.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +15,6 @@ class TestYedekKesinti : public YedekTesti
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { offscreenUyarilariniAtla(); }
     void interruptedRestoreIsFinishedOrUndoneAtStart_data();
     void interruptedRestoreIsFinishedOrUndoneAtStart();
     void leftoversAreRemovedAtStart();
@@ -131,5 +129,5 @@ void TestYedekKesinti::leftoversAreRemovedAtStart()
     QVERIFY(QFile::exists(yedek.arsiv));
 }
 
-QTEST_MAIN(TestYedekKesinti)
+QTEST_GUILESS_MAIN(TestYedekKesinti)
 #include "tst_yedek_kesinti.moc"

@@ -1,11 +1,11 @@
 #pragma once
 
-// What the backup window's tests share (tst_yedek: backing up, restoring, the stored folder and
-// the flag file; tst_yedek_ariza: archives and folders that make them fail; tst_yedek_kesinti:
-// restores cut off halfway): a fresh backup folder for every test function beside the program folder, the
-// clock at a known moment, and archives read back by Info-ZIP's unzip.
+// What the backup tests share (tst_yedekleme: backup and restore without the window; tst_yedek:
+// the window backing up, restoring, the stored folder and the flag file; tst_yedek_ariza:
+// archives and folders that make them fail; tst_yedek_kesinti: restores cut off halfway): a fresh
+// backup folder for every test function beside the program folder, the clock at a known moment,
+// and archives read back by Info-ZIP's unzip.
 
-#include "maintenance/yedek_al_2012.h"
 #include "tests/support/penceretesti.h"
 
 #include <QCryptographicHash>
@@ -87,7 +87,7 @@ inline QByteArray ozet(const QString &yol)
 
 } // namespace yedektesti
 
-// The window tests' folder and platform, with the clock at kAn and an empty backup folder.
+// The tests' folder and platform, with the clock at kAn and an empty backup folder.
 class YedekTesti : public PencereTesti
 {
     Q_OBJECT
@@ -110,7 +110,6 @@ protected Q_SLOTS:
     }
 
 protected:
-    std::unique_ptr<Yedek_Al_2012> pencere() { return std::make_unique<Yedek_Al_2012>(); }
     void klasorKaydet(const QString &yol)
     {
         QVERIFY(m_folder->exec(QStringLiteral("UPDATE Yedek_Adresi SET YedekYolu = ?"), {yol}));
