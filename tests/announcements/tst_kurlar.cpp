@@ -1,5 +1,5 @@
 // The exchange-rate window and the announcements page against a web server on 127.0.0.1 that
-// serves feeds written by the tests.
+// serves feeds written by the tests. The feed without the window is tst_kurbeslemesi's.
 
 #include "announcements/duyuru_haber.h"
 #include "announcements/duyurubelgesi.h"
@@ -8,6 +8,7 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "platform/scripted.h"
+#include "tests/announcements/kurfikstur.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/yerelsunucu.h"
@@ -24,56 +25,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+using namespace kurfikstur;
+
 namespace {
-
-struct Doviz
-{
-    QString kod;
-    QString isim;
-    QString alis;
-    QString satis;
-};
-
-const Doviz Dolar{QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), QStringLiteral("1.7896"),
-                  QStringLiteral("1.7982")};
-const Doviz Avustralya{QStringLiteral("AUD"), QStringLiteral("AVUSTRALYA DOLARI"), QStringLiteral("1.8850"),
-                       QStringLiteral("1.8973")};
-const Doviz Danimarka{QStringLiteral("DKK"), QStringLiteral("DANİMARKA KRONU"), QStringLiteral("0.31632"),
-                      QStringLiteral("0.31788")};
-const Doviz Euro{QStringLiteral("EUR"), QStringLiteral("EURO"), QStringLiteral("2.3561"),
-                 QStringLiteral("2.3675")};
-const Doviz Sterlin{QStringLiteral("GBP"), QStringLiteral("İNGİLİZ STERLİNİ"), QStringLiteral("2.8011"),
-                    QStringLiteral("2.8157")};
-
-// One currency element as the central bank writes it: unit, Turkish name, English name, forex
-// buying and selling, banknote buying and selling.
-QByteArray dovizOgesi(const Doviz &d)
-{
-    return QStringLiteral("<Currency CrossOrder=\"0\" Kod=\"%1\" CurrencyCode=\"%1\">\n"
-                          "  <Unit>1</Unit>\n  <Isim>%2</Isim>\n  <CurrencyName>X</CurrencyName>\n"
-                          "  <ForexBuying>%3</ForexBuying>\n  <ForexSelling>%4</ForexSelling>\n"
-                          "  <BanknoteBuying>%3</BanknoteBuying>\n  <BanknoteSelling>%4</BanknoteSelling>\n"
-                          "</Currency>\n")
-        .arg(d.kod, d.isim, d.alis, d.satis)
-        .toUtf8();
-}
-
-QByteArray besleme(const QList<QByteArray> &ogeler)
-{
-    QByteArray xml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<Tarih_Date Tarih=\"15.03.2012\" Date=\"03/15/2012\" Bulten_No=\"2012/52\">\n");
-    for (const QByteArray &oge : ogeler)
-        xml += oge;
-    return xml + "</Tarih_Date>\n";
-}
-
-QByteArray besleme(const QList<Doviz> &dovizler)
-{
-    QList<QByteArray> ogeler;
-    for (const Doviz &d : dovizler)
-        ogeler.append(dovizOgesi(d));
-    return besleme(ogeler);
-}
 
 QStringList satirlar(const ListeGorunumu *liste)
 {
@@ -81,11 +35,6 @@ QStringList satirlar(const ListeGorunumu *liste)
     for (const QTreeWidgetItem *item : liste->rows())
         s.append(item->text(0) + QLatin1Char('|') + item->text(1) + QLatin1Char('|') + item->text(2));
     return s;
-}
-
-QString satir(const Doviz &d)
-{
-    return d.isim + QLatin1Char('|') + d.alis + QLatin1Char('|') + d.satis;
 }
 
 // Stands in for the customer list's two labels.
@@ -201,18 +150,13 @@ bool bekle(tcmbxml &w)
 
 } // namespace
 
-class TestKurlar : public PencereTesti
+class TestKurlar : public KurTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
     void init();
-    void cleanup();
-    void archivePath_data();
-    void archivePath();
-    void serverAddress_data();
-    void serverAddress();
     void feedToListAndLabels_data();
     void feedToListAndLabels();
     void listLooksAsTheWindowShould();
@@ -224,84 +168,28 @@ private Q_SLOTS:
     void announcementsPageShownWithoutScriptsOrRemoteContent();
     void announcementsWithoutServerOrOnFailureStayEmpty_data();
     void announcementsWithoutServerOrOnFailureStayEmpty();
-    void fetchLimitHoldsOnWhatArrived_data();
-    void fetchLimitHoldsOnWhatArrived();
     void announcementsHostilePages_data();
     void announcementsHostilePages();
     void announcementsNotReadyInTimeRefused();
     void announcementsWindowClosesWhileThePageIsMadeReady_data();
     void announcementsWindowClosesWhileThePageIsMadeReady();
     void announcementsWindowGoneBeforeThePageIsReady();
-
-private:
-    std::unique_ptr<YerelSunucu> m_sunucu;
 };
 
 void TestKurlar::init()
 {
-    PencereTesti::init();
+    KurTesti::init();
     if (QTest::currentTestFailed())
         return;
-    m_sunucu = std::make_unique<YerelSunucu>();
-    QVERIFY(m_sunucu->dinliyor());
     ayarYaz(QStringLiteral("Ag/KurSunucusu"), m_sunucu->adres());
     ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), m_sunucu->adres());
     ayarYaz(QStringLiteral("Ag/ZamanAsimiSaniye"), 1);
 }
 
-void TestKurlar::cleanup()
-{
-    m_sunucu.reset();
-    PencereTesti::cleanup();
-}
-
-void TestKurlar::archivePath_data()
-{
-    QTest::addColumn<QDateTime>("an");
-    QTest::addColumn<QDateTime>("simdi");
-    QTest::addColumn<QString>("yol");
-    const QDateTime simdi(QDate(2026, 12, 13), QTime(17, 5, 48));
-    QTest::newRow("now") << simdi << simdi << QStringLiteral("/kurlar/today.xml");
-    // The clock may move on between the two readings: still today's file.
-    QTest::newRow("a second later, same day")
-        << simdi << simdi.addSecs(1) << QStringLiteral("/kurlar/today.xml");
-    QTest::newRow("15 March 2012") << QDateTime(QDate(2012, 3, 15), QTime(10, 0)) << simdi
-                                   << QStringLiteral("/kurlar/201203/15032012.xml");
-    QTest::newRow("yesterday") << simdi.addDays(-1) << simdi << QStringLiteral("/kurlar/202612/12122026.xml");
-}
-
-void TestKurlar::archivePath()
-{
-    QFETCH(QDateTime, an);
-    QFETCH(QDateTime, simdi);
-    QFETCH(QString, yol);
-    QCOMPARE(kurlar::kurYolu(an, simdi), yol);
-}
-
-void TestKurlar::serverAddress_data()
-{
-    QTest::addColumn<QString>("sunucu");
-    QTest::addColumn<QString>("adres");
-    const QString yol = QStringLiteral("/kurlar/today.xml");
-    QTest::newRow("https") << QStringLiteral("https://www.tcmb.gov.tr")
-                           << QStringLiteral("https://www.tcmb.gov.tr/kurlar/today.xml");
-    QTest::newRow("trailing slash") << QStringLiteral("http://127.0.0.1:8080/")
-                                    << QStringLiteral("http://127.0.0.1:8080/kurlar/today.xml");
-    QTest::newRow("no scheme") << QStringLiteral("kurlar.example")
-                               << QStringLiteral("http://kurlar.example/kurlar/today.xml");
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("a file is no server") << QStringLiteral("file:///etc") << QString();
-}
-
-void TestKurlar::serverAddress()
-{
-    QFETCH(QString, sunucu);
-    QFETCH(QString, adres);
-    QCOMPARE(kurlar::sunucuAdresi(sunucu, QStringLiteral("/kurlar/today.xml")).toString(), adres);
-}
-
 void TestKurlar::feedToListAndLabels_data()
 {
+    // What the feed gives reaches the list and the two labels (every reading of a feed is in
+    // tst_kurbeslemesi).
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QStringList>("liste");
     QTest::addColumn<QString>("dolar");
@@ -312,35 +200,7 @@ void TestKurlar::feedToListAndLabels_data()
         << besleme({Dolar, Avustralya, Danimarka, Euro, Sterlin})
         << QStringList{satir(Dolar), satir(Avustralya), satir(Danimarka), satir(Euro), satir(Sterlin)}
         << QStringLiteral("1,7982") << QStringLiteral("2,3675");
-    QTest::newRow("a child that is no currency ends the walk")
-        << besleme({dovizOgesi(Dolar), dovizOgesi(Avustralya), QByteArray("<Duyuru>bakım</Duyuru>\n"),
-                    dovizOgesi(Euro)})
-        << QStringList{satir(Dolar), satir(Avustralya)} << QStringLiteral("1,7982") << bos;
-    // The euro moves up to row 3 and is still found.
-    Doviz bosSatis = Avustralya;
-    bosSatis.satis.clear();
-    Doviz bosAlis = Danimarka;
-    bosAlis.alis.clear();
-    QTest::newRow("an empty rate leaves the currency out")
-        << besleme({Dolar, bosSatis, bosAlis, Euro, Sterlin})
-        << QStringList{satir(Dolar), satir(Euro), satir(Sterlin)} << QStringLiteral("1,7982")
-        << QStringLiteral("2,3675");
-    Doviz harf = Avustralya;
-    harf.alis = QStringLiteral("yok");
-    Doviz eksi = Danimarka;
-    eksi.alis = QStringLiteral("-2");
-    eksi.satis = QStringLiteral("-3");
-    QTest::newRow("a rate that is no number, two negative rates")
-        << besleme({harf, eksi, Dolar}) << QStringList{satir(Dolar)} << QStringLiteral("1,7982") << bos;
-    QTest::newRow("another order still gives dollar and euro")
-        << besleme({Euro, Sterlin, Dolar}) << QStringList{satir(Euro), satir(Sterlin), satir(Dolar)}
-        << QStringLiteral("1,7982") << QStringLiteral("2,3675");
-    QTest::newRow("code only in Kod")
-        << besleme({QByteArray("<Currency Kod=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim><N>E</N>"
-                               "<ForexBuying>2.1</ForexBuying><ForexSelling>2.2</ForexSelling></Currency>")})
-        << QStringList{QStringLiteral("EURO|2.1|2.2")} << bos << QStringLiteral("2,2");
     QTest::newRow("not XML") << QByteArray("<html><body>bakım") << QStringList{} << bos << bos;
-    QTest::newRow("no currencies") << besleme(QList<Doviz>{}) << QStringList{} << bos << bos;
 }
 
 void TestKurlar::feedToListAndLabels()
@@ -557,40 +417,6 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
     QVERIFY((*m_platform)->boxes.isEmpty());
     // The window says why its page is empty.
     QVERIFY2(!w.durumlbl->isHidden() && w.durumlbl->text().contains(neden), qPrintable(w.durumlbl->text()));
-}
-
-void TestKurlar::fetchLimitHoldsOnWhatArrived_data()
-{
-    QTest::addColumn<int>("bayt");
-    QTest::addColumn<bool>("uzunlukYok");
-    QTest::addColumn<bool>("gelir");
-    QTest::newRow("at the limit") << 1000 << false << true;
-    QTest::newRow("at the limit, no length") << 1000 << true << true;
-    QTest::newRow("one byte over, length announced") << 1001 << false << false;
-    QTest::newRow("one byte over, no length, one burst") << 1001 << true << false;
-}
-
-void TestKurlar::fetchLimitHoldsOnWhatArrived()
-{
-    QFETCH(int, bayt);
-    QFETCH(bool, uzunlukYok);
-    QFETCH(bool, gelir);
-    m_sunucu->sayfaKoy(QStringLiteral("/sayfa"), QByteArray(bayt, 'x'));
-    m_sunucu->setUzunlukYok(uzunlukYok);
-    QNetworkAccessManager ag;
-    QObject baglam;
-    std::optional<std::optional<QByteArray>> sonuc;
-    kurlar::Neden neden = kurlar::Neden::Yok;
-    kurlar::getir(ag, QUrl(m_sunucu->adres() + QStringLiteral("/sayfa")), 5000, 1000, &baglam,
-                  [&](std::optional<QByteArray> govde, kurlar::Neden n) {
-                      sonuc = std::move(govde);
-                      neden = n;
-                  });
-    QTRY_VERIFY_WITH_TIMEOUT(sonuc.has_value(), 5000);
-    QCOMPARE(sonuc->has_value(), gelir);
-    QCOMPARE(neden, gelir ? kurlar::Neden::Yok : kurlar::Neden::CokBuyuk);
-    if (gelir)
-        QCOMPARE(sonuc->value().size(), bayt);
 }
 
 void TestKurlar::announcementsHostilePages_data()
