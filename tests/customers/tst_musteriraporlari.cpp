@@ -18,8 +18,8 @@
 #include "report/raporcikti.h"
 #include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
-#include "tests/support/rapordokum.h"
 #include "tests/support/pencereyardimi.h"
+#include "tests/support/rapordokum.h"
 #include "tests/support/yerelsunucu.h"
 
 #include <QAction>

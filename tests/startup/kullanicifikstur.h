@@ -5,8 +5,8 @@
 
 #include "common/oturum.h"
 #include "data/parola.h"
-#include "tests/support/testfolder.h"
 #include "tests/support/pencereyardimi.h"
+#include "tests/support/testfolder.h"
 
 #include <QHash>
 #include <QMap>
