@@ -1,4 +1,5 @@
 #include "app/satisekrani.h"
+#include "common/klasorkilidi.h"
 #include "common/oturum.h"
 #include "common/ozeldosya.h"
 #include "common/settings.h"
@@ -99,16 +100,29 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velostra"));
     platform::qtCevirileriniYukle();
 
+    // The folder's hold for the whole run. Another till's restore or compaction holding the
+    // folder alone is replacing the files this till would open: it starts once that is over.
+    if (!klasorkilidi::kasaAcildi(programFolder())) {
+        const QString mesaj = QStringLiteral("BAŞKA BİR KASADA YEDEK GERİ YÜKLEME YA DA VERİ TABANI BAKIMI "
+                                             "SÜRÜYOR.\nİŞLEM BİTTİĞİNDE PROGRAMI YENİDEN BAŞLATIN.");
+        if (secenekVar(argc, argv, "--dene"))
+            QTextStream(stdout) << mesaj << Qt::endl;
+        else
+            platform::box(nullptr, mesaj, {}, platform::Icon::Critical);
+        return 1;
+    }
+
     // Before any window opens the database: files with the key or the shop's data narrowed to
     // their owner, what an interrupted backup or restore left finished or undone; the copy a
-    // killed compaction left and the report files of previewers that were killed removed.
+    // killed compaction left and the report files of previewers that were killed removed (the
+    // clean-ups only while no other till runs on the folder).
     ozeldosya::programDosyalariniDaralt(programFolder());
     // A folder set up by an older program gets the ODBC drivers' names at its first start.
     sunucu::surucuTanimlariniYaz(programFolder(), nullptr);
     yedekleme::artiklariTemizle(programFolder());
     vtbakim::artiklariTemizle(programFolder());
     Fr_raport_module::eskiOnizlemeleriSil();
-    yedekleme::yarimArsivleriSil(yedekleme::yedekYolunuOku());
+    yedekleme::yarimArsivleriSil(programFolder(), yedekleme::yedekYolunuOku());
 
     // A database made by an older program gets the schema steps it lacks before any window uses it.
     QString hata;

@@ -4,6 +4,7 @@
 
 #include <unzip.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <limits>
 
@@ -37,6 +38,23 @@ zip_fileinfo girdiBilgisi(const QDateTime &zaman)
 
 // The largest piece the library takes in one call.
 constexpr qint64 EnBuyukParca = 1 << 30;
+
+constexpr quint32 Tasma = 0xFFFFFFFFu; // a directory field that says "see the zip64 record"
+
+quint16 oku16(const char *p)
+{
+    return quint16(uchar(p[0]) | uchar(p[1]) << 8);
+}
+
+quint32 oku32(const char *p)
+{
+    return quint32(oku16(p)) | quint32(oku16(p + 2)) << 16;
+}
+
+quint64 oku64(const char *p)
+{
+    return quint64(oku32(p)) | quint64(oku32(p + 4)) << 32;
+}
 
 } // namespace
 
@@ -133,6 +151,10 @@ bool Okuyucu::ac()
     const QByteArray ad = QFile::encodeName(m_yol);
     m_zip = unzOpen64(ad.constData());
     m_hata = m_zip == nullptr;
+    if (!m_hata) {
+        m_dosya.setFileName(m_yol);
+        m_hata = !m_dosya.open(QIODevice::ReadOnly);
+    }
     return !m_hata && ilkGirdi();
 }
 
@@ -141,8 +163,49 @@ void Okuyucu::kapat()
     if (m_zip)
         unzClose(m_zip);
     m_zip = nullptr;
+    m_dosya.close();
     m_ad.clear();
-    m_boy = 0;
+    m_boy = m_paket = 0;
+    m_zip64 = false;
+}
+
+// The zip64 record of the current entry: the fields its directory record leaves at 0xFFFFFFFF,
+// in their order (the library reads none of them on a 64-bit system).
+bool Okuyucu::zip64Oku(const QByteArray &ek)
+{
+    // The directory record's own offset field, which the library does not give out.
+    char kayit[46];
+    const ZPOS64_T kayitYeri = unzGetOffset64(m_zip);
+    if (!m_dosya.seek(qint64(kayitYeri)) || m_dosya.read(kayit, sizeof kayit) != qint64(sizeof kayit) ||
+        oku32(kayit) != 0x02014b50u)
+        return !(m_boy == Tasma || m_paket == Tasma); // an archive behind other data: left to the library
+    const quint32 konum = oku32(kayit + 42);
+    m_konum = konum;
+    m_zip64 = m_boy == Tasma || m_paket == Tasma || konum == Tasma;
+    if (!m_zip64)
+        return true;
+    for (qsizetype i = 0; i + 4 <= ek.size();) {
+        const quint16 kimlik = oku16(ek.constData() + i);
+        const quint16 uzunluk = oku16(ek.constData() + i + 2);
+        if (i + 4 + uzunluk > ek.size())
+            break;
+        if (kimlik == 0x0001) {
+            const char *p = ek.constData() + i + 4;
+            const char *son = p + uzunluk;
+            for (quint64 *alan : {m_boy == Tasma ? &m_boy : nullptr, m_paket == Tasma ? &m_paket : nullptr,
+                                  konum == Tasma ? &m_konum : nullptr}) {
+                if (!alan)
+                    continue;
+                if (son - p < 8)
+                    return false;
+                *alan = oku64(p);
+                p += 8;
+            }
+            return true;
+        }
+        i += 4 + uzunluk;
+    }
+    return false;
 }
 
 bool Okuyucu::bilgiOku()
@@ -153,14 +216,24 @@ bool Okuyucu::bilgiOku()
         return false;
     }
     QByteArray ad(qsizetype(bilgi.size_filename), Qt::Uninitialized);
-    if (unzGetCurrentFileInfo64(m_zip, &bilgi, ad.data(), uLong(ad.size()), nullptr, 0, nullptr, 0) !=
-        UNZ_OK) {
+    QByteArray ek(qsizetype(bilgi.size_file_extra), Qt::Uninitialized);
+    if (unzGetCurrentFileInfo64(m_zip, &bilgi, ad.data(), uLong(ad.size()), ek.data(), uLong(ek.size()),
+                                nullptr, 0) != UNZ_OK) {
         m_hata = true;
         return false;
     }
     // Names without the UTF-8 mark are read as UTF-8 too, the text form of this system.
     m_ad = QString::fromUtf8(ad);
     m_boy = bilgi.uncompressed_size;
+    m_paket = bilgi.compressed_size;
+    m_crc = quint32(bilgi.crc);
+    m_yontem = int(bilgi.compression_method);
+    m_bayraklar = int(bilgi.flag);
+    m_zip64 = false;
+    if (!zip64Oku(ek)) {
+        m_hata = true;
+        return false;
+    }
     return true;
 }
 
@@ -214,6 +287,26 @@ QStringList Okuyucu::adlar()
     return sonuc;
 }
 
+// An entry in the zip64 form, read from the archive's file: its packed bytes (stored or
+// deflated) from after its local header, never more than its directory gives, checked against
+// its size and checksum.
+struct OkunanGirdi::Zip64Okuma
+{
+    z_stream akis{};
+    bool akisVar = false;
+    quint64 konum = 0;      // the next packed byte in the archive
+    quint64 kalanPaket = 0; // packed bytes not yet read
+    quint64 kalan = 0;      // bytes still to unpack
+    uLong crc = crc32(0, nullptr, 0);
+    QByteArray tampon = QByteArray(64 * 1024, Qt::Uninitialized);
+
+    ~Zip64Okuma()
+    {
+        if (akisVar)
+            inflateEnd(&akis);
+    }
+};
+
 OkunanGirdi::OkunanGirdi(Okuyucu &zip) : m_zip(zip) {}
 
 OkunanGirdi::~OkunanGirdi()
@@ -225,6 +318,31 @@ bool OkunanGirdi::open(OpenMode kip)
 {
     if (isOpen() || !m_zip.m_zip || (kip & WriteOnly) || !(kip & ReadOnly))
         return false;
+    if (m_zip.m_zip64) {
+        // Encrypted entries and other methods are not this program's.
+        char baslik[30];
+        QFile &dosya = m_zip.m_dosya;
+        if ((m_zip.m_bayraklar & 1) || (m_zip.m_yontem != 0 && m_zip.m_yontem != Z_DEFLATED) ||
+            !dosya.seek(qint64(m_zip.m_konum)) ||
+            dosya.read(baslik, sizeof baslik) != qint64(sizeof baslik) || oku32(baslik) != 0x04034b50u) {
+            m_hata = true;
+            return false;
+        }
+        auto okuma = std::make_unique<Zip64Okuma>();
+        okuma->konum = m_zip.m_konum + sizeof baslik + oku16(baslik + 26) + oku16(baslik + 28);
+        okuma->kalanPaket = m_zip.m_paket;
+        okuma->kalan = m_zip.m_boy;
+        if (m_zip.m_yontem == Z_DEFLATED) {
+            if (inflateInit2(&okuma->akis, -MAX_WBITS) != Z_OK) {
+                m_hata = true;
+                return false;
+            }
+            okuma->akisVar = true;
+        }
+        m_zip64 = std::move(okuma);
+        m_bitti = false;
+        return QIODevice::open(kip | Unbuffered);
+    }
     if (unzOpenCurrentFile(m_zip.m_zip) != UNZ_OK) {
         m_hata = true;
         return false;
@@ -238,6 +356,13 @@ void OkunanGirdi::close()
     if (!isOpen())
         return;
     QIODevice::close();
+    if (m_zip64) {
+        // A checksum is compared only when the whole entry was read.
+        if (m_zip64->kalan == 0 && m_zip64->crc != m_zip.m_crc)
+            m_hata = true;
+        m_zip64.reset();
+        return;
+    }
     // A checksum is compared only when the whole entry was read.
     if (unzCloseCurrentFile(m_zip.m_zip) != UNZ_OK)
         m_hata = true;
@@ -252,6 +377,54 @@ qint64 OkunanGirdi::readData(char *veri, qint64 boy)
 {
     if (m_bitti)
         return 0;
+    if (m_zip64) {
+        Zip64Okuma &o = *m_zip64;
+        QFile &dosya = m_zip.m_dosya;
+        const uInt istenen = uInt(qMin<quint64>(quint64(qMin(boy, EnBuyukParca)), o.kalan));
+        if (istenen == 0) {
+            m_bitti = true;
+            return 0;
+        }
+        qint64 verilen = 0;
+        if (!o.akisVar) { // stored
+            const qint64 n = qint64(qMin<quint64>(istenen, o.kalanPaket));
+            if (n == 0 || !dosya.seek(qint64(o.konum)) || dosya.read(veri, n) != n) {
+                m_hata = true;
+                return -1;
+            }
+            o.konum += quint64(n);
+            o.kalanPaket -= quint64(n);
+            verilen = n;
+        } else {
+            o.akis.next_out = reinterpret_cast<Bytef *>(veri);
+            o.akis.avail_out = istenen;
+            while (o.akis.avail_out > 0) {
+                if (o.akis.avail_in == 0 && o.kalanPaket > 0) {
+                    const qint64 n = qint64(qMin<quint64>(quint64(o.tampon.size()), o.kalanPaket));
+                    if (!dosya.seek(qint64(o.konum)) || dosya.read(o.tampon.data(), n) != n) {
+                        m_hata = true;
+                        return -1;
+                    }
+                    o.konum += quint64(n);
+                    o.kalanPaket -= quint64(n);
+                    o.akis.next_in = reinterpret_cast<Bytef *>(o.tampon.data());
+                    o.akis.avail_in = uInt(n);
+                }
+                const uInt once = o.akis.avail_out;
+                const int rc = inflate(&o.akis, Z_NO_FLUSH);
+                // Packed data that ends, or runs out, before the size the directory gives is damaged.
+                if ((rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_STREAM_END && o.akis.avail_out > 0) ||
+                    (o.akis.avail_out == once && o.akis.avail_in == 0 && o.kalanPaket == 0)) {
+                    m_hata = true;
+                    return -1;
+                }
+            }
+            verilen = qint64(istenen);
+        }
+        o.crc = crc32_z(o.crc, reinterpret_cast<const Bytef *>(veri), z_size_t(verilen));
+        o.kalan -= quint64(verilen);
+        return verilen;
+    }
     const int okunan = unzReadCurrentFile(m_zip.m_zip, veri, unsigned(qMin(boy, EnBuyukParca)));
     if (okunan < 0) {
         m_hata = true;

@@ -5,9 +5,12 @@
 // is ever loaded beside it.
 
 #include <QDateTime>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace ziparsivi {
 
@@ -77,9 +80,11 @@ public:
     bool sonrakiGirdi();
     // Makes the named entry current (case-insensitive for ASCII letters when asked).
     bool girdiBul(const QString &ad, Qt::CaseSensitivity duyarlilik = Qt::CaseSensitive);
-    // The current entry's name and the size it unpacks to, as its directory says.
+    // The current entry's name, the size it unpacks to and the size it takes packed, as its
+    // directory says.
     QString girdiAdi() const { return m_ad; }
     quint64 girdiBoyu() const { return m_boy; }
+    quint64 girdiPaketBoyu() const { return m_paket; }
     // Every entry's name, in the archive's order; empty with hataVar() on a damaged directory.
     QStringList adlar();
     bool hataVar() const { return m_hata; }
@@ -88,10 +93,21 @@ private:
     friend class OkunanGirdi;
     bool bilgiOku();
 
+    bool zip64Oku(const QByteArray &ek);
+
     QString m_yol;
     void *m_zip = nullptr;
     QString m_ad;
     quint64 m_boy = 0;
+    quint64 m_paket = 0;
+    // An entry whose directory record needs the zip64 form (4 GB or more, or lying beyond 4 GB in
+    // the archive) is read here, not by the library, which takes the form's sizes for 4 GB.
+    bool m_zip64 = false;
+    quint64 m_konum = 0; // where its local header is
+    quint32 m_crc = 0;
+    int m_yontem = 0;
+    int m_bayraklar = 0;
+    QFile m_dosya;
     bool m_hata = false;
 };
 
@@ -114,7 +130,10 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    struct Zip64Okuma;
+
     Okuyucu &m_zip;
+    std::unique_ptr<Zip64Okuma> m_zip64;
     bool m_bitti = false;
     bool m_hata = false;
 };

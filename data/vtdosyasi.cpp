@@ -272,10 +272,21 @@ bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<
     return aktarmaBitir(yedek, rc, hedef, neden);
 }
 
-bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden)
+bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden,
+                    const std::function<bool(QString *neden)> &kilitAlininca)
 {
     sqlite3_backup *yedek = aktarmaBaslat(kaynak, hedef, neden);
-    return yedek && aktarmaBitir(yedek, sqlite3_backup_step(yedek, -1), hedef, neden);
+    if (!yedek)
+        return false;
+    // A step of no pages takes the locks and copies nothing; hedef stays locked until the end.
+    int rc = sqlite3_backup_step(yedek, 0);
+    if (rc == SQLITE_OK && kilitAlininca && !kilitAlininca(neden)) {
+        sqlite3_backup_finish(yedek);
+        return false;
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_backup_step(yedek, -1);
+    return aktarmaBitir(yedek, rc, hedef, neden);
 }
 
 bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden)

@@ -66,9 +66,11 @@ bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef
 // hedef. adimda runs after each step of a few hundred pages (tests stop the process there).
 bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<void()> &adimda = {});
 
-// The same in one step, giving up at once (no wait) when hedef is busy or locked: the
-// compaction puts its copy in place of the file only while no other till holds the file.
-bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden);
+// The same in one step. kilitAlininca runs once hedef's write lock is held (waiting for it as
+// long as the busy timeout) and before any page is written; when it returns false (its reason in
+// *neden) hedef is left as it was.
+bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden,
+                    const std::function<bool(QString *neden)> &kilitAlininca = {});
 
 // PRAGMA integrity_check says "ok".
 bool saglam(sqlite3 *db, QString *neden);

@@ -1,6 +1,7 @@
 #include "maintenance/vt_bakim.h"
 
 #include "common/dosyakilidi.h"
+#include "common/klasorkilidi.h"
 #include "common/ozeldosya.h"
 #include "data/deyim.h"
 #include "data/vtdosyasi.h"
@@ -8,7 +9,10 @@
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -125,55 +129,69 @@ QString KlasorKisminiAl(const QString &path)
 
 namespace vtbakim {
 
-bool sikistir(const QString &path, const QString &password, QString *error)
-{
-    const QString kopya = KlasorKisminiAl(path) + QStringLiteral("Temp.mdb");
-    if (QFile::exists(kopya) && !QFile::remove(kopya)) {
-        *error = QStringLiteral("ESKİ SIKIŞTIRMA KOPYASI SİLİNEMEDİ. DOSYANIN İZİNLERİNİ DENETLEYİN.\nTeknik "
-                                "bilgi: ") +
-                 kopya;
-        return false;
-    }
+namespace {
 
-    const vtdosyasi::Baglanti kaynak = vtdosyasi::ac(path, password, error);
-    if (!kaynak)
-        return false;
+// The compacted copy written beside the file and put in its place. *kaynak holds the file's
+// write lock (an open write transaction) and has counted its rows in it: no other connection
+// writes the file until the copy takes its place.
+bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kopya, const QString &password,
+                        QString *error, QString *not_)
+{
     const bool sifreli = !password.isEmpty();
     QStringList once;
     Baslik baslik;
-    if (!sayimlar(kaynak.get(), &once, error) || !basligiOku(kaynak.get(), "main", sifreli, &baslik, error))
+    const qint64 surum = pragmaDegeri(kaynak, "PRAGMA data_version", error);
+    if (surum < 0 || !sayimlar(kaynak, &once, error) || !basligiOku(kaynak, "main", sifreli, &baslik, error))
         return false;
+    adim(QStringLiteral("kilitlendi"));
 
-    // 1. The compacted copy, keyed with the same password. The file's connection never
-    //    creates files, so the copy starts as an empty file (an empty database). It is held
-    //    until the compaction is over (the lock is dropped after the copy is removed).
-    if (!ozeldosya::olustur(kopya, error))
-        return false;
-    const DosyaKilidi kilit(kopya);
-    if (!calistir(kaynak.get(), "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
-        return false;
-    // The copy keeps the file's page size (whatever the file has), so backups of the file still
-    // restore into it, and the header values the export leaves behind are set by hand.
-    auto kopyaya = [&](const char *ad, qint64 deger) {
-        const QByteArray sql = QByteArray("PRAGMA sikistirilmis.") + ad + " = " + QByteArray::number(deger);
-        return calistir(kaynak.get(), sql.constData(), {}, error);
-    };
-    const bool aktarildi = kopyaya(sifreli ? "cipher_page_size" : "page_size", baslik.sayfa) &&
-                           kopyaya("auto_vacuum", baslik.autoVacuum) &&
-                           calistir(kaynak.get(), "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
-                           kopyaya("user_version", baslik.userVersion) &&
-                           kopyaya("application_id", baslik.applicationId);
-    QString yoksay;
-    calistir(kaynak.get(), "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
-    bool tamam = aktarildi;
-    // Every count and header value must match before the copy takes the file's place, and after.
-    auto ayniMi = [&](sqlite3 *db, const QString &ne) {
+    // 1. The copy, through a second connection: it reads the file, which the first keeps as it
+    //    is, and writes the copy, keyed with the same password. The copy keeps the file's page
+    //    size (so backups of the file still restore into it), and the header values the export
+    //    leaves behind are set by hand.
+    {
+        const vtdosyasi::Baglanti aktaran = vtdosyasi::ac(path, password, error);
+        if (!aktaran ||
+            !calistir(aktaran.get(), "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
+            return false;
+        auto kopyaya = [&](const char *ad, qint64 deger) {
+            const QByteArray sql =
+                QByteArray("PRAGMA sikistirilmis.") + ad + " = " + QByteArray::number(deger);
+            return calistir(aktaran.get(), sql.constData(), {}, error);
+        };
+        bool yaziliyor = false;
+        sqlite3_progress_handler(
+            aktaran.get(), 1000,
+            [](void *bayrak) {
+                if (!*static_cast<bool *>(bayrak)) {
+                    *static_cast<bool *>(bayrak) = true;
+                    adim(QStringLiteral("kopyaYaziliyor"));
+                }
+                return 0;
+            },
+            &yaziliyor);
+        const bool aktarildi =
+            kopyaya(sifreli ? "cipher_page_size" : "page_size", baslik.sayfa) &&
+            kopyaya("auto_vacuum", baslik.autoVacuum) &&
+            calistir(aktaran.get(), "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
+            kopyaya("user_version", baslik.userVersion) && kopyaya("application_id", baslik.applicationId);
+        sqlite3_progress_handler(aktaran.get(), 0, nullptr, nullptr);
+        QString yoksay;
+        calistir(aktaran.get(), "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
+        if (!aktarildi)
+            return false;
+    }
+    adim(QStringLiteral("kopyaYazildi"));
+
+    // Every count and header value as the file had them when its lock was taken.
+    auto ayniMi = [&](sqlite3 *db, bool sayilar, const QString &ne) {
         QStringList sonra;
         Baslik b;
-        if (!saglam(db, error) || !sayimlar(db, &sonra, error) || !basligiOku(db, "main", sifreli, &b, error))
+        if (!saglam(db, error) || (sayilar && !sayimlar(db, &sonra, error)) ||
+            !basligiOku(db, "main", sifreli, &b, error))
             return false;
         QString fark;
-        if (sonra != once)
+        if (sayilar && sonra != once)
             fark = QStringLiteral("kayıt sayıları farklı");
         else if (!(b == baslik))
             fark = QStringLiteral("başlık ") + b.metin() + QStringLiteral(", dosyada ") + baslik.metin();
@@ -183,34 +201,119 @@ bool sikistir(const QString &path, const QString &password, QString *error)
         return false;
     };
 
-    if (tamam)
-        adim(QStringLiteral("kopyaYazildi"));
     // 2. The copy must open with the password, be sound and hold every row and header value.
-    if (tamam) {
-        const vtdosyasi::Baglanti yeni = vtdosyasi::ac(kopya, password, error);
-        tamam =
-            yeni && ayniMi(yeni.get(), QStringLiteral("SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ "
-                                                      "TABANI OLDUĞU GİBİ BIRAKILDI."));
+    const vtdosyasi::Baglanti yeni = vtdosyasi::ac(kopya, password, error);
+    if (!yeni ||
+        !ayniMi(yeni.get(), true,
+                QStringLiteral(
+                    "SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ TABANI OLDUĞU GİBİ BIRAKILDI.")))
+        return false;
+    adim(QStringLiteral("denetlendi"));
 
-        // 3. The copy's pages in place of the file's, in one write transaction of the file.
-        if (tamam)
-            tamam = vtdosyasi::tekAdimdaAktar(yeni.get(), kaynak.get(), error);
+    // 3. The copy's pages in place of the file's, in one write transaction of a connection of
+    //    its own (the copy cannot be written through one that holds a transaction). The file's
+    //    lock is given up for the moment it takes that connection to take it again; a write of
+    //    another program in that moment is caught and the copy is not put in place.
+    const vtdosyasi::Baglanti hedef = vtdosyasi::ac(path, password, error);
+    if (!hedef)
+        return false;
+    const qint64 hedefSurumu = pragmaDegeri(hedef.get(), "PRAGMA data_version", error);
+    if (hedefSurumu < 0 || !calistir(kaynak, "ROLLBACK", {}, error))
+        return false;
+    const bool yerinde = vtdosyasi::tekAdimdaAktar(yeni.get(), hedef.get(), error, [&](QString *neden) {
+        QString yoksay;
+        if (pragmaDegeri(kaynak, "PRAGMA data_version", &yoksay) != surum) {
+            *neden = QStringLiteral("BAKIM SIRASINDA VERİ TABANINA BAŞKA BİR PROGRAM YAZDI; VERİ TABANI "
+                                    "OLDUĞU GİBİ BIRAKILDI. BAKIMI YENİDEN BAŞLATIN.");
+            return false;
+        }
+        adim(QStringLiteral("aktariliyor"));
+        return true;
+    });
+    if (!yerinde)
+        return false;
+    adim(QStringLiteral("aktarildi"));
+
+    // 4. The file checked as it now is. Its rows are counted again unless another program has
+    //    written since the copy went in (it may, now that the file is given back).
+    QString yoksay;
+    const bool yazilmadi = pragmaDegeri(hedef.get(), "PRAGMA data_version", &yoksay) == hedefSurumu;
+    if (!ayniMi(hedef.get(), yazilmadi,
+                QStringLiteral("SIKIŞTIRILAN VERİ TABANI DENETİMDEN GEÇMEDİ; SON YEDEĞİ GERİ YÜKLEYİN.")))
+        return false;
+
+    // 5. The compacted pages sit in the write-ahead log until it is merged into the file: only
+    //    then does the file shrink, and the log is emptied rather than left to grow. A merge that
+    //    cannot be made now (another program is reading) takes nothing from the compaction.
+    QString neden;
+    if (!vtdosyasi::gunluguBosalt(kaynak, &neden) && not_)
+        *not_ =
+            QStringLiteral("Veri tabanı sıkıştırıldı, ancak dosyası şimdilik küçülmedi: başka bir program "
+                           "veri tabanını okuyordu. Dosya, sonraki bakımda ya da veri tabanı kullanılırken "
+                           "kendiliğinden küçülür.\nTeknik bilgi: ") +
+            neden;
+    return true;
+}
+
+} // namespace
+
+bool sikistir(const QString &path, const QString &password, QString *error, QString *not_)
+{
+    const QString klasor = KlasorKisminiAl(path);
+    // No other till runs on the folder while the compaction does, and none starts.
+    const klasorkilidi::Kilit klasorKilidi(klasor, klasorkilidi::Kilit::Yalniz);
+    if (!klasorKilidi.alindi()) {
+        *error = QStringLiteral("BAŞKA BİR KASADA PROGRAM AÇIK. VERİ TABANI BAKIMI İÇİN ÖNCE DİĞER KASALARDA "
+                                "PROGRAMI KAPATIN.");
+        return false;
     }
-    if (tamam)
-        tamam = ayniMi(kaynak.get(), QStringLiteral("SIKIŞTIRILAN VERİ TABANI DENETİMDEN GEÇMEDİ; SON YEDEĞİ "
-                                                    "GERİ YÜKLEYİN."));
-    // The compacted pages sit in the write-ahead log until it is merged into the file: only then
-    // does the file shrink, and the log is emptied rather than left to grow.
-    if (tamam)
-        tamam = vtdosyasi::gunluguBosalt(kaynak.get(), error);
-    QFile::remove(kopya);
-    for (const char *ek : kKopyaGunlukleri)
-        QFile::remove(kopya + QLatin1String(ek));
+    const QString kopya = klasor + QStringLiteral("Temp.mdb");
+    if (QFileInfo::exists(kopya)) {
+        const DosyaKilidi eski(kopya);
+        if (!eski.held()) {
+            *error = QStringLiteral("BAŞKA BİR VERİ TABANI BAKIMI SÜRÜYOR.");
+            return false;
+        }
+        if (!QFile::remove(kopya)) {
+            *error =
+                QStringLiteral("ESKİ SIKIŞTIRMA KOPYASI SİLİNEMEDİ. DOSYANIN İZİNLERİNİ DENETLEYİN.\nTeknik "
+                               "bilgi: ") +
+                kopya;
+            return false;
+        }
+    }
+
+    const vtdosyasi::Baglanti kaynak = vtdosyasi::ac(path, password, error);
+    if (!kaynak)
+        return false;
+    // The file's write lock from before its rows are counted: other programs' writes wait.
+    if (!calistir(kaynak.get(), "BEGIN IMMEDIATE", {}, error)) {
+        *error = QStringLiteral(
+                     "VERİ TABANINA ŞU AN BAŞKA BİR PROGRAM YAZIYOR; BAKIM YAPILMADI.\nTeknik bilgi: ") +
+                 *error;
+        return false;
+    }
+    // The copy starts as an empty file (the file's connection never creates files: an empty
+    // file is an empty database) and is held until it is removed.
+    if (!ozeldosya::olustur(kopya, error))
+        return false;
+    bool tamam;
+    {
+        const DosyaKilidi kilit(kopya);
+        tamam = kopyalaVeYerineKoy(kaynak.get(), path, kopya, password, error, not_);
+        QFile::remove(kopya);
+        for (const char *ek : kKopyaGunlukleri)
+            QFile::remove(kopya + QLatin1String(ek));
+    }
     return tamam;
 }
 
 void artiklariTemizle(const QString &klasor)
 {
+    // Only while no other till runs on the folder: one of them may be compacting.
+    const klasorkilidi::Kilit klasorKilidi(klasor, klasorkilidi::Kilit::Yalniz);
+    if (!klasorKilidi.alindi())
+        return;
     const QString kopya = KlasorKisminiAl(klasor + QLatin1Char('/')) + QStringLiteral("Temp.mdb");
     if (QFile::exists(kopya)) {
         const DosyaKilidi kilit(kopya);
@@ -230,10 +333,10 @@ void adimKancasiKoy(std::function<void(const QString &adim)> kanca)
 
 } // namespace vtbakim
 
-bool VeriTabaniniSikistir(const QString &path, const QString &password, QWidget *parent)
+bool VeriTabaniniSikistir(const QString &path, const QString &password, QWidget *parent, QString *not_)
 {
     QString hata;
-    if (vtbakim::sikistir(path, password, &hata))
+    if (vtbakim::sikistir(path, password, &hata, not_))
         return true;
     platform::box(parent, hata, QStringLiteral("HATA OLUŞTU"), platform::Icon::Warning);
     return false;

@@ -1,6 +1,7 @@
 #include "maintenance/yedekleme.h"
 
 #include "access/denetim.h"
+#include "common/klasorkilidi.h"
 #include "common/ozeldosya.h"
 #include "common/secilendosya.h"
 #include "common/settings.h"
@@ -16,10 +17,12 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace yedekleme {
@@ -36,6 +39,9 @@ const QString kIslemDosyasi = QStringLiteral("islem");
 const QString kYeni = QStringLiteral("yeni");
 const QString kEski = QStringLiteral("eski");
 const QString kOnceki = QStringLiteral("onceki.pvx");
+const QString kBakimSuruyor =
+    QStringLiteral("Başka bir kasada geri yükleme ya da veri tabanı bakımı sürüyor. "
+                   "İşlem bittiğinde yeniden deneyin.");
 
 // The tables every database of the program holds.
 const QStringList kProgramTablolari = {
@@ -95,6 +101,20 @@ bool yarimArsiv(const QString &ad)
     return re.match(ad).hasMatch();
 }
 
+// An archive of an earlier backup, wherever it lies: a backup never holds another.
+bool eskiArsiv(const QString &ad)
+{
+    static const QRegularExpression re(QStringLiteral("^VLQ7_[0-9]*\\.zip$"));
+    return re.match(ad).hasMatch();
+}
+
+// The folder's path as the file system knows it (links followed), for comparing folders.
+QString gercekYol(const QString &klasor)
+{
+    const QString yol = QFileInfo(klasor).canonicalFilePath();
+    return yol.isEmpty() ? QDir::cleanPath(QFileInfo(klasor).absoluteFilePath()) : yol;
+}
+
 // Copies the whole of one device into another. okumaHatasi tells a failed read from a failed write.
 bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
 {
@@ -116,17 +136,27 @@ bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
     }
 }
 
-// The files of the folder, sub-folders included, as absolute paths, without the ones skipped.
-// Only regular files: a pipe or a device would block the backup or never end.
-QStringList dosyalar(const QString &klasor, const QSet<QString> &atla)
+// The files of the folder, sub-folders included, as absolute paths, without the ones skipped:
+// the backup folder (when it lies inside) and every archive, the folder's lock file, logs and
+// leftovers. Only regular files: a pipe or a device would block the backup or never end.
+QStringList dosyalar(const QString &klasor, const QString &yedekKlasoru)
 {
     const QDir kok(klasor);
+    // The backup folder's files stay out when it lies inside the program folder (when it is the
+    // program folder itself, only the archives do).
+    QString hedef = gercekYol(yedekKlasoru) + QLatin1Char('/');
+    if (hedef == gercekYol(klasor) + QLatin1Char('/'))
+        hedef.clear();
     QStringList liste;
     QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString yol = QFileInfo(it.next()).absoluteFilePath();
+        const QFileInfo bilgi(it.next());
+        const QString yol = bilgi.absoluteFilePath();
         const QString ad = kok.relativeFilePath(yol);
-        if (atla.contains(yol) || kalinti(ad) || gunluk(ad) || yarimArsiv(QFileInfo(ad).fileName()))
+        const QString dosyaAdi = bilgi.fileName();
+        if (kalinti(ad) || gunluk(ad) || yarimArsiv(dosyaAdi) || eskiArsiv(dosyaAdi) ||
+            ad == klasorkilidi::KilitDosyasi ||
+            (!hedef.isEmpty() && gercekYol(bilgi.path()).append(QLatin1Char('/')).startsWith(hedef)))
             continue;
         liste.append(yol);
     }
@@ -186,16 +216,41 @@ std::optional<Islem> islemOku(const QString &yol)
     return islem;
 }
 
-// Puts every replaced file back and takes away the new ones that had none before them.
-void dosyalariGeriAl(const QString &calisma, const QString &programKlasoru, const QStringList &adlar)
+// The files a restore has put in place, in order, and those of them that had no file before them.
+struct Tasinanlar
 {
-    const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski)), yeni(QDir(calisma).filePath(kYeni));
-    for (auto it = adlar.crbegin(); it != adlar.crend(); ++it) {
-        if (QFile::exists(eski.filePath(*it)))
-            yeniden_adlandir(eski.filePath(*it), kok.filePath(*it));
-        else if (!QFile::exists(yeni.filePath(*it)))
+    QStringList adlar;
+    QSet<QString> yeniler;
+};
+
+// Puts every replaced file back and takes away the new ones that had none before them; a file the
+// restore did not put in place is never touched.
+void dosyalariGeriAl(const QString &calisma, const QString &programKlasoru, const Tasinanlar &tasinanlar)
+{
+    const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski));
+    for (auto it = tasinanlar.adlar.crbegin(); it != tasinanlar.adlar.crend(); ++it) {
+        if (tasinanlar.yeniler.contains(*it))
             QFile::remove(kok.filePath(*it));
+        else if (QFile::exists(eski.filePath(*it)))
+            yeniden_adlandir(eski.filePath(*it), kok.filePath(*it));
     }
+}
+
+// What an interrupted restore had put in place, as its scratch folder shows it (the folder is the
+// restore's alone: no other till's clean-up runs while a restore does): the files of the journal
+// no longer waiting in yeni/, and of them those with nothing set aside in eski/.
+Tasinanlar tasinanlariBul(const QString &calisma, const QStringList &adlar)
+{
+    const QDir eski(QDir(calisma).filePath(kEski)), yeni(QDir(calisma).filePath(kYeni));
+    Tasinanlar t;
+    for (const QString &ad : adlar) {
+        if (QFile::exists(yeni.filePath(ad)))
+            continue;
+        t.adlar.append(ad);
+        if (!QFile::exists(eski.filePath(ad)))
+            t.yeniler.insert(ad);
+    }
+    return t;
 }
 
 // The report data file of the archive in place of the current one: through SQLite when one is
@@ -221,6 +276,34 @@ bool tamamla(sqlite3 *canli, const Islem &islem, const QString &calisma, const Q
     vtdosyasi::isaretKoy(canli, islem.eskiIsaret, nullptr);
     vtdosyasi::gunluguBosalt(canli, nullptr);
     return raporVerisiniKur(calisma, programKlasoru);
+}
+
+// An entry's name as a path relative to the program folder.
+QString girdiYolu(QString ad)
+{
+    return QDir::cleanPath(ad.replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+constexpr quint64 kMB = 1024 * 1024;
+
+QString mb(quint64 bayt)
+{
+    return QString::number((bayt + kMB - 1) / kMB);
+}
+
+// The most a file of the kind can be: a picture what the program's image reader takes at all
+// (256 MB), a template what the report engine reads whole, a flag file (empty) a few bytes.
+// The databases have the disk as their only bound.
+quint64 enBuyukBoy(const QString &ad)
+{
+    if (veriTabani(ad) || gunluk(ad))
+        return std::numeric_limits<quint64>::max();
+    const QString uzanti = QFileInfo(ad).suffix().toLower();
+    if (uzanti == QLatin1String("fr3"))
+        return 32 * kMB;
+    if (uzanti == QLatin1String("oto"))
+        return 64 * 1024;
+    return 256 * kMB;
 }
 
 bool klasoruSil(const QString &yol)
@@ -249,9 +332,15 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
     if (hedefKlasor.isEmpty() || !QFileInfo(hedefKlasor).isDir())
         return hata(QStringLiteral("Yedeklerin kopyalanacağı klasör yok: ") + hedefKlasor);
 
+    // Beside other tills, never during another's restore or compaction; the clean-up of a till
+    // starting meanwhile leaves the backup's snapshot alone.
+    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Ortak);
+    if (!kilit.alindi())
+        return hata(kBakimSuruyor);
+
     const QString arsiv = QFileInfo(QDir(hedefKlasor).filePath(arsivAdi(an))).absoluteFilePath();
     const QString yarim = arsiv + QStringLiteral(".part");
-    const QStringList liste = dosyalar(programKlasoru, {arsiv, yarim});
+    const QStringList liste = dosyalar(programKlasoru, hedefKlasor);
 
     // The databases are copied through SQLite first: the copy holds what their logs hold, and
     // their files are never opened by anything else while the windows' connections are open.
@@ -352,6 +441,15 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         return hata(QStringLiteral("Program klasörü bulunamadı."), arsiv);
     if (const QString engel = secilendosya::okumaEngeli(arsiv); !engel.isEmpty())
         return hata(engel, arsiv);
+    // The folder alone from the first file written to the last: no other till runs on it, none
+    // starts, and no clean-up touches the scratch folder.
+    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
+    if (!kilit.alindi())
+        return hata(kilit.dosyaYok()
+                        ? QStringLiteral("Program klasörüne yazılamıyor.")
+                        : QStringLiteral("Başka bir kasada program açık. Geri yüklemeden önce diğer "
+                                         "kasalarda programı kapatın."),
+                    arsiv);
     ziparsivi::Okuyucu zip(arsiv);
     if (!zip.ac() && zip.hataVar())
         return hata(QStringLiteral("Yedek dosyası açılamadı: ") + QDir::toNativeSeparators(arsiv), arsiv);
@@ -376,7 +474,7 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     for (const QString &ham : adlar) {
         if (ham.endsWith(QLatin1Char('/')))
             continue;
-        const QString ad = QDir::cleanPath(QString(ham).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QString ad = girdiYolu(ham);
         if (geriYuklenir(ad) || ad == kVeriTabani + QStringLiteral("-wal") ||
             ad == kRaporVerisi + QStringLiteral("-wal"))
             alinacak.insert(ad);
@@ -385,6 +483,51 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     }
     if (!alinacak.contains(kVeriTabani))
         return hata(QStringLiteral("Yedek dosyasında veri tabanı (data.pvx) yok."), arsiv);
+
+    // What unpacking will take, from the sizes the archive declares (nothing is unpacked beyond
+    // them), before anything is written: a file larger than any of its kind stays out, and the
+    // whole must fit on the disk beside the safety copy of the database and the database written
+    // again through the engine.
+    const QString anahtar = settings::databasePassword();
+    const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
+    QHash<QString, quint64> boylar;
+    for (bool var = zip.ilkGirdi(); var; var = zip.sonrakiGirdi()) {
+        const QString ad = girdiYolu(zip.girdiAdi());
+        if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
+            continue;
+        const quint64 boy = zip.girdiBoyu();
+        // The program's database is encrypted: packing cannot make it much smaller.
+        if (ad == kVeriTabani && !anahtar.isEmpty() &&
+            boy > zip.girdiPaketBoyu() + zip.girdiPaketBoyu() / 64 + kMB)
+            return hata(
+                QStringLiteral("Yedek dosyası bozuk: veri tabanı %1 MB tutacağını bildiriyor, yedekte %2 "
+                               "MB. Geri yükleme yapılmadı.")
+                    .arg(mb(boy))
+                    .arg(mb(zip.girdiPaketBoyu())),
+                arsiv);
+        if (boy > enBuyukBoy(ad)) {
+            alinacak.remove(ad);
+            boylar.remove(ad);
+            atlananlar.append(ad +
+                              QStringLiteral(" (%1 MB, bu türden bir dosya için çok büyük)").arg(mb(boy)));
+            continue;
+        }
+        boylar.insert(ad, boy);
+    }
+    if (zip.hataVar())
+        return hata(QStringLiteral("Yedek dosyası okunamadı."), arsiv);
+    quint64 gereken = kMB * 16 + boylar.value(kVeriTabani) + quint64(QFileInfo(canliYol).size());
+    for (const quint64 boy : std::as_const(boylar))
+        gereken += boy;
+    QStorageInfo disk(programKlasoru);
+    disk.refresh();
+    if (disk.isValid() && disk.isReady() && quint64(disk.bytesAvailable()) < gereken)
+        return hata(
+            QStringLiteral("Diskte yer yetmiyor: geri yükleme için %1 MB gerekiyor, program klasörünün "
+                           "diskinde %2 MB boş. Geri yükleme yapılmadı.")
+                .arg(mb(gereken))
+                .arg(mb(quint64(disk.bytesAvailable()))),
+            arsiv);
 
     QTemporaryDir gecici(QDir(programKlasoru).filePath(kGeriYuklemeOnEki + QStringLiteral("XXXXXX")));
     if (!gecici.isValid())
@@ -400,7 +543,7 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
 
     // 1. Unpacked into the scratch folder, every file readable by the owner alone.
     for (bool var = zip.ilkGirdi(); var; var = zip.sonrakiGirdi()) {
-        const QString ad = QDir::cleanPath(zip.girdiAdi().replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QString ad = girdiYolu(zip.girdiAdi());
         if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
             continue;
         const QString hedef = yeni.filePath(ad);
@@ -431,7 +574,6 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     adim(QStringLiteral("cikarildi"));
 
     // 2. The archive's database must be sound and the program's, with the current password.
-    const QString anahtar = settings::databasePassword();
     QFile::remove(yeni.filePath(kVeriTabani + QStringLiteral("-shm")));
     QString neden;
     vtdosyasi::Baglanti yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
@@ -456,7 +598,6 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     adim(QStringLiteral("denetlendi"));
 
     // 3. A safety copy of the database as it is, kept until the step is complete.
-    const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
     vtdosyasi::Baglanti canli;
     if (QFile::exists(canliYol)) {
         canli = vtdosyasi::ac(canliYol, anahtar, &neden);
@@ -483,17 +624,24 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
 
     // 5. The other files into place, each replaced one kept aside.
     const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski));
+    Tasinanlar tasinanlar;
     auto geriAl = [&](const QString &sebep) {
-        dosyalariGeriAl(calisma, programKlasoru, islem.dosyalar);
+        dosyalariGeriAl(calisma, programKlasoru, tasinanlar);
         return vazgec(sebep);
     };
     for (const QString &ad : islem.dosyalar) {
         const QString hedef = kok.filePath(ad);
-        if (QFileInfo::exists(hedef) &&
-            (!eski.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(hedef, eski.filePath(ad))))
+        const bool vardi = QFileInfo::exists(hedef);
+        if (vardi && (!eski.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(hedef, eski.filePath(ad))))
             return geriAl(QStringLiteral("Dosya yerine konamadı: ") + ad);
+        if (vardi)
+            tasinanlar.adlar.append(ad);
         if (!kok.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(yeni.filePath(ad), hedef))
             return geriAl(QStringLiteral("Dosya yerine konamadı: ") + ad);
+        if (!vardi) {
+            tasinanlar.adlar.append(ad);
+            tasinanlar.yeniler.insert(ad);
+        }
         adim(QStringLiteral("dosyaTasindi"));
     }
 
@@ -541,6 +689,10 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
 
 void artiklariTemizle(const QString &programKlasoru)
 {
+    // Only while no other till runs on the folder: the folders may be another till's work.
+    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
+    if (!kilit.alindi())
+        return;
     const QDir kok(programKlasoru);
     const QStringList klasorler =
         kok.entryList({kGeriYuklemeOnEki + QLatin1Char('*'), kYedekOnEki + QLatin1Char('*')},
@@ -556,16 +708,20 @@ void artiklariTemizle(const QString &programKlasoru)
                 if (canli && vtdosyasi::isaret(canli.get()) == islem->isaret)
                     tamamla(canli.get(), *islem, calisma, programKlasoru);
                 else
-                    dosyalariGeriAl(calisma, programKlasoru, islem->dosyalar);
+                    dosyalariGeriAl(calisma, programKlasoru, tasinanlariBul(calisma, islem->dosyalar));
             }
         }
         klasoruSil(calisma);
     }
 }
 
-void yarimArsivleriSil(const QString &yedekKlasoru)
+void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasoru)
 {
     if (yedekKlasoru.isEmpty())
+        return;
+    // An archive being written by another till's backup is unfinished too.
+    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
+    if (!kilit.alindi())
         return;
     const QDir klasor(yedekKlasoru);
     for (const QString &ad :

@@ -58,8 +58,9 @@ bool geriYuklenir(const QString &ad);
 // database was installed is finished, one stopped before is undone, the scratch folders are
 // removed. Runs at start, before any window opens the database.
 void artiklariTemizle(const QString &programKlasoru);
-// Unfinished archives (VLQ7_….zip.part) of an interrupted backup in the backup folder.
-void yarimArsivleriSil(const QString &yedekKlasoru);
+// Unfinished archives (VLQ7_….zip.part) of an interrupted backup in the backup folder. Both run
+// only while no other till runs on the program folder (the folder's lock, taken alone).
+void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasoru);
 
 // Tests stop the process at the named steps of a restore through this hook ("cikarildi",
 // "denetlendi", "guvenlikKopyasi", "dosyaTasindi", "veritabaniYaziliyor", "veritabaniKuruldu").

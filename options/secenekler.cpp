@@ -204,7 +204,11 @@ void secenekler::FisTasarimi()
 
 void secenekler::Bakim()
 {
-    if (VeriTabaniniSikistir(programPath(QStringLiteral("data.pvx")), settings::databasePassword(), this))
-        platform::box(this, QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR."), QStringLiteral("İŞLEM TAMAM"),
-                      platform::Icon::Information);
+    QString not_;
+    if (VeriTabaniniSikistir(programPath(QStringLiteral("data.pvx")), settings::databasePassword(), this,
+                             &not_))
+        platform::box(this,
+                      QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR.") +
+                          (not_.isEmpty() ? QString() : QStringLiteral("\n\n") + not_),
+                      QStringLiteral("İŞLEM TAMAM"), platform::Icon::Information);
 }

@@ -3,6 +3,7 @@
 #include "maintenance/vt_bakim.h"
 #include "options/secenekler.h"
 #include "platform/scripted.h"
+#include "tests/maintenance/programidene.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 
@@ -71,21 +72,43 @@ private Q_SLOTS:
     void failureKeepsOriginal();
     void killedCompactionsCopyRemovedAtStart_data();
     void killedCompactionsCopyRemovedAtStart();
+    void anotherTillsWriteIsNeverLost_data();
+    void anotherTillsWriteIsNeverLost();
+    void refusedWhileAnotherTillRuns();
+    void busyLogMergeIsStillASuccess();
 
 private:
-    // velostra --dene on the test's folder: the start-up steps, the sign-in window, the exit.
-    void programiBaslat()
+    // velostra --dene on the test's folder: the start-up steps, the sign-in window, the exit; or,
+    // while a compaction holds the folder, the refusal to start.
+    void programiBaslat(bool bakimSuruyor = false)
     {
-        QProcess p;
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert(QStringLiteral("VELOSTRA_HOME"), m_folder->path());
-        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(ortam);
-        p.start(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                 QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+        QByteArray cikti;
+        QCOMPARE(programiDene(m_folder->path(), &cikti), bakimSuruyor ? 1 : 0);
+        QCOMPARE(QString::fromUtf8(cikti).trimmed(),
+                 bakimSuruyor ? kBakimSuruyor : QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    }
+
+    // A compaction's worth of work: rows written and most of them deleted again; the product the
+    // second till sells at 2,00.
+    void bakimaHazirla()
+    {
+        QVERIFY(m_folder->exec(QStringLiteral("BEGIN")));
+        for (int i = 0; i < 400; ++i)
+            m_folder->addProduct(QStringLiteral("869%1").arg(i + 100, 6, 10, QLatin1Char('0')),
+                                 QStringLiteral("ÜRÜN %1 ").arg(i) + QString(200, QLatin1Char('x')),
+                                 QStringLiteral("1,50"));
+        QVERIFY(m_folder->exec(QStringLiteral("COMMIT")));
+        QVERIFY(m_folder->exec(
+            QStringLiteral("DELETE FROM URUNLER WHERE CAST(substr(barkod, 4) AS INTEGER) >= 120")));
+        m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
+        QVERIFY(m_folder->yaz(
+            satiryazici::SatisSatiri{.barkod = QStringLiteral("ONCEKI"), .id = QStringLiteral("SATIS")}));
+    }
+
+    // What a process outside the program reads in the file (the test's own connections are closed).
+    QString disaridanOku(const QString &sql) const
+    {
+        return ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(), sql);
     }
 
     QByteArray dosya() const
@@ -259,7 +282,8 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart_data()
     QTest::newRow("killed after the copy was written") << QStringLiteral("kopyaYazildi");
     // Killed while the copy was being written: the copy and the copy's journal of the open write.
     QTest::newRow("killed while the copy was written") << QStringLiteral("yazarken");
-    // Another till starts while this one compacts: the copy in use stays, the compaction ends well.
+    // Another till is started while this one compacts: it does not start, the copy in use stays,
+    // the compaction ends well.
     QTest::newRow("a compaction still running") << QStringLiteral("suruyor");
 }
 
@@ -312,7 +336,7 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart()
             QVERIFY(QFile::exists(kopya + QStringLiteral("-journal")));
     }
 
-    programiBaslat();
+    programiBaslat(durum == QLatin1String("suruyor"));
     if (durum == QLatin1String("suruyor")) {
         QVERIFY(QFile::exists(kopya));
         QCOMPARE(::write(boru[1], "x", 1), 1);
@@ -321,11 +345,170 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart()
         QCOMPARE(WEXITSTATUS(sonuc), 0);
     }
     ::close(boru[1]);
+    if (durum == QLatin1String("suruyor"))
+        programiBaslat();
     QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("Temp.mdb*")}, QDir::AllEntries | QDir::Hidden),
              QStringList{});
     QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("ELMA"));
+}
+
+void TestVtBakim::anotherTillsWriteIsNeverLost_data()
+{
+    // At each step of the compaction a second process tries to write: a till starting and selling
+    // (it must not start), a program that is no till writing a sale and a price change (its write
+    // waits for the compaction and lands after it), a second till's compaction (it must not
+    // start, nor touch this one's Temp.mdb).
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<QString>("kim");
+    const char *const adimlar[] = {"kilitlendi", "kopyaYaziliyor", "kopyaYazildi",
+                                   "denetlendi", "aktariliyor",    "aktarildi"};
+    for (const char *adim : adimlar) {
+        QTest::addRow("%s: a till starts and sells", adim)
+            << QString::fromLatin1(adim) << QStringLiteral("kasa");
+        QTest::addRow("%s: another program writes", adim)
+            << QString::fromLatin1(adim) << QStringLiteral("disaridan");
+    }
+    for (const char *adim : {"kopyaYazildi", "denetlendi"})
+        QTest::addRow("%s: another till compacts", adim)
+            << QString::fromLatin1(adim) << QStringLiteral("bakim");
+}
+
+void TestVtBakim::anotherTillsWriteIsNeverLost()
+{
+    QFETCH(QString, adim);
+    QFETCH(QString, kim);
+    bakimaHazirla();
+    // A write kept waiting waits long enough for the compaction to end.
+    ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 60000);
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    const QString kopya = m_folder->file(QStringLiteral("Temp.mdb"));
+
+    QProcess ikinci;
+    ikinci.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bool kopyaVardi = false;
+    bool basladi = false;
+    vtbakim::adimKancasiKoy([&](const QString &simdiki) {
+        if (simdiki != adim || basladi)
+            return;
+        basladi = true;
+        QStringList argumanlar{QStringLiteral("sat"), QStringLiteral("SATIR-") + adim};
+        if (kim == QLatin1String("disaridan"))
+            argumanlar << QStringLiteral("--disaridan");
+        else if (kim == QLatin1String("bakim"))
+            argumanlar = {QStringLiteral("sikistir")};
+        ikinci.start(QStringLiteral(KASA_SURECI), argumanlar);
+        // The second process gets its chance to write at this step: a till's start and a second
+        // compaction end at once; a write held off by the compaction's lock stays waiting.
+        ikinci.waitForFinished(3000);
+        kopyaVardi = QFile::exists(kopya);
+    });
+    QString hata;
+    const bool sikistirildi = vtbakim::sikistir(vt, settings::databasePassword(), &hata);
+    vtbakim::adimKancasiKoy({});
+    QVERIFY2(basladi, "the step was never reached");
+    QVERIFY(ikinci.waitForFinished(90000) || ikinci.state() == QProcess::NotRunning);
+    QCOMPARE(ikinci.exitStatus(), QProcess::NormalExit);
+    const QString cikti = QString::fromUtf8(ikinci.readAllStandardOutput()).trimmed();
+    const bool yazdi = cikti.endsWith(QLatin1String("yazildi"));
+
+    if (kim == QLatin1String("kasa")) {
+        QCOMPARE(cikti, QStringLiteral("bakimda"));
+        QCOMPARE(ikinci.exitCode(), 3);
+    } else if (kim == QLatin1String("bakim")) {
+        QCOMPARE(ikinci.exitCode(), 1);
+        QVERIFY(kopyaVardi);
+    } else {
+        QVERIFY2(yazdi, qPrintable(cikti));
+    }
+    // The compaction went through (or, had another program's write come in the moment it took
+    // the file again, gave up and said so).
+    QVERIFY2(sikistirildi || (kim == QLatin1String("disaridan") &&
+                              hata.contains(QStringLiteral("BAŞKA BİR PROGRAM YAZDI"))),
+             qPrintable(hata));
+
+    // What the file holds, read by another process: every row written before the compaction, and
+    // the second process's sale line and price change exactly when it said they were written.
+    QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = 'ONCEKI'")),
+             QStringLiteral("1"));
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("21"));
+    QCOMPARE(
+        disaridanOku(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = 'SATIR-%1'").arg(adim)),
+        yazdi ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT satfiyat FROM URUNLER WHERE barkod = '8690001'")),
+             yazdi ? QStringLiteral("9,99") : QStringLiteral("2,00"));
+    QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("Temp.mdb*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList{});
+}
+
+void TestVtBakim::refusedWhileAnotherTillRuns()
+{
+    // A till that runs on the folder keeps the compaction from starting: nothing is written.
+    m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
+    VeriBaglanti::tumBaglantilariKapat();
+    QProcess kasa;
+    kasa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kasa.start(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")});
+    QVERIFY(kasa.waitForReadyRead(30000));
+    QCOMPARE(kasa.readLine().trimmed(), QByteArray("acik"));
+    const QByteArray once = dosya();
+
+    QVERIFY(!VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword()));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("HATA OLUŞTU"));
+    QVERIFY2((*m_platform)->lastBoxText().contains(QStringLiteral("BAŞKA BİR KASADA PROGRAM AÇIK")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QVERIFY(dosya() == once);
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Temp.mdb"))));
+
+    // Once the other till is closed, the compaction runs.
+    kasa.write("\n");
+    QVERIFY(kasa.waitForFinished(30000));
+    QVERIFY(VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword()));
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
+             QStringLiteral("ELMA"));
+}
+
+void TestVtBakim::busyLogMergeIsStillASuccess()
+{
+    // Another program has begun reading the file while the compaction ran and goes on reading: the
+    // log holding the compacted pages cannot be merged yet, but the compaction is done, and the
+    // box says so once.
+    bakimaHazirla();
+    ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 200);
+    VeriBaglanti::tumBaglantilariKapat();
+    QProcess okuyan;
+    okuyan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    vtbakim::adimKancasiKoy([&](const QString &adim) {
+        if (adim != QLatin1String("kopyaYazildi"))
+            return;
+        okuyan.start(QStringLiteral(KASA_SURECI), {QStringLiteral("oku")});
+        if (okuyan.waitForReadyRead(30000))
+            QCOMPARE(okuyan.readLine().trimmed(), QByteArray("okundu"));
+    });
+    (*m_platform)->onModal = [](QDialog *d) {
+        d->findChild<QAbstractButton *>(QStringLiteral("Button4"))->click();
+        d->reject();
+    };
+    secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
+    vtbakim::adimKancasiKoy({});
+    okuyan.write("\n");
+    QVERIFY(okuyan.waitForFinished(30000));
+    QCOMPARE(okuyan.exitCode(), 0);
+
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));
+    const QString metin = (*m_platform)->lastBoxText();
+    QVERIFY2(metin.startsWith(QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) &&
+                 metin.contains(QStringLiteral("başka bir program veri tabanını okuyordu")),
+             qPrintable(metin));
+    QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("21"));
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = 'ONCEKI'")),
+             QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestVtBakim)

@@ -1,8 +1,9 @@
-// Backup and restore without the window: the archive holds the last sale without the database's
-// log, a restore and a workbook written in one process are read by tools this project did not
-// write, and which files of an archive come back. The window is tst_yedek's.
+// Backup and restore without the window: backups never hold earlier ones, the archive holds the
+// last sale without the database's log, a restore and a workbook written in one process are read by tools
+// this project did not write, and which files of an archive come back. The window is tst_yedek's.
 
 #include "cash/kasaraporkayit.h"
+#include "common/klasorkilidi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
@@ -16,11 +17,60 @@ class TestYedekleme : public YedekTesti
     Q_OBJECT
 
 private Q_SLOTS:
+    void repeatedBackupsNeverHoldEarlierOnes_data();
+    void repeatedBackupsNeverHoldEarlierOnes();
     void backupDatabaseHoldsTheLastSaleAlone();
     void backupRestoreAndWorkbookInOneProcess();
     void whatComesBack_data();
     void whatComesBack();
 };
+
+void TestYedekleme::repeatedBackupsNeverHoldEarlierOnes_data()
+{
+    // Where the backups go: the folder as the user chose it, relative to the program folder.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<bool>("bagla"); // chosen through a symbolic link outside the program folder
+    QTest::newRow("folder inside the program folder") << QStringLiteral("Yedekler") << false;
+    QTest::newRow("the program folder itself") << QStringLiteral(".") << false;
+    QTest::newRow("inside, chosen through a link") << QStringLiteral("Yedekler") << true;
+}
+
+void TestYedekleme::repeatedBackupsNeverHoldEarlierOnes()
+{
+    // Backups on every exit into a folder of the program folder: each holds the program's files
+    // and none of the earlier archives, so they keep their size.
+    QFETCH(QString, hedef);
+    QFETCH(bool, bagla);
+    QString klasor = QDir::cleanPath(QDir(m_folder->path()).filePath(hedef));
+    QVERIFY(QDir().mkpath(klasor));
+    if (bagla) {
+        const QString bag = QDir(m_hedef->path()).filePath(QStringLiteral("yedek-baglantisi"));
+        QVERIFY(QFile::link(klasor, bag));
+        klasor = bag;
+    }
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), QByteArray(20000, 'r')));
+    // An archive the user copied into the program folder by hand.
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("eski/VLQ7_01012012000000.zip")), QByteArray(50000, 'z')));
+    QStringList arsivler;
+    for (int i = 0; i < 3; ++i) {
+        const yedekleme::Sonuc sonuc = yedekleme::yedekle(m_folder->path(), klasor, kAn.addSecs(i));
+        QVERIFY2(sonuc.basarili, qPrintable(sonuc.neden));
+        arsivler.append(sonuc.arsiv);
+    }
+    for (const QString &arsiv : arsivler) {
+        const QStringList adlar = girdiler(arsiv);
+        QVERIFY(adlar.contains(QStringLiteral("data.pvx")));
+        QVERIFY(adlar.contains(QStringLiteral("UrunResim/8690001.jpg")));
+        for (const QString &ad : adlar)
+            QVERIFY2(!ad.contains(QLatin1String("VLQ7_")) && !ad.startsWith(QLatin1String("Yedekler/")) &&
+                         ad != klasorkilidi::KilitDosyasi,
+                     qPrintable(arsiv + QLatin1String(": ") + ad));
+        QVERIFY(!unzip({QStringLiteral("-tq"), arsiv}).isEmpty());
+    }
+    const qint64 ilk = QFileInfo(arsivler.first()).size();
+    QVERIFY2(QFileInfo(arsivler.last()).size() < ilk + ilk / 10,
+             qPrintable(QStringLiteral("%1 -> %2").arg(ilk).arg(QFileInfo(arsivler.last()).size())));
+}
 
 void TestYedekleme::backupDatabaseHoldsTheLastSaleAlone()
 {

@@ -1,0 +1,50 @@
+#pragma once
+
+// The program folder's lock: which tills run on the folder, and whether one of them is rebuilding
+// or replacing its files.
+//
+// Every running till holds the folder shared for its whole run (kasaAcildi). A step that rebuilds
+// or replaces the folder's files (the compaction, a restore) and the start-up clean-up hold it
+// alone: they go ahead only while no other till runs, and no till starts while they run. A
+// backup holds it shared, so the clean-up of a till starting beside it leaves its work alone.
+//
+// The lock is an open file description lock on a file of its own (KilitDosyasi in the folder):
+// unlike the database engine's locks it is not lost when another descriptor of a file is closed,
+// and it is given back when the process ends, however it ends. A process takes the folder alone
+// over its own shared hold, without letting go of it.
+
+#include <QString>
+
+namespace klasorkilidi {
+
+// The lock file's name in the program folder. Backups leave it out.
+inline const QString KilitDosyasi = QStringLiteral(".velostra.kilit");
+
+// A till's hold on the folder from its start to its end: false when a maintenance step of
+// another till holds the folder alone (the till must not start until it is over).
+bool kasaAcildi(const QString &klasor);
+
+class Kilit
+{
+public:
+    enum Tur { Ortak, Yalniz };
+
+    // Takes the folder without waiting: Ortak beside other tills, Yalniz only while no other
+    // process holds it. alindi() tells whether it was taken.
+    Kilit(const QString &klasor, Tur tur);
+    ~Kilit();
+    Kilit(const Kilit &) = delete;
+    Kilit &operator=(const Kilit &) = delete;
+
+    bool alindi() const { return m_alindi; }
+    // The lock file could not be made (a folder without write access).
+    bool dosyaYok() const { return m_dosyaYok; }
+
+private:
+    QString m_klasor;
+    Tur m_tur;
+    bool m_dosyaYok = false;
+    bool m_alindi = false;
+};
+
+} // namespace klasorkilidi
