@@ -23,11 +23,21 @@ bool seyrelt(const QString &yol)
     return QProcess::execute(QStringLiteral("fallocate"), {QStringLiteral("--dig-holes"), yol}) == 0;
 }
 
+// What a program prints (empty when it fails); reading 4 GB takes its time.
+QByteArray calistir(const QString &program, const QStringList &argumanlar)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    if (!p.waitForFinished(1200000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
 QString sqlite(const QString &dosya, const QString &sql)
 {
     QProcess p;
     p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), dosya, sql});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+    if (!p.waitForFinished(1200000) || p.exitCode() != 0)
         return QStringLiteral("<hata: %1>").arg(QString::fromUtf8(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
@@ -70,8 +80,9 @@ void TestYedekBuyuk::fileOf4GBComesBack()
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
     // Info-ZIP finds the archive sound and the file at its whole size.
-    QVERIFY(!unzip({QStringLiteral("-tq"), yedek.arsiv}).isEmpty());
-    const QString liste = QString::fromUtf8(unzip({QStringLiteral("-l"), yedek.arsiv}));
+    QVERIFY(!calistir(QStringLiteral("unzip"), {QStringLiteral("-tq"), yedek.arsiv}).isEmpty());
+    const QString liste =
+        QString::fromUtf8(calistir(QStringLiteral("unzip"), {QStringLiteral("-l"), yedek.arsiv}));
     QVERIFY2(liste.contains(QRegularExpression(QStringLiteral("\\b%1\\s.*FRData\\.mdb").arg(boy))),
              qPrintable(liste));
 
