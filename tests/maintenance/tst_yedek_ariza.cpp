@@ -4,6 +4,7 @@
 // tst_yedek_kesinti.
 
 #include "common/dugme.h"
+#include "common/klasorkilidi.h"
 #include "common/ozeldosya.h"
 #include "common/settings.h"
 #include "common/ziparsivi.h"
@@ -17,8 +18,13 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace yedektesti;
 
@@ -81,6 +87,90 @@ bool baskaSifreyleKopyala(const QString &kaynak, const QString &hedef)
                                  nullptr, nullptr) == SQLITE_OK;
 }
 
+// An archive written by Python's zipfile (arsiv_yaz.py: ENTRY=@FILE, ENTRY=0:N zero bytes,
+// ENTRY=0:N:CLAIMED); empty when it was written, else what Python said.
+QString pythonArsivi(const QString &yol, const QStringList &girdiler)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ARSIV_YAZ), yol} + girdiler);
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("python3: ") + QString::fromUtf8(p.readAll());
+    return {};
+}
+
+// The folder's lock file and the database's logs tell only who has the folder open.
+bool acikOlduguIcin(const QString &ad)
+{
+    return ad == klasorkilidi::KilitDosyasi || ad.startsWith(QLatin1String("data.pvx-"));
+}
+
+// Every file of the folder, sub-folders included, with its content's digest.
+QMap<QString, QByteArray> klasorHali(const QString &klasor)
+{
+    QMap<QString, QByteArray> hal;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ad = QDir(klasor).relativeFilePath(it.next());
+        if (!acikOlduguIcin(ad))
+            hal.insert(ad, ozet(it.filePath()));
+    }
+    return hal;
+}
+
+// The room the folder's files take on the disk: their blocks, not the sizes they claim.
+qint64 diskKullanimi(const QString &klasor)
+{
+    qint64 toplam = 0;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        struct stat bilgi = {};
+        if (::lstat(QFile::encodeName(it.next()).constData(), &bilgi) == 0)
+            toplam += qint64(bilgi.st_blocks) * 512;
+    }
+    return toplam;
+}
+
+// What is made in a folder (a file or folder created or moved in) from now on, as the kernel
+// reports it.
+class Izleyici
+{
+public:
+    explicit Izleyici(const QString &klasor) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_izleme =
+                ::inotify_add_watch(m_fd, QFile::encodeName(klasor).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Izleyici()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Izleyici(const Izleyici &) = delete;
+    Izleyici &operator=(const Izleyici &) = delete;
+
+    bool izliyor() const { return m_izleme >= 0; }
+    QStringList yapilanlar() const
+    {
+        QStringList adlar;
+        alignas(inotify_event) char tampon[64 * 1024];
+        for (ssize_t n; (n = ::read(m_fd, tampon, sizeof tampon)) > 0;) {
+            for (const char *p = tampon; p < tampon + n;) {
+                const auto *olay = reinterpret_cast<const inotify_event *>(p);
+                if (olay->len > 0)
+                    adlar.append(QFile::decodeName(olay->name));
+                p += sizeof(inotify_event) + olay->len;
+            }
+        }
+        return adlar;
+    }
+
+private:
+    int m_fd;
+    int m_izleme = -1;
+};
+
 } // namespace
 
 class TestYedekAriza : public YedekTesti
@@ -95,6 +185,11 @@ private Q_SLOTS:
     void badArchiveLeavesTheDatabaseAsItWas();
     void failedBackupSaysSo_data();
     void failedBackupSaysSo();
+    void oversizedArchiveWritesNothing_data();
+    void oversizedArchiveWritesNothing();
+
+private:
+    void kucukDiskte();
 };
 
 void TestYedekAriza::hostileEntryIsRefused_data()
@@ -257,6 +352,154 @@ void TestYedekAriza::failedBackupSaysSo()
     // No half-written archive is left anywhere.
     if (QFileInfo(klasor).isDir() && klasor != QLatin1String("/proc"))
         QCOMPARE(QDir(klasor).entryList(QDir::Files), QStringList{});
+}
+
+void TestYedekAriza::oversizedArchiveWritesNothing_data()
+{
+    // Archives written by Python's zipfile, each holding the database as a backup took it (%1)
+    // beside an entry no backup of the shop's would hold. Zeros pack about a thousand to one: a
+    // few MB of archive unpack to GBs.
+    QTest::addColumn<QStringList>("girdiler"); // as arsiv_yaz.py takes them
+    QTest::addColumn<bool>("reddedilir");      // refused whole, or the entry alone left out
+    QTest::addColumn<QString>("neden");        // what the box says
+    QTest::addColumn<bool>("kucukDisk");       // the program folder on a disk of 64 MB
+
+    const QString vt = QStringLiteral("data.pvx=@%1");
+    QTest::newRow("database that unpacks to 2 GB of zeros")
+        << QStringList{QStringLiteral("data.pvx=0:2147483648")} << true
+        << QStringLiteral("Yedek dosyası bozuk: veri tabanı 2048 MB tutacağını bildiriyor") << false;
+    QTest::newRow("report data whose directory claims 1 TB")
+        << QStringList{vt, QStringLiteral("FRData.mdb=0:4096:1099511627776")} << true
+        << QStringLiteral("Diskte yer yetmiyor") << false;
+    QTest::newRow("more than the disk holds") << QStringList{vt, QStringLiteral("FRData.mdb=0:104857600")}
+                                              << true << QStringLiteral("Diskte yer yetmiyor") << true;
+    QTest::newRow("picture of 300 MB")
+        << QStringList{vt, QStringLiteral("UrunResim/8690001.jpg=0:314572800")} << false
+        << QStringLiteral("UrunResim/8690001.jpg (300 MB, bu türden bir dosya "
+                          "için çok büyük)")
+        << false;
+    QTest::newRow("template of 40 MB")
+        << QStringList{vt, QStringLiteral("ozel.fr3=0:41943040")} << false
+        << QStringLiteral("ozel.fr3 (40 MB, bu türden bir dosya için çok büyük)") << false;
+    QTest::newRow("flag file of 40 MB")
+        << QStringList{vt, QStringLiteral("depo.oto=0:41943040")} << false
+        << QStringLiteral("depo.oto (40 MB, bu türden bir dosya için çok büyük)") << false;
+}
+
+void TestYedekAriza::oversizedArchiveWritesNothing()
+{
+    QFETCH(QStringList, girdiler);
+    QFETCH(bool, reddedilir);
+    QFETCH(QString, neden);
+    QFETCH(bool, kucukDisk);
+    if (kucukDisk && qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
+        kucukDiskte();
+        return;
+    }
+    constexpr qint64 kMB = 1024 * 1024;
+
+    // The shop's picture and template, the database as a backup takes it, a sale since.
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "eski resim"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString vt = QDir(m_hedef->path()).filePath(QStringLiteral("data.pvx"));
+    QVERIFY(QFile::copy(m_folder->file(QStringLiteral("data.pvx")), vt));
+    QVERIFY(m_folder->yaz(
+        satiryazici::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
+    const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("kotu.zip"));
+    for (QString &girdi : girdiler)
+        girdi.replace(QLatin1String("%1"), vt);
+    const QString python = pythonArsivi(arsiv, girdiler);
+    QVERIFY2(python.isEmpty(), qPrintable(python));
+    QVERIFY(QFile::remove(vt));
+
+    VeriBaglanti::tumBaglantilariKapat();
+    const QMap<QString, QByteArray> once = klasorHali(m_folder->path());
+    const qint64 kullanim = diskKullanimi(m_folder->path());
+    const Izleyici izleyici(m_folder->path());
+    QVERIFY(izleyici.izliyor());
+    QStringList adimlar;
+    qint64 acilinca = -1; // the room taken once the archive is unpacked
+    yedekleme::adimKancasiKoy([&](const QString &adim) {
+        adimlar.append(adim);
+        if (adim == QLatin1String("cikarildi"))
+            acilinca = diskKullanimi(m_folder->path());
+    });
+    (*m_platform)->fileNames.enqueue(arsiv);
+    {
+        auto w = std::make_unique<Yedek_Al_2012>();
+        w->Button3->click();
+    }
+    yedekleme::adimKancasiKoy({});
+    QStringList yapilanlar = izleyici.yapilanlar();
+    yapilanlar.removeIf(acikOlduguIcin);
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString satislar = ikinciSurec(
+        m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+        QStringLiteral("SELECT group_concat(barkod) FROM (SELECT barkod FROM KAYITLAR ORDER BY barkod)"));
+
+    const QString kutu = (*m_platform)->lastBoxText();
+    QVERIFY2(kutu.contains(neden), qPrintable(kutu));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    if (reddedilir) {
+        QVERIFY2(kutu.startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n")), qPrintable(kutu));
+        QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+        QVERIFY((*m_platform)->exitCodes.isEmpty());
+        // Refused before the first file was written: no step reached, nothing made in the folder,
+        // every file as it was.
+        QCOMPARE(adimlar, QStringList{});
+        QCOMPARE(yapilanlar, QStringList{});
+        QCOMPARE(klasorHali(m_folder->path()), once);
+        QCOMPARE(satislar, QStringLiteral("SONRA,YEDEK"));
+        QVERIFY(diskKullanimi(m_folder->path()) <= kullanim + kMB);
+        return;
+    }
+    // The entry left out before it was unpacked, the rest restored.
+    QVERIFY2(kutu.startsWith(QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI!")), qPrintable(kutu));
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QVERIFY2(acilinca >= 0 && acilinca <= kullanim + 16 * kMB,
+             qPrintable(QStringLiteral("%1 -> %2 bytes").arg(kullanim).arg(acilinca)));
+    QCOMPARE(satislar, QStringLiteral("YEDEK"));
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))), QByteArray("eski resim"));
+    QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("ozel.fr3"))), QByteArray("eski sablon"));
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("depo.oto"))));
+    QVERIFY(diskKullanimi(m_folder->path()) <= kullanim + 16 * kMB);
+}
+
+void TestYedekAriza::kucukDiskte()
+{
+    // The row again, in a process of its own whose temporary folder, and so its program folder and
+    // archive, lies on a file system of 64 MB mounted for that process alone.
+    QProcess deneme;
+    deneme.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                             QStringLiteral("--mount"), QStringLiteral("true")});
+    if (!deneme.waitForFinished(30000) || deneme.exitStatus() != QProcess::NormalExit ||
+        deneme.exitCode() != 0)
+        QSKIP("no mount namespace can be made here (unshare --user --mount)");
+
+    const QTemporaryDir disk;
+    QVERIFY(disk.isValid());
+    const QString satir = QString::fromUtf8(QTest::currentDataTag());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("VELOSTRA_KUCUK_DISK"), QStringLiteral("1"));
+    ortam.insert(QStringLiteral("TMPDIR"), disk.path());
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral("unshare"),
+            {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+             QStringLiteral("sh"), QStringLiteral("-c"),
+             QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
+             QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
+             QStringLiteral("oversizedArchiveWritesNothing:") + satir});
+    QVERIFY(p.waitForFinished(240000));
+    const QString cikti = QString::fromUtf8(p.readAll());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+                 cikti.contains(QStringLiteral("PASS   : TestYedekAriza::oversizedArchiveWritesNothing(") +
+                                satir + u')'),
+             qPrintable(cikti));
 }
 
 QTEST_MAIN(TestYedekAriza)
