@@ -63,7 +63,8 @@ struct Olcum
 {
     double medyan;
     double yuzde90;
-    double islemci = -1; // the median CPU time of the process, where it was taken
+    double islemci = -1;   // the median CPU time of the process, where it was taken
+    double islemci90 = -1; // its 90th percentile
 };
 
 // The median and the 90th percentile of the times.
@@ -125,6 +126,7 @@ inline std::vector<Olcum> siraylaOlcen(int kez, const std::vector<std::function<
     for (size_t a = 0; a < t.size(); ++a) {
         sonuc.push_back(olcum(t[a]));
         sonuc.back().islemci = yuzdelik(c[a], 50);
+        sonuc.back().islemci90 = yuzdelik(c[a], 90);
     }
     return sonuc;
 }
@@ -194,7 +196,8 @@ inline void satir(const QString &is, const Olcum &program, const QString &taban,
     yukAraligi() = YukAraligi();
 }
 
-// The median and the 90th percentile of a comparison, on two lines.
+// The median and the 90th percentile of a comparison, on two lines, each with its CPU time where
+// it was taken.
 inline void satirlar(const QString &is, const Karsilastirma &k, const QString &taban, const QString &hedef,
                      const QString &hedef90 = QStringLiteral("-"))
 {
@@ -204,7 +207,12 @@ inline void satirlar(const QString &is, const Karsilastirma &k, const QString &t
     else
         satir(is + QStringLiteral(", median"), k.program.medyan, taban, k.taban.medyan, hedef);
     yukAraligi() = yuk;
-    satir(is + QStringLiteral(", 90th percentile"), k.program.yuzde90, taban, k.taban.yuzde90, hedef90);
+    if (k.program.islemci90 >= 0 && k.taban.islemci90 >= 0)
+        satir(is + QStringLiteral(", 90th percentile"),
+              Olcum{k.program.yuzde90, k.program.yuzde90, k.program.islemci90}, taban,
+              Olcum{k.taban.yuzde90, k.taban.yuzde90, k.taban.islemci90}, hedef90);
+    else
+        satir(is + QStringLiteral(", 90th percentile"), k.program.yuzde90, taban, k.taban.yuzde90, hedef90);
 }
 
 // Resident memory of the process in MB (VmRSS), or another line of /proc/self/status (VmHWM: its
