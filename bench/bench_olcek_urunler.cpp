@@ -108,8 +108,11 @@ int main(int argc, char *argv[])
         o.nakit = QStringLiteral("0");
         o.iskonto = QStringLiteral("0");
         o.fisno = g.fisno;
-        gerekli(oturum.satisiKaydet(o, QStringLiteral("KASİYER"), QDateTime(QDate(2024, 3, 1), QTime(10, 0)))
-                    .yapildi());
+        const satis::SatisSonucu s =
+            oturum.satisiKaydet(o, QStringLiteral("KASİYER"), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+        if (!s.yapildi())
+            QTextStream(stderr) << "the sale was not saved: " << s.kutu.mesaj << Qt::endl;
+        gerekli(s.yapildi());
     };
     // One round: the write (untimed), then the keystroke (alternately "y" and Backspace).
     const auto tusSonrasi = [&](const std::function<void()> &yazim) {

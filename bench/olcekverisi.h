@@ -181,8 +181,9 @@ inline sqlite3 *programDosyasiniAc()
 // The products of urunleriEkle in the program folder's data.pvx, through a connection of its own
 // closed before it returns. Writing 1,000,000 products takes minutes: with VELOSTRA_BENCH_VERI
 // naming a folder, the file written is kept there (urunler-<count>.pvx) and later runs with the
-// same count copy it instead, brought up to date with the program's schema. The file's name
-// carries the version of the data (UrunVerisiSurumu), so a kept file of other names is not used.
+// same count copy it instead, brought up to date with the program's schema (and written anew
+// when its schema still differs). The file's name carries the version of the data
+// (UrunVerisiSurumu), so a kept file of other names is not used.
 constexpr int UrunVerisiSurumu = 2;
 
 inline bool urunDosyasiHazirla(int sayi)
@@ -199,7 +200,24 @@ inline bool urunDosyasiHazirla(int sayi)
             !QFile::rename(sakli + QStringLiteral(".yeni"), sakli))
             QTextStream(stderr) << "could not keep the products' file in " << klasor << Qt::endl;
     };
+    // The schema of the program folder's data.pvx: every table's, index's and trigger's statement.
+    const auto sema = [] {
+        QStringList s;
+        sqlite3 *db = programDosyasiniAc();
+        {
+            Deyim d(db, "SELECT name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY name");
+            while (d.sonraki())
+                s << d.metin(0) + QLatin1Char(' ') + d.metin(1).simplified();
+        }
+        sqlite3_close(db);
+        return s;
+    };
     if (!sakli.isEmpty() && QFile::exists(sakli)) {
+        const QStringList programinki = sema();
+        const QString bos = dosya + QStringLiteral(".bos");
+        QFile::remove(bos);
+        if (!QFile::copy(dosya, bos))
+            return false;
         for (const char *ek : {"", "-wal", "-shm"})
             QFile::remove(dosya + QLatin1String(ek));
         if (!QFile::copy(sakli, dosya))
@@ -209,15 +227,25 @@ inline bool urunDosyasiHazirla(int sayi)
         sqlite3 *db = programDosyasiniAc();
         const int surum = semasurumu::surum(db);
         sqlite3_close(db);
-        if (surum == semasurumu::guncelSurum())
-            return true;
         QString hata;
-        if (!semasurumu::programVeritabaniniGuncelle(&hata)) {
+        if (surum != semasurumu::guncelSurum() && !semasurumu::programVeritabaniniGuncelle(&hata)) {
             QTextStream(stderr) << hata << Qt::endl;
             return false;
         }
-        sakla();
-        return true;
+        // One whose schema still differs from the one the program makes (a build whose steps
+        // differed under the same numbers) is written anew.
+        if (sema() == programinki) {
+            QFile::remove(bos);
+            if (surum != semasurumu::guncelSurum())
+                sakla();
+            return true;
+        }
+        QTextStream(stdout) << sakli << ": another schema than the program's; the products are written anew"
+                            << Qt::endl;
+        for (const char *ek : {"", "-wal", "-shm"})
+            QFile::remove(dosya + QLatin1String(ek));
+        if (!QFile::rename(bos, dosya))
+            return false;
     }
     {
         const Kronometre z;
