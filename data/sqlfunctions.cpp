@@ -66,12 +66,33 @@ private:
     char16_t m_ikinci = 0;
 };
 
+// Where a comparison of two UTF-8 texts may start: equal bytes give equal code units, so the
+// common run of bytes is passed over up to the last place before the first difference where a
+// character begins in both (a byte below 0x80, or the end: no sequence, however malformed, runs
+// on into such a byte). Names in an index share long starts ("ŞEKER ANADOLU ...").
+int ortakBasi(const unsigned char *a, int lengthA, const unsigned char *b, int lengthB)
+{
+    const int enCok = std::min(lengthA, lengthB);
+    int i = 0;
+    while (i < enCok && a[i] == b[i])
+        ++i;
+    const auto basliyor = [](const unsigned char *z, int uzunluk, int k) {
+        return k >= uzunluk || z[k] < 0x80;
+    };
+    while (i > 0 && !(basliyor(a, lengthA, i) && basliyor(b, lengthB, i)))
+        --i;
+    return i;
+}
+
 // TURKCE on the stored UTF-8 itself: the order compareTurkish gives on the UTF-16 form.
 int collateUtf8(void *, int lengthA, const void *a, int lengthB, const void *b)
 {
     const auto &agirlik = turkceAgirliklar();
-    Utf16Okuyucu x(static_cast<const unsigned char *>(a), lengthA);
-    Utf16Okuyucu y(static_cast<const unsigned char *>(b), lengthB);
+    const auto *za = static_cast<const unsigned char *>(a);
+    const auto *zb = static_cast<const unsigned char *>(b);
+    const int bas = ortakBasi(za, lengthA, zb, lengthB);
+    Utf16Okuyucu x(za + bas, lengthA - bas);
+    Utf16Okuyucu y(zb + bas, lengthB - bas);
     while (!x.bitti() && !y.bitti()) {
         const char16_t ca = x.sonraki();
         const char16_t cb = y.sonraki();

@@ -193,6 +193,13 @@ void TestSqlFunctions::sameAsUtf16Form()
     std::vector<QByteArray> metinler;
     for (int i = 0; i < 400; ++i)
         metinler.push_back(rastgele(r, harfler, 8));
+    // Texts that begin alike, as names in an index do: another text, whole or cut at any byte
+    // (inside a sequence too, where malformed texts are wanted), and a different end.
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray &onceki = metinler[r.bounded(int(metinler.size()))];
+        const qsizetype kes = bozuk ? r.bounded(int(onceki.size()) + 1) : onceki.size();
+        metinler.push_back(onceki.left(kes) + rastgele(r, harfler, 3));
+    }
     sqlite3 *yeni = ac(false);
     sqlite3 *eski = ac(true);
     QVERIFY(yeni && eski);
