@@ -207,6 +207,21 @@ QStringList surumUrunDegisikligi()
         "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (NEW.otokod); END")};
 }
 
+// Version 12: the log's trigger finds a changed product's entry by one key at a time. The list
+// of both keys (OLD and NEW) made the engine build and drop a temporary table for every product
+// written, a fifth of the work of a bulk price change; the second key is looked up only when the
+// key itself changed.
+QStringList surumUrunDegisikligiAnahtarla()
+{
+    return {QStringLiteral(
+        "CREATE TRIGGER URUNLER_degisiklik_degis AFTER UPDATE OF otokod, barkod, uruncinsi, alfiyat, "
+        "satfiyat, kritikstok, grupkodu, depomagaza ON URUNLER BEGIN "
+        "DELETE FROM URUNDEGISIKLIK WHERE otokod = OLD.otokod; "
+        "DELETE FROM URUNDEGISIKLIK WHERE otokod = NEW.otokod AND NEW.otokod IS NOT OLD.otokod; "
+        "INSERT INTO URUNDEGISIKLIK (otokod) SELECT OLD.otokod WHERE OLD.otokod IS NOT NEW.otokod; "
+        "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (NEW.otokod); END")};
+}
+
 using Adim = QStringList (*)();
 constexpr Adim Adimlar[] = {surum1,
                             surum2,
@@ -218,7 +233,8 @@ constexpr Adim Adimlar[] = {surum1,
                             surumGrupAdlari,
                             surumOdemeFisNo,
                             surumKesinBakiye,
-                            surumUrunDegisikligi};
+                            surumUrunDegisikligi,
+                            surumUrunDegisikligiAnahtarla};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {
