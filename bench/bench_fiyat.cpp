@@ -117,8 +117,7 @@ int main(int argc, char *argv[])
 
     // Where the baseline's time goes: the same statements on copies of the file, one without the
     // two covering indexes that hold the sale price (the search list's and the totals'), one
-    // without the trigger that logs a changed product for the search panel, one with that
-    // trigger as it was before schema version 11, in turn.
+    // without the trigger that logs a changed product for the search panel, in turn.
     const QString anahtar = settings::databasePassword();
     const QString dosya = folder.file(QStringLiteral("data.pvx"));
     const auto kopya = [&](const QString &ad, const char *degisiklik) {
@@ -131,23 +130,12 @@ int main(int argc, char *argv[])
     sqlite3 *indekssiz =
         kopya(QStringLiteral("indekssiz.pvx"), "DROP INDEX URUNLER_arama; DROP INDEX URUNLER_toplamlar");
     sqlite3 *tetiksiz = kopya(QStringLiteral("tetiksiz.pvx"), "DROP TRIGGER URUNLER_degisiklik_degis");
-    // The log's trigger as it was before schema version 11: the entry of a product changed under
-    // its own key deleted and written twice.
-    sqlite3 *eskiTetik = kopya(
-        QStringLiteral("eskitetik.pvx"),
-        "DROP TRIGGER URUNLER_degisiklik_degis; CREATE TRIGGER URUNLER_degisiklik_degis AFTER UPDATE OF "
-        "otokod, "
-        "barkod, uruncinsi, alfiyat, satfiyat, kritikstok, grupkodu, depomagaza ON URUNLER BEGIN "
-        "DELETE FROM URUNDEGISIKLIK WHERE otokod = OLD.otokod; INSERT INTO URUNDEGISIKLIK (otokod) VALUES "
-        "(OLD.otokod); DELETE FROM URUNDEGISIKLIK WHERE otokod = NEW.otokod; INSERT INTO URUNDEGISIKLIK "
-        "(otokod) VALUES (NEW.otokod); END");
-    int d1 = 0, d2 = 0, d3 = 0, d4 = 0;
-    const std::vector<Olcum> nedenler = sirayla(
-        5, {[&] { d1 = tabanZam(db, anahtarlar); }, [&] { d2 = tabanZam(indekssiz, anahtarlar); },
-            [&] { d3 = tabanZam(tetiksiz, anahtarlar); }, [&] { d4 = tabanZam(eskiTetik, anahtarlar); }});
+    int d1 = 0, d2 = 0, d3 = 0;
+    const std::vector<Olcum> nedenler =
+        sirayla(5, {[&] { d1 = tabanZam(db, anahtarlar); }, [&] { d2 = tabanZam(indekssiz, anahtarlar); },
+                    [&] { d3 = tabanZam(tetiksiz, anahtarlar); }});
     olcek::ayniSayi(QStringLiteral("repriced products, copy without the indexes"), d1, d2);
     olcek::ayniSayi(QStringLiteral("repriced products, copy without the trigger"), d1, d3);
-    olcek::ayniSayi(QStringLiteral("repriced products, copy with the former trigger"), d1, d4);
     const YukAraligi yuk = yukAraligi();
     satir(QStringLiteral("the rule's statements, data.pvx, median"), nedenler[0],
           QStringLiteral("the same on a copy without URUNLER_arama and URUNLER_toplamlar"), nedenler[1],
@@ -156,11 +144,6 @@ int main(int argc, char *argv[])
     satir(QStringLiteral("the rule's statements, data.pvx, median"), nedenler[0],
           QStringLiteral("the same on a copy without the trigger URUNLER_degisiklik_degis"), nedenler[2],
           QStringLiteral("-"));
-    yukAraligi() = yuk;
-    satir(QStringLiteral("the rule's statements, data.pvx, median"), nedenler[0],
-          QStringLiteral("the same on a copy with the former log trigger (two entries written per product)"),
-          nedenler[3], QStringLiteral("-"));
-    sqlite3_close_v2(eskiTetik);
     sqlite3_close_v2(indekssiz);
     sqlite3_close_v2(tetiksiz);
     sqlite3_close_v2(db);
