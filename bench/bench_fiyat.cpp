@@ -2,8 +2,8 @@
 // (or the number given), through the product card window (question answered, progress bar, one
 // transaction, list read again), beside its baseline in turn round after round: the rule's own
 // statements through SQLCipher alone on the same file, on a connection made by the program's opener
-// (the prices read by key, each new price computed, one UPDATE by key per product, one
-// transaction). The benchmark stops unless both change every listed product.
+// (the prices read by key, each new price computed, one UPDATE by key per product in key order,
+// one transaction). The benchmark stops unless both change every listed product.
 // Run: ./bench/bench_fiyat [products]
 // (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
@@ -25,6 +25,8 @@
 #include <QRadioButton>
 
 #include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +57,7 @@ int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
         }
         sqlite3_finalize(st);
     }
+    std::sort(yeniler.begin(), yeniler.end()); // written in key order, as the rule writes them
     int degisen = 0;
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, "UPDATE URUNLER SET satfiyat=? WHERE otokod=?", -1, &st, nullptr);

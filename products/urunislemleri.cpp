@@ -5,6 +5,8 @@
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
 
+#include <algorithm>
+
 namespace urunkarti {
 namespace {
 
@@ -133,6 +135,11 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
         yeniler.append({f.otokod, yeni->toFixedText(2)});
     }
 
+    // Written in key order, the order of the rows and of the product log: their pages are
+    // changed one after another, each while it is in the page cache. In the list's name order
+    // every product lands on another page of each, read and decrypted again once the file is
+    // larger than the cache (1,000,000 products: minutes instead of seconds).
+    std::sort(yeniler.begin(), yeniler.end());
     Deyim d(vb, "UPDATE URUNLER SET satfiyat=? WHERE otokod=?");
     if (!d.basarili()) {
         sonuc.hata = d.hata();
