@@ -1,9 +1,9 @@
 // Date filters over 1,000,000 sale lines (three years, about 900 lines a day) among 100,000
 // products, as the sales reports filter them: through the indexed moment `tarihno` and
 // VeriBaglanti, beside the same statement through SQLCipher alone on the same file (a connection
-// made by the program's opener), in turn round after round, and beside the former filter through
-// datevalue() (a parse per row, no index). For each range also the sales report's own load (the
-// lines' keys and six totals, then the texts of the first screen of lines), beside the same two
+// made by the program's opener), in turn round after round, and beside the same day filtered
+// through datevalue() on the stored text (a parse per row, no index). For each range also the sales report's
+// own load (the lines' keys and six totals, then the texts of the first screen of lines), beside the same two
 // statements. The benchmark stops when a baseline gives another number of rows.
 // Run: ./bench/bench_olcek_tarih [sale lines]   (default 1,000,000, always over three years)
 
@@ -139,7 +139,8 @@ int main(int argc, char *argv[])
                         << " MB after, peak " << QString::number(bellekMB("VmHWM:"), 'f', 0) << " MB"
                         << Qt::endl;
 
-    // The former filter on the same day, in turn with the indexed one.
+    // The same day filtered through datevalue() on every line's text, in turn with the indexed
+    // moment.
     const Karsilastirma eskiYeni = yanYana(
         5,
         [&] {
@@ -156,7 +157,8 @@ int main(int argc, char *argv[])
             vb->KayitDizisiKAPAT();
         });
     satir(QStringLiteral("one day through tarihno, median"), eskiYeni.program,
-          QStringLiteral("the former datevalue() filter"), eskiYeni.taban, QStringLiteral("< 100 ms"));
+          QStringLiteral("datevalue() on every line's stored text"), eskiYeni.taban,
+          QStringLiteral("< 100 ms"));
     sqlite3_close_v2(sifreli);
     return 0;
 }
