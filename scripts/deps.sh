@@ -31,9 +31,28 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    # A passing hiccup of the package mirror is retried instead of failing the run.
-    $sudo apt-get -o Acquire::Retries=5 update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o Acquire::Retries=5 install -y --no-install-recommends "${missing[@]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # Another apt (the system's daily update, a software centre) may hold the package locks for a
+    # while: wait for it rather than fail. apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout)
+    # but not for the lock of the package lists, so a run refused for a lock is tried again until
+    # the same ten minutes have passed. A passing hiccup of the package mirror is retried too.
+    apt_get() {
+        local log rc deadline=$((SECONDS + 600))
+        log=$(mktemp)
+        while :; do
+            rc=0
+            "${sudo[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+                apt-get -o Acquire::Retries=5 -o DPkg::Lock::Timeout=600 "$@" 2>&1 | tee "$log" || rc=$?
+            if [ "$rc" -ne 0 ] && grep -q "Could not get lock" "$log" && [ "$SECONDS" -lt "$deadline" ]; then
+                echo "Another program is using the package manager; waiting for it..." >&2
+                sleep 3
+                continue
+            fi
+            rm -f "$log"
+            return "$rc"
+        done
+    }
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi
