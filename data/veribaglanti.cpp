@@ -237,6 +237,23 @@ QString VeriBaglanti::ad(const QString &name) const
     return m_sunucu ? m_sunucu->ad(name) : quoted(name);
 }
 
+bool VeriBaglanti::anahtarKosulu(const QString &alan, const QString &kod, QString *kosul,
+                                 QVariantList *degerler) const
+{
+    const QString ic = alan.mid(1, alan.size() - 2);
+    if (alan.size() >= 2 && alan.startsWith(QLatin1Char('\'')) && alan.endsWith(QLatin1Char('\'')) &&
+        !ic.contains(QLatin1Char('\''))) {
+        *kosul = QStringLiteral(" WHERE ? = ?");
+        *degerler = {ic, kod};
+        return true;
+    }
+    if (!isPlainName(alan))
+        return false;
+    *kosul = QStringLiteral(" WHERE ") + ad(alan) + QStringLiteral(" = ?");
+    *degerler = {kod};
+    return true;
+}
+
 std::unique_ptr<VeriBaglanti> VeriBaglanti::programVeritabani(QWidget *owner)
 {
     auto vb = std::make_unique<VeriBaglanti>(owner);
@@ -832,10 +849,11 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString 
             int(platform::Icon::Information));
         return fail(vthata::baglantiYok());
     }
-    if (!isPlainName(otoKodField))
+    QString kosul;
+    QVariantList degerler;
+    if (!anahtarKosulu(otoKodField, degisecekOlanKod, &kosul, &degerler))
         return fail(QStringLiteral("Geçersiz alan adı: ") + otoKodField);
-    return update(tabloAdi, QStringLiteral(" WHERE ") + ad(otoKodField) + QStringLiteral(" = ?"),
-                  {degisecekOlanKod});
+    return update(tabloAdi, kosul, degerler);
 }
 
 bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
@@ -875,10 +893,11 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
     clearError();
     if (!bagli())
         return fail(vthata::baglantiYok());
-    if (!isPlainName(tabloAdi) || !isPlainName(otoKodField))
+    QString kosul;
+    QVariantList degerler;
+    if (!isPlainName(tabloAdi) || !anahtarKosulu(otoKodField, silinecekOlanKod, &kosul, &degerler))
         return fail(QStringLiteral("Geçersiz ad."));
-    return execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(ad(tabloAdi), ad(otoKodField)),
-                   {silinecekOlanKod});
+    return execute(QStringLiteral("DELETE FROM ") + ad(tabloAdi) + kosul, degerler);
 }
 
 bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)

@@ -145,12 +145,14 @@ public:
     // Inserts the pending row. Result: the generated key when otoKodField is given, else empty;
     // "-1" when not connected. A failed insert keeps the pending row and sets hataVar().
     QString VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField = {});
-    // Assigns the pending entries to every row whose key column holds the key; returns false on failure.
+    // Assigns the pending entries to every row whose key column holds the key; returns false on
+    // failure. The key column "'A'" with the key "A" (a quoted text equal to the key) is every row.
     [[nodiscard]] bool VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
                                              const QString &degisecekOlanKod, int fieldinTuru = 0);
     // The same for every row of the table.
     [[nodiscard]] bool VeriTablosununTumunuGuncelle(const QString &tabloAdi);
     int VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &fieldAdi, const QString &arananBilgi);
+    // Deletes every row whose key column holds the key; "'A'" with "A" deletes every row.
     [[nodiscard]] bool VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
                                 const QString &silinecekOlanKod, int fieldinTuru = 0);
     [[nodiscard]] bool VERI_TUMUNU_SIL(const QString &tabloAdi);
@@ -192,6 +194,11 @@ public:
 
 private:
     bool fail(const QString &reason);
+    // The condition " WHERE …" of an update or a delete by a key column, with its values: the
+    // column compared with the key, or the callers' all-rows form, a quoted text in place of the
+    // column ("'A'" with the key "A"), which compares two texts (every row or none) and names no
+    // column. False for any other column name.
+    bool anahtarKosulu(const QString &alan, const QString &kod, QString *kosul, QVariantList *degerler) const;
     void clearError() { m_hata.clear(); }
     bool execute(const QString &sql, const QVariantList &params);
     bool query(const QString &sql, const QVariantList &params, QStringList *columns,

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void pendingRowRules();
     void updateAndDeleteByKey();
     void allRowsMembers();
+    void allRowsForm_data();
+    void allRowsForm();
     void singleValueReadsLastRow();
     void tableMembers();
     void turkishCaseInsensitiveMatch_data();
@@ -762,6 +764,41 @@ void TestVeriBaglanti::allRowsMembers()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("0"));
 }
 
+// The callers' all-rows form: the key column "'A'" with the key "A" makes the condition compare
+// two texts, so a delete empties the table and an update writes every row; another key matches no
+// row. The two texts go to the statement as values, never as its text.
+void TestVeriBaglanti::allRowsForm_data()
+{
+    QTest::addColumn<QString>("alan");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<int>("hepsi"); // rows the condition holds for
+    QTest::newRow("'A' and A: every row") << "'A'"
+                                          << "A" << 3;
+    QTest::newRow("'A' and B: no row") << "'A'"
+                                       << "B" << 0;
+    QTest::newRow("a quoted text with a statement in it") << "'x; DELETE FROM T; --'"
+                                                          << "y" << 0;
+}
+
+void TestVeriBaglanti::allRowsForm()
+{
+    QFETCH(QString, alan);
+    QFETCH(QString, kod);
+    QFETCH(int, hepsi);
+    auto vb = connected();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad, deger) VALUES (?, 'eski')"),
+                                   {QString::number(i)}));
+    vb->VeriTablosunaEKLE(QStringLiteral("deger"), QStringLiteral("0"), 0, true);
+    QVERIFY2(vb->VeriTablosunuGuncelle(QStringLiteral("T"), alan, kod), qPrintable(vb->sonHata()));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T WHERE deger = '0'")),
+             QString::number(hepsi));
+    QVERIFY2(vb->VERI_SIL(QStringLiteral("T"), alan, kod), qPrintable(vb->sonHata()));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QString::number(3 - hepsi));
+    QVERIFY(vb->TABLO_VARMI(QStringLiteral("T")));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
 void TestVeriBaglanti::singleValueReadsLastRow()
 {
     auto vb = connected();
@@ -929,9 +966,9 @@ void TestVeriBaglanti::namesAreNeverSqlText_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
-    // The old all-rows trick is refused: the explicit all-rows members replace it.
-    QTest::newRow("all-rows trick") << "T"
-                                    << "'A'";
+    // A quoted text stands for the all-rows form only when it holds no quote of its own.
+    QTest::newRow("quoted condition") << "T"
+                                      << "'A' OR 'B'";
     QTest::newRow("condition as column") << "T"
                                          << "ad = ad OR 1";
     QTest::newRow("statement in table name") << "T; DELETE FROM T; --"

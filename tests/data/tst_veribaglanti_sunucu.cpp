@@ -694,6 +694,15 @@ void TestVeriBaglantiSunucu::writeMembersWithBoundValues()
     QVERIFY(vb->VeriTablosununTumunuGuncelle(QStringLiteral("URUNLER")));
     QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER WHERE satfiyat = '9,90'")),
              QStringLiteral("4"));
+    // The callers' all-rows form: "'A'" with "A" is every row, with another key none.
+    vb->VeriTablosunaEKLE(QStringLiteral("satfiyat"), QStringLiteral("8,80"), 0, true);
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("'A'"), QStringLiteral("B")));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER WHERE satfiyat = '8,80'")),
+             QStringLiteral("0"));
+    QVERIFY(vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("'A'"), QStringLiteral("A")));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER WHERE satfiyat = '8,80'")),
+             QStringLiteral("4"));
+    vb->VeriTablosunaEKLE(QStringLiteral("satfiyat"), QStringLiteral("9,90"), 0, true);
 
     // Deletes by key: a quote in the key is a value, not SQL.
     QVERIFY(vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("' OR 'A'='A")));
@@ -701,6 +710,8 @@ void TestVeriBaglantiSunucu::writeMembersWithBoundValues()
         vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("8690000000002")));
     QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(otokod ORDER BY otokod) FROM URUNLER")),
              QStringLiteral("1,3,4"));
+    QVERIFY(vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("'A'"), QStringLiteral("B")));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER")), QStringLiteral("3"));
     QVERIFY(vb->VERI_TUMUNU_SIL(QStringLiteral("URUNLER")));
     QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT COUNT(*) FROM URUNLER")), QStringLiteral("0"));
     // An empty pending row inserts a row of defaults.
