@@ -530,8 +530,11 @@ bool satirlariSil(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarl
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return hataVer(hata, vb.sonHata());
+    // A line without a barcode stays, though it was ticked.
+    const QString sil =
+        QStringLiteral("DELETE FROM %1 WHERE otokod = ? AND barkod <> ''").arg(tabloAdi(tablo));
     for (qint64 anahtar : anahtarlar) {
-        if (!vb.VERI_SIL(tabloAdi(tablo), QStringLiteral("otokod"), QString::number(anahtar)))
+        if (!vb.SQL_KOMUT_ISLE(sil, {anahtar}))
             return hataVer(hata, vb.sonHata());
     }
     if (!islem.commit())

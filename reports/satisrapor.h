@@ -194,7 +194,7 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
 
 // --- deletes ------------------------------------------------------------------------------
 
-// Deletes the rows of the keys, all or none.
+// Deletes the rows of the keys that have a barcode (a line without one stays), all or none.
 bool satirlariSil(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarlar, QString *hata = nullptr);
 // Deletes every row of the table, whatever its date or kind.
 bool tumunuSil(VeriBaglanti &vb, Tablo tablo, QString *hata = nullptr);

@@ -226,10 +226,11 @@ void TestSatisRaporPenceresi::seciliSil()
              QStringLiteral("2 ADET SATIŞ İŞARETLENDİ, BU SATIŞLAR SİLİNSİN Mİ?"));
     QVERIFY((*m_platform)->boxes.last().defaultNo);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
+    // The line without a barcode stays.
     w.Button5->click();
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT otokod FROM KAYITLAR ORDER BY otokod")),
-             (QVector<QStringList>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"8"}, {"9"}}));
-    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 5, 4, 3, 2}));
+             (QVector<QStringList>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"8"}, {"9"}}));
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 6, 5, 4, 3, 2}));
     QCOMPARE(w.Label23->text(), QStringLiteral("0"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE otokod = 1")),
              QStringLiteral("10"));
