@@ -162,10 +162,15 @@ void FiyatDegisimPaneli::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu
     }
     Q_EMIT fiyatlarDegisti();
     QString mesaj = QStringLiteral("İŞLEM TAMAMLANDI");
-    if (!sonuc.sayiOlmayan.isEmpty())
-        mesaj += QStringLiteral("\nSATIŞ FİYATI SAYI OLMAYAN YA DA ÇOK BÜYÜK %1 ÜRÜN DEĞİŞTİRİLMEDİ: ")
-                     .arg(sonuc.sayiOlmayan.size()) +
-                 sonuc.sayiOlmayan.mid(0, 10).join(QStringLiteral(", "));
+    const auto degismeyenler = [&mesaj](const QString &neden, const QStringList &barkodlar) {
+        if (!barkodlar.isEmpty())
+            mesaj += QStringLiteral("\nSATIŞ FİYATI %1 %2 ÜRÜN DEĞİŞTİRİLMEDİ: ")
+                         .arg(neden)
+                         .arg(barkodlar.size()) +
+                     barkodlar.mid(0, 10).join(QStringLiteral(", "));
+    };
+    degismeyenler(QStringLiteral("SAYI OLMAYAN YA DA ÇOK BÜYÜK"), sonuc.sayiOlmayan);
+    degismeyenler(QStringLiteral("SIFIRIN ALTINDA OLAN"), sonuc.eksiFiyatli);
     platform::box(pencere, mesaj, QStringLiteral("BİLGİ"), platform::Icon::Information);
 }
 

@@ -113,14 +113,20 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
     const auto fiyatlar = fiyatlariOku(vb, anahtarlar, &sonuc.hata);
     if (!fiyatlar)
         return sonuc;
-    // Every new price first, so that a price that would fall below zero stops the change before
-    // anything is written.
+    // Every new price first, so that a reduction that would take a price below zero stops the
+    // change before anything is written.
     QVector<QPair<qint64, QString>> yeniler;
     yeniler.reserve(fiyatlar->size());
     for (const Fiyat &f : *fiyatlar) {
         const std::optional<Decimal> eski = Decimal::parse(f.satfiyat);
         if (!eski) {
             sonuc.sayiOlmayan.append(f.barkod);
+            continue;
+        }
+        // A price already below zero is no price to change from: a raise by a rate would take it
+        // further down. It stays as it is, and the others change.
+        if (eski->isNegative()) {
+            sonuc.eksiFiyatli.append(f.barkod);
             continue;
         }
         const std::optional<Decimal> yeni = yeniFiyat(*eski, tur, x);
@@ -171,7 +177,8 @@ bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Iler
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return false;
-    Deyim d(vb, "DELETE FROM URUNLER WHERE otokod=?");
+    // A product without a barcode stays, though it was ticked.
+    Deyim d(vb, "DELETE FROM URUNLER WHERE otokod=? AND barkod<>''");
     if (!d.basarili())
         return vb.motorHatasiniKaydet();
     for (int i = 0; i < anahtarlar.size(); ++i) {

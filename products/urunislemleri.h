@@ -41,21 +41,24 @@ struct FiyatSonucu
     // Products whose stored sale price is no number, or whose new one would be too large to hold:
     // left as they are.
     QStringList sayiOlmayan;
-    // The first product whose price would fall below zero; nothing is written then.
+    // Products whose stored sale price is already below zero: left as they are.
+    QStringList eksiFiyatli;
+    // The first product whose price the reduction would take below zero; nothing is written then.
     QString eksiyeDusen;
     QString hata; // the database's reason when the write failed (nothing written)
 };
 
 // Changes the sale price of the products of the keys, each computed from its own stored price,
 // all in one transaction: the prices are read inside it, after the write lock is taken, so a price
-// another till saves meanwhile is either already read or waits for the change to end. A change that
-// would make any price negative writes nothing.
+// another till saves meanwhile is either already read or waits for the change to end. A reduction
+// that would make any price negative writes nothing; a price already negative is left out.
 FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, FiyatDegisimi tur,
                                Decimal x, const Ilerleme &ilerleme = {});
 
 // --- deleting and the stock reset ------------------------------------------------------------
 
-// Deletes the products of the keys in one transaction; false (nothing deleted) on failure.
+// Deletes the products of the keys that have a barcode (one without stays) in one transaction;
+// false (nothing deleted) on failure.
 bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme = {});
 bool tumUrunleriSil(VeriBaglanti &vb);
 // Sets the stock of every product to "0".

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void rateBox();
     void bulkChangeOfListedProducts();
     void bulkChangeNeverNegative();
+    void bulkChangeOverANegativePrice_data();
+    void bulkChangeOverANegativePrice();
     void tickedDelete();
     void failedDeleteSaysWhy_data();
     void failedDeleteSaysWhy();
@@ -215,33 +217,80 @@ void TestUrunIslemleri::bulkChangeNeverNegative()
     QCOMPARE(prices(), (QStringList{"12,50", "9,996", "3,00", "1.250,00"}));
 }
 
+void TestUrunIslemleri::bulkChangeOverANegativePrice_data()
+{
+    // A product stored below zero is left as it is and named; every other listed price changes,
+    // whichever way.
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("fiyatlar");
+    QTest::newRow("rate up") << "Option1"
+                             << "zamorani"
+                             << "10" << QStringList{"13,75", "11,00", "3,30", "1375,00", "-5,00"};
+    QTest::newRow("rate down") << "Option2"
+                               << "indirimorani"
+                               << "10" << QStringList{"11,25", "9,00", "2,70", "1125,00", "-5,00"};
+    QTest::newRow("amount up") << "Option3"
+                               << "zamtutari"
+                               << "1" << QStringList{"13,50", "11,00", "4,00", "1251,00", "-5,00"};
+    QTest::newRow("amount down") << "Option4"
+                                 << "indirimtutari"
+                                 << "1" << QStringList{"11,50", "9,00", "2,00", "1249,00", "-5,00"};
+}
+
+void TestUrunIslemleri::bulkChangeOverANegativePrice()
+{
+    QFETCH(QString, secenek);
+    QFETCH(QString, kutu);
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, fiyatlar);
+    m_folder->addProduct("8690000000036", QStringLiteral("İADE FARKI"), "-5,00", "1");
+    auto w = open();
+    w->zamindirimyap->trigger();
+    auto *k = w->zampanel->findChild<MetinKutusu *>(kutu);
+    QVERIFY(k);
+    w->zampanel->findChild<QAbstractButton *>(secenek)->setChecked(true);
+    k->setText(yazilan);
+    w->zampanel->Button20->click();
+    QCOMPARE((*m_scripted)->lastBoxText(),
+             QStringLiteral("İŞLEM TAMAMLANDI\nSATIŞ FİYATI SIFIRIN ALTINDA OLAN 1 "
+                            "ÜRÜN DEĞİŞTİRİLMEDİ: 8690000000036"));
+    QCOMPARE((*m_scripted)->boxes.last().title, QStringLiteral("BİLGİ"));
+    QCOMPARE(prices(), fiyatlar);
+}
+
 void TestUrunIslemleri::tickedDelete()
 {
-    // A second product under a ticked product's barcode stays: deleting goes by the key.
+    // A second product under a ticked product's barcode stays: deleting goes by the key. A ticked
+    // product without a barcode is counted in the question and stays.
     m_folder->addProduct("96385074", QStringLiteral("SU 1,5 L"), "5,00", "10");
+    m_folder->addProduct("", QStringLiteral("BARKODSUZ ÜRÜN"), "2,00", "1");
     auto w = open();
     QTest::keyClick(w->urunbul, Qt::Key_F4);
     QCOMPARE((*m_scripted)->lastBoxText(), QStringLiteral("SİLMEK İSTEDİĞİNİZ ÜRÜNLERİ İŞARETLEYİN!"));
     tick(*w, {QStringLiteral("8690000000012")});
     QAbstractItemModel *m = w->ListView1->model();
     for (int i = 0; i < m->rowCount(); ++i) {
-        if (m->index(i, 1).data().toString() == QLatin1String("SU 0,5 L"))
+        const QString ad = m->index(i, 1).data().toString();
+        if (ad == QLatin1String("SU 0,5 L") || ad == QStringLiteral("BARKODSUZ ÜRÜN"))
             m->setData(m->index(i, 0), Qt::Checked, Qt::CheckStateRole);
     }
-    QCOMPARE(w->Label14->text(), QStringLiteral("2"));
+    QCOMPARE(w->Label14->text(), QStringLiteral("3"));
     (*m_scripted)->answers.enqueue(platform::Answer::No);
     w->jcbutton3->click();
     QCOMPARE((*m_scripted)->lastBoxText(),
-             QStringLiteral("2 ADET ÜRÜN İŞARETLENDİ, BU ÜRÜNLER SİLİNSİN Mİ?"));
+             QStringLiteral("3 ADET ÜRÜN İŞARETLENDİ, BU ÜRÜNLER SİLİNSİN Mİ?"));
     QVERIFY((*m_scripted)->boxes.last().defaultNo);
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("5"));
-    QCOMPARE(w->Label14->text(), QStringLiteral("2"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("6"));
+    QCOMPARE(w->Label14->text(), QStringLiteral("3"));
     w->delete_->trigger();
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT uruncinsi FROM URUNLER ORDER BY otokod")),
              (QVector<QStringList>{{QStringLiteral("ŞEKER 5 KG")},
                                    {QStringLiteral("KÖY YUMURTASI 30'LU")},
-                                   {QStringLiteral("SU 1,5 L")}}));
-    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+                                   {QStringLiteral("SU 1,5 L")},
+                                   {QStringLiteral("BARKODSUZ ÜRÜN")}}));
+    QCOMPARE(w->csayi->text(), QStringLiteral("4"));
     QCOMPARE(w->Label14->text(), QStringLiteral("00"));
 }
 
