@@ -75,7 +75,10 @@ void secenek_satis_ekran::RenkOku()
 
 bool secenek_satis_ekran::rengiSecVeKaydet(const QString &sutun)
 {
-    QColor renk;
+    // The dialog opens on the colour stored now, so that "Tamam" without a change keeps it.
+    QColor arayuz, liste;
+    static_cast<void>(renkleriOku(*VeriBaglanti1, &arayuz, &liste));
+    QColor renk = sutun == QLatin1String("anaformcolor") ? arayuz : liste;
     if (!platform::current().chooseColor(this, renk) || !renk.isValid())
         return false;
     if (!renkKaydet(*VeriBaglanti1, sutun, renk)) {
@@ -101,8 +104,10 @@ void secenek_satis_ekran::RengiKaydet()
 
 void secenek_satis_ekran::FontKaydet()
 {
-    QFont yazi;
+    // The dialog opens on the font the shop has now, so that "Tamam" without a change keeps it.
+    QFont yazi = font();
     QColor renk(Qt::black);
+    static_cast<void>(yaziTipiOku(*VeriBaglanti1, &yazi, &renk));
     if (!platform::current().chooseFont(this, yazi, renk))
         return;
     if (!yaziTipiKaydet(*VeriBaglanti1, yazi, renk))

@@ -46,7 +46,7 @@ QString ScriptedPlatform::folderName(QWidget *, const QString &caption, const QS
 bool ScriptedPlatform::chooseColor(QWidget *, QColor &color)
 {
     if (colors.isEmpty())
-        return false;
+        return unchangedOk;
     color = colors.dequeue();
     return true;
 }
@@ -54,7 +54,7 @@ bool ScriptedPlatform::chooseColor(QWidget *, QColor &color)
 bool ScriptedPlatform::chooseFont(QWidget *, QFont &font, QColor &color)
 {
     if (fonts.isEmpty())
-        return false;
+        return unchangedOk;
     font = fonts.dequeue();
     if (!fontColors.isEmpty())
         color = fontColors.dequeue();

@@ -43,6 +43,9 @@ public:
     QQueue<QColor> colors;     // default: cancelled
     QQueue<QFont> fonts;       // default: cancelled
     QQueue<QColor> fontColors; // the colour chosen with each font; default: the one it had
+    // With nothing queued, the colour and font dialogs answer "Tamam" without a change instead of
+    // being cancelled.
+    bool unchangedOk = false;
     bool printDialogAccepts = true;
 
     // Printing goes to PDF files in this folder (print1.pdf, print2.pdf …); empty: no printer.

@@ -5,33 +5,6 @@
 
 namespace anaformkayit {
 
-namespace {
-
-bool bayrak(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    return t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1");
-}
-
-} // namespace
-
-std::optional<ListeYazisi> listeYazisi(VeriBaglanti &vb)
-{
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FONTS")) != 0)
-        return std::nullopt;
-    std::optional<ListeYazisi> y;
-    if (vb.Kayit_Sayisi() > 0) {
-        y = ListeYazisi{vb.VeriOku(QStringLiteral("FontName")),
-                        Decimal::parseOrZero(vb.VeriOku(QStringLiteral("FontSize"))),
-                        bayrak(vb.VeriOku(QStringLiteral("FontBold"))),
-                        bayrak(vb.VeriOku(QStringLiteral("FontItalic"))),
-                        bayrak(vb.VeriOku(QStringLiteral("FontUnderline"))),
-                        bayrak(vb.VeriOku(QStringLiteral("FontStrikethru")))};
-    }
-    vb.KayitDizisiKAPAT();
-    return y;
-}
-
 SutunGenislikleri sutunGenislikleri(VeriBaglanti &vb)
 {
     SutunGenislikleri g;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The till's settings and side reads without a window: the basket list's font and column
-// widths, the critical-stock count, the price checker's lookup and its query log, and the
-// most-queried products. Reads give no value when the database could not answer (the
+// The till's settings and side reads without a window: the basket list's column widths, the
+// critical-stock count, the price checker's lookup and its query log, and the most-queried
+// products. Reads give no value when the database could not answer (the
 // data-access control has said why).
 
 #include "common/decimal.h"
@@ -17,18 +17,6 @@
 class VeriBaglanti;
 
 namespace anaformkayit {
-
-// The basket list's font as FONTS stores it (its first row).
-struct ListeYazisi
-{
-    QString ad;
-    Decimal boy;
-    bool kalin = false;
-    bool italik = false;
-    bool altiCizili = false;
-    bool ustuCizili = false;
-};
-std::optional<ListeYazisi> listeYazisi(VeriBaglanti &vb);
 
 // The widths of basket columns 1 to 9 in twips (STUNANA st1 … st9); a column whose stored value
 // is no number or is negative has none. With several rows the last readable value wins.

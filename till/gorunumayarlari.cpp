@@ -1,7 +1,6 @@
 #include "till/gorunumayarlari.h"
 
 #include "access/renkkayit.h"
-#include "common/decimal.h"
 #include "common/listegorunumu.h"
 #include "common/renk.h"
 #include "common/settings.h"
@@ -43,19 +42,9 @@ void GorunumAyarlari::RenkOku(const QList<QWidget *> &paneller)
 
 void GorunumAyarlari::FontOku()
 {
-    const std::optional<anaformkayit::ListeYazisi> y = anaformkayit::listeYazisi(m_vb);
-    if (!y)
-        return;
     QFont f = m_liste->font();
-    if (!y->ad.isEmpty())
-        f.setFamily(y->ad);
-    if (!y->boy.isZero() && !y->boy.isNegative())
-        f.setPointSizeF(double(y->boy.raw()) / Decimal::Scale);
-    f.setBold(y->kalin);
-    f.setItalic(y->italik);
-    f.setUnderline(y->altiCizili);
-    f.setStrikeOut(y->ustuCizili);
-    m_liste->setFont(f);
+    if (yaziTipiOku(m_vb, &f))
+        m_liste->setFont(f);
 }
 
 void GorunumAyarlari::ArkaPlanDegistir()

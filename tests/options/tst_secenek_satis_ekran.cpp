@@ -111,22 +111,35 @@ void TestSecenekSatisEkran::fontReachesTill()
 
 void TestSecenekSatisEkran::cancelChangesNothing_data()
 {
+    // A dialog cancelled, or left with "Tamam" without a change: the stored colour or font stays
+    // as the shop had it (each dialog opens on it).
     QTest::addColumn<QString>("dugme");
+    QTest::addColumn<bool>("tamam");
     for (const char *ad : {"jcbutton1", "jcbutton2", "jcbutton3", "jcbutton4"})
-        QTest::newRow(ad) << QString::fromLatin1(ad);
+        QTest::newRow(ad) << QString::fromLatin1(ad) << false;
+    QTest::newRow("list colour, Tamam") << QStringLiteral("jcbutton1") << true;
+    QTest::newRow("list font, Tamam") << QStringLiteral("jcbutton2") << true;
+    QTest::newRow("interface colour, Tamam") << QStringLiteral("jcbutton3") << true;
 }
 
 void TestSecenekSatisEkran::cancelChangesNothing()
 {
     QFETCH(QString, dugme);
+    QFETCH(bool, tamam);
+    m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '1193046', listviewcolor = '8421631'"));
+    m_folder->exec(QStringLiteral("UPDATE FONTS SET FontName = 'DejaVu Serif', FontSize = '13,5', "
+                                  "FontBold = 'True', FontItalic = 'True', Color = '255'"));
     const QStringList renkOnce = renkler();
     const QStringList fontOnce = fontlar();
+    const QString fontRengi = QStringLiteral("SELECT Color FROM FONTS");
+    (*m_platform)->unchangedOk = tamam;
     {
         secenek_satis_ekran pencere;
-        pencere.findChild<Dugme *>(dugme)->click(); // every dialog answers "cancelled"
+        pencere.findChild<Dugme *>(dugme)->click();
     }
     QCOMPARE(renkler(), renkOnce);
     QCOMPARE(fontlar(), fontOnce);
+    QCOMPARE(m_folder->value(fontRengi), QStringLiteral("255"));
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Larkaplan.jpg"))));
     QVERIFY((*m_platform)->boxes.isEmpty());
 }
