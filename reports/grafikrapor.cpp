@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 
+#include <QAbstractItemView>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -56,6 +58,41 @@ double deger(const DecimalSum &d)
     return d.toDouble();
 }
 
+// The year list. No year is chosen when the window opens, but this year is one step away: the
+// list opens on it, and an arrow key with nothing chosen chooses it.
+class YilListesi : public QComboBox
+{
+public:
+    YilListesi(int buYil, QWidget *ust) : QComboBox(ust), m_buYil(QString::number(buYil)) {}
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        const int yil = findText(m_buYil);
+        if (currentIndex() >= 0 || yil < 0)
+            return;
+        const QModelIndex i = model()->index(yil, modelColumn());
+        view()->setCurrentIndex(i);
+        view()->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const bool ok =
+            (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && !(e->modifiers() & Qt::AltModifier);
+        if (ok && currentIndex() < 0 && findText(m_buYil) >= 0) {
+            setCurrentIndex(findText(m_buYil));
+            e->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(e);
+    }
+
+private:
+    QString m_buYil;
+};
+
 } // namespace
 
 grafikrapor::grafikrapor(const QString &firmaAdi, QWidget *parent) : Pencere(parent), m_firmaAdi(firmaAdi)
@@ -76,7 +113,7 @@ grafikrapor::grafikrapor(const QString &firmaAdi, QWidget *parent) : Pencere(par
     Frame2->setFrameShape(QFrame::StyledPanel);
     Label23 =
         baslikCubugu("Label23", QStringLiteral("Yıllar                                Grafik Türü"), Frame2);
-    yilcmb = adli(new QComboBox(Frame2), QStringLiteral("yilcmb"));
+    yilcmb = adli(new YilListesi(platform::now().date().year(), Frame2), QStringLiteral("yilcmb"));
     Combo3 = adli(new QComboBox(Frame2), QStringLiteral("Combo3"));
     Label4 = kare("Label4", Yesil, Frame2);
     Label6 = adli(new QLabel(NakitSatis, Frame2), QStringLiteral("Label6"));
@@ -236,7 +273,10 @@ void grafikrapor::ciz()
                 enKucuk = std::min(enKucuk, v);
             }
         }
-        y->setRange(enKucuk * 1.1, enBuyuk > 0 || enKucuk < 0 ? enBuyuk * 1.1 : 1);
+        // At least five units high, so that the whole-number labels never repeat (a year without
+        // sales would read 0, 0, 0, 1, 1, 1 over a height of one).
+        const double alt = enKucuk * 1.1;
+        y->setRange(alt, std::max(enBuyuk * 1.1, alt + 5));
         y->applyNiceNumbers();
     };
 

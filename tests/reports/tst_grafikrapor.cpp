@@ -14,6 +14,7 @@
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
 
+#include <QAbstractItemView>
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QSet>
 #include <QTest>
 #include <QValueAxis>
 
@@ -53,6 +55,20 @@ QStringList metinler(const std::array<DecimalSum, 12> &a)
     return s;
 }
 
+// The labels of the value axis as the chart writes them (whole numbers).
+QStringList eksenEtiketleri(QChart *chart)
+{
+    QStringList etiketler;
+    const QList<QAbstractAxis *> yler = chart->axes(Qt::Vertical);
+    auto *y = yler.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(yler.first());
+    if (!y || y->tickCount() < 2)
+        return etiketler;
+    const double adim = (y->max() - y->min()) / (y->tickCount() - 1);
+    for (int i = 0; i < y->tickCount(); ++i)
+        etiketler << QString::asprintf(y->labelFormat().toLatin1().constData(), y->min() + i * adim);
+    return etiketler;
+}
+
 void sec(QComboBox *c, const QString &metin)
 {
     const int i = c->findText(metin);
@@ -70,6 +86,8 @@ private Q_SLOTS:
     void init();
     void aylikDegerler();
     void acilis();
+    void buYilBirAdimda_data();
+    void buYilBirAdimda();
     void yilSecilmeli();
     void cizim();
     void turler_data();
@@ -214,8 +232,45 @@ void TestGrafikRapor::acilis()
     QCOMPARE(w.Combo3->currentText(), QStringLiteral("2B ÇUBUK"));
     QCOMPARE(w.baslik(), QStringLiteral("AYLIK GÖSTERİM İÇİN YIL SEÇİN"));
     QCOMPARE(w.MSChart1->chart()->title(), QStringLiteral("AYLIK GÖSTERİM İÇİN YIL SEÇİN"));
+    // The empty chart's axis counts up from 0 without a label twice.
+    const QStringList etiketler = eksenEtiketleri(w.MSChart1->chart());
+    QVERIFY(etiketler.size() >= 2);
+    QCOMPARE(etiketler.first(), QStringLiteral("0"));
+    QCOMPARE(QSet<QString>(etiketler.cbegin(), etiketler.cend()).size(), etiketler.size());
     QCOMPARE(w.defaultButton(), w.Button4);
     QCOMPARE(w.cancelButton(), w.Button5);
+}
+
+void TestGrafikRapor::buYilBirAdimda_data()
+{
+    // No year is chosen at opening, but this year (2026 on the test's clock) is one step away.
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<bool>("listeAcik");
+    QTest::newRow("arrow down") << int(Qt::Key_Down) << false;
+    QTest::newRow("arrow up") << int(Qt::Key_Up) << false;
+    QTest::newRow("list opened, Enter") << int(Qt::Key_Return) << true;
+}
+
+void TestGrafikRapor::buYilBirAdimda()
+{
+    QFETCH(int, tus);
+    QFETCH(bool, listeAcik);
+    grafikrapor w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.yilcmb->currentIndex(), -1);
+    if (listeAcik) {
+        w.yilcmb->showPopup();
+        QAbstractItemView *liste = w.yilcmb->view();
+        QTRY_VERIFY(liste->isVisible());
+        QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("2026"));
+        QTest::keyClick(liste, Qt::Key(tus));
+    } else {
+        w.yilcmb->setFocus();
+        QTest::keyClick(w.yilcmb, Qt::Key(tus));
+    }
+    QCOMPARE(w.yilcmb->currentText(), QStringLiteral("2026"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
 }
 
 void TestGrafikRapor::yilSecilmeli()
