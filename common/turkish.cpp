@@ -134,6 +134,11 @@ QLocale turkishLocale()
     return QLocale(QLocale::Turkish, QLocale::Turkey);
 }
 
+QString sayiMetni(qint64 sayi)
+{
+    return turkishLocale().toString(sayi);
+}
+
 void BolgeselAyarlariYap()
 {
     QLocale::setDefault(turkishLocale());

@@ -40,6 +40,10 @@ QString timeText(const QTime &time);         // 14:03:09
 std::optional<QDateTime> parseMoment(const QString &text);
 std::optional<QDate> parseDate(const QString &text);
 
+// A whole number with thousands points, as the program's texts write it ("200.000"), whatever
+// the system's locale and whether or not the Turkish one is the default yet.
+QString sayiMetni(qint64 sayi);
+
 // The Turkish locale the program formats and parses with (decimal comma, thousands point,
 // "dd.MM.yyyy").
 QLocale turkishLocale();

@@ -29,10 +29,9 @@ const QString SifreliDosya =
     QStringLiteral("EXCEL DOSYASI ŞİFRE İLE KORUNUYOR.\nDOSYAYI ŞİFRESİZ KAYDEDİP YENİDEN DENEYİNİZ.");
 const QString CokBuyukDosya =
     QStringLiteral("EXCEL DOSYASI BİR STOK LİSTESİNİN TAŞIYABİLECEĞİNDEN BÜYÜK, OKUNMADI.\n"
-                   "BİR DOSYADA EN ÇOK %L1 SATIR, BİR HÜCREDE EN ÇOK %L2 KARAKTER OLABİLİR; "
+                   "BİR DOSYADA EN ÇOK %1 SATIR, BİR HÜCREDE EN ÇOK %2 KARAKTER OLABİLİR; "
                    "LİSTEYİ BÖLEREK AKTARINIZ.")
-        .arg(EnCokSatir)
-        .arg(EnUzunHucre);
+        .arg(sayiMetni(EnCokSatir), sayiMetni(EnUzunHucre));
 
 constexpr int AlisSutunu = 2;
 constexpr int SatisSutunu = 3;

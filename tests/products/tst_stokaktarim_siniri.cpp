@@ -112,10 +112,11 @@ void TestStokAktarimSiniri::hostileWorkbook_data()
                                                       << "BÜYÜK" << true;
     QTest::newRow("shared texts whose zip entry lies about their size") << "yalan"
                                                                         << "BOZUK" << true;
-    QTest::newRow("more rows than a stock list holds") << "satirlar"
-                                                       << "BÜYÜK" << false;
-    QTest::newRow("a cell longer than Excel allows") << "hucre"
-                                                     << "BÜYÜK" << true;
+    // The limits are written the Turkish way whatever the system's locale (the test runs under
+    // an English one).
+    const QString sinirlar = QStringLiteral("EN ÇOK 200.000 SATIR, BİR HÜCREDE EN ÇOK 32.767 KARAKTER");
+    QTest::newRow("more rows than a stock list holds") << "satirlar" << sinirlar << false;
+    QTest::newRow("a cell longer than Excel allows") << "hucre" << sinirlar << true;
     QTest::newRow("xls sheets declaring 16 million cells") << "xlsboyut"
                                                            << "BÜYÜK" << true;
     QTest::newRow("xls file beyond a stock list's size") << "xlsdosya"
