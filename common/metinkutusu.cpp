@@ -99,17 +99,27 @@ bool MetinKutusu::pasteText(QString metin)
         return false;
     if (m_keyFilter && filtered(Paste).isNull())
         return false;
-    metin.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    metin.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     metin.remove(QLatin1Char('\r'));
-    // The filter sees each character with the text as it would stand before it.
+    // The filter sees each character with the text as it would stand before it. What it lets
+    // through must be a character the box holds, as typing gives it: a paste with one it cannot
+    // hold (an emoji, a control character) is refused whole rather than put in without it.
     QString sonra = text();
     if (hasSelectedText())
         sonra.remove(selectionStart(), selectedText().size());
     QString alinan;
-    for (QChar c : std::as_const(metin)) {
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin.at(i);
         const QChar key = m_keyFilter ? m_keyFilter(c, sonra + alinan) : c;
-        if (!key.isNull() && key != Backspace && key.isPrint())
-            alinan += key;
+        if (key.isNull() || key == Backspace)
+            continue;
+        if (!key.isPrint()) {
+            const bool cift = c.isHighSurrogate() && i + 1 < metin.size() && metin.at(i + 1).isLowSurrogate();
+            yazilamayanKarakterUyarisi(this,
+                                       cift ? QChar::surrogateToUcs4(c, metin.at(i + 1)) : key.unicode());
+            return false;
+        }
+        alinan += key;
     }
     if (!roomFor(int(alinan.size()))) {
         uzunYapistirmaUyarisi(this, alinan.size(), m_maxTypedLength);
@@ -265,6 +275,15 @@ void uzunYapistirmaUyarisi(QWidget *parent, qsizetype uzunluk, int sinir)
                                  "YAZILABİLİR; METİN YAPIŞTIRILMADI.")
                       .arg(uzunluk)
                       .arg(sinir),
+                  QStringLiteral("UYARI"), platform::Icon::Critical);
+}
+
+void yazilamayanKarakterUyarisi(QWidget *parent, char32_t karakter)
+{
+    platform::box(parent,
+                  QStringLiteral("YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN BİR KARAKTER VAR (U+%1); METİN "
+                                 "YAPIŞTIRILMADI.")
+                      .arg(QString::number(uint(karakter), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
                   QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 

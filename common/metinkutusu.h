@@ -7,8 +7,8 @@
 // - centred text, a password character ("*");
 // - a maximum length that limits what the user types or pastes only: text set by the
 //   program may be longer (setMaxTypedLength). Without one a box holds what a text column of
-//   the database holds (SutunUzunlugu). A paste or a drop that does not fit is refused whole
-//   with a box, never put in cut;
+//   the database holds (SutunUzunlugu). A paste or a drop that does not fit, or that holds a
+//   character the box cannot hold (an emoji), is refused whole with a box, never put in cut;
 // - a key filter that sees every typed character (Backspace as '\b', a paste as the
 //   control character 0x16) and returns it, another one, or a null QChar to drop it;
 // - gotFocus(), emitted when the box receives the focus.
@@ -62,8 +62,9 @@ public:
     // Inserts text at the cursor as if typed: every character through the key filter and the
     // length limit (used by on-screen keypads). Returns the number of characters taken.
     int typeText(const QString &text);
-    // Puts a pasted or dropped text in at the cursor: line breaks become blanks, every character
-    // goes through the key filter, and a text that does not fit whole is refused with a box.
+    // Puts a pasted or dropped text in at the cursor: line breaks and tabs become blanks, every
+    // character goes through the key filter, and a text that does not fit whole, or that holds a
+    // character the box cannot hold, is refused with a box.
     // False when nothing was put in.
     bool pasteText(QString text);
 
@@ -107,6 +108,10 @@ MetinKutusu::KeyFilter sayisalSifre();
 // The box that refuses a paste of uzunluk characters into a box that holds at most sinir:
 // "YAPIŞTIRILAN METİN ÇOK UZUN …", titled "UYARI", with the error icon.
 void uzunYapistirmaUyarisi(QWidget *parent, qsizetype uzunluk, int sinir);
+// The box that refuses a paste holding a character the box cannot hold (outside what a text box
+// holds, such as an emoji, or a control character): "YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN
+// BİR KARAKTER VAR (U+1F375) …", titled "UYARI", with the error icon.
+void yazilamayanKarakterUyarisi(QWidget *parent, char32_t karakter);
 
 // Makes a box a numeric password box: "*" for each character, centred, all text selected on
 // focus, yellow while focused, the numeric password filter.

@@ -532,37 +532,46 @@ void TestEkranlar::cleanup()
 
 // Every box of the window a user can type into keeps what it held when 100,000 characters are
 // pasted into it: the paste is refused with a box, or dropped by the box's key filter, and never
-// put in cut at some length of the toolkit's.
-static QStringList uzunYapistirmaKusurlari(QWidget *pencere)
+// put in cut at some length of the toolkit's. A paste with a character the box cannot hold (an
+// emoji) goes in whole or not at all, never without that character.
+static QStringList yapistirmaKusurlari(QWidget *pencere)
 {
     QStringList kusurlar;
-    QApplication::clipboard()->setText(QString(100000, QLatin1Char('7')));
     const auto yazilir = [](QWidget *k) {
         return k->isVisible() && k->isEnabled() && !qobject_cast<QAbstractSpinBox *>(k->parentWidget());
     };
-    for (QLineEdit *k : pencere->findChildren<QLineEdit *>()) {
-        if (!yazilir(k) || k->isReadOnly())
-            continue;
-        const QString once = k->text();
-        k->setFocus();
-        QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
-        if (k->text() != once)
-            kusurlar << QStringLiteral("%1: %2 characters after the paste")
-                            .arg(k->objectName())
-                            .arg(k->text().size());
-        k->setText(once);
-    }
-    for (QPlainTextEdit *k : pencere->findChildren<QPlainTextEdit *>()) {
-        if (!yazilir(k) || k->isReadOnly())
-            continue;
-        const QString once = k->toPlainText();
-        k->setFocus();
-        QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
-        if (k->toPlainText() != once)
-            kusurlar << QStringLiteral("%1: %2 characters after the paste")
-                            .arg(k->objectName())
-                            .arg(k->toPlainText().size());
-        k->setPlainText(once);
+    const QString emoji = QStringLiteral("ÇAY ") + QString::fromUcs4(U"\U0001F375");
+    for (const QString &yapistirilan : {QString(100000, QLatin1Char('7')), emoji}) {
+        QApplication::clipboard()->setText(yapistirilan);
+        const auto bak = [&](QWidget *k, const QString &once, const QString &sonra) {
+            if (sonra == once)
+                return;
+            if (yapistirilan == emoji && !sonra.contains(emoji))
+                kusurlar
+                    << QStringLiteral("%1: \"%2\" after pasting \"%3\"").arg(k->objectName(), sonra, emoji);
+            else if (yapistirilan != emoji)
+                kusurlar << QStringLiteral("%1: %2 characters after the paste")
+                                .arg(k->objectName())
+                                .arg(sonra.size());
+        };
+        for (QLineEdit *k : pencere->findChildren<QLineEdit *>()) {
+            if (!yazilir(k) || k->isReadOnly())
+                continue;
+            const QString once = k->text();
+            k->setFocus();
+            QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
+            bak(k, once, k->text());
+            k->setText(once);
+        }
+        for (QPlainTextEdit *k : pencere->findChildren<QPlainTextEdit *>()) {
+            if (!yazilir(k) || k->isReadOnly())
+                continue;
+            const QString once = k->toPlainText();
+            k->setFocus();
+            QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
+            bak(k, once, k->toPlainText());
+            k->setPlainText(once);
+        }
     }
     return kusurlar;
 }
@@ -617,7 +626,7 @@ void TestEkranlar::bak(QWidget *pencere, const QString &ad)
     QVERIFY(
         resim.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(dosya));
     QStringList kusurlar = ekranKusurlari(pencere);
-    kusurlar << uzunYapistirmaKusurlari(pencere);
+    kusurlar << yapistirmaKusurlari(pencere);
     if (!kusurlar.isEmpty())
         QFAIL(qPrintable(QStringLiteral("\n  ") + kusurlar.join(QStringLiteral("\n  "))));
 }

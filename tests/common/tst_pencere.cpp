@@ -121,6 +121,8 @@ private Q_SLOTS:
     void pasteGoesThroughFilterAndLimit();
     void pasteThatDoesNotFitIsRefused_data();
     void pasteThatDoesNotFitIsRefused();
+    void pasteOfACharacterTheBoxCannotHold_data();
+    void pasteOfACharacterTheBoxCannotHold();
     void multiLineTypingStopsAtTheLimit();
     void passwordFocusColourAndSelection();
     void activationAfterModalChild();
@@ -506,6 +508,60 @@ void TestPencere::pasteThatDoesNotFitIsRefused()
                             "YAZILABİLİR; METİN YAPIŞTIRILMADI.")
                  .arg(uzunluk)
                  .arg(yer));
+    QCOMPARE(scripted->boxes.at(0).title, QStringLiteral("UYARI"));
+    QCOMPARE(scripted->boxes.at(0).icon, platform::Icon::Critical);
+}
+
+void TestPencere::pasteOfACharacterTheBoxCannotHold_data()
+{
+    // A text box holds what typing puts in it; a paste with another character goes in whole or
+    // not at all, never without that character.
+    QTest::addColumn<int>("kutu"); // 0 a text box, 1 a digits-only box, 2 a multi-line box
+    QTest::addColumn<QString>("yapistirilan");
+    QTest::addColumn<QString>("sonra"); // the box's text after the paste
+    QTest::addColumn<QString>("kod");   // the character the box names, empty: no box
+    const QString cay = QStringLiteral("ÇAY ") + QString::fromUcs4(U"\U0001F375");
+    QTest::newRow("an emoji") << 0 << cay << QString() << "1F375";
+    QTest::newRow("an emoji with its skin tone")
+        << 0 << QString::fromUcs4(U"OK \U0001F44D\U0001F3FB") << QString() << "1F44D";
+    QTest::newRow("a zero-width joiner") << 0 << QStringLiteral("A\u200DB") << QString() << "200D";
+    QTest::newRow("a control character") << 0 << QStringLiteral("A\u0007B") << QString() << "0007";
+    QTest::newRow("a tab becomes a blank")
+        << 0 << QStringLiteral("ÇAY\t12,50") << QStringLiteral("ÇAY 12,50") << QString();
+    QTest::newRow("a sign of the box's own plane")
+        << 0 << QStringLiteral("ÇAY \u2615") << QStringLiteral("ÇAY \u2615") << QString();
+    QTest::newRow("a digits box's filter refuses the paste itself")
+        << 1 << QStringLiteral("12") + QString::fromUcs4(U"\U0001F375") << QString() << QString();
+    QTest::newRow("a note holds an emoji") << 2 << cay << cay << QString();
+}
+
+void TestPencere::pasteOfACharacterTheBoxCannotHold()
+{
+    QFETCH(int, kutu);
+    QFETCH(QString, yapistirilan);
+    QFETCH(QString, sonra);
+    QFETCH(QString, kod);
+    platform::ScriptedScope scripted;
+    TestWindow w;
+    auto *cok = new CokSatirliKutu(&w);
+    w.layout()->addWidget(cok);
+    showActive(&w);
+    QApplication::clipboard()->setText(yapistirilan);
+    QWidget *hedef = kutu == 2 ? static_cast<QWidget *>(cok) : w.Text1;
+    if (kutu == 1)
+        w.Text1->setKeyFilter(tusfiltresi::sadeceRakam());
+    hedef->setFocus();
+    QTest::keyClick(hedef, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(kutu == 2 ? cok->toPlainText() : w.Text1->text(), sonra);
+    if (kod.isEmpty()) {
+        QCOMPARE(scripted->boxes.size(), 0);
+        return;
+    }
+    QCOMPARE(scripted->boxes.size(), 1);
+    QCOMPARE(scripted->boxes.at(0).text,
+             QStringLiteral("YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN BİR KARAKTER VAR (U+%1); METİN "
+                            "YAPIŞTIRILMADI.")
+                 .arg(kod));
     QCOMPARE(scripted->boxes.at(0).title, QStringLiteral("UYARI"));
     QCOMPARE(scripted->boxes.at(0).icon, platform::Icon::Critical);
 }
