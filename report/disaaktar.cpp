@@ -305,7 +305,6 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
     QVector<double> veriGenisligi(n, 0), digerGenislik(n, 0);
 
     lxw_row_t satirNo = 0;
-    QVector<lxw_row_t> kesmeler;
     for (const QVector<Satir> &sayfaninSatirlari : std::as_const(sayfaSatirlari)) {
         for (int r = 0; r < sayfaninSatirlari.size(); ++r) {
             const Satir &satir = sayfaninSatirlari.at(r);
@@ -331,7 +330,6 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
             }
             ++satirNo;
         }
-        kesmeler << satirNo;
     }
     for (int i = 0; i < n; ++i) {
         const double genislik =
@@ -339,18 +337,15 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
         worksheet_set_column(sayfa, lxw_col_t(i), lxw_col_t(i), qBound(2.0, genislik, 100.0), nullptr);
     }
     // Printed from the spreadsheet, the columns fit the width of the report's own paper and
-    // orientation; the rows run on over as many pages as they need.
+    // orientation; the rows run on over as many pages as they need, each page filled. The
+    // report's own page ends set no breaks: scaled to the width, a report page takes only part of
+    // a printed one, and a break after each would leave every printed page part empty.
     worksheet_fit_to_pages(sayfa, 1, 0);
     if (const HazirSayfa &ilkSayfa = rapor.sayfalar.at(ilk); ilkSayfa.boyut.width() > ilkSayfa.boyut.height())
         worksheet_set_landscape(sayfa);
     else
         worksheet_set_portrait(sayfa);
     worksheet_set_paper(sayfa, kagitNo(rapor.sayfalar.at(ilk).boyut));
-    if (s.sayfaSonlari && kesmeler.size() > 1) {
-        kesmeler.removeLast();
-        kesmeler << 0; // the list ends with a zero
-        worksheet_set_h_pagebreaks(sayfa, kesmeler.data());
-    }
     lxw_error neden = LXW_NO_ERROR;
     switch (calismakitabi::bitir(kitap, yol, &neden)) {
     case calismakitabi::Sonuc::Tamam:

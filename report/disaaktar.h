@@ -20,7 +20,6 @@ bool htmlYaz(const HazirRapor &rapor, const QString &yol, const HtmlSecenekleri 
 struct ExcelSecenekleri
 {
     bool metinOlarak = false; // false: numbers become numeric cells
-    bool sayfaSonlari = true;
     bool bosSatirlar = true;
     bool baslikAltlikAtla = false; // leave page headers and footers out
 };

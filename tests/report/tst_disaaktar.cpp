@@ -432,7 +432,9 @@ void TestDisaAktar::excelOpenpyxlOkur()
 void TestDisaAktar::excelSayfaDuzeni_data()
 {
     // Printed from the spreadsheet, the columns fit the page's width (one page across, as many
-    // down as the rows need) on the report's own paper and orientation.
+    // down as the rows need) on the report's own paper and orientation, and no row break ends a
+    // printed page where the report's page ended: scaled to the width, every printed page would be
+    // part empty.
     QTest::addColumn<bool>("yatay");
     QTest::addColumn<QStringList>("beklenen");
     QTest::newRow("A4 portrait") << false << QStringList{"True", "1", "0", "portrait", "9"};
@@ -452,6 +454,8 @@ void TestDisaAktar::excelSayfaDuzeni()
     const OpenpyxlOkunan kitap = openpyxlOku(yol);
     QVERIFY2(kitap.hata.isEmpty(), qPrintable(kitap.hata));
     QCOMPARE(kitap.sayfaDuzeni, beklenen);
+    QVERIFY(r.sayfalar.size() > 1);
+    QCOMPARE(kitap.satirKesmeleri, QStringList());
 }
 
 void TestDisaAktar::excelSutunlariVerisineGore()

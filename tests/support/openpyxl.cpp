@@ -61,6 +61,8 @@ OpenpyxlOkunan openpyxlOku(const QString &yol)
             o.sayfaAdi = parca.at(1);
         else if (parca.value(0) == QLatin1String("SAYFA"))
             o.sayfaDuzeni = parca.mid(1);
+        else if (parca.value(0) == QLatin1String("KESMELER"))
+            o.satirKesmeleri = parca.mid(1);
         else if (parca.value(0) == QLatin1String("HATA"))
             o.hata = parca.mid(1).join(QLatin1Char('\t'));
     }

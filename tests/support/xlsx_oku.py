@@ -13,6 +13,11 @@ for fitToWidth and fitToHeight),
 
     SAYFA <tab> fitToPage <tab> fitToWidth <tab> fitToHeight <tab> orientation <tab> paperSize
 
+and the rows after which a printed page is made to end (manual row breaks), none when it has
+none,
+
+    KESMELER <tab> row <tab> row ...
+
     xlsx_oku.py FILE...
 
 Without a file it reads one path a line from its standard input and answers each with the lines
@@ -38,6 +43,7 @@ def oku(yol):
     print("SAYFA\t%s\t%s\t%s\t%s\t%s" % (fit, 1 if ps.fitToWidth is None else ps.fitToWidth,
                                          1 if ps.fitToHeight is None else ps.fitToHeight, ps.orientation,
                                          ps.paperSize))
+    print("\t".join(["KESMELER"] + [str(b.id) for b in ws.row_breaks.brk]))
 
 
 if len(sys.argv) > 1:
