@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QIdentityProxyModel>
@@ -400,6 +402,21 @@ std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &captio
         dialog->selectFile(baslangic.fileName());
     }
     return dialog;
+}
+
+void basligaSigdir(QWidget *pencere)
+{
+    QString baslik = pencere->windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && program != baslik)
+        baslik += QStringLiteral(" \u2014 ") + program;
+    QFont yazi = QApplication::font(pencere);
+    yazi.setBold(true);
+    // The icon at the left, three buttons at the right, and the bar's own margins.
+    constexpr int Dugmeler = 4 * 32 + 32;
+    const int gereken = QFontMetrics(yazi).horizontalAdvance(baslik) + Dugmeler;
+    if (pencere->minimumWidth() < gereken)
+        pencere->setMinimumWidth(gereken);
 }
 
 } // namespace platform

@@ -58,4 +58,10 @@ private:
 std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &caption, const QString &folder,
                                           const QString &filter);
 
+// Makes a window wide enough for its title bar to show its whole title: the title as the window
+// manager writes it (followed by " — " and the program's display name when it has one), in a
+// bold title font, beside the bar's icon and buttons. A dialog sized by its controls alone is often
+// narrower, and the window manager cuts its title in the middle ("SAYFA AY…ÖNİZLEME").
+void basligaSigdir(QWidget *pencere);
+
 } // namespace platform

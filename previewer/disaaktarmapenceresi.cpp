@@ -1,5 +1,6 @@
 #include "previewer/disaaktarmapenceresi.h"
 #include "common/turkish.h"
+#include "platform/masaustu.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -70,8 +71,6 @@ DisaAktarmaPenceresi::DisaAktarmaPenceresi(const QString &tur, int sayfaSayisi, 
     } else if (tur == QLatin1String("Excel")) {
         metinOlarak =
             kutu(this, secenekYerlesimi, "metinOlarak", QStringLiteral("Tüm hücreler metin"), anahtar, false);
-        sayfaSonlari =
-            kutu(this, secenekYerlesimi, "sayfaSonlari", QStringLiteral("Sayfa sonları"), anahtar, true);
         bosSatirlar =
             kutu(this, secenekYerlesimi, "bosSatirlar", QStringLiteral("Boş satırlar"), anahtar, true);
         baslikAltlikAtla = kutu(this, secenekYerlesimi, "baslikAltlikAtla",
@@ -110,6 +109,7 @@ DisaAktarmaPenceresi::DisaAktarmaPenceresi(const QString &tur, int sayfaSayisi, 
     connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
     yerlesim->addWidget(dugmeler);
+    platform::basligaSigdir(this);
 }
 
 bool DisaAktarmaPenceresi::aralik(int *ilk, int *son) const
@@ -154,7 +154,6 @@ rapor::ExcelSecenekleri DisaAktarmaPenceresi::excel() const
     rapor::ExcelSecenekleri s;
     if (metinOlarak) {
         s.metinOlarak = metinOlarak->isChecked();
-        s.sayfaSonlari = sayfaSonlari->isChecked();
         s.bosSatirlar = bosSatirlar->isChecked();
         s.baslikAltlikAtla = baslikAltlikAtla->isChecked();
     }
@@ -182,7 +181,7 @@ rapor::JpegSecenekleri DisaAktarmaPenceresi::jpeg() const
 rapor::MetinSecenekleri DisaAktarmaPenceresi::metin() const
 {
     rapor::MetinSecenekleri s;
-    if (sayfaSonlari && !metinOlarak) {
+    if (sayfaSonlari) {
         s.sayfaSonlari = sayfaSonlari->isChecked();
         s.bosSatirlar = bosSatirlar->isChecked();
     }

@@ -1,5 +1,7 @@
 #include "previewer/sayfaayarlaripenceresi.h"
 
+#include "platform/masaustu.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -98,6 +100,7 @@ SayfaAyarlariPenceresi::SayfaAyarlariPenceresi(const QSizeF &boyut, const QMargi
     connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
     yerlesim->addWidget(dugmeler);
+    platform::basligaSigdir(this);
 }
 
 void SayfaAyarlariPenceresi::kagitSecildi(int index)

@@ -8,13 +8,13 @@
 
 #include <QGridLayout>
 
-MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *parent)
-    : QFrame(parent), m_miktar(miktar), m_barkodKutusu(barkodKutusu)
+MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *acikKalan,
+                               QWidget *parent)
+    : QFrame(parent), m_miktar(miktar), m_barkodKutusu(barkodKutusu), m_acikKalan(acikKalan)
 {
     setObjectName(QStringLiteral("sanalklavye"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    resize(220, 200);
     auto *g = new QGridLayout(this);
     const QString yazilar[10] = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
                                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
@@ -35,6 +35,14 @@ MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidg
     jcbutton6 = kasakontrol::dugme(this, QStringLiteral("jcbutton6"), QStringLiteral("Kapat"));
     g->addWidget(jcbutton7, 3, 0);
     g->addWidget(jcbutton6, 3, 2);
+    // Every key as wide as the widest ("Temizle"): a column of digits alone would be squeezed to
+    // its digit's width beside the two wider columns.
+    int genislik = 0;
+    for (Dugme *d : findChildren<Dugme *>())
+        genislik = qMax(genislik, d->sizeHint().width());
+    for (Dugme *d : findChildren<Dugme *>())
+        d->setMinimumWidth(genislik);
+    resize(sizeHint().expandedTo(QSize(0, 200)));
     hide();
 
     connect(jcbutton7, &QPushButton::clicked, m_miktar, &QLineEdit::clear);
@@ -43,7 +51,14 @@ MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidg
 
 void MiktarKlavyesi::yerlestir()
 {
-    move(m_miktar->mapTo(parentWidget(), QPoint(0, m_miktar->height())));
+    QPoint yer = m_miktar->mapTo(parentWidget(), QPoint(0, m_miktar->height()));
+    // Moved left as far as it takes to leave the total in view.
+    if (m_acikKalan) {
+        const QRect kalan(m_acikKalan->mapTo(parentWidget(), QPoint(0, 0)), m_acikKalan->size());
+        if (QRect(yer, size()).intersects(kalan))
+            yer.setX(qMax(0, kalan.left() - width()));
+    }
+    move(yer);
 }
 
 void MiktarKlavyesi::goster()

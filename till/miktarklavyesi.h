@@ -4,7 +4,8 @@
 // ("2", "1", "3", "4", "5", "6", "7", "8", "9", "0") laid out 1 2 3 / 4 5 6 / 7 8 9 /
 // Temizle 0 Kapat. A digit clicks ("tus.ses"), is added to the quantity and hands the focus back
 // to the barcode box; "Temizle" (jcbutton7) empties the quantity; "Kapat" (jcbutton6) hides the
-// keypad, a quantity of nothing or zero becoming "1". The till shows it under the quantity box.
+// keypad, a quantity of nothing or zero becoming "1". The till shows it under the quantity box,
+// its keys of one width, clear of the panel it must leave in view (the total).
 
 #include <QFrame>
 
@@ -18,15 +19,15 @@ class MiktarKlavyesi : public QFrame
     Q_OBJECT
 
 public:
-    MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *parent);
+    MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *acikKalan, QWidget *parent);
 
     std::array<Dugme *, 10> letter{};
     Dugme *jcbutton7; // "Temizle"
     Dugme *jcbutton6; // "Kapat"
 
-    // Shown just under the quantity box.
+    // Shown just under the quantity box (further left where it would cover acikKalan).
     void goster();
-    // Kept under the quantity box when the window changes its size.
+    // Kept there when the window changes its size.
     void yerlestir();
 
 private:
@@ -34,4 +35,5 @@ private:
 
     MetinKutusu *m_miktar;
     QWidget *m_barkodKutusu;
+    QWidget *m_acikKalan;
 };

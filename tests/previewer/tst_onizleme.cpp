@@ -8,6 +8,7 @@
 #include "previewer/sayfagorunumu.h"
 #include "report/raporcikti.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 
@@ -175,6 +176,8 @@ void TestOnizleme::initTestCase()
 {
     // Settings the window remembers go to a test location, not the user's.
     QStandardPaths::setTestModeEnabled(true);
+    // As raporla names itself: a window manager writes it after every title.
+    QApplication::setApplicationDisplayName(QStringLiteral("ÖNİZLEME"));
 }
 
 void TestOnizleme::init()
@@ -343,7 +346,15 @@ void TestOnizleme::disaAktarma()
     QVERIFY(eski.open(QIODevice::WriteOnly) && eski.write("eski") == 4);
     eski.close();
     (*m_platform)->fileNames.enqueue(yol);
+    // The options dialog shows its whole title with the program's name ("PDF OLARAK DIŞA AKTAR —
+    // ÖNİZLEME", as the window manager writes it).
+    QString baslik = QStringLiteral("no dialog");
+    (*m_platform)->onModal = [&baslik](QDialog *d) {
+        baslik = baslikKusuru(d);
+        d->accept();
+    };
     w.disaAktarmaEylemleri.at(tur)->trigger();
+    QCOMPARE(baslik, QString());
     QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
     QCOMPARE((*m_platform)->modalCount, 1); // its options dialog came first
 
@@ -384,7 +395,9 @@ void TestOnizleme::disaAktarma()
         const QString sayfa = calistir(
             QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("xl/worksheets/sheet1.xml")});
         QVERIFY(sayfa.contains(QStringLiteral("<v>42.5</v>")));
-        QVERIFY(sayfa.contains(QStringLiteral("rowBreaks")));
+        // The sheet's pages fill up as the spreadsheet prints them, without a break at each
+        // report page's end.
+        QVERIFY(!sayfa.contains(QStringLiteral("rowBreaks")));
         break;
     }
     case Onizleme::DisaAktarma::Rtf: {
@@ -518,6 +531,8 @@ void TestOnizleme::sayfaAyarlari()
     (*m_platform)->onModal = [&](QDialog *d) {
         auto *p = qobject_cast<SayfaAyarlariPenceresi *>(d);
         QVERIFY(p);
+        // Its whole title shows ("SAYFA AYARLARI — ÖNİZLEME").
+        QCOMPARE(baslikKusuru(d), QString());
         // It opens on the report's own settings.
         QCOMPARE(p->kagit->currentText(), QStringLiteral("A4"));
         QVERIFY(p->dikey->isChecked());

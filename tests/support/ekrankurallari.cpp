@@ -6,7 +6,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -134,6 +137,30 @@ QString yazisi(QWidget *w)
 QString oranMetni(double deger)
 {
     return QString::number(deger, 'f', 1) + QStringLiteral(":1");
+}
+
+// The keys of one keypad (the buttons of a grid whose captions are a key's: a digit, a letter or
+// two) are of one width: a column squeezed beside wider ones makes its keys narrow strips.
+void tusTakimi(QWidget *pencere, QStringList &kusurlar)
+{
+    for (QGridLayout *izgara : pencere->findChildren<QGridLayout *>()) {
+        QList<QAbstractButton *> tuslar;
+        for (int i = 0; i < izgara->count(); ++i) {
+            auto *b = qobject_cast<QAbstractButton *>(izgara->itemAt(i)->widget());
+            if (b && b->isVisibleTo(pencere) && QString(b->text()).remove(u'&').trimmed().size() <= 2)
+                tuslar << b;
+        }
+        if (tuslar.size() < 4)
+            continue;
+        const auto [dar, genis] = std::minmax_element(
+            tuslar.cbegin(), tuslar.cend(), [](auto *a, auto *b) { return a->width() < b->width(); });
+        if ((*genis)->width() - (*dar)->width() > 4)
+            kusurlar << QStringLiteral("%1: %2 px wide beside %3 (%4 px) in one keypad")
+                            .arg(ad(*dar))
+                            .arg((*dar)->width())
+                            .arg(ad(*genis))
+                            .arg((*genis)->width());
+    }
 }
 
 void dugmeBoyutu(QAbstractButton *b, QStringList &kusurlar)
@@ -380,9 +407,34 @@ bool isaretGorunur(QWidget *pencere, QAbstractButton *dugme)
     return belirgin >= 12;
 }
 
+QString baslikKusuru(const QWidget *pencere)
+{
+    // As a window manager writes it: the program's display name after the title.
+    QString baslik = pencere->windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && program != baslik)
+        baslik += QStringLiteral(" \u2014 ") + program;
+    if (baslik.isEmpty())
+        return {};
+    QFont yazi = QApplication::font();
+    yazi.setBold(true);
+    // The bar's icon and its three buttons, and a margin at either end.
+    const int gereken = QFontMetrics(yazi).horizontalAdvance(baslik) + 4 * 28 + 2 * 8;
+    if (pencere->width() >= gereken)
+        return {};
+    return QStringLiteral("%1: %2 px wide, its title \"%3\" needs %4 px in the title bar")
+        .arg(ad(pencere))
+        .arg(pencere->width())
+        .arg(baslik)
+        .arg(gereken);
+}
+
 QStringList ekranKusurlari(QWidget *pencere)
 {
     QStringList kusurlar;
+    if (const QString baslik = baslikKusuru(pencere); !baslik.isEmpty())
+        kusurlar << baslik;
+    tusTakimi(pencere, kusurlar);
     if (pencere->width() > DukkanEkrani.width() || pencere->height() > DukkanEkrani.height())
         kusurlar << QStringLiteral("%1: %2x%3, larger than a %4x%5 screen")
                         .arg(ad(pencere))

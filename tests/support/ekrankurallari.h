@@ -9,7 +9,9 @@
 //    few pixels changing by 3:1 or more);
 //  - no list column wider than its list, none starting beyond the list's right edge, and, where
 //    every column would fit whole, none cut short and none ending beyond the edge;
-//  - the window itself inside a 1366 x 768 screen.
+//  - the window itself inside a 1366 x 768 screen, and wide enough for its title bar to show its
+//    whole title;
+//  - the keys of a keypad (a grid of buttons with a key's caption) of one width.
 // Each fault is one line naming the control ("DokumAl: 40x20 below its size hint 86x32").
 
 #include <QImage>
@@ -23,6 +25,11 @@ inline constexpr QSize DukkanEkrani(1366, 768);
 // Every fault of the shown window; empty when it keeps every rule. The window must be shown
 // and laid out; its picture is taken here.
 QStringList ekranKusurlari(QWidget *pencere);
+
+// Whether the window is too narrow for its title bar to show its whole title (followed by the
+// program's display name, as a window manager writes it) in a bold title font beside the bar's
+// icon and buttons: the fault, or an empty text.
+QString baslikKusuru(const QWidget *pencere);
 
 // The contrast between a text and what is behind it inside a rectangle of a picture: the
 // background is the rectangle's commonest colour, the text the colour that stands out most from

@@ -2,6 +2,7 @@
 // basket, voiding, the payment panel, the completed sale and its receipt.
 
 #include "app/satisekrani.h"
+#include "common/dugme.h"
 #include "common/renk.h"
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
@@ -334,6 +335,15 @@ void TestAnaform::miktarTuslari()
     // The keypad: a click into the box shows it and empties the box; digits append.
     QTest::mouseClick(f->miktartxt, Qt::LeftButton);
     QVERIFY(f->sanalklavye->isVisible());
+    // Its keys are of one width, and it leaves the total in view.
+    for (const Dugme *d : f->sanalklavye->findChildren<Dugme *>())
+        QCOMPARE(d->width(), f->sanalklavye->jcbutton7->width());
+    const QRect toplam(f->Picture8->mapTo(f.get(), QPoint(0, 0)), f->Picture8->size());
+    QVERIFY2(!f->sanalklavye->geometry().intersects(toplam), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                            .arg(f->sanalklavye->x())
+                                                                            .arg(f->sanalklavye->y())
+                                                                            .arg(f->sanalklavye->width())
+                                                                            .arg(f->sanalklavye->height())));
     QCOMPARE(f->miktartxt->text(), QString());
     f->sanalklavye->letter[0]->click(); // "2"
     QCOMPARE(f->miktartxt->text(), QStringLiteral("2"));
