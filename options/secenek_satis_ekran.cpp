@@ -76,8 +76,10 @@ void secenek_satis_ekran::RenkOku()
 bool secenek_satis_ekran::rengiSecVeKaydet(const QString &sutun)
 {
     // The dialog opens on the colour stored now, so that "Tamam" without a change keeps it.
+    // A row that cannot be read cannot be written either (the data-access control has said why).
     QColor arayuz, liste;
-    static_cast<void>(renkleriOku(*VeriBaglanti1, &arayuz, &liste));
+    if (!renkleriOku(*VeriBaglanti1, &arayuz, &liste))
+        return false;
     QColor renk = sutun == QLatin1String("anaformcolor") ? arayuz : liste;
     if (!platform::current().chooseColor(this, renk) || !renk.isValid())
         return false;
@@ -107,8 +109,7 @@ void secenek_satis_ekran::FontKaydet()
     // The dialog opens on the font the shop has now, so that "Tamam" without a change keeps it.
     QFont yazi = font();
     QColor renk(Qt::black);
-    static_cast<void>(yaziTipiOku(*VeriBaglanti1, &yazi, &renk));
-    if (!platform::current().chooseFont(this, yazi, renk))
+    if (!yaziTipiOku(*VeriBaglanti1, &yazi, &renk) || !platform::current().chooseFont(this, yazi, renk))
         return;
     if (!yaziTipiKaydet(*VeriBaglanti1, yazi, renk))
         platform::box(this, QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ: ") + VeriBaglanti1->sonHata(),

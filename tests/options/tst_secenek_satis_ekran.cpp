@@ -185,10 +185,17 @@ void TestSecenekSatisEkran::failedWriteSaysSo_data()
     QTest::addColumn<QString>("dugme");
     QTest::addColumn<QString>("bozulan"); // what the fixture breaks
     QTest::addColumn<QString>("mesaj");
+    // A table that is gone cannot be read for the dialog to open on: the read says so, and
+    // no dialog opens. One that refuses the write says so after the choice.
+    const QString okunamadi = QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA");
     QTest::newRow("colour table gone")
-        << QStringLiteral("jcbutton3") << QStringLiteral("RENKLER") << QStringLiteral("RENK KAYDEDİLEMEDİ");
-    QTest::newRow("font table gone") << QStringLiteral("jcbutton2") << QStringLiteral("FONTS")
-                                     << QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ");
+        << QStringLiteral("jcbutton3") << QStringLiteral("RENKLER") << okunamadi;
+    QTest::newRow("font table gone") << QStringLiteral("jcbutton2") << QStringLiteral("FONTS") << okunamadi;
+    QTest::newRow("colour write refused")
+        << QStringLiteral("jcbutton3") << QStringLiteral("RENKLER yazılamaz")
+        << QStringLiteral("RENK KAYDEDİLEMEDİ");
+    QTest::newRow("font write refused") << QStringLiteral("jcbutton2") << QStringLiteral("FONTS yazılamaz")
+                                        << QStringLiteral("YAZI TİPİ KAYDEDİLEMEDİ");
     QTest::newRow("picture not writable") << QStringLiteral("jcbutton4") << QStringLiteral("Larkaplan.jpg")
                                           << QStringLiteral("ARKA PLAN RESMİ KAYDEDİLEMEDİ");
     QTest::newRow("not a picture") << QStringLiteral("jcbutton4") << QStringLiteral("bozuk.jpg")
@@ -223,6 +230,12 @@ void TestSecenekSatisEkran::failedWriteSaysSo()
         secenek_satis_ekran pencere;
         if (bozulan == QLatin1String("RENKLER") || bozulan == QLatin1String("FONTS"))
             QVERIFY(m_folder->exec(QStringLiteral("DROP TABLE ") + bozulan));
+        if (bozulan.endsWith(QStringLiteral(" yazılamaz"))) {
+            const QString tablo = bozulan.section(QLatin1Char(' '), 0, 0);
+            QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER yazilamaz BEFORE UPDATE ON %1 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'yazılamaz'); END")
+                                       .arg(tablo)));
+        }
         pencere.findChild<Dugme *>(dugme)->click();
     }
     QCOMPARE((*m_platform)->boxes.size(), 1);
