@@ -2,6 +2,7 @@
 
 #include "common/pencerestili.h"
 #include "common/renk.h"
+#include "platform/masaustu.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -189,6 +190,8 @@ void Pencere::runActivation()
 
 void Pencere::showEvent(QShowEvent *event)
 {
+    // Never so narrow that the window manager cuts the title in the middle.
+    platform::basligaSigdir(this);
     QDialog::showEvent(event);
     yazilariOkunurYap(this);
     if (!event->spontaneous())

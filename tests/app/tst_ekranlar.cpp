@@ -489,6 +489,8 @@ private:
 
 void TestEkranlar::initTestCase()
 {
+    // The program's name, as a window manager writes it after every title.
+    QCoreApplication::setApplicationName(QStringLiteral("Velostra"));
     offscreenUyarilariniAtla();
 }
 

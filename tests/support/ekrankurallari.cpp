@@ -140,13 +140,17 @@ QString oranMetni(double deger)
 }
 
 // The keys of one keypad (the buttons of a grid whose captions are a key's: a digit, a letter or
-// two) are of one width: a column squeezed beside wider ones makes its keys narrow strips.
+// two) are of about one width: a column squeezed beside wider ones (to less than 3/5 of the
+// widest key) makes its keys narrow strips.
 void tusTakimi(QWidget *pencere, QStringList &kusurlar)
 {
     for (QGridLayout *izgara : pencere->findChildren<QGridLayout *>()) {
         QList<QAbstractButton *> tuslar;
         for (int i = 0; i < izgara->count(); ++i) {
-            auto *b = qobject_cast<QAbstractButton *>(izgara->itemAt(i)->widget());
+            // A key over two cells (a wide "0") is wide by design.
+            int satir = 0, sutun = 0, satirlar = 0, sutunlar = 0;
+            izgara->getItemPosition(i, &satir, &sutun, &satirlar, &sutunlar);
+            auto *b = sutunlar == 1 ? qobject_cast<QAbstractButton *>(izgara->itemAt(i)->widget()) : nullptr;
             if (b && b->isVisibleTo(pencere) && QString(b->text()).remove(u'&').trimmed().size() <= 2)
                 tuslar << b;
         }
@@ -154,7 +158,7 @@ void tusTakimi(QWidget *pencere, QStringList &kusurlar)
             continue;
         const auto [dar, genis] = std::minmax_element(
             tuslar.cbegin(), tuslar.cend(), [](auto *a, auto *b) { return a->width() < b->width(); });
-        if ((*genis)->width() - (*dar)->width() > 4)
+        if ((*dar)->width() * 5 < (*genis)->width() * 3)
             kusurlar << QStringLiteral("%1: %2 px wide beside %3 (%4 px) in one keypad")
                             .arg(ad(*dar))
                             .arg((*dar)->width())

@@ -11,7 +11,8 @@
 //    every column would fit whole, none cut short and none ending beyond the edge;
 //  - the window itself inside a 1366 x 768 screen, and wide enough for its title bar to show its
 //    whole title;
-//  - the keys of a keypad (a grid of buttons with a key's caption) of one width.
+//  - the keys of a keypad (a grid of buttons with a key's caption) of about one width, none
+//    squeezed to less than 3/5 of the widest.
 // Each fault is one line naming the control ("DokumAl: 40x20 below its size hint 86x32").
 
 #include <QImage>
