@@ -113,16 +113,18 @@ void TestYardimcilar::pictureWindowLayout()
     QVERIFY(window.Image1->hasScaledContents());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // 3000 x 2000 twips is 200 x 133 pixels; the picture keeps 600 x 900 twips less.
-    window.resize(200, 133);
-    QTRY_COMPARE(window.size(), QSize(200, 133));
-    QCOMPARE(window.Image1->size(), QSize(160, 73));
+    // 3000 x 2000 twips is 200 x 133 pixels, unless the title needs a wider window; the picture
+    // keeps 600 x 900 twips less.
+    const int genislik = qMax(200, window.minimumWidth());
+    window.resize(genislik, 133);
+    QTRY_COMPARE(window.size(), QSize(genislik, 133));
+    QCOMPARE(window.Image1->size(), QSize(genislik - 40, 73));
     QCOMPARE(window.Image1->pos(), QPoint(16, 16));
     // Too small a window keeps the picture's last size.
     window.setMinimumSize(10, 10);
     window.resize(30, 40);
     QTRY_COMPARE(window.size(), QSize(30, 40));
-    QCOMPARE(window.Image1->size(), QSize(160, 73));
+    QCOMPARE(window.Image1->size(), QSize(genislik - 40, 73));
     QTest::mouseDClick(window.Image1, Qt::LeftButton);
     QVERIFY(window.windowState() & Qt::WindowMaximized);
 }
