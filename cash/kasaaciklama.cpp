@@ -6,6 +6,7 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
+#include "common/rakamkarosu.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -46,24 +47,13 @@ QIcon okSimgesi(bool giris)
 // A figure of the bottom panel: a coloured caption over a yellow frame holding the value.
 QWidget *rakamKutusu(const QString &baslik, const QColor &renk, QLabel *deger, QWidget *ust)
 {
-    auto *kutu = new QWidget(ust);
-    auto *duzen = new QVBoxLayout(kutu);
-    duzen->setSpacing(0);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto *b = new QLabel(baslik, kutu);
-    b->setAlignment(Qt::AlignCenter);
-    b->setStyleSheet(
-        QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;").arg(renk.name()));
-    deger->setAlignment(Qt::AlignCenter);
-    deger->setStyleSheet(QStringLiteral(
-        "background: white; border: 3px solid rgb(255, 230, 1); font-weight: bold; padding: 3px;"));
-    QFont f = deger->font();
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    deger->setFont(f);
-    duzen->addWidget(b);
-    duzen->addWidget(deger);
-    kutu->setMinimumWidth(150);
-    return kutu;
+    return rakamKarosu(baslik, deger,
+                       {.baslikZemini = renk,
+                        .degerCercevesi = QColor(255, 230, 1),
+                        .degerZemini = Qt::white,
+                        .buyutme = 1.3,
+                        .enAzGenislik = 150},
+                       ust);
 }
 
 } // namespace

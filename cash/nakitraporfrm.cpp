@@ -7,6 +7,7 @@
 #include "common/dugme.h"
 #include "common/listegorunumu.h"
 #include "common/metinkutusu.h"
+#include "common/rakamkarosu.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
@@ -25,19 +26,10 @@ namespace {
 const QString RaporTablosu = QStringLiteral("tablo_glr");
 const QString UyariBasligi = QStringLiteral("UYARI");
 
-// A total of the bottom bar: its caption over the figure.
+// A total of the bottom bar: its bold caption over the figure in a thin frame.
 QWidget *toplamKutusu(const QString &baslik, QLabel *deger, QWidget *ust)
 {
-    auto *kutu = new QFrame(ust);
-    kutu->setFrameShape(QFrame::Box);
-    auto *duzen = new QVBoxLayout(kutu);
-    auto *b = new QLabel(baslik, kutu);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    duzen->addWidget(b);
-    duzen->addWidget(deger);
-    return kutu;
+    return rakamKarosu(baslik, deger, {.cerceve = Qt::black, .cerceveKalinligi = 1}, ust);
 }
 
 } // namespace

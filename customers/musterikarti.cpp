@@ -6,6 +6,7 @@
 #include "common/coksatirlikutu.h"
 #include "common/dugme.h"
 #include "common/metinkutusu.h"
+#include "common/rakamkarosu.h"
 #include "common/renksayisi.h"
 #include "customers/hesap.h"
 #include "customers/musterinotlarfrm.h"
@@ -35,25 +36,13 @@ const QDate IlkGun(2000, 1, 1);
 // A figure of the totals bar: a red caption over a large number in a frame of the colour.
 QWidget *toplamKutusu(const QString &baslik, const QColor &cerceve, QLabel *deger, QWidget *ust)
 {
-    auto *kutu = new QFrame(ust);
-    kutu->setStyleSheet(QStringLiteral("QFrame { border: 3px solid %1; }").arg(cerceve.name()));
-    auto *duzen = new QVBoxLayout(kutu);
-    duzen->setSpacing(0);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto *b = new QLabel(baslik, kutu);
-    b->setAlignment(Qt::AlignCenter);
-    b->setStyleSheet(
-        QStringLiteral("border: none; background: %1; color: white; font-weight: bold; padding: 3px;")
-            .arg(UyariKirmizisi.name()));
-    deger->setAlignment(Qt::AlignCenter);
-    deger->setStyleSheet(QStringLiteral("border: none; background: white; font-weight: bold; padding: 4px;"));
-    QFont f = deger->font();
-    f.setPointSizeF(f.pointSizeF() * 1.8);
-    deger->setFont(f);
-    duzen->addWidget(b);
-    duzen->addWidget(deger);
-    kutu->setMinimumWidth(170);
-    return kutu;
+    return rakamKarosu(baslik, deger,
+                       {.baslikZemini = UyariKirmizisi,
+                        .cerceve = cerceve,
+                        .degerZemini = Qt::white,
+                        .buyutme = 1.8,
+                        .enAzGenislik = 170},
+                       ust);
 }
 
 QColor turRengi(const QString &tip)

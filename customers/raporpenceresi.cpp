@@ -1,6 +1,7 @@
 #include "customers/raporpenceresi.h"
 
 #include "common/dugme.h"
+#include "common/rakamkarosu.h"
 #include "common/renksayisi.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
@@ -64,27 +65,14 @@ MusteriRaporPenceresi::~MusteriRaporPenceresi() = default;
 
 void MusteriRaporPenceresi::rakamEkle(const QString &baslik, QLabel *deger, const QColor &zemin, double punto)
 {
-    auto *kutu = new QWidget(this);
-    auto *d = new QVBoxLayout(kutu);
-    d->setSpacing(0);
-    d->setContentsMargins(0, 0, 0, 0);
-    auto *b = new QLabel(baslik, kutu);
-    b->setAlignment(Qt::AlignCenter);
-    b->setStyleSheet(QStringLiteral("background: %1; color: white; font: bold 12pt 'Tahoma'; padding: 3px;")
-                         .arg(UyariKirmizisi.name()));
-    deger->setParent(kutu);
-    deger->setAlignment(Qt::AlignCenter);
     // White on the figure's colour, or black where white would not read (on orange).
-    deger->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 3px;")
-                             .arg(zemin.name(), okunurRenk(Qt::white, zemin).name()));
-    QFont f = deger->font();
-    f.setPointSizeF(punto);
-    f.setBold(true);
-    deger->setFont(f);
-    d->addWidget(b);
-    d->addWidget(deger, 1);
-    kutu->setMinimumWidth(170);
-    m_rakamlar->addWidget(kutu);
+    m_rakamlar->addWidget(rakamKarosu(baslik, deger,
+                                      {.baslikZemini = UyariKirmizisi,
+                                       .baslikYazisi = QStringLiteral("bold 12pt 'Tahoma'"),
+                                       .degerZemini = zemin,
+                                       .punto = punto,
+                                       .enAzGenislik = 170},
+                                      this));
 }
 
 QString MusteriRaporPenceresi::aralikMetni() const
