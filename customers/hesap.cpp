@@ -13,22 +13,6 @@ const QString Hareketler = QStringLiteral("MUSTERIDATA");
 const QString Notlar_ = QStringLiteral("MUSTERINOTLAR");
 const QString GunBicimi = QStringLiteral("dd.MM.yyyy");
 
-// A record set is read with its line breaks (descriptions and messages keep theirs), whatever
-// the connection's own setting.
-class SatirSonlariyla
-{
-public:
-    explicit SatirSonlariyla(VeriBaglanti &vb) : m_vb(vb), m_onceki(vb.EnterChar_Gosterilsin())
-    {
-        m_vb.setEnterChar_Gosterilsin(true);
-    }
-    ~SatirSonlariyla() { m_vb.setEnterChar_Gosterilsin(m_onceki); }
-
-private:
-    VeriBaglanti &m_vb;
-    bool m_onceki;
-};
-
 bool hataYok(VeriBaglanti &vb, QString *neden)
 {
     if (!vb.hataVar())

@@ -34,21 +34,6 @@ const std::array<QString, SutunSayisi> &genislikSutunlari()
     return sutunlar;
 }
 
-// A record set is read with its line breaks, whatever the connection's own setting.
-class SatirSonlariyla
-{
-public:
-    explicit SatirSonlariyla(VeriBaglanti &vb) : m_vb(vb), m_onceki(vb.EnterChar_Gosterilsin())
-    {
-        m_vb.setEnterChar_Gosterilsin(true);
-    }
-    ~SatirSonlariyla() { m_vb.setEnterChar_Gosterilsin(m_onceki); }
-
-private:
-    VeriBaglanti &m_vb;
-    bool m_onceki;
-};
-
 Musteri satirdanMusteri(VeriBaglanti &vb)
 {
     Musteri m;

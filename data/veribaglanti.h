@@ -300,3 +300,21 @@ private:
     bool m_started;
     bool m_committed = false;
 };
+
+// While it lives, the connection's record sets are read with their line breaks (descriptions and
+// messages keep theirs), whatever the connection's own setting; then the setting is as it was.
+class SatirSonlariyla
+{
+public:
+    explicit SatirSonlariyla(VeriBaglanti &vb) : m_vb(vb), m_onceki(vb.EnterChar_Gosterilsin())
+    {
+        m_vb.setEnterChar_Gosterilsin(true);
+    }
+    ~SatirSonlariyla() { m_vb.setEnterChar_Gosterilsin(m_onceki); }
+    SatirSonlariyla(const SatirSonlariyla &) = delete;
+    SatirSonlariyla &operator=(const SatirSonlariyla &) = delete;
+
+private:
+    VeriBaglanti &m_vb;
+    bool m_onceki;
+};
