@@ -134,22 +134,22 @@ bool veriYaz(sqlite3 *db, int satirSayisi, int odemeSayisi, bool tarihnoYaz)
             const qint64 miktar = 1 + r.bounded(3);
             const qint64 tutar = p.fiyatKurus * miktar;
             toplam += tutar;
-            if (!yazici.yaz(satiryazici::SatisSatiri{.barkod = p.barkod,
-                                                     .uruncinsi = p.ad,
-                                                     .miktar = QByteArray::number(miktar),
-                                                     .satfiyat = para(p.fiyatKurus),
-                                                     .iskonto = QByteArray("0"),
-                                                     .tutar = para(tutar),
-                                                     .tarih = tarih,
-                                                     .satistipi = QByteArray(tur <= 5   ? "NAKIT"
-                                                                             : tur <= 8 ? "KREDI KARTI"
-                                                                                        : "PARCALI"),
-                                                     .alfiyat = para(tutar * 7 / 10),
-                                                     .kasa_adi = kullanici,
-                                                     .grupkodu = p.grup,
-                                                     .fisno = QByteArray::number(s + 1),
-                                                     .id = QByteArray("SATIS"),
-                                                     .tarihno = tarihNo(no)}))
+            if (!yazici.yaz(satis::SatisSatiri{.barkod = QString::fromUtf8(p.barkod),
+                                               .uruncinsi = QString::fromUtf8(p.ad),
+                                               .miktar = QString::number(miktar),
+                                               .satfiyat = QString::fromUtf8(para(p.fiyatKurus)),
+                                               .iskonto = QStringLiteral("0"),
+                                               .tutar = QString::fromUtf8(para(tutar)),
+                                               .tarih = QString::fromUtf8(tarih),
+                                               .satistipi = QString::fromLatin1(tur <= 5   ? "NAKIT"
+                                                                                : tur <= 8 ? "KREDI KARTI"
+                                                                                           : "PARCALI"),
+                                               .alfiyat = QString::fromUtf8(para(tutar * 7 / 10)),
+                                               .kasa_adi = QString::fromUtf8(kullanici),
+                                               .grupkodu = QString::fromUtf8(p.grup),
+                                               .fisno = QString::number(s + 1),
+                                               .id = QStringLiteral("SATIS")},
+                            {.tarihno = tarihNo(no)}))
                 return false;
         }
         yazilanSatir += satirlar;

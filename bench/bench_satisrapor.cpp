@@ -70,7 +70,7 @@ bool doldur(VeriBaglanti &vb, int satirSayisi, const QDate &ilkGun, int gunSayis
             const int urun = int(rnd.bounded(5000));
             const qint64 kurus = 150 + (urun * 7919) % 50000;
             const int miktar = 1 + int(rnd.bounded(4));
-            if (!yazici.yaz(satiryazici::SatisSatiri{
+            if (!yazici.yaz(satis::SatisSatiri{
                     .barkod = olcek::eanKodu(urun),
                     .uruncinsi = olcek::urunAdi(urun),
                     .miktar = QString::number(miktar),

@@ -139,20 +139,19 @@ inline bool satislariEkle(VeriBaglanti &vb, int sayi, int urunSayisi)
     for (int i = 0; i < sayi; ++i) {
         const int u = int((i * 7919LL) % urunSayisi);
         const QDateTime an = bas.addSecs(qint64(i) * aralik);
-        if (!yazici.yaz(
-                satiryazici::SatisSatiri{.barkod = eanKodu(u),
-                                         .uruncinsi = urunAdi(u),
-                                         .miktar = QStringLiteral("1"),
-                                         .satfiyat = QStringLiteral("%1,50").arg(1 + u % 500),
-                                         .iskonto = QStringLiteral("0"),
-                                         .tutar = QStringLiteral("%1,50").arg(1 + u % 500),
-                                         .tarih = an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                                         .satistipi = QStringLiteral("NAKİT"),
-                                         .alfiyat = QStringLiteral("1,00"),
-                                         .kasa_adi = QStringLiteral("KASA-1"),
-                                         .grupkodu = gruplar()[u % gruplar().size()],
-                                         .fisno = QStringLiteral("%1").arg(i / 4, 5, 10, QLatin1Char('0')),
-                                         .id = QStringLiteral("SATIS")}))
+        if (!yazici.yaz(satis::SatisSatiri{.barkod = eanKodu(u),
+                                           .uruncinsi = urunAdi(u),
+                                           .miktar = QStringLiteral("1"),
+                                           .satfiyat = QStringLiteral("%1,50").arg(1 + u % 500),
+                                           .iskonto = QStringLiteral("0"),
+                                           .tutar = QStringLiteral("%1,50").arg(1 + u % 500),
+                                           .tarih = an.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                           .satistipi = QStringLiteral("NAKİT"),
+                                           .alfiyat = QStringLiteral("1,00"),
+                                           .kasa_adi = QStringLiteral("KASA-1"),
+                                           .grupkodu = gruplar()[u % gruplar().size()],
+                                           .fisno = QStringLiteral("%1").arg(i / 4, 5, 10, QLatin1Char('0')),
+                                           .id = QStringLiteral("SATIS")}))
             return false;
     }
     return islem.commit();

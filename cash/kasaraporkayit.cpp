@@ -56,9 +56,7 @@ SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec)
         const auto it = satirlar.constFind(anahtar);
         if (it == satirlar.cend())
             continue;
-        const satisrapor::Satir &s = *it;
-        liste.satirlar.append({QString::number(s.otokod), s.barkod, s.uruncinsi, s.miktar, s.satfiyat,
-                               s.iskonto, s.tutar, s.tarih, s.alfiyat, s.kasa_adi, s.grupkodu});
+        liste.satirlar.append(*it);
     }
     const satisrapor::Toplamlar &t = bulunan.toplam;
     liste.toplam.alis = t.alis;

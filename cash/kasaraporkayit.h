@@ -6,6 +6,7 @@
 // payment's amounts. Dates are filtered through the indexed tarihno; every sum is exact.
 
 #include "common/decimal.h"
+#include "data/satissatiri.h"
 
 #include <QDate>
 #include <QString>
@@ -21,20 +22,7 @@ namespace kasarapor {
 // --- sale lines -----------------------------------------------------------------------------
 
 // One completed sale line (KAYITLAR, id exactly "SATIS") as stored.
-struct SatisSatiri
-{
-    QString otokod;
-    QString barkod;
-    QString uruncinsi;
-    QString miktar;
-    QString satfiyat;
-    QString iskonto;
-    QString tutar;
-    QString tarih;
-    QString alfiyat;
-    QString kasa_adi;
-    QString grupkodu;
-};
+using SatisSatiri = satis::SatisSatiri;
 
 // Which lines: the days (both included) and, when given, exactly this user or this barcode.
 struct SatisSuzgeci

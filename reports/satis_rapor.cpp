@@ -629,7 +629,7 @@ void Satis_Rapor::UrunuBul()
 {
     Form_Resize();
     const int satir = ListView1->currentIndex().isValid() ? ListView1->currentIndex().row() : 0;
-    iadepanel->goster(model->satir(satir).otokod);
+    iadepanel->goster(model->satir(satir).otokod.toLongLong());
     setDefaultButton(iadepanel->jcbutton7);
     ListView1->setEnabled(false);
 }

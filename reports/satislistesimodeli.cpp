@@ -57,7 +57,7 @@ const QVector<Satir> &SatisListesiModeli::sayfa(int no) const
     satirlar.reserve(n);
     for (qint64 a : anahtarlar) {
         Satir s = okunan.value(a);
-        s.otokod = a;
+        s.otokod = QString::number(a);
         satirlar.append(std::move(s));
     }
     if (m_sayfalar.size() >= EnCokSayfa)

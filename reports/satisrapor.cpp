@@ -58,7 +58,7 @@ const char *const kSatirSutunlari =
 Satir satirOku(const Deyim &deyim)
 {
     Satir s;
-    s.otokod = deyim.tamsayi(0);
+    s.otokod = QString::number(deyim.tamsayi(0));
     QString *alanlar[] = {&s.barkod,   &s.uruncinsi, &s.miktar,    &s.satfiyat, &s.iskonto,
                           &s.tutar,    &s.tarih,     &s.satistipi, &s.alfiyat,  &s.kasa_adi,
                           &s.grupkodu, &s.fisno,     &s.id};
@@ -173,12 +173,7 @@ QHash<qint64, Satir> satirlariOku(VeriBaglanti &vb, Tablo tablo, const QVector<q
                             QStringLiteral(" FROM ") + tabloAdi(tablo) +
                             QStringLiteral(" WHERE otokod IN (") + yerler + QLatin1Char(')');
         if (!sorgula(
-                vb, sql, degerler,
-                [&](const Deyim &d) {
-                    Satir s = satirOku(d);
-                    sonuc.insert(s.otokod, std::move(s));
-                },
-                hata))
+                vb, sql, degerler, [&](const Deyim &d) { sonuc.insert(d.tamsayi(0), satirOku(d)); }, hata))
             return sonuc;
     }
     return sonuc;

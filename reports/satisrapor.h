@@ -12,6 +12,7 @@
 
 #include "access/denetim.h"
 #include "common/decimal.h"
+#include "data/satissatiri.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -88,24 +89,8 @@ struct Liste
 // database could not be read (the list is then empty).
 bool yukle(VeriBaglanti &vb, const Filtre &filtre, Liste *liste, QString *hata = nullptr);
 
-// One stored sale line, every value as stored.
-struct Satir
-{
-    qint64 otokod = 0;
-    QString barkod;
-    QString uruncinsi;
-    QString miktar;
-    QString satfiyat;
-    QString iskonto;
-    QString tutar;
-    QString tarih;
-    QString satistipi;
-    QString alfiyat;
-    QString kasa_adi;
-    QString grupkodu;
-    QString fisno;
-    QString id;
-};
+// One stored sale line, every value as stored (otokod its key).
+using Satir = satis::SatisSatiri;
 
 // The rows of the keys; a key whose row is gone is missing from the result.
 QHash<qint64, Satir> satirlariOku(VeriBaglanti &vb, Tablo tablo, const QVector<qint64> &anahtarlar,

@@ -140,32 +140,6 @@ bool hataVer(QString *hata, const QString &neden)
 
 } // namespace
 
-QStringList SepetSatiri::metinler() const
-{
-    return {barkod, uruncinsi, miktar,  satfiyat, iskonto,  tutar,
-            tarih,  satistipi, alfiyat, kasa_adi, grupkodu, fisno};
-}
-
-SepetSatiri SepetSatiri::metinlerden(const QStringList &t, const QString &otokod)
-{
-    SepetSatiri s;
-    auto at = [&t](int i) { return i < t.size() ? t.at(i) : QString(); };
-    s.otokod = otokod;
-    s.barkod = at(0);
-    s.uruncinsi = at(1);
-    s.miktar = at(2);
-    s.satfiyat = at(3);
-    s.iskonto = at(4);
-    s.tutar = at(5);
-    s.tarih = at(6);
-    s.satistipi = at(7);
-    s.alfiyat = at(8);
-    s.kasa_adi = at(9);
-    s.grupkodu = at(10);
-    s.fisno = at(11);
-    return s;
-}
-
 int Sepet::sirasi(int seri) const
 {
     for (int i = 0; i < m_satirlar.size(); ++i) {

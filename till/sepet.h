@@ -7,6 +7,7 @@
 
 #include "access/denetim.h"
 #include "common/decimal.h"
+#include "data/satissatiri.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -30,37 +31,10 @@ inline const QString iskonto = QStringLiteral("ISKONTO");
 
 namespace satis {
 
-// One basket line: the sale line that KAYITLAR, KAYITDISI and BEKLET store column for column.
-struct SepetSatiri
-{
-    QString otokod; // the product's key (list tag), not stored
-    QString barkod;
-    QString uruncinsi;
-    QString miktar;
-    QString satfiyat;
-    QString iskonto;
-    QString tutar;
-    QString tarih;
-    QString satistipi;
-    QString alfiyat;
-    QString kasa_adi;
-    QString grupkodu;
-    QString fisno;
-    // Stays with the line through sorting; the window finds its list row by it.
-    int seri = 0;
-
-    // The twelve texts of the list row (barcode first) and back.
-    QStringList metinler() const;
-    static SepetSatiri metinlerden(const QStringList &texts, const QString &otokod = {});
-    bool operator==(const SepetSatiri &) const = default;
-};
-
-// The columns of a stored sale line, in writing order (the thirteenth, id, is added per table).
-inline const QStringList satirSutunlari = {
-    QStringLiteral("barkod"),   QStringLiteral("uruncinsi"), QStringLiteral("miktar"),
-    QStringLiteral("satfiyat"), QStringLiteral("iskonto"),   QStringLiteral("tutar"),
-    QStringLiteral("tarih"),    QStringLiteral("satistipi"), QStringLiteral("alfiyat"),
-    QStringLiteral("kasa_adi"), QStringLiteral("grupkodu"),  QStringLiteral("fisno")};
+// One basket line: the sale line that KAYITLAR, KAYITDISI and BEKLET store column for column
+// (otokod the product's key, seri the line's place through sorting; the list row's texts are
+// metinler()).
+using SepetSatiri = SatisSatiri;
 
 // The product columns the till reads.
 struct Urun

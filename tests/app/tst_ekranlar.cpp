@@ -86,20 +86,20 @@ void dukkanGunu(const TestFolder &tf)
 
     const auto satir = [&](bool iptal, const QStringList &u, const QString &miktar, const QString &tutar,
                            const QString &saat, const QString &tip, const QString &fis, const QString &id) {
-        tf.yaz(satiryazici::SatisSatiri{.barkod = u[0],
-                                        .uruncinsi = u[1],
-                                        .miktar = miktar,
-                                        .satfiyat = u[3],
-                                        .iskonto = QStringLiteral("0"),
-                                        .tutar = tutar,
-                                        .tarih = QString(QStringLiteral("15.05.2024 ") + saat),
-                                        .satistipi = tip,
-                                        .alfiyat = u[2],
-                                        .kasa_adi = QStringLiteral("TEST-1"),
-                                        .grupkodu = u[6],
-                                        .fisno = fis,
-                                        .id = id,
-                                        .iptal = iptal});
+        tf.yaz(satis::SatisSatiri{.barkod = u[0],
+                                  .uruncinsi = u[1],
+                                  .miktar = miktar,
+                                  .satfiyat = u[3],
+                                  .iskonto = QStringLiteral("0"),
+                                  .tutar = tutar,
+                                  .tarih = QString(QStringLiteral("15.05.2024 ") + saat),
+                                  .satistipi = tip,
+                                  .alfiyat = u[2],
+                                  .kasa_adi = QStringLiteral("TEST-1"),
+                                  .grupkodu = u[6],
+                                  .fisno = fis,
+                                  .id = id},
+               {.iptal = iptal});
     };
     satir(false, urunler[0], QStringLiteral("2,00"), QStringLiteral("25,00"), QStringLiteral("09:12:40"),
           QStringLiteral("NAKIT"), QStringLiteral("101"), QStringLiteral("SATIS"));

@@ -17,19 +17,19 @@ inline void satirEkle(const TestFolder &tf, const QString &tutar, const QString 
                       const QString &id = QStringLiteral("SATIS"),
                       const QString &satistipi = QStringLiteral("NAKIT"))
 {
-    tf.yaz(satiryazici::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
-                                    .uruncinsi = QStringLiteral("ÇAY"),
-                                    .miktar = QStringLiteral("1"),
-                                    .satfiyat = tutar,
-                                    .iskonto = QStringLiteral("0"),
-                                    .tutar = tutar,
-                                    .tarih = tarih,
-                                    .satistipi = satistipi,
-                                    .alfiyat = QStringLiteral("1,00"),
-                                    .kasa_adi = QStringLiteral("KASİYER"),
-                                    .grupkodu = QStringLiteral("GENEL"),
-                                    .fisno = QStringLiteral("1"),
-                                    .id = id});
+    tf.yaz(satis::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                              .uruncinsi = QStringLiteral("ÇAY"),
+                              .miktar = QStringLiteral("1"),
+                              .satfiyat = tutar,
+                              .iskonto = QStringLiteral("0"),
+                              .tutar = tutar,
+                              .tarih = tarih,
+                              .satistipi = satistipi,
+                              .alfiyat = QStringLiteral("1,00"),
+                              .kasa_adi = QStringLiteral("KASİYER"),
+                              .grupkodu = QStringLiteral("GENEL"),
+                              .fisno = QStringLiteral("1"),
+                              .id = id});
 }
 
 inline void odemeEkle(const TestFolder &tf, const QString &toplam, const QString &nakit, const QString &kart,

@@ -18,19 +18,19 @@ inline void satir(const TestFolder &tf, const QString &barkod, const QString &ad
                   const QString &alis, const QString &kullanici, const QString &grup = QStringLiteral("GIDA"),
                   const QString &id = QStringLiteral("SATIS"))
 {
-    tf.yaz(satiryazici::SatisSatiri{.barkod = barkod,
-                                    .uruncinsi = ad,
-                                    .miktar = miktar,
-                                    .satfiyat = fiyat,
-                                    .iskonto = iskonto,
-                                    .tutar = tutar,
-                                    .tarih = tarih,
-                                    .satistipi = QStringLiteral("NAKIT"),
-                                    .alfiyat = alis,
-                                    .kasa_adi = kullanici,
-                                    .grupkodu = grup,
-                                    .fisno = QStringLiteral("7"),
-                                    .id = id});
+    tf.yaz(satis::SatisSatiri{.barkod = barkod,
+                              .uruncinsi = ad,
+                              .miktar = miktar,
+                              .satfiyat = fiyat,
+                              .iskonto = iskonto,
+                              .tutar = tutar,
+                              .tarih = tarih,
+                              .satistipi = QStringLiteral("NAKIT"),
+                              .alfiyat = alis,
+                              .kasa_adi = kullanici,
+                              .grupkodu = grup,
+                              .fisno = QStringLiteral("7"),
+                              .id = id});
 }
 
 inline void satislar(const TestFolder &tf)

@@ -196,8 +196,9 @@ void TestKasaKayit::durumSayiOlmayanTutarlar()
                                   QVariant(QStringLiteral("0,3333")), QVariant(QStringLiteral("0,3333")),
                                   QVariant(QStringLiteral("1.234,5034"))}) {
         // An amount never written (no value) leaves its column empty.
-        QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{
-            .tutar = tutar, .tarih = QStringLiteral("01.04.2026 10:00:00"), .id = QStringLiteral("SATIS")}));
+        QVERIFY(m_folder->yaz(satis::SatisSatiri{.tutar = tutar.isValid() ? tutar.toString() : QString(),
+                                                 .tarih = QStringLiteral("01.04.2026 10:00:00"),
+                                                 .id = QStringLiteral("SATIS")}));
         QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = QStringLiteral("01.04.2026 10:00:00"),
                                                  .nakitodemetutari = tutar}));
         QVERIFY(m_folder->yaz(satiryazici::KasaHareketi{.tutar = tutar,
@@ -252,8 +253,7 @@ void TestKasaKayit::durumAralikDisi()
     QFETCH(QStringList, beklenen);
     const QString an = QStringLiteral("01.04.2026 10:00:00");
     for (const QString &t : satislar)
-        QVERIFY(
-            m_folder->yaz(satiryazici::SatisSatiri{.tutar = t, .tarih = an, .id = QStringLiteral("SATIS")}));
+        QVERIFY(m_folder->yaz(satis::SatisSatiri{.tutar = t, .tarih = an, .id = QStringLiteral("SATIS")}));
     for (const QString &t : nakitler)
         QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = an, .nakitodemetutari = t}));
     for (const QString &t : girisler)

@@ -304,7 +304,7 @@ void TestKasaPencereleri::durumAralikDisi()
     // why, and the printout is refused; the other figures are shown.
     const QString an = QStringLiteral("15.03.2026 10:00:00");
     for (int i = 0; i < 3; ++i)
-        QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{
+        QVERIFY(m_folder->yaz(satis::SatisSatiri{
             .tutar = QStringLiteral("400.000.000.000.000,00"), .tarih = an, .id = QStringLiteral("SATIS")}));
     QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = an, .nakitodemetutari = QStringLiteral("12,5")}));
     kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));

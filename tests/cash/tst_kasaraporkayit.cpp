@@ -220,12 +220,12 @@ void TestKasaRaporKayit::enCokSatanGruplari()
     raporfikstur::satir(*m_folder, "8690000000050", "ÇAY 500 GR", "1", "4,00", "0", "4,00", g, "3,00",
                         "KASİYER");
     raporfikstur::satir(*m_folder, "", "POŞET", "2", "0,25", "0", "0,50", g, "0,10", "KASİYER");
-    QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{.uruncinsi = QStringLiteral("POŞET"),
-                                                   .miktar = QStringLiteral("1"),
-                                                   .satfiyat = QStringLiteral("0,25"),
-                                                   .tutar = QStringLiteral("0,25"),
-                                                   .tarih = g,
-                                                   .id = QStringLiteral("SATIS")}));
+    QVERIFY(m_folder->yaz(satis::SatisSatiri{.uruncinsi = QStringLiteral("POŞET"),
+                                             .miktar = QStringLiteral("1"),
+                                             .satfiyat = QStringLiteral("0,25"),
+                                             .tutar = QStringLiteral("0,25"),
+                                             .tarih = g,
+                                             .id = QStringLiteral("SATIS")}));
     raporfikstur::satir(*m_folder, "8690000000067", "KİBRİT", "yok", "1,00", "0", "1,00", g, "0,50",
                         "KASİYER");
     for (bool fiyataGore : {false, true}) {

@@ -102,7 +102,7 @@ private:
             QStringLiteral("DELETE FROM URUNLER WHERE CAST(substr(barkod, 4) AS INTEGER) >= 120")));
         m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
         QVERIFY(m_folder->yaz(
-            satiryazici::SatisSatiri{.barkod = QStringLiteral("ONCEKI"), .id = QStringLiteral("SATIS")}));
+            satis::SatisSatiri{.barkod = QStringLiteral("ONCEKI"), .id = QStringLiteral("SATIS")}));
     }
 
     // What a process outside the program reads in the file (the test's own connections are closed).

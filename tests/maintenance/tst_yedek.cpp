@@ -143,8 +143,8 @@ void TestYedek::restorePutsTheDataBack()
 {
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
 
@@ -152,8 +152,8 @@ void TestYedek::restorePutsTheDataBack()
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
     QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
 
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
     auto w = std::make_unique<Yedek_Al_2012>();
@@ -198,8 +198,8 @@ void TestYedek::restoreKeepsTheProgramAndItsSettings()
         QVERIFY(dosyaYaz(m_folder->file(QLatin1String(ad)), "#!/bin/sh\nexit 7\n"));
         QVERIFY(QFile::setPermissions(m_folder->file(QLatin1String(ad)), calisir));
     }
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
     QVERIFY(dosyaYaz(ini, iyiIni));

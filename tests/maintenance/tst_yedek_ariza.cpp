@@ -243,12 +243,12 @@ void TestYedekAriza::badArchiveLeavesTheDatabaseAsItWas()
 {
     QFETCH(QString, bozukluk);
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("zz_sablon.fr3")), QByteArray(200000, 'a')));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("zz_sablon.fr3")), "yeni sablon"));
 
     QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("bozuk.zip"));
@@ -401,13 +401,13 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
     // The shop's picture and template, the database as a backup takes it, a sale since.
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "eski resim"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
     VeriBaglanti::tumBaglantilariKapat();
     const QString vt = QDir(m_hedef->path()).filePath(QStringLiteral("data.pvx"));
     QVERIFY(QFile::copy(m_folder->file(QStringLiteral("data.pvx")), vt));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
     const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("kotu.zip"));
     for (QString &girdi : girdiler)
         girdi.replace(QLatin1String("%1"), vt);

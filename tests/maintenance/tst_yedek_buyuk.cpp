@@ -74,8 +74,8 @@ void TestYedekBuyuk::fileOf4GBComesBack()
     }
     const qint64 boy = QFileInfo(rapor).size();
     QVERIFY(boy > (qint64(1) << 32));
-    QVERIFY(m_folder->yaz(
-        satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
 
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));

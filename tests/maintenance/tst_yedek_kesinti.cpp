@@ -37,7 +37,7 @@ private:
                                                   "ALL SELECT i + 1 FROM n WHERE i < 12000) SELECT 'P' || i, "
                                                   "'URUN ' || i, '1,00', '1' FROM n")));
             QVERIFY(m_folder->yaz(
-                satiryazici::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+                satis::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
             QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
             QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
             const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
@@ -45,7 +45,7 @@ private:
             QCOMPARE(yedek.arsiv, arsiv);
             QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
             QVERIFY(m_folder->yaz(
-                satiryazici::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
+                satis::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
             QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
             QVERIFY(QFile::remove(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
             VeriBaglanti::tumBaglantilariKapat();

@@ -167,13 +167,13 @@ void TestGrafikRapor::fikstur()
                                   {"Satis", "KREDI KARTI"},
                                   {"SATIS", "nakit"},
                                   {"SATIS", "Kredi Karti"}})
-        m_folder->yaz(satiryazici::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
-                                               .uruncinsi = QStringLiteral("ÇAY"),
-                                               .miktar = QStringLiteral("1"),
-                                               .tutar = QStringLiteral("40,00"),
-                                               .tarih = QStringLiteral("12.02.2025 10:00:00"),
-                                               .satistipi = QString::fromUtf8(tip),
-                                               .id = QString::fromUtf8(id)});
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                                         .uruncinsi = QStringLiteral("ÇAY"),
+                                         .miktar = QStringLiteral("1"),
+                                         .tutar = QStringLiteral("40,00"),
+                                         .tarih = QStringLiteral("12.02.2025 10:00:00"),
+                                         .satistipi = QString::fromUtf8(tip),
+                                         .id = QString::fromUtf8(id)});
 }
 
 rapor::HazirRapor TestGrafikRapor::onizlenen()
@@ -382,13 +382,13 @@ void TestGrafikRapor::eksiAy()
     QFETCH(QString, tur);
     // May 2023 adds up below zero in cash; the card sale of the month stays above.
     for (const auto &[tutar, tip] : {std::pair{"-80,00", "NAKIT"}, {"20,00", "KREDI KARTI"}})
-        m_folder->yaz(satiryazici::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
-                                               .uruncinsi = QStringLiteral("ÇAY"),
-                                               .miktar = QStringLiteral("1"),
-                                               .tutar = QString::fromUtf8(tutar),
-                                               .tarih = QStringLiteral("09.05.2023 10:00:00"),
-                                               .satistipi = QString::fromUtf8(tip),
-                                               .id = QStringLiteral("SATIS")});
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                                         .uruncinsi = QStringLiteral("ÇAY"),
+                                         .miktar = QStringLiteral("1"),
+                                         .tutar = QString::fromUtf8(tutar),
+                                         .tarih = QStringLiteral("09.05.2023 10:00:00"),
+                                         .satistipi = QString::fromUtf8(tip),
+                                         .id = QStringLiteral("SATIS")});
     grafikrapor w;
     sec(w.yilcmb, QStringLiteral("2023"));
     sec(w.Combo3, tur);

@@ -85,16 +85,16 @@ void TestSatisRapor::toplamlarAralikDisi()
     const QString dortYuz = QStringLiteral("400.000.000.000.000,00");
     const QString ucYuz = QStringLiteral("300.000.000.000.000,01");
     for (const QString &t : {dortYuz, dortYuz, dortYuz, ucYuz, ucYuz})
-        QVERIFY(m_folder->yaz(satiryazici::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
-                                                       .miktar = QStringLiteral("1"),
-                                                       .satfiyat = t,
-                                                       .iskonto = QStringLiteral("0"),
-                                                       .tutar = t,
-                                                       .tarih = QStringLiteral("20.03.2026 10:00:00"),
-                                                       .satistipi = QStringLiteral("NAKIT"),
-                                                       .alfiyat = QStringLiteral("0,01"),
-                                                       .kasa_adi = Ayse,
-                                                       .id = QStringLiteral("SATIS")}));
+        QVERIFY(m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                                                 .miktar = QStringLiteral("1"),
+                                                 .satfiyat = t,
+                                                 .iskonto = QStringLiteral("0"),
+                                                 .tutar = t,
+                                                 .tarih = QStringLiteral("20.03.2026 10:00:00"),
+                                                 .satistipi = QStringLiteral("NAKIT"),
+                                                 .alfiyat = QStringLiteral("0,01"),
+                                                 .kasa_adi = Ayse,
+                                                 .id = QStringLiteral("SATIS")}));
     satisrapor::Liste liste;
     QVERIFY(satisrapor::yukle(*m_vb, aralik(20, 20), &liste));
     QCOMPARE(liste.anahtarlar.size(), 5);

@@ -17,7 +17,7 @@ qint64 SatirYazici::sonAnahtar() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
-bool SatirYazici::ekle(const char *tablo, std::initializer_list<Sutun> sutunlar)
+bool SatirYazici::ekle(const char *tablo, const QList<Sutun> &sutunlar)
 {
     QByteArray adlar, yerler;
     QList<const QVariant *> degerler;
@@ -62,12 +62,22 @@ bool SatirYazici::ekle(const char *tablo, std::initializer_list<Sutun> sutunlar)
 
 #define SUTUN(satir, ad) Sutun(#ad, &satir.ad)
 
-bool SatirYazici::yaz(const SatisSatiri &s)
+bool SatirYazici::yaz(const satis::SatisSatiri &s, const SatisEki &ek)
 {
-    return ekle(s.iptal ? "KAYITDISI" : "KAYITLAR",
-                {SUTUN(s, barkod), SUTUN(s, uruncinsi), SUTUN(s, miktar), SUTUN(s, satfiyat),
-                 SUTUN(s, iskonto), SUTUN(s, tutar), SUTUN(s, tarih), SUTUN(s, satistipi), SUTUN(s, alfiyat),
-                 SUTUN(s, kasa_adi), SUTUN(s, grupkodu), SUTUN(s, fisno), SUTUN(s, id), SUTUN(s, tarihno)});
+    // The stored columns and id; a null text is a column never written.
+    const QStringList metinler = s.metinler() << s.id;
+    QByteArray adlar[13];
+    QVariant degerler[13];
+    QList<Sutun> sutunlar;
+    for (int i = 0; i < 13; ++i) {
+        adlar[i] = (i < satis::satirSutunlari.size() ? satis::satirSutunlari.at(i) : QStringLiteral("id"))
+                       .toLatin1();
+        if (!metinler.at(i).isNull())
+            degerler[i] = metinler.at(i);
+        sutunlar.append({adlar[i].constData(), &degerler[i]});
+    }
+    sutunlar.append({"tarihno", &ek.tarihno});
+    return ekle(ek.iptal ? "KAYITDISI" : "KAYITLAR", sutunlar);
 }
 
 bool SatirYazici::yaz(const Odeme &o)

@@ -8,13 +8,15 @@
 // (NULL), as it does when a window never writes it. Statements are prepared once per set of
 // columns, so a benchmark writes its millions of rows through the same few.
 
+#include "data/satissatiri.h"
+
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <utility>
 
 struct sqlite3;
@@ -22,11 +24,11 @@ struct sqlite3_stmt;
 
 namespace satiryazici {
 
-struct SatisSatiri
+// What a sale line's row holds beside the line's own texts.
+struct SatisEki
 {
-    QVariant barkod{}, uruncinsi{}, miktar{}, satfiyat{}, iskonto{}, tutar{}, tarih{}, satistipi{}, alfiyat{},
-        kasa_adi{}, grupkodu{}, fisno{}, id{}, tarihno{};
     bool iptal = false; // a voided line: kept in KAYITDISI, with the same columns
+    QVariant tarihno{};
 };
 
 struct Odeme
@@ -63,7 +65,9 @@ public:
     SatirYazici(const SatirYazici &) = delete;
     SatirYazici &operator=(const SatirYazici &) = delete;
 
-    [[nodiscard]] bool yaz(const SatisSatiri &s);
+    // A sale line: its texts, id among them; a text left null stays NULL (otokod and seri are
+    // not written).
+    [[nodiscard]] bool yaz(const satis::SatisSatiri &s, const SatisEki &ek = {});
     [[nodiscard]] bool yaz(const Odeme &o);
     [[nodiscard]] bool yaz(const KasaHareketi &k);
     [[nodiscard]] bool yaz(const Musteri &m);
@@ -77,7 +81,7 @@ public:
 
 private:
     using Sutun = std::pair<const char *, const QVariant *>;
-    bool ekle(const char *tablo, std::initializer_list<Sutun> sutunlar);
+    bool ekle(const char *tablo, const QList<Sutun> &sutunlar);
 
     sqlite3 *m_db;
     QHash<QByteArray, sqlite3_stmt *> m_deyimler;

@@ -56,11 +56,12 @@ public:
     // connection.
     template <class Satir> bool yaz(const Satir &satir, Yer yer = Yer::current()) const
     {
-        satiryazici::SatirYazici &y = yazici();
-        const bool ok = y.yaz(satir);
-        if (!ok)
-            fixturHatasi(QStringLiteral("fixture row failed: ") + y.hata(), yer);
-        return ok;
+        return yazildi(yazici().yaz(satir), yer);
+    }
+    // A sale line with what its row holds beside it (voided, its tarihno).
+    bool yaz(const satis::SatisSatiri &satir, const satiryazici::SatisEki &ek, Yer yer = Yer::current()) const
+    {
+        return yazildi(yazici().yaz(satir, ek), yer);
     }
     // The key of the row written last through yaz() (a customer's otokod_cari).
     qint64 sonAnahtar() const { return yazici().sonAnahtar(); }
@@ -71,6 +72,13 @@ public:
 private:
     VeriBaglanti &shared() const;
     satiryazici::SatirYazici &yazici() const;
+    // ok, after failing the test with the writer's reason when the row was not written.
+    bool yazildi(bool ok, const Yer &yer) const
+    {
+        if (!ok)
+            fixturHatasi(QStringLiteral("fixture row failed: ") + yazici().hata(), yer);
+        return ok;
+    }
 
     QTemporaryDir m_dir;
     mutable std::unique_ptr<VeriBaglanti> m_shared;

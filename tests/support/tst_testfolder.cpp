@@ -38,8 +38,7 @@ private Q_SLOTS:
             folder.addProduct(QStringLiteral("8690000000012"), QStringLiteral("ÇAY"), QStringLiteral("1,00"));
         } else if (m_ad == QLatin1String("yaz")) {
             QVERIFY(folder.exec(QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON KAYITLAR") + yazilamaz));
-            folder.yaz(
-                satiryazici::SatisSatiri{.barkod = QStringLiteral("1"), .id = QStringLiteral("SATIS")});
+            folder.yaz(satis::SatisSatiri{.barkod = QStringLiteral("1"), .id = QStringLiteral("SATIS")});
         } else if (m_ad == QLatin1String("value")) {
             folder.value(QStringLiteral("SELECT a FROM YOK_BOYLE_TABLO"));
         } else if (m_ad == QLatin1String("rows")) {
@@ -54,8 +53,8 @@ private Q_SLOTS:
         } else if (m_ad == QLatin1String("hepsi yazilir")) {
             QVERIFY(folder.addProduct(QStringLiteral("8690000000012"), QStringLiteral("ÇAY"),
                                       QStringLiteral("1,00")));
-            QVERIFY(folder.yaz(
-                satiryazici::SatisSatiri{.barkod = QStringLiteral("1"), .id = QStringLiteral("SATIS")}));
+            QVERIFY(
+                folder.yaz(satis::SatisSatiri{.barkod = QStringLiteral("1"), .id = QStringLiteral("SATIS")}));
             QCOMPARE(folder.value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("1"));
             QVERIFY(ayarYaz(QStringLiteral("Ag/KurSunucusu"), QStringLiteral("http://127.0.0.1:1")));
         } else {

@@ -18,8 +18,8 @@ namespace {
 
 const QDateTime Saat(QDate(2024, 3, 15), QTime(14, 3, 9));
 
-StoksuzSatis satis(const QString &satistipi, const QString &barkod, const QString &urun,
-                   const QString &miktar, const QString &fiyat)
+StoksuzSatis stoksuzSatis(const QString &satistipi, const QString &barkod, const QString &urun,
+                          const QString &miktar, const QString &fiyat)
 {
     StoksuzSatis s;
     s.satistipi = satistipi;
@@ -192,7 +192,8 @@ void TestStoksuzSatisKurallari::denetle()
     QFETCH(QString, mesaj);
     QFETCH(Kutu, odak);
 
-    const std::optional<StoksuzSatis::Ret> ret = satis(satistipi, barkod, urun, miktar, fiyat).denetle();
+    const std::optional<StoksuzSatis::Ret> ret =
+        stoksuzSatis(satistipi, barkod, urun, miktar, fiyat).denetle();
     QCOMPARE(ret.has_value(), !mesaj.isEmpty());
     if (ret) {
         QCOMPARE(ret->mesaj, mesaj);
@@ -222,8 +223,8 @@ void TestStoksuzSatisKurallari::kaydet()
 
     const QString stokOnce = m_folder->value(QStringLiteral("SELECT stok FROM URUNLER"));
     const QString fisOnce = m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO"));
-    const StoksuzSatis s = satis(satistipi, QStringLiteral("  123  "), QStringLiteral(" KAĞIT POŞET "),
-                                 QStringLiteral("2"), QStringLiteral("2,50"));
+    const StoksuzSatis s = stoksuzSatis(satistipi, QStringLiteral("  123  "), QStringLiteral(" KAĞIT POŞET "),
+                                        QStringLiteral("2"), QStringLiteral("2,50"));
     QVERIFY(!s.denetle());
     QString hata;
     QVERIFY2(s.kaydet(*m_vb, &hata), qPrintable(hata));
@@ -256,8 +257,9 @@ void TestStoksuzSatisKurallari::satirYazilamazsaHicbiriYazilmaz()
     QFETCH(QString, tablo);
     QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER yazilamaz BEFORE INSERT ON ") + tablo +
                            QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")));
-    const StoksuzSatis s = satis(QStringLiteral("NAKIT"), QStringLiteral("0000000000000"),
-                                 QStringLiteral("BARKODSUZ URUN"), QStringLiteral("1"), QStringLiteral("4"));
+    const StoksuzSatis s =
+        stoksuzSatis(QStringLiteral("NAKIT"), QStringLiteral("0000000000000"),
+                     QStringLiteral("BARKODSUZ URUN"), QStringLiteral("1"), QStringLiteral("4"));
     QString hata;
     QVERIFY(!s.kaydet(*m_vb, &hata));
     QVERIFY2(hata.contains(QStringLiteral("disk dolu")), qPrintable(hata));
