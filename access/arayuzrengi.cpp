@@ -1,7 +1,7 @@
 #include "access/arayuzrengi.h"
 
 #include "access/renkkayit.h"
-#include "common/renk.h"
+#include "ui/renk.h"
 
 void arayuzRenginiUygula(VeriBaglanti &vb, std::initializer_list<QWidget *> boyanacaklar)
 {

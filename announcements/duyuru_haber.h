@@ -13,7 +13,7 @@
 // (no box). The window answers throughout: the close box or Esc closes it at any moment and gives
 // the work up. No buttons.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QTextBrowser>
 

@@ -1,9 +1,9 @@
 #include "announcements/tcmbxml.h"
 
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
 #include "common/settings.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
 
 #include <QFrame>
 #include <QLabel>

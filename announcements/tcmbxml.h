@@ -13,7 +13,7 @@
 //     kurlar->KurlariAktar(*this);   // now when the feed is in, else when it arrives
 
 #include "announcements/kurlar.h"
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,6 @@
 #include "app/satisekrani.h"
 
 #include "common/oturum.h"
-#include "common/programdancik.h"
 #include "maintenance/yedek_al_2012.h"
 #include "options/secenekler.h"
 #include "startup/firmakayit.h"
@@ -9,6 +8,7 @@
 #include "startup/sistemegirfrm.h"
 #include "till/anaform.h"
 #include "till/seceneklerkapisi.h"
+#include "ui/programdancik.h"
 
 #include <QLabel>
 #include <QString>

@@ -8,7 +8,6 @@
 
 #include "bench/benchutil.h"
 #include "bench/musterifikstur.h"
-#include "common/dugme.h"
 #include "common/settings.h"
 #include "customers/musteriborclualacakli.h"
 #include "customers/satirmodeli.h"
@@ -16,6 +15,7 @@
 #include "platform/scripted.h"
 #include "tests/support/satiryazici.h"
 #include "tests/support/testfolder.h"
+#include "ui/dugme.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,7 +9,6 @@
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
@@ -18,6 +17,7 @@
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
 #include "tests/support/testfolder.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,8 +6,6 @@
 // benchmark stops when the baseline finds another number of customers than the window.
 
 #include "bench/benchutil.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "customers/musterilerfrm.h"
@@ -19,6 +17,8 @@
 #include "tests/support/satiryazici.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yerelsunucu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QLabel>

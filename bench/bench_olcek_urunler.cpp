@@ -20,7 +20,6 @@
 #include "bench/olcekverisi.h"
 #include "chooser/urunsecimi.h"
 #include "chooser/urunseciniz.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "platform/scripted.h"
@@ -28,6 +27,7 @@
 #include "tests/support/testfolder.h"
 #include "till/satisoturumu.h"
 #include "till/urunaramapaneli.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QComboBox>

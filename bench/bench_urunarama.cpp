@@ -12,14 +12,14 @@
 #include "bench/benchutil.h"
 #include "bench/duzarama.h"
 #include "bench/olcekverisi.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "till/urunaramapaneli.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

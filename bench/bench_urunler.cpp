@@ -13,13 +13,13 @@
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
 #include "common/barkod.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "data/sqlfunctions.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlistesi.h"
 #include "tests/support/testfolder.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

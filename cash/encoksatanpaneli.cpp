@@ -2,15 +2,15 @@
 
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/pencere.h"
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/pencere.h"
+#include "ui/yardimcilar.h"
 
 #include <QDateEdit>
 #include <QDir>

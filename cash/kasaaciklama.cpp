@@ -3,15 +3,15 @@
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/rakamkarosu.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
 #include "startup/superadminkapisi.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/rakamkarosu.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 //     kasaaciklama frm(firmaAdi, this);
 //     modalAc(&frm);
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

@@ -4,12 +4,12 @@
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

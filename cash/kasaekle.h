@@ -3,7 +3,7 @@
 // KasaEkle ("KASA EKLE"): the names of the shop's registers. "&Ekle" adds the typed name after a
 // question; "&Sil" (also Enter) deletes the selected one after a question whose Enter is No.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

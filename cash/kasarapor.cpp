@@ -7,14 +7,14 @@
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "cash/raporsatislari.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/renk.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
 #include "startup/kullanicilar.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/renk.h"
+#include "ui/yardimcilar.h"
 
 #include <QComboBox>
 #include <QDateEdit>

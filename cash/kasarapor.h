@@ -9,7 +9,7 @@
 //     modalAc(&frm);
 
 #include "cash/raporsatislari.h"
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

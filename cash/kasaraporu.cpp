@@ -4,13 +4,13 @@
 #include "cash/kasakayit.h"
 #include "cash/kasayaparagircik.h"
 #include "cash/pencereyardim.h"
-#include "common/dugme.h"
-#include "common/renk.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
+#include "ui/dugme.h"
+#include "ui/renk.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -9,7 +9,7 @@
 //     kasaraporu frm(kullanici, firmaAdi, this);
 //     modalAc(&frm);
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

@@ -4,12 +4,12 @@
 #include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "cash/pencereyardim.h"
-#include "common/coksatirlikutu.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/coksatirlikutu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
 
 #include <QDateEdit>
 #include <QFrame>

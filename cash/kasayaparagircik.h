@@ -9,7 +9,7 @@
 // and closes the window; Enter in the description starts a new line; Esc closes it without
 // saving.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

@@ -4,15 +4,15 @@
 #include "access/uyarigoster.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/rakamkarosu.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/rakamkarosu.h"
 
 #include <QDateEdit>
 #include <QFrame>

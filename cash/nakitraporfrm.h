@@ -7,7 +7,7 @@
 //     nakitraporfrm frm(firmaAdi, this);
 //     modalAc(&frm);
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

@@ -2,11 +2,11 @@
 
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
-#include "common/listegorunumu.h"
-#include "common/pencere.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "report/raporcikti.h"
+#include "ui/listegorunumu.h"
+#include "ui/pencere.h"
 
 #include <QGridLayout>
 #include <QLabel>

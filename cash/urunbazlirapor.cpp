@@ -6,12 +6,12 @@
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
 #include "cash/raporsatislari.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -3,14 +3,14 @@
 
 #include "access/arayuzrengi.h"
 #include "common/decimal.h"
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/tamekran.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunlistesi.h"
 #include "products/urunresmi.h"
+#include "ui/renk.h"
+#include "ui/tamekran.h"
 
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>

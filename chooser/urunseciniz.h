@@ -20,10 +20,10 @@
 
 #include "chooser/favoriler.h"
 #include "chooser/urunsecimi.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QComboBox>
 #include <QFrame>

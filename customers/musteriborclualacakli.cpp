@@ -1,6 +1,5 @@
 #include "customers/musteriborclualacakli.h"
 
-#include "common/dugme.h"
 #include "common/renksayisi.h"
 #include "customers/dokum.h"
 #include "customers/musterimodeli.h"
@@ -8,6 +7,7 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // Balances come from all of each customer's movements. Opens empty; "Döküm &Al" prints the
 // ticked rows with the list's total and count.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "customers/musterieklefrm.h"
 
 #include "access/uyarigoster.h"
-#include "common/coksatirlikutu.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "customers/musterigrupfrm.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/coksatirlikutu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 // list is read once, when it opens). "Kapat -ESC-"/Esc closes without storing. Enter moves to
 // the next box (in the address it starts a new line); a double quote cannot be typed.
 
-#include "common/pencere.h"
 #include "customers/musteri.h"
+#include "ui/pencere.h"
 
 #include <functional>
 #include <memory>

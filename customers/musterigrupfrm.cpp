@@ -1,13 +1,13 @@
 #include "customers/musterigrupfrm.h"
 
 #include "access/uyarigoster.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "customers/musteri.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

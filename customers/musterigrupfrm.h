@@ -5,7 +5,7 @@
 // answer) and deletes the selected group ("&Sil", after a question). Customers keep the group
 // name they carry. "Kapat -Esc-"/Esc closes it.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

@@ -3,10 +3,6 @@
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
 #include "chooser/urunseciniz.h"
-#include "common/coksatirlikutu.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/rakamkarosu.h"
 #include "common/renksayisi.h"
 #include "customers/hesap.h"
 #include "customers/musterinotlarfrm.h"
@@ -14,6 +10,10 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/coksatirlikutu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/rakamkarosu.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -11,8 +11,8 @@
 // the range to 01.01.2000 - today and reloads. Enter moves to the next control; a double quote
 // cannot be typed; Esc closes.
 
-#include "common/pencere.h"
 #include "customers/hesap.h"
+#include "ui/pencere.h"
 
 #include <QTime>
 

@@ -1,11 +1,8 @@
 #include "customers/musterilerfrm.h"
-#include "common/listegorunumu.h"
+#include "ui/listegorunumu.h"
 
 #include "access/uyarigoster.h"
 #include "announcements/duyuru_haber.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
 #include "customers/musteri.h"
 #include "customers/musterialissatisraporu.h"
 #include "customers/musteriborclualacakli.h"
@@ -18,6 +15,9 @@
 #include "platform/platform.h"
 #include "products/kritikstoklar.h"
 #include "products/urunler.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
 
 #include <QCloseEvent>
 #include <QEvent>

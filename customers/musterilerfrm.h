@@ -13,7 +13,7 @@
 
 #include "announcements/tcmbxml.h"
 #include "common/oturum.h"
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

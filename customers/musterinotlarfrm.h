@@ -6,7 +6,7 @@
 // "&Onayla"/Enter adds the boxes as a note or stores the note being edited, "&Düzenle" loads
 // the selected note, "&Sil" deletes it after asking; "Kapat -ESC-" closes.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "customers/musteriraporfrm.h"
 
-#include "common/dugme.h"
 #include "customers/musterialissatisraporu.h"
 #include "customers/musteriborclualacakli.h"
 #include "customers/musteritahsilatborcraporu.h"
 #include "products/kritikstoklar.h"
+#include "ui/dugme.h"
 
 #include <QGridLayout>
 

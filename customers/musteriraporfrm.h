@@ -6,7 +6,7 @@
 // The critical-stock list is offered only with the options right, as everywhere else.
 
 #include "common/oturum.h"
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 class Dugme;
 

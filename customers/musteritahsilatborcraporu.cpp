@@ -1,10 +1,10 @@
 #include "customers/musteritahsilatborcraporu.h"
 
-#include "common/dugme.h"
 #include "customers/dokum.h"
 #include "customers/raporlar.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
+#include "ui/dugme.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -2,14 +2,14 @@
 
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
-#include "common/coksatirlikutu.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "customers/hesap.h"
 #include "customers/musterikarti.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/coksatirlikutu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QComboBox>
 #include <QDateEdit>

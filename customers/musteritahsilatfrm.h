@@ -5,7 +5,7 @@
 // product. "&ONAYLA"/Enter refuses an empty, zero or unreadable amount, asks, stores and closes
 // (also after a No); "&VAZGEÇ"/Esc closes without storing.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

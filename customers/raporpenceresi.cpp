@@ -1,11 +1,11 @@
 #include "customers/raporpenceresi.h"
 
-#include "common/dugme.h"
-#include "common/rakamkarosu.h"
 #include "common/renksayisi.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/rakamkarosu.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

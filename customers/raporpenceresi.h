@@ -4,7 +4,7 @@
 // pickers (01.01.2000 to today when the window opens), "&Listele", "Döküm &Al", tick all / untick
 // all and "Ka&pat -ESC-" in a bar under the list, and a bar of coloured figures below.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

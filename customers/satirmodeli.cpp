@@ -1,6 +1,6 @@
 #include "customers/satirmodeli.h"
 
-#include "common/listegorunumu.h"
+#include "ui/listegorunumu.h"
 
 #include "customers/hesap.h"
 

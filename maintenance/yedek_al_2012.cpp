@@ -3,14 +3,14 @@
 #include "access/arayuzrengi.h"
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
-#include "common/dugme.h"
-#include "common/programdancik.h"
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/programdancik.h"
+#include "ui/renk.h"
+#include "ui/yardimcilar.h"
 
 #include <QEvent>
 #include <QFileInfo>

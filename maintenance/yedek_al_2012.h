@@ -12,7 +12,7 @@
 // The till's safe exit calls yedekAlipCik() when yedek.oto exists: the window is loaded hidden,
 // backs up to the stored folder and ends the program; a failed backup is shown before the end.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

@@ -2,13 +2,13 @@
 
 #include "access/arayuzrengi.h"
 #include "access/renkkayit.h"
-#include "common/dugme.h"
-#include "common/renk.h"
 #include "common/secilendosya.h"
 #include "common/settings.h"
 #include "data/resimjpeg.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "ui/dugme.h"
+#include "ui/renk.h"
 
 #include <QFont>
 #include <QGridLayout>

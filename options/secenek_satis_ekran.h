@@ -8,7 +8,7 @@
 // activation, which comes as soon as the windows opened from it close; a new interface colour
 // and a new picture it shows at once, through the two steps it hands over (KasaGorunumu).
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <functional>
 #include <memory>

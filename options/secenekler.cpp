@@ -6,10 +6,7 @@
 #include "cash/kasaraporu.h"
 #include "cash/nakitraporfrm.h"
 #include "cash/urunbazlirapor.h"
-#include "common/dugme.h"
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "maintenance/vt_bakim.h"
 #include "maintenance/yedek_al_2012.h"
@@ -19,6 +16,9 @@
 #include "products/urunler.h"
 #include "reports/satis_rapor.h"
 #include "startup/superadmingiris.h"
+#include "ui/dugme.h"
+#include "ui/renk.h"
+#include "ui/yardimcilar.h"
 
 #include <QEvent>
 #include <QFont>

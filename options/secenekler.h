@@ -14,8 +14,8 @@
 //     secenekler::modalAc(this, firmaAdi, [](Pencere *hub) { urunfiyatgorfrm f(hub); hub->modalAc(&f); });
 
 #include "common/oturum.h"
-#include "common/pencere.h"
 #include "options/secenek_satis_ekran.h"
+#include "ui/pencere.h"
 
 #include <functional>
 #include <memory>

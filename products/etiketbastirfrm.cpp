@@ -1,10 +1,10 @@
 #include "products/etiketbastirfrm.h"
 
-#include "common/renk.h"
 #include "platform/platform.h"
 #include "products/urunciktilari.h"
 #include "products/urunislemleri.h"
 #include "report/raporcikti.h"
+#include "ui/renk.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

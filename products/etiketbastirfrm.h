@@ -9,9 +9,9 @@
 //     modalAc(&f);
 // The window reads and writes nothing in the database.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "products/exceldenstokaktarfrm.h"
-#include "common/listegorunumu.h"
+#include "ui/listegorunumu.h"
 
-#include "common/resimdugmesi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/excelstokornekfrm.h"
 #include "products/stokaktarim.h"
 #include "products/stokaktarimmodeli.h"
+#include "ui/resimdugmesi.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

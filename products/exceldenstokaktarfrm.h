@@ -5,8 +5,8 @@
 // into the products in one go, each in the storage place the window names (the till's place lists
 // show a product only under its place). The product card window opens it modal and maximised.
 
-#include "common/dugme.h"
-#include "common/pencere.h"
+#include "ui/dugme.h"
+#include "ui/pencere.h"
 
 #include <QComboBox>
 #include <QFrame>

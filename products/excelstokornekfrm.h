@@ -3,7 +3,7 @@
 // The sample sheet of the stock import (" EXCEL DOSYASI STOK ÖRNEĞİ"): a worksheet laid out as
 // the import reads it, with "ÖRNEKTİR" over it.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QPixmap>
 

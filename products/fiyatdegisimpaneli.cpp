@@ -1,12 +1,12 @@
 #include "products/fiyatdegisimpaneli.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
 #include "common/renksayisi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunlermodeli.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -10,8 +10,8 @@
 // the next product until the cashier closes it. It hands nothing back: a product added here is
 // sold when its code is entered again.
 
-#include "common/pencere.h"
 #include "products/urunkartiduzenleyici.h"
+#include "ui/pencere.h"
 
 #include <QLabel>
 

@@ -1,13 +1,13 @@
 #include "products/kritikstoklar.h"
 
 #include "access/arayuzrengi.h"
-#include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstok.h"
 #include "products/urunsimgeleri.h"
 #include "report/raporcikti.h"
+#include "ui/renk.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,10 +11,10 @@
 // The window connects, loads its list and paints itself when it is made; the list shows the
 // stock of that moment until "&Tümünü Listele" reloads it.
 
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,10 +5,10 @@
 // (a group that products still carry is named with their number in the question). Opened modal
 // by the product card window; it hands nothing back.
 
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QLabel>
 

@@ -1,14 +1,14 @@
 #include "products/urunkartiduzenleyici.h"
 
-#include "common/pencere.h"
-#include "common/renk.h"
 #include "common/secilendosya.h"
-#include "common/tamekran.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunlistesi.h"
 #include "products/urunresmi.h"
+#include "ui/pencere.h"
+#include "ui/renk.h"
+#include "ui/tamekran.h"
+#include "ui/yardimcilar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

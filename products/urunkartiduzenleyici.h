@@ -11,10 +11,10 @@
 // The controls keep the names the windows and their tests know them by. The editor paints no
 // background: it shows the panel it stands on, and its captions are white.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "products/otomatikbarkod.h"
 #include "products/urun.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -1,12 +1,7 @@
 #include "products/urunler.h"
 
 #include "access/arayuzrengi.h"
-#include "common/listegorunumu.h"
-#include "common/renk.h"
-#include "common/resimdugmesi.h"
 #include "common/settings.h"
-#include "common/tamekran.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/etiketbastirfrm.h"
@@ -18,6 +13,11 @@
 #include "products/urunresmi.h"
 #include "products/urunsimgeleri.h"
 #include "startup/superadminkapisi.h"
+#include "ui/listegorunumu.h"
+#include "ui/renk.h"
+#include "ui/resimdugmesi.h"
+#include "ui/tamekran.h"
+#include "ui/yardimcilar.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

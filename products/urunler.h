@@ -9,13 +9,13 @@
 // The list is a model over the keys of the listed products (UrunlerModeli), so that it
 // stays quick with a shop-sized product file; its rules and queries are in urunlistesi.h.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
-#include "products/urunislemleri.h"
 #include "products/fiyatdegisimpaneli.h"
+#include "products/urunislemleri.h"
 #include "products/urunkartiduzenleyici.h"
 #include "products/urunlistesi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QComboBox>
 #include <QFrame>

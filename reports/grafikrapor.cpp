@@ -1,11 +1,11 @@
 #include "reports/grafikrapor.h"
 #include "common/renksayisi.h"
 
-#include "common/dugme.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
+#include "ui/dugme.h"
 
 #include <QAbstractItemView>
 #include <QAreaSeries>

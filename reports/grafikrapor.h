@@ -8,8 +8,8 @@
 // The 3-D kinds of the list are drawn as their 2-D counterparts. Nothing is written.
 //     grafikrapor::modalAc(parent, firmaAdi);
 
-#include "common/pencere.h"
 #include "reports/satisrapor.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

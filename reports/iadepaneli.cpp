@@ -1,11 +1,11 @@
 #include "reports/iadepaneli.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QGridLayout>
 #include <QLabel>

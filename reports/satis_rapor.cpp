@@ -1,13 +1,8 @@
 #include "reports/satis_rapor.h"
 
 #include "access/arayuzrengi.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
@@ -15,6 +10,11 @@
 #include "reports/iadepaneli.h"
 #include "reports/satislistesimodeli.h"
 #include "startup/superadminkapisi.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
+#include "ui/yardimcilar.h"
 
 #include <QComboBox>
 #include <QDateEdit>

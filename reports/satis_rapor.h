@@ -18,9 +18,9 @@
 //     Satis_Rapor::modalAc(hub, satisrapor::Tablo::Kayitlar, firma, kullanici);
 
 #include "common/oturum.h"
-#include "common/pencere.h"
 #include "reports/iadepaneli.h"
 #include "reports/satisrapor.h"
+#include "ui/pencere.h"
 
 #include <QFrame>
 

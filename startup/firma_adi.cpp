@@ -2,13 +2,13 @@
 
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/programdancik.h"
-#include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firmakayit.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/programdancik.h"
+#include "ui/renk.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

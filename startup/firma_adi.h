@@ -5,7 +5,7 @@
 // through ProgramdanCik; "&Kapat [ESC]"/Esc ends the program without saving. A save that fails
 // says so and leaves the window open.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

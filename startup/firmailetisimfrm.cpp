@@ -2,12 +2,12 @@
 
 #include "access/denetim.h"
 #include "access/uyarigoster.h"
-#include "common/coksatirlikutu.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firmakayit.h"
+#include "ui/coksatirlikutu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QFrame>
 #include <QGridLayout>

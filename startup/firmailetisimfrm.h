@@ -5,7 +5,7 @@
 // fields, and the window stays open; "&Kapat [ESC]"/Esc closes it without saving. The firm's
 // name is not edited here (only firma_adi changes it) and is never overwritten from here.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

@@ -2,16 +2,16 @@
 
 #include "access/arayuzrengi.h"
 #include "access/uyarigoster.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/sifretustakimi.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
 #include "startup/kasaparolasi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
+#include "ui/sifretustakimi.h"
+#include "ui/yardimcilar.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -8,7 +8,7 @@
 // password box opens the firm-name window. The keypad types digits; "&Kapat" folds it away for
 // as long as the window lives.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

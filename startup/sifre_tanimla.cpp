@@ -2,12 +2,12 @@
 
 #include "access/arayuzrengi.h"
 #include "access/uyarigoster.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/kasaparolasi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 // and closes; every refusal says why and leaves the password as it was. "&VAZGEÇ -ESC-"/Esc
 // closes without a change. The three boxes take digits and one comma.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "startup/sifrepenceresi.h"
 
-#include "common/renk.h"
-#include "common/sifretustakimi.h"
+#include "ui/renk.h"
+#include "ui/sifretustakimi.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,11 +1,6 @@
 #include "startup/sistemegirfrm.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/sifretustakimi.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firma_adi.h"
@@ -13,6 +8,11 @@
 #include "startup/kullanicilar.h"
 #include "startup/sifrepenceresi.h"
 #include "startup/superadmingiris.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
+#include "ui/sifretustakimi.h"
+#include "ui/yardimcilar.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 // then the program ends at once).
 
 #include "common/oturum.h"
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

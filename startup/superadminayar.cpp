@@ -1,15 +1,15 @@
 #include "startup/superadminayar.h"
 
 #include "access/uyarigoster.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/programdancik.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/firmailetisimfrm.h"
 #include "startup/kullanicilar.h"
 #include "startup/superadmin.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/programdancik.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 // Passwords are stored as digests, so the editor never shows one: editing a user opens with
 // both password boxes empty, and saving with them still empty keeps the stored password.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <array>
 #include <memory>

@@ -1,16 +1,16 @@
 #include "startup/superadmingiris.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/programdancik.h"
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/sifretustakimi.h"
 #include "data/veribaglanti.h"
 #include "startup/sifrepenceresi.h"
 #include "startup/superadmin.h"
 #include "startup/superadminayar.h"
 #include "startup/superadminkapisi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/programdancik.h"
+#include "ui/renk.h"
+#include "ui/sifretustakimi.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 // through ProgramdanCik. The hint label shows the password of a new database only while that
 // password is still in force.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "startup/superadminkapisi.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
 #include "platform/platform.h"
 #include "startup/superadmin.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,8 @@
 #include "till/anaform.h"
 
 #include "chooser/urunseciniz.h"
-#include "common/renk.h"
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/hizliuruneklefrm.h"
@@ -23,6 +21,8 @@
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
+#include "ui/renk.h"
+#include "ui/yardimcilar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -16,11 +16,7 @@
 //   StunAnaKaydet()         the exit routine saves the basket's column widths
 //   RenkOku(), ArkaPlanDegistir(), Form_Resize()  appearance settings and favourite groups
 
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
 #include "common/oturum.h"
-#include "common/pencere.h"
 #include "platform/zamanlayici.h"
 #include "till/duzenlemepaneli.h"
 #include "till/favoripanelleri.h"
@@ -31,6 +27,10 @@
 #include "till/odemepaneli.h"
 #include "till/satisoturumu.h"
 #include "till/sepetlistesi.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,7 +40,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
-#include "common/programdancik.h"
+#include "ui/programdancik.h"
 
 #include <array>
 #include <functional>

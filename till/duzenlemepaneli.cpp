@@ -1,10 +1,10 @@
 #include "till/duzenlemepaneli.h"
 
 #include "common/settings.h"
-#include "common/yardimcilar.h"
 #include "platform/platform.h"
 #include "till/kasakontrolleri.h"
 #include "till/urunaramapaneli.h"
+#include "ui/yardimcilar.h"
 
 #include <QButtonGroup>
 #include <QEvent>

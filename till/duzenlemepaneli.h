@@ -5,9 +5,9 @@
 // the selected product's picture. The panel checks the value and changes the basket; the till
 // opens it, and after a change refreshes its list and totals and closes it.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "till/sepet.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QFrame>
 #include <QLabel>

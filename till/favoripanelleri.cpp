@@ -1,10 +1,10 @@
 #include "till/favoripanelleri.h"
 
-#include "common/programdancik.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunresmi.h"
 #include "till/kasakontrolleri.h"
+#include "ui/programdancik.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -7,8 +7,8 @@
 // the till to sell. The slots themselves are kept by chooser/favoriler.h.
 
 #include "chooser/favoriler.h"
-#include "common/dugme.h"
-#include "common/resimdugmesi.h"
+#include "ui/dugme.h"
+#include "ui/resimdugmesi.h"
 
 #include <QFrame>
 #include <QLabel>

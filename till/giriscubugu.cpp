@@ -1,10 +1,10 @@
 #include "till/giriscubugu.h"
 
 #include "common/decimal.h"
-#include "common/yardimcilar.h"
 #include "platform/platform.h"
 #include "till/kasakontrolleri.h"
 #include "till/urunaramapaneli.h"
+#include "ui/yardimcilar.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 // box Picture8 (total, line count, discount total and the fullness colour Shape1). The till wires
 // the buttons; the bar keeps its own boxes' colours and its info boxes.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "till/gorunumayarlari.h"
 
 #include "access/renkkayit.h"
-#include "common/listegorunumu.h"
-#include "common/renk.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "till/anaformkayit.h"
 #include "till/kasakontrolleri.h"
+#include "ui/listegorunumu.h"
+#include "ui/renk.h"
 
 #include <QFile>
 #include <QPixmap>

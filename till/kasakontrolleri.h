@@ -3,8 +3,8 @@
 // Small builders the till window and its panels share: named buttons that never take the focus
 // from the barcode box, named labels and panels, the colour fill of a shape.
 
-#include "common/dugme.h"
-#include "common/pencere.h"
+#include "ui/dugme.h"
+#include "ui/pencere.h"
 
 #include <QColor>
 #include <QFrame>

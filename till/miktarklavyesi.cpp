@@ -1,10 +1,10 @@
 #include "till/miktarklavyesi.h"
 
 #include "common/decimal.h"
-#include "common/metinkutusu.h"
-#include "common/yardimcilar.h"
 #include "till/kasakontrolleri.h"
 #include "till/satisoturumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/yardimcilar.h"
 
 #include <QGridLayout>
 

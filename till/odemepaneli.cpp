@@ -1,8 +1,8 @@
 #include "till/odemepaneli.h"
 
-#include "common/pencere.h"
-#include "common/yardimcilar.h"
 #include "platform/platform.h"
+#include "ui/pencere.h"
+#include "ui/yardimcilar.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -5,11 +5,11 @@
 // till decides what a choice or a confirmation does to the basket; the panel keeps its own
 // boxes, banknotes and movement.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/resimdugmesi.h"
 #include "platform/zamanlayici.h"
 #include "till/sepet.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/resimdugmesi.h"
 
 #include <QCheckBox>
 #include <QFrame>

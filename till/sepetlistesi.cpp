@@ -1,6 +1,6 @@
 #include "till/sepetlistesi.h"
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

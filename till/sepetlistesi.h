@@ -4,8 +4,8 @@
 // (the line's serial number kept in the row, so a sorted list still finds its line), and the
 // pop-up menu "Satış İşlemleri" of a row. The till fills it from its Sepet and wires the menu.
 
-#include "common/listegorunumu.h"
 #include "till/sepet.h"
+#include "ui/listegorunumu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,13 @@
 #include "till/stoksuzsatisfrm.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
-#include "common/resimdugmesi.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "till/sepet.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
+#include "ui/resimdugmesi.h"
+#include "ui/yardimcilar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@
 //     stoksuzsatisfrm frm(kasamizlbl->text(), this);
 //     modalAc(&frm);
 
-#include "common/pencere.h"
 #include "till/stoksuzsatis.h"
+#include "ui/pencere.h"
 
 #include <QString>
 

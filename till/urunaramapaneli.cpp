@@ -1,17 +1,17 @@
 #include "till/urunaramapaneli.h"
 
 #include "common/decimal.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
-#include "common/resimdugmesi.h"
 #include "common/settings.h"
-#include "common/tamekran.h"
 #include "common/turkish.h"
 #include "common/yerbayraklari.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunresmi.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
+#include "ui/resimdugmesi.h"
+#include "ui/tamekran.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -2,19 +2,19 @@
 
 #include "access/arayuzrengi.h"
 #include "common/decimal.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/renk.h"
-#include "common/resimdugmesi.h"
-#include "common/sifretustakimi.h"
-#include "common/tamekran.h"
 #include "common/turkish.h"
-#include "common/yardimcilar.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "till/anaformkayit.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunsorgufrm.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/renk.h"
+#include "ui/resimdugmesi.h"
+#include "ui/sifretustakimi.h"
+#include "ui/tamekran.h"
+#include "ui/yardimcilar.h"
 
 #include <QFrame>
 #include <QGridLayout>

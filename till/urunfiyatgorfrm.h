@@ -9,7 +9,7 @@
 //     urunfiyatgorfrm frm(this);
 //     modalAc(&frm);
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QPixmap>
 

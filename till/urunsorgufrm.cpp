@@ -1,15 +1,15 @@
 #include "till/urunsorgufrm.h"
 
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/resimdugmesi.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "startup/superadminkapisi.h"
 #include "till/anaformkayit.h"
 #include "till/urunaramapaneli.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/resimdugmesi.h"
 
 #include <QDateEdit>
 #include <QFrame>

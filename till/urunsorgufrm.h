@@ -4,7 +4,7 @@
 // two dates, from its query log ENCOKSORGULANAN, and the super-administrator's reset of that log.
 // Opened modal by the price checker's "En Çok Sorgulanan Ürünler".
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QDate>
 

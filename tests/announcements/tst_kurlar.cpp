@@ -5,13 +5,13 @@
 #include "announcements/duyurubelgesi.h"
 #include "announcements/kurlar.h"
 #include "announcements/tcmbxml.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
 #include "platform/scripted.h"
 #include "tests/announcements/kurfikstur.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/yerelsunucu.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -5,10 +5,10 @@
 // written there and closed, so nothing waits for a user.
 
 #include "app/satisekrani.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "startup/sistemegirfrm.h"
 #include "till/anaform.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // played on its own turn of the event loop, and the program ends on a later turn: what a sound
 // does on the event loop (loading, failing, starting to play) happens while the program runs.
 
-#include "common/yardimcilar.h"
+#include "ui/yardimcilar.h"
 
 #include <QApplication>
 #include <QTextStream>

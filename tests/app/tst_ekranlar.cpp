@@ -16,8 +16,6 @@
 #include "cash/nakitraporfrm.h"
 #include "cash/urunbazlirapor.h"
 #include "common/oturum.h"
-#include "common/pencere.h"
-#include "common/resimdugmesi.h"
 #include "customers/musterilerfrm.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedek_al_2012.h"
@@ -39,6 +37,8 @@
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
+#include "ui/pencere.h"
+#include "ui/resimdugmesi.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -2,9 +2,6 @@
 // the exit routine run before anybody signed in, and a sale at the till the older sign-in opens.
 
 #include "app/satisekrani.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/programdancik.h"
 #include "maintenance/yedek_al_2012.h"
 #include "platform/scripted.h"
 #include "startup/firma_adi.h"
@@ -16,6 +13,9 @@
 #include "tests/support/penceretesti.h"
 #include "till/anaform.h"
 #include "till/favoripanelleri.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/programdancik.h"
 
 #include <QAbstractButton>
 #include <QAction>

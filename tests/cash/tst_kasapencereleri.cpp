@@ -6,9 +6,6 @@
 #include "cash/kasaekle.h"
 #include "cash/kasaraporu.h"
 #include "cash/kasayaparagircik.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
 #include "data/parola.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
@@ -18,6 +15,9 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
 
 #include <QDateEdit>
 #include <QFile>

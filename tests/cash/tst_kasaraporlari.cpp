@@ -6,9 +6,6 @@
 #include "cash/kasarapor.h"
 #include "cash/nakitraporfrm.h"
 #include "cash/urunbazlirapor.h"
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
@@ -17,6 +14,9 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,13 +4,13 @@
 
 #include "chooser/favoriler.h"
 #include "chooser/urunseciniz.h"
-#include "common/tamekran.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "products/urunresmi.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
+#include "ui/tamekran.h"
 
 #include <QApplication>
 #include <QComboBox>

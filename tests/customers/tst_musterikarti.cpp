@@ -4,8 +4,6 @@
 // product chooser's hand-over into the card.
 
 #include "chooser/urunseciniz.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "customers/hesap.h"
 #include "customers/musteri.h"
 #include "customers/musterikarti.h"
@@ -16,6 +14,8 @@
 #include "tests/customers/musterikoy.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/penceretesti.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,9 +2,6 @@
 // customer groups, and the customer list (search, state, delete guard, keys, menus, column
 // widths, rates from a feed served on 127.0.0.1).
 
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
 #include "common/turkish.h"
 #include "customers/hesap.h"
 #include "customers/musteriborclualacakli.h"
@@ -18,6 +15,9 @@
 #include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/yerelsunucu.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,6 @@
 // zero in neither), the trade report's sales, purchases, net and profit, the collections and
 // debts report's net, the report menu opening each window, and each printout rendered to PDF.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "customers/hesap.h"
 #include "customers/musterialissatisraporu.h"
@@ -21,6 +19,8 @@
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/yerelsunucu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QAction>
 #include <QDateEdit>

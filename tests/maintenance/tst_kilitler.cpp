@@ -4,7 +4,6 @@
 // afterwards would then take the file for its own, merge and delete the log, and every sale the
 // program writes next would go into a deleted file.
 
-#include "common/dugme.h"
 #include "common/settings.h"
 #include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
@@ -15,6 +14,7 @@
 #include "products/hizliuruneklefrm.h"
 #include "products/urunler.h"
 #include "tests/support/pencereyardimi.h"
+#include "ui/dugme.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

@@ -3,7 +3,6 @@
 // Archives and folders that make a backup or a restore fail are in tst_yedek_ariza.
 
 #include "app/satisekrani.h"
-#include "common/programdancik.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedek_al_2012.h"
@@ -13,6 +12,7 @@
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
+#include "ui/programdancik.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,6 @@
 // the database and the program folder as they were, and says so. Restores killed halfway are in
 // tst_yedek_kesinti.
 
-#include "common/dugme.h"
 #include "common/klasorkilidi.h"
 #include "common/ozeldosya.h"
 #include "common/settings.h"
@@ -15,6 +14,7 @@
 #include "platform/scripted.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "ui/dugme.h"
 
 #include <sqlcipher/sqlite3.h>
 

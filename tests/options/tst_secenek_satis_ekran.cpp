@@ -1,11 +1,11 @@
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/renk.h"
 #include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/renk.h"
 
 #include <QDir>
 #include <QImageReader>

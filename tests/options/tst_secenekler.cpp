@@ -1,7 +1,5 @@
 #include "access/renkkayit.h"
 #include "app/satisekrani.h"
-#include "common/dugme.h"
-#include "common/renk.h"
 #include "maintenance/yedek_al_2012.h"
 #include "options/secenek_satis_ekran.h"
 #include "options/secenekler.h"
@@ -9,6 +7,8 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
+#include "ui/dugme.h"
+#include "ui/renk.h"
 
 #include <QAbstractButton>
 #include <QApplication>

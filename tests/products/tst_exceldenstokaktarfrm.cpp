@@ -1,4 +1,3 @@
-#include "common/resimdugmesi.h"
 #include "platform/scripted.h"
 #include "products/exceldenstokaktarfrm.h"
 #include "products/excelstokornekfrm.h"
@@ -8,6 +7,7 @@
 #include "tests/products/stokaktarimtesti.h"
 #include "tests/support/testfolder.h"
 #include "till/urunarama.h"
+#include "ui/resimdugmesi.h"
 
 #include <QFile>
 #include <QHeaderView>

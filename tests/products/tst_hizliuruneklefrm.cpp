@@ -1,9 +1,9 @@
-#include "common/pencere.h"
-#include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/urunresmi.h"
 #include "tests/support/testfolder.h"
+#include "ui/pencere.h"
+#include "ui/tamekran.h"
 
 #include <QDir>
 #include <QFile>

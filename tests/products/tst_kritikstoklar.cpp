@@ -1,7 +1,6 @@
 // The critical-stock list: which products it lists and how, the stock panel, ticking and the
 // printout of the ticked rows on kritiks.fr3.
 
-#include "common/renk.h"
 #include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "products/kritikstoklar.h"
@@ -10,6 +9,7 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
+#include "ui/renk.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,3 @@
-#include "common/resimdugmesi.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
 #include "products/etiketbastirfrm.h"
@@ -11,6 +10,7 @@
 #include "startup/superadminkapisi.h"
 #include "tests/support/barkodokuyucu.h"
 #include "tests/support/testfolder.h"
+#include "ui/resimdugmesi.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "common/resimdugmesi.h"
-#include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
 #include "products/urunresmi.h"
 #include "tests/support/testfolder.h"
+#include "ui/resimdugmesi.h"
+#include "ui/tamekran.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -3,7 +3,6 @@
 // taken off their line), the chart kinds, a negative month under the axis, the title, the year
 // check and the print through rapor_grafik.fr3.
 
-#include "common/dugme.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
@@ -13,6 +12,7 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
+#include "ui/dugme.h"
 
 #include <QAbstractItemView>
 #include <QAreaSeries>

@@ -1,7 +1,6 @@
 // The printouts of the sales reports: the receipt reprint on vel_satis.fr3, the list of ticked
 // lines on vel_sat_rapor.fr3, and "&Tasarla" starting the designer on the list template.
 
-#include "common/dugme.h"
 #include "common/turkish.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
@@ -11,6 +10,7 @@
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
+#include "ui/dugme.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,8 +1,6 @@
 // The general sales report window and its voided-lines twin, driven through their controls:
 // opening, filters, search, ticks, the return panel, both deletes and the password panel.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
 #include "reports/satis_rapor.h"
@@ -11,6 +9,8 @@
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/penceretesti.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QComboBox>
 #include <QDateEdit>

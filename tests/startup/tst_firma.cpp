@@ -1,12 +1,12 @@
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/programdancik.h"
 #include "platform/scripted.h"
 #include "startup/firma_adi.h"
 #include "startup/firmailetisimfrm.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/programdancik.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -1,8 +1,6 @@
 // The older till sign-in (giris) and the change of its common password (sifre_tanimla): the
 // checks in their order, the keypad, the side doors, and the password kept only as a digest.
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
 #include "data/parola.h"
 #include "platform/scripted.h"
 #include "startup/giris.h"
@@ -11,6 +9,8 @@
 #include "startup/sifre_tanimla.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,11 +1,11 @@
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/sifretustakimi.h"
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/startup/kullanicifikstur.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/penceretesti.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/sifretustakimi.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,3 @@
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
-#include "common/programdancik.h"
 #include "data/parola.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
@@ -10,6 +6,10 @@
 #include "startup/superadminkapisi.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
+#include "ui/programdancik.h"
 
 #include <QFile>
 #include <QLabel>

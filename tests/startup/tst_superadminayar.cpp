@@ -1,13 +1,13 @@
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/programdancik.h"
 #include "common/turkish.h"
 #include "platform/scripted.h"
 #include "startup/kullanicilar.h"
 #include "startup/superadminayar.h"
 #include "tests/startup/kullanicifikstur.h"
 #include "tests/support/penceretesti.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/programdancik.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -2,8 +2,6 @@
 // basket, voiding, the payment panel, the completed sale and its receipt.
 
 #include "app/satisekrani.h"
-#include "common/dugme.h"
-#include "common/renk.h"
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
 #include "report/raporcikti.h"
@@ -11,6 +9,8 @@
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/urunaramapaneli.h"
+#include "ui/dugme.h"
+#include "ui/renk.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/resimdugmesi.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/stoksuzsatisfrm.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/resimdugmesi.h"
 
 #include <QFile>
 #include <QLabel>

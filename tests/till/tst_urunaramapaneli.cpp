@@ -1,11 +1,11 @@
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
-#include "common/resimdugmesi.h"
-#include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/urunaramapaneli.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
+#include "ui/resimdugmesi.h"
+#include "ui/tamekran.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,3 @@
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/tamekran.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
@@ -8,6 +5,9 @@
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
 #include "till/urunsorgufrm.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/tamekran.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "common/dugme.h"
-#include "common/listegorunumu.h"
-#include "common/metinkutusu.h"
-#include "common/resimdugmesi.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
 #include "startup/superadminkapisi.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/urunsorgufrm.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+#include "ui/resimdugmesi.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "common/resimdugmesi.h"
+#include "ui/resimdugmesi.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "common/programdancik.h"
+#include "ui/programdancik.h"
 
-#include "common/yardimcilar.h"
 #include "platform/platform.h"
+#include "ui/yardimcilar.h"
 
 namespace {
 

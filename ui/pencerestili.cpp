@@ -1,4 +1,4 @@
-#include "common/pencerestili.h"
+#include "ui/pencerestili.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
-#include "common/pencerestili.h"
-#include "common/renk.h"
 #include "platform/masaustu.h"
 #include "platform/platform.h"
+#include "ui/pencerestili.h"
+#include "ui/renk.h"
 
 #include <QAbstractButton>
 #include <QApplication>

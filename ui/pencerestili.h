@@ -8,7 +8,7 @@
 //  - a selected row is drawn on a blue on which its white text reads (4.5:1 and more);
 //  - a button whose caption is a key's (a digit, a letter or two, a few signs: "7", "X", "...")
 //    is as wide as its caption needs instead of as wide as a dialog's "Tamam".
-// Selected, ticked and pressed states of the windows' own buttons: common/dugme.h.
+// Selected, ticked and pressed states of the windows' own buttons: ui/dugme.h.
 
 #include <QColor>
 

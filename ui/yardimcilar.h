@@ -2,7 +2,7 @@
 
 // Small shared services that show or play something.
 
-#include "common/resimdugmesi.h"
+#include "ui/resimdugmesi.h"
 
 #include <QString>
 

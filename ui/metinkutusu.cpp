@@ -1,4 +1,4 @@
-#include "common/metinkutusu.h"
+#include "ui/metinkutusu.h"
 
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
-#include "common/renk.h"
 #include "common/settings.h"
-#include "common/tamekran.h"
-#include "common/yardimcilar.h"
 #include "platform/scripted.h"
+#include "ui/renk.h"
+#include "ui/tamekran.h"
+#include "ui/yardimcilar.h"
 
 #include <QDir>
 #include <QFile>

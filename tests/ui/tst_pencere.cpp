@@ -1,13 +1,13 @@
-#include "common/coksatirlikutu.h"
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
-#include "common/pencere.h"
-#include "common/renk.h"
-#include "common/resimdugmesi.h"
-#include "common/sifretustakimi.h"
 #include "platform/scripted.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/testfolder.h"
+#include "ui/coksatirlikutu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+#include "ui/pencere.h"
+#include "ui/renk.h"
+#include "ui/resimdugmesi.h"
+#include "ui/sifretustakimi.h"
 
 #include <QApplication>
 #include <QClipboard>

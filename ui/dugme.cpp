@@ -1,6 +1,6 @@
-#include "common/dugme.h"
+#include "ui/dugme.h"
 
-#include "common/renk.h"
+#include "ui/renk.h"
 
 #include <QAbstractButton>
 #include <QEvent>

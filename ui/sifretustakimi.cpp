@@ -1,7 +1,7 @@
-#include "common/sifretustakimi.h"
+#include "ui/sifretustakimi.h"
 
-#include "common/dugme.h"
-#include "common/metinkutusu.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
 
 #include <QGridLayout>
 

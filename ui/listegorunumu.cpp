@@ -1,4 +1,4 @@
-#include "common/listegorunumu.h"
+#include "ui/listegorunumu.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

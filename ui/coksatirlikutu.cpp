@@ -1,6 +1,6 @@
-#include "common/coksatirlikutu.h"
+#include "ui/coksatirlikutu.h"
 
-#include "common/metinkutusu.h"
+#include "ui/metinkutusu.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

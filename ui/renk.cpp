@@ -1,4 +1,4 @@
-#include "common/renk.h"
+#include "ui/renk.h"
 
 #include <QLabel>
 #include <QPalette>

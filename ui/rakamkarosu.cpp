@@ -1,4 +1,4 @@
-#include "common/rakamkarosu.h"
+#include "ui/rakamkarosu.h"
 
 #include "common/renksayisi.h"
 

@@ -7,7 +7,7 @@
 //     modalAc(&tam);
 // The picture stretches with the window; a double-click on it maximises the window.
 
-#include "common/pencere.h"
+#include "ui/pencere.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "common/tamekran.h"
+#include "ui/tamekran.h"
 
 #include "common/settings.h"
 #include "platform/platform.h"

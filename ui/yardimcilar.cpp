@@ -1,4 +1,4 @@
-#include "common/yardimcilar.h"
+#include "ui/yardimcilar.h"
 
 #include "common/settings.h"
 #include "platform/platform.h"
