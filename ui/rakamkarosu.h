@@ -12,17 +12,17 @@ class QWidget;
 struct KaroBicimi
 {
     // The caption's band: white bold text on it. None: a bold caption on the window's background.
-    QColor baslikZemini;
+    QColor baslikZemini{};
     // The caption's font, as a style sheet gives it ("bold 12pt 'Tahoma'"); empty: the window's, bold.
-    QString baslikYazisi;
+    QString baslikYazisi{};
     // A frame round the whole tile, of the width; none without a colour.
-    QColor cerceve;
+    QColor cerceve{};
     int cerceveKalinligi = 3;
     // A frame of 3 pixels round the figure alone; none without a colour.
-    QColor degerCercevesi;
+    QColor degerCercevesi{};
     // The figure's background, the figure written in white or black, whichever reads on it; none:
     // the window's background and text colour.
-    QColor degerZemini;
+    QColor degerZemini{};
     // The figure's point size; 0: the label's own times buyutme.
     double punto = 0;
     double buyutme = 1;
