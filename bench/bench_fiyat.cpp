@@ -36,13 +36,9 @@ int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     QVector<QPair<qint64, QByteArray>> yeniler;
     yeniler.reserve(anahtarlar.size());
-    constexpr qsizetype Parca = 400; // as the rule reads them
-    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += Parca) {
-        const qsizetype adet = std::min<qsizetype>(Parca, anahtarlar.size() - bas);
-        QByteArray sql = "SELECT otokod, barkod, satfiyat FROM URUNLER WHERE otokod IN (";
-        for (qsizetype i = 0; i < adet; ++i)
-            sql += i ? ",?" : "?";
-        sql += ")";
+    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += urunkarti::FiyatOkumaParcasi) {
+        const qsizetype adet = std::min<qsizetype>(urunkarti::FiyatOkumaParcasi, anahtarlar.size() - bas);
+        const QByteArray sql = urunkarti::fiyatOkumaSorgusu(adet);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
         for (qsizetype i = 0; i < adet; ++i)
@@ -60,7 +56,7 @@ int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
     std::sort(yeniler.begin(), yeniler.end()); // written in key order, as the rule writes them
     int degisen = 0;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE URUNLER SET satfiyat=? WHERE otokod=?", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, urunkarti::FiyatYazmaSorgusu, -1, &st, nullptr);
     for (const auto &[otokod, fiyat] : yeniler) {
         sqlite3_bind_text(st, 1, fiyat.constData(), int(fiyat.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(st, 2, otokod);

@@ -10,7 +10,6 @@
 namespace urunkarti {
 namespace {
 
-constexpr int Parca = 400;
 constexpr int IlerlemeAdimi = 2000;
 
 struct Fiyat
@@ -25,13 +24,9 @@ std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint6
 {
     QVector<Fiyat> sonuc;
     sonuc.reserve(anahtarlar.size());
-    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += Parca) {
-        const qsizetype adet = std::min<qsizetype>(Parca, anahtarlar.size() - bas);
-        QByteArray sql = "SELECT otokod, barkod, satfiyat FROM URUNLER WHERE otokod IN (";
-        for (qsizetype i = 0; i < adet; ++i)
-            sql += i ? ",?" : "?";
-        sql += ")";
-        Deyim d(vb, sql.constData());
+    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += FiyatOkumaParcasi) {
+        const qsizetype adet = std::min<qsizetype>(FiyatOkumaParcasi, anahtarlar.size() - bas);
+        Deyim d(vb, fiyatOkumaSorgusu(adet).constData());
         for (qsizetype i = 0; i < adet && d.bagla(int(i + 1), anahtarlar[bas + i]); ++i) {
         }
         while (d.sonraki())
@@ -45,6 +40,14 @@ std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint6
 }
 
 } // namespace
+
+QByteArray fiyatOkumaSorgusu(qsizetype adet)
+{
+    QByteArray sql = "SELECT otokod, barkod, satfiyat FROM URUNLER WHERE otokod IN (";
+    for (qsizetype i = 0; i < adet; ++i)
+        sql += i ? ",?" : "?";
+    return sql + ")";
+}
 
 std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x)
 {
@@ -146,7 +149,7 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
     // every product lands on another page of each, read and decrypted again once the file is
     // larger than the cache (1,000,000 products: minutes instead of seconds).
     std::sort(yeniler.begin(), yeniler.end());
-    Deyim d(vb, "UPDATE URUNLER SET satfiyat=? WHERE otokod=?");
+    Deyim d(vb, FiyatYazmaSorgusu);
     if (!d.basarili()) {
         sonuc.hata = d.hata();
         return sonuc;

@@ -6,6 +6,7 @@
 
 #include "common/decimal.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -33,6 +34,12 @@ std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x);
 std::optional<Decimal> degisimMiktari(const QString &kutu);
 // The message when the box holds no usable rate or amount.
 QString gecersizMiktarMetni(FiyatDegisimi tur);
+
+// The bulk price change's statements: the stored prices are read this many keys at a time with
+// fiyatOkumaSorgusu(adet), the new ones written one product at a time with FiyatYazmaSorgusu.
+constexpr int FiyatOkumaParcasi = 400;
+QByteArray fiyatOkumaSorgusu(qsizetype adet);
+inline constexpr char FiyatYazmaSorgusu[] = "UPDATE URUNLER SET satfiyat=? WHERE otokod=?";
 
 struct FiyatSonucu
 {
