@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QThread>
 
 #include <csignal>
 
@@ -75,12 +76,18 @@ bool MariaDbSunucusu::baslat(QString *hata)
             *hata = QStringLiteral("no temporary folder");
             return false;
         }
+        // Its temporary tables in a folder of its own, away from another server's in /tmp.
+        if (!QDir().mkpath(klasor(QStringLiteral("gecici")))) {
+            *hata = QStringLiteral("no temporary folder");
+            return false;
+        }
         QProcess kur;
         kur.setProcessChannelMode(QProcess::MergedChannels);
         kur.start(kurucu, QStringList{QStringLiteral("--no-defaults"),
                                       QStringLiteral("--datadir=") + klasor(QStringLiteral("veri")),
                                       QStringLiteral("--auth-root-authentication-method=normal"),
                                       QStringLiteral("--skip-test-db"),
+                                      QStringLiteral("--tmpdir=") + klasor(QStringLiteral("gecici")),
                                       // A machine whose own name does not resolve (a bare container
                                       // without /etc/hosts): the server here is reached by socket
                                       // and 127.0.0.1 alone.
@@ -120,6 +127,7 @@ bool MariaDbSunucusu::baslat(QString *hata)
                            QStringLiteral("--port=%1").arg(m_port),
                            QStringLiteral("--bind-address=127.0.0.1"),
                            QStringLiteral("--pid-file=") + klasor(QStringLiteral("mysqld.pid")),
+                           QStringLiteral("--tmpdir=") + klasor(QStringLiteral("gecici")),
                            QStringLiteral("--init-file=") + klasor(QStringLiteral("kur.sql"))};
     if (m_varsayilanPort)
         secenekler << QStringLiteral("--extra-port=3306");
@@ -146,7 +154,32 @@ bool MariaDbSunucusu::baslat(QString *hata)
 
 bool MariaDbSunucusu::duraklat()
 {
-    return calisiyor() && ::kill(pid_t(m_surec->processId()), SIGSTOP) == 0;
+    if (!calisiyor() || ::kill(pid_t(m_surec->processId()), SIGSTOP) != 0)
+        return false;
+    // The signal only asks: each thread stops on its own way back from the kernel, and one that
+    // has not yet stopped still answers a query sent now. Paused once every thread says so.
+    const QDir gorevler(QStringLiteral("/proc/%1/task").arg(m_surec->processId()));
+    QDeadlineTimer sure(10000);
+    while (!sure.hasExpired()) {
+        bool hepsiDurdu = true;
+        for (const QString &gorev : gorevler.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile durum(gorevler.filePath(gorev + QStringLiteral("/stat")));
+            if (!durum.open(QIODevice::ReadOnly))
+                continue; // a thread that ended
+            // "pid (name) S ...": the state follows the name's closing parenthesis.
+            const QByteArray satir = durum.readAll();
+            const qsizetype kapanis = satir.lastIndexOf(')');
+            const char hal = kapanis >= 0 && kapanis + 2 < satir.size() ? satir.at(kapanis + 2) : '?';
+            if (hal != 'T' && hal != 't') {
+                hepsiDurdu = false;
+                break;
+            }
+        }
+        if (hepsiDurdu)
+            return true;
+        QThread::msleep(1);
+    }
+    return false;
 }
 
 bool MariaDbSunucusu::devamEt()
