@@ -45,7 +45,7 @@ void VeriBaglanti::tumBaglantilariKapat()
         if (vb->m_sunucu) {
             vb->m_sunucu.reset();
             vb->m_transactionDepth = 0;
-            vb->kayitDizisiniBosalt();
+            vb->m_kayitlar.bosalt();
         }
     }
     // Every open transaction ends before any log is merged: a merge waits for the file's writer,
@@ -72,6 +72,6 @@ void VeriBaglanti::tumBaglantilariKapat()
         vb->deyimleriBirak();
         sqlite3_close_v2(vb->m_db);
         vb->m_db = nullptr;
-        vb->kayitDizisiniBosalt();
+        vb->m_kayitlar.bosalt();
     }
 }

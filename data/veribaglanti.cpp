@@ -170,7 +170,7 @@ void VeriBaglanti::ayarlariKaydet(QSettings &ayarlar, const QString &grup)
     text(KeyVeriTabaniAdi, m_veritabaniAdi);
     if (!m_hataMesajiGoster)
         ayarlar.setValue(KeyHataMesajiGoster, false);
-    if (m_enterChar)
+    if (EnterChar_Gosterilsin())
         ayarlar.setValue(KeyEnterChar, true);
     text(KeyPortNumarasi, m_port);
     ayarlar.endGroup();
@@ -209,7 +209,9 @@ void VeriBaglanti::ayarlariOku(QSettings &ayarlar, const QString &grup)
     readText(KeyDosyaAdi, m_dosyaadi);
     readText(KeyVeriTabaniAdi, m_veritabaniAdi);
     readBool(KeyHataMesajiGoster, m_hataMesajiGoster);
-    readBool(KeyEnterChar, m_enterChar);
+    bool satirSonlari = EnterChar_Gosterilsin();
+    readBool(KeyEnterChar, satirSonlari);
+    m_kayitlar.setSatirSonlariKalsin(satirSonlari);
     readText(KeyPortNumarasi, m_port);
     ayarlar.endGroup();
 }
@@ -289,7 +291,7 @@ int VeriBaglanti::VeriTabaninaBaglan()
     }
     m_sunucu.reset();
     m_transactionDepth = 0;
-    kayitDizisiniBosalt();
+    m_kayitlar.bosalt();
 
     QString error;
     if (m_baglantiSekli != 0) {
@@ -315,7 +317,7 @@ int VeriBaglanti::VeriTabaninaBaglan()
 int VeriBaglanti::BaglantiyiKes()
 {
     clearError();
-    m_recordSetOpen = false;
+    m_kayitlar.kapat();
     if (m_sunucu) {
         QString neden;
         const bool kapandi = m_sunucu->kapat(&neden);
@@ -431,97 +433,10 @@ bool VeriBaglanti::execute(const QString &sql, const QVariantList &params)
     return true;
 }
 
-void VeriBaglanti::kayitDizisiniBosalt()
-{
-    // The memory goes back at once: a year of sale lines is not kept for the next small query.
-    m_recordSetOpen = false;
-    m_blok.bosalt();
-    m_hucreler.bosalt();
-    m_ilkAd.clear();
-    m_sonSutun = -1;
-    m_rowCount = 0;
-    m_columns.clear();
-    m_position = 0;
-}
-
-bool VeriBaglanti::satirEkle(sqlite3_stmt *stmt, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const int tur = sqlite3_column_type(stmt, i);
-        const char *veri = nullptr;
-        int boy = 0;
-        qint64 tamsayi = 0;
-        double ondalik = 0;
-        switch (tur) {
-        case SQLITE_INTEGER:
-            tamsayi = sqlite3_column_int64(stmt, i);
-            veri = reinterpret_cast<const char *>(&tamsayi);
-            boy = int(sizeof tamsayi);
-            break;
-        case SQLITE_FLOAT:
-            ondalik = sqlite3_column_double(stmt, i);
-            veri = reinterpret_cast<const char *>(&ondalik);
-            boy = int(sizeof ondalik);
-            break;
-        case SQLITE_TEXT:
-            veri = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-            boy = sqlite3_column_bytes(stmt, i);
-            break;
-        default: // a blob reads as an empty text, a null as nothing: neither is kept
-            break;
-        }
-        if (!hucreEkle(tur, veri, boy))
-            return false;
-    }
-    return true;
-}
-
-bool VeriBaglanti::hucreEkle(int tur, const char *veri, int boy)
-{
-    // A cell's place and length must fit its 32 and 29 bits: a record set of 4 GB is refused.
-    constexpr qsizetype EnCokBlok = 0xFFFFFFFFLL;
-    constexpr int EnCokBoy = (1 << 29) - 1;
-    if (boy > EnCokBoy || qsizetype(m_blok.size()) + boy > EnCokBlok || !m_hucreler.yerAc(1) ||
-        !m_blok.yerAc(size_t(boy)))
-        return fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
-    const Hucre h{quint32(m_blok.size()), quint32(boy) << 3 | quint32(tur)};
-    m_hucreler.ekle(&h, 1);
-    if (boy > 0)
-        m_blok.ekle(veri, size_t(boy));
-    return true;
-}
-
-QString VeriBaglanti::hucreMetni(qsizetype hucre) const
-{
-    const Hucre &h = m_hucreler[size_t(hucre)];
-    const char *veri = m_blok.data() + h.bas;
-    const qsizetype boy = qsizetype(h.boyTur >> 3);
-    switch (h.boyTur & 7) {
-    case SQLITE_INTEGER: {
-        qint64 tamsayi;
-        memcpy(&tamsayi, veri, sizeof tamsayi);
-        return QString::number(tamsayi); // as text() gives it: no line break to flatten
-    }
-    case SQLITE_FLOAT: {
-        double ondalik;
-        memcpy(&ondalik, veri, sizeof ondalik);
-        return ondalikMetni(ondalik);
-    }
-    case SQLITE_TEXT: {
-        // Most texts hold no line break: those are decoded and handed over as they are.
-        if (boy > 0 && !m_enterChar && (memchr(veri, '\r', size_t(boy)) || memchr(veri, '\n', size_t(boy))))
-            return text(QString::fromUtf8(veri, boy));
-        return QString::fromUtf8(veri, boy);
-    }
-    default:
-        return {};
-    }
-}
-
 int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params)
 {
     clearError();
-    kayitDizisiniBosalt();
+    m_kayitlar.bosalt();
     if (!bagli()) {
         fail(vthata::baglantiYok());
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
@@ -536,25 +451,23 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
                               sql, params, &columns,
                               [this, &sigdi](const QVariant *hucreler, int count) {
                                   if (sigdi)
-                                      sigdi = satirEkle(hucreler, count);
+                                      sigdi = m_kayitlar.satirEkle(hucreler, count);
                               },
                               false)
                         : stepQuery(sql, params, &columns, [this, &sigdi](sqlite3_stmt *stmt, int count) {
                               if (sigdi)
-                                  sigdi = satirEkle(stmt, count);
+                                  sigdi = m_kayitlar.satirEkle(stmt, count);
                           });
+    if (ok && !sigdi)
+        fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
     if (!ok || !sigdi) {
-        const QString neden = m_hata;
-        kayitDizisiniBosalt();
-        m_hata = neden;
+        m_kayitlar.bosalt();
         // The statement itself is never shown to the user.
         box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
             int(platform::Icon::Critical));
         return 1;
     }
-    m_columns = columns;
-    m_rowCount = columns.isEmpty() ? 0 : int(m_hucreler.size() / size_t(columns.size()));
-    m_recordSetOpen = true;
+    m_kayitlar.ac(columns);
     return 0;
 }
 
@@ -572,7 +485,7 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
     const auto satirYap = [&](auto &&deger, int count) {
         satir.resize(count);
         for (int i = 0; i < count; ++i)
-            satir[i] = text(deger(i));
+            satir[i] = m_kayitlar.metin(deger(i));
         satirda(satir);
     };
     const bool ok = m_sunucu ? sunucudaCalistir(
@@ -592,126 +505,37 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
     return 0;
 }
 
-QString VeriBaglanti::ondalikMetni(double d)
-{
-    // Rounded to four decimals from its whole part and its fraction apart, both exact in a double.
-    if (const std::optional<Decimal> sayi = Decimal::fromDouble(d))
-        return sayi->toPlainText();
-    return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-QString VeriBaglanti::text(const QVariant &value) const
-{
-    QString out;
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return {};
-    case QMetaType::Double:
-        return ondalikMetni(value.toDouble()); // a number holds no line break
-    case QMetaType::QByteArray:
-        return {};
-    default:
-        out = value.toString();
-        break;
-    }
-    if (!m_enterChar) {
-        // Each line break becomes one blank, whether it was stored as CR LF, CR or LF alone.
-        out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        out.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    }
-    return out;
-}
-
-int VeriBaglanti::sutunBul(const QString &field)
-{
-    // The first column of the name in any letter case (case folding keeps a name's length, so
-    // the other lengths are passed over at once).
-    const int n = int(m_columns.size());
-    const auto ayniAd = [](const QString &a, const QString &b) {
-        return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
-    };
-    if (m_ilkAd.size() != size_t(n)) {
-        m_ilkAd.assign(size_t(n), 1);
-        for (int i = 1; i < n; ++i)
-            for (int j = 0; j < i && m_ilkAd[size_t(i)]; ++j)
-                if (ayniAd(m_columns[j], m_columns[i]))
-                    m_ilkAd[size_t(i)] = 0;
-    }
-    // A reader asks for its columns in the same order row after row: the column after the last
-    // one found, then that one, are tried first by their exact name, where no earlier column
-    // has that name.
-    for (const int aday : {m_sonSutun + 1, m_sonSutun}) {
-        if (aday >= 0 && aday < n && m_ilkAd[size_t(aday)] && m_columns[aday] == field)
-            return m_sonSutun = aday;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (ayniAd(m_columns[i], field))
-            return m_sonSutun = i;
-    }
-    return -1;
-}
-
 QString VeriBaglanti::VeriOku(const QString &field)
 {
     clearError();
-    if (!m_recordSetOpen) {
+    if (!m_kayitlar.acik()) {
         box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN KAYIT OKUYAMAZSINIZ"),
             int(platform::Icon::Information));
         return {};
     }
-    const int column = sutunBul(field);
-    if (column < 0) {
-        fail(QStringLiteral("Kayıt dizisinde bu alan yok: ") + field);
-        return {};
-    }
-    if (m_position >= m_rowCount) {
-        fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
-        return {};
-    }
-    return hucreMetni(qsizetype(m_position) * m_columns.size() + column);
+    QString deger, neden;
+    if (!m_kayitlar.oku(field, &deger, &neden))
+        fail(neden);
+    return deger;
 }
 
 void VeriBaglanti::SonrakiKayidiOku()
 {
     clearError();
-    if (!m_recordSetOpen) {
+    if (!m_kayitlar.acik()) {
         box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULMADAN SONRAKİ KAYIDA GEÇEMEZSİNİZ"),
             int(platform::Icon::Information));
         return;
     }
-    if (m_position >= m_rowCount) {
-        fail(QStringLiteral("Kayıt dizisinin sonuna gelindi."));
-        return;
-    }
-    ++m_position;
+    QString neden;
+    if (!m_kayitlar.sonraki(&neden))
+        fail(neden);
 }
 
 int VeriBaglanti::KayitDizisiKAPAT()
 {
-    kayitDizisiniBosalt();
+    m_kayitlar.bosalt();
     return 0;
-}
-
-QVector<QStringList> VeriBaglanti::tumSatirlar() const
-{
-    QVector<QStringList> all;
-    all.reserve(m_rowCount);
-    for (int r = 0; r < m_rowCount; ++r) {
-        QStringList texts;
-        texts.reserve(m_columns.size());
-        for (int c = 0; c < m_columns.size(); ++c)
-            texts.append(hucre(r, c));
-        all.append(texts);
-    }
-    return all;
-}
-
-QString VeriBaglanti::hucre(int satir, int sutun) const
-{
-    if (satir < 0 || satir >= m_rowCount || sutun < 0 || sutun >= m_columns.size())
-        return {};
-    return hucreMetni(qsizetype(satir) * m_columns.size() + sutun);
 }
 
 bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params)
@@ -963,7 +787,7 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
                    .arg(ad(gosterilecekField), ad(tabloAdi), ad(otoKodField)),
                {uzunKod}, nullptr, &rows))
         return {};
-    return rows.isEmpty() ? QString() : text(rows.last());
+    return rows.isEmpty() ? QString() : m_kayitlar.metin(rows.last());
 }
 
 void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodField, const QString &uzunKodum,

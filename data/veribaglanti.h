@@ -9,7 +9,7 @@
 // return 0 for success and 1 for failure; failures the windows are meant to handle
 // themselves show no box and leave hataVar() true with the reason in sonHata().
 
-#include "common/bellekblogu.h"
+#include "data/kayitdizisi.h"
 
 #include <QImage>
 #include <QString>
@@ -75,10 +75,10 @@ public:
         m_hataMesajiGoster = show;
         m_ayarlarDegisti = true;
     }
-    bool EnterChar_Gosterilsin() const { return m_enterChar; }
+    bool EnterChar_Gosterilsin() const { return m_kayitlar.satirSonlariKalsin(); }
     void setEnterChar_Gosterilsin(bool keep)
     {
-        m_enterChar = keep;
+        m_kayitlar.setSatirSonlariKalsin(keep);
         m_ayarlarDegisti = true;
     }
 
@@ -111,21 +111,21 @@ public:
     // (a QDate or QDateTime as its stored text "dd.MM.yyyy" / "dd.MM.yyyy HH:mm:ss").
     int KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params = {});
     // Number of rows of the record set opened last; 0 while none is open.
-    int Kayit_Sayisi() const { return m_rowCount; }
+    int Kayit_Sayisi() const { return m_kayitlar.satirSayisi(); }
     // The column's text in the current row; unless EnterChar_Gosterilsin, each line break (CR LF,
     // CR or LF) reads as one blank.
     QString VeriOku(const QString &field);
     void SonrakiKayidiOku();
     int KayitDizisiKAPAT();
-    bool kayitDizisiAcik() const { return m_recordSetOpen; }
+    bool kayitDizisiAcik() const { return m_kayitlar.acik(); }
     // The current row as column -> text, and the column names, for loaders that take every column.
-    QStringList sutunlar() const { return m_columns; }
+    QStringList sutunlar() const { return m_kayitlar.sutunlar(); }
     // Whole record set, each row's values in column order (after the line-break rule of VeriOku).
-    QVector<QStringList> tumSatirlar() const;
+    QVector<QStringList> tumSatirlar() const { return m_kayitlar.tumSatirlar(); }
     // One cell of the record set by row and column (0-based), after the line-break rule of
     // VeriOku, without walking to it; empty outside the set. Bulk readers take the texts from
     // here: they share the record set's own copy.
-    QString hucre(int satir, int sutun) const;
+    QString hucre(int satir, int sutun) const { return m_kayitlar.hucre(satir, sutun); }
     // Steps a SELECT without keeping a record set: each row's values, as tumSatirlar gives them,
     // go to satirda in turn (for reports that sum or group many rows). Returns 0 or 1 and shows
     // the box of KayitDizisiOLUSTUR; a record set already open stays as it was.
@@ -209,17 +209,6 @@ private:
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
     // Finalizes the statements kept for running again (before the connection closes).
     void deyimleriBirak();
-    QString text(const QVariant &value) const;
-    // A stored real number as the readers get it: in the shop's fixed-point form with a comma.
-    static QString ondalikMetni(double d);
-    // The first column of the record set with the name in any letter case; -1 when none.
-    int sutunBul(const QString &field);
-    // A cell of the record set as the readers get it (see text()).
-    QString hucreMetni(qsizetype hucre) const;
-    // Appends the current row of the statement to the record set; false when it outgrows it.
-    bool satirEkle(sqlite3_stmt *stmt, int count);
-    bool satirEkle(const QVariant *hucreler, int count);
-    bool hucreEkle(int tur, const char *veri, int boy);
     // A statement on the server connection; a value it cannot carry is refused with a box when
     // reddiGoster (the record-set members show it in their own box).
     bool sunucudaCalistir(const QString &sql, const QVariantList &params, QStringList *columns,
@@ -228,39 +217,19 @@ private:
     QString ad(const QString &name) const;
     // The server settings of the connection text, with the given password.
     sunucu::Ayarlar sunucuAyarlari(const QString &sifre) const;
-    void kayitDizisiniBosalt();
     void box(const QString &text, int icon);
 
     QWidget *m_owner = nullptr;
     int m_baglantiSekli = 0;
     QString m_host, m_user, m_sifre, m_dosyaadi, m_veritabaniAdi, m_port;
     bool m_hataMesajiGoster = true;
-    bool m_enterChar = false;
     bool m_ayarlarDegisti = false;
 
     sqlite3 *m_db = nullptr;
     std::unique_ptr<SunucuBaglantisi> m_sunucu; // the server kinds' connection
     // The last statements run, most recent first, reset, by their text.
     std::vector<std::pair<QByteArray, sqlite3_stmt *>> m_deyimler;
-    bool m_recordSetOpen = false;
-    QStringList m_columns;
-    // The record set: every cell, row after row (m_columns.size() cells each), kept as SQLite
-    // gives it in one block (texts as UTF-8, numbers as their 8 bytes, blobs and nulls as nothing)
-    // and turned into a QString only when read. A cell is its place in the block and its length
-    // and storage class (the low three bits).
-    struct Hucre
-    {
-        quint32 bas;
-        quint32 boyTur;
-    };
-    bellekblogu::Blok<char> m_blok;
-    bellekblogu::Blok<Hucre> m_hucreler;
-    // Per column, whether no earlier column has its name in any letter case (see VeriOku); made
-    // on the first read by name. The last column read is m_sonSutun.
-    std::vector<char> m_ilkAd;
-    int m_sonSutun = -1;
-    int m_rowCount = 0;
-    int m_position = 0;
+    KayitDizisi m_kayitlar;
 
     struct Entry
     {

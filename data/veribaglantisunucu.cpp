@@ -23,38 +23,3 @@ bool VeriBaglanti::sunucudaCalistir(const QString &sql, const QVariantList &para
         box(neden, int(platform::Icon::Critical));
     return fail(neden);
 }
-
-bool VeriBaglanti::satirEkle(const QVariant *hucreler, int count)
-{
-    // A server's cells in the file's storage classes.
-    for (int i = 0; i < count; ++i) {
-        const QVariant &v = hucreler[i];
-        bool ok = true;
-        switch (v.typeId()) {
-        case QMetaType::UnknownType:
-            ok = hucreEkle(SQLITE_NULL, nullptr, 0);
-            break;
-        case QMetaType::LongLong: {
-            const qint64 tamsayi = v.toLongLong();
-            ok = hucreEkle(SQLITE_INTEGER, reinterpret_cast<const char *>(&tamsayi), int(sizeof tamsayi));
-            break;
-        }
-        case QMetaType::Double: {
-            const double ondalik = v.toDouble();
-            ok = hucreEkle(SQLITE_FLOAT, reinterpret_cast<const char *>(&ondalik), int(sizeof ondalik));
-            break;
-        }
-        case QMetaType::QByteArray:
-            ok = hucreEkle(SQLITE_BLOB, nullptr, 0);
-            break;
-        default: {
-            const QByteArray yazi = v.toString().toUtf8();
-            ok = hucreEkle(SQLITE_TEXT, yazi.constData(), int(yazi.size()));
-            break;
-        }
-        }
-        if (!ok)
-            return false;
-    }
-    return true;
-}
