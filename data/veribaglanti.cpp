@@ -4,16 +4,13 @@
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/acikbaglantilar.h"
-#include "data/deyim.h"
 #include "data/resimjpeg.h"
 #include "data/sqlfunctions.h"
 #include "data/sunucubaglantisi.h"
-#include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSysInfo>
 #include <QUuid>
@@ -26,48 +23,6 @@
 namespace {
 
 constexpr int MaxPendingEntries = 1000;
-
-// Table and column names go into statement texts, so only plain names pass.
-bool isPlainName(const QString &name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(name).hasMatch();
-}
-
-// Brackets, not double quotes: SQLite reads an unknown double-quoted name as a text.
-QString quoted(const QString &name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
-// The connection's last failure in the user's words, the engine's text kept for the technician.
-QString sqliteError(sqlite3 *db)
-{
-    return vthata::metin(db);
-}
-
-bool bindAll(sqlite3_stmt *stmt, const QVariantList &params)
-{
-    return deyim::degerleriBagla(stmt, params) == SQLITE_OK;
-}
-
-QVariant columnValue(sqlite3_stmt *stmt, int column)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(stmt, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                          sqlite3_column_bytes(stmt, column));
-    case SQLITE_NULL:
-        return QVariant();
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                 sqlite3_column_bytes(stmt, column));
-    }
-}
 
 // A 20-digit upper-case hexadecimal key followed by "H".
 QString BenzersizKodUret()
@@ -86,12 +41,6 @@ VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner)
 VeriBaglanti::~VeriBaglanti()
 {
     acikbaglantilar::cikar(this);
-    if (m_db) {
-        if (m_transactionDepth > 0)
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        deyimleriBirak();
-        sqlite3_close_v2(m_db);
-    }
 }
 
 void VeriBaglanti::setBaglantiSekli(int kind)
@@ -227,16 +176,16 @@ QString VeriBaglanti::cozulmusYol() const
     return QDir(programFolder()).filePath(file);
 }
 
+sunucu::Ayarlar VeriBaglanti::sunucuAyarlari(const QString &sifre) const
+{
+    return {m_baglantiSekli, m_host, m_port, m_veritabaniAdi, m_user, sifre, cozulmusYol()};
+}
+
 QString VeriBaglanti::baglantiMetni() const
 {
     if (m_baglantiSekli == 0)
         return QStringLiteral("Data Source=") + cozulmusYol();
     return sunucu::baglantiMetni(sunucuAyarlari(QStringLiteral("***")));
-}
-
-QString VeriBaglanti::ad(const QString &name) const
-{
-    return m_sunucu ? m_sunucu->ad(name) : quoted(name);
 }
 
 bool VeriBaglanti::anahtarKosulu(const QString &alan, const QString &kod, QString *kosul,
@@ -249,7 +198,7 @@ bool VeriBaglanti::anahtarKosulu(const QString &alan, const QString &kod, QStrin
         *degerler = {ic, kod};
         return true;
     }
-    if (!isPlainName(alan))
+    if (!VtBaglantisi::duzAd(alan))
         return false;
     *kosul = QStringLiteral(" WHERE ") + ad(alan) + QStringLiteral(" = ?");
     *degerler = {kod};
@@ -275,41 +224,16 @@ void VeriBaglanti::box(const QString &text, int icon)
     platform::box(m_owner, text, QString(), static_cast<platform::Icon>(icon));
 }
 
-bool VeriBaglanti::fail(const QString &reason)
-{
-    m_hata = reason.isEmpty() ? QStringLiteral("HATA") : reason;
-    return false;
-}
-
 int VeriBaglanti::VeriTabaninaBaglan()
 {
     clearError();
-    if (m_db) {
-        deyimleriBirak();
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
-    m_sunucu.reset();
-    m_transactionDepth = 0;
     m_kayitlar.bosalt();
-
-    QString error;
-    if (m_baglantiSekli != 0) {
-        m_sunucu =
-            SunucuBaglantisi::baglan(sunucuAyarlari(m_sifre), settings::serverTimeoutSeconds(), &error);
-        if (m_sunucu)
-            return 0;
-    } else {
-        // Never creates a file: a missing data.pvx is a failed connection. A file without a
-        // password (FRData.mdb) takes no key. A wrong password or a foreign file fails here,
-        // before anything is written.
-        m_db = vtdosyasi::programBaglantisi(cozulmusYol(), m_sifre, &error);
-        if (m_db)
-            return 0;
-    }
-    fail(error);
+    if (m_baglantiSekli != 0
+            ? m_baglanti.sunucuyaBaglan(sunucuAyarlari(m_sifre), settings::serverTimeoutSeconds())
+            : m_baglanti.dosyayaBaglan(cozulmusYol(), m_sifre))
+        return 0;
     if (m_hataMesajiGoster)
-        box(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + m_dosyaadi + QLatin1Char('\n') + error,
+        box(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + m_dosyaadi + QLatin1Char('\n') + sonHata(),
             int(platform::Icon::Critical));
     return 1;
 }
@@ -318,119 +242,28 @@ int VeriBaglanti::BaglantiyiKes()
 {
     clearError();
     m_kayitlar.kapat();
-    if (m_sunucu) {
-        QString neden;
-        const bool kapandi = m_sunucu->kapat(&neden);
-        m_sunucu.reset();
-        m_transactionDepth = 0;
-        if (!kapandi) {
-            box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + neden, int(platform::Icon::Critical));
-            return 1;
-        }
+    QString neden;
+    if (m_baglanti.kapat(&neden))
         return 0;
-    }
-    if (!m_db)
-        return 0;
-    if (m_transactionDepth > 0)
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    m_transactionDepth = 0;
-    deyimleriBirak();
-    const int rc = sqlite3_close_v2(m_db);
-    m_db = nullptr;
-    if (rc != SQLITE_OK) {
-        box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + vthata::metin(rc, QString()),
-            int(platform::Icon::Critical));
-        return 1;
-    }
-    return 0;
+    box(QStringLiteral("BAĞLANTI KESİLİRKEN HATA OLUŞTU\n") + neden, int(platform::Icon::Critical));
+    return 1;
 }
 
-void VeriBaglanti::deyimleriBirak()
+bool VeriBaglanti::reddiGoster()
 {
-    for (const auto &[metin, deyim] : m_deyimler)
-        sqlite3_finalize(deyim);
-    m_deyimler.clear();
+    if (m_baglanti.reddedildi())
+        box(sonHata(), int(platform::Icon::Critical));
+    return false;
 }
 
-bool VeriBaglanti::stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
-                             const std::function<void(sqlite3_stmt *, int)> &onRow)
+bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QVector<QVariant> *cells)
 {
-    // A statement run again (every line of a sale, every product of a page) is taken from the
-    // connection's few last ones instead of being compiled anew with its table's triggers. It
-    // leaves them while it runs, so a statement run inside onRow compiles its own.
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt *stmt = nullptr;
-    for (auto it = m_deyimler.begin(); it != m_deyimler.end(); ++it) {
-        if (it->first == text) {
-            stmt = it->second;
-            m_deyimler.erase(it);
-            break;
-        }
-    }
-    if (!stmt && sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        return fail(sqliteError(m_db));
-    if (!stmt) // blank text or a comment: no statement at all
-        return fail(QStringLiteral("SQL komutu boş."));
-    if (!bindAll(stmt, params)) {
-        sqlite3_finalize(stmt);
-        return fail(sqliteError(m_db));
-    }
-    // The columns after the first step: a kept statement compiled before another connection
-    // changed the schema (a column added) is compiled anew by that step, with the new columns.
-    int rc = sqlite3_step(stmt);
-    const int count = sqlite3_column_count(stmt);
-    if (columns) {
-        columns->clear();
-        for (int i = 0; i < count; ++i)
-            columns->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
-    }
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
-        if (onRow)
-            onRow(stmt, count);
-    }
-    if (rc != SQLITE_DONE) {
-        const QString neden = sqliteError(m_db);
-        sqlite3_finalize(stmt);
-        return fail(neden);
-    }
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    constexpr size_t EnCokDeyim = 16;
-    m_deyimler.insert(m_deyimler.begin(), {text, stmt});
-    if (m_deyimler.size() > EnCokDeyim) {
-        sqlite3_finalize(m_deyimler.back().second);
-        m_deyimler.pop_back();
-    }
-    return true;
-}
-
-bool VeriBaglanti::query(const QString &sql, const QVariantList &params, QStringList *columns,
-                         QVector<QVariant> *cells)
-{
-    if (m_sunucu)
-        return sunucudaCalistir(
-            sql, params, columns,
-            [cells](const QVariant *hucreler, int count) {
-                if (cells)
-                    cells->append(QVector<QVariant>(hucreler, hucreler + count));
-            },
-            true);
-    if (!cells)
-        return stepQuery(sql, params, columns, {});
-    // The cells of every row, one after the other in a single block: each value is decoded once,
-    // straight into the record set, and the readers share it without a copy.
-    return stepQuery(sql, params, columns, [cells](sqlite3_stmt *stmt, int count) {
-        for (int i = 0; i < count; ++i)
-            cells->append(columnValue(stmt, i));
-    });
+    return m_baglanti.degerleriOku(sql, params, cells) || reddiGoster();
 }
 
 bool VeriBaglanti::execute(const QString &sql, const QVariantList &params)
 {
-    if (!query(sql, params, nullptr, nullptr))
-        return false;
-    clearError();
-    return true;
+    return m_baglanti.calistir(sql, params) || reddiGoster();
 }
 
 int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &params)
@@ -446,24 +279,23 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
     QStringList columns;
     bool sigdi = true;
     // Each cell is copied once, as it is, into the record set's block; the readers decode it.
-    const bool ok = m_sunucu
-                        ? sunucudaCalistir(
-                              sql, params, &columns,
-                              [this, &sigdi](const QVariant *hucreler, int count) {
-                                  if (sigdi)
-                                      sigdi = m_kayitlar.satirEkle(hucreler, count);
-                              },
-                              false)
-                        : stepQuery(sql, params, &columns, [this, &sigdi](sqlite3_stmt *stmt, int count) {
-                              if (sigdi)
-                                  sigdi = m_kayitlar.satirEkle(stmt, count);
-                          });
+    const bool ok = m_baglanti.sorgula(
+        sql, params, &columns,
+        [this, &sigdi](sqlite3_stmt *stmt, int count) {
+            if (sigdi)
+                sigdi = m_kayitlar.satirEkle(stmt, count);
+        },
+        [this, &sigdi](const QVariant *hucreler, int count) {
+            if (sigdi)
+                sigdi = m_kayitlar.satirEkle(hucreler, count);
+        });
     if (ok && !sigdi)
         fail(QStringLiteral("Kayıt dizisi belleğe sığmıyor."));
     if (!ok || !sigdi) {
         m_kayitlar.bosalt();
         // The statement itself is never shown to the user.
-        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
+        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") +
+                sonHata(),
             int(platform::Icon::Critical));
         return 1;
     }
@@ -488,17 +320,17 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
             satir[i] = m_kayitlar.metin(deger(i));
         satirda(satir);
     };
-    const bool ok = m_sunucu ? sunucudaCalistir(
-                                   sql, params, nullptr,
-                                   [&](const QVariant *hucreler, int count) {
-                                       satirYap([hucreler](int i) { return hucreler[i]; }, count);
-                                   },
-                                   false)
-                             : stepQuery(sql, params, nullptr, [&](sqlite3_stmt *stmt, int count) {
-                                   satirYap([stmt](int i) { return columnValue(stmt, i); }, count);
-                               });
+    const bool ok = m_baglanti.sorgula(
+        sql, params, nullptr,
+        [&](sqlite3_stmt *stmt, int count) {
+            satirYap([stmt](int i) { return VtBaglantisi::sutunDegeri(stmt, i); }, count);
+        },
+        [&](const QVariant *hucreler, int count) {
+            satirYap([hucreler](int i) { return hucreler[i]; }, count);
+        });
     if (!ok) {
-        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") + m_hata,
+        box(QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") +
+                sonHata(),
             int(platform::Icon::Critical));
         return 1;
     }
@@ -551,7 +383,7 @@ bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params
 
 int VeriBaglanti::degisenSatirSayisi() const
 {
-    return m_db ? sqlite3_changes(m_db) : 0;
+    return m_baglanti.degisenSatirSayisi();
 }
 
 void VeriBaglanti::VeriTablosunaEKLE(const QString &fieldAdi, const QString &icerik, int fieldinTuru,
@@ -612,7 +444,7 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
             return QStringLiteral("-1");
         entries.append({otoKodField, key});
     }
-    if (!isPlainName(tabloAdi)) {
+    if (!VtBaglantisi::duzAd(tabloAdi)) {
         fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
         return QStringLiteral("-1");
     }
@@ -620,7 +452,7 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
     QStringList names, marks;
     QVariantList values;
     for (const auto &e : entries) {
-        if (!isPlainName(e.first)) {
+        if (!VtBaglantisi::duzAd(e.first)) {
             fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
             return QStringLiteral("-1");
         }
@@ -629,8 +461,7 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
         values.append(e.second);
     }
     const QString sql =
-        names.isEmpty() ? (m_sunucu ? m_sunucu->varsayilanSatirEkle(tabloAdi)
-                                    : QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(ad(tabloAdi)))
+        names.isEmpty() ? m_baglanti.varsayilanSatirEkle(tabloAdi)
                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                               .arg(ad(tabloAdi), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     if (!execute(sql, values))
@@ -642,7 +473,7 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
 bool VeriBaglanti::update(const QString &tabloAdi, const QString &condition,
                           const QVariantList &conditionParams)
 {
-    if (!isPlainName(tabloAdi))
+    if (!VtBaglantisi::duzAd(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
     QVector<QPair<QString, QString>> entries;
     for (const Entry &e : m_pending)
@@ -653,7 +484,7 @@ bool VeriBaglanti::update(const QString &tabloAdi, const QString &condition,
     QStringList sets;
     QVariantList values;
     for (const auto &e : entries) {
-        if (!isPlainName(e.first))
+        if (!VtBaglantisi::duzAd(e.first))
             return fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
         sets.append(ad(e.first) + QStringLiteral(" = ?"));
         values.append(e.second);
@@ -699,14 +530,15 @@ int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &field
         fail(vthata::baglantiYok());
         return 0;
     }
-    if (!isPlainName(tabloAdi) || !isPlainName(fieldAdi)) {
+    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(fieldAdi)) {
         fail(QStringLiteral("Geçersiz ad."));
         return 0;
     }
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3")
-                   .arg(ad(tabloAdi), ad(fieldAdi), m_sunucu ? QString() : QStringLiteral(" LIMIT 1")),
-               {arananBilgi}, nullptr, &rows))
+                   .arg(ad(tabloAdi), ad(fieldAdi),
+                        m_baglanti.sunucuda() ? QString() : QStringLiteral(" LIMIT 1")),
+               {arananBilgi}, &rows))
         return 0;
     return rows.isEmpty() ? 0 : 1;
 }
@@ -719,7 +551,7 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
         return fail(vthata::baglantiYok());
     QString kosul;
     QVariantList degerler;
-    if (!isPlainName(tabloAdi) || !anahtarKosulu(otoKodField, silinecekOlanKod, &kosul, &degerler))
+    if (!VtBaglantisi::duzAd(tabloAdi) || !anahtarKosulu(otoKodField, silinecekOlanKod, &kosul, &degerler))
         return fail(QStringLiteral("Geçersiz ad."));
     return execute(QStringLiteral("DELETE FROM ") + ad(tabloAdi) + kosul, degerler);
 }
@@ -729,7 +561,7 @@ bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)
     clearError();
     if (!bagli())
         return fail(vthata::baglantiYok());
-    if (!isPlainName(tabloAdi))
+    if (!VtBaglantisi::duzAd(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
     return execute(QStringLiteral("DELETE FROM %1").arg(ad(tabloAdi)), {});
 }
@@ -742,27 +574,15 @@ bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
         fail(vthata::baglantiYok());
         return false;
     }
-    if (m_sunucu) {
-        bool var = false;
-        QString neden;
-        if (!m_sunucu->tabloVar(arananTablo, &var, &neden))
-            fail(neden);
-        return var;
-    }
-    QVector<QVariant> rows;
-    if (!query(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
-                           "AND substr(name, 1, 7) <> 'sqlite_'"),
-            {arananTablo}, nullptr, &rows))
-        return false;
-    return !rows.isEmpty();
+    bool var = false;
+    return m_baglanti.tabloVar(arananTablo, &var) && var;
 }
 
 bool VeriBaglanti::TABLO_SIL(const QString &tabloAdi)
 {
     if (!TABLO_VARMI(tabloAdi))
         return !hataVar();
-    if (!isPlainName(tabloAdi))
+    if (!VtBaglantisi::duzAd(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
     return execute(QStringLiteral("DROP TABLE %1").arg(ad(tabloAdi)), {});
 }
@@ -777,7 +597,8 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
         fail(vthata::baglantiYok());
         return {};
     }
-    if (!isPlainName(tabloAdi) || !isPlainName(gosterilecekField) || !isPlainName(otoKodField)) {
+    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(gosterilecekField) ||
+        !VtBaglantisi::duzAd(otoKodField)) {
         fail(QStringLiteral("Geçersiz ad."));
         return {};
     }
@@ -785,7 +606,7 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                    .arg(ad(gosterilecekField), ad(tabloAdi), ad(otoKodField)),
-               {uzunKod}, nullptr, &rows))
+               {uzunKod}, &rows))
         return {};
     return rows.isEmpty() ? QString() : m_kayitlar.metin(rows.last());
 }
@@ -806,7 +627,8 @@ void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodFiel
         fail(error);
         return;
     }
-    if (!isPlainName(tabloAdi) || !isPlainName(otoKodField) || !isPlainName(resimAlani)) {
+    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(otoKodField) ||
+        !VtBaglantisi::duzAd(resimAlani)) {
         fail(QStringLiteral("Geçersiz ad."));
         return;
     }
@@ -825,14 +647,15 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
         fail(vthata::baglantiYok());
         return {};
     }
-    if (!isPlainName(tabloAdi) || !isPlainName(otoKodField) || !isPlainName(resimFieldAdi)) {
+    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(otoKodField) ||
+        !VtBaglantisi::duzAd(resimFieldAdi)) {
         fail(QStringLiteral("Geçersiz ad."));
         return {};
     }
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                    .arg(ad(resimFieldAdi), ad(tabloAdi), ad(otoKodField)),
-               {uzunKodum}, nullptr, &rows))
+               {uzunKodum}, &rows))
         return {};
     QByteArray current;
     for (const QVariant &row : rows) {
@@ -847,69 +670,4 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
     if (!image.loadFromData(current))
         fail(QStringLiteral("Resim okunamadı."));
     return image;
-}
-
-bool VeriBaglanti::motorHatasiniKaydet()
-{
-    return fail(sqliteError(m_db));
-}
-
-bool VeriBaglanti::islemBaslat()
-{
-    clearError();
-    if (!bagli())
-        return fail(vthata::baglantiYok());
-    if (m_sunucu) {
-        QString neden;
-        if (!m_sunucu->islemBaslat(m_transactionDepth, &neden))
-            return fail(neden);
-        ++m_transactionDepth;
-        return true;
-    }
-    const QString sql = m_transactionDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                                : QStringLiteral("SAVEPOINT s%1").arg(m_transactionDepth);
-    if (!execute(sql, {}))
-        return false;
-    ++m_transactionDepth;
-    return true;
-}
-
-bool VeriBaglanti::islemOnayla()
-{
-    clearError();
-    if (!bagli() || m_transactionDepth == 0)
-        return fail(QStringLiteral("AÇIK BİR VERİ TABANI İŞLEMİ YOK."));
-    if (m_sunucu) {
-        QString neden;
-        if (!m_sunucu->islemOnayla(m_transactionDepth, &neden))
-            return fail(neden);
-        --m_transactionDepth;
-        return true;
-    }
-    const QString sql = m_transactionDepth == 1 ? QStringLiteral("COMMIT")
-                                                : QStringLiteral("RELEASE s%1").arg(m_transactionDepth - 1);
-    if (!execute(sql, {}))
-        return false;
-    --m_transactionDepth;
-    return true;
-}
-
-void VeriBaglanti::islemGeriAl()
-{
-    if (!bagli() || m_transactionDepth == 0)
-        return;
-    if (m_sunucu) {
-        m_sunucu->islemGeriAl(m_transactionDepth);
-        --m_transactionDepth;
-        return;
-    }
-    const QString reason = m_hata;
-    --m_transactionDepth;
-    if (m_transactionDepth == 0) {
-        execute(QStringLiteral("ROLLBACK"), {});
-    } else {
-        execute(QStringLiteral("ROLLBACK TO s%1").arg(m_transactionDepth), {});
-        execute(QStringLiteral("RELEASE s%1").arg(m_transactionDepth), {});
-    }
-    m_hata = reason;
 }

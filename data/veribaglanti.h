@@ -10,6 +10,7 @@
 // themselves show no box and leave hataVar() true with the reason in sonHata().
 
 #include "data/kayitdizisi.h"
+#include "data/vtbaglantisi.h"
 
 #include <QImage>
 #include <QString>
@@ -22,9 +23,6 @@
 #include <memory>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-class SunucuBaglantisi;
 namespace sunucu {
 struct Ayarlar;
 }
@@ -105,7 +103,7 @@ public:
 
     int VeriTabaninaBaglan();
     int BaglantiyiKes();
-    bool bagli() const { return m_db != nullptr || m_sunucu != nullptr; }
+    bool bagli() const { return m_baglanti.bagli(); }
 
     // Opens the record set on a SELECT; "?" placeholders take the values of params in order
     // (a QDate or QDateTime as its stored text "dd.MM.yyyy" / "dd.MM.yyyy HH:mm:ss").
@@ -173,19 +171,19 @@ public:
     // Whether the last member failed without a box of its own, and why (for the window's handler).
     // The reason is in Turkish (what happened, what to do), the engine's own text on its second
     // line (vthata); it is never empty after a failure.
-    bool hataVar() const { return !m_hata.isEmpty(); }
-    QString sonHata() const { return m_hata; }
+    bool hataVar() const { return m_baglanti.hataVar(); }
+    QString sonHata() const { return m_baglanti.hata(); }
     // For rules that step their own statements on handle(): takes the connection's last engine
     // failure as the reason and returns false.
-    [[nodiscard]] bool motorHatasiniKaydet();
+    [[nodiscard]] bool motorHatasiniKaydet() { return m_baglanti.motorHatasiniKaydet(); }
 
-    [[nodiscard]] bool islemBaslat();
-    [[nodiscard]] bool islemOnayla();
-    void islemGeriAl();
-    bool islemde() const { return m_transactionDepth > 0; }
+    [[nodiscard]] bool islemBaslat() { return m_baglanti.islemBaslat(); }
+    [[nodiscard]] bool islemOnayla() { return m_baglanti.islemOnayla(); }
+    void islemGeriAl() { m_baglanti.islemGeriAl(); }
+    bool islemde() const { return m_baglanti.islemde(); }
 
     // The database file's connection; null on a server.
-    sqlite3 *handle() const { return m_db; }
+    sqlite3 *handle() const { return m_baglanti.handle(); }
 
     // Every open connection of the process: open transactions rolled back, the write-ahead log
     // of each file merged into it and emptied, the connections closed. The program's ways out
@@ -193,28 +191,21 @@ public:
     static void tumBaglantilariKapat();
 
 private:
-    bool fail(const QString &reason);
+    bool fail(const QString &reason) { return m_baglanti.basarisiz(reason); }
     // The condition " WHERE …" of an update or a delete by a key column, with its values: the
     // column compared with the key, or the callers' all-rows form, a quoted text in place of the
     // column ("'A'" with the key "A"), which compares two texts (every row or none) and names no
     // column. False for any other column name.
     bool anahtarKosulu(const QString &alan, const QString &kod, QString *kosul, QVariantList *degerler) const;
-    void clearError() { m_hata.clear(); }
+    void clearError() { m_baglanti.hatayiSil(); }
+    // A statement on the connection, its cells to *cells; a value a server cannot carry is refused
+    // with a box (the record-set members show it in their own box).
     bool execute(const QString &sql, const QVariantList &params);
-    bool query(const QString &sql, const QVariantList &params, QStringList *columns,
-               QVector<QVariant> *cells);
-    // Steps the statement, handing each row to onRow with the column count.
-    bool stepQuery(const QString &sql, const QVariantList &params, QStringList *columns,
-                   const std::function<void(sqlite3_stmt *, int)> &onRow);
+    bool query(const QString &sql, const QVariantList &params, QVector<QVariant> *cells);
+    bool reddiGoster();
     bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
-    // Finalizes the statements kept for running again (before the connection closes).
-    void deyimleriBirak();
-    // A statement on the server connection; a value it cannot carry is refused with a box when
-    // reddiGoster (the record-set members show it in their own box).
-    bool sunucudaCalistir(const QString &sql, const QVariantList &params, QStringList *columns,
-                          const std::function<void(const QVariant *, int)> &onRow, bool reddiGoster);
     // A table or column name quoted for the connection's SQL.
-    QString ad(const QString &name) const;
+    QString ad(const QString &name) const { return m_baglanti.ad(name); }
     // The server settings of the connection text, with the given password.
     sunucu::Ayarlar sunucuAyarlari(const QString &sifre) const;
     void box(const QString &text, int icon);
@@ -225,10 +216,7 @@ private:
     bool m_hataMesajiGoster = true;
     bool m_ayarlarDegisti = false;
 
-    sqlite3 *m_db = nullptr;
-    std::unique_ptr<SunucuBaglantisi> m_sunucu; // the server kinds' connection
-    // The last statements run, most recent first, reset, by their text.
-    std::vector<std::pair<QByteArray, sqlite3_stmt *>> m_deyimler;
+    VtBaglantisi m_baglanti;
     KayitDizisi m_kayitlar;
 
     struct Entry
@@ -238,9 +226,6 @@ private:
         int kind;
     };
     QVector<Entry> m_pending;
-
-    QString m_hata;
-    int m_transactionDepth = 0;
 };
 
 // One business event in one transaction: rolls back unless commit() is reached.
