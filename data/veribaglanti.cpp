@@ -1,37 +1,14 @@
 #include "data/veribaglanti.h"
 
-#include "common/decimal.h"
 #include "common/settings.h"
-#include "common/turkish.h"
 #include "data/acikbaglantilar.h"
 #include "data/resimjpeg.h"
-#include "data/sqlfunctions.h"
 #include "data/sunucubaglantisi.h"
 #include "data/vthatasi.h"
 #include "platform/platform.h"
 
 #include <QDir>
 #include <QSettings>
-#include <QSysInfo>
-#include <QUuid>
-
-#include <sqlcipher/sqlite3.h>
-
-#include <cmath>
-#include <cstring>
-
-namespace {
-
-constexpr int MaxPendingEntries = 1000;
-
-// A 20-digit upper-case hexadecimal key followed by "H".
-QString BenzersizKodUret()
-{
-    const QString hex = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex()).toUpper();
-    return hex.left(20) + QLatin1Char('H');
-}
-
-} // namespace
 
 VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner)
 {
@@ -186,23 +163,6 @@ QString VeriBaglanti::baglantiMetni() const
     if (m_baglantiSekli == 0)
         return QStringLiteral("Data Source=") + cozulmusYol();
     return sunucu::baglantiMetni(sunucuAyarlari(QStringLiteral("***")));
-}
-
-bool VeriBaglanti::anahtarKosulu(const QString &alan, const QString &kod, QString *kosul,
-                                 QVariantList *degerler) const
-{
-    const QString ic = alan.mid(1, alan.size() - 2);
-    if (alan.size() >= 2 && alan.startsWith(QLatin1Char('\'')) && alan.endsWith(QLatin1Char('\'')) &&
-        !ic.contains(QLatin1Char('\''))) {
-        *kosul = QStringLiteral(" WHERE ? = ?");
-        *degerler = {ic, kod};
-        return true;
-    }
-    if (!VtBaglantisi::duzAd(alan))
-        return false;
-    *kosul = QStringLiteral(" WHERE ") + ad(alan) + QStringLiteral(" = ?");
-    *degerler = {kod};
-    return true;
 }
 
 std::unique_ptr<VeriBaglanti> VeriBaglanti::programVeritabani(QWidget *owner)
@@ -390,109 +350,48 @@ void VeriBaglanti::VeriTablosunaEKLE(const QString &fieldAdi, const QString &ice
                                      bool yeniSatir)
 {
     clearError();
-    if (yeniSatir)
-        m_pending.clear();
-    if (m_pending.size() >= MaxPendingEntries) {
+    if (!m_bekleyen.ekle(fieldAdi, icerik, fieldinTuru, yeniSatir))
         fail(QStringLiteral("Alan sayısı sınırı aşıldı."));
-        return;
-    }
-    m_pending.append({fieldAdi, icerik, fieldinTuru});
 }
-
-namespace {
-
-// Pending entries with each column once; a column named twice takes its later value.
-QVector<QPair<QString, QString>> collapsed(const QVector<QPair<QString, QString>> &entries)
-{
-    QVector<QPair<QString, QString>> out;
-    for (const auto &e : entries) {
-        bool replaced = false;
-        for (auto &o : out) {
-            if (o.first.compare(e.first, Qt::CaseInsensitive) == 0) {
-                o.second = e.second;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            out.append(e);
-    }
-    return out;
-}
-
-} // namespace
 
 QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField)
 {
     clearError();
     if (!bagli()) {
-        m_pending.clear();
+        m_bekleyen.bosalt();
         box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"),
             int(platform::Icon::Information));
         fail(vthata::baglantiYok());
         return QStringLiteral("-1");
     }
-    QVector<QPair<QString, QString>> entries;
-    for (const Entry &e : m_pending)
-        entries.append({e.field, e.value});
     QString key;
-    if (!otoKodField.trimmed().isEmpty()) {
+    const bool anahtarli = !otoKodField.trimmed().isEmpty();
+    if (anahtarli) {
         do {
-            key = BenzersizKodUret();
+            key = BekleyenSatir::yeniAnahtar();
         } while (VERI_KAYIT_VARMI(tabloAdi, otoKodField, key) == 1);
         if (hataVar())
             return QStringLiteral("-1");
-        entries.append({otoKodField, key});
     }
-    if (!VtBaglantisi::duzAd(tabloAdi)) {
-        fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
+    BekleyenSatir::Komut komut;
+    QString neden;
+    if (!m_bekleyen.ekleme(m_baglanti, tabloAdi, anahtarli ? otoKodField : QString(), key, &komut, &neden)) {
+        fail(neden);
         return QStringLiteral("-1");
     }
-    entries = collapsed(entries);
-    QStringList names, marks;
-    QVariantList values;
-    for (const auto &e : entries) {
-        if (!VtBaglantisi::duzAd(e.first)) {
-            fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
-            return QStringLiteral("-1");
-        }
-        names.append(ad(e.first));
-        marks.append(QStringLiteral("?"));
-        values.append(e.second);
-    }
-    const QString sql =
-        names.isEmpty() ? m_baglanti.varsayilanSatirEkle(tabloAdi)
-                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(ad(tabloAdi), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    if (!execute(sql, values))
+    if (!execute(komut.sql, komut.degerler))
         return QStringLiteral("-1");
-    m_pending.clear();
+    m_bekleyen.bosalt();
     return key;
 }
 
-bool VeriBaglanti::update(const QString &tabloAdi, const QString &condition,
-                          const QVariantList &conditionParams)
+bool VeriBaglanti::update(const QString &tabloAdi, const BekleyenSatir::Komut &kosul)
 {
-    if (!VtBaglantisi::duzAd(tabloAdi))
-        return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
-    QVector<QPair<QString, QString>> entries;
-    for (const Entry &e : m_pending)
-        entries.append({e.field, e.value});
-    entries = collapsed(entries);
-    if (entries.isEmpty())
-        return true;
-    QStringList sets;
-    QVariantList values;
-    for (const auto &e : entries) {
-        if (!VtBaglantisi::duzAd(e.first))
-            return fail(QStringLiteral("Geçersiz alan adı: ") + e.first);
-        sets.append(ad(e.first) + QStringLiteral(" = ?"));
-        values.append(e.second);
-    }
-    values.append(conditionParams);
-    return execute(
-        QStringLiteral("UPDATE %1 SET %2%3").arg(ad(tabloAdi), sets.join(QStringLiteral(", ")), condition),
-        values);
+    BekleyenSatir::Komut komut;
+    QString neden;
+    if (!m_bekleyen.guncelleme(m_baglanti, tabloAdi, kosul, &komut, &neden))
+        return fail(neden);
+    return komut.sql.isEmpty() || execute(komut.sql, komut.degerler);
 }
 
 bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString &otoKodField,
@@ -504,11 +403,10 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString 
             int(platform::Icon::Information));
         return fail(vthata::baglantiYok());
     }
-    QString kosul;
-    QVariantList degerler;
-    if (!anahtarKosulu(otoKodField, degisecekOlanKod, &kosul, &degerler))
+    BekleyenSatir::Komut kosul;
+    if (!BekleyenSatir::anahtarKosulu(m_baglanti, otoKodField, degisecekOlanKod, &kosul))
         return fail(QStringLiteral("Geçersiz alan adı: ") + otoKodField);
-    return update(tabloAdi, kosul, degerler);
+    return update(tabloAdi, kosul);
 }
 
 bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
@@ -519,7 +417,7 @@ bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
             int(platform::Icon::Information));
         return fail(vthata::baglantiYok());
     }
-    return update(tabloAdi, QString(), {});
+    return update(tabloAdi, {});
 }
 
 int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &fieldAdi,
@@ -549,11 +447,10 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
     clearError();
     if (!bagli())
         return fail(vthata::baglantiYok());
-    QString kosul;
-    QVariantList degerler;
-    if (!VtBaglantisi::duzAd(tabloAdi) || !anahtarKosulu(otoKodField, silinecekOlanKod, &kosul, &degerler))
+    BekleyenSatir::Komut komut;
+    if (!BekleyenSatir::silme(m_baglanti, tabloAdi, otoKodField, silinecekOlanKod, &komut))
         return fail(QStringLiteral("Geçersiz ad."));
-    return execute(QStringLiteral("DELETE FROM ") + ad(tabloAdi) + kosul, degerler);
+    return execute(komut.sql, komut.degerler);
 }
 
 bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)

@@ -3,12 +3,15 @@
 // VeriBaglanti: the data-access object every window embeds (one instance per window,
 // each with its own connection to data.pvx). A query result is read whole into memory
 // and walked row by row; rows are written through a pending row of (column, value)
-// entries. Values always travel as bound parameters, never inside the SQL text.
+// entries. Values always travel as bound parameters, never inside the SQL text. It holds
+// the connection (VtBaglantisi), the record set (KayitDizisi) and the pending row
+// (BekleyenSatir), and gives them the windows' settings, boxes and return conventions.
 //
 // Return conventions follow the windows' habits: the connect and record-set members
 // return 0 for success and 1 for failure; failures the windows are meant to handle
 // themselves show no box and leave hataVar() true with the reason in sonHata().
 
+#include "data/bekleyensatir.h"
 #include "data/kayitdizisi.h"
 #include "data/vtbaglantisi.h"
 
@@ -139,7 +142,7 @@ public:
     // Pending row: yeniSatir true empties it first. More than 1000 entries are refused.
     void VeriTablosunaEKLE(const QString &fieldAdi, const QString &icerik, int fieldinTuru = 0,
                            bool yeniSatir = false);
-    int bekleyenAlanSayisi() const { return m_pending.size(); }
+    int bekleyenAlanSayisi() const { return m_bekleyen.alanSayisi(); }
     // Inserts the pending row. Result: the generated key when otoKodField is given, else empty;
     // "-1" when not connected. A failed insert keeps the pending row and sets hataVar().
     QString VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField = {});
@@ -192,18 +195,14 @@ public:
 
 private:
     bool fail(const QString &reason) { return m_baglanti.basarisiz(reason); }
-    // The condition " WHERE …" of an update or a delete by a key column, with its values: the
-    // column compared with the key, or the callers' all-rows form, a quoted text in place of the
-    // column ("'A'" with the key "A"), which compares two texts (every row or none) and names no
-    // column. False for any other column name.
-    bool anahtarKosulu(const QString &alan, const QString &kod, QString *kosul, QVariantList *degerler) const;
     void clearError() { m_baglanti.hatayiSil(); }
     // A statement on the connection, its cells to *cells; a value a server cannot carry is refused
     // with a box (the record-set members show it in their own box).
     bool execute(const QString &sql, const QVariantList &params);
     bool query(const QString &sql, const QVariantList &params, QVector<QVariant> *cells);
     bool reddiGoster();
-    bool update(const QString &tabloAdi, const QString &condition, const QVariantList &conditionParams);
+    // Writes the pending row's entries to the rows the condition picks.
+    bool update(const QString &tabloAdi, const BekleyenSatir::Komut &kosul);
     // A table or column name quoted for the connection's SQL.
     QString ad(const QString &name) const { return m_baglanti.ad(name); }
     // The server settings of the connection text, with the given password.
@@ -218,14 +217,7 @@ private:
 
     VtBaglantisi m_baglanti;
     KayitDizisi m_kayitlar;
-
-    struct Entry
-    {
-        QString field;
-        QString value;
-        int kind;
-    };
-    QVector<Entry> m_pending;
+    BekleyenSatir m_bekleyen;
 };
 
 // One business event in one transaction: rolls back unless commit() is reached.
