@@ -301,6 +301,9 @@ void grafikrapor::ciz()
                 for (int ay = 0; ay < 12; ++ay)
                     sifir->append(ay, 0);
                 auto *alan = new QAreaSeries(cizgi, sifir);
+                // The area does not own its lines: they go with it.
+                cizgi->setParent(alan);
+                sifir->setParent(alan);
                 alan->setName(adlar[k]);
                 QColor dolgu = renkler[k];
                 dolgu.setAlpha(150);

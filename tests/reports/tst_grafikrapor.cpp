@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QValueAxis>
@@ -367,6 +368,16 @@ void TestGrafikRapor::turler()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const int kod = w.Combo3->currentData().toInt();
     QVERIFY(w.grab().save(testOutputPath(QStringLiteral("grafikrapor_%1.png").arg(kod))));
+    // Drawing again frees what was drawn before, the lines an area is filled between too.
+    QList<QPointer<QObject>> onceki;
+    for (QAbstractSeries *s : seriler) {
+        onceki << s;
+        if (auto *alan = qobject_cast<QAreaSeries *>(s))
+            onceki << alan->upperSeries() << alan->lowerSeries();
+    }
+    w.Button4->click();
+    for (const QPointer<QObject> &o : onceki)
+        QVERIFY(o.isNull());
 }
 
 void TestGrafikRapor::eksiAy_data()
