@@ -60,9 +60,11 @@ public:
             return true;
         return genislet(m_boy + n);
     }
-    // After yerAc(n): appends n items.
+    // After yerAc(n): appends n items (none from the null data of an empty text).
     void ekle(const T *kaynak, size_t n)
     {
+        if (n == 0)
+            return;
         std::memcpy(m_veri + m_boy, kaynak, n * sizeof(T));
         m_boy += n;
     }
