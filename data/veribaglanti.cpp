@@ -184,6 +184,25 @@ void VeriBaglanti::box(const QString &text, int icon)
     platform::box(m_owner, text, QString(), static_cast<platform::Icon>(icon));
 }
 
+bool VeriBaglanti::baglantisiz(const QString &kutu, int icon)
+{
+    if (bagli())
+        return false;
+    fail(vthata::baglantiYok());
+    if (!kutu.isEmpty())
+        box(kutu, icon);
+    return true;
+}
+
+bool VeriBaglanti::adlarDuz(std::initializer_list<QString> adlar)
+{
+    for (const QString &ad : adlar) {
+        if (!VtBaglantisi::duzAd(ad))
+            return fail(QStringLiteral("Geçersiz ad."));
+    }
+    return true;
+}
+
 int VeriBaglanti::VeriTabaninaBaglan()
 {
     clearError();
@@ -230,12 +249,9 @@ int VeriBaglanti::KayitDizisiOLUSTUR(const QString &sql, const QVariantList &par
 {
     clearError();
     m_kayitlar.bosalt();
-    if (!bagli()) {
-        fail(vthata::baglantiYok());
-        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
-            int(platform::Icon::Critical));
+    if (baglantisiz(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
+                    int(platform::Icon::Critical)))
         return 1;
-    }
     QStringList columns;
     bool sigdi = true;
     // Each cell is copied once, as it is, into the record set's block; the readers decode it.
@@ -267,12 +283,9 @@ int VeriBaglanti::satirSatirOku(const QString &sql, const QVariantList &params,
                                 const std::function<void(const QStringList &)> &satirda)
 {
     clearError();
-    if (!bagli()) {
-        fail(vthata::baglantiYok());
-        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
-            int(platform::Icon::Critical));
+    if (baglantisiz(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN KAYIT DİZİSİ OLUŞTURMAYA ÇALIŞTINIZ"),
+                    int(platform::Icon::Critical)))
         return 1;
-    }
     QStringList satir;
     const auto satirYap = [&](auto &&deger, int count) {
         satir.resize(count);
@@ -333,11 +346,9 @@ int VeriBaglanti::KayitDizisiKAPAT()
 bool VeriBaglanti::SQL_KOMUT_ISLE(const QString &sql, const QVariantList &params)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("BAĞLANTI SAĞLANMADAN SQL KOMUT İŞLEYEMEZSİNİZ"),
-            int(platform::Icon::Information));
-        return fail(vthata::baglantiYok());
-    }
+    if (baglantisiz(QStringLiteral("BAĞLANTI SAĞLANMADAN SQL KOMUT İŞLEYEMEZSİNİZ"),
+                    int(platform::Icon::Information)))
+        return false;
     return execute(sql, params);
 }
 
@@ -357,11 +368,9 @@ void VeriBaglanti::VeriTablosunaEKLE(const QString &fieldAdi, const QString &ice
 QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField)
 {
     clearError();
-    if (!bagli()) {
+    if (baglantisiz(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"),
+                    int(platform::Icon::Information))) {
         m_bekleyen.bosalt();
-        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ KAYIT YAPAMAZSINIZ\n"),
-            int(platform::Icon::Information));
-        fail(vthata::baglantiYok());
         return QStringLiteral("-1");
     }
     QString key;
@@ -398,11 +407,9 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString 
                                          const QString &degisecekOlanKod, int)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
-            int(platform::Icon::Information));
-        return fail(vthata::baglantiYok());
-    }
+    if (baglantisiz(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
+                    int(platform::Icon::Information)))
+        return false;
     BekleyenSatir::Komut kosul;
     if (!BekleyenSatir::anahtarKosulu(m_baglanti, otoKodField, degisecekOlanKod, &kosul))
         return fail(QStringLiteral("Geçersiz alan adı: ") + otoKodField);
@@ -412,11 +419,9 @@ bool VeriBaglanti::VeriTablosunuGuncelle(const QString &tabloAdi, const QString 
 bool VeriBaglanti::VeriTablosununTumunuGuncelle(const QString &tabloAdi)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
-            int(platform::Icon::Information));
-        return fail(vthata::baglantiYok());
-    }
+    if (baglantisiz(QStringLiteral("DOSYAYA BAĞLANTI SAĞLAMADAN VERİ GÜNCELLEME YAPAMAZSINIZ\n"),
+                    int(platform::Icon::Information)))
+        return false;
     return update(tabloAdi, {});
 }
 
@@ -424,14 +429,8 @@ int VeriBaglanti::VERI_KAYIT_VARMI(const QString &tabloAdi, const QString &field
                                    const QString &arananBilgi)
 {
     clearError();
-    if (!bagli()) {
-        fail(vthata::baglantiYok());
+    if (baglantisiz() || !adlarDuz({tabloAdi, fieldAdi}))
         return 0;
-    }
-    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(fieldAdi)) {
-        fail(QStringLiteral("Geçersiz ad."));
-        return 0;
-    }
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3")
                    .arg(ad(tabloAdi), ad(fieldAdi),
@@ -445,8 +444,8 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
                             const QString &silinecekOlanKod, int)
 {
     clearError();
-    if (!bagli())
-        return fail(vthata::baglantiYok());
+    if (baglantisiz())
+        return false;
     BekleyenSatir::Komut komut;
     if (!BekleyenSatir::silme(m_baglanti, tabloAdi, otoKodField, silinecekOlanKod, &komut))
         return fail(QStringLiteral("Geçersiz ad."));
@@ -456,8 +455,8 @@ bool VeriBaglanti::VERI_SIL(const QString &tabloAdi, const QString &otoKodField,
 bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)
 {
     clearError();
-    if (!bagli())
-        return fail(vthata::baglantiYok());
+    if (baglantisiz())
+        return false;
     if (!VtBaglantisi::duzAd(tabloAdi))
         return fail(QStringLiteral("Geçersiz tablo adı: ") + tabloAdi);
     return execute(QStringLiteral("DELETE FROM %1").arg(ad(tabloAdi)), {});
@@ -466,11 +465,9 @@ bool VeriBaglanti::VERI_TUMUNU_SIL(const QString &tabloAdi)
 bool VeriBaglanti::TABLO_VARMI(const QString &arananTablo)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("BAĞLANTI SAĞLANMADAN TABLO SORGULAYAMAZSINIZ"), int(platform::Icon::Critical));
-        fail(vthata::baglantiYok());
+    if (baglantisiz(QStringLiteral("BAĞLANTI SAĞLANMADAN TABLO SORGULAYAMAZSINIZ"),
+                    int(platform::Icon::Critical)))
         return false;
-    }
     bool var = false;
     return m_baglanti.tabloVar(arananTablo, &var) && var;
 }
@@ -488,17 +485,10 @@ QString VeriBaglanti::TEK_DEGER_OKU(const QString &tabloAdi, const QString &gost
                                     const QString &otoKodField, const QString &uzunKod)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("BAĞLANTI SAĞLANMADAN DEĞER OKUMA YAPAMAZSINIZ!"),
-            int(platform::Icon::Information));
-        fail(vthata::baglantiYok());
+    if (baglantisiz(QStringLiteral("BAĞLANTI SAĞLANMADAN DEĞER OKUMA YAPAMAZSINIZ!"),
+                    int(platform::Icon::Information)) ||
+        !adlarDuz({tabloAdi, gosterilecekField, otoKodField}))
         return {};
-    }
-    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(gosterilecekField) ||
-        !VtBaglantisi::duzAd(otoKodField)) {
-        fail(QStringLiteral("Geçersiz ad."));
-        return {};
-    }
     // One column: every cell is a row.
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
@@ -512,23 +502,17 @@ void VeriBaglanti::RESIM_EKLE(const QString &tabloAdi, const QString &otoKodFiel
                               const QString &resimAlani, const QImage &resim)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM EKLEME YAPAMAZSINIZ!"),
-            int(platform::Icon::Information));
-        fail(vthata::baglantiYok());
+    if (baglantisiz(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM EKLEME YAPAMAZSINIZ!"),
+                    int(platform::Icon::Information)))
         return;
-    }
     QByteArray bytes;
     QString error;
     if (!ResmiJpegBaytlari(resim, 80, &bytes, &error)) {
         fail(error);
         return;
     }
-    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(otoKodField) ||
-        !VtBaglantisi::duzAd(resimAlani)) {
-        fail(QStringLiteral("Geçersiz ad."));
+    if (!adlarDuz({tabloAdi, otoKodField, resimAlani}))
         return;
-    }
     execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                 .arg(ad(tabloAdi), ad(resimAlani), ad(otoKodField)),
             {bytes, uzunKodum});
@@ -538,17 +522,10 @@ QImage VeriBaglanti::RESIM_GOSTER(const QString &tabloAdi, const QString &otoKod
                                   const QString &uzunKodum, const QString &resimFieldAdi)
 {
     clearError();
-    if (!bagli()) {
-        box(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM GÖSTERİMİ YAPAMAZSINIZ!"),
-            int(platform::Icon::Information));
-        fail(vthata::baglantiYok());
+    if (baglantisiz(QStringLiteral("BAĞLANTI SAĞLANMADAN RESİM GÖSTERİMİ YAPAMAZSINIZ!"),
+                    int(platform::Icon::Information)) ||
+        !adlarDuz({tabloAdi, otoKodField, resimFieldAdi}))
         return {};
-    }
-    if (!VtBaglantisi::duzAd(tabloAdi) || !VtBaglantisi::duzAd(otoKodField) ||
-        !VtBaglantisi::duzAd(resimFieldAdi)) {
-        fail(QStringLiteral("Geçersiz ad."));
-        return {};
-    }
     QVector<QVariant> rows;
     if (!query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                    .arg(ad(resimFieldAdi), ad(tabloAdi), ad(otoKodField)),

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -208,6 +209,11 @@ private:
     // The server settings of the connection text, with the given password.
     sunucu::Ayarlar sunucuAyarlari(const QString &sifre) const;
     void box(const QString &text, int icon);
+    // True while not connected, the reason then set and the box with kutu shown (none for an
+    // empty kutu); false when connected.
+    bool baglantisiz(const QString &kutu = {}, int icon = 0);
+    // Whether every name is plain (it can go into a statement's text); false with the reason.
+    bool adlarDuz(std::initializer_list<QString> adlar);
 
     QWidget *m_owner = nullptr;
     int m_baglantiSekli = 0;
