@@ -53,9 +53,11 @@ QString groupThousands(const QString &digits)
 
 namespace {
 
-enum class Reading { Number, NotANumber, BeyondRange };
+using Reading = Decimal::Reading;
 
-Reading readNumber(QStringView text, std::int64_t *raw)
+// The number the text holds, rounded to four decimals; *decimals is how many decimals it needs
+// (the place of its last fraction digit other than 0).
+Reading readNumber(QStringView text, std::int64_t *raw, int *decimals = nullptr)
 {
     text = text.trimmed();
     if (text.isEmpty())
@@ -71,6 +73,8 @@ Reading readNumber(QStringView text, std::int64_t *raw)
     bool beyond = false;
     std::int64_t fraction = 0;
     int fractionDigits = 0;
+    int fractionPlaces = 0;
+    int fractionSeen = 0;
     bool seenComma = false;
     bool seenDigit = false;
     for (QChar c : text) {
@@ -94,9 +98,14 @@ Reading readNumber(QStringView text, std::int64_t *raw)
                 whole = whole * 10 + digit;
                 beyond = whole > Decimal::MaxWhole;
             }
-        } else if (fractionDigits < 18) {
-            fraction = fraction * 10 + digit;
-            ++fractionDigits;
+        } else {
+            ++fractionSeen;
+            if (digit != 0)
+                fractionPlaces = fractionSeen;
+            if (fractionDigits < 18) {
+                fraction = fraction * 10 + digit;
+                ++fractionDigits;
+            }
         }
     }
     if (!seenDigit)
@@ -107,13 +116,17 @@ Reading readNumber(QStringView text, std::int64_t *raw)
     for (int i = 0; i < fractionDigits; ++i)
         pow *= 10;
     // Up to four decimals scale up exactly; more are rounded, which may carry into the whole part.
+    // The value is put together in 128 bits: at the top of the range the whole part and its
+    // fraction together pass what 64 bits hold, and must read as beyond the range, never wrap.
     const std::int64_t frac = fractionDigits <= Decimal::Places
                                   ? fraction * (Decimal::Scale / pow)
                                   : divideRounded(__int128(fraction) * Decimal::Scale, pow);
-    const std::int64_t value = whole * Decimal::Scale + frac;
+    const __int128 value = __int128(whole) * Decimal::Scale + frac;
     if (value > Decimal::MaxRaw)
         return Reading::BeyondRange;
-    *raw = negative ? -value : value;
+    *raw = negative ? -std::int64_t(value) : std::int64_t(value);
+    if (decimals)
+        *decimals = fractionPlaces;
     return Reading::Number;
 }
 
@@ -125,6 +138,20 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     if (readNumber(text, &raw) != Reading::Number)
         return std::nullopt;
     return Decimal(raw);
+}
+
+Decimal::Reading Decimal::read(QStringView text, int places, Decimal *value)
+{
+    std::int64_t raw = 0;
+    int decimals = 0;
+    const Reading r = readNumber(text, &raw, &decimals);
+    if (r != Reading::Number)
+        return r;
+    if (decimals > std::clamp(places, 0, Places))
+        return Reading::TooManyDecimals;
+    if (value)
+        *value = Decimal(raw);
+    return Reading::Number;
 }
 
 bool Decimal::isBeyondRange(QStringView text)
@@ -225,6 +252,27 @@ QString sigmayanSayiMetni(const QString &ne)
 {
     return QStringLiteral("SAYI ÇOK BÜYÜK: PROGRAM EN ÇOK ") + Decimal::max().toMoneyText() +
            QStringLiteral(" İLE HESAP YAPABİLİR. ") + ne;
+}
+
+QString fazlaOndalikMetni(int places, const QString &ne)
+{
+    return QStringLiteral("VİRGÜLDEN SONRA EN ÇOK %1 HANE YAZILABİLİR. ").arg(places) + ne;
+}
+
+void DecimalSum::addText(QStringView text)
+{
+    std::int64_t raw = 0;
+    switch (readNumber(text, &raw)) {
+    case Reading::Number:
+        addRaw(raw);
+        break;
+    case Reading::BeyondRange:
+        m_overflowed = true;
+        break;
+    case Reading::NotANumber:
+    case Reading::TooManyDecimals:
+        break;
+    }
 }
 
 void DecimalSum::addRaw(__int128 raw)

@@ -48,6 +48,12 @@ public:
     // Whether the text is written as a number but lies outside the range: what tells "too large"
     // from "not a number" when parse gives no value.
     static bool isBeyondRange(QStringView text);
+    // How a text reads where what was typed must be kept as it stands: as parse reads it, and a
+    // number with a digit other than 0 past `places` decimals (0..4), which parse would round
+    // away, is TooManyDecimals ("0,00005" with 4, "12,345" with 2; "1,50000" is a number). The
+    // value is set only for a Number.
+    enum class Reading { Number, NotANumber, BeyondRange, TooManyDecimals };
+    static Reading read(QStringView text, int places, Decimal *value = nullptr);
     // As parse, with 0 for text that is no number (the locale conversion of a blank cell). Only
     // for texts that are not amounts a user typed: those are refused with parse.
     static Decimal parseOrZero(QStringView text);
@@ -145,6 +151,9 @@ bool operator>=(const std::optional<Decimal> &, const std::optional<Decimal> &) 
 // The box text of an entry refused because a number in it, or worked out of it, leaves the
 // range; ne says what was not done ("SATIR EKLENMEDİ.").
 QString sigmayanSayiMetni(const QString &ne);
+// The box text of an entry refused because a number in it has more decimals than are kept
+// (Decimal::Reading::TooManyDecimals); ne says what was not done ("KAYIT YAPILMADI.").
+QString fazlaOndalikMetni(int places, const QString &ne);
 
 // A sum of many amounts, and of products of two amounts, that does not overflow where a Decimal
 // would: ten-thousandths in 128 bits. The totals of a whole stock list take any value a product
@@ -156,10 +165,17 @@ public:
     void add(Decimal d) { addRaw(d.raw()); }
     // a × b, rounded to four decimals as Decimal's product is.
     void addProduct(Decimal a, Decimal b);
+    // A stored amount as parse reads it. One past the range leaves the sum without a value (it
+    // cannot be had, as one past 128 bits), never counted as 0 or left out; text that is no
+    // number at all (a blank cell) adds nothing.
+    void addText(QStringView text);
+    // An amount that cannot be had (one past the range) takes part: the sum has no value either.
+    void addBeyondRange() { m_overflowed = true; }
     // Sums of sums: a report's net of two of its totals.
     DecimalSum operator+(const DecimalSum &o) const;
     DecimalSum operator-(const DecimalSum &o) const;
-    // Whether a sum went past even 128 bits (some 10^34 lira); its texts are then empty.
+    // Whether the sum cannot be had: an amount added was past the range, or the sum went past
+    // even 128 bits (some 10^34 lira). Its texts are then empty.
     bool overflowed() const { return m_overflowed; }
     // "#,##0.00", rounded half away from zero for the display only.
     QString toMoneyText() const;

@@ -105,15 +105,16 @@ QString barkodMetni(double d, bool *sifirEklendi)
     return s;
 }
 
+// Why a row is left out: a cell that cannot be read as its column needs, or a number the product
+// card would not take.
+enum class Neden { Yok, Okunamadi, CokBuyuk, FazlaOndalik, Eksi };
+
 // A number typed as text: "12,50", "1.250,00", "7". A point that is no thousands separator
 // ("12.50") is refused rather than read as 1250.
-std::optional<Decimal> metindenSayi(const QString &metin)
+bool sayiBicimi(const QString &metin)
 {
     static const QRegularExpression bicim(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(\\.\\d{3})+)(,\\d+)?$"));
-    const QString t = metin.trimmed();
-    if (!bicim.match(t).hasMatch())
-        return std::nullopt;
-    return Decimal::parse(t);
+    return bicim.match(metin).hasMatch();
 }
 
 bool bosHucre(const Hucre &h)
@@ -122,19 +123,34 @@ bool bosHucre(const Hucre &h)
     return h.tur == Hucre::Tur::Bos || (h.tur == Hucre::Tur::Metin && h.metin.trimmed().isEmpty());
 }
 
-// The cell of a number column as the list shows it; none when it holds something that is no
-// number. An empty cell stays empty.
-std::optional<QString> sayiHucresi(const Hucre &h)
+// The cell of a number column as the list shows it (into *metin; an empty cell stays empty),
+// held to what the product card's boxes take: a number of the range, kept to the decimals an
+// amount holds (never rounded away unseen), without a minus sign. Otherwise why not.
+Neden sayiHucresi(const Hucre &h, QString *metin)
 {
+    metin->clear();
     if (h.tur == Hucre::Tur::Okunamaz)
-        return std::nullopt;
+        return Neden::Okunamadi;
     if (bosHucre(h))
-        return QString();
-    const std::optional<Decimal> d =
-        h.tur == Hucre::Tur::Sayi ? Decimal::parse(sayiMetni(h.sayi)) : metindenSayi(h.metin);
-    if (!d)
-        return std::nullopt;
-    return d->toPlainText();
+        return Neden::Yok;
+    const QString t = h.tur == Hucre::Tur::Sayi ? sayiMetni(h.sayi) : h.metin.trimmed();
+    if (h.tur == Hucre::Tur::Metin && !sayiBicimi(t))
+        return Neden::Okunamadi;
+    Decimal d;
+    switch (Decimal::read(t, Decimal::Places, &d)) {
+    case Decimal::Reading::NotANumber:
+        return Neden::Okunamadi;
+    case Decimal::Reading::BeyondRange:
+        return Neden::CokBuyuk;
+    case Decimal::Reading::TooManyDecimals:
+        return Neden::FazlaOndalik;
+    case Decimal::Reading::Number:
+        break;
+    }
+    if (d.isNegative())
+        return Neden::Eksi;
+    *metin = d.toPlainText();
+    return Neden::Yok;
 }
 
 // The cell of a text column; none when it has no value to take. The name is upper-cased in
@@ -155,8 +171,9 @@ bool baslikMi(const Satir &s)
     const Hucre &satis = s.hucreler[SatisSutunu];
     if (bosHucre(alis) && bosHucre(satis))
         return false;
+    QString metin;
     for (const Hucre *h : {&alis, &satis})
-        if (!bosHucre(*h) && sayiHucresi(*h))
+        if (!bosHucre(*h) && sayiHucresi(*h, &metin) != Neden::Okunamadi)
             return false;
     return true;
 }
@@ -177,17 +194,23 @@ Okunan coz(const Sayfa &sayfa)
         ilk = false;
         QStringList metinler;
         metinler.reserve(SutunSayisi);
-        bool tamam = true;
+        Neden neden = Neden::Yok;
         bool sifirEklendi = false;
-        for (int k = 0; k < SutunSayisi; ++k) {
-            const std::optional<QString> m = k >= IlkSayiSutunu && k <= SonSayiSutunu
-                                                 ? sayiHucresi(s.hucreler[k])
-                                                 : metinHucresi(s.hucreler[k], k, &sifirEklendi);
-            tamam = tamam && m.has_value();
-            metinler.append(m.value_or(QString()));
+        for (int k = 0; k < SutunSayisi && neden == Neden::Yok; ++k) {
+            QString metin;
+            if (k >= IlkSayiSutunu && k <= SonSayiSutunu) {
+                neden = sayiHucresi(s.hucreler[k], &metin);
+            } else if (const std::optional<QString> m = metinHucresi(s.hucreler[k], k, &sifirEklendi)) {
+                metin = *m;
+            } else {
+                neden = Neden::Okunamadi;
+            }
+            metinler.append(metin);
         }
-        if (!tamam) {
-            o.reddedilenler.append(s.no);
+        if (neden != Neden::Yok) {
+            QList<int> *liste[] = {nullptr, &o.reddedilenler, &o.cokBuyukler, &o.fazlaOndaliklilar,
+                                   &o.eksiler};
+            liste[int(neden)]->append(s.no);
             continue;
         }
         o.satirlar.append(metinler);
@@ -674,6 +697,18 @@ QString okumaBildirimi(const Okunan &okunan)
     if (!okunan.reddedilenler.isEmpty())
         satirlar << QStringLiteral("ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: %1")
                         .arg(satirNolari(okunan.reddedilenler));
+    if (!okunan.cokBuyukler.isEmpty())
+        satirlar << sigmayanSayiMetni(
+            QStringLiteral("ŞU SATIRLAR ALINMADI: %1").arg(satirNolari(okunan.cokBuyukler)));
+    if (!okunan.fazlaOndaliklilar.isEmpty())
+        satirlar << QStringLiteral("ŞU SATIRLARDA VİRGÜLDEN SONRA %1 HANEDEN FAZLASI OLAN SAYI OLDUĞU İÇİN "
+                                   "BU SATIRLAR ALINMADI: %2")
+                        .arg(Decimal::Places)
+                        .arg(satirNolari(okunan.fazlaOndaliklilar));
+    if (!okunan.eksiler.isEmpty())
+        satirlar << QStringLiteral("ŞU SATIRLARDA EKSİ SAYI OLDUĞU İÇİN (ÜRÜN KARTI EKSİ SAYI ALMAZ) BU "
+                                   "SATIRLAR ALINMADI: %1")
+                        .arg(satirNolari(okunan.eksiler));
     if (!okunan.sifirEklenenler.isEmpty())
         satirlar << QStringLiteral(
                         "ŞU SATIRLARIN BARKODU 12 HANELİ SAYI OLARAK YAZILDIĞI İÇİN BAŞINA 0 EKLENDİ "

@@ -57,6 +57,11 @@ struct Okunan
     // Sheet rows (1-based) left out because a cell in them could not be read as its column
     // needs (a number column's text, a formula without a value, an error).
     QList<int> reddedilenler;
+    // Sheet rows left out because a number in them is not one the product card takes: past the
+    // range of an amount; with a digit past the four decimals an amount keeps; below zero.
+    QList<int> cokBuyukler;
+    QList<int> fazlaOndaliklilar;
+    QList<int> eksiler;
     // Per row of satirlar: the barcode as the sheet held it when it was a 12-digit number that
     // got its leading zero back, else empty; the list marks these rows.
     QVector<QString> ozgunBarkodlar;

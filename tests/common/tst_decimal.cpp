@@ -29,6 +29,9 @@ private Q_SLOTS:
     void checkedArithmetic_data();
     void checkedArithmetic();
     void sumsPastTheRange();
+    void storedTextsInASum();
+    void keptAsTyped_data();
+    void keptAsTyped();
     void fromDouble_data();
     void fromDouble();
 };
@@ -338,6 +341,53 @@ void TestDecimal::sumsPastTheRange()
     // Back in range, it is a Decimal again.
     genis.add(*Decimal::parse(u"-900.000.000.000.000,01"));
     QCOMPARE(genis.toDecimal()->toPlainText(), QStringLiteral("299999999999999,99"));
+}
+
+void TestDecimal::storedTextsInASum()
+{
+    // Blank cells and texts that are no number add nothing; an amount past the range leaves the
+    // sum without a value, whatever comes after it (never a wrapped or skipped figure).
+    DecimalSum toplam;
+    for (const char16_t *t : {u"1.234,50", u"", u"abc", u"-0,5"})
+        toplam.addText(t);
+    QCOMPARE(toplam.toMoneyText(), QStringLiteral("1.234,00"));
+    toplam.addText(u"922.337.203.685.477,9999");
+    toplam.addText(u"1");
+    QVERIFY(toplam.overflowed());
+    QVERIFY(!toplam.toDecimal());
+    QCOMPARE(toplam.toMoneyText(), QString());
+    QCOMPARE((toplam - DecimalSum()).toPlainText(), QString());
+}
+
+void TestDecimal::keptAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<int>("reading"); // Decimal::Reading
+    QTest::addColumn<qint64>("raw");
+    const int sayi = int(Decimal::Reading::Number), fazla = int(Decimal::Reading::TooManyDecimals);
+    QTest::newRow("a fifth decimal") << "0,00005" << 4 << fazla << qint64(0);
+    QTest::newRow("seven decimals") << "0,1234567" << 4 << fazla << qint64(0);
+    QTest::newRow("four decimals") << "0,1234" << 4 << sayi << qint64(1234);
+    QTest::newRow("zeros past them") << "1,50000" << 4 << sayi << qint64(15000);
+    QTest::newRow("a third decimal of kuruş") << "12,345" << 2 << fazla << qint64(0);
+    QTest::newRow("kuruş") << "1.234,05" << 2 << sayi << qint64(12340500);
+    QTest::newRow("whole, none allowed") << "7," << 0 << sayi << qint64(70000);
+    QTest::newRow("a decimal, none allowed") << "7,5" << 0 << fazla << qint64(0);
+    QTest::newRow("past the range first")
+        << "922337203685477,00005" << 4 << int(Decimal::Reading::BeyondRange) << qint64(0);
+    QTest::newRow("no number") << "1,2a" << 4 << int(Decimal::Reading::NotANumber) << qint64(0);
+}
+
+void TestDecimal::keptAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, places);
+    QFETCH(int, reading);
+    QFETCH(qint64, raw);
+    Decimal d = Decimal::fromRaw(-1);
+    QCOMPARE(int(Decimal::read(text, places, &d)), reading);
+    QCOMPARE(d.raw(), reading == int(Decimal::Reading::Number) ? raw : qint64(-1));
 }
 
 void TestDecimal::fromDouble_data()

@@ -3,6 +3,7 @@
 // transfer into URUNLER in one transaction with its progress. Workbooks made to exhaust the
 // reader are in tst_stokaktarim_siniri; the window is tst_exceldenstokaktarfrm.
 
+#include "common/decimal.h"
 #include "data/veribaglanti.h"
 #include "products/stokaktarim.h"
 #include "tests/products/stokaktarimtesti.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 using namespace stokaktarimtesti;
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TestStokAktarim : public StokAktarimTesti
 {
@@ -23,6 +26,10 @@ private Q_SLOTS:
     void unreadableFile_data();
     void unreadableFile();
     void transferIsOneTransaction();
+    void numbersAtTheEdges_data();
+    void numbersAtTheEdges();
+    void cellsTheCardWouldRefuse_data();
+    void cellsTheCardWouldRefuse();
 };
 
 void TestStokAktarim::reading_data()
@@ -182,6 +189,173 @@ void TestStokAktarim::transferIsOneTransaction()
     for (int i = 0; i < OrtakSatirlar.size(); ++i)
         QCOMPARE(urunler.at(i + 1), OrtakSatirlar.at(i) + QStringList{"DEPO"});
     QVERIFY((*m_scripted)->boxes.isEmpty());
+}
+
+// A workbook whose first sheet holds the given rows, written by libxlsxwriter in a process of its
+// own (cells apart by tabs; "#1.5" a number cell, anything else a text cell).
+static bool kitapYaz(const QString &yol, const QStringList &satirlar)
+{
+    return QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), QStringList{yol} + satirlar) == 0;
+}
+
+void TestStokAktarim::numbersAtTheEdges_data()
+{
+    // A text at either end of the range of an amount, or just past it, read by every reader the
+    // program has: the parse, the SQL sum with "1" (as a list's total), the sum of the SQL
+    // ten-thousandths (as a balance), and a workbook's purchase-price cell stored by the import,
+    // read back with SQL. Past the range is past it whatever the digits: never a wrapped value.
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<std::optional<qint64>>("deger"); // ten-thousandths; none when refused
+    QTest::addColumn<QString>("birIleToplam");        // sum(x) with '1'; "yok" for NULL
+    QTest::addColumn<QString>("saklanan");            // the stored alfiyat; empty when refused
+    QTest::addColumn<QString>("neden");               // the refusal named in the box
+    const std::optional<qint64> yok;
+    const QString buyuk = QStringLiteral("SAYI ÇOK BÜYÜK");
+    const QString eksi = QStringLiteral("EKSİ SAYI");
+    QTest::newRow("largest") << "922.337.203.685.477" << std::optional<qint64>(Decimal::MaxRaw) << "yok"
+                             << "922337203685477"
+                             << "";
+    QTest::newRow("just below the largest")
+        << "922337203685476,9999" << std::optional<qint64>(Decimal::MaxRaw - 1) << "yok"
+        << "922337203685476,9999"
+        << "";
+    QTest::newRow("largest ,0001") << "922337203685477,0001" << yok << "yok"
+                                   << "" << buyuk;
+    QTest::newRow("largest ,5807") << "922337203685477,5807" << yok << "yok"
+                                   << "" << buyuk;
+    QTest::newRow("largest ,5808") << "922337203685477,5808" << yok << "yok"
+                                   << "" << buyuk;
+    QTest::newRow("largest ,9999") << "922.337.203.685.477,9999" << yok << "yok"
+                                   << "" << buyuk;
+    QTest::newRow("largest ,99995") << "922337203685477,99995" << yok << "yok"
+                                    << "" << buyuk;
+    QTest::newRow("rounded up to the largest")
+        << "922337203685476,99995" << std::optional<qint64>(Decimal::MaxRaw) << "yok"
+        << ""
+        << "HANEDEN FAZLASI";
+    QTest::newRow("smallest") << "-922337203685477" << std::optional<qint64>(-Decimal::MaxRaw)
+                              << "-922337203685476"
+                              << "" << eksi;
+    QTest::newRow("smallest ,0001") << "-922337203685477,0001" << yok << "yok"
+                                    << "" << buyuk;
+    QTest::newRow("smallest ,5807") << "-922337203685477,5807" << yok << "yok"
+                                    << "" << buyuk;
+    QTest::newRow("smallest ,5808") << "-922337203685477,5808" << yok << "yok"
+                                    << "" << buyuk;
+    QTest::newRow("smallest ,9999") << "-922337203685477,9999" << yok << "yok"
+                                    << "" << buyuk;
+    QTest::newRow("smallest ,99995") << "-922337203685477,99995" << yok << "yok"
+                                     << "" << buyuk;
+}
+
+void TestStokAktarim::numbersAtTheEdges()
+{
+    QFETCH(QString, metin);
+    QFETCH(std::optional<qint64>, deger);
+    QFETCH(QString, birIleToplam);
+    QFETCH(QString, saklanan);
+    QFETCH(QString, neden);
+
+    const std::optional<Decimal> okunan = Decimal::parse(metin);
+    QCOMPARE(okunan.has_value(), deger.has_value());
+    if (okunan)
+        QCOMPARE(okunan->raw(), *deger);
+    QCOMPARE(Decimal::isBeyondRange(metin), !deger.has_value());
+
+    const QString birlikte = QStringLiteral("(SELECT ? AS x UNION ALL SELECT '1')");
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT ifnull(sum(x), 'yok') FROM ") + birlikte, {metin}),
+             birIleToplam);
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT ifnull(tutarno_toplami(tutarno(x)), 'yok') FROM ") + birlikte,
+                        {metin}),
+        deger && birIleToplam != QLatin1String("yok") ? QString::number(*deger + Decimal::Scale)
+                                                      : QStringLiteral("yok"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT ifnull(tutarno(?), 'yok')"), {metin}),
+             deger ? QString::number(*deger) : QStringLiteral("yok"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT cdbl(?) IS NULL"), {metin}),
+             deger ? QStringLiteral("0") : QStringLiteral("1"));
+
+    const QString yol = m_folder->file(QStringLiteral("sinir.xlsx"));
+    QVERIFY(kitapYaz(yol, {QStringLiteral("8690000000043\tPİRİNÇ 1 KG\t") + metin +
+                           QStringLiteral("\t#12.5\t#10\t#1\tGIDA")}));
+    const stokaktarim::Okunan o = stokaktarim::calismaKitabiOku(yol);
+    QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
+    const QString bildirim = stokaktarim::okumaBildirimi(o);
+    auto vb = m_folder->connect();
+    QVERIFY(stokaktarim::stoklaraAktar(*vb, o.satirlar, QStringLiteral("MAGAZA")).tamam);
+    const QVector<QStringList> urun = m_folder->rows(
+        QStringLiteral("SELECT alfiyat, tutarno(alfiyat) FROM URUNLER WHERE barkod = '8690000000043'"));
+    if (neden.isEmpty()) {
+        QVERIFY2(bildirim.isEmpty(), qPrintable(bildirim));
+        QCOMPARE(urun, (QVector<QStringList>{{saklanan, QString::number(*deger)}}));
+    } else {
+        QVERIFY(urun.isEmpty());
+        QVERIFY2(bildirim.contains(neden) && bildirim.endsWith(QLatin1String(" 1")), qPrintable(bildirim));
+    }
+}
+
+void TestStokAktarim::cellsTheCardWouldRefuse_data()
+{
+    // What the product card's boxes would not take is not stored: each such row is named with
+    // why, and the rows beside it go in. Number cells and texts alike.
+    QTest::addColumn<QString>("hucre");
+    QTest::addColumn<int>("sutun"); // 2..5: purchase price, sale price, stock, critical stock
+    QTest::addColumn<QString>("saklanan");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("a tenth of a millionth as a number") << "#0.0000001" << 2 << ""
+                                                        << "HANEDEN FAZLASI";
+    QTest::newRow("a tenth of a millionth as text") << "0,0000001" << 3 << ""
+                                                    << "HANEDEN FAZLASI";
+    QTest::newRow("five decimals") << "1,23456" << 4 << ""
+                                   << "HANEDEN FAZLASI";
+    QTest::newRow("four decimals") << "1,2345" << 4 << "1,2345"
+                                   << "";
+    QTest::newRow("zeros past four decimals") << "2,500000" << 3 << "2,5"
+                                              << "";
+    QTest::newRow("minus five as a number") << "#-5" << 3 << ""
+                                            << "EKSİ SAYI";
+    QTest::newRow("minus five as text") << "-5" << 2 << ""
+                                        << "EKSİ SAYI";
+    QTest::newRow("a negative stock") << "#-3" << 4 << ""
+                                      << "EKSİ SAYI";
+    QTest::newRow("a negative critical stock") << "-1,5" << 5 << ""
+                                               << "EKSİ SAYI";
+    QTest::newRow("minus zero") << "-0" << 5 << "0"
+                                << "";
+    QTest::newRow("20 digits as a number") << "#1e20" << 4 << ""
+                                           << "SAYI ÇOK BÜYÜK";
+    QTest::newRow("20 digits as text") << "100000000000000000000" << 3 << ""
+                                       << "SAYI ÇOK BÜYÜK";
+}
+
+void TestStokAktarim::cellsTheCardWouldRefuse()
+{
+    QFETCH(QString, hucre);
+    QFETCH(int, sutun);
+    QFETCH(QString, saklanan);
+    QFETCH(QString, neden);
+    QStringList satir{"8690000000043", "PİRİNÇ 1 KG", "#10", "#12.5", "#10", "#1", "GIDA"};
+    satir[sutun] = hucre;
+    const QString yol = m_folder->file(QStringLiteral("kart.xlsx"));
+    QVERIFY(kitapYaz(yol, {"barkod\tcins\talis\tsatis\tstok\tkritik\tgrup",
+                           "8690000000050\tUN 1 KG\t#20\t#25\t#3\t#1\tGIDA", satir.join(QLatin1Char('\t'))}));
+    const stokaktarim::Okunan o = stokaktarim::calismaKitabiOku(yol);
+    QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
+    auto vb = m_folder->connect();
+    QVERIFY(stokaktarim::stoklaraAktar(*vb, o.satirlar, QStringLiteral("MAGAZA")).tamam);
+    const QString bildirim = stokaktarim::okumaBildirimi(o);
+    const QStringList sutunlar{"barkod", "uruncinsi", "alfiyat", "satfiyat", "stok", "kritikstok"};
+    const QString sql = QStringLiteral("SELECT %1 FROM URUNLER WHERE barkod = ?").arg(sutunlar.at(sutun));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod = '8690000000050'")),
+             QStringLiteral("1"));
+    if (neden.isEmpty()) {
+        QCOMPARE(m_folder->rows(sql, {QStringLiteral("8690000000043")}), QVector<QStringList>{{saklanan}});
+        QVERIFY2(!bildirim.contains(QLatin1String("ALINMADI")), qPrintable(bildirim));
+    } else {
+        QVERIFY(m_folder->rows(sql, {QStringLiteral("8690000000043")}).isEmpty());
+        QVERIFY2(bildirim.contains(neden) && bildirim.contains(QLatin1String("ALINMADI: 3")),
+                 qPrintable(bildirim));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStokAktarim)
