@@ -9,9 +9,17 @@ std::optional<Decimal> StoksuzSatis::sayi(const QString &text)
     return Decimal::parse(text);
 }
 
+std::optional<Decimal> StoksuzSatis::yazilanSayi(const QString &text)
+{
+    Decimal d;
+    if (Decimal::read(text, Decimal::Places, &d) != Decimal::Reading::Number)
+        return std::nullopt;
+    return d;
+}
+
 std::optional<QString> StoksuzSatis::duzTutar(const QString &miktar, const QString &fiyat)
 {
-    const std::optional<Decimal> tutar = sayi(fiyat) * sayi(miktar);
+    const std::optional<Decimal> tutar = yazilanSayi(fiyat) * yazilanSayi(miktar);
     if (!tutar)
         return std::nullopt;
     return tutar->toPlainText();
@@ -33,6 +41,13 @@ std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
         return Ret{kaydedilmedi, Kutu::Miktar};
     if (Decimal::isBeyondRange(fiyat))
         return Ret{kaydedilmedi, Kutu::Fiyat};
+    // Both are stored as typed: a digit past what the program keeps would be rounded away in the
+    // amount while the row still showed it.
+    const QString fazlaOndalik = fazlaOndalikMetni(Decimal::Places, QStringLiteral("SATIŞ KAYDEDİLMEDİ."));
+    if (Decimal::read(miktar, Decimal::Places) == Decimal::Reading::TooManyDecimals)
+        return Ret{fazlaOndalik, Kutu::Miktar};
+    if (Decimal::read(fiyat, Decimal::Places) == Decimal::Reading::TooManyDecimals)
+        return Ret{fazlaOndalik, Kutu::Fiyat};
     const std::optional<Decimal> m = sayi(miktar);
     if (miktar.isEmpty() || miktar == QLatin1String("0") || !m || m->isNegative())
         return Ret{QStringLiteral("LÜTFEN MİKTAR YAZINIZ."), Kutu::Miktar};

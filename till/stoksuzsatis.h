@@ -36,8 +36,12 @@ public:
     // A number as a quantity or price box holds it; a trailing comma still being typed ("1,")
     // counts as the number before it. No value for empty text, a lone comma and the like.
     static std::optional<Decimal> sayi(const QString &text);
-    // The amount: price x quantity as a plain number text ("5", "3,75", "0"); none while either
-    // box holds no number.
+    // A quantity or price as it is stored, typed: a number the program keeps exactly (at most four
+    // decimals); none otherwise, one with more decimals too (never rounded).
+    static std::optional<Decimal> yazilanSayi(const QString &text);
+    // The amount: price x quantity as a plain number text ("5", "3,75", "0"), rounded once to the
+    // four decimals an amount keeps: what the amount box shows is what is stored. None while
+    // either box holds no number as yazilanSayi reads it.
     static std::optional<QString> duzTutar(const QString &miktar, const QString &fiyat);
 
     // The first check that fails, in the window's order; none when the sale may be written.

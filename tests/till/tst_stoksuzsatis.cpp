@@ -109,6 +109,21 @@ void TestStoksuzSatisKurallari::tutar_data()
     QTest::newRow("empty price") << "2"
                                  << ""
                                  << "-";
+    // What the amount box shows is stored: a price or quantity the program cannot keep as typed
+    // gives no amount, rather than one worked out of a rounded price; the product itself is
+    // rounded once.
+    QTest::newRow("a fifth decimal in the price") << "11"
+                                                  << "0,00005"
+                                                  << "-";
+    QTest::newRow("a fifth decimal in the quantity") << "0,00005"
+                                                     << "11"
+                                                     << "-";
+    QTest::newRow("zeros past the fourth decimal") << "11"
+                                                   << "0,000500"
+                                                   << "0,0055";
+    QTest::newRow("the product rounded once") << "1,5"
+                                              << "0,1235"
+                                              << "0,1853";
 }
 
 void TestStoksuzSatisKurallari::tutar()
@@ -178,6 +193,11 @@ void TestStoksuzSatisKurallari::denetle_data()
                                     << "-5" << fiyat << Kutu::Fiyat;
     QTest::newRow("zero amount") << "KREDI KARTI" << bar << urun << "0,0"
                                  << "5" << sifir << Kutu::Fiyat;
+    const QString ondalik = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
+    QTest::newRow("a fifth decimal in the price") << "NAKIT" << bar << urun << "11"
+                                                  << "0,00005" << ondalik << Kutu::Fiyat;
+    QTest::newRow("a fifth decimal in the quantity") << "NAKIT" << bar << urun << "0,00005"
+                                                     << "11" << ondalik << Kutu::Miktar;
     QTest::newRow("a sale") << "NAKIT" << bar << urun << "0,5"
                             << "3,33" << QString() << Kutu::Yok;
 }

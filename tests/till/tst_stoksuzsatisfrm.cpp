@@ -52,6 +52,7 @@ private Q_SLOTS:
     void acilis();
     void satisSatirlari_data();
     void satisSatirlari();
+    void gosterilenSaklanir();
     void reddedilir_data();
     void reddedilir();
     void odemeTuruTutaraUyar();
@@ -214,6 +215,28 @@ void TestStoksuzSatis::reddedilir_data()
                                  << "5"
                                  << "TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."
                                  << "fiyattxt";
+    QTest::newRow("a price past four decimals")
+        << "nakit" << bar << urun << "11"
+        << "0,00005"
+        << "VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
+        << "fiyattxt";
+}
+
+void TestStoksuzSatis::gosterilenSaklanir()
+{
+    // 1,5 × 0,1235 is 0,18525: the amount box shows it rounded once, 0,1853, and that is what both
+    // rows hold; the price and the quantity are kept as typed.
+    m_frm->nakit->click();
+    m_frm->miktartxt->setText(QStringLiteral("1,5"));
+    m_frm->fiyattxt->setFocus();
+    m_frm->fiyattxt->selectAll();
+    QTest::keyClicks(m_frm->fiyattxt, QStringLiteral("0,1235"));
+    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("0,1853"));
+    m_frm->jcbutton7->click();
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, satfiyat, tutar FROM KAYITLAR")),
+             (QVector<QStringList>{{"1,5", "0,1235", "0,1853"}}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER")),
+             (QVector<QStringList>{{"0,1853", "0,1853"}}));
 }
 
 void TestStoksuzSatis::reddedilir()
