@@ -123,31 +123,36 @@ void EnCokSatanPaneli::EnCokSatanUrunler()
     for (const kasarapor::EnCokSatan &g :
          kasarapor::enCokSatanlar(m_baglanti(), tarih1->date(), tarih2->date(), m_ayarlar.birimFiyatla)) {
         // By unit price the price is shown as stored and the amount is quantity × price; by
-        // product the average price and the amount are the group's, each rounded as shown.
+        // product the average price and the amount are the group's, each rounded as shown. A
+        // figure that cannot be had (a stored amount past the range, or what is worked out of it)
+        // is empty, and so is every total it is part of.
         const std::optional<Decimal> birim =
-            m_ayarlar.birimFiyatla ? Decimal::parseOrZero(g.satfiyat) : g.ortalamaFiyat();
+            m_ayarlar.birimFiyatla ? (Decimal::isBeyondRange(g.satfiyat)
+                                          ? std::nullopt
+                                          : std::optional<Decimal>(Decimal::parseOrZero(g.satfiyat)))
+                                   : g.ortalamaFiyat();
         const std::optional<Decimal> satirTutari =
             m_ayarlar.birimFiyatla ? g.miktar.toDecimal() * birim : g.toplamTutar.toDecimal();
-        if (!birim || !satirTutari) {
-            // A group whose figures lie outside the range: no list rather than a wrong one.
-            qDeleteAll(ogeler);
-            platform::box(window(), sigmayanSayiMetni(QStringLiteral("LİSTE GÖSTERİLEMİYOR.")),
-                          QStringLiteral("UYARI"), platform::Icon::Critical);
-            return;
-        }
-        const Decimal birimFiyat = m_ayarlar.birimFiyatla ? *birim : birim->rounded(2);
-        const Decimal satirTutar = satirTutari->rounded(2);
-        auto *oge = new QTreeWidgetItem(QStringList{
-            g.barkod, g.uruncinsi, g.miktar.toPlainText(),
-            m_ayarlar.birimFiyatla ? g.satfiyat : birimFiyat.toMoneyText(), satirTutar.toMoneyText()});
+        const std::optional<Decimal> birimFiyat =
+            m_ayarlar.birimFiyatla ? birim : (birim ? std::optional(birim->rounded(2)) : std::nullopt);
+        const std::optional<Decimal> satirTutar =
+            satirTutari ? std::optional(satirTutari->rounded(2)) : std::nullopt;
+        const auto para = [](const std::optional<Decimal> &x) { return x ? x->toMoneyText() : QString(); };
+        auto *oge = new QTreeWidgetItem(QStringList{g.barkod, g.uruncinsi, g.miktar.toPlainText(),
+                                                    m_ayarlar.birimFiyatla ? g.satfiyat : para(birimFiyat),
+                                                    para(satirTutar)});
         if (m_ayarlar.isaretli)
             oge->setCheckState(0, Qt::Unchecked);
         else
             oge->setFlags(oge->flags() & ~Qt::ItemIsUserCheckable);
         ogeler << oge;
         miktar = miktar + g.miktar;
-        fiyat.add(birimFiyat);
-        tutar.add(satirTutar);
+        for (const auto &[deger, toplam] : {std::pair{birimFiyat, &fiyat}, std::pair{satirTutar, &tutar}}) {
+            if (deger)
+                toplam->add(*deger);
+            else
+                toplam->addBeyondRange();
+        }
     }
     ListView3->addTopLevelItems(ogeler);
     SutunlariSigdir(ListView3);
@@ -159,10 +164,13 @@ void EnCokSatanPaneli::EnCokSatanUrunler()
     yaz(Rakam::Miktar, miktar.toPlainText());
     yaz(Rakam::Fiyat, fiyat.toMoneyText());
     yaz(Rakam::Tutar, tutar.toMoneyText());
+    m_rakamlar.listelendi(window(), hepsiSigdi({miktar, fiyat, tutar}));
 }
 
 void EnCokSatanPaneli::dokumAl(const QString &firmaAdi, const QList<QPair<QString, QString>> &ekMemolar)
 {
+    if (!m_rakamlar.dokumAlinabilir(window()))
+        return;
     // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     // Without tick boxes every listed row is printed, in the list's order.
     Fr_raport_module &r = Fr_raport_module::program();
@@ -186,6 +194,8 @@ void EnCokSatanPaneli::dokumAl(const QString &firmaAdi, const QList<QPair<QStrin
 void EnCokSatanPaneli::ExceleAktar()
 {
     QWidget *pencere = window();
+    if (!m_rakamlar.dokumAlinabilir(pencere, QStringLiteral("AKTARIM YAPILMADI.")))
+        return;
     const QString klasor = KlasorSec(QString(), pencere);
     if (klasor.isEmpty()) {
         platform::box(pencere, QStringLiteral("İŞLEM İPTAL EDİLDİ"), QString(), platform::Icon::Information);

@@ -10,6 +10,8 @@
 //     Frame2->ac(QPoint(20, 20));        // both days today, shown over the window
 // Hiding the panel clears nothing; "Listele" (Button10) lists the range afresh.
 
+#include "ui/rakamdenetimi.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QList>
@@ -85,5 +87,6 @@ private:
     Ayarlar m_ayarlar;
     Baglanti m_baglanti;
     QList<QLabel *> m_toplamlar;
+    RakamDenetimi m_rakamlar; // whether the figures of the last listing could all be had
     QHBoxLayout *m_dugmeler = nullptr;
 };

@@ -150,6 +150,7 @@ void kasaaciklama::KasaAciklamaYukle()
     toplamgirislbl->setText(liste.giris.toMoneyText());
     toplamcikislbl->setText(liste.cikis.toMoneyText());
     csayi->setText(QString::number(ListView1->topLevelItemCount()));
+    m_rakamlar.listelendi(this, hepsiSigdi({liste.giris, liste.cikis}));
 }
 
 void kasaaciklama::SecilenleriTopla()
@@ -195,6 +196,8 @@ void kasaaciklama::SecilenleriSil()
 
 void kasaaciklama::KasaGircikDokumAl()
 {
+    if (!m_rakamlar.dokumAlinabilir(this))
+        return;
     // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(

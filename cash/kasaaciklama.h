@@ -8,6 +8,7 @@
 //     modalAc(&frm);
 
 #include "ui/pencere.h"
+#include "ui/rakamdenetimi.h"
 
 #include <QString>
 
@@ -56,4 +57,5 @@ private:
     void paneliKapat();
 
     QString m_firmaAdi;
+    RakamDenetimi m_rakamlar; // whether the totals of the last listing could all be had
 };

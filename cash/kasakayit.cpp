@@ -7,6 +7,9 @@
 namespace kasakayit {
 namespace {
 
+// The decimals of a movement's amount: kuruş.
+constexpr int KurusHanesi = 2;
+
 bool hataVer(QString *hata, const QString &neden)
 {
     if (hata)
@@ -47,6 +50,10 @@ std::optional<Ret> hareketDenetimi(const QString &aciklama, const QString &tutar
         return Ret{QStringLiteral("LÜTFEN AÇIKLAMA YAZIN!"), QStringLiteral("aciklamatxt")};
     if (Decimal::isBeyondRange(tutar))
         return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
+    // Money in the drawer is counted to the kuruş, and so is every list and status of it: an
+    // amount with a finer part would be stored as typed and shown otherwise.
+    if (Decimal::read(tutar, KurusHanesi) == Decimal::Reading::TooManyDecimals)
+        return Ret{fazlaOndalikMetni(KurusHanesi, QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
     if (!tutarDegeri(tutar))
         return Ret{QStringLiteral("LÜTFEN TUTAR YAZIN!"), QStringLiteral("tutartxt")};
     return std::nullopt;
@@ -112,11 +119,10 @@ HareketListesi hareketler(VeriBaglanti &vb)
     liste.hareketler.reserve(satirlar.size());
     for (const QStringList &s : satirlar) {
         const Hareket h{s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5)};
-        const std::optional<Decimal> tutar = Decimal::parse(h.tutar);
-        if (tutar && h.islemid == ParaGiris)
-            liste.giris.add(*tutar);
-        else if (tutar && h.islemid == ParaCikis)
-            liste.cikis.add(*tutar);
+        if (h.islemid == ParaGiris)
+            liste.giris.addText(h.tutar);
+        else if (h.islemid == ParaCikis)
+            liste.cikis.addText(h.tutar);
         liste.hareketler.append(h);
     }
     return liste;

@@ -46,7 +46,7 @@ struct Hareket
 std::optional<Decimal> tutarDegeri(const QString &tutar);
 
 // The checks before a movement is saved, in the window's order: a description (blanks pass),
-// then an amount above zero.
+// then an amount above zero of whole kuruş (one with a finer part is refused, never rounded).
 std::optional<Ret> hareketDenetimi(const QString &aciklama, const QString &tutar);
 
 // Writes one movement: the description upper-cased by the Turkish rule, the amount exactly as
@@ -84,7 +84,7 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
 
 // Every movement, in calendar order of its day and then in the order it was entered, with
 // the money-in and money-out totals. An amount that reads as no number is listed as stored
-// and counted nowhere.
+// and counted nowhere; one past the range leaves its total without a value.
 struct HareketListesi
 {
     QVector<Hareket> hareketler;

@@ -135,8 +135,8 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
                                  gruplar.append(g);
                              }
                              EnCokSatan &g = gruplar[*it];
-                             g.miktar.add(sayi(s.at(4)));
-                             g.toplamTutar.add(sayi(s.at(3)));
+                             g.miktar.addText(s.at(4));
+                             g.toplamTutar.addText(s.at(3));
                              ++g.satirSayisi;
                          });
     if (sonuc != 0)
@@ -215,13 +215,16 @@ bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QV
 namespace {
 
 const QString OdemeSutunlari = QStringLiteral(
-    "SELECT otokod, islemtarihi, kartodemetutari, nakitodemetutari, toplamtutar, iskontotutari, kullanici "
-    "FROM ODEMELER ");
+    "SELECT otokod, islemtarihi, kartodemetutari, nakitodemetutari, toplamtutar, iskontotutari, "
+    "kullanici, fisno FROM ODEMELER ");
 
 Odeme odemeSatiri(const QStringList &s)
 {
-    return {s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6)};
+    return {s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6), s.value(7)};
 }
+
+const QString IadeOdemesi =
+    QStringLiteral("BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE DÜZELTİLEMEZ.");
 
 } // namespace
 
@@ -239,18 +242,12 @@ OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun
     liste.odemeler.reserve(satirlar.size());
     for (const QStringList &s : satirlar) {
         Odeme o = odemeSatiri(s);
-        liste.kart.add(sayi(o.kart));
-        liste.nakit.add(sayi(o.nakit));
-        liste.toplam.add(sayi(o.toplam));
+        liste.kart.addText(o.kart);
+        liste.nakit.addText(o.nakit);
+        liste.toplam.addText(o.toplam);
         liste.odemeler.append(std::move(o));
     }
     return liste;
-}
-
-bool iadeOdemesi(const Odeme &o)
-{
-    const std::optional<Decimal> toplam = Decimal::parse(o.toplam);
-    return toplam && toplam->isNegative();
 }
 
 std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod)
@@ -264,8 +261,31 @@ std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod)
     return odemeSatiri(satirlar.at(0));
 }
 
+std::optional<QString> duzeltmeEngeli(VeriBaglanti &vb, const Odeme &o)
+{
+    const std::optional<Decimal> toplam = Decimal::parse(o.toplam);
+    if (toplam && toplam->isNegative())
+        return IadeOdemesi;
+    if (o.fisno.isEmpty())
+        return std::nullopt;
+    // The sale's own row is the first that names the receipt; every later one is a refund.
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM ODEMELER WHERE fisno = ? AND fisno = ? "
+                                             "COLLATE BINARY ORDER BY otokod LIMIT 2"),
+                              {o.fisno, o.fisno}) != 0)
+        return QStringLiteral("ÖDEME KAYITLARI OKUNAMADI; DÜZELTME YAPILMADI.");
+    const QVector<QStringList> satirlar = vb.tumSatirlar();
+    vb.KayitDizisiKAPAT();
+    if (!satirlar.isEmpty() && satirlar.first().value(0) != o.otokod)
+        return IadeOdemesi;
+    if (satirlar.size() > 1)
+        return QStringLiteral("BU SATIŞIN FİŞİNDEN (%1) İADE YAPILMIŞ; ÖDEMESİ DÜZELTİLEMEZ.\n"
+                              "İADELER NAKİT VE KARTA BU ÖDEMEYE GÖRE GERİ ÖDENDİ.")
+            .arg(o.fisno);
+    return std::nullopt;
+}
+
 std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, const QString &toplam,
-                                    const QString &iskonto)
+                                    const Odeme &kayitli)
 {
     const QString kontrol = QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN");
     const QList<std::pair<QString, QString>> kutular = {{nakit, QStringLiteral("nakittxt")},
@@ -278,7 +298,11 @@ std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, c
         if (!deger || deger->isNegative())
             return Ret{kontrol, ad};
     }
-    const std::optional<Decimal> toplamParca = sayi(kart) + sayi(nakit) + sayi(iskonto);
+    if (!kayitli.fisno.isEmpty() && Decimal::parse(toplam) != Decimal::parse(kayitli.toplam))
+        return Ret{QStringLiteral("TOPLAM TUTAR FİŞİN TUTARIDIR, DEĞİŞTİRİLEMEZ; YALNIZ KART VE NAKİT "
+                                  "TUTARLARI DÜZELTİLİR."),
+                   QStringLiteral("tutartxt")};
+    const std::optional<Decimal> toplamParca = sayi(kart) + sayi(nakit) + sayi(kayitli.iskonto);
     if (!toplamParca)
         return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
     const Decimal parcalar = *toplamParca;
@@ -297,6 +321,14 @@ bool odemeyiDuzelt(VeriBaglanti &vb, const QString &otokod, const QString &kart,
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return hataVer(hata, vb.sonHata());
+    // The row as it stands inside the write: a return made meanwhile is seen here.
+    const std::optional<Odeme> kayitli = odeme(vb, otokod);
+    if (!kayitli)
+        return hataVer(hata, vb.hataVar() ? vb.sonHata() : QStringLiteral("Ödeme kaydı bulunamadı."));
+    if (const std::optional<QString> engel = duzeltmeEngeli(vb, *kayitli))
+        return hataVer(hata, *engel);
+    if (const std::optional<Ret> ret = duzeltmeDenetimi(kart, nakit, toplam, *kayitli))
+        return hataVer(hata, ret->mesaj);
     vb.VeriTablosunaEKLE(QStringLiteral("kartodemetutari"), kart, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("nakitodemetutari"), nakit);
     vb.VeriTablosunaEKLE(QStringLiteral("toplamtutar"), toplam);

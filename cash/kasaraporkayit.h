@@ -51,7 +51,8 @@ struct SatisListesi
 };
 
 // Completed sale lines of the filter, newest first, with their totals. A value that reads as no
-// number is listed as stored and adds nothing.
+// number is listed as stored and adds nothing; one past the range leaves its total without a
+// value.
 SatisListesi satislar(VeriBaglanti &vb, const SatisSuzgeci &suzgec);
 
 // A stored amount as the lists show it ("#,##0.00"); text that is no number as stored.
@@ -80,7 +81,7 @@ struct EnCokSatan
     QString uruncinsi;
     QString satfiyat;  // as stored; empty when the groups are not split by price
     QString tutar;     // as stored; empty when the groups are not split by price
-    DecimalSum miktar; // quantity sold
+    DecimalSum miktar; // quantity sold; none when a stored quantity is past the range
     DecimalSum toplamTutar;
     int satirSayisi = 0;
     // Amount over quantity; 0 for a group whose quantity is 0; none when the sums or the average
@@ -113,6 +114,7 @@ struct Odeme
     QString toplam;
     QString iskonto;
     QString kullanici;
+    QString fisno; // the receipt the payment belongs to; empty for one that names none
 };
 
 struct OdemeListesi
@@ -125,10 +127,15 @@ struct OdemeListesi
 };
 
 OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
-// Whether the payment row is the refund of a returned sale line (its total below zero): its
-// amounts follow the return and are not corrected by hand.
-bool iadeOdemesi(const Odeme &o);
 std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod);
+
+// Why the payment's amounts cannot be corrected by hand, as the box says it; none when they can.
+// A refund's amounts follow its return (its total below zero, or a row after the sale's own that
+// names the receipt). A sale's payment whose receipt has had a return is kept as it is: its
+// refunds were paid back in cash and to the card in the proportion of its parts, and only those
+// parts let the rest of the receipt give back exactly what it took. The box's text also when the
+// rows could not be read.
+std::optional<QString> duzeltmeEngeli(VeriBaglanti &vb, const Odeme &o);
 
 // A refused correction: the message and the objectName of the box that gets the focus.
 struct Ret
@@ -137,14 +144,17 @@ struct Ret
     QString odak;
 };
 
-// The checks of a correction in the window's order: each box (cash, card, total) a number,
-// then card + cash + the payment's discount equal to the total, as a sale at the till requires
-// (more than the total and less than it each have their message).
+// The checks of a correction of the stored payment in the window's order: each box (cash, card,
+// total) a number, the total of a payment that names its receipt left as it is (it is the
+// receipt's, which a return gives back in proportion to it), then card + cash + the payment's
+// discount equal to the total, as a sale at the till requires (more than the total and less than
+// it each have their message).
 std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, const QString &toplam,
-                                    const QString &iskonto);
+                                    const Odeme &kayitli);
 
-// Writes the three amounts as typed into the payment row; false with the reason when nothing
-// was written (also when the row no longer exists).
+// Writes the three amounts as typed into the payment row, after the checks above and
+// duzeltmeEngeli on the row as it stands then (another till may have made a return meanwhile);
+// false with the reason when nothing was written (also when the row no longer exists).
 bool odemeyiDuzelt(VeriBaglanti &vb, const QString &otokod, const QString &kart, const QString &nakit,
                    const QString &toplam, QString *hata = nullptr);
 

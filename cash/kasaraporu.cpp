@@ -141,10 +141,7 @@ void kasaraporu::Listele()
     kasaparaciklbl->setText(metin(d.cikis));
     const std::optional<DecimalSum> son = d.sonDurum();
     sondurumlbl->setText(son ? son->toMoneyText() : QString());
-    m_sigdi = d.sigdi();
-    if (!m_sigdi)
-        platform::box(this, sigmayanSayiMetni(QStringLiteral("KASA DURUMU HESAPLANAMIYOR.")),
-                      QStringLiteral("UYARI"), platform::Icon::Critical);
+    m_rakamlar.listelendi(this, d.sigdi(), QStringLiteral("KASA DURUMU HESAPLANAMIYOR."));
 }
 
 void kasaraporu::hareketAc(bool giris)
@@ -159,11 +156,8 @@ void kasaraporu::hareketAc(bool giris)
 
 void kasaraporu::DokumAl()
 {
-    if (!m_sigdi) {
-        platform::box(this, sigmayanSayiMetni(QStringLiteral("DÖKÜM ALINMADI.")), QStringLiteral("UYARI"),
-                      platform::Icon::Critical);
+    if (!m_rakamlar.dokumAlinabilir(this))
         return;
-    }
     // Literal texts only; a step that fails is skipped and the next one runs (a template that
     // cannot be loaded is refused with a box).
     Fr_raport_module &r = Fr_raport_module::program();

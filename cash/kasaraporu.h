@@ -10,6 +10,7 @@
 //     modalAc(&frm);
 
 #include "ui/pencere.h"
+#include "ui/rakamdenetimi.h"
 
 #include <QString>
 
@@ -54,5 +55,5 @@ private:
 
     QString m_kullanici;
     QString m_firmaAdi;
-    bool m_sigdi = true; // whether every figure of the last listing could be had
+    RakamDenetimi m_rakamlar; // whether every figure of the last listing could be had
 };

@@ -178,6 +178,7 @@ void nakitraporfrm::OdemeleriYukle()
     toplamtutarlbl->setText(liste.toplam.toMoneyText());
     kartlbl->setText(liste.kart.toMoneyText());
     nakitlbl->setText(liste.nakit.toMoneyText());
+    m_rakamlar.listelendi(this, hepsiSigdi({liste.kart, liste.nakit, liste.toplam}));
 }
 
 void nakitraporfrm::KaydiBul()
@@ -194,13 +195,11 @@ void nakitraporfrm::KaydiBul()
         kasarapor::odeme(*VeriBaglanti1, ListeGorunumu::tag(secili).toString());
     if (!o)
         return;
-    if (kasarapor::iadeOdemesi(*o)) {
-        platform::box(this,
-                      QStringLiteral("BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE "
-                                     "DÜZELTİLEMEZ."),
-                      UyariBasligi, platform::Icon::Critical);
+    if (const std::optional<QString> engel = kasarapor::duzeltmeEngeli(*VeriBaglanti1, *o)) {
+        platform::box(this, *engel, UyariBasligi, platform::Icon::Critical);
         return;
     }
+    m_acilan = *o;
     tutartxt->setText(o->toplam);
     karttxt->setText(o->kart);
     nakittxt->setText(o->nakit);
@@ -216,8 +215,8 @@ void nakitraporfrm::KaydiBul()
 
 void nakitraporfrm::duzenle()
 {
-    if (const std::optional<kasarapor::Ret> ret = kasarapor::duzeltmeDenetimi(
-            karttxt->text(), nakittxt->text(), tutartxt->text(), iskontolbl->text())) {
+    if (const std::optional<kasarapor::Ret> ret =
+            kasarapor::duzeltmeDenetimi(karttxt->text(), nakittxt->text(), tutartxt->text(), m_acilan)) {
         uyariGoster(this, Uyari{ret->mesaj, UyariBasligi, platform::Icon::Critical, ret->odak});
         return;
     }
@@ -235,6 +234,8 @@ void nakitraporfrm::duzenle()
 
 void nakitraporfrm::DokumAl()
 {
+    if (!m_rakamlar.dokumAlinabilir(this))
+        return;
     // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));

@@ -7,7 +7,9 @@
 //     nakitraporfrm frm(firmaAdi, this);
 //     modalAc(&frm);
 
+#include "cash/kasaraporkayit.h"
 #include "ui/pencere.h"
+#include "ui/rakamdenetimi.h"
 
 #include <QString>
 
@@ -60,4 +62,6 @@ public:
 
 private:
     QString m_firmaAdi;
+    kasarapor::Odeme m_acilan; // the payment the correction panel was opened on, as read then
+    RakamDenetimi m_rakamlar;  // whether the totals of the last listing could all be had
 };

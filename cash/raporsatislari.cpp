@@ -52,8 +52,8 @@ SatisRakamlari satisRakamlari(QGridLayout *izgara, int ilkSutun, const QString &
     return r;
 }
 
-void satislariGoster(ListeGorunumu *liste, const SatisRakamlari &rakamlar,
-                     const kasarapor::SatisListesi &satislar, bool iskontoBicimli)
+void satislariGoster(ListeGorunumu *liste, SatisRakamlari &rakamlar, const kasarapor::SatisListesi &satislar,
+                     bool iskontoBicimli)
 {
     liste->clear();
     QList<QTreeWidgetItem *> ogeler;
@@ -75,12 +75,16 @@ void satislariGoster(ListeGorunumu *liste, const SatisRakamlari &rakamlar,
     rakamlar.miktartoplamlbl->setText(satislar.toplam.miktar.toPlainText());
     rakamlar.islemsayisi->setText(QString::number(liste->topLevelItemCount()));
     SutunlariSigdir(liste);
+    const kasarapor::SatisToplami &t = satislar.toplam;
+    rakamlar.denetim.listelendi(liste->window(), hepsiSigdi({t.alis, t.satis, t.iskonto, t.miktar}));
 }
 
 void satisDokumuAl(QWidget *pencere, ListeGorunumu *liste, const SatisRakamlari &rakamlar,
                    const QDate &ilkGun, const QDate &sonGun, const SatisDokumu &dokum,
                    const QString &firmaAdi, const QList<QPair<QString, QString>> &ekMemolar)
 {
+    if (!rakamlar.denetim.dokumAlinabilir(pencere))
+        return;
     const QString tablo = QStringLiteral("tablo_glr");
     // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     Fr_raport_module &r = Fr_raport_module::program();

@@ -8,6 +8,8 @@
 //     rakamlar = kasapencere::satisRakamlari(alt, 2, QStringLiteral("0"), Picture1);
 //     kasapencere::satislariGoster(ListView1, rakamlar, kasarapor::satislar(vb, suzgec), true);
 
+#include "ui/rakamdenetimi.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -34,18 +36,22 @@ struct SatisRakamlari
     QLabel *toplamkarlbl;
     QLabel *miktartoplamlbl;
     QLabel *islemsayisi;
+    // Whether the figures of the last listing could all be had (a stored amount past the range
+    // leaves its figure empty and the printout refused).
+    RakamDenetimi denetim{};
 };
 // The six figures in navy, each under its heading, across rows 0 and 1 of the grid from the
 // column on; the quantity shows `bosMiktar` until the first listing.
 SatisRakamlari satisRakamlari(QGridLayout *izgara, int ilkSutun, const QString &bosMiktar, QWidget *ust);
 
 // The lines in the list and their figures; the discount column formatted as money
-// (`iskontoBicimli`) or as stored.
-void satislariGoster(ListeGorunumu *liste, const SatisRakamlari &rakamlar,
-                     const kasarapor::SatisListesi &satislar, bool iskontoBicimli);
+// (`iskontoBicimli`) or as stored. A figure that cannot be had is empty, and a box says so.
+void satislariGoster(ListeGorunumu *liste, SatisRakamlari &rakamlar, const kasarapor::SatisListesi &satislar,
+                     bool iskontoBicimli);
 
 // The printout of the ticked lines (S1..S7) on the template with the range and the figures; the
 // template's memos of the fifth field and of the discount total differ between the windows.
+// Refused with a box while a figure of the listing could not be had.
 struct SatisDokumu
 {
     QString sablon;

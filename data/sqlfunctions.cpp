@@ -391,26 +391,55 @@ void sumFinal(sqlite3_context *context)
 
 // kesin_toplamlar(alfiyat, satfiyat, stok): the product list's four sums in one pass, exact and
 // without overflow: every value read once from its stored text as a Decimal, the sums given back
-// whole as the bytes of a KesinToplamlar.
-std::optional<Decimal> kesinSayi(sqlite3_value *value)
+// whole as the bytes of a KesinToplamlar. A value past the range leaves every sum it takes part in
+// without a value (never counted as 0); a text that is no number (a blank cell) adds nothing.
+struct KesinSayi
+{
+    std::optional<Decimal> deger;
+    bool sigmadi = false; // a number past the range
+};
+
+KesinSayi kesinSayi(sqlite3_value *value)
 {
     if (sqlite3_value_type(value) == SQLITE_NULL)
-        return std::nullopt;
+        return {};
     // The stored UTF-8 as it is: a number's text is a few ASCII characters, widened here on the
     // stack instead of SQLite converting every value to a UTF-16 copy.
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
     if (!text)
-        return std::nullopt;
+        return {};
     const int size = sqlite3_value_bytes(value);
+    const auto oku = [](QStringView metin) {
+        KesinSayi k{Decimal::parse(metin)};
+        k.sigmadi = !k.deger && Decimal::isBeyondRange(metin);
+        return k;
+    };
     char16_t wide[64];
     if (size > int(std::size(wide)))
-        return Decimal::parse(QString::fromUtf8(text, size));
+        return oku(QString::fromUtf8(text, size));
     for (int i = 0; i < size; ++i) {
         if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return Decimal::parse(QString::fromUtf8(text, size));
+            return oku(QString::fromUtf8(text, size));
         wide[i] = char16_t(text[i]);
     }
-    return Decimal::parse(QStringView(wide, size));
+    return oku(QStringView(wide, size));
+}
+
+// A price and its sum, and the price times the stock and that sum.
+void fiyatEkle(const KesinSayi &fiyat, const KesinSayi &stok, DecimalSum &toplam, DecimalSum &stokToplami)
+{
+    if (fiyat.sigmadi) {
+        toplam.addBeyondRange();
+        stokToplami.addBeyondRange();
+        return;
+    }
+    if (!fiyat.deger)
+        return;
+    toplam.add(*fiyat.deger);
+    if (stok.deger)
+        stokToplami.addProduct(*stok.deger, *fiyat.deger);
+    else if (stok.sigmadi)
+        stokToplami.addBeyondRange();
 }
 
 void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
@@ -418,19 +447,9 @@ void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
     auto *t = toplamDurumu<KesinToplamlar>(context, true);
     if (!t)
         return;
-    const std::optional<Decimal> alis = kesinSayi(argv[0]);
-    const std::optional<Decimal> satis = kesinSayi(argv[1]);
-    const std::optional<Decimal> stok = kesinSayi(argv[2]);
-    if (alis) {
-        t->alis.add(*alis);
-        if (stok)
-            t->stokAlis.addProduct(*stok, *alis);
-    }
-    if (satis) {
-        t->satis.add(*satis);
-        if (stok)
-            t->stokSatis.addProduct(*stok, *satis);
-    }
+    const KesinSayi stok = kesinSayi(argv[2]);
+    fiyatEkle(kesinSayi(argv[0]), stok, t->alis, t->stokAlis);
+    fiyatEkle(kesinSayi(argv[1]), stok, t->satis, t->stokSatis);
 }
 
 void kesinToplamSonu(sqlite3_context *context)

@@ -465,15 +465,14 @@ void urunler::listele(urunkarti::Arama tur, const QString &metin)
 
 void urunler::toplamlariYaz(const urunkarti::Toplamlar &t)
 {
-    auto metin = [](const DecimalSum &toplam) {
-        return toplam.overflowed() ? QStringLiteral("ÇOK BÜYÜK") : toplam.toMoneyText();
-    };
-    aft->setText(metin(t.alis));
-    sft->setText(metin(t.satis));
-    saft->setText(metin(t.stokAlis));
-    ssft->setText(metin(t.stokSatis));
+    // A sum that cannot be had (a stored price or stock past the range) stays empty.
+    aft->setText(t.alis.toMoneyText());
+    sft->setText(t.satis.toMoneyText());
+    saft->setText(t.stokAlis.toMoneyText());
+    ssft->setText(t.stokSatis.toMoneyText());
     csayi->setText(QString::number(m_model->rowCount()));
     Label14->setText(QStringLiteral("00"));
+    m_rakamlar.listelendi(this, hepsiSigdi({t.alis, t.satis, t.stokAlis, t.stokSatis}));
 }
 
 void urunler::UrunAra()
@@ -763,6 +762,8 @@ void urunler::jcbutton5_Click()
         urunbul->setFocus();
         return;
     }
+    if (!m_rakamlar.dokumAlinabilir(this))
+        return;
     urunkarti::urunListesiniOnizle(this, m_model->isaretliSatirlar(),
                                    {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()},
                                    m_firmaAdi);

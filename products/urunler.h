@@ -16,6 +16,7 @@
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 #include "ui/pencere.h"
+#include "ui/rakamdenetimi.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -176,6 +177,7 @@ private:
 
     UrunlerModeli *m_model = nullptr;
     QString m_firmaAdi;
+    RakamDenetimi m_rakamlar; // whether the totals of the last listing could all be had
     // The product the card was opened on: the key is fixed when the card opens, so a save
     // never writes over another product.
     QString m_duzenlenenAnahtar;

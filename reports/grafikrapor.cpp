@@ -53,9 +53,10 @@ QLabel *kare(const char *ad, const QColor &renk, QWidget *ust)
     return e;
 }
 
+// A month whose sum cannot be had draws no bar (the window has said so).
 double deger(const DecimalSum &d)
 {
-    return d.toDouble();
+    return d.overflowed() ? 0 : d.toDouble();
 }
 
 // The year list. No year is chosen when the window opens, but this year is one step away: the
@@ -234,6 +235,11 @@ void grafikrapor::GrafigiCiz()
     m_tur = Combo3->currentData().toInt();
     m_baslik = yil + QStringLiteral(" YILI SATIŞ GRAFİĞİ");
     ciz();
+    bool sigdi = true;
+    for (const auto *aylar : {&m_degerler.nakit, &m_degerler.kart})
+        for (const DecimalSum &ay : *aylar)
+            sigdi = sigdi && !ay.overflowed();
+    m_rakamlar.listelendi(this, sigdi, QStringLiteral("TUTARI OKUNAMAYAN AYLAR GRAFİKTE ÇİZİLMEDİ."));
 }
 
 QString grafikrapor::baslik() const
@@ -375,7 +381,7 @@ QImage grafikrapor::resim() const
 
 void grafikrapor::Button1_Click()
 {
-    if (!yilSecili())
+    if (!yilSecili() || !m_rakamlar.dokumAlinabilir(this))
         return;
     // Every step must work: a failing one stops the print and says why.
     Fr_raport_module &r = Fr_raport_module::program();

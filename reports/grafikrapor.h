@@ -10,6 +10,7 @@
 
 #include "reports/satisrapor.h"
 #include "ui/pencere.h"
+#include "ui/rakamdenetimi.h"
 
 #include <memory>
 
@@ -77,4 +78,5 @@ private:
     QString m_baslik;
     int m_tur = Cubuk;
     satisrapor::AylikToplamlar m_degerler;
+    RakamDenetimi m_rakamlar; // whether every month of the chart could be had
 };

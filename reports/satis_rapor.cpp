@@ -375,6 +375,7 @@ void Satis_Rapor::yukle(const Filtre &filtre)
     iskontotoplbl->setText(t.iskontoMetni());
     miktartoplamlbl->setText(t.miktarMetni());
     toplamkarlbl->setText(t.karMetni());
+    m_rakamlar.listelendi(this, hepsiSigdi({t.alis, t.satis, t.iskonto, t.miktar}));
     // A new list starts without ticks, and so does its count.
     SecilenleriTopla();
     if (model->rowCount() > 0)
@@ -566,6 +567,8 @@ void Satis_Rapor::Fis_Dokumal()
 
 void Satis_Rapor::DokumAl()
 {
+    if (!m_rakamlar.dokumAlinabilir(this))
+        return;
     using satisrapor::Sutun;
     Fr_raport_module &r = Fr_raport_module::program();
     r.RaporTablosuHazirla(RaporTablosu, QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/"));

@@ -21,6 +21,7 @@
 #include "reports/iadepaneli.h"
 #include "reports/satisrapor.h"
 #include "ui/pencere.h"
+#include "ui/rakamdenetimi.h"
 
 #include <QFrame>
 
@@ -156,6 +157,7 @@ private:
 
     satisrapor::Tablo m_tablo;
     FirmaKaydi m_firma;
+    RakamDenetimi m_rakamlar; // whether the totals of the last listing could all be had
 };
 
 // Fits every column of a list to the wider of its header text and the cells in view.

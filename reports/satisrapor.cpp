@@ -138,10 +138,10 @@ bool yukle(VeriBaglanti &vb, const Filtre &f, Liste *liste, QString *hata)
         vb, sql, degerler,
         [&](const Deyim &d) {
             anahtarlar.append(d.tamsayi(0));
-            t.alis.add(sayi(d.metinGorunumu(1)));
-            t.satis.add(sayi(d.metinGorunumu(2)));
-            t.iskonto.add(sayi(d.metinGorunumu(3)));
-            t.miktar.add(sayi(d.metinGorunumu(4)));
+            t.alis.addText(d.metinGorunumu(1));
+            t.satis.addText(d.metinGorunumu(2));
+            t.iskonto.addText(d.metinGorunumu(3));
+            t.miktar.addText(d.metinGorunumu(4));
         },
         hata);
     if (!tamam) {
@@ -284,7 +284,7 @@ std::optional<AylikToplamlar> aylikSatislar(VeriBaglanti &vb, int yil, QString *
             if (ay < 1 || ay > 12)
                 return;
             const bool nakit = d.metinGorunumu(1) == QLatin1String("NAKIT");
-            (nakit ? t.nakit : t.kart)[size_t(ay - 1)].add(sayi(d.metinGorunumu(2)));
+            (nakit ? t.nakit : t.kart)[size_t(ay - 1)].addText(d.metinGorunumu(2));
         },
         hata);
     if (!tamam)

@@ -84,8 +84,9 @@ struct Liste
     Toplamlar toplam;
 };
 
-// Reads the lines of the filter. An amount that is empty or no number adds 0 to its sum; a
-// line whose tarih is no date is in no range. False with the reason in *hata when the
+// Reads the lines of the filter. An amount that is empty or no number adds 0 to its sum; one
+// past the range leaves its sum without a value (DecimalSum::overflowed); a line whose tarih is
+// no date is in no range. False with the reason in *hata when the
 // database could not be read (the list is then empty).
 bool yukle(VeriBaglanti &vb, const Filtre &filtre, Liste *liste, QString *hata = nullptr);
 
@@ -126,7 +127,8 @@ QStringList gruplar(VeriBaglanti &vb);
 
 // What the completed sale lines of one year (KAYITLAR, id "SATIS") bring in each month of the
 // moment they were added (index 0 = January): the lines paid in cash and those paid by card, as
-// they stand after returns. Split-payment lines ("PARCALI") are in neither.
+// they stand after returns. Split-payment lines ("PARCALI") are in neither. A month with an amount
+// past the range has no sum (DecimalSum::overflowed).
 struct AylikToplamlar
 {
     std::array<DecimalSum, 12> nakit{};

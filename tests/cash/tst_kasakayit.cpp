@@ -90,6 +90,16 @@ void TestKasaKayit::denetim_data()
                                  << "999999999"
                                  << ""
                                  << "";
+    // The drawer is counted to the kuruş: a finer part is refused, never kept unseen or rounded.
+    const QString kurus = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. KAYIT YAPILMADI.");
+    QTest::newRow("half a hundredth of a kuruş") << "KİRA"
+                                                 << "0,00005" << kurus << "tutartxt";
+    QTest::newRow("seven decimals") << "KİRA"
+                                    << "0,1234567" << kurus << "tutartxt";
+    QTest::newRow("zeros past the kuruş") << "KİRA"
+                                          << "12,500"
+                                          << ""
+                                          << "";
 }
 
 void TestKasaKayit::denetim()

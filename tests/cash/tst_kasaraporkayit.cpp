@@ -387,6 +387,14 @@ void TestKasaRaporKayit::duzeltmeDenetimi_data()
     satir("card empty", "", "70", "100", "0", kontrol, "karttxt");
     satir("total empty", "30", "70", "", "0", kontrol, "tutartxt");
     satir("lone comma", ",", "70", "100", "0", kontrol, "karttxt");
+    // The stored payment in these rows totals 100 and names receipt 41 when its discount is "0/41".
+    const QString fisinTutari = QStringLiteral(
+        "TOPLAM TUTAR FİŞİN TUTARIDIR, DEĞİŞTİRİLEMEZ; YALNIZ KART VE NAKİT TUTARLARI DÜZELTİLİR.");
+    satir("a receipt's parts swapped", "70", "30", "100", "0/41");
+    satir("a receipt's total raised", "50", "70", "120", "0/41", fisinTutari, "tutartxt");
+    satir("a receipt's total lowered", "30", "20", "50", "0/41", fisinTutari, "tutartxt");
+    satir("a receipt's total written otherwise", "30", "70", "100,00", "0/41");
+    satir("no receipt: the total follows the parts", "50", "70", "120", "0");
 }
 
 void TestKasaRaporKayit::duzeltmeDenetimi()
@@ -397,7 +405,11 @@ void TestKasaRaporKayit::duzeltmeDenetimi()
     QFETCH(QString, iskonto);
     QFETCH(QString, mesaj);
     QFETCH(QString, odak);
-    const std::optional<Ret> ret = kasarapor::duzeltmeDenetimi(kart, nakit, toplam, iskonto);
+    Odeme kayitli;
+    kayitli.toplam = QStringLiteral("100");
+    kayitli.iskonto = iskonto.section(QLatin1Char('/'), 0, 0);
+    kayitli.fisno = iskonto.section(QLatin1Char('/'), 1);
+    const std::optional<Ret> ret = kasarapor::duzeltmeDenetimi(kart, nakit, toplam, kayitli);
     QCOMPARE(ret ? ret->mesaj : QString(), mesaj);
     QCOMPARE(ret ? ret->odak : QString(), odak);
 }

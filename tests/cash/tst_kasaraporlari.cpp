@@ -3,12 +3,15 @@
 // the payments report with its correction; each printout with its bound memos.
 
 #include "cash/encoksatanpaneli.h"
+#include "cash/kasaaciklama.h"
+#include "cash/kasakayit.h"
 #include "cash/kasarapor.h"
 #include "cash/nakitraporfrm.h"
 #include "cash/urunbazlirapor.h"
 #include "platform/scripted.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "tests/cash/kasafikstur.h"
 #include "tests/cash/raporfikstur.h"
 #include "tests/support/openpyxl.h"
 #include "tests/support/penceretesti.h"
@@ -89,13 +92,18 @@ private Q_SLOTS:
     void odemeListesi();
     void odemeDuzeltme();
     void odemeDuzeltmeReddi();
+    void odemeIadesiDuzeltilmez_data();
     void odemeIadesiDuzeltilmez();
+    void odemeIadedenOnceAcildi();
     void odemeDuzeltmeBosListe();
     // both totals bars
     void dokumler_data();
     void dokumler();
     void toplamlarBasliklarininAltinda_data();
     void toplamlarBasliklarininAltinda();
+    // every list with totals
+    void okunamayanTutar_data();
+    void okunamayanTutar();
 
 private:
     rapor::HazirRapor onizlenenRapor();
@@ -515,24 +523,76 @@ void TestKasaRaporlari::odemeDuzeltmeReddi()
     QVERIFY(!w.Picture4->isVisibleTo(&w));
 }
 
+void TestKasaRaporlari::odemeIadesiDuzeltilmez_data()
+{
+    // The payments of receipt 41, a sale of 100 (40 cash, 60 card), and the refund of a return of it,
+    // as the return writes it: below zero, out of the drawer and off the card. Neither is
+    // corrected by hand; the payment of a sale that names no receipt is.
+    QTest::addColumn<int>("satir");
+    QTest::addColumn<QString>("mesaj");
+    const QString iade =
+        QStringLiteral("BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE DÜZELTİLEMEZ.");
+    QTest::newRow("the refund") << 1 << iade;
+    QTest::newRow("the sale of a receipt with a return")
+        << 0
+        << QStringLiteral("BU SATIŞIN FİŞİNDEN (41) İADE YAPILMIŞ; ÖDEMESİ DÜZELTİLEMEZ.\n"
+                          "İADELER NAKİT VE KARTA BU ÖDEMEYE GÖRE GERİ ÖDENDİ.");
+    QTest::newRow("a refund of nothing") << 2 << iade;
+    QTest::newRow("a sale without a receipt") << 3 << QString();
+}
+
 void TestKasaRaporlari::odemeIadesiDuzeltilmez()
 {
-    // The refund of a returned line, as the return writes it: below zero, out of the drawer.
-    raporfikstur::odeme(*m_folder, "-25", "-25", "0", "0", "15.03.2026 20:00:00", "KASİYER");
+    QFETCH(int, satir);
+    QFETCH(QString, mesaj);
+    raporfikstur::odeme(*m_folder, "100", "40", "60", "0", "15.03.2026 19:00:00", "KASİYER");
+    raporfikstur::odeme(*m_folder, "-25", "-10", "-15", "0", "15.03.2026 20:00:00", "KASİYER");
+    raporfikstur::odeme(*m_folder, "0", "0", "0", "0", "15.03.2026 20:30:00", "KASİYER");
+    raporfikstur::odeme(*m_folder, "30", "30", "0", "0", "15.03.2026 21:00:00", "KASİYER");
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE ODEMELER SET fisno = '41' WHERE otokod < 4")));
+    const QString oncesi =
+        QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari FROM ODEMELER");
+    const QVector<QStringList> kayitlar = m_folder->rows(oncesi);
     nakitraporfrm w(QStringLiteral("FİRMA"));
     w.show();
     w.Button1->click();
-    QCOMPARE(w.ListView1->topLevelItemCount(), 1);
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QCOMPARE(w.ListView1->topLevelItemCount(), 4);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(satir));
     w.Button2->click();
+    if (mesaj.isEmpty()) {
+        QVERIFY((*m_platform)->boxes.isEmpty());
+        QVERIFY(w.Picture4->isVisibleTo(&w));
+        return;
+    }
     // It says why, and opens no correction that could only be refused.
-    QCOMPARE((*m_platform)->boxTexts(),
-             QStringList{QStringLiteral(
-                 "BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE DÜZELTİLEMEZ.")});
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{mesaj});
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
     QVERIFY(!w.Picture4->isVisibleTo(&w));
-    QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER")),
-             (QVector<QStringList>{{"-25", "-25"}}));
+    QCOMPARE(m_folder->rows(oncesi), kayitlar);
+}
+
+void TestKasaRaporlari::odemeIadedenOnceAcildi()
+{
+    // The panel opened on a sale's payment; meanwhile another till returns a line of its receipt.
+    // The correction is refused when it is applied, and nothing is written.
+    raporfikstur::odeme(*m_folder, "100", "40", "60", "0", "15.03.2026 19:00:00", "KASİYER");
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE ODEMELER SET fisno = '41'")));
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    w.Button1->click();
+    w.Button2->click();
+    QVERIFY(w.Picture4->isVisibleTo(&w));
+    raporfikstur::odeme(*m_folder, "-25", "-10", "-15", "0", "15.03.2026 20:00:00", "MEHMET");
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE ODEMELER SET fisno = '41'")));
+    w.karttxt->setText(QStringLiteral("100"));
+    w.nakittxt->setText(QStringLiteral("0"));
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->boxTexts().size(), 2);
+    QVERIFY2((*m_platform)->lastBoxText().contains(QStringLiteral("İADE YAPILMIŞ")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QCOMPARE(m_folder->rows(
+                 QStringLiteral("SELECT nakitodemetutari, kartodemetutari FROM ODEMELER ORDER BY otokod")),
+             (QVector<QStringList>{{"40", "60"}, {"-10", "-15"}}));
 }
 
 void TestKasaRaporlari::odemeDuzeltmeBosListe()
@@ -748,6 +808,130 @@ void TestKasaRaporlari::toplamlarBasliklarininAltinda()
                 enYakin = j;
         QCOMPARE(basliklar.at(enYakin), basliklar.at(i));
     }
+}
+
+// --- a stored amount past the range ----------------------------------------------------------
+
+void TestKasaRaporlari::okunamayanTutar_data()
+{
+    // One amount another program stored past the range of an amount (it read as a large negative
+    // number once): in a sale line, a payment's cash part and a movement. Each list that sums it
+    // shows the figure empty, says so in a box and refuses its printout (and export), as the
+    // register status does; never a 0 or a total without that row.
+    QTest::addColumn<int>("liste");
+    QTest::newRow("per-user list") << 0;
+    QTest::newRow("per-product list") << 1;
+    QTest::newRow("best sellers by price, printed") << 2;
+    QTest::newRow("best sellers by price, exported") << 3;
+    QTest::newRow("best sellers by product") << 4;
+    QTest::newRow("payments") << 5;
+    QTest::newRow("cash movements") << 6;
+}
+
+void TestKasaRaporlari::okunamayanTutar()
+{
+    QFETCH(int, liste);
+    const QString tasan = QStringLiteral("922.337.203.685.477,9999");
+    raporfikstur::satislar(*m_folder);
+    raporfikstur::satir(*m_folder, QStringLiteral("8690000000036"), QStringLiteral("CİPS"),
+                        QStringLiteral("1"), tasan, QStringLiteral("0"), tasan,
+                        QStringLiteral("15.03.2026 16:00:00"), QStringLiteral("2,00"),
+                        QStringLiteral("KASİYER"));
+    raporfikstur::odemeler(*m_folder);
+    raporfikstur::odeme(*m_folder, QStringLiteral("10"), tasan, QStringLiteral("0"), QStringLiteral("0"),
+                        QStringLiteral("15.03.2026 16:00:00"), QStringLiteral("KASİYER"));
+    kasafikstur::hareketEkle(*m_folder, kasakayit::ParaGiris, QStringLiteral("100"),
+                             QStringLiteral("15.03.2026"));
+    kasafikstur::hareketEkle(*m_folder, kasakayit::ParaGiris, tasan, QStringLiteral("15.03.2026"));
+    m_folder->addProduct(QStringLiteral("8690000000036"), QStringLiteral("CİPS"), QStringLiteral("3"));
+    kullanicilar();
+
+    std::unique_ptr<QWidget> pencere;
+    QList<QLabel *> bos;    // the figures that cannot be had
+    QLabel *dolu = nullptr; // one that can
+    QString doluMetin;
+    QAbstractButton *dokum = nullptr;
+    QString neYapilmadi = QStringLiteral("DÖKÜM ALINMADI.");
+    if (liste <= 1) {
+        kasapencere::SatisRakamlari *r = nullptr;
+        if (liste == 0) {
+            auto *w = new KasaRapor(QStringLiteral("FİRMA"));
+            pencere.reset(w);
+            w->kasacmb->setCurrentText(QStringLiteral("TUMU"));
+            Q_EMIT w->kasacmb->activated(w->kasacmb->currentIndex());
+            r = &w->rakamlar;
+            dokum = w->jcbutton2;
+            doluMetin = QStringLiteral("39,00");
+        } else {
+            auto *w = new UrunBazliRapor(QStringLiteral("FİRMA"));
+            pencere.reset(w);
+            w->jcbutton2->click();
+            w->ListView2->setCurrentItem(w->ListView2->topLevelItem(0));
+            Q_EMIT w->ListView2->rowDoubleClicked(w->ListView2->topLevelItem(0));
+            r = &w->rakamlar;
+            dokum = w->jcbutton5;
+            doluMetin = QStringLiteral("9,00");
+        }
+        // The line is listed, its amount as stored.
+        QVERIFY(sutun(pencere->findChild<ListeGorunumu *>(QStringLiteral("ListView1")), 5).contains(tasan));
+        bos = {r->satistoplamlbl, r->toplamkarlbl};
+        dolu = r->alistoplamlbl;
+    } else if (liste <= 4) {
+        EnCokSatanPaneli *panel = nullptr;
+        if (liste <= 3) {
+            auto *w = new KasaRapor(QStringLiteral("FİRMA"));
+            pencere.reset(w);
+            w->Button1->click();
+            panel = w->Frame2;
+            dokum = liste == 2 ? w->Button2 : w->Button11;
+            if (liste == 3)
+                neYapilmadi = QStringLiteral("AKTARIM YAPILMADI.");
+        } else {
+            auto *w = new UrunBazliRapor(QStringLiteral("FİRMA"));
+            pencere.reset(w);
+            w->jcbutton3->click();
+            panel = w->Frame2;
+            dokum = w->Button11;
+        }
+        (*m_platform)->boxes.clear();
+        panel->Button10->click();
+        bos = {panel->findChild<QLabel *>(liste <= 3 ? QStringLiteral("toptutarlbl")
+                                                     : QStringLiteral("toplamtutarlbl"))};
+        dolu = panel->findChild<QLabel *>(QStringLiteral("countlbl"));
+        doluMetin = liste <= 3 ? QStringLiteral("8") : QStringLiteral("5");
+        // The row of the amount shows its figure empty; the others keep theirs.
+        QStringList tutarlar = sutun(panel->ListView3, 4);
+        QCOMPARE(tutarlar.count(QString()), 1);
+        QVERIFY(tutarlar.contains(QStringLiteral("4,00")));
+    } else if (liste == 5) {
+        auto *w = new nakitraporfrm(QStringLiteral("FİRMA"));
+        pencere.reset(w);
+        w->Button1->click();
+        bos = {w->nakitlbl};
+        dolu = w->kartlbl;
+        doluMetin = QStringLiteral("1.294,50");
+        dokum = w->Button3;
+    } else {
+        auto *w = new kasaaciklama(QStringLiteral("FİRMA"));
+        pencere.reset(w);
+        w->tumunusec->click();
+        bos = {w->toplamgirislbl};
+        dolu = w->toplamcikislbl;
+        doluMetin = QStringLiteral("0,00");
+        dokum = w->Button2;
+    }
+    for (QLabel *e : bos)
+        QCOMPARE(e->text(), QString());
+    QCOMPARE(dolu->text(), doluMetin);
+    QVERIFY(!(*m_platform)->boxes.isEmpty());
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
+             qPrintable((*m_platform)->lastBoxText()));
+    (*m_platform)->boxes.clear();
+    dokum->click();
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->lastBoxText().endsWith(neYapilmadi), qPrintable((*m_platform)->lastBoxText()));
+    QVERIFY((*m_platform)->started.isEmpty());
+    QVERIFY((*m_platform)->dialogCaptions.isEmpty());
 }
 
 QTEST_MAIN(TestKasaRaporlari)

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void filters();
     void totals();
     void totalsOfHugeValues();
+    void totalsOfUnreadableAmounts();
     void totalsFollowEveryWrite_data();
     void totalsFollowEveryWrite();
     void redRows();
@@ -285,6 +286,38 @@ void TestUrunler::totalsOfHugeValues()
     QCOMPARE(w->sft->text(), QStringLiteral("460.000.001.000.012,50"));
     QCOMPARE(w->saft->text(), QStringLiteral("8.689.999.913.112.000.029,88"));
     QCOMPARE(w->ssft->text(), QStringLiteral("8.690.460.000.012.000.037,50"));
+}
+
+void TestUrunler::totalsOfUnreadableAmounts()
+{
+    // A purchase price stored past the range of an amount (as an import once stored it, read
+    // back as a large negative number) and a stock past it: every total they take part in is
+    // empty, a box says so, and the list is not printed; the sale prices still add up.
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    m_folder->addProduct("3001", "A", "12,50", "4", "10,00", "GENEL", "0");
+    m_folder->addProduct("3002", "B", "20,00", "1", "922.337.203.685.477,9999", "GENEL", "0");
+    m_folder->addProduct("3003", "C", "7,25", "1.000.000.000.000.000", "5", "GENEL", "0");
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    QCOMPARE((QStringList{w->aft->text(), w->sft->text(), w->saft->text(), w->ssft->text()}),
+             (QStringList{QString(), QStringLiteral("39,75"), QString(), QString()}));
+    QCOMPARE((*m_scripted)->boxes.size(), 1);
+    QVERIFY2((*m_scripted)->lastBoxText().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
+             qPrintable((*m_scripted)->lastBoxText()));
+    w->tumunusecbtn->click();
+    w->jcbutton5->click();
+    QCOMPARE((*m_scripted)->boxes.size(), 2);
+    QVERIFY2((*m_scripted)->lastBoxText().endsWith(QStringLiteral("DÖKÜM ALINMADI.")),
+             qPrintable((*m_scripted)->lastBoxText()));
+    QVERIFY((*m_scripted)->started.isEmpty());
+    // Without the stock row, the purchase price's own totals stay empty and the sale's stock value
+    // is back.
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = '3003'"));
+    w->urunbul->setText(QStringLiteral("300"));
+    w->barkod->click();
+    w->urunsec->click();
+    QCOMPARE((QStringList{w->aft->text(), w->sft->text(), w->saft->text(), w->ssft->text()}),
+             (QStringList{QString(), QStringLiteral("32,50"), QString(), QStringLiteral("70,00")}));
 }
 
 void TestUrunler::totalsFollowEveryWrite_data()

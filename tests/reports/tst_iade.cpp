@@ -48,7 +48,8 @@ private Q_SLOTS:
     void odemesineGore_data();
     void odemesineGore();
     void kuruslarUstUsteYuvarlanmaz();
-    void duzeltilenOdemeyeGore();
+    void duzeltmeVeIade_data();
+    void duzeltmeVeIade();
     void kalanSatirKasaninYazdigiGibi();
     void fisiniBilmeyenSatis();
 
@@ -256,30 +257,97 @@ void TestIade::kuruslarUstUsteYuvarlanmaz()
         (QVector<QStringList>{{"-3,01", "-1,01", "-2", "0"}, {"-3,01", "-1", "-2,01", "0"}}));
 }
 
-void TestIade::duzeltilenOdemeyeGore()
+void TestIade::duzeltmeVeIade_data()
 {
-    // The sale's payment corrected after a first return (50,00 cash became 100,00): the returns
-    // that follow go by the corrected parts and, the receipt whole back, have given back exactly
-    // them.
-    const QVector<qint64> satirlar = sat(QStringLiteral("PARCALI"), QStringLiteral("50,00"),
-                                         QStringLiteral("268,30"), QStringLiteral("0"));
-    QString hata;
+    // One receipt of each kind of payment, the payment corrected ("Düzenle": the parts moved
+    // between cash and card) before its first return or between two returns, then the whole
+    // receipt returned. Before any return the correction stands and the returns give back the
+    // corrected parts; once the receipt has a refund it is refused, since the refunds so far were
+    // paid in the old parts' proportion and no later one could make up for it.
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QStringList>("odeme");    // cash, card, discount
+    QTest::addColumn<QStringList>("duzeltme"); // card, cash as typed into the panel
+    QTest::addColumn<bool>("iadedenOnce");
+    struct Tur
+    {
+        const char *ad;
+        const char *tip;
+        QStringList odeme, duzeltme;
+    };
+    const Tur turler[] = {
+        {"cash", "NAKIT", {"318,30", "0", "0"}, {"318,30", "0"}},
+        {"card", "KREDI KARTI", {"0", "318,30", "0"}, {"0", "318,30"}},
+        {"split", "PARCALI", {"50,00", "268,30", "0"}, {"50,00", "268,30"}},
+        {"cash with discount", "PARCALI", {"300,00", "0", "18,30"}, {"217,33", "82,67"}},
+    };
+    for (const Tur &t : turler) {
+        for (const bool once : {true, false}) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, corrected %2")
+                               .arg(QLatin1String(t.ad), once ? QStringLiteral("before the first return")
+                                                              : QStringLiteral("between two returns"))))
+                << QString::fromLatin1(t.tip) << t.odeme << t.duzeltme << once;
+        }
+    }
+}
+
+void TestIade::duzeltmeVeIade()
+{
+    QFETCH(QString, tip);
+    QFETCH(QStringList, odeme);
+    QFETCH(QStringList, duzeltme);
+    QFETCH(bool, iadedenOnce);
+    const QVector<qint64> satirlar = sat(tip, odeme[0], odeme[1], odeme[2]);
+    const QString fisinOdemesi = QStringLiteral("1");
     const QDateTime an(Gun, QTime(15, 0));
+    QString hata;
+    const auto duzelt = [&] {
+        return kasarapor::odemeyiDuzelt(*m_vb, fisinOdemesi, duzeltme[0], duzeltme[1],
+                                        QStringLiteral("318,30"), &hata);
+    };
+    const auto satisOdemesi = [&] {
+        return m_folder->rows(QStringLiteral(
+            "SELECT nakitodemetutari, kartodemetutari, iskontotutari FROM ODEMELER WHERE otokod = 1"));
+    };
+
+    if (iadedenOnce)
+        QVERIFY2(duzelt(), qPrintable(hata));
     QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("0,5"), an, Satici, &hata),
              qPrintable(hata));
-    QVERIFY2(kasarapor::odemeyiDuzelt(*m_vb, QStringLiteral("1"), QStringLiteral("218,30"),
-                                      QStringLiteral("100,00"), QStringLiteral("318,30"), &hata),
-             qPrintable(hata));
+    const QVector<QStringList> duzeltilen = satisOdemesi();
+    if (!iadedenOnce) {
+        QVERIFY(!duzelt());
+        QVERIFY2(hata.contains(QStringLiteral("İADE YAPILMIŞ")), qPrintable(hata));
+        QCOMPARE(satisOdemesi(), duzeltilen);
+    }
     QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[0], QStringLiteral("1"), an, Satici, &hata),
              qPrintable(hata));
     QVERIFY2(satisrapor::iadeYap(*m_vb, satirlar[1], QStringLiteral("1"), an, Satici, &hata),
              qPrintable(hata));
-    QCOMPARE(
-        m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
-                                      "FROM ODEMELER WHERE otokod > 1 ORDER BY otokod")),
-        (QVector<QStringList>{{"-105", "-16,49", "-88,51", "0"},
-                              {"-210", "-82,47", "-127,53", "0"},
-                              {"-3,3", "-1,04", "-2,26", "0"}}));
+    // A receipt returned whole is refused too.
+    QVERIFY(!duzelt());
+    QCOMPARE(satisOdemesi(), duzeltilen);
+
+    // Summed over the receipt's rows in whole kuruş by plain SQLite (not the program's reading of
+    // amounts): the receipt returned whole has given back exactly the cash and the card it took,
+    // and paid out none of its discount.
+    const QString kurus =
+        QStringLiteral("CAST(round(CAST(replace(replace(%1, '.', ''), ',', '.') AS REAL) * 100) AS INTEGER)");
+    const QString toplamlar =
+        QStringLiteral(
+            "SELECT CAST(total(%1) AS INTEGER), CAST(total(%2) AS INTEGER), CAST(total(%3) AS INTEGER), "
+            "CAST(total(%4) AS INTEGER), count(*) FROM ODEMELER WHERE fisno = '41'")
+            .arg(kurus.arg(QLatin1String("toplamtutar")), kurus.arg(QLatin1String("nakitodemetutari")),
+                 kurus.arg(QLatin1String("kartodemetutari")), kurus.arg(QLatin1String("iskontotutari")));
+    QCOMPARE(m_folder->rows(toplamlar), (QVector<QStringList>{{"0", "0", "0", "0", "4"}}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+    // The sale's payment holds the parts the shop took: the corrected ones when the correction came first.
+    QStringList alinan = iadedenOnce ? QStringList{duzeltme[1], duzeltme[0], odeme[2]} : odeme;
+    QStringList kayitli = duzeltilen.value(0);
+    for (QStringList *l : {&kayitli, &alinan})
+        for (QString &t : *l)
+            t = Decimal::parse(t).value_or(Decimal::max()).toMoneyText();
+    QCOMPARE(kayitli, alinan);
 }
 
 void TestIade::kalanSatirKasaninYazdigiGibi()

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void iadePaneliKapat();
     void kayitdisi();
     void escKapatir();
+    void okunamayanTutar();
     void ekranGoruntusu();
 
 private:
@@ -443,6 +444,25 @@ void TestSatisRaporPenceresi::kayitdisi()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("9"));
     QCOMPARE(anahtarlar(w), QVector<qint64>{});
     QVERIFY(!w.Picture3->isVisibleTo(&w));
+}
+
+void TestSatisRaporPenceresi::okunamayanTutar()
+{
+    // A line's amount stored past the range of an amount: the sales and profit totals are empty,
+    // a box says why, and the list is not printed; the line is listed and the other totals stand.
+    m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET tutar = '922.337.203.685.477,9999' WHERE otokod = 3"));
+    Satis_Rapor w(Tablo::Kayitlar);
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{3, 2}));
+    QCOMPARE(toplamlar(w), (QStringList{"2", "120,00", "", "0,00", "4", ""}));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
+             qPrintable((*m_platform)->lastBoxText()));
+    w.model->tumunuIsaretle(true);
+    w.jcbutton2->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY2((*m_platform)->lastBoxText().endsWith(QStringLiteral("DÖKÜM ALINMADI.")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QVERIFY((*m_platform)->started.isEmpty());
 }
 
 void TestSatisRaporPenceresi::escKapatir()
