@@ -222,6 +222,34 @@ QStringList surumUrunDegisikligiAnahtarla()
         "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (NEW.otokod); END")};
 }
 
+// Version 13: the critical-stock index holds every column of the products under their critical
+// stock, so that the till's count at start and the critical-stock list are answered from the
+// index alone. With the name only, every such product cost a row read from the table for the
+// condition: a shop with a few percent of its products under it read thousands of rows at every
+// start, and their pages stayed in memory.
+QStringList surumKritikSayim()
+{
+    return {QStringLiteral("CREATE INDEX URUNLER_kritik ON URUNLER (uruncinsi, stok, kritikstok, barkod, "
+                           "alfiyat, satfiyat, grupkodu, depomagaza) WHERE cdbl(stok) < cdbl(kritikstok)")};
+}
+
+// Version 14: a write of many products at once logs itself once. While the log holds the mark of
+// such a write (an entry of key -1, written first in the write's transaction), the trigger leaves
+// the changed products unlogged; the write ends by turning the mark into one entry without a key,
+// which tells a reader of the log that every product may have changed. A bulk price change of
+// 100,000 products wrote 100,000 log rows and index entries in place of one: a third of its time.
+QStringList surumTopluYazim()
+{
+    return {QStringLiteral(
+        "CREATE TRIGGER URUNLER_degisiklik_degis AFTER UPDATE OF otokod, barkod, uruncinsi, alfiyat, "
+        "satfiyat, kritikstok, grupkodu, depomagaza ON URUNLER "
+        "WHEN NOT EXISTS (SELECT 1 FROM URUNDEGISIKLIK WHERE otokod = -1) BEGIN "
+        "DELETE FROM URUNDEGISIKLIK WHERE otokod = OLD.otokod; "
+        "DELETE FROM URUNDEGISIKLIK WHERE otokod = NEW.otokod AND NEW.otokod IS NOT OLD.otokod; "
+        "INSERT INTO URUNDEGISIKLIK (otokod) SELECT OLD.otokod WHERE OLD.otokod IS NOT NEW.otokod; "
+        "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (NEW.otokod); END")};
+}
+
 using Adim = QStringList (*)();
 constexpr Adim Adimlar[] = {surum1,
                             surum2,
@@ -234,7 +262,9 @@ constexpr Adim Adimlar[] = {surum1,
                             surumOdemeFisNo,
                             surumKesinBakiye,
                             surumUrunDegisikligi,
-                            surumUrunDegisikligiAnahtarla};
+                            surumUrunDegisikligiAnahtarla,
+                            surumKritikSayim,
+                            surumTopluYazim};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

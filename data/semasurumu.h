@@ -13,6 +13,14 @@ struct sqlite3;
 
 namespace semasurumu {
 
+// A write that changes many products at once (a bulk price change) is logged as one entry of
+// URUNDEGISIKLIK without a key, which tells a reader of the log that every product may have
+// changed, in place of one entry per product: inside the write's transaction, TopluYazimBasi before
+// the first product's write, then the statements of TopluYazimSonu in turn after the last.
+inline constexpr char TopluYazimBasi[] = "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (-1)";
+inline constexpr const char *TopluYazimSonu[] = {"DELETE FROM URUNDEGISIKLIK WHERE otokod IS NULL",
+                                                 "UPDATE URUNDEGISIKLIK SET otokod = NULL WHERE otokod = -1"};
+
 // The version every step brings a file to.
 int guncelSurum();
 // The file's version (PRAGMA user_version); -1 when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include "common/turkish.h"
 #include "data/deyim.h"
+#include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
 
@@ -149,6 +150,15 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
     // every product lands on another page of each, read and decrypted again once the file is
     // larger than the cache (1,000,000 products: minutes instead of seconds).
     std::sort(yeniler.begin(), yeniler.end());
+    // The product log gets one entry for the whole change, not one per product.
+    const auto calistir = [&](const char *sql) {
+        Deyim d(vb, sql);
+        if (!d.calistir())
+            sonuc.hata = d.hata();
+        return sonuc.hata.isEmpty();
+    };
+    if (!yeniler.isEmpty() && !calistir(semasurumu::TopluYazimBasi))
+        return sonuc;
     Deyim d(vb, FiyatYazmaSorgusu);
     if (!d.basarili()) {
         sonuc.hata = d.hata();
@@ -161,6 +171,10 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
         }
         if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
             ilerleme(i + 1, int(yeniler.size()));
+    }
+    for (const char *sql : semasurumu::TopluYazimSonu) {
+        if (!yeniler.isEmpty() && !calistir(sql))
+            return sonuc;
     }
     if (!islem.commit()) {
         sonuc.hata = vb.sonHata();

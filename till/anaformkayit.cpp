@@ -31,8 +31,7 @@ bool sutunGenislikleriniYaz(VeriBaglanti &vb, const std::array<qint64, 9> &twip)
 
 std::optional<int> kritikStokSayisi(VeriBaglanti &vb)
 {
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
-            "SELECT count(*) as KritikStokSayisiKac FROM URUNLER where cdbl(stok) < cdbl(kritikstok)")) != 0)
+    if (vb.KayitDizisiOLUSTUR(KritikStokSayimi) != 0)
         return std::nullopt;
     const int n = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("KritikStokSayisiKac")).toInt() : 0;
     vb.KayitDizisiKAPAT();

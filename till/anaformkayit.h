@@ -25,8 +25,11 @@ SutunGenislikleri sutunGenislikleri(VeriBaglanti &vb);
 // Updates the STUN row; false when it was not written.
 bool sutunGenislikleriniYaz(VeriBaglanti &vb, const std::array<qint64, 9> &twip);
 
-// How many products are below their critical stock.
+// How many products are below their critical stock: counted from the critical-stock index alone,
+// which holds the two stocks beside each such product.
 std::optional<int> kritikStokSayisi(VeriBaglanti &vb);
+inline const QString KritikStokSayimi =
+    QStringLiteral("SELECT count(*) as KritikStokSayisiKac FROM URUNLER where cdbl(stok) < cdbl(kritikstok)");
 
 // The price checker's product rows for a barcode.
 struct FiyatSatiri

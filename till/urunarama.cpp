@@ -15,9 +15,9 @@ namespace {
 // More changed products than this are read again as a whole: one pass beats many merges.
 constexpr int EnCokDegisiklik = 5000;
 
-qint64 tekSayi(VeriBaglanti &vb, const QString &sql, bool *ok)
+qint64 tekSayi(VeriBaglanti &vb, const QString &sql, bool *ok, const QVariantList &degerler = {})
 {
-    *ok = vb.KayitDizisiOLUSTUR(sql) == 0 && vb.Kayit_Sayisi() > 0;
+    *ok = vb.KayitDizisiOLUSTUR(sql, degerler) == 0 && vb.Kayit_Sayisi() > 0;
     const qint64 sayi = *ok ? vb.hucre(0, 0).toLongLong() : 0;
     vb.KayitDizisiKAPAT();
     return sayi;
@@ -250,6 +250,15 @@ bool UrunAramaListesi::hepsiniOku(VeriBaglanti &vb, qint64 sonDegisiklik)
 
 bool UrunAramaListesi::degisenleriOku(VeriBaglanti &vb, qint64 sonDegisiklik)
 {
+    // An entry without a key is a write of many products at once: every product is read again.
+    bool ok = false;
+    const qint64 toplu = tekSayi(
+        vb, QStringLiteral("SELECT count(*) FROM URUNDEGISIKLIK WHERE otokod IS NULL AND no > ? AND no <= ?"),
+        &ok, {m_sonDegisiklik, sonDegisiklik});
+    if (!ok)
+        return false;
+    if (toplu > 0)
+        return hepsiniOku(vb, sonDegisiklik);
     // Each logged product once, with its row as it is now (none when it was deleted).
     if (vb.KayitDizisiOLUSTUR(
             QStringLiteral("SELECT d.otokod, u.otokod, u.barkod, u.uruncinsi, u.satfiyat, "

@@ -325,6 +325,31 @@ void TestSemaSurumu::productLogWritesOneEntryPerChange()
     QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET otokod = 7 WHERE barkod = '2'")));
     QCOMPARE(kayitlar(),
              (QVector<QStringList>{{QStringLiteral("1")}, {QStringLiteral("2")}, {QStringLiteral("7")}}));
+    // A bulk change, in one transaction, logs one entry without a key for all it changed; its mark
+    // is gone after it, and the next change of one product is logged again. A second bulk change
+    // leaves one such entry, the latest.
+    const auto topluDegisim = [&](const QString &sql) {
+        auto vb = tf.connect();
+        VeriIslemi islem(*vb);
+        bool ok = islem.basladi() && vb->SQL_KOMUT_ISLE(QString::fromLatin1(semasurumu::TopluYazimBasi)) &&
+                  vb->SQL_KOMUT_ISLE(sql);
+        for (const char *son : semasurumu::TopluYazimSonu)
+            ok = ok && vb->SQL_KOMUT_ISLE(QString::fromLatin1(son));
+        return ok && islem.commit();
+    };
+    const int toplamdanOnce = sayac();
+    QVERIFY(topluDegisim(QStringLiteral("UPDATE URUNLER SET satfiyat = '1,00'")));
+    QCOMPARE(sayac(), toplamdanOnce + 1);
+    QCOMPARE(kayitlar(),
+             (QVector<QStringList>{
+                 {QStringLiteral("1")}, {QStringLiteral("2")}, {QStringLiteral("7")}, {QString()}}));
+    QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET uruncinsi = 'ÇAY YEŞİL' WHERE barkod = '1'")));
+    QVERIFY(topluDegisim(QStringLiteral("UPDATE URUNLER SET satfiyat = '2,00'")));
+    QCOMPARE(kayitlar(),
+             (QVector<QStringList>{
+                 {QStringLiteral("2")}, {QStringLiteral("7")}, {QStringLiteral("1")}, {QString()}}));
+    QCOMPARE(tf.value(QStringLiteral("SELECT max(no) FROM URUNDEGISIKLIK WHERE otokod IS NULL")).toInt(),
+             sayac());
 }
 
 void TestSemaSurumu::criticalStockIndexFollowsStock()

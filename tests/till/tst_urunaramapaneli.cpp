@@ -1,3 +1,4 @@
+#include "data/semasurumu.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
@@ -273,6 +274,13 @@ void TestUrunAramaPaneli::yalnizDegisenlerOkunur_data()
     // Every row's texts written again: the block is compacted, and stays equal to a fresh read.
     QTest::newRow("every product repriced")
         << QStringList{"UPDATE URUNLER SET satfiyat = satfiyat || '5'"} << hepsi << 1;
+    // A bulk change logs one entry for every product: everything is read again.
+    QTest::newRow("every product repriced by a bulk change")
+        << QStringList{QString::fromLatin1(semasurumu::TopluYazimBasi),
+                       "UPDATE URUNLER SET satfiyat = satfiyat || '5'",
+                       QString::fromLatin1(semasurumu::TopluYazimSonu[0]),
+                       QString::fromLatin1(semasurumu::TopluYazimSonu[1])}
+        << hepsi << 2;
     QTest::newRow("added")
         << QStringList{"INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, depomagaza) VALUES "
                        "('1110001', 'CEVİZ', '5', 'DEPO')"}
