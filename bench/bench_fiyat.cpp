@@ -10,6 +10,7 @@
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
 #include "common/settings.h"
+#include "data/semasurumu.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
 #include "products/fiyatdegisimpaneli.h"
@@ -54,6 +55,8 @@ int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
         sqlite3_finalize(st);
     }
     std::sort(yeniler.begin(), yeniler.end()); // written in key order, as the rule writes them
+    // The product log's one entry for the whole change, as the rule writes it.
+    sqlite3_exec(db, semasurumu::TopluYazimBasi, nullptr, nullptr, nullptr);
     int degisen = 0;
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, urunkarti::FiyatYazmaSorgusu, -1, &st, nullptr);
@@ -65,6 +68,8 @@ int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
+    for (const char *sql : semasurumu::TopluYazimSonu)
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return degisen;
 }
@@ -90,7 +95,7 @@ int main(int argc, char *argv[])
     pencere.show();
     pencere.zampanel->zamorani->setText(QStringLiteral("10"));
     pencere.zampanel->Option1->setChecked(true);
-    const QVector<qint64> anahtarlar = pencere.model()->anahtarlar();
+    const QVector<qint64> anahtarlar = pencere.model()->tumAnahtarlar().value_or(QVector<qint64>());
     int degisen = 0;
     const Karsilastirma k = yanYana(
         5,

@@ -22,6 +22,7 @@
 #include "chooser/urunseciniz.h"
 #include "common/settings.h"
 #include "common/turkish.h"
+#include "data/anahtarlistesi.h"
 #include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "tests/support/testfolder.h"
@@ -60,14 +61,11 @@ int main(int argc, char *argv[])
     sqlite3 *sifreli = hamAc(dosya, anahtar);
     const int sayfa = sifreli ? vtdosyasi::sayfaBoyutu(sifreli) : 0;
     const int digerSayfa = sayfa == 4096 ? 1024 : 4096;
-    const QString duzYol = folder.file(QStringLiteral("duz.db"));
     const QString digerYol = folder.file(QStringLiteral("diger.pvx"));
-    if (!sifreli || !kopyala(sifreli, duzYol, QString(), 0) ||
-        !kopyala(sifreli, digerYol, anahtar, digerSayfa)) {
-        QTextStream(stderr) << "copies failed" << Qt::endl;
+    if (!sifreli || !kopyala(sifreli, digerYol, anahtar, digerSayfa)) {
+        QTextStream(stderr) << "copy failed" << Qt::endl;
         return 1;
     }
-    sqlite3 *duzKopya = sayfaylaAc(duzYol, QString(), 0);
     sqlite3 *diger = sayfaylaAc(digerYol, anahtar, digerSayfa);
     QTextStream(stdout) << kac << " products; SQLCipher page size of data.pvx: " << sayfa << Qt::endl;
 
@@ -157,9 +155,13 @@ int main(int argc, char *argv[])
     QLineEdit kutu;
     QVector<qint64> gosterilen;
     std::vector<qint64> anahtarlar;
+    // The chooser's statements: the count, the first block of keys, the rows of the first page.
+    qint64 tabanSayi = 0;
     const auto seciciTabani = [&](sqlite3 *db) {
         anahtarlar.clear();
-        hamOku(db, urunsecimi::TumSorgu, QVariantList(), &anahtarlar);
+        tabanSayi = hamSayi(db, urunsecimi::TumSayim);
+        hamOku(db, QByteArray(QByteArray(urunsecimi::TumSorgu) + " LIMIT ? OFFSET ?").constData(),
+               {AnahtarListesi::BlokBoyu, 0}, &anahtarlar);
         const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
         QVariantList ilkler;
         for (qsizetype i = 0; i < n; ++i)
@@ -171,7 +173,6 @@ int main(int argc, char *argv[])
                                                       s.show();
                                                       QApplication::processEvents();
                                                       s.ListView1->viewport()->repaint();
-                                                      gosterilen = s.listedekiAnahtarlar();
                                                   },
                                                   [&] {
                                                       sqlite3 *db = hamAc(dosya, anahtar);
@@ -179,8 +180,19 @@ int main(int argc, char *argv[])
                                                       sqlite3_close_v2(db);
                                                   },
                                                   [&] { seciciTabani(sifreli); }});
-    // The keys the chooser shows, in its order, against the baseline's.
-    ayniSatirlar(QStringLiteral("chooser keys"), gosterilen, anahtarlar);
+    // Outside the timing: the keys a chooser lists, in its order, against the baseline's first
+    // block and count, and against every key read whole.
+    {
+        UrunSeciniz s(&kutu);
+        gosterilen = s.listedekiAnahtarlar();
+    }
+    ayniSayi(QStringLiteral("chooser, products listed"), gosterilen.size(), tabanSayi);
+    ayniSatirlar(QStringLiteral("chooser keys"), gosterilen.mid(0, qsizetype(anahtarlar.size())), anahtarlar);
+    {
+        std::vector<qint64> hepsi;
+        hamOku(sifreli, urunsecimi::TumSorgu, QVariantList(), &hepsi);
+        ayniSatirlar(QStringLiteral("chooser keys, all"), gosterilen, hepsi);
+    }
     {
         const YukAraligi yuk = yukAraligi();
         satir(QStringLiteral(
@@ -239,24 +251,32 @@ int main(int argc, char *argv[])
             QComboBox *kutu;
             QString deger;
             const char *sorgu;
+            const char *sayim;
             QString hedef;
         };
         const Filtre filtreler[] = {{"group", true, s.gruparacmb, QStringLiteral("ŞEKERLEME"),
-                                     urunsecimi::GrupSorgusu, QStringLiteral("< 100 ms")},
+                                     urunsecimi::GrupSorgusu, urunsecimi::GrupSayimi,
+                                     QStringLiteral("< 100 ms")},
                                     {"place", false, s.depomagazacmb, QStringLiteral("DEPO"),
-                                     urunsecimi::YerSorgusu, QStringLiteral("-")}};
+                                     urunsecimi::YerSorgusu, urunsecimi::YerSayimi, QStringLiteral("-")}};
         for (const Filtre &f : filtreler) {
             const QString ad = QString::fromLatin1(f.ad);
             qint64 listelenen = 0;
             // Its statements: the keys in name order, then the rows of the first screen by key.
             std::vector<qint64> anahtarlar;
             std::vector<std::vector<QString>> ilkSatirlar;
+            qint64 tabanListelenen = 0;
             const Karsilastirma k = yanYana(
                 9, [&] { listelenen = secilen(f.kutu, f.deger); },
                 [&] {
                     anahtarlar.clear();
                     ilkSatirlar.clear();
-                    hamOku(sifreli, f.sorgu, {f.deger}, &anahtarlar);
+                    QVariantList deger{f.deger};
+                    std::vector<qint64> sayi;
+                    hamOku(sifreli, f.sayim, deger, &sayi);
+                    tabanListelenen = sayi.empty() ? -1 : sayi.front();
+                    hamOku(sifreli, QByteArray(QByteArray(f.sorgu) + " LIMIT ? OFFSET ?").constData(),
+                           {f.deger, AnahtarListesi::BlokBoyu, 0}, &anahtarlar);
                     const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
                     QVariantList ilkler;
                     for (qsizetype i = 0; i < n; ++i)
@@ -267,8 +287,10 @@ int main(int argc, char *argv[])
             // Outside the timing: the keys the chooser shows are the baseline's, in order, and the
             // statement the chooser used before (the rows read and sorted) gives them too; the
             // painted rows are the baseline's.
-            ayniSayi(QStringLiteral("chooser %1 filter").arg(ad), listelenen, qint64(anahtarlar.size()));
-            ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad), s.listedekiAnahtarlar(), anahtarlar);
+            ayniSayi(QStringLiteral("chooser %1 filter").arg(ad), listelenen, tabanListelenen);
+            const QVector<qint64> listedeki = s.listedekiAnahtarlar();
+            ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad),
+                         listedeki.mid(0, qsizetype(anahtarlar.size())), anahtarlar);
             std::vector<qint64> onceki;
             hamOku(sifreli,
                    QStringLiteral("SELECT otokod FROM URUNLER where (%1=?) order by +uruncinsi ASC, otokod")
@@ -276,7 +298,7 @@ int main(int argc, char *argv[])
                        .toUtf8()
                        .constData(),
                    {f.deger}, &onceki);
-            ayniSatirlar(QStringLiteral("chooser %1 keys, the statement before").arg(ad), onceki, anahtarlar);
+            ayniSatirlar(QStringLiteral("chooser %1 keys, the statement before").arg(ad), onceki, listedeki);
             std::map<qint64, QString> barkodlar;
             for (const std::vector<QString> &r : ilkSatirlar)
                 barkodlar[r[0].toLongLong()] = r[1];
@@ -365,20 +387,12 @@ int main(int argc, char *argv[])
     const std::vector<Olcum> okumalar = sirayla(
         7,
         {[&] { ayniSayi(QStringLiteral("data.pvx"), hamSayisi, hamOku(sifreli, "SELECT * FROM URUNLER")); },
-         [&] { ayniSayi(QStringLiteral("page copy"), hamSayisi, hamOku(diger, "SELECT * FROM URUNLER")); },
-         [&] {
-             ayniSayi(QStringLiteral("plain copy"), hamSayisi, hamOku(duzKopya, "SELECT * FROM URUNLER"));
-         }});
+         [&] { ayniSayi(QStringLiteral("page copy"), hamSayisi, hamOku(diger, "SELECT * FROM URUNLER")); }});
     const QString sayfali =
         QStringLiteral("SQLCipher, data.pvx (%1-byte pages), every product read, median").arg(sayfa);
-    const YukAraligi yuk = yukAraligi();
     satir(sayfali, okumalar[0], QStringLiteral("SQLCipher, a copy with %1-byte pages").arg(digerSayfa),
           okumalar[1], QStringLiteral("-"));
-    yukAraligi() = yuk;
-    satir(sayfali, okumalar[0], QStringLiteral("plain SQLite (no cipher), a copy"), okumalar[2],
-          QStringLiteral("-"));
 
-    sqlite3_close_v2(duzKopya);
     sqlite3_close_v2(diger);
     sqlite3_close_v2(sifreli);
     return 0;

@@ -14,9 +14,11 @@
 #include "bench/olcekverisi.h"
 #include "common/barkod.h"
 #include "common/settings.h"
+#include "data/anahtarlistesi.h"
 #include "data/sqlfunctions.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
+#include "products/urunlermodeli.h"
 #include "products/urunlistesi.h"
 #include "tests/support/testfolder.h"
 #include "ui/metinkutusu.h"
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
-#include <QSet>
 #include <QTreeView>
 
 #include <cstring>
@@ -63,46 +64,36 @@ QStringList penceredekiToplamlar(const urunler &pencere)
     return {pencere.aft->text(), pencere.sft->text(), pencere.saft->text(), pencere.ssft->text()};
 }
 
-// The window's statements for one filter through SQLCipher alone: the listed keys in name order
-// (on opening: every key from the name index, less those the barcode index holds without a
-// barcode; a name search: one statement in name order), the totals, and the first screen's rows
-// by key. The number of products listed.
-qint64 tabanListe(sqlite3 *db, const char *kosul, const QString &desen, bool adaGore)
+// The window's statements for one filter through SQLCipher alone: the totals with the number of
+// products listed, the first block of keys in list order (from the statement the window pages
+// through), and the first screen's rows by key. The number of products listed.
+qint64 tabanListe(sqlite3 *db, const urunkarti::Filtre &filtre, std::vector<qint64> *ilkAnahtarlar = nullptr)
 {
-    const QVariantList degerler = desen.isEmpty() ? QVariantList() : QVariantList{desen};
-    std::vector<qint64> liste;
-    if (adaGore) {
-        olcek::hamOku(db,
-                      QByteArray(QByteArray("SELECT otokod FROM URUNLER WHERE ") + kosul +
-                                 " ORDER BY uruncinsi ASC, otokod ASC")
-                          .constData(),
-                      degerler, &liste);
-    } else {
-        std::vector<qint64> sirali, barkodsuz;
-        olcek::hamOku(db, "SELECT otokod FROM URUNLER ORDER BY uruncinsi ASC, otokod ASC", QVariantList(),
-                      &sirali);
-        olcek::hamOku(db, "SELECT otokod FROM URUNLER WHERE barkod IS NULL", QVariantList(), &barkodsuz);
-        const QSet<qint64> kume(barkodsuz.cbegin(), barkodsuz.cend());
-        for (qint64 a : sirali)
-            if (!kume.contains(a))
-                liste.push_back(a);
-    }
+    const urunkarti::Kosul k = urunkarti::kosul(filtre);
+    std::vector<qint64> sayi;
     olcek::hamOku(
         db,
-        QByteArray(
-            QByteArray("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
-            kosul)
+        QString(
+            QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
+            k.metin)
+            .toUtf8()
             .constData(),
-        degerler);
+        k.degerler, &sayi);
+    const urunkarti::Kosul anahtar = urunkarti::anahtarSorgusu(filtre);
+    std::vector<qint64> liste;
+    olcek::hamOku(db, (anahtar.metin + QStringLiteral(" LIMIT ? OFFSET ?")).toUtf8().constData(),
+                  anahtar.degerler + QVariantList{AnahtarListesi::BlokBoyu, 0}, &liste);
     QString sql = QStringLiteral("SELECT otokod,barkod,uruncinsi,alfiyat,satfiyat,stok,kritikstok,grupkodu,"
                                  "depomagaza FROM URUNLER WHERE otokod IN (");
     QVariantList ilkler;
-    for (size_t i = 0; i < std::min<size_t>(250, liste.size()); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(200, liste.size()); ++i) {
         sql += i ? QStringLiteral(",?") : QStringLiteral("?");
         ilkler.append(liste[i]);
     }
     olcek::hamOku(db, (sql + QLatin1Char(')')).toUtf8().constData(), ilkler);
-    return qint64(liste.size());
+    if (ilkAnahtarlar)
+        ilkAnahtarlar->assign(liste.begin(), liste.begin() + qsizetype(ilkler.size()));
+    return sayi.empty() ? -1 : sayi.front();
 }
 
 // The bench stops when the window's totals are not the baseline's.
@@ -138,29 +129,36 @@ int main(int argc, char *argv[])
     // Opening: the window made (its connection, the first list of every product with a barcode,
     // the totals, the groups, the colour), shown and painted; beside it the window's statements
     // on a connection opened in the round as the window opens its own, and on one kept open.
+    std::vector<qint64> tabanIlkler;
     const auto tabanAcilis = [&](sqlite3 *db, qint64 *sayi) {
         olcek::hamOku(db, "SELECT * from URUN_GRUPKODU order by grupkodu ASC", QVariantList());
         olcek::hamOku(db, "SELECT * from RENKLER", QVariantList());
-        *sayi = tabanListe(db, "(barkod IS NOT NULL)", QString(), false);
+        *sayi = tabanListe(db, {urunkarti::Arama::Barkod, QString()}, &tabanIlkler);
     };
     int listelenen = 0;
     QStringList toplamlar;
+    std::vector<qint64> gosterilenIlkler;
     qint64 tabanSayi = 0, acikSayi = 0;
-    const std::vector<Olcum> acilis = sirayla(7, {[&] {
-                                                      urunler pencere;
-                                                      pencere.show();
-                                                      pencere.repaint();
-                                                      listelenen = pencere.csayi->text().toInt();
-                                                      toplamlar = penceredekiToplamlar(pencere);
-                                                  },
-                                                  [&] {
-                                                      sqlite3 *db = olcek::hamAc(dosya, anahtar);
-                                                      tabanAcilis(db, &tabanSayi);
-                                                      sqlite3_close_v2(db);
-                                                  },
-                                                  [&] { tabanAcilis(acik, &acikSayi); }});
+    const std::vector<Olcum> acilis =
+        sirayla(7, {[&] {
+                        urunler pencere;
+                        pencere.show();
+                        pencere.repaint();
+                        listelenen = pencere.csayi->text().toInt();
+                        toplamlar = penceredekiToplamlar(pencere);
+                        gosterilenIlkler.clear();
+                        for (int r = 0; r < 200 && r < listelenen; ++r)
+                            gosterilenIlkler.push_back(pencere.model()->anahtar(r));
+                    },
+                    [&] {
+                        sqlite3 *db = olcek::hamAc(dosya, anahtar);
+                        tabanAcilis(db, &tabanSayi);
+                        sqlite3_close_v2(db);
+                    },
+                    [&] { tabanAcilis(acik, &acikSayi); }});
     olcek::ayniSayi(QStringLiteral("opening"), listelenen, tabanSayi);
     olcek::ayniSayi(QStringLiteral("opening, connection kept open"), listelenen, acikSayi);
+    olcek::ayniSatirlar(QStringLiteral("opening, the first screen's keys"), gosterilenIlkler, tabanIlkler);
     ayniToplamlar(QStringLiteral("opening"), toplamlar, toplamMetinleri(acik, "(barkod IS NOT NULL)", {}));
     const YukAraligi yuk = yukAraligi();
     satir(
@@ -204,7 +202,7 @@ int main(int argc, char *argv[])
             sqlite3 *db = olcek::hamAc(dosya, anahtar);
             tabanAcilis(db, &tabanSayi);
             const Kronometre z;
-            tabanSayi = tabanListe(db, "(uruncinsi LIKE ?)", desen, true);
+            tabanSayi = tabanListe(db, {urunkarti::Arama::Cins, QStringLiteral("şek")});
             const Sure ms = z.gecen();
             sqlite3_close_v2(db);
             return ms;
@@ -230,7 +228,9 @@ int main(int argc, char *argv[])
             pencere.urunsec->click();
             pencere.ListView1->viewport()->repaint();
         },
-        [&] { tabanSayi = tabanListe(acik, "(uruncinsi LIKE ?)", desen, true); });
+        [&] {
+            tabanSayi = tabanListe(acik, {urunkarti::Arama::Cins, QStringLiteral("şek")});
+        });
     olcek::ayniSayi(QStringLiteral("name search"), pencere.csayi->text().toInt(), tabanSayi);
     ayniToplamlar(QStringLiteral("name search"), penceredekiToplamlar(pencere),
                   toplamMetinleri(acik, "(uruncinsi LIKE ?)", {desen}));

@@ -69,6 +69,28 @@ inline const QStringList &gruplar()
     return g;
 }
 
+// A product's stock, its critical stock and its place, as a shop's run: a critical stock set on a
+// third of the products, 3.4 % of all below it (1 in 29), three products in four in the shop
+// ("MAGAZA"), the rest in the store ("DEPO").
+inline QString stokMiktari(int i)
+{
+    return QString::number(i % 50);
+}
+inline bool kritikAltinda(int i)
+{
+    return i % 29 == 0;
+}
+inline QString kritikStok(int i)
+{
+    if (kritikAltinda(i))
+        return QString::number(i % 50 + 5);
+    return QString::number(i % 3 == 1 ? std::min(i % 50, 5) : 0);
+}
+inline QString stokYeri(int i)
+{
+    return i % 4 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
+}
+
 // The products and their groups (as the group lists show them), in one transaction through one
 // prepared statement. The product table's indexes are dropped first and made again from the
 // schema's own statements after the rows, one sort each instead of an entry placed per row; the
@@ -99,12 +121,9 @@ inline bool urunleriEkle(VeriBaglanti &vb, int sayi)
         Deyim ekle(vb, "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
                        "grupkodu, depomagaza) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         for (int i = 0; i < sayi; ++i) {
-            const int stok = i % 50;
             if (!ekle.bagla({eanKodu(i), urunAdi(i), QStringLiteral("%1,00").arg(1 + i % 400),
                              QStringLiteral("%1,%2").arg(1 + i % 500).arg(i % 100, 2, 10, QLatin1Char('0')),
-                             QString::number(stok), QString::number(i % 997 == 0 ? stok + 5 : 0),
-                             gruplar()[i % gruplar().size()],
-                             i % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}) ||
+                             stokMiktari(i), kritikStok(i), gruplar()[i % gruplar().size()], stokYeri(i)}) ||
                 !ekle.calistir())
                 return false;
         }
@@ -183,7 +202,7 @@ inline sqlite3 *programDosyasiniAc()
 // same count copy it instead, brought up to date with the program's schema (and written anew
 // when its schema still differs). The file's name carries the version of the data
 // (UrunVerisiSurumu), so a kept file of other names is not used.
-constexpr int UrunVerisiSurumu = 2;
+constexpr int UrunVerisiSurumu = 3;
 
 inline bool urunDosyasiHazirla(int sayi)
 {

@@ -39,43 +39,25 @@ QVector<Satir> filtreliOku(VeriBaglanti &vb, const QString &sql, const QVariantL
     return satirlar;
 }
 
-// The first column of every row of a statement that gives keys.
-QVector<qint64> anahtarlariOku(VeriBaglanti &vb, const char *sql, const QVariantList &degerler)
-{
-    QVector<qint64> anahtarlar;
-    if (vb.handle()) {
-        // A file's keys come straight from the engine, with no record set between, and the
-        // index's pages pass through a small page cache.
-        const KucukOnbellek onbellek(vb);
-        Deyim d(vb, sql);
-        if (d.bagla(degerler)) {
-            while (d.sonraki())
-                anahtarlar.append(d.tamsayi(0));
-        }
-        if (d.basarili())
-            return anahtarlar;
-        // A failed read is read again through the record set, which says why.
-        anahtarlar.clear();
-    }
-    if (vb.KayitDizisiOLUSTUR(QString::fromLatin1(sql), degerler) != 0)
-        return anahtarlar;
-    anahtarlar.reserve(vb.Kayit_Sayisi());
-    for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
-        anahtarlar.append(vb.hucre(r, 0).toLongLong());
-    vb.KayitDizisiKAPAT();
-    return anahtarlar;
-}
-
 } // namespace
 
-// The name index holds the names in the Turkish order and each product's key after its name: it
-// gives this order without a sort and without a row lookup per product. The group's index holds
-// the name after the group and the key after the name, and gives a group's products in the same
-// order the same way; the search index holds the place beside each name and key, and gives a
-// place's products by one pass over it.
 const char *const TumSorgu = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
 const char *const GrupSorgusu = "SELECT otokod FROM URUNLER WHERE grupkodu = ? ORDER BY uruncinsi, otokod";
 const char *const YerSorgusu = "SELECT otokod FROM URUNLER WHERE depomagaza = ? ORDER BY uruncinsi, otokod";
+
+const char *const TumSayim = "SELECT count(*) FROM URUNLER";
+const char *const GrupSayimi = "SELECT count(*) FROM URUNLER WHERE grupkodu = ?";
+const char *const YerSayimi = "SELECT count(*) FROM URUNLER WHERE depomagaza = ?";
+
+std::optional<qint64> say(VeriBaglanti &vb, const char *sayim, const QVariantList &degerler)
+{
+    if (vb.KayitDizisiOLUSTUR(QString::fromLatin1(sayim), degerler) != 0)
+        return std::nullopt;
+    const std::optional<qint64> sayi =
+        vb.Kayit_Sayisi() > 0 ? std::optional<qint64>(vb.hucre(0, 0).toLongLong()) : std::nullopt;
+    vb.KayitDizisiKAPAT();
+    return sayi;
+}
 
 QString satirSorgusu(qsizetype n)
 {
@@ -86,21 +68,6 @@ QString satirSorgusu(qsizetype n)
     return QStringLiteral("SELECT otokod,barkod,uruncinsi,satfiyat,grupkodu,depomagaza,stok,kritikstok FROM "
                           "URUNLER WHERE otokod IN (") +
            yerler + QLatin1Char(')');
-}
-
-QVector<qint64> tumAnahtarlar(VeriBaglanti &vb)
-{
-    return anahtarlariOku(vb, TumSorgu, {});
-}
-
-QVector<qint64> grubunAnahtarlari(VeriBaglanti &vb, const QString &grupkodu)
-{
-    return anahtarlariOku(vb, GrupSorgusu, {grupkodu});
-}
-
-QVector<qint64> yerinAnahtarlari(VeriBaglanti &vb, const QString &depomagaza)
-{
-    return anahtarlariOku(vb, YerSorgusu, {depomagaza});
 }
 
 QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, bool azalanlar)

@@ -6,7 +6,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
+
+#include <optional>
 
 class VeriBaglanti;
 
@@ -22,25 +25,28 @@ struct Satir
     bool azaldi = false; // critical stock above the stock (only the filtered lists mark it)
 };
 
-// The keys of every product by name in the Turkish order, equal names in the order they were
-// added: read from the name index alone, so that a long product file lists at once and its rows
-// are read (satirlar) as they are shown.
-QVector<qint64> tumAnahtarlar(VeriBaglanti &vb);
-// The keys of a group's products, or a storage place's, in the same order, read from an index
-// alone: the group's and the name's, the search index for a place.
-QVector<qint64> grubunAnahtarlari(VeriBaglanti &vb, const QString &grupkodu);
-QVector<qint64> yerinAnahtarlari(VeriBaglanti &vb, const QString &depomagaza);
 // The rows of the given products, each by its key; a product deleted since has none. Those
 // whose stock fell below their critical stock are marked when asked (azaldi).
 QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, bool azalanlar = false);
 // Products whose barcode or name contains the text (Turkish upper-cased first).
 QVector<Satir> ara(VeriBaglanti &vb, const QString &metin);
 
-// The statements of the lists above: the keys in name order, every product's, a group's (one
-// value, the group) and a place's (the place); the rows of n keys (n values, the keys).
+// The lists of keys the chooser shows, every product's, a group's (one value, the group) and a
+// place's (the place), by name in the Turkish order, equal names in the order they were added;
+// and the rows of n keys (n values, the keys), read as they are shown. Each list is answered by
+// walking an index alone in its order (the name's; the group's, which holds the name; the search
+// index, which holds the place beside the name), so that a long product file lists at once and a
+// block of its keys can be read from any row on.
 extern const char *const TumSorgu;
 extern const char *const GrupSorgusu;
 extern const char *const YerSorgusu;
 QString satirSorgusu(qsizetype n);
+// How many rows each of those lists has, with the same values.
+extern const char *const TumSayim;
+extern const char *const GrupSayimi;
+extern const char *const YerSayimi;
+// The number a count statement gives; no value when it fails (the data-access control has said
+// why).
+std::optional<qint64> say(VeriBaglanti &vb, const char *sayim, const QVariantList &degerler = {});
 
 } // namespace urunsecimi

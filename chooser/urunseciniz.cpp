@@ -5,6 +5,7 @@
 #include "common/decimal.h"
 #include "common/settings.h"
 #include "common/turkish.h"
+#include "data/anahtarlistesi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunlistesi.h"
@@ -55,8 +56,8 @@ QString fiyatMetni(const QString &deger)
 } // namespace
 
 // The rows of ListView1: the products of the last load, in the order it gave. A search hands its
-// rows over; the whole product file, a group and a place come as keys, and the rows are read from
-// the database a page at a time as the view asks for them.
+// rows over; the whole product file, a group and a place come as a statement of keys with their
+// number, the keys read a block at a time and the rows a page at a time as the view asks for them.
 class UrunSecimModeli : public QAbstractTableModel
 {
 public:
@@ -70,38 +71,43 @@ public:
     {
         beginResetModel();
         m_vb = nullptr;
-        m_anahtarlar = {};
+        m_liste.temizle();
         m_sayfalar.clear();
         m_satirlar = std::move(satirlar);
         endResetModel();
     }
-    // vb must outlive the model or the next load. A product whose stock fell below its critical
-    // stock is marked when asked (azalanlar).
-    void anahtarlarlaAyarla(VeriBaglanti *vb, QVector<qint64> anahtarlar, bool azalanlar)
+    // The `sayi` products of the key statement (its values bound in order); vb must outlive the
+    // model or the next load. A product whose stock fell below its critical stock is marked when
+    // asked (azalanlar).
+    void anahtarlarlaAyarla(VeriBaglanti *vb, const char *sorgu, const QVariantList &degerler, qint64 sayi,
+                            bool azalanlar)
     {
         beginResetModel();
         m_vb = vb;
         m_azalanlar = azalanlar;
         m_satirlar = {};
         m_sayfalar.clear();
-        m_anahtarlar = std::move(anahtarlar);
+        m_liste.ayarla(*vb, QString::fromLatin1(sorgu), degerler, sayi);
         endResetModel();
     }
-    // The listed products' keys, in list order, when the list came as keys.
-    const QVector<qint64> &anahtarlar() const { return m_anahtarlar; }
+    // The listed products' keys, in list order, when the list came as keys (read whole).
+    QVector<qint64> anahtarlar() const
+    {
+        return m_vb ? m_liste.hepsi().value_or(QVector<qint64>()) : QVector<qint64>();
+    }
     // The row's product; null outside the list.
     const Satir *satir(int r) const
     {
         if (!m_vb)
             return r >= 0 && r < m_satirlar.size() ? &m_satirlar[r] : nullptr;
-        if (r < 0 || r >= m_anahtarlar.size())
+        if (r < 0 || r >= m_liste.sayi())
             return nullptr;
         return &sayfa(r / Sayfa)[r % Sayfa];
     }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_vb ? m_anahtarlar.size() : m_satirlar.size());
+        return parent.isValid() ? 0 : int(m_vb ? m_liste.sayi() : m_satirlar.size());
     }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 6; }
 
@@ -163,7 +169,10 @@ private:
         }
         if (m_sayfalar.size() >= EnCokSayfa)
             m_sayfalar.removeFirst();
-        const QVector<qint64> anahtarlar = m_anahtarlar.mid(qsizetype(no) * Sayfa, Sayfa);
+        QVector<qint64> anahtarlar;
+        const qint64 son = std::min<qint64>(m_liste.sayi(), qint64(no + 1) * Sayfa);
+        for (qint64 r = qint64(no) * Sayfa; r < son; ++r)
+            anahtarlar.append(m_liste.anahtar(r));
         const QHash<qint64, Satir> okunan = urunsecimi::satirlar(*m_vb, anahtarlar, m_azalanlar);
         QVector<Satir> satirlar;
         satirlar.reserve(anahtarlar.size());
@@ -176,24 +185,13 @@ private:
     const QIcon *m_simgeler;
     QVector<Satir> m_satirlar;
     VeriBaglanti *m_vb = nullptr;
-    QVector<qint64> m_anahtarlar;
+    AnahtarListesi m_liste;
     bool m_azalanlar = false;
     // Pages read lately, the most recent last.
     mutable QList<QPair<int, QVector<Satir>>> m_sayfalar;
 };
 
-UrunListesiGorunumu::UrunListesiGorunumu(QWidget *parent) : QTreeView(parent)
-{
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
-    setItemsExpandable(false);
-    setExpandsOnDoubleClick(false);
-}
+UrunListesiGorunumu::UrunListesiGorunumu(QWidget *parent) : DuzListe(parent) {}
 
 void UrunListesiGorunumu::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -209,7 +207,7 @@ void UrunListesiGorunumu::contextMenuEvent(QContextMenuEvent *event)
 
 void UrunListesiGorunumu::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTreeView::mouseDoubleClickEvent(event);
+    DuzListe::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT doubleClickedAnywhere();
 }
@@ -444,19 +442,22 @@ void UrunSeciniz::sayiyiGoster()
     csayi->setText(QString::number(m_model->rowCount()));
 }
 
-const QVector<qint64> &UrunSeciniz::listedekiAnahtarlar() const
+QVector<qint64> UrunSeciniz::listedekiAnahtarlar() const
 {
     return m_model->anahtarlar();
 }
 
 void UrunSeciniz::HizliYukle()
 {
-    anahtarlarlaYukle(urunsecimi::tumAnahtarlar(*VeriBaglanti1), false);
+    anahtarlarlaYukle(urunsecimi::TumSorgu, urunsecimi::TumSayim, {}, false);
 }
 
-void UrunSeciniz::anahtarlarlaYukle(QVector<qint64> anahtarlar, bool azalanlar)
+void UrunSeciniz::anahtarlarlaYukle(const char *sorgu, const char *sayim, const QVariantList &degerler,
+                                    bool azalanlar)
 {
-    m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), std::move(anahtarlar), azalanlar);
+    // A count that cannot be had lists nothing (its box has said why).
+    const qint64 sayi = urunsecimi::say(*VeriBaglanti1, sayim, degerler).value_or(0);
+    m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), sorgu, degerler, sayi, azalanlar);
     ilkSatiriSec();
     sayiyiGoster();
 }
@@ -475,12 +476,12 @@ void UrunSeciniz::UrunleriYukle()
 
 void UrunSeciniz::GrupKoduUrunleriYukle()
 {
-    anahtarlarlaYukle(urunsecimi::grubunAnahtarlari(*VeriBaglanti1, gruparacmb->currentText()), true);
+    anahtarlarlaYukle(urunsecimi::GrupSorgusu, urunsecimi::GrupSayimi, {gruparacmb->currentText()}, true);
 }
 
 void UrunSeciniz::KayitYerineGoreUrunleriYukle()
 {
-    anahtarlarlaYukle(urunsecimi::yerinAnahtarlari(*VeriBaglanti1, depomagazacmb->currentText()), true);
+    anahtarlarlaYukle(urunsecimi::YerSorgusu, urunsecimi::YerSayimi, {depomagazacmb->currentText()}, true);
 }
 
 void UrunSeciniz::aramakutusunusec()

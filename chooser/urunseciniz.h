@@ -21,6 +21,7 @@
 #include "chooser/favoriler.h"
 #include "chooser/urunsecimi.h"
 #include "ui/dugme.h"
+#include "ui/duzliste.h"
 #include "ui/listegorunumu.h"
 #include "ui/metinkutusu.h"
 #include "ui/pencere.h"
@@ -33,7 +34,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QTreeView>
 
 #include <array>
 #include <memory>
@@ -43,9 +43,9 @@ class ResimKutusu;
 class UrunSecimModeli;
 
 // The chooser's product list: one row per product on a model, so that a long product file
-// builds no widget per row. A right click on a row selects it and reports it; a double-click
-// anywhere on the list reports itself.
-class UrunListesiGorunumu : public QTreeView
+// builds no widget and keeps nothing per row. A right click on a row selects it and reports it; a
+// double-click anywhere on the list reports itself.
+class UrunListesiGorunumu : public DuzListe
 {
     Q_OBJECT
 
@@ -115,7 +115,7 @@ public:
     QAction *menuOgesi(FavoriGrubu grup, int n) const;
     // The keys of the products listed, in list order, when the whole file, a group or a place is
     // listed (a search lists its rows without keys: empty).
-    const QVector<qint64> &listedekiAnahtarlar() const;
+    QVector<qint64> listedekiAnahtarlar() const;
 
 protected:
     void Form_Activate() override;
@@ -127,7 +127,8 @@ private:
     void menuKur();
     void yukle(QVector<urunsecimi::Satir> satirlar);
     // Products as keys, their rows read as they are shown; azalanlar marks low stock.
-    void anahtarlarlaYukle(QVector<qint64> anahtarlar, bool azalanlar);
+    void anahtarlarlaYukle(const char *sorgu, const char *sayim, const QVariantList &degerler,
+                           bool azalanlar);
     void resimOnizle();
     void tamBoyGoster();
     void sagTik(const QModelIndex &row, const QPoint &globalPos);

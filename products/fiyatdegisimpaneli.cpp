@@ -139,10 +139,16 @@ void FiyatDegisimPaneli::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu
         kutu->setFocus();
         return;
     }
+    const std::optional<QVector<qint64>> anahtarlar = m_model.tumAnahtarlar();
+    if (!anahtarlar) {
+        platform::box(pencere, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI, HİÇBİR FİYAT DEĞİŞMEDİ."),
+                      UyariBasligi, platform::Icon::Critical);
+        return;
+    }
     pbar1->setValue(0);
     pbar1->show();
     const urunkarti::FiyatSonucu sonuc =
-        urunkarti::topluFiyatDegistir(m_baglanti(), m_model.anahtarlar(), tur, *x,
+        urunkarti::topluFiyatDegistir(m_baglanti(), *anahtarlar, tur, *x,
                                       [this](int yapilan, int toplam) { ilerlemeGoster(yapilan, toplam); });
     pbar1->hide();
     if (!sonuc.eksiyeDusen.isEmpty()) {

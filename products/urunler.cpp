@@ -84,7 +84,7 @@ urunler::~urunler() = default;
 
 void urunler::buildList()
 {
-    ListView1 = modelListesi(QStringLiteral("ListView1"), m_model, this);
+    ListView1 = duzListe(QStringLiteral("ListView1"), m_model, this);
     ListView1->setIconSize(QSize(20, 20));
     QFont yazi(QStringLiteral("Tahoma"));
     yazi.setPointSizeF(9.75);
@@ -448,10 +448,9 @@ bool urunler::keyPreview(QKeyEvent *event)
 void urunler::listele(urunkarti::Arama tur, const QString &metin)
 {
     const urunkarti::Filtre filtre{tur, metin};
-    const bool okundu = m_model->yukle(filtre);
-    std::optional<urunkarti::Toplamlar> t =
-        okundu ? urunkarti::toplamlar(*VeriBaglanti1, filtre) : std::nullopt;
-    if (!okundu || !t) {
+    // The totals count the listed products; the list reads their keys as it shows them.
+    std::optional<urunkarti::Toplamlar> t = urunkarti::toplamlar(*VeriBaglanti1, filtre);
+    if (!t || !m_model->yukle(filtre, t->sayi)) {
         m_model->temizle();
         t = urunkarti::Toplamlar{};
         if (VeriBaglanti1->bagli())

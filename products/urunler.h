@@ -14,6 +14,7 @@
 #include "products/urunkartiduzenleyici.h"
 #include "products/urunlistesi.h"
 #include "ui/dugme.h"
+#include "ui/duzliste.h"
 #include "ui/metinkutusu.h"
 #include "ui/pencere.h"
 #include "ui/rakamdenetimi.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTreeView>
 
 #include <memory>
 
@@ -74,7 +74,7 @@ public:
     int seciliSatir() const;
 
     // The list and its legend.
-    QTreeView *ListView1;
+    DuzListe *ListView1;
     QLabel *Image5; // legend: below critical stock
     QLabel *Image6; // legend: in stock
 

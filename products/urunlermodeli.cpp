@@ -26,7 +26,7 @@ QIcon UrunlerModeli::kritikSimgesi()
 
 int UrunlerModeli::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_anahtarlar.size());
+    return parent.isValid() ? 0 : int(m_liste.sayi());
 }
 
 int UrunlerModeli::columnCount(const QModelIndex &parent) const
@@ -36,10 +36,10 @@ int UrunlerModeli::columnCount(const QModelIndex &parent) const
 
 QVariant UrunlerModeli::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_anahtarlar.size())
+    if (!index.isValid() || index.row() >= m_liste.sayi())
         return {};
     if (role == AnahtarRolu)
-        return QVariant::fromValue<qlonglong>(m_anahtarlar[index.row()]);
+        return QVariant::fromValue<qlonglong>(anahtar(index.row()));
     if (role == Qt::CheckStateRole)
         return index.column() == 0 ? QVariant(isaretli(index.row()) ? Qt::Checked : Qt::Unchecked)
                                    : QVariant();
@@ -90,19 +90,24 @@ QVariant UrunlerModeli::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-bool UrunlerModeli::yukle(const urunkarti::Filtre &filtre)
+bool UrunlerModeli::yukle(const urunkarti::Filtre &filtre, qint64 sayi)
 {
     beginResetModel();
     m_filtre = filtre;
     m_siralama = {};
     m_satirlar.clear();
     m_okunanSayfalar.clear();
+    m_hepsiIsaretli = false;
     m_isaretli.clear();
-    const std::optional<QVector<qint64>> anahtarlar = urunkarti::anahtarlar(m_vb, m_filtre, m_siralama);
-    m_anahtarlar = anahtarlar.value_or(QVector<qint64>());
+    const urunkarti::Kosul sorgu = urunkarti::anahtarSorgusu(m_filtre);
+    m_liste.ayarla(m_vb, sorgu.metin, sorgu.degerler, sayi);
+    // The first block now: a statement the file cannot answer empties the list at once.
+    const bool okundu = sayi == 0 || m_liste.anahtar(0) != 0;
+    if (!okundu)
+        m_liste.temizle();
     endResetModel();
     Q_EMIT isaretlerDegisti();
-    return anahtarlar.has_value();
+    return okundu;
 }
 
 bool UrunlerModeli::sirala(int sutun)
@@ -121,16 +126,12 @@ bool UrunlerModeli::sirala(int sutun)
     for (const QModelIndex &i : eski)
         eskiAnahtarlar.append(anahtar(i.row()));
     m_siralama = yeni;
-    m_anahtarlar = *anahtarlar;
+    m_liste.ayarla(*anahtarlar);
     m_okunanSayfalar.clear();
-    QHash<qint64, int> yer;
-    yer.reserve(m_anahtarlar.size());
-    for (int i = 0; i < m_anahtarlar.size(); ++i)
-        yer.insert(m_anahtarlar[i], i);
     QModelIndexList yeniler;
     for (int i = 0; i < eski.size(); ++i) {
-        const int satir = yer.value(eskiAnahtarlar[i], -1);
-        yeniler.append(satir < 0 ? QModelIndex() : index(satir, eski[i].column()));
+        const qsizetype satir = eskiAnahtarlar[i] ? anahtarlar->indexOf(eskiAnahtarlar[i]) : -1;
+        yeniler.append(satir < 0 ? QModelIndex() : index(int(satir), eski[i].column()));
     }
     changePersistentIndexList(eski, yeniler);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -140,9 +141,10 @@ bool UrunlerModeli::sirala(int sutun)
 void UrunlerModeli::temizle()
 {
     beginResetModel();
-    m_anahtarlar.clear();
+    m_liste.temizle();
     m_satirlar.clear();
     m_okunanSayfalar.clear();
+    m_hepsiIsaretli = false;
     m_isaretli.clear();
     endResetModel();
     Q_EMIT isaretlerDegisti();
@@ -152,52 +154,61 @@ void UrunlerModeli::satirlariYenile()
 {
     m_satirlar.clear();
     m_okunanSayfalar.clear();
-    if (!m_anahtarlar.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_anahtarlar.size()) - 1, urunkarti::SutunSayisi - 1));
+    if (m_liste.sayi() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(int(m_liste.sayi()) - 1, urunkarti::SutunSayisi - 1));
 }
 
 qint64 UrunlerModeli::anahtar(int satir) const
 {
-    return satir >= 0 && satir < m_anahtarlar.size() ? m_anahtarlar[satir] : 0;
+    return m_liste.anahtar(satir);
 }
 
 const urunkarti::ListeSatiri *UrunlerModeli::satir(int satir) const
 {
-    if (satir < 0 || satir >= m_anahtarlar.size())
+    const qint64 a = anahtar(satir);
+    if (a == 0)
         return nullptr;
     if (!m_okunanSayfalar.contains(satir / SayfaBoyu))
         sayfaOku(satir);
-    const auto it = m_satirlar.constFind(m_anahtarlar[satir]);
+    const auto it = m_satirlar.constFind(a);
     return it == m_satirlar.cend() ? nullptr : &it.value();
 }
 
 int UrunlerModeli::satirBul(qint64 anahtar) const
 {
-    return int(m_anahtarlar.indexOf(anahtar));
+    return int(m_liste.satirBul(anahtar));
 }
 
 void UrunlerModeli::sayfaOku(int satir) const
 {
     const int sayfa = satir / SayfaBoyu;
     m_okunanSayfalar.insert(sayfa);
-    const QVector<qint64> anahtarlar = m_anahtarlar.mid(qsizetype(sayfa) * SayfaBoyu, SayfaBoyu);
+    QVector<qint64> anahtarlar;
+    const qint64 son = std::min<qint64>(m_liste.sayi(), qint64(sayfa + 1) * SayfaBoyu);
+    for (qint64 r = qint64(sayfa) * SayfaBoyu; r < son; ++r) {
+        if (const qint64 a = m_liste.anahtar(r))
+            anahtarlar.append(a);
+    }
     if (const auto okunan = urunkarti::satirlar(m_vb, anahtarlar))
         m_satirlar.insert(*okunan);
 }
 
 bool UrunlerModeli::isaretli(int satir) const
 {
-    return m_isaretli.contains(anahtar(satir));
+    const qint64 a = anahtar(satir);
+    return a != 0 && m_isaretli.contains(a) != m_hepsiIsaretli;
 }
 
 void UrunlerModeli::setIsaretli(int satir, bool isaretli)
 {
-    if (satir < 0 || satir >= m_anahtarlar.size() || this->isaretli(satir) == isaretli)
+    const qint64 a = anahtar(satir);
+    if (a == 0 || this->isaretli(satir) == isaretli)
         return;
-    if (isaretli)
-        m_isaretli.insert(m_anahtarlar[satir]);
+    // With every row ticked, the set holds the rows unticked since.
+    if (isaretli != m_hepsiIsaretli)
+        m_isaretli.insert(a);
     else
-        m_isaretli.remove(m_anahtarlar[satir]);
+        m_isaretli.remove(a);
     const QModelIndex i = index(satir, 0);
     Q_EMIT dataChanged(i, i, {Qt::CheckStateRole});
     Q_EMIT isaretlerDegisti();
@@ -205,22 +216,28 @@ void UrunlerModeli::setIsaretli(int satir, bool isaretli)
 
 void UrunlerModeli::tumunuIsaretle(bool isaretli)
 {
-    if (isaretli)
-        m_isaretli = QSet<qint64>(m_anahtarlar.cbegin(), m_anahtarlar.cend());
-    else
-        m_isaretli.clear();
-    if (!m_anahtarlar.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_anahtarlar.size()) - 1, 0), {Qt::CheckStateRole});
+    m_hepsiIsaretli = isaretli && m_liste.sayi() > 0;
+    m_isaretli.clear();
+    if (m_liste.sayi() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(int(m_liste.sayi()) - 1, 0), {Qt::CheckStateRole});
     Q_EMIT isaretlerDegisti();
+}
+
+int UrunlerModeli::isaretliSayisi() const
+{
+    return int(m_hepsiIsaretli ? m_liste.sayi() - m_isaretli.size() : m_isaretli.size());
 }
 
 QVector<qint64> UrunlerModeli::isaretliAnahtarlar() const
 {
     QVector<qint64> sonuc;
-    if (m_isaretli.isEmpty())
+    if (!m_hepsiIsaretli && m_isaretli.isEmpty())
         return sonuc;
-    for (qint64 a : m_anahtarlar) {
-        if (m_isaretli.contains(a))
+    const std::optional<QVector<qint64>> hepsi = m_liste.hepsi();
+    if (!hepsi)
+        return sonuc;
+    for (qint64 a : *hepsi) {
+        if (m_isaretli.contains(a) != m_hepsiIsaretli)
             sonuc.append(a);
     }
     return sonuc;
@@ -228,12 +245,15 @@ QVector<qint64> UrunlerModeli::isaretliAnahtarlar() const
 
 QVector<urunkarti::ListeSatiri> UrunlerModeli::isaretliSatirlar() const
 {
+    const QVector<qint64> anahtarlar = isaretliAnahtarlar();
+    const std::optional<QHash<qint64, urunkarti::ListeSatiri>> okunan = urunkarti::satirlar(m_vb, anahtarlar);
     QVector<urunkarti::ListeSatiri> satirlar;
-    for (int i = 0; i < m_anahtarlar.size(); ++i) {
-        if (!m_isaretli.contains(m_anahtarlar.at(i)))
-            continue;
-        if (const urunkarti::ListeSatiri *s = satir(i))
-            satirlar.append(*s);
+    if (!okunan)
+        return satirlar;
+    satirlar.reserve(anahtarlar.size());
+    for (qint64 a : anahtarlar) {
+        if (const auto it = okunan->constFind(a); it != okunan->cend())
+            satirlar.append(*it);
     }
     return satirlar;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-// The product card window's list as a model: the keys of the listed products in list order, the
-// rows read a page at a time as the view shows them, the tick of every row (kept by key, so a
-// tick stays with its product through a re-sort), the red rows of critical products and their
-// icons. It reads through the window's connection.
+// The product card window's list as a model: the keys of the listed products in list order, read a
+// block at a time as the view reaches them (a sort by a column reads them whole), the rows read a
+// page at a time as the view shows them, the tick of every row (kept by key, so a tick stays with
+// its product through a re-sort; "every row" is kept as such, not as a million keys), the red rows
+// of critical products and their icons. It reads through the window's connection.
 
+#include "data/anahtarlistesi.h"
 #include "products/urunlistesi.h"
 
 #include <QAbstractTableModel>
@@ -30,9 +32,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Lists the products of the filter in the loaders' order; ticks are dropped. False when the
-    // query failed (the list is then empty).
-    bool yukle(const urunkarti::Filtre &filtre);
+    // Lists the `sayi` products of the filter (as its totals counted them) in the loaders' order;
+    // ticks are dropped. False when the query failed (the list is then empty).
+    bool yukle(const urunkarti::Filtre &filtre, qint64 sayi);
     // Sorts the listed products by a column (0-based). The list has one direction, which every
     // call reverses whichever column it is; the first sort is descending.
     bool sirala(int sutun);
@@ -47,13 +49,14 @@ public:
     qint64 anahtar(int satir) const;
     // The row as shown; null when it is out of range or its product is gone.
     const urunkarti::ListeSatiri *satir(int satir) const;
-    const QVector<qint64> &anahtarlar() const { return m_anahtarlar; }
+    // Every listed key in list order; no value when they cannot be read.
+    std::optional<QVector<qint64>> tumAnahtarlar() const { return m_liste.hepsi(); }
     int satirBul(qint64 anahtar) const;
 
     bool isaretli(int satir) const;
     void setIsaretli(int satir, bool isaretli);
     void tumunuIsaretle(bool isaretli);
-    int isaretliSayisi() const { return int(m_isaretli.size()); }
+    int isaretliSayisi() const;
     // The ticked keys in list order.
     QVector<qint64> isaretliAnahtarlar() const;
     // The ticked rows as shown, in list order (a product gone meanwhile has none).
@@ -73,9 +76,11 @@ private:
     urunkarti::Filtre m_filtre;
     urunkarti::Siralama m_siralama;
     bool m_azalan = true; // direction of the next sort
-    QVector<qint64> m_anahtarlar;
+    AnahtarListesi m_liste;
     mutable QHash<qint64, urunkarti::ListeSatiri> m_satirlar;
     mutable QSet<int> m_okunanSayfalar;
+    // The ticks: the keys ticked, or with every row ticked, the keys unticked since.
+    bool m_hepsiIsaretli = false;
     QSet<qint64> m_isaretli;
     QIcon m_stokta;
     QIcon m_kritik;

@@ -7,8 +7,6 @@
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 
-#include <QSet>
-
 #include <cstring>
 #include <memory>
 
@@ -85,7 +83,7 @@ Kosul kosul(const Filtre &filtre)
 
 namespace {
 
-std::optional<QVector<qint64>> anahtarSorgusu(VeriBaglanti &vb, const QString &sql,
+std::optional<QVector<qint64>> anahtarlariOku(VeriBaglanti &vb, const QString &sql,
                                               const QVariantList &degerler)
 {
     Deyim deyim(vb, sql);
@@ -101,51 +99,17 @@ std::optional<QVector<qint64>> anahtarSorgusu(VeriBaglanti &vb, const QString &s
 
 } // namespace
 
-std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre, const Siralama &siralama)
+Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama)
 {
     const Kosul k = kosul(filtre);
-    if (siralama.sutun >= 0 || filtre.tur == Arama::Cins)
-        return anahtarSorgusu(
-            vb, QStringLiteral("SELECT otokod FROM URUNLER WHERE ") + k.metin + siralamaMetni(siralama),
-            k.degerler);
-    // In name order a condition on another column would make SQLite fetch every row in name order
-    // from the table. Instead the matching keys come from the condition's own index and the order
-    // from the name index, both read without touching the table.
-    const auto sirali =
-        anahtarSorgusu(vb, QStringLiteral("SELECT otokod FROM URUNLER") + siralamaMetni({}), {});
-    if (!sirali)
-        return std::nullopt;
-    // Every product with a barcode (the opening list) leaves out only those without one, which the
-    // barcode index holds at its start: no walk over every barcode to find that all match.
-    const bool hepsiBarkodlu = filtre.tur == Arama::Barkod && filtre.metin.isEmpty();
-    const auto eslesen = anahtarSorgusu(vb,
-                                        QStringLiteral("SELECT otokod FROM URUNLER WHERE ") +
-                                            (hepsiBarkodlu ? QStringLiteral("barkod IS NULL") : k.metin),
-                                        hepsiBarkodlu ? QVariantList() : k.degerler);
-    if (!eslesen)
-        return std::nullopt;
-    if (hepsiBarkodlu) {
-        if (eslesen->isEmpty())
-            return sirali;
-        const QSet<qint64> barkodsuz(eslesen->cbegin(), eslesen->cend());
-        QVector<qint64> sonuc;
-        sonuc.reserve(sirali->size() - eslesen->size());
-        for (qint64 a : *sirali) {
-            if (!barkodsuz.contains(a))
-                sonuc.append(a);
-        }
-        return sonuc;
-    }
-    if (eslesen->size() == sirali->size())
-        return sirali;
-    const QSet<qint64> kume(eslesen->cbegin(), eslesen->cend());
-    QVector<qint64> sonuc;
-    sonuc.reserve(eslesen->size());
-    for (qint64 a : *sirali) {
-        if (kume.contains(a))
-            sonuc.append(a);
-    }
-    return sonuc;
+    return {QStringLiteral("SELECT otokod FROM URUNLER WHERE ") + k.metin + siralamaMetni(siralama),
+            k.degerler};
+}
+
+std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre, const Siralama &siralama)
+{
+    const Kosul sorgu = anahtarSorgusu(filtre, siralama);
+    return anahtarlariOku(vb, sorgu.metin, sorgu.degerler);
 }
 
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)

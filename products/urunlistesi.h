@@ -4,9 +4,10 @@
 // which order, the totals over them, the rows as the list shows them, and reading and updating
 // one card. urunler shows these; tests call them directly.
 //
-// A list is held as the keys (otokod) of its products in list order; the rows themselves are
-// read a page at a time when the list shows them, so a search over a shop-sized file costs one
-// query of keys and one of totals. Filtering, ordering and the totals run in SQL.
+// A list is held as the keys (otokod) of its products in list order, read a block at a time; the
+// rows themselves are read a page at a time when the list shows them, so a search over a
+// shop-sized file costs one query of totals and the first block of keys. Filtering, ordering and
+// the totals run in SQL.
 
 #include "common/decimal.h"
 #include "products/urun.h"
@@ -63,7 +64,12 @@ struct Kosul
 };
 Kosul kosul(const Filtre &filtre);
 
-// The keys of the listed products in list order; no value when the query failed.
+// The statement of the listed products' keys in list order. In the loaders' order (by name, equal
+// names by key) it is answered from an index alone, walked in that order: the name's, the group's,
+// or the search index, which holds barcode and place beside name and key; nothing is sorted, so
+// its rows can be read a block at a time from any row on.
+Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama = {});
+// The keys of the listed products in list order, read whole; no value when the query failed.
 std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre,
                                           const Siralama &siralama = {});
 

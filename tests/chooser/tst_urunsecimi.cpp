@@ -1,8 +1,10 @@
 // The chooser's lists without a window: every product's key in the Turkish order of names,
-// straight from the name index, a group's or a place's from their own index, and what the read
-// leaves on the connection.
+// straight from the name index, a group's or a place's from their own index, read as the chooser
+// reads them (their number counted, then a block of keys at a time), and what the read leaves on
+// the connection.
 
 #include "chooser/urunsecimi.h"
+#include "data/anahtarlistesi.h"
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
@@ -12,6 +14,31 @@
 #include <QTest>
 
 namespace {
+
+// The keys of a list as the chooser reads them: counted, then a block at a time, every row in turn.
+QVector<qint64> listele(VeriBaglanti &vb, const char *sorgu, const char *sayim,
+                        const QVariantList &degerler = {})
+{
+    const std::optional<qint64> sayi = urunsecimi::say(vb, sayim, degerler);
+    if (!sayi)
+        return {};
+    AnahtarListesi liste;
+    liste.ayarla(vb, QString::fromLatin1(sorgu), degerler, *sayi);
+    QVector<qint64> anahtarlar;
+    for (qint64 r = 0; r < liste.sayi(); ++r)
+        anahtarlar.append(liste.anahtar(r));
+    return anahtarlar;
+}
+
+QVector<qint64> grubun(VeriBaglanti &vb, const QString &grup)
+{
+    return listele(vb, urunsecimi::GrupSorgusu, urunsecimi::GrupSayimi, {grup});
+}
+
+QVector<qint64> yerin(VeriBaglanti &vb, const QString &yer)
+{
+    return listele(vb, urunsecimi::YerSorgusu, urunsecimi::YerSayimi, {yer});
+}
 
 qint64 onbellek(VeriBaglanti &vb)
 {
@@ -53,7 +80,8 @@ void TestUrunSecimi::tumAnahtarlar()
                         {otokod, QStringLiteral("869%1").arg(otokod), ad}));
     auto vb = tf.connect();
     const qint64 once = onbellek(*vb);
-    QCOMPARE(urunsecimi::tumAnahtarlar(*vb), (QVector<qint64>{6, 5, 9, 3, 12, 40, 8, 7, 2, 1, 11, 10}));
+    QCOMPARE(listele(*vb, urunsecimi::TumSorgu, urunsecimi::TumSayim),
+             (QVector<qint64>{6, 5, 9, 3, 12, 40, 8, 7, 2, 1, 11, 10}));
     QCOMPARE(onbellek(*vb), once);
     QVERIFY(!vb->hataVar());
 }
@@ -110,8 +138,7 @@ void TestUrunSecimi::filtreler()
     }
     auto vb = tf.connect();
     const qint64 once = onbellek(*vb);
-    QCOMPARE(grup ? urunsecimi::grubunAnahtarlari(*vb, deger) : urunsecimi::yerinAnahtarlari(*vb, deger),
-             beklenen);
+    QCOMPARE(grup ? grubun(*vb, deger) : yerin(*vb, deger), beklenen);
     QCOMPARE(onbellek(*vb), once);
     QVERIFY(!vb->hataVar());
 }
@@ -191,10 +218,10 @@ void TestUrunSecimi::filtreDizindenOkunur()
     auto vb = tf.connect();
     for (const QString &yazi : yazilar) {
         QVERIFY2(yazi.isEmpty() || tf.exec(yazi), qPrintable(yazi));
-        const QVector<qint64> grup = urunsecimi::grubunAnahtarlari(*vb, QStringLiteral("GIDA"));
+        const QVector<qint64> grup = grubun(*vb, QStringLiteral("GIDA"));
         QVERIFY(grup.size() >= 20);
         QCOMPARE(grup, tablodan("grupkodu", QStringLiteral("GIDA")));
-        const QVector<qint64> yer = urunsecimi::yerinAnahtarlari(*vb, QStringLiteral("DEPO"));
+        const QVector<qint64> yer = yerin(*vb, QStringLiteral("DEPO"));
         QVERIFY(yer.size() >= 13);
         QCOMPARE(yer, tablodan("depomagaza", QStringLiteral("DEPO")));
     }
@@ -212,7 +239,7 @@ void TestUrunSecimi::okunamayinca()
     QVERIFY(tf.exec(QStringLiteral("ALTER TABLE URUNLER RENAME TO URUNLER_ESKI")));
     auto vb = tf.connect();
     const qint64 once = onbellek(*vb);
-    QVERIFY(urunsecimi::tumAnahtarlar(*vb).isEmpty());
+    QVERIFY(listele(*vb, urunsecimi::TumSorgu, urunsecimi::TumSayim).isEmpty());
     QCOMPARE(scripted->boxes.size(), 1);
     QVERIFY(scripted->boxes.first().text.contains(QStringLiteral("URUNLER")));
     QCOMPARE(onbellek(*vb), once);

@@ -4,6 +4,7 @@
 
 #include "chooser/favoriler.h"
 #include "chooser/urunseciniz.h"
+#include "data/anahtarlistesi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "products/urunresmi.h"
@@ -226,59 +227,60 @@ void TestUrunSeciniz::listeler()
     QVERIFY(s.ListView1->isColumnHidden(3));
 }
 
-// More products than a page of rows read at a time: every row in the Turkish order of names (the
-// database's collation, letter case aside; equal names in the order they were added), the
-// barcode of a row deep in the list handed over.
+// More products than a block of keys read at a time, and than a page of rows: every row in the
+// Turkish order of names (the database's collation, letter case aside; equal names in the order
+// they were added), across the blocks' edges, the barcode of a row deep in the list handed over.
 void TestUrunSeciniz::uzunListe()
 {
     QStringList beklenen{"8690001", "8690009", "8690002", "5550001", "8690003"};
     {
         auto vb = tf->connect();
         VeriIslemi islem(*vb);
-        for (int k = 999; k >= 0; --k) {
+        for (int k = 2499; k >= 0; --k) {
             QVERIFY(vb->SQL_KOMUT_ISLE(
                 QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat) VALUES (?, ?, '1')"),
                 {QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0')),
-                 QStringLiteral("ÜRÜN %1").arg(k, 3, 10, QLatin1Char('0'))}));
+                 QStringLiteral("ÜRÜN %1").arg(k, 4, 10, QLatin1Char('0'))}));
         }
         QVERIFY(vb->SQL_KOMUT_ISLE(
             QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi) VALUES ('8690009', 'çay 500 g')")));
         QVERIFY(islem.commit());
     }
-    for (int k = 0; k < 1000; ++k)
+    for (int k = 0; k < 2500; ++k)
         beklenen << QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0'));
 
     QLineEdit kasa;
     UrunSeciniz s(&kasa);
     s.kodnereye->setText(QStringLiteral("VELOSTRA"));
     s.show();
-    QCOMPARE(s.csayi->text(), QStringLiteral("1005"));
-    QCOMPARE(barkodlar(s), beklenen);
+    QCOMPARE(s.csayi->text(), QStringLiteral("2505"));
     const QAbstractItemModel *m = s.ListView1->model();
-    QCOMPARE(m->index(705, 1).data().toString(), QStringLiteral("ÜRÜN 700"));
+    // A row past the first blocks first, then every row from the top.
+    QCOMPARE(m->index(2105, 1).data().toString(), QStringLiteral("ÜRÜN 2100"));
+    QCOMPARE(barkodlar(s), beklenen);
     QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("çay 500 g"));
-    s.ListView1->setCurrentIndex(m->index(705, 0));
+    s.ListView1->setCurrentIndex(m->index(1705, 0));
     s.aktarbtn_Click();
-    QCOMPARE(kasa.text(), QStringLiteral("7700700"));
+    QCOMPARE(kasa.text(), QStringLiteral("7701700"));
 }
 
 void TestUrunSeciniz::uzunFiltre_data()
 {
     QTest::addColumn<bool>("grup"); // the group filter, else the place filter
     QTest::addColumn<QString>("deger");
-    QTest::addColumn<QStringList>("ilkler"); // the fixture's products, listed first
-    QTest::addColumn<int>("adim");           // every adim-th of the added products matches
-    QTest::addColumn<QStringList>("kirmizi");
+    QTest::addColumn<QStringList>("ilkler");  // the fixture's products, listed first
+    QTest::addColumn<int>("adim");            // every adim-th of the added products matches
+    QTest::addColumn<QStringList>("kirmizi"); // the fixture's products shown red
     QTest::newRow("grup") << true << "GIDA" << QStringList{"8690001", "8690002"} << 2
-                          << QStringList{"8690002", "7700000", "7700100", "7700200", "7700300",
-                                         "7700400", "7700500", "7700600", "7700700", "7700800"};
+                          << QStringList{"8690002"};
     QTest::newRow("kayıt yeri") << false << "DEPO" << QStringList{"8690002", "5550001"} << 3
-                                << QStringList{"8690002", "7700000", "7700300", "7700600"};
+                                << QStringList{"8690002"};
 }
 
-// A filtered list longer than a page of rows read at a time: every product of the group (the
-// place) in the Turkish order of names, equal names by key, those below their critical stock
-// red deep in the list too, and the barcode of a row deep in the list handed over.
+// A filtered list longer than a block of keys read at a time: every product of the group (the
+// place) in the Turkish order of names, equal names by key, across the blocks' edges, those below
+// their critical stock red deep in the list too, and the barcode of a row deep in the list handed
+// over.
 void TestUrunSeciniz::uzunFiltre()
 {
     QFETCH(bool, grup);
@@ -286,7 +288,7 @@ void TestUrunSeciniz::uzunFiltre()
     QFETCH(QStringList, ilkler);
     QFETCH(int, adim);
     QFETCH(QStringList, kirmizi);
-    constexpr int Sayi = 900;
+    constexpr int Sayi = 3300;
     {
         auto vb = tf->connect();
         VeriIslemi islem(*vb);
@@ -297,21 +299,26 @@ void TestUrunSeciniz::uzunFiltre()
                     "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok, kritikstok, grupkodu, "
                     "depomagaza) VALUES (?, ?, '1', '10', ?, ?, ?)"),
                 {QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0')),
-                 QStringLiteral("ÜRÜN %1").arg(k / 6, 3, 10, QLatin1Char('0')),
+                 QStringLiteral("ÜRÜN %1").arg(k / 6, 4, 10, QLatin1Char('0')),
                  k % 100 ? QStringLiteral("0") : QStringLiteral("10,5"),
                  k % 2 ? QStringLiteral("TEMIZLIK") : QStringLiteral("GIDA"),
                  k % 3 ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO")}));
         }
         QVERIFY(islem.commit());
     }
-    // Equal names by key: the last written first.
+    // Equal names by key: the last written first. Every hundredth product is below its critical
+    // stock.
     QStringList beklenen = ilkler;
     for (int ad = 0; ad < Sayi / 6; ++ad) {
         for (int k = ad * 6 + 5; k >= ad * 6; --k) {
-            if (k % adim == 0)
+            if (k % adim == 0) {
                 beklenen << QStringLiteral("77%1").arg(k, 5, 10, QLatin1Char('0'));
+                if (k % 100 == 0)
+                    kirmizi << beklenen.last();
+            }
         }
     }
+    QVERIFY(beklenen.size() > AnahtarListesi::BlokBoyu);
 
     QLineEdit kasa;
     UrunSeciniz s(&kasa);

@@ -1,3 +1,4 @@
+#include "data/anahtarlistesi.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void numbersSortAsNumbers_data();
     void numbersSortAsNumbers();
     void ticks();
+    void longListReadInBlocks_data();
+    void longListReadInBlocks();
     void cardChecks_data();
     void cardChecks();
     void emptyPrices();
@@ -475,6 +478,95 @@ void TestUrunler::numbersSortAsNumbers()
     QCOMPARE(w->ListView1->model()->index(satir, 1).data().toString(), QStringLiteral("B"));
 }
 
+void TestUrunler::longListReadInBlocks_data()
+{
+    QTest::addColumn<QString>("secim"); // a radio button and the text typed, or a filter box
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("kosul"); // the stored rows it lists
+    QTest::newRow("opening") << QString() << QString() << QStringLiteral("barkod IS NOT NULL");
+    QTest::newRow("name search") << QStringLiteral("uruncinsi") << QStringLiteral("rün 0")
+                                 << QStringLiteral("uruncinsi LIKE '%RÜN 0%'");
+    QTest::newRow("barcode search") << QStringLiteral("barkod") << QStringLiteral("8691000")
+                                    << QStringLiteral("barkod LIKE '%8691000%'");
+    QTest::newRow("group") << QStringLiteral("gruparacmb") << QStringLiteral("TEMEL GIDA")
+                           << QStringLiteral("grupkodu = 'TEMEL GIDA'");
+    QTest::newRow("place") << QStringLiteral("depomagazalistcmb") << QStringLiteral("MAGAZA")
+                           << QStringLiteral("depomagaza = 'MAGAZA'");
+}
+
+// A list longer than a block of keys read at a time: every row, across the blocks' edges, is the
+// product the stored rows give at that place, sorted by the database (names in the Turkish order,
+// equal names by key); the keys are read from an index walked in that order, never sorted. Ticking
+// every row and unticking one counts them all but one, and the ticked products are those rows;
+// a sort by a column keeps the ticks with their products.
+void TestUrunler::longListReadInBlocks()
+{
+    QFETCH(QString, secim);
+    QFETCH(QString, deger);
+    QFETCH(QString, kosul);
+    QVERIFY(m_folder->exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2600) "
+        "INSERT INTO URUNLER (barkod, uruncinsi, alfiyat, satfiyat, stok, kritikstok, grupkodu, depomagaza) "
+        "SELECT '8691' || printf('%09d', i), 'ÜRÜN ' || printf('%04d', (i * 7919) % 1300), '1,00', '2,50', "
+        "i % 40, '5', CASE WHEN i % 2 THEN 'TEMEL GIDA' ELSE 'İÇECEK' END, "
+        "CASE WHEN i % 4 THEN 'MAGAZA' ELSE 'DEPO' END FROM n")));
+    QVector<qint64> beklenen;
+    for (const QStringList &r :
+         m_folder->rows(QStringLiteral("SELECT otokod FROM URUNLER NOT INDEXED WHERE ") + kosul +
+                        QStringLiteral(" ORDER BY uruncinsi, otokod")))
+        beklenen.append(r.value(0).toLongLong());
+    QVERIFY(beklenen.size() > AnahtarListesi::BlokBoyu);
+
+    auto w = open();
+    if (!secim.isEmpty()) {
+        if (auto *cmb = w->findChild<QComboBox *>(secim)) {
+            const int yer = cmb->findText(deger);
+            QVERIFY(yer >= 0);
+            cmb->setCurrentIndex(yer);
+            Q_EMIT cmb->activated(yer);
+        } else {
+            w->findChild<QRadioButton *>(secim)->click();
+            w->urunbul->setText(deger);
+            w->urunsec->click();
+        }
+    }
+    QVERIFY((*m_scripted)->boxes.isEmpty());
+    QCOMPARE(w->csayi->text(), QString::number(beklenen.size()));
+    const QAbstractItemModel *m = w->ListView1->model();
+    const auto anahtar = [&](int r) { return m->index(r, 0).data(UrunlerModeli::AnahtarRolu).toLongLong(); };
+    // A row deep in the list first, then every row from the top.
+    const int derin = int(beklenen.size()) - 3;
+    QCOMPARE(anahtar(derin), beklenen[derin]);
+    QCOMPARE(
+        m->index(derin, urunkarti::Barkod).data().toString(),
+        m_folder->value(QStringLiteral("SELECT barkod FROM URUNLER WHERE otokod = ?"), {beklenen[derin]}));
+    QVector<qint64> listede;
+    for (int r = 0; r < m->rowCount(); ++r)
+        listede.append(anahtar(r));
+    QCOMPARE(listede, beklenen);
+    const urunkarti::Kosul sorgu = urunkarti::anahtarSorgusu(w->model()->filtre());
+    const QString plan = m_folder->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sorgu.metin, sorgu.degerler)
+                             .value(0)
+                             .join(QLatin1Char(' '));
+    QVERIFY2(plan.contains(QLatin1String("COVERING INDEX")) && !plan.contains(QLatin1String("TEMP B-TREE")),
+             qPrintable(plan));
+
+    QTest::keyClick(w->urunbul, Qt::Key_F11);
+    QCOMPARE(w->Label14->text(), QString::number(beklenen.size()));
+    w->ListView1->model()->setData(m->index(derin, 0), Qt::Unchecked, Qt::CheckStateRole);
+    QCOMPARE(w->Label14->text(), QString::number(beklenen.size() - 1));
+    QVector<qint64> isaretli = beklenen;
+    isaretli.remove(derin);
+    QCOMPARE(w->model()->isaretliAnahtarlar(), isaretli);
+    Q_EMIT w->ListView1->header()->sectionClicked(urunkarti::Stok);
+    QCOMPARE(w->Label14->text(), QString::number(beklenen.size() - 1));
+    const int yeniYer = w->model()->satirBul(beklenen[derin]);
+    QVERIFY(yeniYer >= 0);
+    QCOMPARE(m->index(yeniYer, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(m->index(yeniYer == 0 ? 1 : 0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(w->model()->isaretliSayisi(), int(beklenen.size()) - 1);
+}
+
 void TestUrunler::ticks()
 {
     auto w = open();
@@ -802,7 +894,7 @@ void TestUrunler::editOnEmptyList()
 void TestUrunler::rightPressOpensMenu()
 {
     auto w = open();
-    QTreeView *liste = w->ListView1;
+    QAbstractItemView *liste = w->ListView1;
     const QRect ikinci = liste->visualRect(liste->model()->index(1, 1));
     Q_EMIT liste->customContextMenuRequested(ikinci.center());
     QCOMPARE(liste->currentIndex().row(), 1);
