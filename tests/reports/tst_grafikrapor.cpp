@@ -95,6 +95,7 @@ private Q_SLOTS:
     void turler();
     void eksiAy_data();
     void eksiAy();
+    void okunamayanAy();
     void dokum();
     void dokumSablonYoksa();
     void tuslar();
@@ -102,6 +103,8 @@ private Q_SLOTS:
 private:
     // Sales of 2025 written as the till writes them, and payment rows on either side of the year.
     void fikstur();
+    // A cash line and a card line of May 2023 with the given amounts.
+    void mayisSatislari(const QString &nakit, const QString &kart);
     rapor::HazirRapor onizlenen();
 };
 
@@ -175,6 +178,18 @@ void TestGrafikRapor::fikstur()
                                          .tarih = QStringLiteral("12.02.2025 10:00:00"),
                                          .satistipi = QString::fromUtf8(tip),
                                          .id = QString::fromUtf8(id)});
+}
+
+void TestGrafikRapor::mayisSatislari(const QString &nakit, const QString &kart)
+{
+    for (const auto &[tutar, tip] : {std::pair{nakit, "NAKIT"}, {kart, "KREDI KARTI"}})
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
+                                         .uruncinsi = QStringLiteral("ÇAY"),
+                                         .miktar = QStringLiteral("1"),
+                                         .tutar = tutar,
+                                         .tarih = QStringLiteral("09.05.2023 10:00:00"),
+                                         .satistipi = QString::fromUtf8(tip),
+                                         .id = QStringLiteral("SATIS")});
 }
 
 rapor::HazirRapor TestGrafikRapor::onizlenen()
@@ -392,14 +407,7 @@ void TestGrafikRapor::eksiAy()
 {
     QFETCH(QString, tur);
     // May 2023 adds up below zero in cash; the card sale of the month stays above.
-    for (const auto &[tutar, tip] : {std::pair{"-80,00", "NAKIT"}, {"20,00", "KREDI KARTI"}})
-        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("8690000000012"),
-                                         .uruncinsi = QStringLiteral("ÇAY"),
-                                         .miktar = QStringLiteral("1"),
-                                         .tutar = QString::fromUtf8(tutar),
-                                         .tarih = QStringLiteral("09.05.2023 10:00:00"),
-                                         .satistipi = QString::fromUtf8(tip),
-                                         .id = QStringLiteral("SATIS")});
+    mayisSatislari(QStringLiteral("-80,00"), QStringLiteral("20,00"));
     grafikrapor w;
     sec(w.yilcmb, QStringLiteral("2023"));
     sec(w.Combo3, tur);
@@ -424,6 +432,32 @@ void TestGrafikRapor::eksiAy()
         QVERIFY(alan->lowerSeries());
         QCOMPARE(alan->lowerSeries()->at(4).y(), 0.0);
     }
+}
+
+void TestGrafikRapor::okunamayanAy()
+{
+    // May 2023's cash line holds an amount another program stored past the range: the month has no
+    // sum, draws no bar, a box says so and the chart is not printed; the card sale stands.
+    mayisSatislari(QStringLiteral("922.337.203.685.477,9999"), QStringLiteral("20,00"));
+    grafikrapor w;
+    sec(w.yilcmb, QStringLiteral("2023"));
+    sec(w.Combo3, QStringLiteral("2B ÇUBUK"));
+    (*m_platform)->boxes.clear();
+    w.Button4->click();
+    QVERIFY(w.degerler().nakit[4].overflowed());
+    QCOMPARE(w.degerler().kart[4].toMoneyText(), QStringLiteral("20,00"));
+    auto *cubuk = qobject_cast<const QBarSeries *>(w.MSChart1->chart()->series().first());
+    QVERIFY(cubuk);
+    QCOMPARE(cubuk->barSets().at(0)->at(4), 0.0);
+    QCOMPARE(cubuk->barSets().at(1)->at(4), 20.0);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
+             qPrintable((*m_platform)->lastBoxText()));
+    w.Button1->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY2((*m_platform)->lastBoxText().endsWith(QStringLiteral("DÖKÜM ALINMADI.")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QVERIFY((*m_platform)->started.isEmpty());
 }
 
 void TestGrafikRapor::dokum()
