@@ -4,7 +4,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QMutex>
+#include <QPainter>
 #include <QPen>
 #include <QPointer>
 #include <QTextBlock>
@@ -15,8 +18,10 @@
 #include <QTextTable>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -226,14 +231,65 @@ std::unique_ptr<DuyuruBelgesi> duyuruBelgesiHazirla(const QString &sayfa, const 
     }
     if (!sigar(QRectF(QPointF(), belge->size())))
         return nullptr;
-    belge->setDocumentLayout(nullptr);
     return belge;
+}
+
+QImage duyuruResmi(QTextDocument &belge, const QRect &alan, qreal oran, const QPalette &renkler)
+{
+    QImage resim((QSizeF(alan.size()) * oran).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (resim.isNull())
+        return resim;
+    resim.setDevicePixelRatio(oran);
+    resim.fill(Qt::transparent);
+    QPainter boya(&resim);
+    boya.translate(-alan.topLeft());
+    boya.setClipRect(alan);
+    QAbstractTextDocumentLayout::PaintContext baglam;
+    baglam.palette = renkler;
+    baglam.clip = alan;
+    belge.documentLayout()->draw(&boya, baglam);
+    return resim;
 }
 
 struct DuyuruHazirligi::Is
 {
+    struct Istek
+    {
+        QRect alan;
+        qreal oran = 1;
+        QPalette renkler;
+    };
+
     std::atomic<bool> vazgecildi{false};
     QPointer<DuyuruHazirligi> sahip; // read on the windows' thread only
+    QMutex kilit;
+    QWaitCondition uyan;
+    std::optional<Istek> istek; // under kilit
+
+    // Runs f with the owner on the windows' thread, unless the work has been given up by then.
+    template <typename F> static void teslimEt(const std::shared_ptr<Is> &is, F f)
+    {
+        if (QCoreApplication *uygulama = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                uygulama,
+                [is, f = std::move(f)] {
+                    if (DuyuruHazirligi *sahip = is->sahip; sahip && !is->vazgecildi)
+                        f(sahip);
+                },
+                Qt::QueuedConnection);
+    }
+
+    // The next area asked for; none once the work is given up or the program ends.
+    std::optional<Istek> bekle()
+    {
+        QMutexLocker k(&kilit);
+        // Woken by a request or by the giving up; the program's end is looked at now and then.
+        while (!vazgecildi && !istek && !QCoreApplication::closingDown())
+            uyan.wait(&kilit, QDeadlineTimer(100));
+        if (vazgecildi || QCoreApplication::closingDown())
+            return std::nullopt;
+        return std::exchange(istek, std::nullopt);
+    }
 };
 
 DuyuruHazirligi::DuyuruHazirligi(const QString &sayfa, const QFont &yazi, int genislik, QObject *parent)
@@ -242,23 +298,26 @@ DuyuruHazirligi::DuyuruHazirligi(const QString &sayfa, const QFont &yazi, int ge
     m_is->sahip = this;
     ++arkadaSurenIs;
     QThreadPool::globalInstance()->start([is = m_is, sayfa, yazi, genislik] {
-        // Handed over in a box, which only the hand-over holds: a document it does not hand on
-        // (the window is gone, or the program ends first) is freed on the windows' thread.
-        auto kutu = std::make_unique<std::unique_ptr<DuyuruBelgesi>>(
-            duyuruBelgesiHazirla(sayfa, yazi, genislik, is->vazgecildi));
-        if (QCoreApplication *uygulama = QCoreApplication::instance()) {
-            if (*kutu)
-                (*kutu)->moveToThread(uygulama->thread());
-            QMetaObject::invokeMethod(
-                uygulama,
-                [is, kutu = std::shared_ptr<std::unique_ptr<DuyuruBelgesi>>(std::move(kutu))] {
-                    DuyuruHazirligi *sahip = is->sahip;
-                    if (!sahip || is->vazgecildi)
-                        return;
-                    Q_EMIT sahip->bitti(kutu->release());
-                },
-                Qt::QueuedConnection);
+        std::unique_ptr<DuyuruBelgesi> belge = duyuruBelgesiHazirla(sayfa, yazi, genislik, is->vazgecildi);
+        const QSize boyut =
+            belge ? QSize(int(std::ceil(belge->size().width())), int(std::ceil(belge->size().height())))
+                        .expandedTo(QSize(1, 1))
+                  : QSize();
+        const QString metin = belge ? belge->toPlainText() : QString();
+        Is::teslimEt(is, [kabul = bool(belge), boyut, metin](DuyuruHazirligi *sahip) {
+            Q_EMIT sahip->bitti(kabul, boyut, metin);
+        });
+        // The page stays here, laid out, and is drawn here as the view asks.
+        while (belge) {
+            const std::optional<Is::Istek> istek = is->bekle();
+            if (!istek)
+                break;
+            const QImage resim = duyuruResmi(*belge, istek->alan, istek->oran, istek->renkler);
+            Is::teslimEt(is, [alan = istek->alan, resim](DuyuruHazirligi *sahip) {
+                Q_EMIT sahip->resimHazir(alan, resim);
+            });
         }
+        belge.reset();
         --arkadaSurenIs;
     });
 }
@@ -270,7 +329,16 @@ DuyuruHazirligi::~DuyuruHazirligi()
 
 void DuyuruHazirligi::vazgec()
 {
+    QMutexLocker k(&m_is->kilit);
     m_is->vazgecildi = true;
+    m_is->uyan.wakeAll();
+}
+
+void DuyuruHazirligi::resimIste(const QRect &alan, qreal oran, const QPalette &renkler)
+{
+    QMutexLocker k(&m_is->kilit);
+    m_is->istek = Is::Istek{alan, oran, renkler};
+    m_is->uyan.wakeAll();
 }
 
 int DuyuruHazirligi::arkadaSurenler()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The announcements page as a document, made and measured away from the windows' thread.
+// The announcements page as a document, made, laid out and drawn away from the windows' thread.
 //
 // DuyuruBelgesi reads no resource of its own: every picture, style sheet or frame the page
 // names, of any scheme (the network, file:, data:, a bare path), is an empty picture.
@@ -9,18 +9,26 @@
 // it when its tables nest too deep or hold too many cells, or when any of its sizes (pictures,
 // margins, paddings, borders, spacing, indents, line heights, fonts, widths) is beyond what a
 // page of announcements needs, and only then lays it out at the view's width, step by step,
-// refusing it as soon as it grows taller or wider than the limits below. The layout made for the
-// measure is dropped (it holds this thread's fonts); the view lays the page out again, the same
-// size.
+// refusing it as soon as it grows taller or wider than the limits below. The document keeps that
+// layout and stays on the thread that made it: a layout holds that thread's fonts, and laying
+// a heavy page out again where it is shown would hold the window as long as it took here.
+// duyuruResmi draws an area of the laid-out page into a picture, on the same thread.
 //
-// DuyuruHazirligi runs that on a thread of the pool and hands the result back on the event loop:
+// DuyuruHazirligi runs both on a thread of the pool: it makes the page ready, says so on the event
+// loop, and then keeps the page, drawing each area the view asks for, until it is given up:
 //     auto *is = new DuyuruHazirligi(sayfa, yazi, genislik, this);
-//     connect(is, &DuyuruHazirligi::bitti, this, [](DuyuruBelgesi *belge) { ... });  // null: refused
-// Destroying it (or vazgec()) gives the work up: the thread stops at its next step and nothing is
-// handed back.
+//     connect(is, &DuyuruHazirligi::bitti, this, [](bool kabul, QSize boyut, QString metin) { ... });
+//     connect(is, &DuyuruHazirligi::resimHazir, view, [](QRect alan, QImage resim) { ... });
+//     is->resimIste(alan, oran, renkler);   // the latest asked area is drawn next
+// Destroying it (or vazgec()) gives the work up: the thread stops at its next step, frees the
+// page there and hands nothing more back.
 
 #include <QFont>
+#include <QImage>
 #include <QObject>
+#include <QPalette>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTextDocument>
 
@@ -45,9 +53,14 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
-// Null when the page is refused or the work was given up. The document belongs to this thread.
+// Null when the page is refused or the work was given up. The document, laid out, belongs to this
+// thread.
 std::unique_ptr<DuyuruBelgesi> duyuruBelgesiHazirla(const QString &sayfa, const QFont &yazi, int genislik,
                                                     const std::atomic<bool> &vazgecildi);
+
+// The area of the page (page pixels) as a picture of oran device pixels per pixel: the page's
+// text in the colours given, clear where the page shows nothing.
+QImage duyuruResmi(QTextDocument &belge, const QRect &alan, qreal oran, const QPalette &renkler);
 
 class DuyuruHazirligi : public QObject
 {
@@ -58,13 +71,18 @@ public:
     ~DuyuruHazirligi() override;
 
     void vazgec();
+    // Asks for a picture of the area of the ready page; an earlier request not yet drawn is
+    // dropped.
+    void resimIste(const QRect &alan, qreal oran, const QPalette &renkler);
 
-    // Pages still being made on the pool's threads, given up ones included.
+    // Pages still made or kept on the pool's threads, given up ones included.
     static int arkadaSurenler();
 
 Q_SIGNALS:
-    // The page ready for the view (its owner now), or null when it was refused.
-    void bitti(DuyuruBelgesi *belge);
+    // The page is ready (kabul, with its size in pixels and its text), or it was refused.
+    void bitti(bool kabul, QSize boyut, QString metin);
+    // A picture asked for with resimIste.
+    void resimHazir(QRect alan, QImage resim);
 
 private:
     struct Is;

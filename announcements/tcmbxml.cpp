@@ -87,7 +87,7 @@ void tcmbxml::KurlariListeyeYukle(const QDateTime &an)
     durumlbl->show();
     // Only the answer of the last request fills the list.
     const int istek = ++m_istek;
-    kurlar::getir(*m_ag, adres, settings::networkTimeoutSeconds() * 1000, EnBuyukBelge, this,
+    kurlar::getir(*m_ag, adres, settings::networkTimeoutMs(), EnBuyukBelge, this,
                   [this, istek](std::optional<QByteArray> belge, kurlar::Neden neden) {
                       if (istek != m_istek)
                           return;

@@ -78,12 +78,18 @@ QString read(const Key &key)
     return value.toString();
 }
 
-// A number of seconds; a bad or non-positive value gives the default.
+// The longest wait a setting of seconds gives: an hour. Nothing the program waits for answers
+// later, and the wait is counted in milliseconds (an int's worth is under 25 days).
+constexpr int LongestWaitSeconds = 3600;
+
+// A number of seconds; a bad or non-positive value gives the default, a longer one the longest.
 int seconds(const Key &key)
 {
     bool ok = false;
-    const int value = read(key).trimmed().toInt(&ok);
-    return ok && value > 0 ? value : QString::fromUtf8(key.defaultValue).toInt();
+    const qint64 value = read(key).trimmed().toLongLong(&ok);
+    if (!ok || value <= 0)
+        return QString::fromUtf8(key.defaultValue).toInt();
+    return int(std::min<qint64>(value, LongestWaitSeconds));
 }
 
 } // namespace
@@ -139,9 +145,9 @@ QString announcementsServer()
 {
     return read(AnnouncementsServer);
 }
-int networkTimeoutSeconds()
+int networkTimeoutMs()
 {
-    return seconds(NetworkTimeout);
+    return seconds(NetworkTimeout) * 1000;
 }
 int serverTimeoutSeconds()
 {

@@ -36,10 +36,11 @@ QString announcementsServer();
 // Their settings' names, as a user writes them in velostra.ini.
 QString exchangeRateServerKey();
 QString announcementsServerKey();
-// How long a fetch from the network may take, in seconds (a bad or non-positive value: 10).
-int networkTimeoutSeconds();
+// How long a fetch from the network may take, in milliseconds, from the seconds of the setting (a
+// bad or non-positive value: 10; more than an hour: an hour).
+int networkTimeoutMs();
 // How long a database server may take to answer a connection, in seconds (a bad or non-positive
-// value: 10).
+// value: 10; more than an hour: an hour).
 int serverTimeoutSeconds();
 // How long a database connection waits for another connection's lock before it gives up, in
 // milliseconds (a bad or negative value: 5000).

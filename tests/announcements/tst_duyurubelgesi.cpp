@@ -43,7 +43,7 @@ private Q_SLOTS:
     void pageLimits_data();
     void pageLimits();
     void givenUpWorkGivesNothing();
-    void readyPageKeepsNoLayout();
+    void readyPageDrawnByAreas();
 };
 
 void TestDuyuruBelgesi::tableNestingNeverBelowTheEngines_data()
@@ -205,17 +205,32 @@ void TestDuyuruBelgesi::givenUpWorkGivesNothing()
     QVERIFY(!duyuruBelgesiHazirla(QStringLiteral("<p>DUYURU</p>"), QApplication::font(), 900, vazgecildi));
 }
 
-void TestDuyuruBelgesi::readyPageKeepsNoLayout()
+void TestDuyuruBelgesi::readyPageDrawnByAreas()
 {
-    // A ready page holds none of the preparing thread's fonts: its layout is made anew where it is
-    // shown, at the width it was measured at.
+    // A ready page is drawn where it was laid out, an area at a time, in the colours given: its
+    // text where the page has text, nothing below its end.
     const std::atomic<bool> surer{false};
     const std::unique_ptr<DuyuruBelgesi> belge = duyuruBelgesiHazirla(
         QStringLiteral("<h1>Yeni sürüm</h1><p>Şubat</p>"), QApplication::font(), 900, surer);
     QVERIFY(belge);
     QCOMPARE(belge->textWidth(), 900.0);
-    for (QTextBlock blok = belge->begin(); blok.isValid(); blok = blok.next())
-        QCOMPARE(blok.layout()->lineCount(), 0);
+    QPalette renkler;
+    renkler.setColor(QPalette::Text, QColor(0, 0, 255));
+    const auto mavi = [](const QImage &resim) {
+        int sayi = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                sayi += c.alpha() > 200 && c.blue() > 200 && c.red() < 60 ? 1 : 0;
+            }
+        return sayi;
+    };
+    const QImage ust = duyuruResmi(*belge, QRect(0, 0, 900, int(belge->size().height())), 2.0, renkler);
+    QCOMPARE(ust.size(), QSize(1800, 2 * int(belge->size().height())));
+    QVERIFY(mavi(ust) > 50);
+    const QImage alt =
+        duyuruResmi(*belge, QRect(0, int(belge->size().height()) + 10, 900, 300), 1.0, renkler);
+    QCOMPARE(mavi(alt), 0);
 }
 
 QTEST_MAIN(TestDuyuruBelgesi)

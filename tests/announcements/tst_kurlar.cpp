@@ -3,6 +3,7 @@
 
 #include "announcements/duyuru_haber.h"
 #include "announcements/duyurubelgesi.h"
+#include "announcements/duyurusayfasi.h"
 #include "announcements/kurlar.h"
 #include "announcements/tcmbxml.h"
 #include "platform/scripted.h"
@@ -14,16 +15,21 @@
 #include "ui/listegorunumu.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
+
+#include <functional>
 
 using namespace kurfikstur;
 
@@ -104,6 +110,24 @@ QByteArray icIceTablolar(int derinlik)
     return sayfa;
 }
 
+// Tables nested four deep with 3,500 cells of text (about 60 KB): within every limit of a page,
+// and seconds of layout for the text engine.
+QByteArray agirTablolar()
+{
+    QByteArray ic("<table border=1>");
+    for (int satir = 0; satir < 35; ++satir) {
+        ic += "<tr>";
+        for (int hucre = 0; hucre < 25; ++hucre)
+            ic += "<td>Şubat " + QByteArray::number(hucre) + "</td>";
+        ic += "</tr>";
+    }
+    ic += "</table>";
+    const QByteArray ikiIki = "<table><tr><td>" + ic + "</td><td>" + ic + "</td></tr><tr><td>" + ic +
+                              "</td><td>" + ic + "</td></tr></table>";
+    return "<p>DUYURU METNİ</p><table><tr><td><table><tr><td>" + ikiIki +
+           "</td></tr></table></td></tr></table>";
+}
+
 QByteArray tekrar(const QByteArray &parca, int kez)
 {
     return parca.repeated(kez);
@@ -174,6 +198,8 @@ private Q_SLOTS:
     void announcementsWindowClosesWhileThePageIsMadeReady_data();
     void announcementsWindowClosesWhileThePageIsMadeReady();
     void announcementsWindowGoneBeforeThePageIsReady();
+    void announcementsWindowAnswersWhileAHeavyPageIsShown_data();
+    void announcementsWindowAnswersWhileAHeavyPageIsShown();
 };
 
 void TestKurlar::init()
@@ -269,15 +295,29 @@ void TestKurlar::loadAsksTodaysFileAndAnotherDayTheArchive()
 void TestKurlar::unreachableOrSlowServerLeavesListEmpty_data()
 {
     QTest::addColumn<bool>("sessiz");
+    QTest::addColumn<QString>("ayar"); // Ag/ZamanAsimiSaniye
+    QTest::addColumn<int>("sinirMs");  // when a silent server is given up
     QTest::addColumn<QString>("neden");
-    QTest::newRow("nothing listens") << false << QStringLiteral("Sunucuya ulaşılamadı");
-    QTest::newRow("server never answers") << true << QStringLiteral("zamanında yanıt vermedi");
+    const QString zamaninda = QStringLiteral("zamanında yanıt vermedi");
+    QTest::newRow("nothing listens") << false << QStringLiteral("1") << 0
+                                     << QStringLiteral("Sunucuya ulaşılamadı");
+    QTest::newRow("server never answers") << true << QStringLiteral("1") << 1000 << zamaninda;
+    // Seconds whose milliseconds are past what a timer counts: the longest wait, an hour.
+    QTest::newRow("a limit of 2,147,484 s") << true << QStringLiteral("2147484") << 3600 * 1000 << zamaninda;
+    QTest::newRow("a limit of 10^12 s")
+        << true << QStringLiteral("1000000000000") << 3600 * 1000 << zamaninda;
+    QTest::newRow("a limit of an hour") << true << QStringLiteral("3600") << 3600 * 1000 << zamaninda;
+    QTest::newRow("a limit that is no number") << true << QStringLiteral("on") << 10 * 1000 << zamaninda;
+    QTest::newRow("a limit of 0") << true << QStringLiteral("0") << 10 * 1000 << zamaninda;
 }
 
 void TestKurlar::unreachableOrSlowServerLeavesListEmpty()
 {
     QFETCH(bool, sessiz);
+    QFETCH(QString, ayar);
+    QFETCH(int, sinirMs);
     QFETCH(QString, neden);
+    ayarYaz(QStringLiteral("Ag/ZamanAsimiSaniye"), ayar);
     if (sessiz)
         m_sunucu->setSessiz(true);
     else
@@ -289,10 +329,11 @@ void TestKurlar::unreachableOrSlowServerLeavesListEmpty()
     // The window is up at once; the fetch runs behind it.
     QVERIFY(w.yukleniyor() || !sessiz);
     if (sessiz) {
-        // The server has the request and keeps silent: the fetch ends at the limit (1 s in this
-        // folder), not before.
+        // The server has the request and keeps silent: the fetch ends at the limit, not before.
         QTRY_COMPARE(m_sunucu->istenenYollar.size(), 1);
-        (*m_platform)->saat.ilerlet(999);
+        QCoreApplication::processEvents();
+        QVERIFY(w.yukleniyor());
+        (*m_platform)->saat.ilerlet(sinirMs - 1);
         QCoreApplication::processEvents();
         QVERIFY(w.yukleniyor());
         (*m_platform)->saat.ilerlet(1);
@@ -501,7 +542,8 @@ void TestKurlar::announcementsHostilePages()
     // The window's clock does not move here: whatever is refused is refused by what the page
     // asks, well before the window's own limit (EnUzunHazirlikMs), and the work behind it ends.
     QVERIFY(bitti.wait(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(DuyuruHazirligi::arkadaSurenler(), 0, 10000);
+    // The work behind a refused page ends; a page shown is kept for drawing while it is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(DuyuruHazirligi::arkadaSurenler(), gosterilir ? 1 : 0, 10000);
     const QString gorunen = w.WebBrowser1->toPlainText();
     QCOMPARE(gorunen.contains(QStringLiteral("DUYURU METNİ")), gosterilir);
     if (!gosterilir) {
@@ -513,6 +555,8 @@ void TestKurlar::announcementsHostilePages()
     QCOMPARE(kirmiziNoktalar(w.WebBrowser1->grab().toImage()), 0);
     QCOMPARE(m_sunucu->istenenYollar, QStringList{QStringLiteral("/duyuru/duyuru.htm")});
     QVERIFY((*m_platform)->boxes.isEmpty());
+    w.reject();
+    QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
 }
 
 void TestKurlar::announcementsNotReadyInTimeRefused()
@@ -593,6 +637,59 @@ void TestKurlar::announcementsWindowGoneBeforeThePageIsReady()
     havuz.birak();
     QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
     QCoreApplication::processEvents();
+}
+
+void TestKurlar::announcementsWindowAnswersWhileAHeavyPageIsShown_data()
+{
+    QTest::addColumn<QByteArray>("sayfa");
+    QTest::newRow("tables 4 deep, 3,500 cells") << agirTablolar();
+    QTest::newRow("one word of 100 KB") << "<p>DUYURU METNİ</p><p>" + tekrar("KASA", 25 * 1024) + "</p>";
+}
+
+void TestKurlar::announcementsWindowAnswersWhileAHeavyPageIsShown()
+{
+    // Pages every check accepts that take the text engine seconds to lay out: the window's thread
+    // never waits for that. Its longest turn of the event loop is measured while the page is
+    // fetched, made ready and shown, and while it is scrolled to its end and that end is shown.
+    // The window's clock stands still: however long the work takes here, the page is not given up.
+    QFETCH(QByteArray, sayfa);
+    QVERIFY(duyurusayfasi::sinirlarIcinde(duyurusayfasi::isaretlemeyiOlc(QString::fromUtf8(sayfa))));
+    m_sunucu->sayfaKoy(QStringLiteral("/duyuru/duyuru.htm"), sayfa,
+                       QByteArrayLiteral("text/html; charset=utf-8"));
+    qint64 enUzunTur = 0;
+    const auto bekle = [&](const std::function<bool()> &oldu) {
+        QElapsedTimer toplam;
+        toplam.start();
+        while (!oldu() && toplam.elapsed() < 120000) {
+            QElapsedTimer tur;
+            tur.start();
+            QCoreApplication::processEvents();
+            enUzunTur = std::max(enUzunTur, tur.elapsed());
+            QThread::msleep(1);
+        }
+        return oldu();
+    };
+    duyuru_haber w;
+    QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
+    w.show();
+    QVERIFY(bekle([&] { return !bitti.isEmpty(); }));
+    QVERIFY2(w.durumlbl->isHidden(), qPrintable(w.durumlbl->text()));
+    QVERIFY(w.WebBrowser1->toPlainText().contains(QStringLiteral("DUYURU METNİ")));
+    QVERIFY(w.WebBrowser1->resimTam());
+    QScrollBar *cubuk = w.WebBrowser1->verticalScrollBar();
+    QVERIFY(cubuk->maximum() > 5000);
+    cubuk->setValue(cubuk->maximum());
+    QVERIFY(bekle([&] { return w.WebBrowser1->resimTam(); }));
+    // The end of the page is on the screen: its text, not an empty view.
+    const QImage ekran = w.WebBrowser1->viewport()->grab().toImage();
+    int koyu = 0;
+    for (int y = 0; y < ekran.height(); ++y)
+        for (int x = 0; x < ekran.width(); ++x)
+            koyu += qGray(ekran.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY(koyu > 100);
+    QVERIFY2(enUzunTur < 250, qPrintable(QStringLiteral("%1 ms").arg(enUzunTur)));
+    w.close();
+    QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
 }
 
 QTEST_MAIN(TestKurlar)
