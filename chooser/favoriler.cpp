@@ -79,11 +79,6 @@ std::optional<QVector<Slot>> slotlar(VeriBaglanti &vb, FavoriGrubu grup)
     return sonuc;
 }
 
-bool bosSlot(const QString &barkod)
-{
-    return barkod.trimmed().isEmpty() || barkod == bosKod;
-}
-
 namespace {
 
 bool tabloyuSifirla(VeriBaglanti &vb, FavoriGrubu grup)

@@ -44,9 +44,6 @@ struct Slot
 // read (the buttons then keep what they show).
 std::optional<QVector<Slot>> slotlar(VeriBaglanti &vb, FavoriGrubu grup);
 
-// Whether a slot's barcode stands for no product (the empty value, or nothing at all).
-bool bosSlot(const QString &barkod);
-
 // Every slot of the three sets back to the empty value, all or nothing; false when a write
 // failed (nothing is changed then).
 bool hepsiniSifirla(VeriBaglanti &vb);

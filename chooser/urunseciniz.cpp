@@ -527,8 +527,19 @@ void UrunSeciniz::aktarbtn_Click()
     accept();
 }
 
+bool UrunSeciniz::favoriHakkiVar()
+{
+    if (m_favoriTanimlayabilir)
+        return true;
+    platform::box(this, QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), QStringLiteral("UYARI"),
+                  platform::Icon::Critical);
+    return false;
+}
+
 void UrunSeciniz::FavoriYaz(FavoriGrubu grup, int n)
 {
+    if (!favoriHakkiVar())
+        return;
     const QModelIndex secili = ListView1->currentIndex();
     const UrunSecimModeli::Satir *s = secili.isValid() ? m_model->satir(secili.row()) : nullptr;
     if (!s)
@@ -538,7 +549,7 @@ void UrunSeciniz::FavoriYaz(FavoriGrubu grup, int n)
 
 void UrunSeciniz::sagTik(const QModelIndex &row, const QPoint &globalPos)
 {
-    if (row.isValid())
+    if (row.isValid() && favoriHakkiVar())
         menu->popup(globalPos);
 }
 

@@ -79,8 +79,12 @@ public:
     void aramakutusunusec();
     // The hand-over (aktarbtn, Esc, a double-click on the list).
     void aktarbtn_Click();
-    // The favourite writers: slot n of a group gets the selected row's product.
+    // The favourite writers: slot n of a group gets the selected row's product. Only for a user
+    // with the right to define favourites (the opener says so; none until then): without it a
+    // right click opens no menu and a writer writes nothing, each saying so in a box.
     void FavoriYaz(FavoriGrubu grup, int n);
+    void setFavoriTanimlayabilir(bool evet) { m_favoriTanimlayabilir = evet; }
+    bool favoriTanimlayabilir() const { return m_favoriTanimlayabilir; }
 
     // Columns "Barkod", "Ürün Cinsi", "Satış Fiyatı", "Alış Fiyatı" (hidden, always empty),
     // "Ürün Grup Kodu", "Kayıt Yeri"; a row's barcode is column 0, its name column 1.
@@ -141,4 +145,7 @@ private:
     std::array<QAction *, 30> m_grup1{};
     std::array<QAction *, 30> m_grup2{};
     std::array<QAction *, 18> m_resimli{};
+    // Refuses assigning to a user without the right, with the box; true when allowed.
+    bool favoriHakkiVar();
+    bool m_favoriTanimlayabilir = false;
 };

@@ -201,6 +201,11 @@ std::optional<Decimal> Bakiye(VeriBaglanti &vb, qint64 otokod)
     return GunSonuBakiyeleri(vb, {otokod}, platform::now().date()).value(otokod, std::nullopt);
 }
 
+std::optional<Decimal> TumHareketlerinBakiyesi(VeriBaglanti &vb, const QString &cariotokod)
+{
+    return GunSonuBakiyesi(vb, cariotokod, QDate(9999, 12, 31));
+}
+
 QString listeTutari(const QString &metin)
 {
     const auto t = Decimal::parse(metin);
@@ -289,8 +294,7 @@ namespace {
 // too): an amount that is no number, or a sum past what an amount holds, makes it unknown.
 bool bakiyeBilinir(VeriBaglanti &vb, const QString &cariotokod)
 {
-    return GunSonuBakiyesi(vb, cariotokod, platform::now().date()) &&
-           GunSonuBakiyesi(vb, cariotokod, QDate(9999, 12, 31));
+    return GunSonuBakiyesi(vb, cariotokod, platform::now().date()) && TumHareketlerinBakiyesi(vb, cariotokod);
 }
 
 // Stores the customer's balance as the card shows it (the movements dated up to today) in the
@@ -301,7 +305,7 @@ bool bakiyeBilinir(VeriBaglanti &vb, const QString &cariotokod)
 bool bakiyeyiSakla(VeriBaglanti &vb, const QString &cariotokod, bool bilinirdi, QString *neden)
 {
     const std::optional<Decimal> bakiye = GunSonuBakiyesi(vb, cariotokod, platform::now().date());
-    if (bilinirdi && (!bakiye || !GunSonuBakiyesi(vb, cariotokod, QDate(9999, 12, 31)))) {
+    if (bilinirdi && (!bakiye || !TumHareketlerinBakiyesi(vb, cariotokod))) {
         if (neden)
             *neden =
                 vb.hataVar() ? vb.sonHata() : QStringLiteral("BU İŞLEMLE MÜŞTERİNİN BAKİYESİ HESAPLANAMAZ.");

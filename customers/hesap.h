@@ -113,6 +113,8 @@ QHash<qint64, std::optional<Decimal>> GunSonuBakiyeleri(VeriBaglanti &vb, const 
                                                         const QDate &gun);
 // Today's balance (by the platform's clock): what every window shows.
 std::optional<Decimal> Bakiye(VeriBaglanti &vb, qint64 otokod);
+// The balance of every movement of the customer, whatever its day (those dated later too).
+std::optional<Decimal> TumHareketlerinBakiyesi(VeriBaglanti &vb, const QString &cariotokod);
 
 // A stored amount as the lists show it ("#,##0.00"); a text that is no number as it is.
 QString listeTutari(const QString &metin);

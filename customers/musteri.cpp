@@ -321,8 +321,13 @@ QString BakiyeVarMetni()
 
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)
 {
-    const std::optional<Decimal> bakiye = Bakiye(vb, otokod);
-    return !bakiye || !bakiye->isZero() ? 1 : 0;
+    // Today's balance, and that of every movement whatever its day: a debt or a credit dated
+    // later is still owed, and the movements of a deleted customer are in no balance any more.
+    const std::optional<Decimal> bugun = Bakiye(vb, otokod);
+    if (!bugun || !bugun->isZero())
+        return 1;
+    const std::optional<Decimal> tumu = TumHareketlerinBakiyesi(vb, QString::number(otokod));
+    return !tumu || !tumu->isZero() ? 1 : 0;
 }
 
 bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden)

@@ -100,8 +100,8 @@ QString tekSatir(const QString &metin);
 
 // --- delete --------------------------------------------------------------------------------------
 
-// 1 when the customer may not be deleted: its balance today, the one the list shows, is not 0 or
-// cannot be had; else 0.
+// 1 when the customer may not be deleted: its balance today, the one the list shows, or the
+// balance of all its movements (those dated later too) is not 0 or cannot be had; else 0.
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod);
 // The refusal of a customer's delete while a balance is left.
 QString BakiyeVarMetni();

@@ -481,9 +481,9 @@ void musterikarti::KodaGoreUrunuBul()
         fiyattxt->setText(islemtipicmb->currentText() == AlisIslemi ? urun->alfiyat : urun->satfiyat);
         alisfiyattxt->setText(urun->alfiyat);
     } else {
-        // No product of that code: name and price are the user's, and no purchase price of an
-        // earlier product stays behind for this line.
-        alisfiyattxt->clear();
+        // No product of that code: name and price are the user's, and the line costs nothing to
+        // buy, as on a card just opened; no purchase price of an earlier product stays behind.
+        alisfiyattxt->setText(QStringLiteral("0,00"));
     }
     m_bakiliyor = false;
 }
@@ -577,6 +577,7 @@ void musterikarti::UrunSec()
 {
     UrunSeciniz secici(nullptr, this);
     secici.kodnereye->setText(QStringLiteral("MUSTERIKARTI"));
+    secici.setFavoriTanimlayabilir(m_favoriTanimlayabilir);
     secici.musteriKartiKutusu = urunkodutxt;
     modalAc(&secici);
 }

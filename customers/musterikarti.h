@@ -42,6 +42,9 @@ public:
     // The customer as the identity boxes hold it (what collections and notes copy).
     musteriler::Musteri kimlik() const;
     QString cariOtokod() const;
+    // Whether the product chooser of "..." may assign the till's favourites (the user's right to
+    // define favourites; not until the opener says so).
+    void setFavoriTanimlayabilir(bool evet) { m_favoriTanimlayabilir = evet; }
 
     // The entry strip.
     QComboBox *islemtipicmb;
@@ -138,4 +141,5 @@ private:
     QTime m_duzenlenenSaat;
     bool m_bakiliyor = false;
     bool m_bakiyeYazildi = false;
+    bool m_favoriTanimlayabilir = false;
 };

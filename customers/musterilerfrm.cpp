@@ -181,7 +181,8 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
         musteritahsilatborcraporu w(m_firmaAdi, this);
         modalAc(&w);
     });
-    connect(kritikstocks, &QAction::triggered, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
+    connect(kritikstocks, &QAction::triggered, this,
+            [this] { KritikStoklar::modalAc(this, m_firmaAdi, m_haklar.secenekler); });
     connect(urunlerim, &QAction::triggered, this, [this] {
         urunler pencere(this);
         pencere.setFirmaAdi(m_firmaAdi);
@@ -334,6 +335,7 @@ void musterilerfrm::CariKaydiBulKartaGonder()
         return;
     musterikarti kart(this);
     kart.musteriyiYaz(*m);
+    kart.setFavoriTanimlayabilir(m_haklar.favoritanimla);
     modalAc(&kart);
 }
 

@@ -9,7 +9,7 @@
 #include <QGridLayout>
 
 musteriraporfrm::musteriraporfrm(const Haklar &haklar, const QString &firmaAdi, QWidget *parent)
-    : Pencere(parent), m_firmaAdi(firmaAdi)
+    : Pencere(parent), m_haklar(haklar), m_firmaAdi(firmaAdi)
 {
     setObjectName(QStringLiteral("musteriraporfrm"));
     setWindowTitle(QStringLiteral("RAPORLAMALAR"));
@@ -48,6 +48,7 @@ musteriraporfrm::musteriraporfrm(const Haklar &haklar, const QString &firmaAdi, 
         musteritahsilatborcraporu w(m_firmaAdi, this);
         modalAc(&w);
     });
-    connect(Button1, &QAbstractButton::clicked, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
+    connect(Button1, &QAbstractButton::clicked, this,
+            [this] { KritikStoklar::modalAc(this, m_firmaAdi, m_haklar.secenekler); });
     connect(Button8, &QAbstractButton::clicked, this, &QDialog::reject);
 }

@@ -25,5 +25,6 @@ public:
     Dugme *Button8; // "Ka&pat -ESC-"
 
 private:
+    Haklar m_haklar;
     QString m_firmaAdi;
 };

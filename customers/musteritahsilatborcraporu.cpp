@@ -4,6 +4,7 @@
 #include "customers/raporlar.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
+#include "platform/platform.h"
 #include "ui/dugme.h"
 
 #include <QDateEdit>
@@ -54,6 +55,13 @@ void musteritahsilatborcraporu::TahsilatBorcYukle()
 
 void musteritahsilatborcraporu::DokumAl()
 {
+    // The printout holds the ticked movements; with none ticked it would hold no movement under
+    // the figures of the whole list, so it is not made.
+    if (model->isaretliSatirlar().isEmpty()) {
+        platform::box(this, QStringLiteral("ÖNCELİKLE LİSTEDEN İŞLEMLERİ İŞARETLEYİNİZ."),
+                      QStringLiteral("UYARI"), platform::Icon::Information);
+        return;
+    }
     isaretlileriYazdir(this, QStringLiteral("musteri_tahsilat_borc.fr3"), *model, {0, 2, 4, 6, 3, 1},
                        {{QStringLiteral("Memo8"), m_firmaAdi},
                         {QStringLiteral("Memo9"), aralikMetni()},

@@ -117,7 +117,9 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
         pencere.setFirmaAdi(m_firmaAdi);
         Pencere::modalAc(&pencere);
     });
-    connect(jcbutton7, &QAbstractButton::clicked, this, [this] { KritikStoklar::modalAc(this, m_firmaAdi); });
+    // Only a user with the options right reaches the hub.
+    connect(jcbutton7, &QAbstractButton::clicked, this,
+            [this] { KritikStoklar::modalAc(this, m_firmaAdi, true); });
     connect(jcbutton5, &QAbstractButton::clicked, this, [this] {
         if (m_fiyatGorAc)
             m_fiyatGorAc(this);

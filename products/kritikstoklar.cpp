@@ -190,6 +190,9 @@ KritikStoklar::KritikStoklar(QWidget *parent) : Pencere(parent)
     connect(jcbutton5, &QPushButton::clicked, this, &KritikStoklar::DokumAl);
     connect(jcbutton3, &QPushButton::clicked, this, &QWidget::close);
 
+    // No stock correction until an opener says the user may.
+    setStokDuzeltebilir(false);
+
     resize(1024, 700);
     setWindowState(windowState() | Qt::WindowMaximized);
     Form_Load();
@@ -202,7 +205,7 @@ KritikStoklar *KritikStoklar::acikPencere()
     return tekPencere();
 }
 
-KritikStoklar *KritikStoklar::modelessAc(QWidget *parent, const QString &firmaAdi)
+KritikStoklar *KritikStoklar::modelessAc(QWidget *parent, const QString &firmaAdi, bool stokDuzeltebilir)
 {
     KritikStoklar *pencere = tekPencere();
     if (!pencere) {
@@ -210,8 +213,10 @@ KritikStoklar *KritikStoklar::modelessAc(QWidget *parent, const QString &firmaAd
         pencere->setAttribute(Qt::WA_DeleteOnClose);
         pencere->setFirmaAdi(firmaAdi);
         pencere->setModal(false);
+        pencere->setStokDuzeltebilir(stokDuzeltebilir);
         pencere->showMaximized();
     } else {
+        pencere->setStokDuzeltebilir(stokDuzeltebilir);
         pencere->show();
     }
     pencere->raise();
@@ -219,18 +224,49 @@ KritikStoklar *KritikStoklar::modelessAc(QWidget *parent, const QString &firmaAd
     return pencere;
 }
 
-void KritikStoklar::modalAc(Pencere *parent, const QString &firmaAdi)
+void KritikStoklar::modalAc(Pencere *parent, const QString &firmaAdi, bool stokDuzeltebilir)
 {
-    if (tekPencere()) {
-        modelessAc(parent, firmaAdi);
+    const auto calistir = [parent](KritikStoklar *pencere) {
+        if (parent)
+            parent->modalAc(pencere);
+        else
+            platform::current().execModal(pencere);
+    };
+    if (QPointer<KritikStoklar> acik = tekPencere()) {
+        // Open beside the till: raised over a modal caller it could not be used, so it is shown
+        // modal itself, as it stands. A window's modality takes effect when it is shown.
+        acik->setStokDuzeltebilir(stokDuzeltebilir);
+        acik->hide();
+        acik->setWindowModality(Qt::ApplicationModal);
+        calistir(acik);
+        // The modal run ends when the window closes; one merely hidden is closed too.
+        if (acik) {
+            acik->setWindowModality(Qt::NonModal);
+            if (acik->isHidden())
+                acik->close();
+        }
         return;
     }
     KritikStoklar pencere(parent);
     pencere.setFirmaAdi(firmaAdi);
-    if (parent)
-        parent->modalAc(&pencere);
-    else
-        platform::current().execModal(&pencere);
+    pencere.setStokDuzeltebilir(stokDuzeltebilir);
+    calistir(&pencere);
+}
+
+void KritikStoklar::setStokDuzeltebilir(bool evet)
+{
+    m_stokDuzeltebilir = evet;
+    Button1->setEnabled(evet);
+    if (!evet)
+        jcbutton8_Click();
+}
+
+bool KritikStoklar::duzeltmeHakkiVar()
+{
+    if (m_stokDuzeltebilir)
+        return true;
+    platform::box(this, QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK."), Uyari, platform::Icon::Critical);
+    return false;
 }
 
 void KritikStoklar::Form_Load()
@@ -278,6 +314,8 @@ void KritikStoklar::UrunleriGetir()
 
 void KritikStoklar::StokPaneliniAc()
 {
+    if (!duzeltmeHakkiVar())
+        return;
     if (ListView1->topLevelItemCount() == 0) {
         platform::box(this, QStringLiteral("STOK MİKTARI GÜNCELLENECEK ÜRÜN YOK. ÖNCE ÜRÜNLERİ LİSTELEYİN!"),
                       Uyari, platform::Icon::Critical);
@@ -315,6 +353,8 @@ void KritikStoklar::KaydiBul()
 
 void KritikStoklar::jcbutton7_Click()
 {
+    if (!duzeltmeHakkiVar())
+        return;
     if (const std::optional<QString> hata = kritikstok::yeniStokHatasi(stoktxt->text())) {
         platform::box(this, *hata, Uyari, platform::Icon::Critical);
         stoktxt->setFocus();
@@ -326,7 +366,8 @@ void KritikStoklar::jcbutton7_Click()
 
 void KritikStoklar::UrunStokDuzenle()
 {
-    if (!platform::ask(this, QStringLiteral("ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?"), Uyari))
+    if (!duzeltmeHakkiVar() ||
+        !platform::ask(this, QStringLiteral("ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?"), Uyari))
         return;
     if (!kritikstok::stokGuncelle(*VeriBaglanti1, otokodlbl->text(), stoktxt->text())) {
         // The typed value stays in the box for another try.

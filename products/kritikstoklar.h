@@ -6,8 +6,11 @@
 //
 // There is one window of it in the program. The till shows it modeless, the other windows
 // modal; showing it while it is open brings the open one forward without reloading it:
-//     KritikStoklar::modelessAc(this, firma.firma_adimiz);   // the till
-//     KritikStoklar::modalAc(this, firma.firma_adimiz);      // options, customer windows
+//     KritikStoklar::modelessAc(this, firma.firma_adimiz, haklar.secenekler);   // the till
+//     KritikStoklar::modalAc(this, firma.firma_adimiz, haklar.secenekler);      // options, customers
+// The list is for everybody; its stock correction ("Stok &Güncelle", a double-click, "&Uygula")
+// is for a user with the options right, whichever window showed it: without it the button is
+// off and the other ways are refused with a box.
 // The window connects, loads its list and paints itself when it is made; the list shows the
 // stock of that moment until "&Tümünü Listele" reloads it.
 
@@ -35,10 +38,14 @@ public:
     // The one open window, if any.
     static KritikStoklar *acikPencere();
     // Shows the window modeless (deleted when closed), or brings the open one forward.
-    static KritikStoklar *modelessAc(QWidget *parent, const QString &firmaAdi);
-    // Shows the window modal from parent; when it is already open (modeless, from the till)
-    // that one is brought forward instead.
-    static void modalAc(Pencere *parent, const QString &firmaAdi);
+    static KritikStoklar *modelessAc(QWidget *parent, const QString &firmaAdi, bool stokDuzeltebilir);
+    // Shows the window modal from parent. When it is already open (modeless, from the till) that
+    // one is shown modal instead, as it stands: in front of parent and usable until it is closed.
+    static void modalAc(Pencere *parent, const QString &firmaAdi, bool stokDuzeltebilir);
+
+    // Whether the user may correct a stock here (the options right).
+    void setStokDuzeltebilir(bool evet);
+    bool stokDuzeltebilir() const { return m_stokDuzeltebilir; }
 
     // The firm's name printed on the list.
     void setFirmaAdi(const QString &firmaAdi) { m_firmaAdi = firmaAdi; }
@@ -88,5 +95,9 @@ private:
     void jcbutton8_Click();
     void DokumAl();
 
+    // Refuses a stock correction to a user without the right, with the box; true when allowed.
+    bool duzeltmeHakkiVar();
+
     QString m_firmaAdi;
+    bool m_stokDuzeltebilir = false;
 };

@@ -68,6 +68,9 @@ firmailetisimfrm::firmailetisimfrm(QWidget *parent) : Pencere(parent)
     adrestxt = new CokSatirliKutu(cerceve);
     adrestxt->setObjectName(QStringLiteral("adrestxt"));
     adrestxt->setTabChangesFocus(true);
+    // An address is written line by line: Enter there is a new line, "&Onayla" stays the default of
+    // every other box.
+    adrestxt->setEnterYeniSatir(true);
     adrestxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont adresFont(QStringLiteral("Arial"));
     adresFont.setPointSizeF(14.25);

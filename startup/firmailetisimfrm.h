@@ -9,10 +9,10 @@
 
 #include <memory>
 
+class CokSatirliKutu;
 class Dugme;
 class MetinKutusu;
 class QLabel;
-class QPlainTextEdit;
 class VeriBaglanti;
 
 class firmailetisimfrm : public Pencere
@@ -30,7 +30,7 @@ public:
     MetinKutusu *faksnotxt;
     MetinKutusu *emailtxt;
     MetinKutusu *websitetxt;
-    QPlainTextEdit *adrestxt;
+    CokSatirliKutu *adrestxt;
     MetinKutusu *vdtxt;
     MetinKutusu *vnotxt;
     MetinKutusu *ticnotxt;

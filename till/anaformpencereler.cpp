@@ -65,13 +65,16 @@ void anaform::SeciciAc()
 {
     UrunSeciniz secici(Text1, this);
     secici.kodnereye->setText(QStringLiteral("VELOSTRA"));
+    // The label and "..." open it for every user; assigning favourites stays with the right.
+    secici.setFavoriTanimlayabilir(haklar().favoritanimla);
     modalAc(&secici);
 }
 
 void anaform::kritikStokListesiniAc()
 {
-    // One window: a second click brings the open list forward without reloading it.
-    KritikStoklar::modelessAc(this, m_firma.firma_adimiz);
+    // One window: a second click brings the open list forward without reloading it. Every user
+    // sees the list; the stock correction is for the options right.
+    KritikStoklar::modelessAc(this, m_firma.firma_adimiz, m_oturum->haklar().secenekler);
 }
 
 void anaform::FavoriTanimla()

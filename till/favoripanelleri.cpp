@@ -200,12 +200,9 @@ void FavoriPanelleri::grupSec(QFrame *panel)
 
 void FavoriPanelleri::favoriSat(FavoriGrubu grup, int n)
 {
-    const QString barkod = favori::barkodOku(m_vb, grup, n);
-    // An empty slot ("ÜRÜN YOK") stands for no product: nothing is sold and no product is
-    // offered for adding under the code "-".
-    if (favori::bosSlot(barkod))
-        return;
-    Q_EMIT urunSecildi(barkod);
+    // Whatever the slot holds goes the till's way, an empty slot's "-" too: no product has that
+    // code, so the cashier hears it and is offered the quick add.
+    Q_EMIT urunSecildi(favori::barkodOku(m_vb, grup, n));
 }
 
 void FavoriPanelleri::FavorileriSifirla()

@@ -33,7 +33,7 @@ public:
     void ResimliFavorileriYukle();
     // "Resimli Ürünlerim": the picture panel instead of the text grids, loaded.
     void ResButonBoyutlandir();
-    // A favourite press (n is 1-based): the slot's barcode to the till, when it holds a product.
+    // A favourite press (n is 1-based): the slot's barcode to the till, whatever it holds.
     void FavoriOku(int n) { favoriSat(FavoriGrubu::Birinci, n); }
     void GFavoriOku(int n) { favoriSat(FavoriGrubu::Ikinci, n); }
     void ResFavoriOku(int n) { favoriSat(FavoriGrubu::Resimli, n); }

@@ -20,6 +20,12 @@ public:
     void setMaxTypedLength(int length);
     int maxTypedLength() const { return m_maxTypedLength; }
 
+    // Enter (and Shift+Enter) typed here starts a new line instead of pressing the window's
+    // default button: a box of several lines, such as an address, that the user writes line by
+    // line. Off by default.
+    void setEnterYeniSatir(bool acik) { m_enterYeniSatir = acik; }
+    bool enterYeniSatir() const { return m_enterYeniSatir && !isReadOnly(); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -29,4 +35,5 @@ private:
     bool roomFor(qsizetype count) const;
 
     int m_maxTypedLength = NotSutunuUzunlugu;
+    bool m_enterYeniSatir = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/masaustu.h"
 #include "platform/platform.h"
+#include "ui/coksatirlikutu.h"
 #include "ui/pencerestili.h"
 #include "ui/renk.h"
 
@@ -129,6 +130,9 @@ bool Pencere::routeKey(QKeyEvent *event)
         }
     }
     if (isEnter(event)) {
+        // A box of several lines that takes line breaks keeps its Enter.
+        if (auto *kutu = qobject_cast<CokSatirliKutu *>(focusWidget()); kutu && kutu->enterYeniSatir())
+            return false;
         // A focused push button takes Enter itself.
         if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); tiklanabilir(focused, this)) {
             focused->click();

@@ -2,8 +2,12 @@
 // the exit routine run before anybody signed in, and a sale at the till the older sign-in opens.
 
 #include "app/satisekrani.h"
+#include "customers/musterilerfrm.h"
+#include "customers/musteriraporfrm.h"
 #include "maintenance/yedek_al_2012.h"
+#include "options/secenekler.h"
 #include "platform/scripted.h"
+#include "products/kritikstoklar.h"
 #include "startup/firma_adi.h"
 #include "startup/giris.h"
 #include "startup/sistemegirfrm.h"
@@ -14,12 +18,14 @@
 #include "till/anaform.h"
 #include "till/favoripanelleri.h"
 #include "ui/dugme.h"
+#include "ui/listegorunumu.h"
 #include "ui/metinkutusu.h"
 #include "ui/programdancik.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +117,8 @@ private Q_SLOTS:
     void olderSignInTillFinishesASale();
     void waysOutKeepTheBasket_data();
     void waysOutKeepTheBasket();
+    void stockCorrectionOnlyWithTheOptionsRight_data();
+    void stockCorrectionOnlyWithTheOptionsRight();
 
 private:
 };
@@ -404,6 +412,67 @@ void TestSatisEkrani::waysOutKeepTheBasket()
         QCOMPARE(satirlar.at(0), (QStringList{"8691001000018", "TEST-1"}));
         QCOMPARE(satirlar.at(1), (QStringList{"8691004000015", "TEST-1"}));
     }
+}
+
+void TestSatisEkrani::stockCorrectionOnlyWithTheOptionsRight_data()
+{
+    QTest::addColumn<bool>("hak");
+    QTest::newRow("with the options right") << true;
+    QTest::newRow("without it") << false;
+}
+
+void TestSatisEkrani::stockCorrectionOnlyWithTheOptionsRight()
+{
+    // Every way into the critical-stock list, for a user signed in with or without the options
+    // right: the list for all, the stock correction only with the right.
+    QFETCH(bool, hak);
+    ayarYaz(QStringLiteral("Ag/KurSunucusu"), QString());
+    m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"), QStringLiteral("30"),
+                         QStringLiteral("3"), QStringLiteral("20"), QStringLiteral("GENEL"),
+                         QStringLiteral("10"));
+    kullaniciEkle(*m_folder, QStringLiteral("KASA-2"), QStringLiteral("246810"),
+                  {{QStringLiteral("secenekler"), hak ? QStringLiteral("1") : QStringLiteral("0")}});
+    const auto stok = [this] {
+        return m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'"));
+    };
+    Program p;
+    p.girisYap(QStringLiteral("KASA-2"), QStringLiteral("246810"));
+    QVERIFY(p.kasa);
+
+    // The till's light: the list beside the till.
+    QTest::mouseClick(p.kasa->kir_gri, Qt::LeftButton);
+    QPointer<KritikStoklar> liste = KritikStoklar::acikPencere();
+    QVERIFY(liste && liste->isVisible());
+    QCOMPARE(liste->csayi->text(), QStringLiteral("1"));
+    QCOMPARE(liste->Button1->isEnabled(), hak);
+    QTreeWidgetItem *seker = liste->ListView1->topLevelItem(0);
+    QTest::mouseDClick(liste->ListView1->viewport(), Qt::LeftButton, {},
+                       liste->ListView1->visualItemRect(seker).center());
+    QCOMPARE(liste->Picture2->isVisible(), hak);
+    liste->stoktxt->setText(QStringLiteral("12"));
+    liste->jcbutton7->click();
+    QCOMPARE(stok(), hak ? QStringLiteral("12") : QStringLiteral("3"));
+
+    // The options hub, only with the right; its button brings the open list forward.
+    QCOMPARE(p.kasa->jcbutton5->isEnabled(), hak);
+    QStringList acilanlar;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        acilanlar.append(d->objectName());
+        if (auto *hub = qobject_cast<secenekler *>(d))
+            hub->jcbutton7->click();
+        else if (d == liste.data())
+            liste->jcbutton3->click();
+    };
+    p.kasa->Text1->setFocus();
+    QTest::keyClick(p.kasa->Text1, Qt::Key_F9);
+    QCOMPARE(acilanlar, hak ? (QStringList{"secenekler", "KritikStoklar"}) : QStringList{});
+
+    // The customer windows, with the rights the same sign-in gives there.
+    musterilerfrm musteriler(p.kasa->haklar());
+    QCOMPARE(musteriler.kritikstocks->isEnabled(), hak);
+    musteriraporfrm menu(p.kasa->haklar());
+    QCOMPARE(menu.Button1->isEnabled(), hak);
+    QCOMPARE(stok(), hak ? QStringLiteral("12") : QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestSatisEkrani)

@@ -584,14 +584,20 @@ void TestUrunSeciniz::resimOnizleme()
 
 void TestUrunSeciniz::etiketleAcma_data()
 {
+    // Every way from the till into the chooser, with and without the right to define favourites.
     QTest::addColumn<bool>("tanimlamaHakki");
-    QTest::newRow("hakkı var") << true;
-    QTest::newRow("hakkı yok") << false;
+    QTest::addColumn<QString>("yol");
+    for (const bool hak : {true, false}) {
+        const QString ad = hak ? QStringLiteral("hakkı var, ") : QStringLiteral("hakkı yok, ");
+        for (const char *yol : {"etiket", "uc nokta", "dugme"})
+            QTest::newRow(qPrintable(ad + QString::fromLatin1(yol))) << hak << QString::fromLatin1(yol);
+    }
 }
 
 void TestUrunSeciniz::etiketleAcma()
 {
     QFETCH(bool, tanimlamaHakki);
+    QFETCH(QString, yol);
     Haklar haklar = Haklar::tumu();
     haklar.favoritanimla = tanimlamaHakki;
     f = std::make_unique<anaform>();
@@ -600,21 +606,41 @@ void TestUrunSeciniz::etiketleAcma()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     QCOMPARE(f->jcbutton12->isEnabled(), tanimlamaHakki);
+    bool menuAcildi = false;
+    QStringList secicidekiKutular;
     (*sp)->onModal = [&](QDialog *d) {
         auto *s = qobject_cast<UrunSeciniz *>(d);
         QVERIFY(s);
-        s->ListView1->setCurrentIndex(s->ListView1->model()->index(2, 0));
+        const qsizetype once = (*sp)->boxes.size();
+        // A right click on a row: the menu, or the refusal.
+        sagTikla(*s, 2);
+        menuAcildi = s->menu->isVisible();
+        s->menu->hide();
+        // The writer itself, however it is reached, writes only with the right.
         s->menuOgesi(FavoriGrubu::Birinci, 4)->trigger();
+        secicidekiKutular = (*sp)->boxTexts().mid(once);
         s->jcbutton1->click();
     };
-    // The label opens the chooser for every user, without the hint box.
-    QTest::mouseMove(f->favoriler->Label3);
-    QTest::mouseClick(f->favoriler->Label3, Qt::LeftButton);
-    QCOMPARE((*sp)->modalCount, 1);
-    QVERIFY((*sp)->boxes.isEmpty());
+    if (yol == QLatin1String("etiket")) {
+        // The label opens the chooser for every user, without the hint box.
+        QTest::mouseMove(f->favoriler->Label3);
+        QTest::mouseClick(f->favoriler->Label3, Qt::LeftButton);
+    } else if (yol == QLatin1String("uc nokta")) {
+        f->urunsec->click();
+    } else {
+        f->jcbutton12->click();
+    }
+    const bool acildi = yol != QLatin1String("dugme") || tanimlamaHakki;
+    QCOMPARE((*sp)->modalCount, acildi ? 1 : 0);
+    QCOMPARE(menuAcildi, acildi && tanimlamaHakki);
+    const QString yetkiYok = QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK.");
+    QCOMPARE(secicidekiKutular,
+             acildi && !tanimlamaHakki ? (QStringList{yetkiYok, yetkiYok}) : QStringList{});
     // Closing the chooser reloads the first grid at once.
-    QCOMPARE(f->favoriler->h[3]->text(), QStringLiteral("SABUN"));
-    QCOMPARE(slot(FavoriGrubu::Birinci, QStringLiteral("hizliurunkodu"), 4), QStringLiteral("5550001"));
+    QCOMPARE(f->favoriler->h[3]->text(),
+             tanimlamaHakki ? QStringLiteral("SABUN") : QStringLiteral("ÜRÜN YOK"));
+    QCOMPARE(slot(FavoriGrubu::Birinci, QStringLiteral("hizliurunkodu"), 4),
+             tanimlamaHakki ? QStringLiteral("5550001") : QStringLiteral("-"));
 }
 
 void TestUrunSeciniz::favoriAtama_data()
@@ -712,8 +738,8 @@ void TestUrunSeciniz::favoriBasisi_data()
     for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci, FavoriGrubu::Resimli}) {
         const QString ad = favori::tablo(g);
         QTest::newRow(qPrintable(ad + " ürün")) << g << "8690001" << 1 << 0;
-        // An empty slot sells nothing and offers no product "-" for adding.
-        QTest::newRow(qPrintable(ad + " boş")) << g << "-" << 0 << 0;
+        // An empty slot ("ÜRÜN YOK"): "-" is no product's code, so the quick add offers it.
+        QTest::newRow(qPrintable(ad + " boş")) << g << "-" << 0 << 1;
         // A product deleted after its assignment: the till's path for an unknown code.
         QTest::newRow(qPrintable(ad + " silinmiş")) << g << "7770001" << 0 << 1;
     }
@@ -751,8 +777,10 @@ void TestUrunSeciniz::favoriBasisi()
     QCOMPARE((*sp)->modalCount, pencere);
     if (satir > 0)
         QCOMPARE(f->sepet().satir(0).barkod, kod);
-    if (pencere > 0)
+    if (pencere > 0) {
         QCOMPARE(hizliEkleKodu, kod);
+        QVERIFY((*sp)->sounds.last().endsWith(QLatin1String("false.ses")));
+    }
     if (satir == 0 && pencere == 0)
         QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
 }

@@ -238,8 +238,14 @@ void TestMusteri::deleteGuard_data()
         << QStringList{"SATIS ISLEMI=100", "BORC EKLE=20", "ALIS ISLEMI=30,5", "TAHSILAT AL=89,5", "BASKA=7"}
         << 0;
     QTest::newRow("amount no number") << QStringLiteral("0") << QStringList{"SATIS ISLEMI=?"} << 1;
+    // Settled today, yet owed or owing from a later day on.
     QTest::newRow("a debt due tomorrow")
-        << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@11.05.2024 00:00:00"} << 0;
+        << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@11.05.2024 00:00:00"} << 1;
+    QTest::newRow("a collection dated next year")
+        << QStringLiteral("0,00") << QStringList{"TAHSILAT AL=0,01@10.05.2025 09:00:00"} << 1;
+    QTest::newRow("a debt and a collection tomorrow that settle")
+        << QStringLiteral("0,00")
+        << QStringList{"BORC EKLE=500@11.05.2024 09:00:00", "TAHSILAT AL=500@11.05.2024 10:00:00"} << 0;
     QTest::newRow("a debt due today")
         << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@10.05.2024 23:59:59"} << 1;
     QTest::newRow("settled only tomorrow")
@@ -264,9 +270,10 @@ void TestMusteri::deleteGuard()
         hareketKoy(*m_folder, m, h.section(QLatin1Char('='), 0, 0), tutar, h.section(QLatin1Char('@'), 1));
     }
     QCOMPARE(BakiyesiVarmi(*m_vb, m), bakiyeVar);
-    // The list's balance says the same.
+    // A customer that may go is shown settled in the list.
     const std::optional<Decimal> listede = GunSonuBakiyeleri(*m_vb, {m}, sp->fixedNow.date()).value(m);
-    QCOMPARE(bakiyeVar, !listede || !listede->isZero() ? 1 : 0);
+    if (bakiyeVar == 0)
+        QVERIFY(listede && listede->isZero());
 }
 
 void TestMusteri::deleteKeepsMovementsAndNotes()

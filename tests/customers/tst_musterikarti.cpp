@@ -68,7 +68,8 @@ private Q_SLOTS:
     void balanceStoredOnEveryWayOut();
     void entryStripLookupAndStore();
     void purchaseTypeTakesPurchasePrice();
-    void unknownCodeKeepsNoOldPurchasePrice();
+    void unknownCodeStoresNoPurchasePrice_data();
+    void unknownCodeStoresNoPurchasePrice();
     void emptyCodeWarnsOncePerFocusChange();
     void stripChecksInOrder();
     void answeringNoStoresNothingAndClears();
@@ -280,27 +281,45 @@ void TestMusteriKarti::purchaseTypeTakesPurchasePrice()
     QCOMPARE(k->fiyattxt->text(), QStringLiteral("1,25"));
 }
 
-void TestMusteriKarti::unknownCodeKeepsNoOldPurchasePrice()
+void TestMusteriKarti::unknownCodeStoresNoPurchasePrice_data()
 {
+    QTest::addColumn<QString>("once"); // what the strip held before the code no product has
+    QTest::newRow("right after opening") << QString();
+    QTest::newRow("a product found") << QStringLiteral("bulundu");
+    QTest::newRow("a line entered") << QStringLiteral("satir");
+}
+
+void TestMusteriKarti::unknownCodeStoresNoPurchasePrice()
+{
+    QFETCH(QString, once);
     m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY"), QStringLiteral("2,00"),
                          QStringLiteral("10"), QStringLiteral("1,25"));
     auto k = kart(m_ali);
     QVERIFY(QTest::qWaitForWindowActive(k.get()));
-    k->urunkodutxt->setFocus();
-    yaz(k->urunkodutxt, QStringLiteral("8690001"));
-    QTest::keyClick(k->urunkodutxt, Qt::Key_Tab);
-    QCOMPARE(k->alisfiyattxt->text(), QStringLiteral("1,25"));
-    // The code changed to one no product has: the name and price are the user's, and the purchase
-    // price of the earlier product does not stay behind.
-    k->urunkodutxt->setFocus();
-    k->urunkodutxt->selectAll();
-    yaz(k->urunkodutxt, QStringLiteral("ELDEN"));
-    QTest::keyClick(k->urunkodutxt, Qt::Key_Tab);
-    QCOMPARE(k->urunaditxt->text(), QStringLiteral("ÇAY"));
-    QCOMPARE(k->alisfiyattxt->text(), QString());
+    const auto kodYaz = [&](const QString &kod) {
+        k->urunkodutxt->setFocus();
+        k->urunkodutxt->selectAll();
+        yaz(k->urunkodutxt, kod);
+        QTest::keyClick(k->urunkodutxt, Qt::Key_Tab);
+    };
+    if (!once.isEmpty()) {
+        kodYaz(QStringLiteral("8690001"));
+        QCOMPARE(k->alisfiyattxt->text(), QStringLiteral("1,25"));
+    }
+    if (once == QLatin1String("satir")) {
+        k->Button1->click();
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM MUSTERIDATA")), QStringLiteral("1"));
+    }
+    // A code no product has: name and price are the user's, and the line stores no purchase
+    // price of another product, nor an empty one.
+    kodYaz(QStringLiteral("ELDEN"));
+    if (k->urunaditxt->text().isEmpty())
+        yaz(k->urunaditxt, QStringLiteral("ELDEN SATIŞ"));
+    k->fiyattxt->setText(QStringLiteral("5"));
     k->Button1->click();
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT urunkodu || '|' || alisfiyati FROM MUSTERIDATA")),
-             QStringLiteral("ELDEN|"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT urunkodu || '|' || alisfiyati FROM MUSTERIDATA "
+                                            "ORDER BY otokod DESC LIMIT 1")),
+             QStringLiteral("ELDEN|0,00"));
 }
 
 void TestMusteriKarti::emptyCodeWarnsOncePerFocusChange()

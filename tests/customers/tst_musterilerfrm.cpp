@@ -2,6 +2,7 @@
 // customer groups, and the customer list (search, state, delete guard, keys, menus, column
 // widths, rates from a feed served on 127.0.0.1).
 
+#include "chooser/urunseciniz.h"
 #include "common/turkish.h"
 #include "customers/hesap.h"
 #include "customers/musteriborclualacakli.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -102,7 +104,11 @@ private Q_SLOTS:
     void emptyListMessages();
     void deleteGuardAndQuestion_data();
     void deleteGuardAndQuestion();
+    void deleteRefusedWhileALaterMovementLeavesABalance_data();
+    void deleteRefusedWhileALaterMovementLeavesABalance();
     void rightClickSelectsRowForMenu();
+    void rightsOfTheSignedInUser_data();
+    void rightsOfTheSignedInUser();
     void columnWidthsStoredAndRestored();
     void closingAsksFirst_data();
     void closingAsksFirst();
@@ -534,7 +540,8 @@ void TestMusterilerFrm::oneBalanceOnTheDayAMovementFallsDue()
                      borclular.model->hucre(r, 11));
         return s;
     };
-    QCOMPARE(durum(), (QStringList{"ALİ: 0,00 TEMİZ dot, card 0,00, may go",
+    // ALİ owes nothing today but may not go: his debt falls due tomorrow.
+    QCOMPARE(durum(), (QStringList{"ALİ: 0,00 TEMİZ dot, card 0,00, kept",
                                    "VELİ: 200,00 BORÇLU dot, card 200,00, kept", "debtor VELİ 200,00"}));
     // The day comes: the list loaded anew says what the card and the debtor list say, whatever text
     // was stored on the day of the writes.
@@ -723,6 +730,79 @@ void TestMusterilerFrm::deleteGuardAndQuestion()
     QCOMPARE(w.caribul->text(), QStringLiteral("b"));
 }
 
+void TestMusterilerFrm::deleteRefusedWhileALaterMovementLeavesABalance_data()
+{
+    // Movements "kind=amount@days from today", each settling to 0 today; the balance after every
+    // movement's day; whether the delete goes through.
+    QTest::addColumn<QStringList>("hareketler");
+    QTest::addColumn<QString>("sonra");
+    QTest::addColumn<bool>("silindi");
+    QTest::newRow("none later") << QStringList{"SATIS ISLEMI=120@-3", "TAHSILAT AL=120@-1"}
+                                << QStringLiteral("0.00") << true;
+    QTest::newRow("a debt later") << QStringList{"BORC EKLE=500@1"} << QStringLiteral("500.00") << false;
+    QTest::newRow("a credit later") << QStringList{"TAHSILAT AL=300@1"} << QStringLiteral("-300.00") << false;
+    QTest::newRow("a debt and a credit later")
+        << QStringList{"BORC EKLE=500@1", "TAHSILAT AL=200@2"} << QStringLiteral("300.00") << false;
+    QTest::newRow("a debt and a credit later that settle")
+        << QStringList{"BORC EKLE=500@1", "TAHSILAT AL=500@1"} << QStringLiteral("0.00") << true;
+}
+
+void TestMusterilerFrm::deleteRefusedWhileALaterMovementLeavesABalance()
+{
+    QFETCH(QStringList, hareketler);
+    QFETCH(QString, sonra);
+    QFETCH(bool, silindi);
+    const QDate bugun(2024, 5, 10);
+    (*m_platform)->fixedNow = QDateTime(bugun, QTime(18, 0));
+    const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("BURAK"));
+    {
+        // Written as the collection window and the card write them.
+        auto vb = m_folder->connect();
+        for (const QString &h : hareketler) {
+            const QString tip = h.section(QLatin1Char('='), 0, 0);
+            const QString tutar = h.section(QLatin1Char('='), 1).section(QLatin1Char('@'), 0, 0);
+            const int gun = h.section(QLatin1Char('@'), 1).toInt();
+            QString neden;
+            QVERIFY2(musteriler::HareketEkle(
+                         *vb, musteriler::tahsilatHareketi(tip, tutar, bugun.addDays(gun), QTime(9, 0), {}),
+                         QString::number(m), *musteriler::MusteriOku(*vb, m), &neden),
+                     qPrintable(neden));
+        }
+    }
+    musterilerfrm w;
+    w.show();
+    QCOMPARE(listeSatiri(w, 0).mid(11, 2), (QStringList{"0,00", "TEMİZ"}));
+    (*m_platform)->answers.enqueue(platform::Answer::Yes);
+    QTest::keyClick(w.caribul, Qt::Key_F4);
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{silindi ? QStringLiteral("17 TOPTAN SİLİNSİN Mİ?") : musteriler::BakiyeVarMetni()});
+
+    // Past the day of every movement, SQL over the stored rows: what the customer owes is still
+    // with a customer, or nothing was left to owe.
+    (*m_platform)->fixedNow = QDateTime(bugun.addDays(3), QTime(9, 0));
+    const QString bakiye = QStringLiteral(
+        "SELECT printf('%.2f', coalesce(sum(CASE d.islemtipi WHEN 'SATIS ISLEMI' THEN cdbl(d.tutar) "
+        "WHEN 'BORC EKLE' THEN cdbl(d.tutar) ELSE -cdbl(d.tutar) END), 0)) FROM MUSTERIDATA d %1 "
+        "WHERE substr(d.islemtarihi, 7, 4) || substr(d.islemtarihi, 4, 2) || substr(d.islemtarihi, 1, 2) "
+        "<= '20240513'");
+    QCOMPARE(m_folder->value(bakiye.arg(QStringLiteral("JOIN MUSTERILER m ON m.otokod_cari = d.cariotokod"))),
+             silindi ? QStringLiteral("0.00") : sonra);
+    QCOMPARE(m_folder->value(bakiye.arg(QString())), sonra);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM MUSTERILER")),
+             silindi ? QStringLiteral("0") : QStringLiteral("1"));
+    // The list loaded anew shows what is owed, and the delete is still refused.
+    w.Button9->click();
+    if (!silindi) {
+        QCOMPARE(listeSatiri(w, 0)[11].remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')),
+                 sonra);
+        (*m_platform)->boxes.clear();
+        QTest::keyClick(w.caribul, Qt::Key_F4);
+        QCOMPARE((*m_platform)->boxTexts(), QStringList{musteriler::BakiyeVarMetni()});
+    } else {
+        QCOMPARE(w.model->rowCount(), 0);
+    }
+}
+
 void TestMusterilerFrm::rightClickSelectsRowForMenu()
 {
     musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
@@ -740,6 +820,56 @@ void TestMusterilerFrm::rightClickSelectsRowForMenu()
     Q_EMIT w.ListView1->customContextMenuRequested(QPoint(5, w.ListView1->viewport()->height() - 2));
     QVERIFY(!w.musteri_silem->isVisible());
     QCOMPARE(w.seciliAnahtar(), w.model->anahtar(1));
+}
+
+void TestMusterilerFrm::rightsOfTheSignedInUser_data()
+{
+    QTest::addColumn<bool>("hak");
+    QTest::newRow("with the rights") << true;
+    QTest::newRow("without them") << false;
+}
+
+void TestMusterilerFrm::rightsOfTheSignedInUser()
+{
+    // The product chooser of the account card assigns the till's favourites only for a user with
+    // the right to define them; the critical-stock list (and its stock correction) only comes
+    // with the options right.
+    QFETCH(bool, hak);
+    m_folder->addProduct(QStringLiteral("8690002"), QStringLiteral("ŞEKER"), QStringLiteral("3,00"));
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("ALİ"));
+    Haklar haklar = Haklar::tumu();
+    haklar.favoritanimla = hak;
+    haklar.secenekler = hak;
+    musterilerfrm w(haklar);
+    w.show();
+    QCOMPARE(w.kritikstocks->isEnabled(), hak);
+    QCOMPARE(w.urunlerim->isEnabled(), hak);
+    bool menuAcildi = false;
+    QStringList kutular;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        if (auto *kart = qobject_cast<musterikarti *>(d)) {
+            kart->Button13->click();
+        } else if (auto *secici = qobject_cast<UrunSeciniz *>(d)) {
+            const QModelIndex satir = secici->ListView1->model()->index(0, 0);
+            const QPoint yer = secici->ListView1->visualRect(satir).center();
+            QContextMenuEvent olay(QContextMenuEvent::Mouse, yer,
+                                   secici->ListView1->viewport()->mapToGlobal(yer));
+            QApplication::sendEvent(secici->ListView1->viewport(), &olay);
+            menuAcildi = secici->menu->isVisible();
+            secici->menu->hide();
+            secici->menuOgesi(FavoriGrubu::Ikinci, 7)->trigger();
+            kutular = (*m_platform)->boxTexts();
+            secici->jcbutton1->click();
+        }
+    };
+    QTest::keyClick(w.caribul, Qt::Key_F5);
+    QCOMPARE(menuAcildi, hak);
+    const QString yetkiYok = QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK.");
+    QCOMPARE(kutular, hak ? QStringList{} : (QStringList{yetkiYok, yetkiYok}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT hizliurunkodu7 FROM GFAVORILER")),
+             hak ? QStringLiteral("8690002") : QStringLiteral("-"));
+    musteriraporfrm menu(haklar);
+    QCOMPARE(menu.Button1->isEnabled(), hak);
 }
 
 void TestMusterilerFrm::columnWidthsStoredAndRestored()

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void menuOpensEachWindow();
     void printouts_data();
     void printouts();
+    void collectionsPrintoutNeedsATickedRow();
 
 private:
     rapor::HazirRapor onizlenenRapor();
@@ -407,6 +408,23 @@ void TestMusteriRaporlari::printouts()
         QVERIFY2(!metin.contains(parca), qPrintable(parca + QLatin1Char('\n') + metin));
     QVERIFY(rapor::sayfaResmi(hazir.sayfalar.at(0), 60)
                 .save(testOutputPath(QStringLiteral("musteri_%1.png").arg(pencere))));
+}
+
+void TestMusteriRaporlari::collectionsPrintoutNeedsATickedRow()
+{
+    // Nothing ticked: no printout of the list's figures without a movement under them.
+    bakiyeFiksturu();
+    musteritahsilatborcraporu w(QStringLiteral("KÖŞE BAKKAL"));
+    QVERIFY(w.model->rowCount() > 0);
+    w.Button2->click();
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{QStringLiteral("ÖNCELİKLE LİSTEDEN İŞLEMLERİ İŞARETLEYİNİZ.")});
+    QVERIFY((*m_platform)->started.isEmpty());
+    // Every row ticked: each is printed.
+    w.tumunusec->click();
+    w.Button2->click();
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE(memolar(onizlenenRapor()).value(QStringLiteral("Memo1001")).size(), w.model->rowCount());
 }
 
 QTEST_MAIN(TestMusteriRaporlari)

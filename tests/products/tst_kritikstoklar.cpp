@@ -74,6 +74,8 @@ private Q_SLOTS:
     void isaretsizDokum();
     void sablonYoksaSoylenir();
     void tekPencere();
+    void duzeltmeHakkiOlmadan_data();
+    void duzeltmeHakkiOlmadan();
 
 private:
     void fikstur();
@@ -182,6 +184,7 @@ void TestKritikStoklar::kritikOlanlarListelenir()
                                           "VALUES ('111', 'DENEME', ?, ?)"),
                            {stok.isNull() ? QVariant(QMetaType(QMetaType::QString)) : stok, kritik}));
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     QCOMPARE(barkodlar(w.ListView1), listede ? QStringList{QStringLiteral("111")} : QStringList());
     QCOMPARE(w.csayi->text(), listede ? QStringLiteral("1") : QStringLiteral("0"));
     QVERIFY((*m_platform)->boxes.isEmpty());
@@ -195,6 +198,7 @@ void TestKritikStoklar::satirlarVeSutunlar()
                          QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("GENEL"),
                          QStringLiteral("2"), QStringLiteral("MAGAZA"));
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     QCOMPARE(w.windowTitle(), QStringLiteral("Kritik Ürün Stok Listesi"));
     QVERIFY(w.windowState() & Qt::WindowMaximized);
     QStringList basliklar;
@@ -241,6 +245,7 @@ void TestKritikStoklar::bosListe()
                          QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("GENEL"),
                          QStringLiteral("5"));
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     QCOMPARE(w.ListView1->topLevelItemCount(), 0);
     QCOMPARE(w.csayi->text(), QStringLiteral("0"));
@@ -261,6 +266,7 @@ void TestKritikStoklar::pencereRengi()
     const QColor renk(12, 200, 90);
     QVERIFY(m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = ?"), {vbRengiMetni(renk)}));
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     QCOMPARE(w.palette().color(QPalette::Window), renk);
     QCOMPARE(w.Picture1->palette().color(QPalette::Window), renk);
     QVERIFY(w.autoFillBackground());
@@ -274,6 +280,7 @@ void TestKritikStoklar::stokPaneli()
 {
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.resize(1000, 700);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -335,6 +342,7 @@ void TestKritikStoklar::yeniStokReddedilir()
     QFETCH(QString, mesaj);
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     paneliAc(w, "8690000000012", yazilan);
@@ -368,6 +376,7 @@ void TestKritikStoklar::yeniStokYazildigiGibi()
     QFETCH(bool, listedeKalir);
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     w.ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
     paneliAc(w, "8690000000012", yazilan);
@@ -392,6 +401,7 @@ void TestKritikStoklar::hayirDenirse()
 {
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     paneliAc(w, "8690000000012", QStringLiteral("50"));
     (*m_platform)->answers.enqueue(platform::Answer::No);
@@ -417,6 +427,7 @@ void TestKritikStoklar::enterKapaliPaneleGitmez()
     QFETCH(bool, evet);
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -445,6 +456,7 @@ void TestKritikStoklar::silinenUrunBaskasiniDegistirmez()
     // another window: applying must not write the first product's stock.
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     paneliAc(w, "8690000000029", QStringLiteral("0"));
     w.jcbutton8->click();
@@ -466,6 +478,7 @@ void TestKritikStoklar::guncellemeBasarisiz()
     QVERIFY(m_folder->exec(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON URUNLER "
                                           "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.show();
     paneliAc(w, "8690000000012", QStringLiteral("40"));
     w.jcbutton7->click();
@@ -493,6 +506,7 @@ void TestKritikStoklar::isaretTuslari()
     QFETCH(QString, odak);
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.setFirmaAdi(QStringLiteral("KÖŞE BAKKAL"));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -521,6 +535,7 @@ void TestKritikStoklar::dokum()
 {
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.setFirmaAdi(QStringLiteral("KÖŞE BAKKAL"));
     w.show();
     satir(w, "8690000000029")->setCheckState(0, Qt::Checked);
@@ -566,6 +581,7 @@ void TestKritikStoklar::isaretsizDokum()
 {
     fikstur();
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.jcbutton5->click();
     const rapor::HazirRapor hazir = onizlenenRapor();
     QCOMPARE(hazir.sayfalar.size(), 1);
@@ -582,6 +598,7 @@ void TestKritikStoklar::sablonYoksaSoylenir()
     fikstur();
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("kritiks.fr3"))));
     KritikStoklar w;
+    w.setStokDuzeltebilir(true);
     w.tumunusec->click();
     w.jcbutton5->click();
     // One box names the template that is missing; nothing is previewed.
@@ -601,7 +618,9 @@ void TestKritikStoklar::tekPencere()
 {
     fikstur();
     QVERIFY(!KritikStoklar::acikPencere());
-    QPointer<KritikStoklar> w = KritikStoklar::modelessAc(nullptr, QStringLiteral("KÖŞE BAKKAL"));
+    Pencere kasa;
+    kasa.show();
+    QPointer<KritikStoklar> w = KritikStoklar::modelessAc(&kasa, QStringLiteral("KÖŞE BAKKAL"), true);
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(!w->isModal());
@@ -609,24 +628,32 @@ void TestKritikStoklar::tekPencere()
     QCOMPARE(w->csayi->text(), QStringLiteral("3"));
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
 
-    // Shown again, also modal from another window: the same window, neither reloaded nor reset.
+    // Shown again: the same window, neither reloaded nor reset.
     m_folder->addProduct(QStringLiteral("9"), QStringLiteral("YENİ"), QStringLiteral("1"),
                          QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("GENEL"),
                          QStringLiteral("4"));
-    QCOMPARE(KritikStoklar::modelessAc(nullptr, QString()), w.data());
-    KritikStoklar::modalAc(nullptr, QString());
+    QCOMPARE(KritikStoklar::modelessAc(&kasa, QString(), true), w.data());
     QCOMPARE((*m_platform)->modalCount, 0);
-    QCOMPARE(KritikStoklar::acikPencere(), w.data());
-    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
-    QCOMPARE(w->ListView1->checkedCount(), 1);
 
-    // Esc closes it and the window goes with its connection.
-    QTest::keyClick(w->ListView1, Qt::Key_Escape);
+    // Asked for from a modal window (the options hub over the till): the open list itself is
+    // shown modal, in front of that window and usable, as it stands; closed there, it is gone.
+    Pencere hub(&kasa);
+    bool ayniPencere = false;
+    (*m_platform)->onModal = [&](QDialog *d) {
+        ayniPencere = d == w.data();
+        QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+        QCOMPARE(w->ListView1->checkedCount(), 1);
+        QVERIFY(w->Button1->isEnabled());
+        QTest::keyClick(w->ListView1, Qt::Key_Escape);
+    };
+    KritikStoklar::modalAc(&hub, QString(), true);
+    QCOMPARE((*m_platform)->modalCount, 1);
+    QVERIFY(ayniPencere);
     QTRY_VERIFY(!w);
     QVERIFY(!KritikStoklar::acikPencere());
 
     // Opened modal from another window now: a fresh load.
-    Pencere ust;
     int satirSayisi = -1;
     (*m_platform)->onModal = [&](QDialog *d) {
         auto *k = qobject_cast<KritikStoklar *>(d);
@@ -635,10 +662,69 @@ void TestKritikStoklar::tekPencere()
         satirSayisi = k->ListView1->topLevelItemCount();
         k->jcbutton3->click();
     };
-    KritikStoklar::modalAc(&ust, QString());
-    QCOMPARE((*m_platform)->modalCount, 1);
+    KritikStoklar::modalAc(&hub, QString(), true);
+    QCOMPARE((*m_platform)->modalCount, 2);
     QCOMPARE(satirSayisi, 4);
     QVERIFY(!KritikStoklar::acikPencere());
+}
+
+void TestKritikStoklar::duzeltmeHakkiOlmadan_data()
+{
+    QTest::addColumn<QString>("yol");
+    QTest::newRow("Stok Güncelle") << "Button1";
+    QTest::newRow("çift tıklama") << "cift";
+    QTest::newRow("Uygula") << "jcbutton7";
+    QTest::newRow("UrunStokDuzenle") << "UrunStokDuzenle";
+}
+
+void TestKritikStoklar::duzeltmeHakkiOlmadan()
+{
+    // Shown from the till to a user without the options right: the list, the ticks and the printout,
+    // but no stock is corrected by any way.
+    QFETCH(QString, yol);
+    fikstur();
+    QPointer<KritikStoklar> w = KritikStoklar::modelessAc(nullptr, QStringLiteral("KÖŞE BAKKAL"), false);
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    QVERIFY(!w->Button1->isEnabled());
+    QTreeWidgetItem *seker = satir(*w, "8690000000029");
+    w->ListView1->setCurrentItem(seker);
+    w->stoktxt->setText(QStringLiteral("12"));
+    if (yol == QLatin1String("Button1"))
+        w->Button1->click();
+    else if (yol == QLatin1String("cift"))
+        QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, {},
+                           w->ListView1->visualItemRect(seker).center());
+    else if (yol == QLatin1String("jcbutton7"))
+        w->jcbutton7->click();
+    else
+        w->UrunStokDuzenle();
+    QVERIFY(!w->Picture2->isVisible());
+    QCOMPARE((*m_platform)->boxTexts(), yol == QLatin1String("Button1")
+                                            ? QStringList{}
+                                            : QStringList{QStringLiteral("BU İŞLEM İÇİN YETKİNİZ YOK.")});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'")),
+             QStringLiteral("2,5"));
+    // The ticks and the printout stay.
+    w->tumunusec->click();
+    QCOMPARE(w->ListView1->checkedCount(), 3);
+    // The same list asked for by a user with the right (the options hub): corrected there.
+    (*m_platform)->boxes.clear();
+    (*m_platform)->onModal = [&](QDialog *d) {
+        QCOMPARE(d, static_cast<QDialog *>(w.data()));
+        QVERIFY(w->Button1->isEnabled());
+        w->ListView1->setCurrentItem(satir(*w, "8690000000029"));
+        w->Button1->click();
+        w->stoktxt->setText(QStringLiteral("12"));
+        w->jcbutton7->click();
+        w->jcbutton3->click();
+    };
+    Pencere hub;
+    KritikStoklar::modalAc(&hub, QString(), true);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?")});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000029'")),
+             QStringLiteral("12"));
+    QTRY_VERIFY(!w);
 }
 
 QTEST_MAIN(TestKritikStoklar)

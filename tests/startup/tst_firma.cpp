@@ -4,6 +4,7 @@
 #include "startup/sistemegirfrm.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 #include "ui/programdancik.h"
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void firmNameReachesNextSignIn();
     void contactDetailsLoadSaveAndNextSignIn();
     void contactDetailsSavedTwiceOrDiscarded();
+    void contactAddressTakesLineBreaksFromTheKeyboard();
     void failedSaveSaysSo_data();
     void failedSaveSaysSo();
 
@@ -198,6 +200,33 @@ void TestFirma::contactDetailsSavedTwiceOrDiscarded()
     QCOMPARE((*m_platform)->boxes.size(), kutular);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT vno FROM FIRMA_ADI")), QStringLiteral("222"));
     QVERIFY((*m_platform)->exitCodes.isEmpty());
+}
+
+void TestFirma::contactAddressTakesLineBreaksFromTheKeyboard()
+{
+    firmailetisimfrm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.adrestxt->clear();
+    w.adrestxt->setFocus();
+    // Written line by line, Enter and Shift+Enter each start a line; nothing is asked meanwhile.
+    QTest::keyClicks(w.adrestxt, QStringLiteral("Moda Cad. 7"));
+    QTest::keyClick(w.adrestxt, Qt::Key_Return);
+    QTest::keyClicks(w.adrestxt, QStringLiteral("Kadikoy"));
+    QTest::keyClick(w.adrestxt, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(w.adrestxt, QStringLiteral("Istanbul"));
+    QTest::keyClick(w.adrestxt, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    // Enter in any other box is "&Onayla".
+    w.vnotxt->setFocus();
+    QTest::keyClick(w.vnotxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts().value(0),
+             QStringLiteral("FİRMA İLETİŞİM BİLGİLERİNİZ ONAYLANSIN MI?"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT replace(adres, char(10), '|') FROM FIRMA_ADI")),
+             QStringLiteral("Moda Cad. 7|Kadikoy|Istanbul|"));
+    // Opened again, the box shows the address line by line.
+    firmailetisimfrm yeniden;
+    QCOMPARE(yeniden.adrestxt->toPlainText(), QStringLiteral("Moda Cad. 7\nKadikoy\nIstanbul\n"));
 }
 
 void TestFirma::failedSaveSaysSo_data()
