@@ -1,7 +1,7 @@
 // Resident memory of the real program as a shop runs it: the velostra executable of the build,
 // started on a program folder of 100,000 products (or the number given; realistic Turkish names),
 // through its splash, start-up and sign-in (the first user and password), to the till, then its
-// search panel opened with its button. A small driver loaded into that process as a Qt plugin
+// search panel opened with its button on the shop's products. A small driver loaded into that process as a Qt plugin
 // (bellek_surucu) presses the buttons and reads the memory; it says how much of the figure is its
 // own. Under a real X server: run it under Xvfb,
 //
@@ -13,6 +13,7 @@
 
 #include "bench/olcekverisi.h"
 #include "common/settings.h"
+#include "common/yerbayraklari.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
         kullanici = settings::firstUserName();
         sifre = settings::firstUserPassword();
     }
+    // The till sells in the shop: its search panel opens on the shop's products (three in four),
+    // as the flag the panel keeps says.
+    if (QFile flag(folder.file(MagazaBayragi)); !flag.open(QIODevice::WriteOnly))
+        return 1;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

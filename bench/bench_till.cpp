@@ -15,15 +15,19 @@
 #include "bench/olcekverisi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
+#include "report/raporcikti.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
+#include "till/fis.h"
 #include "till/odemepaneli.h"
+#include "till/satisoturumu.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,9 +64,9 @@ bool calistir(sqlite3 *db, const char *sql, const QVariantList &degerler = {}, i
 }
 
 // The sale's writes as the till makes them, through SQLCipher alone: the receipt counter, each
-// product's stock read and lowered, the lines, the payment, one transaction; then the receipt's
-// rows into the scratch file. The number of sale lines written.
-int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatiri> &satirlar)
+// product's stock read and lowered, the lines, the payment, one transaction. The number of sale
+// lines written.
+int tabanYazim(sqlite3 *db, const QVector<satis::SepetSatiri> &satirlar)
 {
     int yazilan = 0;
     calistir(db, "BEGIN IMMEDIATE");
@@ -86,15 +90,21 @@ int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatir
             "[satistipi],[alfiyat],[kasa_adi],[grupkodu],[fisno],[id]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
             d, &yazilan);
     }
-    calistir(
-        db,
-        "INSERT INTO [ODEMELER] ([toplamtutar],[islemtarihi],[nakitodemetutari],[kartodemetutari],"
-        "[iskontotutari],[nakitodeme],[kartodeme],[iskontoodeme],[kullanici],[fisno]) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?)",
-        {QStringLiteral("100"), QStringLiteral("01.03.2024 10:00:00"), QStringLiteral("0"),
-         QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("NAKIT"), QStringLiteral("KREDI KARTI"),
-         QStringLiteral("ISKONTO"), QStringLiteral("KASİYER"), QStringLiteral("1")});
+    calistir(db,
+             "INSERT INTO [ODEMELER] ([toplamtutar],[islemtarihi],[nakitodemetutari],[kartodemetutari],"
+             "[iskontotutari],[nakitodeme],[kartodeme],[iskontoodeme],[kullanici],[fisno]) "
+             "VALUES (?,?,?,?,?,?,?,?,?,?)",
+             {QStringLiteral("100"), QStringLiteral("01.03.2024 10:00:00"), QStringLiteral("0"),
+              QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("NAKIT"),
+              QStringLiteral("KREDI KARTI"), QStringLiteral("ISKONTO"), QStringLiteral("KASİYER"),
+              QStringLiteral("1")});
     calistir(db, "COMMIT");
+    return yazilan;
+}
+
+// The receipt's rows into the scratch file, as the report output writes them.
+void tabanFis(sqlite3 *fisDosyasi, const QVector<satis::SepetSatiri> &satirlar)
+{
     calistir(fisDosyasi, "DROP TABLE IF EXISTS [tablo_glr]");
     calistir(fisDosyasi, "CREATE TABLE [TABLO_GLR] ([S1] TEXT,[S2] TEXT,[S3] TEXT,[S4] TEXT,[S5] TEXT,[S6] "
                          "TEXT,[S7] TEXT,[S8] TEXT,[S9] TEXT,[S10] TEXT)");
@@ -103,6 +113,13 @@ int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatir
         calistir(fisDosyasi, "INSERT INTO [tablo_glr] ([S1],[S2],[S3],[S4],[S5],[S6]) VALUES (?,?,?,?,?,?)",
                  {s.barkod, s.uruncinsi, s.miktar, s.satfiyat, s.iskonto, s.tutar});
     calistir(fisDosyasi, "COMMIT");
+}
+
+// The sale's writes, then the receipt's rows.
+int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatiri> &satirlar)
+{
+    const int yazilan = tabanYazim(db, satirlar);
+    tabanFis(fisDosyasi, satirlar);
     return yazilan;
 }
 
@@ -125,15 +142,23 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    // The receipt goes to a printer of the bench's own, which writes PDF files into a folder of
+    // its own, whatever printers the machine has and whichever one the copied settings name: the
+    // settings name it, and no default printer stands in for it.
     QTemporaryDir yazdirma;
     platform::ScriptedScope sp;
     sp->printFolder = yazdirma.path();
+    sp->hasPrinter = false;
+    const QString fisYazicisi = QStringLiteral("VELOSTRA-BENCH-FIS");
+    sp->printerNames = {fisYazicisi};
+    QSettings(tf.file(QStringLiteral("velostra.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Yazici/FisYazicisi"), fisYazicisi);
     sqlite3 *taban = hamAc(tf.file(QStringLiteral("data.pvx")), settings::databasePassword());
     // The receipt's scratch file, new.
-    sqlite3 *tabanFis = nullptr;
-    sqlite3_open(tf.file(QStringLiteral("taban_fis.mdb")).toUtf8().constData(), &tabanFis);
-    calistir(tabanFis, "PRAGMA journal_mode=WAL");
-    calistir(tabanFis, "PRAGMA synchronous=NORMAL");
+    sqlite3 *tabanFisDosyasi = nullptr;
+    sqlite3_open(tf.file(QStringLiteral("taban_fis.mdb")).toUtf8().constData(), &tabanFisDosyasi);
+    calistir(tabanFisDosyasi, "PRAGMA journal_mode=WAL");
+    calistir(tabanFisDosyasi, "PRAGMA synchronous=NORMAL");
 
     anaform f;
     f.HaklariUygula(Haklar::tumu());
@@ -193,7 +218,7 @@ int main(int argc, char *argv[])
     // A 50-line sale: F4 -> committed, receipt printed to PDF, empty basket.
     QTest::keyClick(f.Text1, Qt::Key_F7);
     f.odemepanel->DokumAl->setChecked(true);
-    std::vector<double> satis, satisIslemci, satisTaban;
+    std::vector<double> satis, satisIslemci, satisTaban, satisTabanIslemci;
     auto okuyan = tf.connect();
     for (int r = 0; r < 15; ++r) {
         yukAraligi().gor(yukOrtalamasi());
@@ -225,8 +250,10 @@ int main(int argc, char *argv[])
                 : -1;
         satis.push_back(ms);
         t.start();
-        const int tabanYazilan = tabanSatis(taban, tabanFis, satirlar);
+        const double tc0 = izlekIslemciMs();
+        const int tabanYazilan = tabanSatis(taban, tabanFisDosyasi, satirlar);
         satisTaban.push_back(t.nsecsElapsed() / 1e6);
+        satisTabanIslemci.push_back(izlekIslemciMs() - tc0);
         ayniSayi(QStringLiteral("sale lines written"), sonra - once, tabanYazilan);
         sp->saat.ilerlet(2000); // the payment panel slides out
         QApplication::processEvents();
@@ -238,10 +265,77 @@ int main(int argc, char *argv[])
           yuzdelik(satisTaban, 50), QStringLiteral("< 30 ms"));
     yukAraligi() = yukSatis;
     satir(QStringLiteral("F4 on a 50-line sale, CPU time of the program's thread, median"),
-          yuzdelik(satisIslemci, 50),
-          QStringLiteral("SQLCipher, the sale's writes in one transaction + the receipt's rows (no layout)"),
-          yuzdelik(satisTaban, 50), QStringLiteral("-"));
+          yuzdelik(satisIslemci, 50), QStringLiteral("SQLCipher, the same, CPU time of the thread"),
+          yuzdelik(satisTabanIslemci, 50), QStringLiteral("-"));
+
+    // Where the sale's time goes, part by part, each beside its own statements, in turn: the sale
+    // stored by the till's session (its basket of 50 lines filled untimed) against its writes
+    // through SQLCipher alone; the receipt printed (its content, its rows in the report data file,
+    // laid out, printed to PDF) against its rows into a scratch file.
+    auto kasaBaglantisi = tf.connect();
+    satis::SatisOturumu oturum(*kasaBaglantisi);
+    oturum.setHaklar(Haklar::tumu());
+    QVector<satis::SepetSatiri> sonSatirlar;
+    int kayitYazilan = 0, kayitTaban = 0;
+    const Karsilastirma kayit = yanYanaOlcen(
+        15,
+        [&] {
+            satis::GirisBilgisi g;
+            g.kasaAdi = QStringLiteral("KASİYER");
+            g.tarih = QStringLiteral("01.03.2024 10:00:00");
+            g.fisno = oturum.fisNoOku();
+            for (int i = 0; i < 50; ++i)
+                gerekli(oturum.DUZSATIS(eanKodu(int(rnd->bounded(urunSayisi))), g).bulunanUrun > 0);
+            satis::OdemeGirisi o;
+            o.tur = satis::OdemeTuru::Kart;
+            o.kart = QStringLiteral("0");
+            o.nakit = QStringLiteral("0");
+            o.iskonto = QStringLiteral("0");
+            o.fisno = g.fisno;
+            const Kronometre z;
+            const satis::SatisSonucu sonuc =
+                oturum.satisiKaydet(o, QStringLiteral("KASİYER"), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+            const Sure sure = z.gecen();
+            gerekli(sonuc.yapildi());
+            sonSatirlar = sonuc.satirlar;
+            kayitYazilan = int(sonuc.satirlar.size());
+            return sure;
+        },
+        [&] {
+            const Kronometre z;
+            kayitTaban = tabanYazim(taban, sonSatirlar.isEmpty() ? f.sepet().satirlar() : sonSatirlar);
+            return z.gecen();
+        });
+    ayniSayi(QStringLiteral("sale lines written by the session"), kayitYazilan, kayitTaban);
+    const YukAraligi yukKayit = yukAraligi();
+    satir(QStringLiteral("  of which: the sale stored by the till's session (50 lines), median"),
+          kayit.program, QStringLiteral("SQLCipher, its writes in one transaction"), kayit.taban,
+          QStringLiteral("-"));
+    yukAraligi() = yukKayit;
+    const int pdfOnce = int(QDir(yazdirma.path()).entryList(QDir::Files).size());
+    const Karsilastirma fis = yanYanaOlcen(
+        15,
+        [&] {
+            const Kronometre z;
+            Fr_raport_module &r = Fr_raport_module::program();
+            r.yukle(satis::fisIcerigi(sonSatirlar,
+                                      {QStringLiteral("0,00"), QStringLiteral("100,00"), QStringLiteral("50"),
+                                       QStringLiteral("1"), QStringLiteral("KASİYER"), FirmaKaydi(),
+                                       QDateTime(QDate(2024, 3, 1), QTime(10, 0))}));
+            gerekli(r.RaporuYazdir(nullptr, false));
+            return z.gecen();
+        },
+        [&] {
+            const Kronometre z;
+            tabanFis(tabanFisDosyasi, sonSatirlar);
+            return z.gecen();
+        });
+    ayniSayi(QStringLiteral("receipts printed"),
+             int(QDir(yazdirma.path()).entryList(QDir::Files).size()) - pdfOnce, 15);
+    satir(QStringLiteral(
+              "  of which: the receipt printed to PDF (50 lines: content, rows, layout, PDF), median"),
+          fis.program, QStringLiteral("its rows into a scratch file"), fis.taban, QStringLiteral("-"));
     sqlite3_close_v2(taban);
-    sqlite3_close_v2(tabanFis);
+    sqlite3_close_v2(tabanFisDosyasi);
     return 0;
 }
