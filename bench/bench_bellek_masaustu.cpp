@@ -1,9 +1,9 @@
 // Resident memory of the real program as a shop runs it: the velostra executable of the build,
 // started on a program folder of 100,000 products (or the number given; realistic Turkish names),
 // through its splash, start-up and sign-in (the first user and password), to the till, then its
-// search panel opened with its button on the shop's products. A small driver loaded into that process as a Qt plugin
-// (bellek_surucu) presses the buttons and reads the memory; it says how much of the figure is its
-// own. Under a real X server: run it under Xvfb,
+// search panel opened with its button on the shop's products. A small driver loaded into that process as a Qt
+// plugin (bellek_surucu) presses the buttons and reads the memory; it says how much of the figure is its own.
+// Under a real X server: run it under Xvfb,
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_bellek_masaustu [products]
 //

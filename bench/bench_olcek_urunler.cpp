@@ -18,6 +18,7 @@
 #include "bench/benchutil.h"
 #include "bench/duzarama.h"
 #include "bench/olcekverisi.h"
+#include "bench/satisyap.h"
 #include "chooser/urunsecimi.h"
 #include "chooser/urunseciniz.h"
 #include "common/settings.h"
@@ -94,20 +95,10 @@ int main(int argc, char *argv[])
     oturum.setHaklar(Haklar::tumu());
     int n = 0;
     const auto satisYap = [&] {
-        satis::GirisBilgisi g;
-        g.kasaAdi = QStringLiteral("KASİYER");
-        g.tarih = QStringLiteral("01.03.2024 10:00:00");
-        g.fisno = oturum.fisNoOku();
+        QStringList kodlar;
         for (int k = 0; k < 3; ++k)
-            gerekli(oturum.DUZSATIS(eanKodu((n * 17 + k * 7919) % UrunSayisi), g).bulunanUrun > 0);
-        satis::OdemeGirisi o;
-        o.tur = satis::OdemeTuru::Kart;
-        o.kart = QStringLiteral("0");
-        o.nakit = QStringLiteral("0");
-        o.iskonto = QStringLiteral("0");
-        o.fisno = g.fisno;
-        const satis::SatisSonucu s =
-            oturum.satisiKaydet(o, QStringLiteral("KASİYER"), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+            kodlar << eanKodu((n * 17 + k * 7919) % UrunSayisi);
+        const satis::SatisSonucu s = sepetiKaydet(oturum, sepetiDoldur(oturum, kodlar));
         if (!s.yapildi())
             QTextStream(stderr) << "the sale was not saved: " << s.kutu.mesaj << Qt::endl;
         gerekli(s.yapildi());

@@ -13,6 +13,7 @@
 
 #include "bench/benchutil.h"
 #include "bench/olcekverisi.h"
+#include "bench/satisyap.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "report/raporcikti.h"
@@ -280,21 +281,12 @@ int main(int argc, char *argv[])
     const Karsilastirma kayit = yanYanaOlcen(
         15,
         [&] {
-            satis::GirisBilgisi g;
-            g.kasaAdi = QStringLiteral("KASİYER");
-            g.tarih = QStringLiteral("01.03.2024 10:00:00");
-            g.fisno = oturum.fisNoOku();
+            QStringList kodlar;
             for (int i = 0; i < 50; ++i)
-                gerekli(oturum.DUZSATIS(eanKodu(int(rnd->bounded(urunSayisi))), g).bulunanUrun > 0);
-            satis::OdemeGirisi o;
-            o.tur = satis::OdemeTuru::Kart;
-            o.kart = QStringLiteral("0");
-            o.nakit = QStringLiteral("0");
-            o.iskonto = QStringLiteral("0");
-            o.fisno = g.fisno;
+                kodlar << eanKodu(int(rnd->bounded(urunSayisi)));
+            const satis::OdemeGirisi o = sepetiDoldur(oturum, kodlar);
             const Kronometre z;
-            const satis::SatisSonucu sonuc =
-                oturum.satisiKaydet(o, QStringLiteral("KASİYER"), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+            const satis::SatisSonucu sonuc = sepetiKaydet(oturum, o);
             const Sure sure = z.gecen();
             gerekli(sonuc.yapildi());
             sonSatirlar = sonuc.satirlar;

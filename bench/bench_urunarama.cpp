@@ -1,6 +1,6 @@
 // The till's quick product search on a shop-sized file, 100,000 products (or the number given):
-// the first opening of the panel (the remembered place's products listed and painted), five panels
-// each made anew, beside the place list's statement on a connection opened in the round by the
+// the first opening of the panel (the remembered place, the shop's, its products listed and painted), five
+// panels each made anew, beside the place list's statement on a connection opened in the round by the
 // program's opener; the time from a keystroke in the search box to the refreshed, painted list over
 // the keystrokes of a cashier typing product names and barcodes, beside the same filter over the
 // same rows in plain C++ on every keystroke (the panel filters the rows it keeps in memory); and a
@@ -14,6 +14,7 @@
 #include "bench/olcekverisi.h"
 #include "common/settings.h"
 #include "common/turkish.h"
+#include "common/yerbayraklari.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
@@ -81,6 +82,10 @@ int main(int argc, char *argv[])
     }
     const QString dosya = folder.file(QStringLiteral("data.pvx"));
     const QString anahtar = settings::databasePassword();
+    // The till sells in the shop: the panel opens on the shop's products (three in four), as the
+    // flag the panel keeps says.
+    if (QFile flag(folder.file(MagazaBayragi)); !flag.open(QIODevice::WriteOnly))
+        return 1;
 
     // The first opening: a panel made in each round (its own connection, every product read),
     // opened and painted; beside it, in turn, the place list's statement on a connection opened
