@@ -121,7 +121,13 @@ int main(int argc, char *argv[])
 
     // Where the baseline's time goes: the same statements on copies of the file, one without the
     // two covering indexes that hold the sale price (the search list's and the totals'), one
-    // without the trigger that logs a changed product for the search panel, in turn.
+    // without the trigger that logs a changed product for the search panel, in turn. Taken up to
+    // 200,000 products: at a million, fifteen more rises of every product take the best part of an
+    // hour on a shared machine.
+    if (sayi > 200000) {
+        sqlite3_close_v2(db);
+        return 0;
+    }
     const QString anahtar = settings::databasePassword();
     const QString dosya = folder.file(QStringLiteral("data.pvx"));
     const auto kopya = [&](const QString &ad, const char *degisiklik) {
