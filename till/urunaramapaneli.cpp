@@ -8,6 +8,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/urunresmi.h"
+#include "ui/duzliste.h"
 #include "ui/metinkutusu.h"
 #include "ui/pencere.h"
 #include "ui/resimdugmesi.h"
@@ -24,7 +25,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,16 +125,9 @@ UrunAramaPaneli::UrunAramaPaneli(QWidget *parent) : QFrame(parent)
     urunbul->setFocusColor(QColor(255, 255, 192));
 
     m_model = new UrunListesiModeli(this);
-    ListView2 = new QTreeView(this);
-    ListView2->setObjectName(QStringLiteral("ListView2"));
-    ListView2->setModel(m_model);
-    ListView2->setRootIsDecorated(false);
-    ListView2->setUniformRowHeights(true);
-    ListView2->setAllColumnsShowFocus(true);
-    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView2->setSortingEnabled(false);
+    // A flat list: the shop's products run to hundreds of thousands of rows, and nothing is kept
+    // per row but their place in the panel's rows.
+    ListView2 = duzListe(QStringLiteral("ListView2"), m_model, this);
     ListView2->setIconSize(QSize(16, 16));
     ListView2->header()->setSectionsClickable(false);
     ListView2->setColumnWidth(0, 130);

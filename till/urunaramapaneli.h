@@ -23,6 +23,7 @@
 // up to date at each list by reading only the products written since.
 
 #include "till/urunarama.h"
+#include "ui/duzliste.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -34,7 +35,6 @@ class MetinKutusu;
 class Pencere;
 class QLabel;
 class QRadioButton;
-class QTreeView;
 class ResimDugmesi;
 class UrunListesiModeli;
 class VeriBaglanti;
@@ -55,7 +55,7 @@ public:
     QRadioButton *Magazabtn;
     MetinKutusu *urunbul;
     // Columns "Barkod", "Ürün Cinsi", "Satış Fiyatı", "Stok Yeri"; a row's barcode is column 0.
-    QTreeView *ListView2;
+    DuzListe *ListView2;
     QLabel *Label11;
     QLabel *urunsayisilbl;
     ResimDugmesi *Image5; // closes the panel

@@ -1583,7 +1583,7 @@ void TestAnaform::aramaPanelindenSatis()
     QCOMPARE(QApplication::focusWidget(), f->Picture12->urunbul);
     // A part of the name in small letters finds the product; each double-click sells it once.
     QTest::keyClicks(f->Picture12->urunbul, QStringLiteral("eker"));
-    QTreeView *liste = f->Picture12->ListView2;
+    QAbstractItemView *liste = f->Picture12->ListView2;
     QCOMPARE(liste->model()->rowCount(), 1);
     liste->setCurrentIndex(liste->model()->index(0, 0));
     f->Picture12->ListView2_DblClick();

@@ -8,6 +8,7 @@
 #include "ui/resimdugmesi.h"
 #include "ui/tamekran.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using platform::Icon;
@@ -40,17 +40,17 @@ public:
     UrunAramaPaneli *Picture12;
 };
 
-QString hucre(const QTreeView *list, int row, int column)
+QString hucre(const QAbstractItemView *list, int row, int column)
 {
     return list->model()->index(row, column).data().toString();
 }
 
-int satirSayisi(const QTreeView *list)
+int satirSayisi(const QAbstractItemView *list)
 {
     return list->model()->rowCount();
 }
 
-QStringList barkodlar(const QTreeView *list)
+QStringList barkodlar(const QAbstractItemView *list)
 {
     QStringList out;
     for (int i = 0; i < satirSayisi(list); ++i)
