@@ -102,15 +102,22 @@ int main(int argc, char *argv[])
 
     // The folder's hold for the whole run. Another till's restore or compaction holding the
     // folder alone is replacing the files this till would open: it starts once that is over.
-    if (!klasorkilidi::kasaAcildi(programFolder())) {
-        const QString mesaj = QStringLiteral("BAŞKA BİR KASADA YEDEK GERİ YÜKLEME YA DA VERİ TABANI BAKIMI "
-                                             "SÜRÜYOR.\nİŞLEM BİTTİĞİNDE PROGRAMI YENİDEN BAŞLATIN.");
+    // A box of the start; `--dene` prints it instead.
+    auto soyle = [&](const QString &mesaj, platform::Icon simge) {
         if (secenekVar(argc, argv, "--dene"))
             QTextStream(stdout) << mesaj << Qt::endl;
         else
-            platform::box(nullptr, mesaj, {}, platform::Icon::Critical);
+            platform::box(nullptr, mesaj, {}, simge);
+    };
+    QString kilitSorunu;
+    if (!klasorkilidi::kasaAcildi(programFolder(), &kilitSorunu)) {
+        soyle(QStringLiteral("BAŞKA BİR KASADA YEDEK GERİ YÜKLEME YA DA VERİ TABANI BAKIMI SÜRÜYOR.\nİŞLEM "
+                             "BİTTİĞİNDE PROGRAMI YENİDEN BAŞLATIN."),
+              platform::Icon::Critical);
         return 1;
     }
+    if (!kilitSorunu.isEmpty())
+        soyle(kilitSorunu, platform::Icon::Warning);
 
     // Before any window opens the database: files with the key or the shop's data narrowed to
     // their owner, what an interrupted backup or restore left finished or undone; the copy a
@@ -119,7 +126,9 @@ int main(int argc, char *argv[])
     ozeldosya::programDosyalariniDaralt(programFolder());
     // A folder set up by an older program gets the ODBC drivers' names at its first start.
     sunucu::surucuTanimlariniYaz(programFolder(), nullptr);
-    yedekleme::artiklariTemizle(programFolder());
+    // What the start did to a restore that was cut off is told before anything else.
+    if (const QString yarim = yedekleme::artiklariTemizle(programFolder()); !yarim.isEmpty())
+        soyle(yarim, platform::Icon::Information);
     vtbakim::artiklariTemizle(programFolder());
     Fr_raport_module::eskiOnizlemeleriSil();
     yedekleme::yarimArsivleriSil(programFolder(), yedekleme::yedekYolunuOku());

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QHash>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace klasorkilidi {
@@ -40,21 +44,61 @@ bool kilitle(int fd, short tur)
     return ::fcntl(fd, F_OFD_SETLK, &f) == 0;
 }
 
-bool al(const QString &klasor, Kilit::Tur tur, bool *dosyaYok)
+// What keeps the lock file from being opened, for a box that names it.
+QString sorunu(const QString &yol, int hata)
+{
+    const QString dosya =
+        QStringLiteral("PROGRAM KLASÖRÜNÜN KİLİT DOSYASI (") + KilitDosyasi + QLatin1Char(')');
+    const QString teknik = QStringLiteral("\nTeknik bilgi: ") + QDir::toNativeSeparators(yol);
+    struct stat st;
+    const bool var = ::lstat(QFile::encodeName(yol).constData(), &st) == 0;
+    const QString sil = QStringLiteral(" HİÇBİR KASADA PROGRAM AÇIK DEĞİLKEN ONU SİLİP YENİDEN DENEYİN.");
+    if (var && S_ISLNK(st.st_mode))
+        return dosya +
+               QStringLiteral(" BİR BAĞLANTI (SEMBOLİK BAĞ), DOSYA DEĞİL; KASALAR BİRBİRİNİ "
+                              "GÖREMİYOR.") +
+               sil + teknik;
+    if (var && S_ISDIR(st.st_mode))
+        return dosya + QStringLiteral(" BİR KLASÖR, DOSYA DEĞİL; KASALAR BİRBİRİNİ GÖREMİYOR.") + sil +
+               teknik;
+    if (var && !S_ISREG(st.st_mode))
+        return dosya + QStringLiteral(" SIRADAN BİR DOSYA DEĞİL; KASALAR BİRBİRİNİ GÖREMİYOR.") + sil +
+               teknik;
+    return dosya +
+           QStringLiteral(" AÇILAMADI: PROGRAM KLASÖRÜNE YAZILAMIYOR. KLASÖRÜN İZİNLERİNİ DENETLEYİN.") +
+           teknik + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(hata)) + QLatin1Char(')');
+}
+
+bool al(const QString &klasor, Kilit::Tur tur, QString *sorun, bool *baskasiYalniz)
 {
     Kayit &k = kayitlar()[anahtar(klasor)];
     if (k.fd < 0) {
-        const QByteArray yol = QFile::encodeName(QDir(anahtar(klasor)).filePath(KilitDosyasi));
-        k.fd = ::open(yol.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        *dosyaYok = k.fd < 0;
-        if (k.fd < 0)
+        const QString yol = QDir(anahtar(klasor)).filePath(KilitDosyasi);
+        k.fd = ::open(QFile::encodeName(yol).constData(),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat st;
+        if (k.fd >= 0 && (::fstat(k.fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(k.fd);
+            k.fd = -1;
+            errno = EINVAL;
+        }
+        if (k.fd < 0) {
+            *sorun = sorunu(yol, errno);
             return false;
+        }
     }
     bool tamam;
     if (tur == Kilit::Ortak)
         tamam = k.ortak > 0 || k.yalniz > 0 || kilitle(k.fd, F_RDLCK);
     else
         tamam = k.yalniz > 0 || kilitle(k.fd, F_WRLCK);
+    if (!tamam) {
+        // Who stands in the way: a lock held alone is a maintenance step's.
+        struct flock f = {};
+        f.l_type = F_WRLCK;
+        f.l_whence = SEEK_SET;
+        *baskasiYalniz = ::fcntl(k.fd, F_OFD_GETLK, &f) == 0 && f.l_type == F_WRLCK;
+    }
     if (tamam)
         ++(tur == Kilit::Ortak ? k.ortak : k.yalniz);
     else if (k.ortak == 0 && k.yalniz == 0) {
@@ -81,7 +125,7 @@ void birak(const QString &klasor, Kilit::Tur tur)
 
 } // namespace
 
-bool kasaAcildi(const QString &klasor)
+bool kasaAcildi(const QString &klasor, QString *sorun)
 {
     // Held until the process ends.
     static Kilit *kasa = nullptr;
@@ -92,14 +136,16 @@ bool kasaAcildi(const QString &klasor)
         kasa = kilit;
         return true;
     }
-    // A folder the till cannot write to holds nothing another till could take from it.
+    // A lock file nobody can have holds nothing another till could take from it.
     const bool dosyaYok = kilit->dosyaYok();
+    if (sorun)
+        *sorun = kilit->sorun();
     delete kilit;
     return dosyaYok;
 }
 
 Kilit::Kilit(const QString &klasor, Tur tur)
-    : m_klasor(klasor), m_tur(tur), m_alindi(al(klasor, tur, &m_dosyaYok))
+    : m_klasor(klasor), m_tur(tur), m_alindi(al(klasor, tur, &m_sorun, &m_baskasiYalniz))
 {}
 
 Kilit::~Kilit()

@@ -21,8 +21,11 @@ namespace klasorkilidi {
 inline const QString KilitDosyasi = QStringLiteral(".velostra.kilit");
 
 // A till's hold on the folder from its start to its end: false when a maintenance step of
-// another till holds the folder alone (the till must not start until it is over).
-bool kasaAcildi(const QString &klasor);
+// another till holds the folder alone (the till must not start until it is over). A lock file
+// that cannot be had (a folder without write access, a folder or a link in its place) holds
+// nothing another till could take either: the till starts, and *sorun, when given, says what is
+// wrong with the file.
+bool kasaAcildi(const QString &klasor, QString *sorun = nullptr);
 
 class Kilit
 {
@@ -37,13 +40,19 @@ public:
     Kilit &operator=(const Kilit &) = delete;
 
     bool alindi() const { return m_alindi; }
-    // The lock file could not be made (a folder without write access).
-    bool dosyaYok() const { return m_dosyaYok; }
+    // The lock file could not be opened or made: sorun() names it and says why (a folder without
+    // write access, a folder or a link in its place).
+    bool dosyaYok() const { return !m_sorun.isEmpty(); }
+    QString sorun() const { return m_sorun; }
+    // Not taken because another process holds the folder alone (a maintenance step runs), rather
+    // than shared (tills run).
+    bool baskasiYalnizTutuyor() const { return m_baskasiYalniz; }
 
 private:
     QString m_klasor;
     Tur m_tur;
-    bool m_dosyaYok = false;
+    QString m_sorun;
+    bool m_baskasiYalniz = false;
     bool m_alindi = false;
 };
 

@@ -1,5 +1,6 @@
 #include "common/secilendosya.h"
 
+#include "common/klasorkilidi.h"
 #include "common/settings.h"
 
 #include <QFile>
@@ -28,6 +29,10 @@ QString okumaEngeli(const QString &yol)
                                       "LÜTFEN BAŞKA BİR DOSYA SEÇİN.");
         }
     }
+    // The folder's lock: closing a descriptor of it is harmless, but it holds nothing to read.
+    if (kimlik(programPath(klasorkilidi::KilitDosyasi)) == secilen)
+        return QStringLiteral(
+            "SEÇİLEN DOSYA PROGRAMIN KİLİT DOSYASIDIR, AÇILAMAZ.\nLÜTFEN BAŞKA BİR DOSYA SEÇİN.");
     return {};
 }
 

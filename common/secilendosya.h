@@ -21,7 +21,8 @@ std::optional<Kimlik> kimlik(const QString &yol);
 // The refusal when the file at the path is data.pvx, its -wal, -shm or -journal log, or
 // FRData.mdb or one of its logs, in the program folder: compared by device and inode, so another
 // name of the same file (a link, another path) is refused too, and without opening the file.
-// Empty when the file may be read (also when it does not exist: its reader says so).
+// The folder's lock file (.velostra.kilit) is refused the same way. Empty when the file may be
+// read (also when it does not exist: its reader says so).
 QString okumaEngeli(const QString &yol);
 
 } // namespace secilendosya

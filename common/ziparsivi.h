@@ -85,6 +85,8 @@ public:
     QString girdiAdi() const { return m_ad; }
     quint64 girdiBoyu() const { return m_boy; }
     quint64 girdiPaketBoyu() const { return m_paket; }
+    // The archive file's own length: no entry's packed data can be longer.
+    quint64 arsivBoyu() const { return quint64(m_dosya.size()); }
     // Every entry's name, in the archive's order; empty with hataVar() on a damaged directory.
     QStringList adlar();
     bool hataVar() const { return m_hata; }

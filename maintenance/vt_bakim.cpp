@@ -14,6 +14,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 std::function<void(const QString &)> &adimKancasi()
@@ -119,6 +121,33 @@ bool basligiOku(sqlite3 *db, const QByteArray &vt, bool sifreli, Baslik *b, QStr
     return b->userVersion >= 0 && b->applicationId != -1 && b->sayfa > 0 && b->autoVacuum >= 0;
 }
 
+// The engine's own words of a reason (what follows its "Teknik bilgi:"), for a note that has
+// already said what happened.
+QString teknikBilgi(const QString &neden)
+{
+    const QString ayrac = QStringLiteral("\nTeknik bilgi: ");
+    const qsizetype yer = neden.indexOf(ayrac);
+    return yer < 0 ? neden : neden.mid(yer + ayrac.size());
+}
+
+// The tables whose counts differ, as "TABLE before → after".
+QString sayimFarki(const QStringList &once, const QStringList &sonra)
+{
+    QStringList farklar;
+    for (const QString &s : sonra)
+        if (!once.contains(s)) {
+            const QString tablo = s.section(QLatin1Char('='), 0, 0);
+            const auto onceki = std::find_if(once.cbegin(), once.cend(), [&](const QString &o) {
+                return o.section(QLatin1Char('='), 0, 0) == tablo;
+            });
+            farklar.append(
+                tablo + QLatin1Char(' ') +
+                (onceki != once.cend() ? onceki->section(QLatin1Char('='), 1) : QStringLiteral("-")) +
+                QStringLiteral(" → ") + s.section(QLatin1Char('='), 1));
+        }
+    return farklar.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString KlasorKisminiAl(const QString &path)
@@ -170,30 +199,41 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
                 return 0;
             },
             &yaziliyor);
+        // The copy is written in one transaction, without a journal or syncs of its own: a copy
+        // cut off halfway is never used (it is checked whole before it goes in, and removed when a
+        // compaction stops), and the file takes its pages through a transaction of its own.
         const bool aktarildi =
             kopyaya(sifreli ? "cipher_page_size" : "page_size", baslik.sayfa) &&
             kopyaya("auto_vacuum", baslik.autoVacuum) &&
+            calistir(aktaran.get(), "PRAGMA sikistirilmis.journal_mode = OFF", {}, error) &&
+            calistir(aktaran.get(), "PRAGMA sikistirilmis.synchronous = OFF", {}, error) &&
+            calistir(aktaran.get(), "BEGIN", {}, error) &&
             calistir(aktaran.get(), "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
-            kopyaya("user_version", baslik.userVersion) && kopyaya("application_id", baslik.applicationId);
+            kopyaya("user_version", baslik.userVersion) && kopyaya("application_id", baslik.applicationId) &&
+            calistir(aktaran.get(), "COMMIT", {}, error);
         sqlite3_progress_handler(aktaran.get(), 0, nullptr, nullptr);
         QString yoksay;
+        if (!aktarildi)
+            calistir(aktaran.get(), "ROLLBACK", {}, &yoksay);
         calistir(aktaran.get(), "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
         if (!aktarildi)
             return false;
     }
     adim(QStringLiteral("kopyaYazildi"));
 
-    // Every count and header value as the file had them when its lock was taken.
-    auto ayniMi = [&](sqlite3 *db, bool sayilar, const QString &ne) {
+    // Every count and header value as the file had them when its lock was taken; with `tam`
+    // false (another program has written since) only what no write changes: soundness and the
+    // page size.
+    auto ayniMi = [&](sqlite3 *db, bool tam, const QString &ne) {
         QStringList sonra;
         Baslik b;
-        if (!saglam(db, error) || (sayilar && !sayimlar(db, &sonra, error)) ||
+        if (!saglam(db, error) || (tam && !sayimlar(db, &sonra, error)) ||
             !basligiOku(db, "main", sifreli, &b, error))
             return false;
         QString fark;
-        if (sayilar && sonra != once)
-            fark = QStringLiteral("kayıt sayıları farklı");
-        else if (!(b == baslik))
+        if (tam && sonra != once)
+            fark = QStringLiteral("kayıt sayıları farklı: ") + sayimFarki(once, sonra);
+        else if (tam ? !(b == baslik) : b.sayfa != baslik.sayfa)
             fark = QStringLiteral("başlık ") + b.metin() + QStringLiteral(", dosyada ") + baslik.metin();
         if (fark.isEmpty())
             return true;
@@ -234,13 +274,28 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
         return false;
     adim(QStringLiteral("aktarildi"));
 
-    // 4. The file checked as it now is. Its rows are counted again unless another program has
-    //    written since the copy went in (it may, now that the file is given back).
-    QString yoksay;
-    const bool yazilmadi = pragmaDegeri(hedef.get(), "PRAGMA data_version", &yoksay) == hedefSurumu;
-    if (!ayniMi(hedef.get(), yazilmadi,
-                QStringLiteral("SIKIŞTIRILAN VERİ TABANI DENETİMDEN GEÇMEDİ; SON YEDEĞİ GERİ YÜKLEYİN.")))
-        return false;
+    // 4. The file checked as it now is, in one read transaction of its own: whether another
+    //    program has written since the copy went in (it may, now that the file is given back) and
+    //    the rows and header values are read from one and the same state of the file, so a write
+    //    that lands meanwhile is never taken for a row lost.
+    {
+        QString yoksay;
+        if (!calistir(hedef.get(), "BEGIN", {}, error) ||
+            pragmaDegeri(hedef.get(), "SELECT count(*) FROM sqlite_master", error) < 0) {
+            calistir(hedef.get(), "ROLLBACK", {}, &yoksay);
+            return false;
+        }
+        const qint64 sonSurum = pragmaDegeri(hedef.get(), "PRAGMA data_version", error);
+        const bool sagladi =
+            sonSurum >= 0 &&
+            ayniMi(hedef.get(), sonSurum == hedefSurumu,
+                   QStringLiteral("SIKIŞTIRILAN VERİ TABANI YERİNE KONDU, ANCAK DENETİMDEN GEÇMEDİ. PROGRAMI "
+                                  "KAPATMADAN TEKNİK DESTEĞE BAŞVURUN; VERİ KAYBI VARSA SON YEDEĞİ GERİ "
+                                  "YÜKLEYİN."));
+        calistir(hedef.get(), "ROLLBACK", {}, &yoksay);
+        if (!sagladi)
+            return false;
+    }
 
     // 5. The compacted pages sit in the write-ahead log until it is merged into the file: only
     //    then does the file shrink, and the log is emptied rather than left to grow. A merge that
@@ -251,7 +306,7 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
             QStringLiteral("Veri tabanı sıkıştırıldı, ancak dosyası şimdilik küçülmedi: başka bir program "
                            "veri tabanını okuyordu. Dosya, sonraki bakımda ya da veri tabanı kullanılırken "
                            "kendiliğinden küçülür.\nTeknik bilgi: ") +
-            neden;
+            teknikBilgi(neden);
     return true;
 }
 
@@ -263,8 +318,13 @@ bool sikistir(const QString &path, const QString &password, QString *error, QStr
     // No other till runs on the folder while the compaction does, and none starts.
     const klasorkilidi::Kilit klasorKilidi(klasor, klasorkilidi::Kilit::Yalniz);
     if (!klasorKilidi.alindi()) {
-        *error = QStringLiteral("BAŞKA BİR KASADA PROGRAM AÇIK. VERİ TABANI BAKIMI İÇİN ÖNCE DİĞER KASALARDA "
-                                "PROGRAMI KAPATIN.");
+        *error = klasorKilidi.dosyaYok() ? klasorKilidi.sorun()
+                 : klasorKilidi.baskasiYalnizTutuyor()
+                     ? QStringLiteral("BAŞKA BİR VERİ TABANI BAKIMI SÜRÜYOR. BAŞKA BİR KASADA YEDEK GERİ "
+                                      "YÜKLENİYOR YA DA VERİ TABANI SIKIŞTIRILIYOR; İŞLEM BİTTİĞİNDE YENİDEN "
+                                      "DENEYİN.")
+                     : QStringLiteral("BAŞKA BİR KASADA PROGRAM AÇIK. VERİ TABANI BAKIMI İÇİN ÖNCE DİĞER "
+                                      "KASALARDA PROGRAMI KAPATIN.");
         return false;
     }
     const QString kopya = klasor + QStringLiteral("Temp.mdb");
@@ -323,7 +383,8 @@ void artiklariTemizle(const QString &klasor)
     }
     // Without the copy its logs belong to nothing.
     for (const char *ek : kKopyaGunlukleri)
-        QFile::remove(kopya + QLatin1String(ek));
+        if (QFileInfo::exists(kopya + QLatin1String(ek)))
+            QFile::remove(kopya + QLatin1String(ek));
 }
 
 void adimKancasiKoy(std::function<void(const QString &adim)> kanca)

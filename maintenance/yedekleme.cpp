@@ -8,6 +8,7 @@
 #include "common/ziparsivi.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
+#include "maintenance/islemgunlugu.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,15 +16,16 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <limits>
-#include <optional>
+
+#include <unistd.h>
 
 namespace yedekleme {
 
@@ -35,9 +37,7 @@ const QString kVeriTabani = QStringLiteral("data.pvx");
 const QString kRaporVerisi = QStringLiteral("FRData.mdb");
 const QString kGeriYuklemeOnEki = QStringLiteral(".geriyukleme-");
 const QString kYedekOnEki = QStringLiteral(".yedek-");
-const QString kIslemDosyasi = QStringLiteral("islem");
 const QString kYeni = QStringLiteral("yeni");
-const QString kEski = QStringLiteral("eski");
 const QString kOnceki = QStringLiteral("onceki.pvx");
 const QString kBakimSuruyor =
     QStringLiteral("Başka bir kasada geri yükleme ya da veri tabanı bakımı sürüyor. "
@@ -68,13 +68,6 @@ void adim(const QString &ad)
 Sonuc hata(const QString &neden, const QString &arsiv = {})
 {
     return Sonuc{false, neden, arsiv, {}};
-}
-
-bool yeniden_adlandir(const QString &eski, const QString &yeni)
-{
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(eski).toStdString(), QFile::encodeName(yeni).toStdString(), ec);
-    return !ec;
 }
 
 bool veriTabani(const QString &ad)
@@ -142,10 +135,12 @@ bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
 QStringList dosyalar(const QString &klasor, const QString &yedekKlasoru)
 {
     const QDir kok(klasor);
-    // The backup folder's files stay out when it lies inside the program folder (when it is the
-    // program folder itself, only the archives do).
+    // The backup folder's files stay out when it lies inside the program folder. When it is the
+    // program folder itself only the archives do, and when it holds the program folder (a folder
+    // above it, the root) nothing stays out because of it.
+    const QString kokYolu = gercekYol(klasor) + QLatin1Char('/');
     QString hedef = gercekYol(yedekKlasoru) + QLatin1Char('/');
-    if (hedef == gercekYol(klasor) + QLatin1Char('/'))
+    if (hedef.size() <= kokYolu.size() || !hedef.startsWith(kokYolu))
         hedef.clear();
     QStringList liste;
     QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -164,118 +159,122 @@ QStringList dosyalar(const QString &klasor, const QString &yedekKlasoru)
     return liste;
 }
 
+// Whether the written archive holds the database, as its directory lists it.
+bool veriTabaniVar(const QString &arsiv)
+{
+    ziparsivi::Okuyucu zip(arsiv);
+    return zip.ac() && zip.girdiBul(kVeriTabani) && !zip.hataVar();
+}
+
 QString anahtarOf(const QString &ad)
 {
     return ad == kVeriTabani ? settings::databasePassword() : QString();
 }
 
-// --- the journal of a restore in its scratch folder -------------------------------------------
-
-struct Islem
-{
-    qint32 isaret = 0;     // application_id the installed database carries until the end
-    qint32 eskiIsaret = 0; // the archive database's own application_id
-    QStringList dosyalar;  // files moved into place, relative to the program folder
-};
-
-bool islemYaz(const QString &yol, const Islem &islem, QString *neden)
-{
-    QSaveFile dosya(yol);
-    QByteArray metin = "isaret " + QByteArray::number(islem.isaret) + "\neski " +
-                       QByteArray::number(islem.eskiIsaret) + '\n';
-    for (const QString &ad : islem.dosyalar)
-        metin += "dosya " + ad.toUtf8() + '\n';
-    if (dosya.open(QIODevice::WriteOnly) &&
-        dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-        dosya.write(metin) == metin.size() && dosya.commit())
-        return true;
-    *neden = dosya.errorString();
-    return false;
-}
-
-std::optional<Islem> islemOku(const QString &yol)
-{
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    Islem islem;
-    bool isaretVar = false;
-    for (const QByteArray &satir : dosya.readAll().split('\n')) {
-        if (satir.startsWith("isaret ")) {
-            islem.isaret = satir.mid(7).toInt(&isaretVar);
-        } else if (satir.startsWith("eski ")) {
-            islem.eskiIsaret = satir.mid(5).toInt();
-        } else if (satir.startsWith("dosya ")) {
-            const QString ad = QString::fromUtf8(satir.mid(6));
-            if (guvenliGirdiAdi(ad))
-                islem.dosyalar.append(ad);
-        }
-    }
-    if (!isaretVar)
-        return std::nullopt;
-    return islem;
-}
-
-// The files a restore has put in place, in order, and those of them that had no file before them.
-struct Tasinanlar
-{
-    QStringList adlar;
-    QSet<QString> yeniler;
-};
-
-// Puts every replaced file back and takes away the new ones that had none before them; a file the
-// restore did not put in place is never touched.
-void dosyalariGeriAl(const QString &calisma, const QString &programKlasoru, const Tasinanlar &tasinanlar)
-{
-    const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski));
-    for (auto it = tasinanlar.adlar.crbegin(); it != tasinanlar.adlar.crend(); ++it) {
-        if (tasinanlar.yeniler.contains(*it))
-            QFile::remove(kok.filePath(*it));
-        else if (QFile::exists(eski.filePath(*it)))
-            yeniden_adlandir(eski.filePath(*it), kok.filePath(*it));
-    }
-}
-
-// What an interrupted restore had put in place, as its scratch folder shows it (the folder is the
-// restore's alone: no other till's clean-up runs while a restore does): the files of the journal
-// no longer waiting in yeni/, and of them those with nothing set aside in eski/.
-Tasinanlar tasinanlariBul(const QString &calisma, const QStringList &adlar)
-{
-    const QDir eski(QDir(calisma).filePath(kEski)), yeni(QDir(calisma).filePath(kYeni));
-    Tasinanlar t;
-    for (const QString &ad : adlar) {
-        if (QFile::exists(yeni.filePath(ad)))
-            continue;
-        t.adlar.append(ad);
-        if (!QFile::exists(eski.filePath(ad)))
-            t.yeniler.insert(ad);
-    }
-    return t;
-}
+// --- completing or undoing a restore -----------------------------------------------------------
 
 // The report data file of the archive in place of the current one: through SQLite when one is
-// there (a report may have it open), else by name.
+// there (a report may have it open), else by name. Done again after a kill, it does the same.
 bool raporVerisiniKur(const QString &calisma, const QString &programKlasoru)
 {
     const QString yeni = QDir(QDir(calisma).filePath(kYeni)).filePath(kRaporVerisi);
     const QString hedef = QDir(programKlasoru).filePath(kRaporVerisi);
     if (!QFile::exists(yeni))
         return true;
+    QString neden;
     if (!QFile::exists(hedef))
-        return yeniden_adlandir(yeni, hedef);
+        return islemgunlugu::kaliciTasi(yeni, hedef, &neden);
     vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), nullptr);
     vtdosyasi::Baglanti h = vtdosyasi::ac(hedef, QString(), nullptr);
     return k && h && vtdosyasi::aktar(k.get(), h.get(), nullptr) &&
            vtdosyasi::gunluguBosalt(h.get(), nullptr);
 }
 
-// After the database's commit: its mark taken off, its log merged into the file, the report
-// data file put in place (false when that could not be done).
-bool tamamla(sqlite3 *canli, const Islem &islem, const QString &calisma, const QString &programKlasoru)
+// The restore going forward once its database is in: every file of the journal in place, the
+// database's mark taken off (the decision is already written, so the mark is no longer needed),
+// its log merged into the file, the report data file put in place (*raporVerisi false when that
+// could not be done).
+bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &calisma,
+                  const QString &programKlasoru, bool *raporVerisi, QString *neden)
 {
-    vtdosyasi::isaretKoy(canli, islem.eskiIsaret, nullptr);
-    vtdosyasi::gunluguBosalt(canli, nullptr);
-    return raporVerisiniKur(calisma, programKlasoru);
+    if (!islem.yerineKoy(neden))
+        return false;
+    if (canli && vtdosyasi::isaret(canli) == islem.baslik().isaret &&
+        !vtdosyasi::isaretKoy(canli, islem.baslik().eskiIsaret, neden))
+        return false;
+    if (canli)
+        vtdosyasi::gunluguBosalt(canli, nullptr);
+    *raporVerisi = raporVerisiniKur(calisma, programKlasoru);
+    return true;
+}
+
+// The restore going back: the database as it was (its safety copy put back when the archive's is
+// already in), then every moved file.
+bool geriDon(islemgunlugu::Gunluk &islem, vtdosyasi::Baglanti &canli, const QString &calisma,
+             const QString &programKlasoru, QString *neden)
+{
+    if (canli && vtdosyasi::isaret(canli.get()) == islem.baslik().isaret) {
+        const QString onceki = QDir(calisma).filePath(kOnceki);
+        if (QFile::exists(onceki)) {
+            vtdosyasi::Baglanti kopya = vtdosyasi::ac(onceki, settings::databasePassword(), neden);
+            if (!kopya || !vtdosyasi::aktar(kopya.get(), canli.get(), neden))
+                return false;
+        } else {
+            // There was no database before the restore: the one it put there goes back with it.
+            canli.reset();
+            if (!islemgunlugu::kaliciTasi(QDir(programKlasoru).filePath(kVeriTabani),
+                                          QDir(QDir(calisma).filePath(kYeni)).filePath(kVeriTabani), neden))
+                return false;
+        }
+    }
+    return islem.geriAl(neden);
+}
+
+// An interrupted restore's scratch folder at the next start: finished or undone as its journal
+// says, or, when the journal holds no decision, as the database shows (the archive's database
+// carries the journal's mark from the moment its transaction commits). What was done, for a box.
+QString yarimGeriYuklemeyiBitir(const QString &calisma, const QString &programKlasoru)
+{
+    std::unique_ptr<islemgunlugu::Gunluk> islem = islemgunlugu::Gunluk::oku(calisma, programKlasoru);
+    if (!islem) {
+        // Stopped before its first move, or after its last step: nothing to finish.
+        islemgunlugu::gunluksuzKaldir(calisma, programKlasoru);
+        return {};
+    }
+    const QString bitirilemedi =
+        QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME BİTİRİLEMEDİ; PROGRAM BİR SONRAKİ AÇILIŞTA YENİDEN "
+                       "DENEYECEK. SORUN SÜRERSE TEKNİK DESTEĞE BAŞVURUN.\nTeknik bilgi: ");
+    QString neden;
+    const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
+    vtdosyasi::Baglanti canli;
+    if (QFileInfo::exists(canliYol)) {
+        canli = vtdosyasi::ac(canliYol, settings::databasePassword(), &neden);
+        if (!canli)
+            return bitirilemedi + neden;
+    }
+    islemgunlugu::Karar karar = islem->karar();
+    if (karar == islemgunlugu::Karar::Yok) {
+        karar = canli && vtdosyasi::isaret(canli.get()) == islem->baslik().isaret ? islemgunlugu::Karar::Ileri
+                                                                                  : islemgunlugu::Karar::Geri;
+        if (!islem->kararVer(karar, &neden))
+            return bitirilemedi + neden;
+    }
+    if (karar == islemgunlugu::Karar::Ileri) {
+        bool raporVerisi = true;
+        if (!ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
+            return bitirilemedi + neden;
+        canli.reset();
+        islem->kaldir();
+        return QStringLiteral(
+            "YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ.");
+    }
+    if (!geriDon(*islem, canli, calisma, programKlasoru, &neden))
+        return bitirilemedi + neden;
+    canli.reset();
+    islem->kaldir();
+    return QStringLiteral(
+        "YARIDA KESİLEN GERİ YÜKLEME GERİ ALINDI: VERİLER VE DOSYALAR GERİ YÜKLEMEDEN ÖNCEKİ "
+        "HALİNDE. GERİ YÜKLEMEYİ YENİDEN YAPABİLİRSİNİZ.");
 }
 
 // An entry's name as a path relative to the program folder.
@@ -288,7 +287,13 @@ constexpr quint64 kMB = 1024 * 1024;
 
 QString mb(quint64 bayt)
 {
-    return QString::number((bayt + kMB - 1) / kMB);
+    return QString::number(bayt / kMB + (bayt % kMB != 0 ? 1 : 0));
+}
+
+// A sum of sizes that stops at the largest one rather than wrapping.
+quint64 topla(quint64 a, quint64 b)
+{
+    return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
 }
 
 // The most a file of the kind can be: a picture what the program's image reader takes at all
@@ -309,6 +314,22 @@ quint64 enBuyukBoy(const QString &ad)
 bool klasoruSil(const QString &yol)
 {
     return QDir(yol).removeRecursively();
+}
+
+// A failure on a disk that has run out of room is told as such, whatever the step that met it
+// made of it (the engine often calls it a disk error).
+QString diskDoluysa(const QString &klasor, const QString &neden)
+{
+    QStorageInfo disk(klasor);
+    disk.refresh();
+    if (!disk.isValid() || !disk.isReady() || disk.bytesAvailable() >= qint64(kMB))
+        return neden;
+    const QString teknik = QStringLiteral("\nTeknik bilgi: ");
+    const qsizetype yer = neden.indexOf(teknik);
+    return QStringLiteral(
+               "DİSK DOLU: program klasörünün diskinde yer kalmadı, geri yükleme yapılmadı. Diskte "
+               "yer açıp yeniden deneyin.") +
+           teknik + (yer >= 0 ? neden.mid(yer + teknik.size()) : neden);
 }
 
 } // namespace
@@ -336,11 +357,15 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
     // starting meanwhile leaves the backup's snapshot alone.
     const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Ortak);
     if (!kilit.alindi())
-        return hata(kBakimSuruyor);
+        return hata(kilit.dosyaYok() ? kilit.sorun() : kBakimSuruyor);
 
     const QString arsiv = QFileInfo(QDir(hedefKlasor).filePath(arsivAdi(an))).absoluteFilePath();
     const QString yarim = arsiv + QStringLiteral(".part");
     const QStringList liste = dosyalar(programKlasoru, hedefKlasor);
+    if (std::none_of(liste.cbegin(), liste.cend(), [&](const QString &yol) {
+            return QDir(programKlasoru).relativeFilePath(yol) == kVeriTabani;
+        }))
+        return hata(QStringLiteral("Program klasöründe veri tabanı (data.pvx) yok; yedek alınmadı."), arsiv);
 
     // The databases are copied through SQLite first: the copy holds what their logs hold, and
     // their files are never opened by anything else while the windows' connections are open.
@@ -400,7 +425,12 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
     }
     if (!zip.kapat() && neden.isEmpty())
         neden = QStringLiteral("Yedek dosyası tamamlanamadı: ") + QDir::toNativeSeparators(arsiv);
-    if (neden.isEmpty() && !yeniden_adlandir(yarim, arsiv))
+    // An archive without the database is no backup.
+    if (neden.isEmpty() && !veriTabaniVar(yarim))
+        neden = QStringLiteral("Yedek dosyasına veri tabanı (data.pvx) girmedi; yedek alınmadı.");
+    // On the disk whole before it takes its name, and the name on the disk before success is told.
+    if (neden.isEmpty() &&
+        (!islemgunlugu::dosyayiEsitle(yarim) || !islemgunlugu::kaliciTasi(yarim, arsiv, &neden)))
         neden = QStringLiteral("Yedek dosyası yazılamadı: ") + QDir::toNativeSeparators(arsiv);
     if (!neden.isEmpty()) {
         QFile::remove(yarim);
@@ -445,10 +475,12 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     // starts, and no clean-up touches the scratch folder.
     const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
     if (!kilit.alindi())
-        return hata(kilit.dosyaYok()
-                        ? QStringLiteral("Program klasörüne yazılamıyor.")
-                        : QStringLiteral("Başka bir kasada program açık. Geri yüklemeden önce diğer "
-                                         "kasalarda programı kapatın."),
+        return hata(kilit.dosyaYok() ? kilit.sorun()
+                    : kilit.baskasiYalnizTutuyor()
+                        ? kBakimSuruyor
+                        : QStringLiteral("Başka bir kasada program açık. Geri "
+                                         "yüklemeden önce diğer kasalarda programı "
+                                         "kapatın."),
                     arsiv);
     ziparsivi::Okuyucu zip(arsiv);
     if (!zip.ac() && zip.hataVar())
@@ -496,9 +528,15 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
             continue;
         const quint64 boy = zip.girdiBoyu();
+        // No entry's packed data is longer than the archive that holds it.
+        if (zip.girdiPaketBoyu() > zip.arsivBoyu())
+            return hata(QStringLiteral("Yedek dosyası bozuk: %1 yedekte %2 MB tuttuğunu bildiriyor, yedek "
+                                       "dosyası %3 MB. Geri yükleme yapılmadı.")
+                            .arg(ad, mb(zip.girdiPaketBoyu()), mb(zip.arsivBoyu())),
+                        arsiv);
         // The program's database is encrypted: packing cannot make it much smaller.
         if (ad == kVeriTabani && !anahtar.isEmpty() &&
-            boy > zip.girdiPaketBoyu() + zip.girdiPaketBoyu() / 64 + kMB)
+            boy > topla(topla(zip.girdiPaketBoyu(), zip.girdiPaketBoyu() / 64), kMB))
             return hata(
                 QStringLiteral("Yedek dosyası bozuk: veri tabanı %1 MB tutacağını bildiriyor, yedekte %2 "
                                "MB. Geri yükleme yapılmadı.")
@@ -512,13 +550,15 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                               QStringLiteral(" (%1 MB, bu türden bir dosya için çok büyük)").arg(mb(boy)));
             continue;
         }
-        boylar.insert(ad, boy);
+        // A name twice in the archive: each of its entries is unpacked in turn.
+        boylar.insert(ad, std::max(boylar.value(ad), boy));
     }
     if (zip.hataVar())
         return hata(QStringLiteral("Yedek dosyası okunamadı."), arsiv);
-    quint64 gereken = kMB * 16 + boylar.value(kVeriTabani) + quint64(QFileInfo(canliYol).size());
+    // Summed without wrapping: sizes beyond any disk stay beyond it.
+    quint64 gereken = topla(topla(kMB * 16, boylar.value(kVeriTabani)), quint64(QFileInfo(canliYol).size()));
     for (const quint64 boy : std::as_const(boylar))
-        gereken += boy;
+        gereken = topla(gereken, boy);
     QStorageInfo disk(programKlasoru);
     disk.refresh();
     if (disk.isValid() && disk.isReady() && quint64(disk.bytesAvailable()) < gereken)
@@ -537,8 +577,9 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     const QString calisma = gecici.path();
     const QDir yeni(QDir(calisma).filePath(kYeni));
     auto vazgec = [&](const QString &neden) {
+        const QString mesaj = diskDoluysa(programKlasoru, neden);
         klasoruSil(calisma);
-        return hata(neden, arsiv);
+        return hata(mesaj, arsiv);
     };
 
     // 1. Unpacked into the scratch folder, every file readable by the owner alone.
@@ -547,7 +588,8 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
             continue;
         const QString hedef = yeni.filePath(ad);
-        QFile::remove(hedef); // a name twice in the archive: the later entry wins
+        if (QFileInfo::exists(hedef)) // a name twice in the archive: the later entry wins
+            QFile::remove(hedef);
         QFile yazilan(hedef);
         ziparsivi::OkunanGirdi girdi(zip);
         if (!QDir().mkpath(QFileInfo(hedef).path()) ||
@@ -559,7 +601,9 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         bool okumaHatasi = false;
         const bool kopyalandi = kopyala(girdi, yazilan, &okumaHatasi);
         girdi.close();
-        const bool yazildi = yazilan.flush() && yazilan.error() == QFileDevice::NoError;
+        // On the disk before it can take a file's place.
+        const bool yazildi =
+            yazilan.flush() && yazilan.error() == QFileDevice::NoError && ::fsync(yazilan.handle()) == 0;
         yazilan.close();
         if (!kopyalandi && !okumaHatasi)
             return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
@@ -574,7 +618,6 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     adim(QStringLiteral("cikarildi"));
 
     // 2. The archive's database must be sound and the program's, with the current password.
-    QFile::remove(yeni.filePath(kVeriTabani + QStringLiteral("-shm")));
     QString neden;
     vtdosyasi::Baglanti yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
     if (!yedekVt)
@@ -585,7 +628,6 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     if (!vtdosyasi::tablolarVar(yedekVt.get(), kProgramTablolari, &neden))
         return vazgec(QStringLiteral("Yedekteki veri tabanı bu programın değil: ") + neden);
     if (alinacak.contains(kRaporVerisi)) {
-        QFile::remove(yeni.filePath(kRaporVerisi + QStringLiteral("-shm")));
         vtdosyasi::Baglanti rapor = vtdosyasi::ac(yeni.filePath(kRaporVerisi), QString(), nullptr);
         const bool iyi = rapor && vtdosyasi::saglam(rapor.get(), nullptr) &&
                          vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
@@ -608,74 +650,84 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     }
     adim(QStringLiteral("guvenlikKopyasi"));
 
-    // 4. The journal: the mark the database will carry once installed, and the files to move.
-    Islem islem;
-    islem.eskiIsaret = vtdosyasi::isaret(yedekVt.get());
+    // 4. The journal, written and synced before the first file moves: the mark the database
+    //    will carry once installed, and the files to move.
+    islemgunlugu::Gunluk::Baslik baslik;
+    baslik.eskiIsaret = vtdosyasi::isaret(yedekVt.get());
+    const qint32 simdikiIsaret = canli ? vtdosyasi::isaret(canli.get()) : 0;
     do
-        islem.isaret = qint32(QRandomGenerator::global()->generate());
-    while (islem.isaret == 0 || islem.isaret == islem.eskiIsaret);
+        baslik.isaret = qint32(QRandomGenerator::global()->generate());
+    while (baslik.isaret == 0 || baslik.isaret == baslik.eskiIsaret || baslik.isaret == simdikiIsaret);
     for (const QString &ad : alinacak)
         if (!veriTabani(ad) && !gunluk(ad))
-            islem.dosyalar.append(ad);
-    islem.dosyalar.sort();
-    if (!vtdosyasi::isaretKoy(yedekVt.get(), islem.isaret, &neden) ||
-        !islemYaz(QDir(calisma).filePath(kIslemDosyasi), islem, &neden))
+            baslik.dosyalar.append(ad);
+    baslik.dosyalar.sort();
+    if (!vtdosyasi::isaretKoy(yedekVt.get(), baslik.isaret, &neden))
+        return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
+    const std::unique_ptr<islemgunlugu::Gunluk> islem =
+        islemgunlugu::Gunluk::yeni(calisma, programKlasoru, baslik, &neden);
+    if (!islem)
         return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
 
-    // 5. The other files into place, each replaced one kept aside.
-    const QDir kok(programKlasoru), eski(QDir(calisma).filePath(kEski));
-    Tasinanlar tasinanlar;
+    // Any failure from here on puts back what was moved, as the journal says.
     auto geriAl = [&](const QString &sebep) {
-        dosyalariGeriAl(calisma, programKlasoru, tasinanlar);
-        return vazgec(sebep);
-    };
-    for (const QString &ad : islem.dosyalar) {
-        const QString hedef = kok.filePath(ad);
-        const bool vardi = QFileInfo::exists(hedef);
-        if (vardi && (!eski.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(hedef, eski.filePath(ad))))
-            return geriAl(QStringLiteral("Dosya yerine konamadı: ") + ad);
-        if (vardi)
-            tasinanlar.adlar.append(ad);
-        if (!kok.mkpath(QFileInfo(ad).path()) || !yeniden_adlandir(yeni.filePath(ad), hedef))
-            return geriAl(QStringLiteral("Dosya yerine konamadı: ") + ad);
-        if (!vardi) {
-            tasinanlar.adlar.append(ad);
-            tasinanlar.yeniler.insert(ad);
+        const QString mesaj = diskDoluysa(programKlasoru, sebep);
+        QString geriNeden;
+        if (islem->kararVer(islemgunlugu::Karar::Geri, &geriNeden) &&
+            geriDon(*islem, canli, calisma, programKlasoru, &geriNeden)) {
+            canli.reset();
+            yedekVt.reset();
+            islem->kaldir();
+            return hata(mesaj, arsiv);
         }
-        adim(QStringLiteral("dosyaTasindi"));
-    }
+        return hata(mesaj +
+                        QStringLiteral("\nYerine konan dosyalar şimdi geri alınamadı; program yeniden "
+                                       "başlatıldığında geri alınacak: ") +
+                        geriNeden,
+                    arsiv);
+    };
 
-    // 6. The database, through SQLite into the open file, in one transaction.
+    // 5. The other files into place, each replaced one set aside.
+    if (!islem->yerineKoy(&neden, [] { adim(QStringLiteral("dosyaTasindi")); }))
+        return geriAl(QStringLiteral("Dosya yerine konamadı: ") + neden);
+
+    // 6. The database, through SQLite into the open file, in one transaction whose commit is
+    //    on the disk before anything is decided from it.
     if (canli) {
+        sqlite3_exec(canli.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
         if (!vtdosyasi::aktar(yedekVt.get(), canli.get(), &neden,
                               [] { adim(QStringLiteral("veritabaniYaziliyor")); }))
             return geriAl(QStringLiteral("Veri tabanı geri yüklenemedi: ") + neden);
     } else {
+        // No database to write into: the archive's takes its name, its log merged into it first.
+        const QString yeniVt = yeni.filePath(kVeriTabani);
+        const bool birlesti = vtdosyasi::gunluguBosalt(yedekVt.get(), &neden);
         yedekVt.reset();
-        if (!yeniden_adlandir(yeni.filePath(kVeriTabani), canliYol))
-            return geriAl(QStringLiteral("Veri tabanı yerine konamadı."));
-        if (QFile::exists(yeni.filePath(kVeriTabani + QStringLiteral("-wal"))))
-            yeniden_adlandir(yeni.filePath(kVeriTabani + QStringLiteral("-wal")),
-                             canliYol + QStringLiteral("-wal"));
+        if (!birlesti || !islemgunlugu::dosyayiEsitle(yeniVt) ||
+            !islemgunlugu::kaliciTasi(yeniVt, canliYol, &neden))
+            return geriAl(QStringLiteral("Veri tabanı yerine konamadı: ") + neden);
         canli = vtdosyasi::ac(canliYol, anahtar, &neden);
         if (!canli)
-            return hata(QStringLiteral("Veri tabanı açılamadı: ") + neden, arsiv);
+            return geriAl(QStringLiteral("Veri tabanı açılamadı: ") + neden);
     }
     adim(QStringLiteral("veritabaniKuruldu"));
 
-    // 7. Complete: the mark taken off, the log merged, the report data file, the scratch folder.
+    // 7. Complete: the decision written, the mark taken off, the log merged, the report data
+    //    file, the scratch folder.
     if (!vtdosyasi::saglam(canli.get(), &neden)) {
         // Never expected after the checks above: the safety copy puts the database back.
-        vtdosyasi::Baglanti onceki = vtdosyasi::ac(QDir(calisma).filePath(kOnceki), anahtar, nullptr);
-        if (onceki)
-            vtdosyasi::aktar(onceki.get(), canli.get(), nullptr);
         return geriAl(QStringLiteral("Geri yüklenen veri tabanı denetimden geçmedi: ") + neden);
     }
     yedekVt.reset();
-    if (!tamamla(canli.get(), islem, calisma, programKlasoru))
+    // Should the decision not be written, the next start reads it from the database's mark.
+    islem->kararVer(islemgunlugu::Karar::Ileri, &neden);
+    bool raporVerisi = true;
+    if (ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden)) {
+        canli.reset();
+        islem->kaldir();
+    }
+    if (!raporVerisi)
         atlananlar.append(kRaporVerisi);
-    canli.reset();
-    klasoruSil(calisma);
     // The program's own files and settings first: they are what the user may look for.
     std::stable_sort(atlananlar.begin(), atlananlar.end(), [](const QString &a, const QString &b) {
         auto programin = [](const QString &ad) {
@@ -687,32 +739,28 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     return Sonuc{true, {}, arsiv, atlananlar};
 }
 
-void artiklariTemizle(const QString &programKlasoru)
+QString artiklariTemizle(const QString &programKlasoru)
 {
     // Only while no other till runs on the folder: the folders may be another till's work.
     const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
     if (!kilit.alindi())
-        return;
+        return {};
     const QDir kok(programKlasoru);
     const QStringList klasorler =
         kok.entryList({kGeriYuklemeOnEki + QLatin1Char('*'), kYedekOnEki + QLatin1Char('*')},
                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    QStringList mesajlar;
     for (const QString &ad : klasorler) {
         const QString calisma = kok.filePath(ad);
         if (ad.startsWith(kGeriYuklemeOnEki)) {
-            if (const std::optional<Islem> islem = islemOku(QDir(calisma).filePath(kIslemDosyasi))) {
-                // Which side of the database's commit the restore stopped on: the installed
-                // database carries the journal's mark until the restore is complete.
-                vtdosyasi::Baglanti canli =
-                    vtdosyasi::ac(kok.filePath(kVeriTabani), settings::databasePassword(), nullptr);
-                if (canli && vtdosyasi::isaret(canli.get()) == islem->isaret)
-                    tamamla(canli.get(), *islem, calisma, programKlasoru);
-                else
-                    dosyalariGeriAl(calisma, programKlasoru, tasinanlariBul(calisma, islem->dosyalar));
-            }
+            const QString mesaj = yarimGeriYuklemeyiBitir(calisma, programKlasoru);
+            if (!mesaj.isEmpty())
+                mesajlar.append(mesaj);
+        } else {
+            klasoruSil(calisma);
         }
-        klasoruSil(calisma);
     }
+    return mesajlar.join(QStringLiteral("\n\n"));
 }
 
 void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasoru)

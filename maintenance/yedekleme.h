@@ -7,19 +7,23 @@
 // included, with their paths relative to the program folder). The databases (data.pvx,
 // FRData.mdb) go in as copies taken through SQLite, so each holds every committed sale on its
 // own; their logs, the leftovers of an interrupted backup or restore, and the archive itself
-// never go in. The archive is written under a temporary name (".part") and renamed only once
-// it is complete.
+// never go in, nor does the backup folder when it lies inside the program folder (a backup folder
+// that holds the program folder leaves nothing out). The archive is written under a temporary
+// name (".part"), synced, and renamed only once it is complete and holds the database: an archive
+// without data.pvx is never a backup.
 //
 // A restore brings back the data of such an archive, in one checked step: the database, the
 // report data file, the product and background pictures, the templates and the flag files.
 // Executables, velostra.ini and anything else stay as they are and are named in the result.
 // The archive is unpacked into a scratch folder inside the program folder; its data.pvx must
 // open with the current password, pass the integrity check and hold the program's tables, or
-// nothing is touched. The other files are then moved into place (the replaced ones kept aside)
-// and the database is installed last, through SQLite into the open file, in one transaction:
-// that commit is the moment the restore happens. A safety copy of the previous database is kept
-// until the step is complete. An interrupted restore is finished or undone at the next start
-// (artiklariTemizle), whichever side of that commit it stopped on.
+// nothing is touched. The other files are then moved into place (the replaced ones kept aside),
+// each move written to the restore's journal before it is made and marked when done
+// (islemgunlugu.h), and the database is installed last, through SQLite into the open file, in one
+// transaction: that commit is the moment the restore happens. A safety copy of the previous
+// database is kept until the step is complete. An interrupted restore is finished or undone at
+// the next start (artiklariTemizle) from its journal and that commit, whichever side of it it
+// stopped on, and a start interrupted while doing so is finished by the next one.
 //
 // The backup folder is the one row of Yedek_Adresi (column YedekYolu); the flag file yedek.oto
 // in the program folder switches the backup on exit on.
@@ -56,14 +60,16 @@ bool geriYuklenir(const QString &ad);
 
 // What an interrupted backup or restore left in the program folder: a restore stopped after its
 // database was installed is finished, one stopped before is undone, the scratch folders are
-// removed. Runs at start, before any window opens the database.
-void artiklariTemizle(const QString &programKlasoru);
+// removed. Runs at start, before any window opens the database. What it did to an interrupted
+// restore, for a box ("" when there was none).
+QString artiklariTemizle(const QString &programKlasoru);
 // Unfinished archives (VLQ7_….zip.part) of an interrupted backup in the backup folder. Both run
 // only while no other till runs on the program folder (the folder's lock, taken alone).
 void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasoru);
 
 // Tests stop the process at the named steps of a restore through this hook ("cikarildi",
-// "denetlendi", "guvenlikKopyasi", "dosyaTasindi", "veritabaniYaziliyor", "veritabaniKuruldu").
+// "denetlendi", "guvenlikKopyasi", "dosyaTasindi" after each file, "veritabaniYaziliyor",
+// "veritabaniKuruldu").
 void adimKancasiKoy(std::function<void(const QString &adim)> kanca);
 
 // Whether an entry name of an archive stays inside the folder it is extracted into.

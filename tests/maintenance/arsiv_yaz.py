@@ -4,7 +4,9 @@ did not write, among them ones no backup of it would hold.
     arsiv_yaz.py ARCHIVE ENTRY=SOURCE ...
 
 SOURCE is @FILE (the file's content), or N zero bytes as 0:N, or 0:N:CLAIMED (N zero bytes whose
-directory record claims CLAIMED bytes). Entries are deflated; zeros pack about a thousand to one.
+directory record claims CLAIMED bytes), or 0:N:CLAIMED:PACKED (the record also claims PACKED bytes
+packed; an empty CLAIMED leaves the true size). Entries are deflated; zeros pack about a thousand
+to one.
 """
 
 import sys
@@ -29,9 +31,11 @@ def main():
                 continue
             _, boy, *iddia = kaynak.split(":")
             sifirlar(arsiv, ad, int(boy))
-            if iddia:
-                # The local header keeps the true size; the directory, which readers go by, lies.
+            # The local header keeps the true sizes; the directory, which readers go by, lies.
+            if iddia and iddia[0]:
                 arsiv.filelist[-1].file_size = int(iddia[0])
+            if len(iddia) > 1:
+                arsiv.filelist[-1].compress_size = int(iddia[1])
 
 
 main()

@@ -9,9 +9,17 @@
 //   kasa_sureci oku                   reads the sale lines in a transaction it keeps open until a
 //                                     line on its input (a report being prepared)
 //   kasa_sureci sikistir              compacts the database as the options hub does
+//   kasa_sureci surekli-yaz           a program that is no till committing one sale line after
+//                                     another (barcodes S1, S2 …, a millisecond apart), trying for a lock
+//                                     held by another every millisecond, until a line on its input; it then
+//                                     prints how many it committed
+//   kasa_sureci yedekle KLASOR        backs the folder up into KLASOR as the backup window does
+//   kasa_sureci geriyukle ARSIV [ADIM] restores the archive as the backup window does; with ADIM
+//                                     the process ends (exit 9) at that step of the restore
 //
-// It prints "basliyor" before it writes, then "yazildi", "acik", "okundu" or "sikistirildi";
-// "bakimda" (exit 3) when a maintenance step holds the folder; the reason (exit 1) on failure.
+// It prints "basliyor" before it writes, then "yazildi", "acik", "okundu", "sikistirildi",
+// "yedeklendi" or "geriyuklendi"; "bakimda" (exit 3) when a maintenance step holds the folder;
+// the reason (exit 1) on failure.
 
 #include "common/klasorkilidi.h"
 #include "common/settings.h"
@@ -20,11 +28,15 @@
 #include "maintenance/yedekleme.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTextStream>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +100,39 @@ int oku()
     return 0;
 }
 
+// Commits one sale line a transaction until a line arrives on the input; a write kept waiting
+// past the busy timeout is tried again.
+int surekliYaz()
+{
+    auto vb = VeriBaglanti::programVeritabani();
+    if (vb->VeriTabaninaBaglan() != 0)
+        return soyle(QStringLiteral("bağlanamadı"), 1);
+    // It tries for the lock every millisecond (up to a minute), so its next write lands the
+    // moment another program's lock is given back.
+    sqlite3_busy_handler(
+        vb->handle(),
+        [](void *, int kez) {
+            if (kez >= 60000)
+                return 0;
+            sqlite3_sleep(1);
+            return 1;
+        },
+        nullptr);
+    soyle(QStringLiteral("basliyor"), 0);
+    int yazilan = 0;
+    while (true) {
+        struct pollfd girdi = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&girdi, 1, 0) > 0)
+            break;
+        if (vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES (?, 'SATIS')"),
+                               {QStringLiteral("S%1").arg(yazilan + 1)}))
+            ++yazilan;
+        // A till's pace, however brisk: others get the lock between two sales.
+        ::usleep(1000);
+    }
+    return soyle(QStringLiteral("yazildi %1").arg(yazilan), 0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -109,6 +154,23 @@ int main(int argc, char *argv[])
     }
     if (ne == QLatin1String("oku"))
         return oku();
+    if (ne == QLatin1String("surekli-yaz"))
+        return surekliYaz();
+    if (ne == QLatin1String("yedekle")) {
+        const yedekleme::Sonuc sonuc =
+            yedekleme::yedekle(programFolder(), args.value(1), QDateTime::currentDateTime());
+        return sonuc.basarili ? soyle(QStringLiteral("yedeklendi"), 0) : soyle(sonuc.neden, 1);
+    }
+    if (ne == QLatin1String("geriyukle")) {
+        const QString dur = args.value(2);
+        if (!dur.isEmpty())
+            yedekleme::adimKancasiKoy([dur](const QString &adim) {
+                if (adim == dur)
+                    ::_exit(9);
+            });
+        const yedekleme::Sonuc sonuc = yedekleme::geriYukle(args.value(1), programFolder());
+        return sonuc.basarili ? soyle(QStringLiteral("geriyuklendi"), 0) : soyle(sonuc.neden, 1);
+    }
     if (ne == QLatin1String("sikistir")) {
         QString hata;
         soyle(QStringLiteral("basliyor"), 0);

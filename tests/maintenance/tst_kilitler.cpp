@@ -4,7 +4,9 @@
 // afterwards would then take the file for its own, merge and delete the log, and every sale the
 // program writes next would go into a deleted file.
 
+#include "common/klasorkilidi.h"
 #include "common/settings.h"
+#include "maintenance/vt_bakim.h"
 #include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
 #include "options/secenek_satis_ekran.h"
@@ -13,6 +15,7 @@
 #include "products/exceldenstokaktarfrm.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/urunler.h"
+#include "tests/maintenance/programidene.h"
 #include "tests/support/pencereyardimi.h"
 #include "ui/dugme.h"
 
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void salesSurviveASecondProcess();
     void chosenDatabaseFileIsNeverRead_data();
     void chosenDatabaseFileIsNeverRead();
+    void brokenLockFileIsNamed_data();
+    void brokenLockFileIsNamed();
 };
 
 void TestKilitler::salesSurviveASecondProcess_data()
@@ -93,6 +98,9 @@ void TestKilitler::chosenDatabaseFileIsNeverRead_data()
     QTest::addColumn<QString>("secilen");
     QTest::newRow("background picture: data.pvx") << "arkaplan"
                                                   << "data.pvx";
+    // The folder's lock file, which every running till holds: each of the five dialogs.
+    for (const char *pencere : {"arkaplan", "urunresmi", "hizliekle", "excel", "geriyukle"})
+        QTest::addRow("%s: the lock file", pencere) << QString::fromLatin1(pencere) << ".velostra.kilit";
     QTest::newRow("product card picture: the log") << "urunresmi"
                                                    << "data.pvx-wal";
     QTest::newRow("quick add picture: the shared memory") << "hizliekle"
@@ -128,6 +136,9 @@ void TestKilitler::chosenDatabaseFileIsNeverRead()
     } else if (secilen.startsWith(QLatin1String("sembolik:"))) {
         QVERIFY(QFile::link(vt, yol));
     }
+    // A till runs on the folder: the lock file is there, held.
+    const klasorkilidi::Kilit kasa(tf.path(), klasorkilidi::Kilit::Ortak);
+    QVERIFY(kasa.alindi());
     QVERIFY(QFileInfo::exists(yol));
     sp->fileNames.enqueue(yol);
     if (pencere == QLatin1String("arkaplan")) {
@@ -146,10 +157,12 @@ void TestKilitler::chosenDatabaseFileIsNeverRead()
         Yedek_Al_2012 w;
         w.Button3->click();
     }
-    QVERIFY2(sp->lastBoxText().contains(
-                 QStringLiteral("SEÇİLEN DOSYA PROGRAMIN VERİ TABANI DOSYASIDIR, AÇILAMAZ.\n"
-                                "LÜTFEN BAŞKA BİR DOSYA SEÇİN.")),
-             qPrintable(sp->boxTexts().join(QLatin1Char('|'))));
+    const QString ne =
+        secilen == klasorkilidi::KilitDosyasi ? QStringLiteral("KİLİT") : QStringLiteral("VERİ TABANI");
+    QVERIFY2(
+        sp->lastBoxText().contains(QStringLiteral("SEÇİLEN DOSYA PROGRAMIN ") + ne +
+                                   QStringLiteral(" DOSYASIDIR, AÇILAMAZ.\nLÜTFEN BAŞKA BİR DOSYA SEÇİN.")),
+        qPrintable(sp->boxTexts().join(QLatin1Char('|'))));
     QVERIFY(sp->exitCodes.isEmpty());
 
     // A second till opens and closes the file; the program's next sale still lands in it.
@@ -157,6 +170,74 @@ void TestKilitler::chosenDatabaseFileIsNeverRead()
     QVERIFY(satis(QStringLiteral("B")));
     QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
              QStringLiteral("A,B"));
+}
+
+void TestKilitler::brokenLockFileIsNamed_data()
+{
+    // What stands at the lock file's name, and the step that needs the lock: each says so, naming
+    // the file, rather than blame another till or the folder.
+    QTest::addColumn<QString>("yerinde");
+    QTest::addColumn<QString>("adim");
+    for (const char *yerinde : {"bag", "klasor"})
+        for (const char *adim : {"sikistir", "geriyukle", "yedekle", "basla"})
+            QTest::addRow("%s: %s", yerinde == QByteArray("bag") ? "a link" : "a folder", adim)
+                << QString::fromLatin1(yerinde) << QString::fromLatin1(adim);
+}
+
+void TestKilitler::brokenLockFileIsNamed()
+{
+    QFETCH(QString, yerinde);
+    QFETCH(QString, adim);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    platform::ScriptedScope sp;
+    const QString kilit = tf.file(klasorkilidi::KilitDosyasi);
+    if (yerinde == QLatin1String("bag")) {
+        QVERIFY(QFile(tf.file(QStringLiteral("baska.txt"))).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(tf.file(QStringLiteral("baska.txt")), kilit));
+    } else {
+        QVERIFY(QDir().mkpath(kilit));
+    }
+    const QString beklenen =
+        QStringLiteral("PROGRAM KLASÖRÜNÜN KİLİT DOSYASI (.velostra.kilit) ") +
+        (yerinde == QLatin1String("bag") ? QStringLiteral("BİR BAĞLANTI") : QStringLiteral("BİR KLASÖR"));
+    QString soylenen;
+    if (adim == QLatin1String("sikistir")) {
+        QVERIFY(!VeriTabaniniSikistir(tf.file(QStringLiteral("data.pvx")), settings::databasePassword()));
+        soylenen = sp->lastBoxText();
+    } else if (adim == QLatin1String("geriyukle")) {
+        QTemporaryDir hedef;
+        const yedekleme::Sonuc yedek =
+            yedekleme::yedekle(tf.path(), hedef.path(), QDateTime::currentDateTime());
+        QVERIFY(!yedek.basarili);
+        // An archive of the folder as an earlier backup made it, lock file or not.
+        const QString arsiv = QDir(hedef.path()).filePath(QStringLiteral("VLQ7_01012012000000.zip"));
+        QVERIFY(QFile::copy(tf.file(QStringLiteral("velostra.ini")), arsiv));
+        sp->fileNames.enqueue(arsiv);
+        Yedek_Al_2012 w;
+        w.Button3->click();
+        soylenen = sp->lastBoxText();
+        QVERIFY(soylenen.startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\n")));
+    } else if (adim == QLatin1String("yedekle")) {
+        QTemporaryDir hedef;
+        const yedekleme::Sonuc yedek =
+            yedekleme::yedekle(tf.path(), hedef.path(), QDateTime::currentDateTime());
+        QVERIFY(!yedek.basarili);
+        soylenen = yedek.neden;
+        QCOMPARE(QDir(hedef.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    } else {
+        // The till starts all the same (no till can hold the folder, so no step can take it from
+        // under it), and says what is wrong.
+        QByteArray cikti;
+        QCOMPARE(programiDene(tf.path(), &cikti), 0);
+        soylenen = QString::fromUtf8(cikti);
+        QVERIFY2(soylenen.trimmed().endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+                 qPrintable(soylenen));
+    }
+    QVERIFY2(soylenen.contains(beklenen), qPrintable(soylenen));
+    QVERIFY2(!soylenen.contains(QStringLiteral("BAŞKA BİR KASADA")) &&
+                 !soylenen.contains(QStringLiteral("Başka bir kasada")),
+             qPrintable(soylenen));
 }
 
 QTEST_MAIN(TestKilitler)

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void killedCompactionsCopyRemovedAtStart();
     void anotherTillsWriteIsNeverLost_data();
     void anotherTillsWriteIsNeverLost();
+    void writerCommittingThroughoutLosesNothing();
     void refusedWhileAnotherTillRuns();
     void busyLogMergeIsStillASuccess();
 
@@ -420,6 +421,8 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
     } else if (kim == QLatin1String("bakim")) {
         QCOMPARE(ikinci.exitCode(), 1);
         QVERIFY(kopyaVardi);
+        // Told what holds it back: a compaction, not a till.
+        QVERIFY2(cikti.contains(QStringLiteral("BAŞKA BİR VERİ TABANI BAKIMI SÜRÜYOR.")), qPrintable(cikti));
     } else {
         QVERIFY2(yazdi, qPrintable(cikti));
     }
@@ -442,6 +445,52 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
              yazdi ? QStringLiteral("9,99") : QStringLiteral("2,00"));
     QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("Temp.mdb*")}, QDir::AllEntries | QDir::Hidden),
              QStringList{});
+}
+
+void TestVtBakim::writerCommittingThroughoutLosesNothing()
+{
+    // A program that is no till (it holds no part of the folder's lock) commits a sale line after
+    // another throughout the compaction, its next write landing the moment the compacted file is
+    // given back, while the compaction checks it: none of its writes is taken for a lost row, and
+    // no restore is advised while the file holds every row. Twice, so a write landing at an
+    // unlucky moment is not left to chance.
+    QVERIFY(
+        m_folder->exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) WITH "
+                                      "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                      "6000) SELECT 'P' || i, 'ÜRÜN ' || i || ' ' || hex(randomblob(150)), "
+                                      "'1,00', '1' FROM n")));
+    QVERIFY(m_folder->exec(
+        QStringLiteral("DELETE FROM URUNLER WHERE CAST(substr(barkod, 2) AS INTEGER) % 3 = 0")));
+    const QString urunler = m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER"));
+    // The writer waits through the copy rather than give up.
+    ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 60000);
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    qint64 yazilan = 0;
+    for (int tur = 0; tur < 2; ++tur) {
+        QProcess yazan;
+        yazan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        yazan.start(QStringLiteral(KASA_SURECI), {QStringLiteral("surekli-yaz")});
+        QVERIFY(yazan.waitForReadyRead(30000));
+        QCOMPARE(yazan.readLine().trimmed(), QByteArray("basliyor"));
+        QString hata, not_;
+        const bool sikistirildi = vtbakim::sikistir(vt, settings::databasePassword(), &hata, &not_);
+        yazan.write("\n");
+        QVERIFY(yazan.waitForFinished(90000));
+        const QByteArray son = yazan.readAllStandardOutput().trimmed();
+        QVERIFY2(son.startsWith("yazildi "), son.constData());
+        yazilan += son.mid(8).toLongLong();
+
+        QVERIFY2(!hata.contains(QStringLiteral("GERİ YÜKLEYİN")), qPrintable(hata));
+        QVERIFY2(sikistirildi || hata.contains(QStringLiteral("BAŞKA BİR PROGRAM YAZDI")), qPrintable(hata));
+        // Every row the writer committed, every product, read by another process.
+        QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        VeriBaglanti::tumBaglantilariKapat();
+        QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod LIKE 'S%'")),
+                 QString::number(yazilan));
+        QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM URUNLER")), urunler);
+    }
+    QVERIFY(yazilan > 0);
 }
 
 void TestVtBakim::refusedWhileAnotherTillRuns()
@@ -504,6 +553,10 @@ void TestVtBakim::busyLogMergeIsStillASuccess()
     const QString metin = (*m_platform)->lastBoxText();
     QVERIFY2(metin.startsWith(QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) &&
                  metin.contains(QStringLiteral("başka bir program veri tabanını okuyordu")),
+             qPrintable(metin));
+    // A success with a note: no call to try again, the technical line once.
+    QVERIFY2(!metin.contains(QStringLiteral("TEKRAR DENEYİN")) &&
+                 metin.count(QStringLiteral("Teknik bilgi:")) == 1,
              qPrintable(metin));
     QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("21"));

@@ -131,6 +131,19 @@ qint64 diskKullanimi(const QString &klasor)
     return toplam;
 }
 
+// The bytes this process has written so far through write() and its kin, as the kernel counts
+// them (/proc/self/io).
+qint64 yazilanBaytlar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &satir : io.readAll().split('\n'))
+        if (satir.startsWith("wchar:"))
+            return satir.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // What is made in a folder (a file or folder created or moved in) from now on, as the kernel
 // reports it.
 class Izleyici
@@ -187,9 +200,11 @@ private Q_SLOTS:
     void failedBackupSaysSo();
     void oversizedArchiveWritesNothing_data();
     void oversizedArchiveWritesNothing();
+    void fullDiskDuringRestoreSaysSo_data();
+    void fullDiskDuringRestoreSaysSo();
 
 private:
-    void kucukDiskte();
+    void kucukDiskte(const char *fonksiyon);
 };
 
 void TestYedekAriza::hostileEntryIsRefused_data()
@@ -371,6 +386,17 @@ void TestYedekAriza::oversizedArchiveWritesNothing_data()
     QTest::newRow("report data whose directory claims 1 TB")
         << QStringList{vt, QStringLiteral("FRData.mdb=0:4096:1099511627776")} << true
         << QStringLiteral("Diskte yer yetmiyor") << false;
+    // Two entries of the zip64 form that claim 2^63 bytes each: their sum must not wrap round to
+    // a size that fits.
+    QTest::newRow("two entries claiming 2^63 bytes each")
+        << QStringList{vt, QStringLiteral("FRData.mdb=0:67108864:9223372036854775808"),
+                       QStringLiteral("data.pvx-wal=0:4096:9223372036854775808")}
+        << true << QStringLiteral("Diskte yer yetmiyor") << false;
+    // A database whose directory claims as many bytes packed as unpacked, in an archive of a
+    // fraction of that: the claim cannot be true.
+    QTest::newRow("database claiming a packed size beyond the archive")
+        << QStringList{QStringLiteral("data.pvx=0:67108864::67108864")} << true
+        << QStringLiteral("Yedek dosyası bozuk: data.pvx yedekte 64 MB tuttuğunu bildiriyor") << false;
     QTest::newRow("more than the disk holds") << QStringList{vt, QStringLiteral("FRData.mdb=0:104857600")}
                                               << true << QStringLiteral("Diskte yer yetmiyor") << true;
     QTest::newRow("picture of 300 MB")
@@ -393,7 +419,7 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
     QFETCH(QString, neden);
     QFETCH(bool, kucukDisk);
     if (kucukDisk && qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
-        kucukDiskte();
+        kucukDiskte("oversizedArchiveWritesNothing");
         return;
     }
     constexpr qint64 kMB = 1024 * 1024;
@@ -418,6 +444,7 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
     VeriBaglanti::tumBaglantilariKapat();
     const QMap<QString, QByteArray> once = klasorHali(m_folder->path());
     const qint64 kullanim = diskKullanimi(m_folder->path());
+    const qint64 yazilanOnce = yazilanBaytlar();
     const Izleyici izleyici(m_folder->path());
     QVERIFY(izleyici.izliyor());
     QStringList adimlar;
@@ -433,6 +460,7 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
         w->Button3->click();
     }
     yedekleme::adimKancasiKoy({});
+    const qint64 yazilan = yazilanBaytlar() - yazilanOnce;
     QStringList yapilanlar = izleyici.yapilanlar();
     yapilanlar.removeIf(acikOlduguIcin);
     VeriBaglanti::tumBaglantilariKapat();
@@ -454,6 +482,8 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
         QCOMPARE(klasorHali(m_folder->path()), once);
         QCOMPARE(satislar, QStringLiteral("SONRA,YEDEK"));
         QVERIFY(diskKullanimi(m_folder->path()) <= kullanim + kMB);
+        // What the process handed to the kernel to write meanwhile, as the kernel counts it.
+        QVERIFY2(yazilan < 4 * kMB, qPrintable(QStringLiteral("%1 bytes written").arg(yazilan)));
         return;
     }
     // The entry left out before it was unpacked, the rest restored.
@@ -468,7 +498,66 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
     QVERIFY(diskKullanimi(m_folder->path()) <= kullanim + 16 * kMB);
 }
 
-void TestYedekAriza::kucukDiskte()
+void TestYedekAriza::fullDiskDuringRestoreSaysSo_data()
+{
+    // The disk of the program folder runs full at a step of the restore (another program
+    // filling it): the box says the disk is full, and nothing is changed.
+    QTest::addColumn<QString>("adim");
+    QTest::newRow("full once the archive is unpacked") << QStringLiteral("cikarildi");
+    QTest::newRow("full once the archive's database is checked") << QStringLiteral("denetlendi");
+}
+
+void TestYedekAriza::fullDiskDuringRestoreSaysSo()
+{
+    QFETCH(QString, adim);
+    if (qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
+        kucukDiskte("fullDiskDuringRestoreSaysSo");
+        return;
+    }
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "yeni sablon"));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QMap<QString, QByteArray> once = klasorHali(m_folder->path());
+
+    // At the step, a file takes every byte left on the disk.
+    const QString dolgu = QDir(m_hedef->path()).filePath(QStringLiteral("dolgu"));
+    yedekleme::adimKancasiKoy([&](const QString &simdiki) {
+        if (simdiki != adim)
+            return;
+        QFile f(dolgu);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray parca(1024 * 1024, 'd');
+        for (qint64 boy = parca.size(); boy > 0; boy /= 2)
+            while (f.write(parca.constData(), boy) == boy) {
+            }
+    });
+    (*m_platform)->fileNames.enqueue(yedek.arsiv);
+    {
+        auto w = std::make_unique<Yedek_Al_2012>();
+        w->Button3->click();
+    }
+    yedekleme::adimKancasiKoy({});
+    QVERIFY(QFile::remove(dolgu));
+
+    const QString kutu = (*m_platform)->lastBoxText();
+    QVERIFY2(kutu.startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\nDİSK DOLU")), qPrintable(kutu));
+    QCOMPARE(kutu.count(QStringLiteral("Teknik bilgi:")), 1);
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    QCOMPARE(klasorHali(m_folder->path()), once);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM (SELECT barkod FROM KAYITLAR "
+                                            "ORDER BY barkod)")),
+             QStringLiteral("SONRA,YEDEK"));
+}
+
+void TestYedekAriza::kucukDiskte(const char *fonksiyon)
 {
     // The row again, in a process of its own whose temporary folder, and so its program folder and
     // archive, lies on a file system of 64 MB mounted for that process alone.
@@ -493,12 +582,12 @@ void TestYedekAriza::kucukDiskte()
              QStringLiteral("sh"), QStringLiteral("-c"),
              QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
              QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
-             QStringLiteral("oversizedArchiveWritesNothing:") + satir});
+             QString::fromLatin1(fonksiyon) + QLatin1Char(':') + satir});
     QVERIFY(p.waitForFinished(240000));
     const QString cikti = QString::fromUtf8(p.readAll());
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
-                 cikti.contains(QStringLiteral("PASS   : TestYedekAriza::oversizedArchiveWritesNothing(") +
-                                satir + u')'),
+                 cikti.contains(QStringLiteral("PASS   : TestYedekAriza::") + QString::fromLatin1(fonksiyon) +
+                                u'(' + satir + u')'),
              qPrintable(cikti));
 }
 

@@ -1,5 +1,7 @@
-// Restores killed at each of their steps, finished or undone at the next start, and what killed
-// backups and restores leave behind, removed at the next start.
+// Restores killed at each of their steps, finished or undone at the next start; the scratch
+// states a restore or a start killed halfway leaves, each taken to one side by the next start and
+// left there by the one after; and what killed backups and restores leave behind, removed at the
+// next start. The kills before each single file operation are tst_bakim_kesintileri's.
 
 #include "common/settings.h"
 #include "data/veribaglanti.h"
@@ -7,10 +9,32 @@
 #include "tests/maintenance/programidene.h"
 #include "tests/maintenance/yedektesti.h"
 
+#include <QDirIterator>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace yedektesti;
+
+namespace {
+
+// Every file of the program folder but the lock file, the databases and the scratch folders,
+// with its content.
+QMap<QString, QByteArray> dosyalarVeIcerik(const QString &klasor)
+{
+    QMap<QString, QByteArray> hal;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ad = QDir(klasor).relativeFilePath(it.next());
+        if (ad == QLatin1String(".velostra.kilit") || ad.startsWith(QLatin1String("data.pvx")) ||
+            ad.startsWith(QLatin1String("FRData.mdb")) || ad.startsWith(QLatin1String(".geriyukleme-")))
+            continue;
+        hal.insert(ad, dosyaOku(it.filePath()));
+    }
+    return hal;
+}
+
+} // namespace
 
 class TestYedekKesinti : public YedekTesti
 {
@@ -19,6 +43,8 @@ class TestYedekKesinti : public YedekTesti
 private Q_SLOTS:
     void interruptedRestoreIsFinishedOrUndoneAtStart_data();
     void interruptedRestoreIsFinishedOrUndoneAtStart();
+    void scratchStateTakesOneSideAndKeepsIt_data();
+    void scratchStateTakesOneSideAndKeepsIt();
     void leftoversAreRemovedAtStart();
     void tillStartingDuringRestoreLeavesItAlone_data();
     void tillStartingDuringRestoreLeavesItAlone();
@@ -117,6 +143,135 @@ void TestYedekKesinti::interruptedRestoreIsFinishedOrUndoneAtStart()
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))));
     }
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("12000"));
+}
+
+void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt_data()
+{
+    // The scratch folder of a restore as a kill leaves it, built by hand: where the template
+    // ozel.fr3 (the shop's old one, replaced by the archive's) lies, whether the database carries
+    // the journal's mark (its transaction committed) and whether the journal is there. The
+    // archive's picture UrunResim/b.png had nothing before it; it moves first (names in order).
+    //   yeni: killed before the first rename (the picture's move begun, not made)
+    //   ikisi: killed between the template's two renames: set aside in eski/, the archive's still
+    //          in yeni/, nothing in its place (the picture already moved in)
+    //   eski: killed right after the template's second rename, before it was marked done
+    //   hicbiri: a start that had decided to go back killed after putting the template back (the
+    //            picture not yet taken away)
+    // With its journal the restore goes wholly one way: the mark decides, unless the journal
+    // already holds the decision. Without it nothing is taken from the program folder: only a
+    // set-aside file whose place is empty comes back.
+    QTest::addColumn<QString>("yer");
+    QTest::addColumn<bool>("isaretYeni");
+    QTest::addColumn<bool>("gunlukVar");
+    QTest::addColumn<QByteArray>("sablon"); // ozel.fr3 afterwards
+    QTest::addColumn<bool>("resim");        // UrunResim/b.png afterwards
+    QTest::addColumn<QString>("satis");     // the sale the database holds afterwards
+    QTest::addColumn<QString>("mesaj");     // the start of the first clean-up's message
+
+    const QString tamam = QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI");
+    const QString geri = QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME GERİ ALINDI");
+    for (const char *yer : {"yeni", "ikisi", "eski", "hicbiri"}) {
+        for (const bool isaretYeni : {false, true}) {
+            const bool ileri = isaretYeni && qstrcmp(yer, "hicbiri") != 0;
+            QTest::addRow("%s, mark %s, journal", yer, isaretYeni ? "new" : "old")
+                << QString::fromLatin1(yer) << isaretYeni << true
+                << (ileri ? QByteArray("yeni sablon") : QByteArray("eski sablon")) << ileri
+                << (ileri ? QStringLiteral("YENI") : QStringLiteral("ESKI")) << (ileri ? tamam : geri);
+            const bool yerinde = qstrcmp(yer, "eski") == 0;
+            QTest::addRow("%s, mark %s, no journal", yer, isaretYeni ? "new" : "old")
+                << QString::fromLatin1(yer) << isaretYeni << false
+                << (yerinde ? QByteArray("yeni sablon") : QByteArray("eski sablon"))
+                << (qstrcmp(yer, "yeni") != 0)
+                << (isaretYeni ? QStringLiteral("YENI") : QStringLiteral("ESKI")) << QString();
+        }
+    }
+}
+
+void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt()
+{
+    QFETCH(QString, yer);
+    QFETCH(bool, isaretYeni);
+    QFETCH(bool, gunlukVar);
+    const QString isaret = QStringLiteral("424242");
+    const QDir kok(m_folder->path());
+    const QDir calisma(kok.filePath(QStringLiteral(".geriyukleme-el1234")));
+
+    // The shop's files; the database as it was, its safety copy in the scratch folder.
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ESKI"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("yerel.fr3")), "yerel sablon"));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("ozel.fr3")), "eski sablon"));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    VeriBaglanti::tumBaglantilariKapat();
+    QVERIFY(calisma.mkpath(QStringLiteral("yeni/UrunResim")));
+    QVERIFY(calisma.mkpath(QStringLiteral("eski")));
+    QVERIFY(QFile::copy(kok.filePath(QStringLiteral("data.pvx")),
+                        calisma.filePath(QStringLiteral("onceki.pvx"))));
+    const QMap<QString, QByteArray> once = dosyalarVeIcerik(kok.path());
+    // The archive's database installed: its sale, the journal's mark.
+    if (isaretYeni) {
+        QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
+        QVERIFY(m_folder->yaz(
+            satis::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
+        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA application_id = ") + isaret));
+        VeriBaglanti::tumBaglantilariKapat();
+    }
+
+    // The two files where the kill left them, and the journal's records up to it.
+    const QString sablonAdi = QStringLiteral("ozel.fr3"), resimAdi = QStringLiteral("UrunResim/b.png");
+    QByteArray gunluk = "velostra-geriyukleme 1\nisaret " + isaret.toLatin1() +
+                        "\neski 0\ndosya UrunResim/b.png\ndosya ozel.fr3\nbasla\n";
+    if (yer == QLatin1String("yeni")) {
+        QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/") + resimAdi), "yeni resim"));
+        QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/") + sablonAdi), "yeni sablon"));
+        gunluk += "> yerine UrunResim/b.png\n";
+    } else {
+        QVERIFY(dosyaYaz(kok.filePath(resimAdi), "yeni resim"));
+        gunluk += "> yerine UrunResim/b.png\n< yerine UrunResim/b.png\n> kenara ozel.fr3\n< kenara ozel.fr3\n"
+                  "> yerine ozel.fr3\n";
+        QVERIFY(QFile::remove(kok.filePath(sablonAdi)));
+        if (yer == QLatin1String("ikisi")) {
+            QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("eski/") + sablonAdi), "eski sablon"));
+            QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/") + sablonAdi), "yeni sablon"));
+        } else if (yer == QLatin1String("eski")) {
+            QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("eski/") + sablonAdi), "eski sablon"));
+            QVERIFY(dosyaYaz(kok.filePath(sablonAdi), "yeni sablon"));
+        } else {
+            QVERIFY(dosyaYaz(kok.filePath(sablonAdi), "eski sablon"));
+            gunluk += "< yerine ozel.fr3\nkarar geri\n> geri ozel.fr3 koy\n";
+        }
+    }
+    // A record cut off by the kill.
+    gunluk += "> geri UrunRes";
+    if (gunlukVar)
+        QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("islem")), gunluk));
+
+    // One start, then another: the first takes the folder to its side, the second leaves it there.
+    QFETCH(QByteArray, sablon);
+    QFETCH(bool, resim);
+    QFETCH(QString, satis);
+    QFETCH(QString, mesaj);
+    QMap<QString, QByteArray> beklenen = once;
+    beklenen.insert(sablonAdi, sablon);
+    if (resim)
+        beklenen.insert(resimAdi, "yeni resim");
+    for (int kez = 1; kez <= 2; ++kez) {
+        const QString soylenen = yedekleme::artiklariTemizle(kok.path());
+        QVERIFY2(kez == 1 && !mesaj.isEmpty() ? soylenen.startsWith(mesaj) : soylenen.isEmpty(),
+                 qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
+        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(dosyalarVeIcerik(kok.path()), beklenen);
+        QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
+                             QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+                 satis);
+        QCOMPARE(m_folder->value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        VeriBaglanti::tumBaglantilariKapat();
+    }
+    // Once the restore is finished its mark is gone from the database.
+    if (gunlukVar)
+        QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
+                             QStringLiteral("PRAGMA application_id")),
+                 QStringLiteral("0"));
 }
 
 void TestYedekKesinti::leftoversAreRemovedAtStart()

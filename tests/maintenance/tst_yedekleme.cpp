@@ -10,6 +10,8 @@
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/openpyxl.h"
 
+#include <QScopeGuard>
+
 using namespace yedektesti;
 
 class TestYedekleme : public YedekTesti
@@ -19,6 +21,9 @@ class TestYedekleme : public YedekTesti
 private Q_SLOTS:
     void repeatedBackupsNeverHoldEarlierOnes_data();
     void repeatedBackupsNeverHoldEarlierOnes();
+    void backupFolderAnywhereHoldsTheProgramFiles_data();
+    void backupFolderAnywhereHoldsTheProgramFiles();
+    void backupWithoutTheDatabaseIsNoBackup();
     void backupDatabaseHoldsTheLastSaleAlone();
     void backupRestoreAndWorkbookInOneProcess();
     void whatComesBack_data();
@@ -70,6 +75,61 @@ void TestYedekleme::repeatedBackupsNeverHoldEarlierOnes()
     const qint64 ilk = QFileInfo(arsivler.first()).size();
     QVERIFY2(QFileInfo(arsivler.last()).size() < ilk + ilk / 10,
              qPrintable(QStringLiteral("%1 -> %2").arg(ilk).arg(QFileInfo(arsivler.last()).size())));
+}
+
+void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles_data()
+{
+    // Where the backups go, relative to the program folder; only a folder inside it stays out.
+    QTest::addColumn<QString>("hedef");
+    QTest::newRow("folder inside the program folder") << QStringLiteral("Yedekler");
+    QTest::newRow("the program folder itself") << QStringLiteral(".");
+    QTest::newRow("the folder above it") << QStringLiteral("..");
+    QTest::newRow("the root") << QStringLiteral("/");
+}
+
+void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles()
+{
+    QFETCH(QString, hedef);
+    const QString klasor = QDir::cleanPath(QDir(m_folder->path()).filePath(hedef));
+    if (!QFileInfo(klasor).isWritable())
+        QSKIP("the folder cannot be written to by this user");
+    QVERIFY(QDir().mkpath(klasor));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("Yedekler/not.txt")), "yedek klasorunun notu"));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SON"), .id = QStringLiteral("SATIS")}));
+
+    const yedekleme::Sonuc sonuc = yedekleme::yedekle(m_folder->path(), klasor, kAn);
+    const auto sil = qScopeGuard([&] { QFile::remove(sonuc.arsiv); });
+    QVERIFY2(sonuc.basarili, qPrintable(sonuc.neden));
+    QCOMPARE(QFileInfo(sonuc.arsiv).path(), klasor);
+    // As Info-ZIP reads it: the program's files, the picture and the database with the sale.
+    const QStringList adlar = girdiler(sonuc.arsiv);
+    for (const QString &ad : {QStringLiteral("data.pvx"), QStringLiteral("velostra.ini"),
+                              QStringLiteral("vel_satis.fr3"), QStringLiteral("UrunResim/8690001.jpg")})
+        QVERIFY2(adlar.contains(ad),
+                 qPrintable(ad + QLatin1String(" not in ") + adlar.join(QLatin1Char(','))));
+    QCOMPARE(adlar.contains(QStringLiteral("Yedekler/not.txt")), hedef != QLatin1String("Yedekler"));
+    QVERIFY(!unzip({QStringLiteral("-tq"), sonuc.arsiv}).isEmpty());
+    QTemporaryDir acilan;
+    const QString vt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
+    QVERIFY(dosyaYaz(vt, girdiIcerigi(sonuc.arsiv, QStringLiteral("data.pvx"))));
+    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
+                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+             QStringLiteral("SON"));
+}
+
+void TestYedekleme::backupWithoutTheDatabaseIsNoBackup()
+{
+    // A program folder whose database is gone: no archive is left and the reason names it.
+    VeriBaglanti::tumBaglantilariKapat();
+    for (const QString &ad : QDir(m_folder->path()).entryList({QStringLiteral("data.pvx*")}, QDir::Files))
+        QVERIFY(QFile::remove(m_folder->file(ad)));
+    const yedekleme::Sonuc sonuc = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY(!sonuc.basarili);
+    QVERIFY2(sonuc.neden.contains(QStringLiteral("veri tabanı (data.pvx) yok")), qPrintable(sonuc.neden));
+    QCOMPARE(QDir(m_hedef->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{});
 }
 
 void TestYedekleme::backupDatabaseHoldsTheLastSaleAlone()
