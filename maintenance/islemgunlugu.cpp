@@ -162,23 +162,36 @@ std::unique_ptr<Gunluk> Gunluk::yeni(const QString &calisma, const QString &prog
     return g;
 }
 
-std::unique_ptr<Gunluk> Gunluk::oku(const QString &calisma, const QString &programKlasoru)
+std::unique_ptr<Gunluk> Gunluk::oku(const QString &calisma, const QString &programKlasoru, QString *neden)
 {
+    neden->clear();
     const QString yol = QDir(calisma).filePath(kGunluk);
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
+    if (!var(yol))
         return nullptr;
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) {
+        *neden = QStringLiteral("Geri yükleme günlüğü okunamadı: ") + dosya.errorString() +
+                 QStringLiteral(": ") + QDir::toNativeSeparators(yol);
+        return nullptr;
+    }
     QByteArray metin = dosya.readAll();
+    const qint64 boy = dosya.size();
     dosya.close();
     // A line without its end was cut off while it was written.
     metin.truncate(metin.lastIndexOf('\n') + 1);
     const QList<QByteArray> satirlar = metin.split('\n');
     const qsizetype basla = satirlar.indexOf("basla");
+    // A header never written whole: the restore stopped before its first move.
     if (satirlar.value(0) != kImza || basla < 0)
         return nullptr;
+    // What was cut off goes, so that the next record starts a line of its own.
     const int fd = ::open(yolu(yol).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0 || (boy > metin.size() && ::ftruncate(fd, metin.size()) != 0)) {
+        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"), yol);
+        if (fd >= 0)
+            ::close(fd);
         return nullptr;
+    }
     std::unique_ptr<Gunluk> g(new Gunluk(calisma, programKlasoru, fd));
     bool isaretVar = false;
     for (qsizetype i = 1; i < basla; ++i) {
@@ -189,14 +202,18 @@ std::unique_ptr<Gunluk> Gunluk::oku(const QString &calisma, const QString &progr
             g->m_baslik.eskiIsaret = s.mid(5).toInt();
         } else if (s.startsWith("dosya ")) {
             const QString ad = coz(s.mid(6));
-            if (!guvenliAd(ad))
+            if (!guvenliAd(ad)) {
+                *neden = QStringLiteral("Geri yükleme günlüğü bozuk: ") + QDir::toNativeSeparators(yol);
                 return nullptr;
+            }
             g->m_baslik.dosyalar.append(ad);
             g->m_durum.insert(ad, {});
         }
     }
-    if (!isaretVar)
+    if (!isaretVar) {
+        *neden = QStringLiteral("Geri yükleme günlüğü bozuk: ") + QDir::toNativeSeparators(yol);
         return nullptr;
+    }
     for (qsizetype i = basla + 1; i < satirlar.size(); ++i)
         g->isle(satirlar[i]);
     return g;

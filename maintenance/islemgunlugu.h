@@ -62,9 +62,10 @@ public:
     // program folder synced). Null with the reason.
     static std::unique_ptr<Gunluk> yeni(const QString &calisma, const QString &programKlasoru,
                                         const Baslik &baslik, QString *neden);
-    // The journal an interrupted restore left in the scratch folder; null when there is none or
-    // its header was never written whole (then no file was moved).
-    static std::unique_ptr<Gunluk> oku(const QString &calisma, const QString &programKlasoru);
+    // The journal an interrupted restore left in the scratch folder. Null with *neden empty when
+    // there is none or its header was never written whole (then no file was moved); null with the
+    // reason when one is there that cannot be read or written (then nothing may be removed).
+    static std::unique_ptr<Gunluk> oku(const QString &calisma, const QString &programKlasoru, QString *neden);
 
     const Baslik &baslik() const { return m_baslik; }
     Karar karar() const { return m_karar; }

@@ -235,16 +235,18 @@ bool geriDon(islemgunlugu::Gunluk &islem, vtdosyasi::Baglanti &canli, const QStr
 // carries the journal's mark from the moment its transaction commits). What was done, for a box.
 QString yarimGeriYuklemeyiBitir(const QString &calisma, const QString &programKlasoru)
 {
-    std::unique_ptr<islemgunlugu::Gunluk> islem = islemgunlugu::Gunluk::oku(calisma, programKlasoru);
+    const QString bitirilemedi =
+        QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME BİTİRİLEMEDİ; PROGRAM BİR SONRAKİ AÇILIŞTA YENİDEN "
+                       "DENEYECEK. SORUN SÜRERSE TEKNİK DESTEĞE BAŞVURUN.\nTeknik bilgi: ");
+    QString neden;
+    std::unique_ptr<islemgunlugu::Gunluk> islem = islemgunlugu::Gunluk::oku(calisma, programKlasoru, &neden);
+    if (!islem && !neden.isEmpty())
+        return bitirilemedi + neden;
     if (!islem) {
         // Stopped before its first move, or after its last step: nothing to finish.
         islemgunlugu::gunluksuzKaldir(calisma, programKlasoru);
         return {};
     }
-    const QString bitirilemedi =
-        QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME BİTİRİLEMEDİ; PROGRAM BİR SONRAKİ AÇILIŞTA YENİDEN "
-                       "DENEYECEK. SORUN SÜRERSE TEKNİK DESTEĞE BAŞVURUN.\nTeknik bilgi: ");
-    QString neden;
     const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
     vtdosyasi::Baglanti canli;
     if (QFileInfo::exists(canliYol)) {

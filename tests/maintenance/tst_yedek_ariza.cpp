@@ -392,11 +392,11 @@ void TestYedekAriza::oversizedArchiveWritesNothing_data()
         << QStringList{vt, QStringLiteral("FRData.mdb=0:67108864:9223372036854775808"),
                        QStringLiteral("data.pvx-wal=0:4096:9223372036854775808")}
         << true << QStringLiteral("Diskte yer yetmiyor") << false;
-    // A database whose directory claims as many bytes packed as unpacked, in an archive of a
-    // fraction of that: the claim cannot be true.
+    // A database whose directory (in the zip64 form) claims more bytes packed than unpacked, in
+    // an archive of a fraction of either: the claim cannot be true.
     QTest::newRow("database claiming a packed size beyond the archive")
-        << QStringList{QStringLiteral("data.pvx=0:67108864::67108864")} << true
-        << QStringLiteral("Yedek dosyası bozuk: data.pvx yedekte 64 MB tuttuğunu bildiriyor") << false;
+        << QStringList{QStringLiteral("data.pvx=0:268435456::5368709120")} << true
+        << QStringLiteral("Yedek dosyası bozuk: data.pvx yedekte 5120 MB tuttuğunu bildiriyor") << false;
     QTest::newRow("more than the disk holds") << QStringList{vt, QStringLiteral("FRData.mdb=0:104857600")}
                                               << true << QStringLiteral("Diskte yer yetmiyor") << true;
     QTest::newRow("picture of 300 MB")
@@ -469,6 +469,10 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
         QStringLiteral("SELECT group_concat(barkod) FROM (SELECT barkod FROM KAYITLAR ORDER BY barkod)"));
 
     const QString kutu = (*m_platform)->lastBoxText();
+    // What the process handed to the kernel to write meanwhile, as the kernel counts it: a
+    // refused archive is refused before its bulk is written.
+    if (reddedilir)
+        QVERIFY2(yazilan < 4 * kMB, qPrintable(QStringLiteral("%1 bytes written").arg(yazilan)));
     QVERIFY2(kutu.contains(neden), qPrintable(kutu));
     QCOMPARE(kalintilar(m_folder->path()), QStringList{});
     if (reddedilir) {
@@ -482,8 +486,6 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
         QCOMPARE(klasorHali(m_folder->path()), once);
         QCOMPARE(satislar, QStringLiteral("SONRA,YEDEK"));
         QVERIFY(diskKullanimi(m_folder->path()) <= kullanim + kMB);
-        // What the process handed to the kernel to write meanwhile, as the kernel counts it.
-        QVERIFY2(yazilan < 4 * kMB, qPrintable(QStringLiteral("%1 bytes written").arg(yazilan)));
         return;
     }
     // The entry left out before it was unpacked, the rest restored.

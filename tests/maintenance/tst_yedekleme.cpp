@@ -91,9 +91,9 @@ void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles()
 {
     QFETCH(QString, hedef);
     const QString klasor = QDir::cleanPath(QDir(m_folder->path()).filePath(hedef));
+    QVERIFY(QDir().mkpath(klasor));
     if (!QFileInfo(klasor).isWritable())
         QSKIP("the folder cannot be written to by this user");
-    QVERIFY(QDir().mkpath(klasor));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("Yedekler/not.txt")), "yedek klasorunun notu"));
     QVERIFY(
