@@ -340,12 +340,7 @@ void TestBakimKesintileri::backupKilledAtEachStep()
                      qPrintable(kalan.first()));
             const QString arsiv = hedef.filePath(kalan.first());
             QVERIFY(!unzip({QStringLiteral("-tq"), arsiv}).isEmpty());
-            QTemporaryDir acilan;
-            const QString vt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
-            QVERIFY(dosyaYaz(vt, girdiIcerigi(arsiv, QStringLiteral("data.pvx"))));
-            QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
-                                 QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
-                     QStringLiteral("SATIS1"));
+            QCOMPARE(arsivdekiSatislar(arsiv), QStringLiteral("SATIS1"));
         } else {
             QVERIFY2(yedek.olduruldu, "a backup that ended well left no archive");
         }

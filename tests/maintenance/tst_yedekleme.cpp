@@ -111,12 +111,7 @@ void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles()
                  qPrintable(ad + QLatin1String(" not in ") + adlar.join(QLatin1Char(','))));
     QCOMPARE(adlar.contains(QStringLiteral("Yedekler/not.txt")), hedef != QLatin1String("Yedekler"));
     QVERIFY(!unzip({QStringLiteral("-tq"), sonuc.arsiv}).isEmpty());
-    QTemporaryDir acilan;
-    const QString vt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
-    QVERIFY(dosyaYaz(vt, girdiIcerigi(sonuc.arsiv, QStringLiteral("data.pvx"))));
-    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
-                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
-             QStringLiteral("SON"));
+    QCOMPARE(arsivdekiSatislar(sonuc.arsiv), QStringLiteral("SON"));
 }
 
 void TestYedekleme::backupWithoutTheDatabaseIsNoBackup()
@@ -143,12 +138,7 @@ void TestYedekleme::backupDatabaseHoldsTheLastSaleAlone()
     const QStringList adlar = girdiler(yedek.arsiv);
     for (const QString &ad : adlar)
         QVERIFY2(!ad.endsWith(QLatin1String("-wal")) && !ad.endsWith(QLatin1String("-shm")), qPrintable(ad));
-    QTemporaryDir yalniz;
-    const QString vt = QDir(yalniz.path()).filePath(QStringLiteral("data.pvx"));
-    QVERIFY(dosyaYaz(vt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
-    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
-                         QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
-             QStringLiteral("SON"));
+    QCOMPARE(arsivdekiSatislar(yedek.arsiv), QStringLiteral("SON"));
     // The archive holds the database and the password: readable by its owner alone.
     QVERIFY(yalnizSahibine(yedek.arsiv));
 }

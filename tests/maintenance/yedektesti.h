@@ -6,7 +6,9 @@
 // backup folder for every test function beside the program folder, the clock at a known moment,
 // and archives read back by Info-ZIP's unzip.
 
+#include "common/settings.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/testfolder.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -72,6 +74,18 @@ inline QByteArray dosyaOku(const QString &yol)
 {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+// The sale lines (barcodes) of the archive's data.pvx, unpacked by unzip and read by another
+// process.
+inline QString arsivdekiSatislar(const QString &arsiv)
+{
+    QTemporaryDir acilan;
+    const QString vt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
+    if (!dosyaYaz(vt, girdiIcerigi(arsiv, QStringLiteral("data.pvx"))))
+        return QStringLiteral("<yazılamadı>");
+    return ikinciSurec(vt, settings::databasePassword(),
+                       QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR"));
 }
 
 inline QStringList kalintilar(const QString &klasor)
