@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -267,6 +268,35 @@ bool satirYazar(const QString &sql)
     return yazar.match(sql).hasMatch();
 }
 
+// Whether a statement only reads: its first word is SELECT, SHOW, DESCRIBE or EXPLAIN. Any other
+// may have changed something on the server.
+bool okur(const QString &sql)
+{
+    static const QRegularExpression okuyan(QStringLiteral("^\\s*\\(*\\s*(SELECT|SHOW|DESCRIBE|EXPLAIN)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return okuyan.match(sql).hasMatch();
+}
+
+// The reason of a statement the server did not answer within the time-out. A read is only given
+// up; a statement that changes something may have reached the server, which then carries it out
+// when it goes on (a write, a COMMIT): its outcome is unknown, and writing it again may write it
+// twice.
+QString yanitYok(int saniye, const QString &komut, bool degistirir, const QString &surucu)
+{
+    QString metin = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n").arg(saniye);
+    if (degistirir) {
+        constexpr qsizetype EnUzun = 200;
+        QString ad = komut.simplified();
+        if (ad.size() > EnUzun)
+            ad = ad.left(EnUzun) + QStringLiteral("…");
+        metin += QStringLiteral("İŞLEMİN SONUCU BİLİNMİYOR: sunucu \"%1\" komutunu yapmış da olabilir, "
+                                "yapmamış da.\nYeniden yazmadan önce kayıtların sunucuda olup olmadığını "
+                                "denetleyin.\n")
+                     .arg(ad);
+    }
+    return metin + surucu;
+}
+
 enum class Sinif { Metin, Tamsayi, Ondalik, Sayi, Tarih, An, Bayt };
 
 Sinif sinif(SQLSMALLINT tur)
@@ -305,6 +335,9 @@ struct SunucuBaglantisi::Tutamaclar
     SQLHDBC dbc = SQL_NULL_HDBC;
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     bool islemde = false;
+    // Rows the last row write changed (as the driver counts them: with OPTION=3 MariaDB's counts
+    // the rows an UPDATE found, as the file's engine does).
+    qint64 degisen = 0;
     std::vector<SQLWCHAR> tampon = std::vector<SQLWCHAR>(4096);
 
     // One cell of the current row; false with the reason in *tani.
@@ -488,7 +521,12 @@ bool SunucuBaglantisi::Tutamaclar::yurut(const QString &sql, const QVariantList 
         }
     }
     SQLRETURN rc = SQLExecDirectW(stmt, const_cast<SQLWCHAR *>(genis(sql)), SQLINTEGER(sql.size()));
-    if (rc == SQL_SUCCESS_WITH_INFO && satirYazar(sql)) {
+    const bool yazar = satirYazar(sql);
+    if (yazar) {
+        SQLLEN sayi = 0;
+        degisen = rc == SQL_SUCCESS && SQL_SUCCEEDED(SQLRowCount(stmt, &sayi)) && sayi > 0 ? sayi : 0;
+    }
+    if (rc == SQL_SUCCESS_WITH_INFO && yazar) {
         // A row write the server answered with a warning is not written as asked: MariaDB's driver
         // gives a row the server refused (a decimal comma for a DECIMAL column in strict mode) as
         // success with info, and a lenient server stores the value cut. The caller's transaction
@@ -669,6 +707,16 @@ std::unique_ptr<SunucuBaglantisi> SunucuBaglantisi::baglan(const Ayarlar &ayarla
             return nullptr;
         }
         b->m_latin5 = true;
+        // A value the column cannot hold as written (a decimal comma for a DECIMAL, a text longer
+        // than its column, a number out of its range) is refused, whatever the server's own mode:
+        // a lenient server would store it cut and call it success, with a warning the driver
+        // does not pass on.
+        if (!b->m_t->yurut(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, "
+                                          "''), 'STRICT_ALL_TABLES')"),
+                           {}, nullptr, {}, &tani, b->m_maske)) {
+            *hata = tani.metin;
+            return nullptr;
+        }
     }
     return b;
 }
@@ -705,14 +753,20 @@ bool SunucuBaglantisi::calistir(const QString &sql, const QVariantList &params, 
     const auto bas = std::chrono::steady_clock::now();
     if (m_t->yurut(sql, params, sutunlar, satirda, &tani, m_maske))
         return true;
-    if (hata) {
-        // The driver's own text for a server that fell silent names no time.
-        const bool sustu = std::chrono::steady_clock::now() - bas >= std::chrono::seconds(m_saniye);
-        *hata = sustu && m_saniye > 0
-                    ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n").arg(m_saniye) + tani.metin
-                    : tani.metin;
-    }
+    if (hata)
+        *hata = sustuysa(bas) ? yanitYok(m_saniye, sql, !okur(sql), tani.metin) : tani.metin;
     return false;
+}
+
+bool SunucuBaglantisi::sustuysa(std::chrono::steady_clock::time_point bas) const
+{
+    // The driver's own text for a server that fell silent names no time.
+    return m_saniye > 0 && std::chrono::steady_clock::now() - bas >= std::chrono::seconds(m_saniye);
+}
+
+int SunucuBaglantisi::degisenSatirSayisi() const
+{
+    return int(std::min<qint64>(m_t->degisen, std::numeric_limits<int>::max()));
 }
 
 QString SunucuBaglantisi::ad(const QString &ad) const
@@ -800,9 +854,12 @@ bool SunucuBaglantisi::islemOnayla(int derinlik, QString *hata)
                calistir(QStringLiteral("RELEASE SAVEPOINT s%1").arg(derinlik - 1), {}, nullptr, {}, hata);
     if (!m_t->dbc)
         return false;
+    const auto bas = std::chrono::steady_clock::now();
     if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_t->dbc, SQL_COMMIT))) {
-        if (hata)
-            *hata = tanilar(SQL_HANDLE_DBC, m_t->dbc, m_maske).metin;
+        if (hata) {
+            const QString neden = tanilar(SQL_HANDLE_DBC, m_t->dbc, m_maske).metin;
+            *hata = sustuysa(bas) ? yanitYok(m_saniye, QStringLiteral("COMMIT"), true, neden) : neden;
+        }
         return false;
     }
     SQLSetConnectAttr(m_t->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),

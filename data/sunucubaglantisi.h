@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -63,8 +64,8 @@ public:
     // Connects within the given seconds (a server that does not answer gives the reason, it never
     // blocks longer), and every statement of the connection waits for the server as long at most
     // (kind 2 through the driver's read and write time-outs, the others through the statement's
-    // query time-out). Kind 2 then asks for the latin5 character set. Null with the reason on
-    // failure.
+    // query time-out). Kind 2 then asks for the latin5 character set and makes the session
+    // strict. Null with the reason on failure.
     static std::unique_ptr<SunucuBaglantisi> baglan(const sunucu::Ayarlar &ayarlar, int saniye,
                                                     QString *hata);
     ~SunucuBaglantisi();
@@ -78,7 +79,9 @@ public:
     // stored text). The column names go to *sutunlar, each row to satirda. False with the server's
     // own message in *hata, also for a row write (INSERT, UPDATE, DELETE, REPLACE) the server
     // answered with a warning; *reddedildi is set when a text holds a character the connection
-    // cannot carry (nothing was sent then).
+    // cannot carry (nothing was sent then). A statement the server did not answer within the
+    // time-out says so; one that may have changed something (any but a read) also says that its
+    // outcome is unknown, names it and asks to check before writing again. So does a COMMIT.
     bool calistir(const QString &sql, const QVariantList &params, QStringList *sutunlar, const Satir &satirda,
                   QString *hata, bool *reddedildi = nullptr);
 
@@ -94,6 +97,10 @@ public:
     bool islemOnayla(int derinlik, QString *hata);
     void islemGeriAl(int derinlik);
 
+    // Rows the last row write (INSERT, UPDATE, DELETE, REPLACE) changed; an UPDATE counts the rows
+    // it found, as the file's engine does. 0 after a failed one.
+    int degisenSatirSayisi() const;
+
     // Ends the connection (an open transaction is rolled back). False with the reason.
     bool kapat(QString *hata);
 
@@ -103,6 +110,8 @@ public:
 private:
     struct Tutamaclar;
     explicit SunucuBaglantisi(int tur);
+    // Whether the server has been waited for as long as the time-out since bas.
+    bool sustuysa(std::chrono::steady_clock::time_point bas) const;
 
     int m_tur;
     int m_saniye = 0; // the longest wait for the server

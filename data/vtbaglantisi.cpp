@@ -217,7 +217,7 @@ bool VtBaglantisi::calistir(const QString &sql, const QVariantList &degerler)
 
 int VtBaglantisi::degisenSatirSayisi() const
 {
-    return m_db ? sqlite3_changes(m_db) : 0;
+    return m_db ? sqlite3_changes(m_db) : m_sunucu ? m_sunucu->degisenSatirSayisi() : 0;
 }
 
 bool VtBaglantisi::tabloVar(const QString &tablo, bool *var)

@@ -72,7 +72,8 @@ public:
     // Runs a statement that returns no rows; the reason of an earlier failure goes on success.
     [[nodiscard]] bool calistir(const QString &sql, const QVariantList &degerler);
     bool reddedildi() const { return m_reddedildi; }
-    // Rows the last INSERT, UPDATE or DELETE wrote (0 on a server or while not connected).
+    // Rows the last INSERT, UPDATE or DELETE wrote (an UPDATE: the rows it found); 0 while not
+    // connected.
     int degisenSatirSayisi() const;
     // Whether the database holds a table of that name, letter case ignored (not the engine's
     // own); false also on a failure.

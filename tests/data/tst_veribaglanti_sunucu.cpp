@@ -2,6 +2,8 @@
 // itself, kind 3 against FreeTDS talking to a listener of the test, kind 1 without a driver. What
 // the server holds is checked from outside with the mariadb command-line client.
 
+#include "access/denetim.h"
+#include "cash/kasaraporkayit.h"
 #include "common/barkod.h"
 #include "data/resimjpeg.h"
 #include "data/sunucubaglantisi.h"
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -51,6 +54,42 @@ void gunlugeYaz(QtMsgType, const QMessageLogContext &, const QString &ileti)
     gunluk.append(ileti);
 }
 
+// The server stopped where it stands (SIGSTOP) while it lives. Against a wait without end: the
+// server goes on after the guard's time, so a blocked statement ends (and fails the time check)
+// instead of hanging the test. devamEt() lets the server go on at once.
+class Duraklatma
+{
+public:
+    explicit Duraklatma(MariaDbSunucusu &sunucu) : m_sunucu(sunucu), m_duraklatildi(sunucu.duraklat())
+    {
+        m_bekci = std::thread([this] {
+            std::unique_lock<std::mutex> k(m_kilit);
+            m_uyandir.wait_for(k, std::chrono::milliseconds(AskidaSayilir), [this] { return m_bitti; });
+            m_sunucu.devamEt();
+        });
+    }
+    ~Duraklatma() { devamEt(); }
+    bool duraklatildi() const { return m_duraklatildi; }
+    void devamEt()
+    {
+        {
+            std::lock_guard<std::mutex> k(m_kilit);
+            m_bitti = true;
+        }
+        m_uyandir.notify_all();
+        if (m_bekci.joinable())
+            m_bekci.join();
+    }
+
+private:
+    MariaDbSunucusu &m_sunucu;
+    bool m_duraklatildi;
+    std::mutex m_kilit;
+    std::condition_variable m_uyandir;
+    bool m_bitti = false;
+    std::thread m_bekci;
+};
+
 // A listener on 127.0.0.1 that speaks the first steps of SQL Server's protocol: it answers the
 // pre-login without encryption, reads the login packet and notes its server, user, password and
 // database, then closes the connection, so the driver gives up as at a server that refuses.
@@ -60,6 +99,7 @@ public:
     struct Giris
     {
         QString sunucu, kullanici, sifre, veritabani;
+        bool odbc = false; // the login's ODBC flag: the server's session takes ANSI_WARNINGS on
     };
 
     TdsDinleyici()
@@ -145,8 +185,8 @@ private:
                 if (paket(istemci, &tur, &govde) && tur == 0x10 && govde.size() > 72) {
                     std::lock_guard<std::mutex> kilit(m_kilit);
                     if (!m_giris)
-                        m_giris =
-                            Giris{alan(govde, 52), alan(govde, 40), alan(govde, 44, true), alan(govde, 68)};
+                        m_giris = Giris{alan(govde, 52), alan(govde, 40), alan(govde, 44, true),
+                                        alan(govde, 68), (quint8(govde[25]) & 0x02) != 0};
                 }
             }
             ::close(istemci);
@@ -222,10 +262,15 @@ private Q_SLOTS:
     void serverErrorsInTheBoxes();
     void warnedWritesAreErrors_data();
     void warnedWritesAreErrors();
+    void valuesTheColumnCannotHoldAreRefusedInEveryMode_data();
+    void valuesTheColumnCannotHoldAreRefusedInEveryMode();
+    void changedRowsAreTheServerCount();
     void transactions();
     void twoTillsWriteAtOnce();
     void sqlServerTextReachesFreeTds();
     void silentServerBoundsEveryStatement();
+    void unansweredWriteOrCommitHasAnUnknownOutcome_data();
+    void unansweredWriteOrCommitHasAnUnknownOutcome();
     void stoppedServerGivesBoxes(); // stops the server: the last case
 
 private:
@@ -256,7 +301,7 @@ void TestVeriBaglantiSunucu::initTestCase()
         "VARCHAR(100), "
         "tutar VARCHAR(30), kasa_adi VARCHAR(50), fisno VARCHAR(20), id VARCHAR(20));"
         "CREATE TABLE ODEMELER (otokod INT AUTO_INCREMENT PRIMARY KEY, toplamtutar VARCHAR(30), "
-        "kullanici VARCHAR(50));"
+        "kullanici VARCHAR(50), kartodemetutari VARCHAR(30), nakitodemetutari VARCHAR(30));"
         "CREATE TABLE FISNO (fis_id VARCHAR(10), fis_no INT);"
         "CREATE TABLE TUTARLAR (otokod INT AUTO_INCREMENT PRIMARY KEY, barkod VARCHAR(20), "
         "tutar DECIMAL(12,2));"));
@@ -931,6 +976,139 @@ void TestVeriBaglantiSunucu::warnedWritesAreErrors()
     QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT tutar FROM TUTARLAR")), QStringLiteral("12.50"));
 }
 
+void TestVeriBaglantiSunucu::valuesTheColumnCannotHoldAreRefusedInEveryMode_data()
+{
+    QTest::addColumn<bool>("kati");     // the server's own mode strict
+    QTest::addColumn<QString>("sutun"); // the column given the value
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("ileti"); // the server's text in the reason
+    QTest::addColumn<QString>("uyari"); // the lenient server's warning to its own client
+    QTest::addColumn<QString>("kesik"); // and the row it stores then
+    const struct
+    {
+        const char *ad, *sutun, *deger, *ileti, *uyari, *kesik;
+    } degerler[] = {
+        {"a DECIMAL with a comma", "tutar", "1,5", "Data truncated for column 'tutar' at row 1",
+         "Warning\t1265\tData truncated for column 'tutar' at row 1", "1\t1.00"},
+        {"a text longer than its column", "barkod", "869000000001234567890",
+         "Data too long for column 'barkod' at row 1",
+         "Warning\t1265\tData truncated for column 'barkod' at row 1", "86900000000123456789\t3.25"},
+        {"a number out of the column's range", "tutar", "12345678901",
+         "Out of range value for column 'tutar' at row 1",
+         "Warning\t1264\tOut of range value for column 'tutar' at row 1", "1\t9999999999.99"},
+    };
+    for (const bool kati : {true, false})
+        for (const auto &d : degerler)
+            QTest::addRow("%s, %s", kati ? "strict server" : "lenient server", d.ad)
+                << kati << QString::fromLatin1(d.sutun) << QString::fromLatin1(d.deger)
+                << QString::fromLatin1(d.ileti) << QString::fromLatin1(d.uyari)
+                << QString::fromLatin1(d.kesik);
+}
+
+void TestVeriBaglantiSunucu::valuesTheColumnCannotHoldAreRefusedInEveryMode()
+{
+    // Whatever the server's own mode, a value the column cannot hold as written is an error with
+    // the server's text, in an insert and in an update, and nothing of it is stored. A lenient
+    // server would store it cut and call it success, as its own client shows.
+    QFETCH(bool, kati);
+    QFETCH(QString, sutun);
+    QFETCH(QString, deger);
+    QFETCH(QString, ileti);
+    QFETCH(QString, uyari);
+    QFETCH(QString, kesik);
+    const QString onceki = m_sunucu.deger(QStringLiteral("SELECT @@GLOBAL.sql_mode"));
+    const QString kip =
+        kati ? QStringLiteral("STRICT_TRANS_TABLES") : QStringLiteral("NO_ENGINE_SUBSTITUTION");
+    sunucudaCalistir(QStringLiteral("SET GLOBAL sql_mode = '%1'; SET SESSION sql_mode = '%1'").arg(kip));
+    const auto eskiKip = qScopeGuard([&] {
+        m_sunucu.sorgu(QStringLiteral("SET GLOBAL sql_mode = '%1'; SET SESSION sql_mode = '%1'").arg(onceki));
+    });
+    sunucudaCalistir(QStringLiteral("INSERT INTO TUTARLAR (barkod, tutar) VALUES ('1', 3.25)"));
+    const QStringList saklanan{QStringLiteral("1\t3.25")};
+    auto vb = bagla(); // a session of the server's mode
+    QVERIFY(vb->bagli());
+
+    const bool tutarda = sutun == QLatin1String("tutar");
+    QVERIFY(
+        !vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO TUTARLAR (barkod, tutar) VALUES (?, ?)"),
+                            {tutarda ? QStringLiteral("2") : deger, tutarda ? deger : QStringLiteral("4")}));
+    QVERIFY2(vb->sonHata().contains(ileti), qPrintable(vb->sonHata()));
+    vb->VeriTablosunaEKLE(sutun, deger, 0, true);
+    QVERIFY(!vb->VeriTablosunuGuncelle(QStringLiteral("TUTARLAR"), QStringLiteral("barkod"),
+                                       QStringLiteral("1")));
+    QVERIFY2(vb->sonHata().contains(ileti), qPrintable(vb->sonHata()));
+    QStringList satirlar;
+    QVERIFY(m_sunucu.sorgu(QStringLiteral("SELECT barkod, tutar FROM TUTARLAR ORDER BY otokod"), &satirlar));
+    QCOMPARE(satirlar, saklanan);
+    QVERIFY((*m_platform)->boxes.isEmpty());
+
+    // The same update by the server's own client in the server's mode: refused when strict,
+    // stored cut with a warning when lenient.
+    QString hata;
+    const bool yazdi = m_sunucu.sorgu(
+        QStringLiteral("UPDATE TUTARLAR SET %1 = '%2' WHERE barkod = '1'; SHOW WARNINGS").arg(sutun, deger),
+        &satirlar, &hata);
+    QCOMPARE(yazdi, !kati);
+    if (!kati) {
+        QCOMPARE(satirlar, QStringList{uyari});
+        QVERIFY(
+            m_sunucu.sorgu(QStringLiteral("SELECT barkod, tutar FROM TUTARLAR ORDER BY otokod"), &satirlar));
+        QCOMPARE(satirlar, QStringList{kesik});
+    }
+}
+
+void TestVeriBaglantiSunucu::changedRowsAreTheServerCount()
+{
+    // The rows a write changed, as the server counts them (an update: the rows it found, as the
+    // file's engine counts them), so the checks that a write touched a row hold on a server too.
+    auto vb = bagla();
+    QVERIFY(vb->SQL_KOMUT_ISLE(
+        QStringLiteral("INSERT INTO URUNLER (barkod, stok) VALUES (?, '5'), (?, '5'), (?, '7')"),
+        {QStringLiteral("8690000000011"), QStringLiteral("8690000000028"), QStringLiteral("8690000000035")}));
+    QCOMPARE(vb->degisenSatirSayisi(), 3);
+    vb->VeriTablosunaEKLE(QStringLiteral("uruncinsi"), QStringLiteral("ŞEKER"), 0, true);
+    QVERIFY(
+        vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("stok"), QStringLiteral("5")));
+    QCOMPARE(vb->degisenSatirSayisi(), 2);
+    // The same values again: the rows are found, though nothing in them changes.
+    QVERIFY(
+        vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("stok"), QStringLiteral("5")));
+    QCOMPARE(vb->degisenSatirSayisi(), 2);
+    QVERIFY(
+        vb->VeriTablosunuGuncelle(QStringLiteral("URUNLER"), QStringLiteral("stok"), QStringLiteral("9")));
+    QCOMPARE(vb->degisenSatirSayisi(), 0);
+    QVERIFY(
+        vb->VERI_SIL(QStringLiteral("URUNLER"), QStringLiteral("barkod"), QStringLiteral("8690000000035")));
+    QCOMPARE(vb->degisenSatirSayisi(), 1);
+
+    // The rules' check that an update found its row.
+    QString neden;
+    vb->VeriTablosunaEKLE(QStringLiteral("stok"), QStringLiteral("12"), 0, true);
+    QVERIFY2(satirGuncelle(*vb, QStringLiteral("URUNLER"), QStringLiteral("barkod"),
+                           QStringLiteral("8690000000011"), &neden),
+             qPrintable(neden));
+    QVERIFY(!satirGuncelle(*vb, QStringLiteral("URUNLER"), QStringLiteral("barkod"),
+                           QStringLiteral("8690000000035"), &neden));
+    QCOMPARE(neden, QStringLiteral("Güncellenecek kayıt bulunamadı."));
+    QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(stok ORDER BY otokod) FROM URUNLER")),
+             QStringLiteral("12,5"));
+
+    // The payment correction: stored, and said so.
+    sunucudaCalistir(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, kullanici, kartodemetutari, "
+                                    "nakitodemetutari) VALUES ('100', 'AYŞE', '0', '100')"));
+    const QString otokod = m_sunucu.deger(QStringLiteral("SELECT otokod FROM ODEMELER"));
+    QVERIFY2(kasarapor::odemeyiDuzelt(*vb, otokod, QStringLiteral("40"), QStringLiteral("60"),
+                                      QStringLiteral("100"), &neden),
+             qPrintable(neden));
+    QCOMPARE(
+        m_sunucu.deger(QStringLiteral("SELECT CONCAT(kartodemetutari, '/', nakitodemetutari) FROM ODEMELER")),
+        QStringLiteral("40/60"));
+    QVERIFY(!kasarapor::odemeyiDuzelt(*vb, otokod + QLatin1Char('9'), QStringLiteral("40"),
+                                      QStringLiteral("60"), QStringLiteral("100"), &neden));
+    QCOMPARE(neden, QStringLiteral("Ödeme kaydı bulunamadı."));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+}
+
 void TestVeriBaglantiSunucu::transactions()
 {
     auto vb = bagla();
@@ -1044,6 +1222,9 @@ void TestVeriBaglantiSunucu::sqlServerTextReachesFreeTds()
     QCOMPARE(giris->kullanici, QStringLiteral("kasiyer"));
     QCOMPARE(giris->sifre, QStringLiteral("Gizli;Sifre1"));
     QCOMPARE(giris->veritabani, QStringLiteral("MAGAZA"));
+    // As an ODBC client: SQL Server then refuses a value its column cannot hold as written (a text
+    // too long, a number out of range) with an error, never stores it cut.
+    QVERIFY(giris->odbc);
     // The refused login gives the connect box, without the password.
     QCOMPARE((*m_platform)->boxes.size(), 1);
     QVERIFY((*m_platform)->boxes[0].text.startsWith(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-\n")));
@@ -1057,25 +1238,8 @@ void TestVeriBaglantiSunucu::silentServerBoundsEveryStatement()
     // statement gives up after the time-out of velostra.ini, with the box that says so.
     auto vb = bagla();
     QVERIFY(vb->bagli() && m_bosaltan && m_bosaltan->bagli());
-    QVERIFY(m_sunucu.duraklat());
-    // Against a wait without end: the server goes on after the guard's time, so a blocked
-    // statement ends (and fails the time check) instead of hanging the test.
-    std::mutex kilit;
-    std::condition_variable uyandir;
-    bool bitti = false;
-    std::thread bekci([&] {
-        std::unique_lock<std::mutex> k(kilit);
-        uyandir.wait_for(k, std::chrono::milliseconds(AskidaSayilir), [&] { return bitti; });
-        m_sunucu.devamEt();
-    });
-    const auto devamEttir = qScopeGuard([&] {
-        {
-            std::lock_guard<std::mutex> k(kilit);
-            bitti = true;
-        }
-        uyandir.notify_all();
-        bekci.join();
-    });
+    Duraklatma duraklatma(m_sunucu);
+    QVERIFY(duraklatma.duraklatildi());
 
     const QString sessiz = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.").arg(ZamanAsimi);
     QElapsedTimer sure;
@@ -1090,13 +1254,71 @@ void TestVeriBaglantiSunucu::silentServerBoundsEveryStatement()
                 QStringLiteral("KAYIT DİZİSİ OLUŞTURULURKEN HATA OLUŞTU yada SQL DİZİSİNDE HATA VAR.\n") +
                 sessiz),
         qPrintable((*m_platform)->boxes[0].text));
-    // A write on another connection: an error in time as well, never reported written (whether
-    // the server takes it when it goes on is its own).
+    // A write on another connection: an error in time as well, never reported written (what the
+    // server does with it when it goes on is the next case's).
     sure.restart();
     QVERIFY(!m_bosaltan->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO URUNLER (barkod) VALUES ('1')")));
     QVERIFY2(sure.elapsed() < AskidaSayilir, qPrintable(QString::number(sure.elapsed())));
     QVERIFY2(m_bosaltan->sonHata().startsWith(sessiz), qPrintable(m_bosaltan->sonHata()));
     m_bosaltan.reset();
+}
+
+void TestVeriBaglantiSunucu::unansweredWriteOrCommitHasAnUnknownOutcome_data()
+{
+    QTest::addColumn<QString>("adim");  // what the server is stopped before
+    QTest::addColumn<QString>("komut"); // the statement the reason names
+    QTest::newRow("a write") << "yazma"
+                             << "INSERT INTO KAYITLAR (barkod, tutar) VALUES (?, ?)";
+    QTest::newRow("a commit") << "onay"
+                              << "COMMIT";
+}
+
+void TestVeriBaglantiSunucu::unansweredWriteOrCommitHasAnUnknownOutcome()
+{
+    // The server stops before a write or a commit reaches it and goes on after the time-out: the
+    // program cannot know whether it was carried out, and says so instead of "failed"; a retry
+    // after a "failed" sale would sell it twice. The server, once it goes on, carries it out.
+    QFETCH(QString, adim);
+    QFETCH(QString, komut);
+    auto vb = bagla();
+    QVERIFY(vb->bagli());
+    const QString ekle = QStringLiteral("INSERT INTO KAYITLAR (barkod, tutar) VALUES (?, ?)");
+    std::optional<VeriIslemi> islem;
+    if (adim == QLatin1String("onay")) {
+        islem.emplace(*vb);
+        QVERIFY(islem->basladi());
+        QVERIFY(vb->SQL_KOMUT_ISLE(ekle, {QStringLiteral("8690000000011"), QStringLiteral("1,50")}));
+        QVERIFY(vb->SQL_KOMUT_ISLE(ekle, {QStringLiteral("8690000000028"), QStringLiteral("2,75")}));
+    }
+    Duraklatma duraklatma(m_sunucu);
+    QVERIFY(duraklatma.duraklatildi());
+    QElapsedTimer sure;
+    sure.start();
+    if (adim == QLatin1String("onay"))
+        QVERIFY(!islem->commit());
+    else
+        QVERIFY(!vb->SQL_KOMUT_ISLE(ekle, {QStringLiteral("8690000000011"), QStringLiteral("1,50")}));
+    QVERIFY2(sure.elapsed() < AskidaSayilir, qPrintable(QString::number(sure.elapsed())));
+    const QString neden = vb->sonHata();
+    const QString beklenen =
+        QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n"
+                       "İŞLEMİN SONUCU BİLİNMİYOR: sunucu \"%2\" komutunu yapmış da olabilir, yapmamış da.\n"
+                       "Yeniden yazmadan önce kayıtların sunucuda olup olmadığını denetleyin.\n")
+            .arg(ZamanAsimi)
+            .arg(komut);
+    QVERIFY2(neden.startsWith(beklenen), qPrintable(neden));
+    islem.reset();
+    vb.reset();
+
+    // Carried out once the server goes on: the rows are there for the server's own client.
+    duraklatma.devamEt();
+    const QString sorgu = QStringLiteral("SELECT GROUP_CONCAT(barkod ORDER BY otokod) FROM KAYITLAR");
+    const QString yazilan = adim == QLatin1String("onay") ? QStringLiteral("8690000000011,8690000000028")
+                                                          : QStringLiteral("8690000000011");
+    sure.restart();
+    while (m_sunucu.deger(sorgu) != yazilan && sure.elapsed() < AskidaSayilir)
+        QThread::msleep(10);
+    QCOMPARE(m_sunucu.deger(sorgu), yazilan);
 }
 
 void TestVeriBaglantiSunucu::stoppedServerGivesBoxes()
