@@ -78,6 +78,13 @@ QString read(const Key &key)
     return value.toString();
 }
 
+void forget(const Key &key)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    if (ini.contains(QLatin1String(key.name)))
+        ini.remove(QLatin1String(key.name));
+}
+
 // The longest wait a setting of seconds gives: an hour. Nothing the program waits for answers
 // later, and the wait is counted in milliseconds (an int's worth is under 25 days).
 constexpr int LongestWaitSeconds = 3600;
@@ -136,6 +143,18 @@ QString templateDesignerKey()
 QString defaultTillPassword()
 {
     return read(TillPassword);
+}
+void forgetDefaultSuperAdminPassword()
+{
+    forget(SuperAdminPassword);
+}
+void forgetFirstUserPassword()
+{
+    forget(FirstUserPassword);
+}
+void forgetDefaultTillPassword()
+{
+    forget(TillPassword);
 }
 QString exchangeRateServer()
 {

@@ -29,6 +29,12 @@ QString templateDesigner();
 QString templateDesignerKey();
 // Used only when a new database file is made: the common password of the older till sign-in.
 QString defaultTillPassword();
+// Once the program has set one of these passwords, the database holds its digest and the set-up
+// default leaves velostra.ini, so that the file keeps no password in clear (a missing key reads
+// as its default again, which only a newly made database takes).
+void forgetDefaultSuperAdminPassword();
+void forgetFirstUserPassword();
+void forgetDefaultTillPassword();
 // The central bank's exchange-rate server and the maker's web server (scheme and host, no
 // path: the windows add their fixed paths); empty: nothing is fetched.
 QString exchangeRateServer();

@@ -88,7 +88,10 @@ bool ParolayiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden)
     if (!bagliMi(vb, neden))
         return false;
     vb.VeriTablosunaEKLE(QStringLiteral("password"), parolaOzeti(yeni), 0, true);
-    return satirGuncelle(vb, Tablo, QStringLiteral("pass_id"), Satir, neden);
+    if (!satirGuncelle(vb, Tablo, QStringLiteral("pass_id"), Satir, neden))
+        return false;
+    settings::forgetDefaultTillPassword();
+    return true;
 }
 
 } // namespace kasaparolasi

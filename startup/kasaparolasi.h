@@ -36,8 +36,8 @@ Denetim GirisDenetimi(const QString &kasa, const QString &sifre);
 // never matches).
 Denetim DegistirmeDenetimi(VeriBaglanti &vb, const QString &eski, const QString &yeni, const QString &tekrar);
 
-// Stores the digest of the new password, exactly as typed; false (reason in *neden) when
-// nothing was stored.
+// Stores the digest of the new password, exactly as typed, and the set-up default leaves
+// velostra.ini; false (reason in *neden) when nothing was stored.
 bool ParolayiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr);
 
 } // namespace kasaparolasi

@@ -27,6 +27,12 @@ void bekleyenSatir(VeriBaglanti &vb, const QString &ad, const QString &sifre, co
         vb.VeriTablosunaEKLE(hakSutunlari()[i], hakMetni(degerler[i]));
 }
 
+// Whether a name is that of the user the program is delivered with.
+bool teslimKullanicisi(const QString &ad)
+{
+    return TurkceBuyukHarf(ad) == TurkceBuyukHarf(settings::firstUserName());
+}
+
 } // namespace
 
 const QStringList &hakSutunlari()
@@ -171,6 +177,8 @@ bool KullaniciEkle(VeriBaglanti &vb, const QString &ad, const QString &sifre, co
             *neden = vb.sonHata();
         return false;
     }
+    if (!sifre.isEmpty() && teslimKullanicisi(ad))
+        settings::forgetFirstUserPassword();
     return true;
 }
 
@@ -179,8 +187,17 @@ bool KullaniciDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &ad, const 
 {
     if (!bagliMi(vb, neden))
         return false;
+    // The delivered user's password set anew, whether the user keeps the name or takes another.
+    const bool teslim = !sifre.isEmpty() && (teslimKullanicisi(ad) || [&] {
+        const std::optional<KullaniciKaydi> eski = KullaniciOku(vb, otokod);
+        return eski && teslimKullanicisi(eski->kullaniciadi);
+    }());
     bekleyenSatir(vb, ad, sifre, haklar);
-    return satirGuncelle(vb, Tablo, QStringLiteral("otokod"), QString::number(otokod), neden);
+    if (!satirGuncelle(vb, Tablo, QStringLiteral("otokod"), QString::number(otokod), neden))
+        return false;
+    if (teslim)
+        settings::forgetFirstUserPassword();
+    return true;
 }
 
 bool KullaniciSil(VeriBaglanti &vb, qint64 otokod, QString *neden)

@@ -66,7 +66,9 @@ int KullaniciVArmi(VeriBaglanti &vb, const QString &ad, qint64 haric = 0);
 Denetim KullaniciDenetimi(VeriBaglanti &vb, const QString &ad, const QString &sifre, const QString &tekrar,
                           qint64 duzenlenen = 0);
 
-// The writes; false with the reason in *neden when nothing was written.
+// The writes; false with the reason in *neden when nothing was written. A password set for the
+// delivered user (settings::firstUserName, by its old or its new name) takes its set-up default
+// out of velostra.ini.
 bool KullaniciEkle(VeriBaglanti &vb, const QString &ad, const QString &sifre, const Haklar &haklar,
                    QString *neden = nullptr);
 // An empty password keeps the stored one.

@@ -56,5 +56,8 @@ Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QS
 bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden)
 {
     vb.VeriTablosunaEKLE(QStringLiteral("sifresi"), parolaOzeti(yeni), 0, true);
-    return satirGuncelle(vb, QStringLiteral("SUPERADMIN"), QStringLiteral("id"), AdminSatiri, neden);
+    if (!satirGuncelle(vb, QStringLiteral("SUPERADMIN"), QStringLiteral("id"), AdminSatiri, neden))
+        return false;
+    settings::forgetDefaultSuperAdminPassword();
+    return true;
 }

@@ -29,5 +29,6 @@ bool SuperAdminVarsayilanSifrede(VeriBaglanti &vb);
 // focus names are those of the user window's password panel (xpText4, xpText5, xpText6).
 Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QString &yeni,
                                 const QString &tekrar);
-// Stores the digest of the new password; false (reason in *neden) when nothing was stored.
+// Stores the digest of the new password, and the set-up default leaves velostra.ini; false
+// (reason in *neden) when nothing was stored.
 bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr);

@@ -1,6 +1,7 @@
 // The older till sign-in (giris) and the change of its common password (sifre_tanimla): the
 // checks in their order, the keypad, the side doors, and the password kept only as a digest.
 
+#include "common/settings.h"
 #include "data/parola.h"
 #include "platform/scripted.h"
 #include "startup/giris.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -297,6 +299,11 @@ void TestGiris::change()
     if (tekrar != yeni)
         QVERIFY(!parolaDogrula(tekrar, saklanan));
     QVERIFY(!parolaDogrula(Varsayilan, saklanan));
+    // The set-up's default leaves velostra.ini, the rest of the file stays.
+    QSettings ini(programPath(QStringLiteral("velostra.ini")), QSettings::IniFormat);
+    QVERIFY(!ini.contains(QStringLiteral("Kurulum/KasaSifresi")));
+    QCOMPARE(ini.value(QStringLiteral("Kurulum/SuperAdminSifresi")).toString(), Varsayilan);
+    QCOMPARE(ini.value(QStringLiteral("Veritabani/Sifre")).toString(), settings::databasePassword());
 }
 
 void TestGiris::changeReachesNextSignIn()
@@ -395,6 +402,10 @@ void TestGiris::changeRefusedOrFailedKeepsPassword()
         QCOMPARE(QApplication::focusWidget()->objectName(), odak);
     QVERIFY(w.isVisible());
     QCOMPARE(ozet(), onceki);
+    QCOMPARE(QSettings(programPath(QStringLiteral("velostra.ini")), QSettings::IniFormat)
+                 .value(QStringLiteral("Kurulum/KasaSifresi"))
+                 .toString(),
+             Varsayilan);
 }
 
 void TestGiris::changeBoxesTakeDigitsAndOneComma()

@@ -1,3 +1,4 @@
+#include "common/settings.h"
 #include "common/turkish.h"
 #include "platform/scripted.h"
 #include "startup/kullanicilar.h"
@@ -10,6 +11,7 @@
 #include "ui/programdancik.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QTest>
 
@@ -21,6 +23,24 @@ QTreeWidgetItem *satir(superadminayar &w, const QString &ad)
         if (item->text(0) == ad)
             return item;
     return nullptr;
+}
+
+// The keys of velostra.ini as the file holds them ("Grup/Anahtar=deger"), read as text.
+QStringList iniSatirlari()
+{
+    QFile dosya(programPath(QStringLiteral("velostra.ini")));
+    if (!dosya.open(QIODevice::ReadOnly))
+        return {};
+    QStringList satirlar;
+    QString grup;
+    for (const QString &satir : QString::fromUtf8(dosya.readAll()).split(QLatin1Char('\n'))) {
+        const QString s = satir.trimmed();
+        if (s.startsWith(QLatin1Char('[')))
+            grup = s.mid(1, s.size() - 2);
+        else if (!s.isEmpty())
+            satirlar.append(grup + QLatin1Char('/') + s);
+    }
+    return satirlar;
 }
 
 QStringList adlar(superadminayar &w)
@@ -59,6 +79,8 @@ private Q_SLOTS:
     void failedWritesSayso_data();
     void failedWritesSayso();
     void noPasswordInClear();
+    void setUpPasswordsLeaveTheSettingsOnceChanged_data();
+    void setUpPasswordsLeaveTheSettingsOnceChanged();
     void contactWindowAndExit();
     void rightsReadByKey_data();
     void rightsReadByKey();
@@ -689,6 +711,72 @@ void TestSuperAdminAyar::noPasswordInClear()
     // Nor does the list show one.
     for (QTreeWidgetItem *item : w.ListView1->rows())
         QCOMPARE(item->text(1), QStringLiteral("●●●●●●"));
+}
+
+void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged_data()
+{
+    QTest::addColumn<QString>("islem");
+    QTest::addColumn<QStringList>("giden"); // the keys no longer in velostra.ini
+    const QStringList hicbiri;
+    const QStringList admin{QStringLiteral("Kurulum/SuperAdminSifresi=908172")};
+    const QStringList ilk{QStringLiteral("Kurulum/IlkKullaniciSifresi=908172")};
+    QTest::newRow("super-administrator password changed") << "admin" << admin;
+    QTest::newRow("super-administrator password refused") << "admin-yanlis" << hicbiri;
+    QTest::newRow("delivered user given a password") << "ilk" << ilk;
+    QTest::newRow("delivered user renamed with a password") << "ilk-ad" << ilk;
+    QTest::newRow("delivered user renamed, password kept") << "ilk-adi" << hicbiri;
+    QTest::newRow("another user given a password") << "baska" << hicbiri;
+    QTest::newRow("a user of the delivered name added") << "ilk-ekle" << ilk;
+}
+
+void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged()
+{
+    // The set-up's passwords are velostra.ini's only until the program sets the password they
+    // stand for; the database holds its digest, the file no longer the default in clear.
+    QFETCH(QString, islem);
+    QFETCH(QStringList, giden);
+    const QStringList once = iniSatirlari();
+    for (const char *anahtar : {"Kurulum/SuperAdminSifresi=908172", "Kurulum/IlkKullaniciSifresi=908172",
+                                "Kurulum/KasaSifresi=908172", "Veritabani/Sifre=5172046391"})
+        QVERIFY2(once.contains(QLatin1String(anahtar)), qPrintable(once.join(QLatin1Char(' '))));
+    superadminayar w;
+    w.show();
+    const QString yeni = QStringLiteral("135790");
+    if (islem.startsWith(QLatin1String("admin"))) {
+        w.Button5->click();
+        QTest::keyClicks(w.xpText4, islem == QLatin1String("admin") ? QStringLiteral("908172") : yeni);
+        QTest::keyClicks(w.xpText5, yeni);
+        QTest::keyClicks(w.xpText6, yeni);
+        w.Button9->click();
+    } else if (islem == QLatin1String("ilk-ekle")) {
+        m_folder->exec(QStringLiteral("DELETE FROM KULLANICILAR WHERE kullaniciadi = 'TEST-1'"));
+        w.Button1->click();
+        doldur(w, QStringLiteral("test-1"), yeni, yeni);
+        w.Button7->click();
+    } else {
+        const bool ilk = islem.startsWith(QLatin1String("ilk"));
+        w.ListView1->setCurrentItem(satir(w, ilk ? QStringLiteral("TEST-1") : QStringLiteral("KASİYER")));
+        w.Button4->click();
+        const QString sifre = islem == QLatin1String("ilk-adi") ? QString() : yeni;
+        doldur(w, islem.startsWith(QLatin1String("ilk-ad")) ? QStringLiteral("MAĞAZA-1") : w.xpText1->text(),
+               sifre, sifre);
+        w.Button8->click();
+    }
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.first().icon,
+             islem == QLatin1String("admin-yanlis") ? platform::Icon::Critical : platform::Icon::Information);
+
+    QStringList sonra = once;
+    for (const QString &anahtar : giden)
+        sonra.removeAll(anahtar);
+    QCOMPARE(iniSatirlari(), sonra);
+    // The program folder opens as before, with the password the program set.
+    auto vb = m_folder->connect();
+    QVERIFY(vb->bagli());
+    if (islem == QLatin1String("admin"))
+        QVERIFY(parolaDogrula(yeni, m_folder->value(QStringLiteral("SELECT sifresi FROM SUPERADMIN"))));
+    if (giden == QStringList{QStringLiteral("Kurulum/IlkKullaniciSifresi=908172")})
+        QVERIFY(!kullanicilar::TeslimKullanicisiVarsayilanSifrede(*vb));
 }
 
 void TestSuperAdminAyar::contactWindowAndExit()
