@@ -301,7 +301,8 @@ void TestVeriBaglantiSunucu::initTestCase()
         "VARCHAR(100), "
         "tutar VARCHAR(30), kasa_adi VARCHAR(50), fisno VARCHAR(20), id VARCHAR(20));"
         "CREATE TABLE ODEMELER (otokod INT AUTO_INCREMENT PRIMARY KEY, toplamtutar VARCHAR(30), "
-        "kullanici VARCHAR(50), kartodemetutari VARCHAR(30), nakitodemetutari VARCHAR(30));"
+        "kullanici VARCHAR(50), kartodemetutari VARCHAR(30), nakitodemetutari VARCHAR(30), "
+        "islemtarihi VARCHAR(30), iskontotutari VARCHAR(30), fisno VARCHAR(20));"
         "CREATE TABLE FISNO (fis_id VARCHAR(10), fis_no INT);"
         "CREATE TABLE TUTARLAR (otokod INT AUTO_INCREMENT PRIMARY KEY, barkod VARCHAR(20), "
         "tutar DECIMAL(12,2));"));
@@ -1049,7 +1050,9 @@ void TestVeriBaglantiSunucu::valuesTheColumnCannotHoldAreRefusedInEveryMode()
         QStringLiteral("UPDATE TUTARLAR SET %1 = '%2' WHERE barkod = '1'; SHOW WARNINGS").arg(sutun, deger),
         &satirlar, &hata);
     QCOMPARE(yazdi, !kati);
-    if (!kati) {
+    if (kati) {
+        QVERIFY2(hata.contains(ileti), qPrintable(hata));
+    } else {
         QCOMPARE(satirlar, QStringList{uyari});
         QVERIFY(
             m_sunucu.sorgu(QStringLiteral("SELECT barkod, tutar FROM TUTARLAR ORDER BY otokod"), &satirlar));
@@ -1095,7 +1098,8 @@ void TestVeriBaglantiSunucu::changedRowsAreTheServerCount()
 
     // The payment correction: stored, and said so.
     sunucudaCalistir(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, kullanici, kartodemetutari, "
-                                    "nakitodemetutari) VALUES ('100', 'AYŞE', '0', '100')"));
+                                    "nakitodemetutari, islemtarihi, iskontotutari) VALUES ('100', 'AYŞE', "
+                                    "'0', '100', '15.12.2026 09:30:00', '0')"));
     const QString otokod = m_sunucu.deger(QStringLiteral("SELECT otokod FROM ODEMELER"));
     QVERIFY2(kasarapor::odemeyiDuzelt(*vb, otokod, QStringLiteral("40"), QStringLiteral("60"),
                                       QStringLiteral("100"), &neden),
