@@ -3,7 +3,9 @@
 #include "common/decimal.h"
 #include "platform/platform.h"
 #include "till/kasakontrolleri.h"
+#include "till/satisoturumu.h"
 #include "till/urunaramapaneli.h"
+#include "ui/sigdirma.h"
 #include "ui/yardimcilar.h"
 
 #include <QEvent>
@@ -66,10 +68,14 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     miktartxt = adli(new MetinKutusu(this), QStringLiteral("miktartxt"));
     miktartxt->setText(QStringLiteral("1"));
     miktartxt->setToolTip(QStringLiteral("[ÜRÜN SATIŞ MİKTARI] - [SANAL KLAVYE]"));
-    miktartxt->setKeyFilter(tusfiltresi::sadeceRakam());
-    // Seven digits: a quantity typed (or a barcode scanned here by mistake) times any price a
-    // product card takes (seven characters) stays within the range of an amount.
-    miktartxt->setMaxTypedLength(7);
+    // Digits, typed or pasted.
+    miktartxt->setKeyFilter([rakam = tusfiltresi::sadeceRakam()](QChar tus, const QString &metin) {
+        return tus == MetinKutusu::Paste ? tus : rakam(tus, metin);
+    });
+    // A quantity past its digits (a barcode scanned here by mistake) is refused whole, never cut
+    // to a quantity of its first digits.
+    miktartxt->setMaxTypedLength(satis::SatisOturumu::MiktarHanesi);
+    miktartxt->setOverflowRefusal(satis::SatisOturumu::miktarCokUzun());
     miktartxt->setSelectOnFocus(true);
     miktartxt->setCentered(true);
     miktartxt->setFixedWidth(60);
@@ -145,6 +151,9 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     toptutar = etiket(Picture8, QStringLiteral("toptutar"), QStringLiteral("0,00"));
     toptutar->setFont(toplamYazi);
     toptutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A total wider than the bar can give is drawn smaller: it never pushes the price checker, the
+    // stockless sale and the critical-stock light off the bar, and never loses a digit.
+    rakamiSigdir(toptutar);
     toptutar->setMinimumWidth(220);
     sayi = etiket(Picture8, QStringLiteral("sayi"), QStringLiteral("0"));
     sayi->setToolTip(QStringLiteral("İşlem sayısı"));

@@ -27,7 +27,10 @@ MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidg
         g->addWidget(d, yer[i][0], yer[i][1]);
         connect(d, &QPushButton::clicked, this, [this, d] {
             SesCal(QStringLiteral("tus.ses"));
-            m_miktar->setText(m_miktar->text() + d->text());
+            // Typed after what the box holds, within its length: a digit past it refuses the
+            // quantity as typing it would.
+            m_miktar->setCursorPosition(int(m_miktar->text().size()));
+            m_miktar->typeText(d->text());
             m_barkodKutusu->setFocus();
         });
     }

@@ -3,9 +3,10 @@
 // The till's on-screen keypad of the quantity box (sanalklavye): the digits letter[0]..letter[9]
 // ("2", "1", "3", "4", "5", "6", "7", "8", "9", "0") laid out 1 2 3 / 4 5 6 / 7 8 9 /
 // Temizle 0 Kapat. A digit clicks ("tus.ses"), is added to the quantity and hands the focus back
-// to the barcode box; "Temizle" (jcbutton7) empties the quantity; "Kapat" (jcbutton6) hides the
-// keypad, a quantity of nothing or zero becoming "1". The till shows it under the quantity box,
-// its keys of one width, clear of the panel it must leave in view (the total).
+// to the barcode box (a digit past the box's length refuses the quantity as typing it would); "Temizle"
+// (jcbutton7) empties the quantity; "Kapat" (jcbutton6) hides the keypad, a quantity of nothing or zero
+// becoming "1". The till shows it under the quantity box, its keys of one width, clear of the panel it must
+// leave in view (the total).
 
 #include <QFrame>
 

@@ -327,4 +327,11 @@ std::optional<QString> SatisOturumu::miktarDuzeltmesi(const QString &miktar)
     return std::nullopt;
 }
 
+QString SatisOturumu::miktarCokUzun()
+{
+    return QStringLiteral("MİKTAR EN FAZLA %1 HANELİ OLABİLİR; YAZILAN MİKTAR SİLİNDİ VE ÜRÜN EKLENMEDİ. "
+                          "(MİKTAR KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)")
+        .arg(MiktarHanesi);
+}
+
 } // namespace satis

@@ -161,6 +161,12 @@ public:
                         bool barkodKutusundaKod) const;
     // The quantity box's text kept at 1 or more; none when it may stay.
     static std::optional<QString> miktarDuzeltmesi(const QString &miktar);
+    // The digits the quantity box holds: a quantity times any price a product card takes (seven
+    // characters) stays within the range of an amount.
+    static constexpr int MiktarHanesi = 7;
+    // The box of a quantity typed, scanned or keyed past those digits (a barcode scanned into the
+    // quantity box): the whole entry is refused and the box emptied, nothing is sold.
+    static QString miktarCokUzun();
 
     // The box of a write that did not happen.
     static Uyari kayitHatasi(const QString &neden);

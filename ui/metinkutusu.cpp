@@ -1,6 +1,7 @@
 #include "ui/metinkutusu.h"
 
 #include "platform/platform.h"
+#include "ui/sigdirma.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 MetinKutusu::MetinKutusu(QWidget *parent) : QLineEdit(parent) {}
@@ -82,6 +84,25 @@ bool MetinKutusu::roomFor(int count) const
 
 int MetinKutusu::typeText(const QString &typed)
 {
+    m_droppingRest = false;
+    if (!m_overflowRefusal.isEmpty()) {
+        // Refused whole when it does not fit: nothing of it is put in, and the box is emptied.
+        QString sonra = text();
+        if (hasSelectedText())
+            sonra.remove(selectionStart(), selectedText().size());
+        int count = 0;
+        for (QChar c : typed) {
+            const QChar key = m_keyFilter ? m_keyFilter(c, sonra) : c;
+            if (!key.isNull() && key != Backspace && key.isPrint()) {
+                sonra += key;
+                ++count;
+            }
+        }
+        if (!roomFor(count)) {
+            refuseOverflow(false);
+            return 0;
+        }
+    }
     int taken = 0;
     for (QChar c : typed) {
         const QChar key = filtered(c);
@@ -91,6 +112,80 @@ int MetinKutusu::typeText(const QString &typed)
         ++taken;
     }
     return taken;
+}
+
+void MetinKutusu::refuseOverflow(bool restFollows)
+{
+    // Emptied before the box shows, so that what stays behind it is no part of the entry.
+    clear();
+    m_droppingRest = restFollows;
+    platform::box(this, m_overflowRefusal, QStringLiteral("UYARI"), platform::Icon::Critical);
+}
+
+void MetinKutusu::setShrinkToFit(bool on)
+{
+    if (on == m_shrinkToFit)
+        return;
+    if (on) {
+        m_ownFont = font();
+        m_ownToolTip = toolTip();
+        m_shrinkToFit = true;
+        connect(this, &QLineEdit::textChanged, this, &MetinKutusu::fitText);
+        fitText();
+    } else {
+        disconnect(this, &QLineEdit::textChanged, this, &MetinKutusu::fitText);
+        m_shrinkToFit = false;
+        m_fitting = true;
+        setFont(m_ownFont);
+        setToolTip(m_ownToolTip);
+        m_fitting = false;
+    }
+}
+
+void MetinKutusu::fitText()
+{
+    if (!m_shrinkToFit || m_fitting)
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // The line edit keeps a margin of two pixels on either side of its text, and one for the cursor.
+    const int room = contents.width() - 2 * 2 - 1;
+    const QString shown = displayText();
+    const QFont fitted = room > 0 ? sigdirilmisYazi(m_ownFont, shown, room) : m_ownFont;
+    m_fitting = true;
+    if (fitted != font())
+        setFont(fitted);
+    const QString tip =
+        fitted.pointSizeF() < m_ownFont.pointSizeF() || fitted.pixelSize() < m_ownFont.pixelSize()
+            ? shown
+            : m_ownToolTip;
+    if (tip != toolTip())
+        setToolTip(tip);
+    // Shown from its first character: a figure that had to shrink reads from its start.
+    setCursorPosition(0);
+    m_fitting = false;
+}
+
+void MetinKutusu::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void MetinKutusu::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (!m_shrinkToFit || m_fitting)
+        return;
+    // A font or a tooltip the window gives is the box's own from now on.
+    if (event->type() == QEvent::FontChange) {
+        m_ownFont = font();
+        fitText();
+    } else if (event->type() == QEvent::ToolTipChange) {
+        m_ownToolTip = toolTip();
+    }
 }
 
 bool MetinKutusu::pasteText(QString metin)
@@ -122,6 +217,9 @@ bool MetinKutusu::pasteText(QString metin)
         alinan += key;
     }
     if (!roomFor(int(alinan.size()))) {
+        // A box that refuses an over-long entry keeps nothing of the one it was getting.
+        if (!m_overflowRefusal.isEmpty())
+            clear();
         uzunYapistirmaUyarisi(this, alinan.size(), m_maxTypedLength);
         return false;
     }
@@ -161,6 +259,20 @@ void MetinKutusu::mouseReleaseEvent(QMouseEvent *event)
 
 void MetinKutusu::keyPressEvent(QKeyEvent *event)
 {
+    if (m_droppingRest) {
+        // The rest of a refused entry: its characters are dropped, and its Enter ends it.
+        const QString typed = event->text();
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool character =
+            typed.size() == 1 && typed[0].isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (enter || character) {
+            m_droppingRest = !enter;
+            event->accept();
+            return;
+        }
+        m_droppingRest = false;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFiltered();
         event->accept();
@@ -182,8 +294,13 @@ void MetinKutusu::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     const QChar key = filtered(typed[0]);
-    if (key.isNull() || !roomFor(1))
+    if (key.isNull())
         return;
+    if (!roomFor(1)) {
+        if (!m_overflowRefusal.isEmpty() && key != Backspace)
+            refuseOverflow(true);
+        return;
+    }
     if (key == typed[0]) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -235,6 +352,8 @@ void MetinKutusu::focusInEvent(QFocusEvent *event)
 
 void MetinKutusu::focusOutEvent(QFocusEvent *event)
 {
+    // Whatever comes after the focus has gone and come back is a new entry.
+    m_droppingRest = false;
     QLineEdit::focusOutEvent(event);
     applyBackground(false);
 }

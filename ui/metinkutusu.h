@@ -9,6 +9,13 @@
 //   program may be longer (setMaxTypedLength). Without one a box holds what a text column of
 //   the database holds (SutunUzunlugu). A paste or a drop that does not fit, or that holds a
 //   character the box cannot hold (an emoji), is refused whole with a box, never put in cut;
+// - a refusal of typing past that length (setOverflowRefusal): without one the key that does
+//   not fit is dropped; with one the whole entry is refused with that box and the box emptied,
+//   whatever brought the characters (typed, scanned, an on-screen keypad, a paste), and the rest
+//   of the entry still coming (the remaining digits of a barcode scanned into it, its Enter
+//   included) is dropped with it;
+// - a figure shown whole (setShrinkToFit): a text wider than the box is drawn in a smaller type,
+//   its tooltip giving it too;
 // - a key filter that sees every typed character (Backspace as '\b', a paste as the
 //   control character 0x16) and returns it, another one, or a null QChar to drop it;
 // - gotFocus(), emitted when the box receives the focus.
@@ -59,6 +66,17 @@ public:
     void setKeyFilter(KeyFilter filter);
     bool hasKeyFilter() const { return bool(m_keyFilter); }
 
+    // The box's text that refuses an entry past the maximum length; empty: such a key is dropped.
+    void setOverflowRefusal(const QString &message) { m_overflowRefusal = message; }
+    QString overflowRefusal() const { return m_overflowRefusal; }
+    // True while the rest of a refused entry is being dropped: until Enter, a key that is no
+    // character, or the focus leaving the box. Enter then goes to the box alone (it ends the
+    // entry that was refused; it clicks no default button).
+    bool isDroppingRefusedEntry() const { return m_droppingRest; }
+
+    void setShrinkToFit(bool on);
+    bool shrinksToFit() const { return m_shrinkToFit; }
+
     // Inserts text at the cursor as if typed: every character through the key filter and the
     // length limit (used by on-screen keypads). Returns the number of characters taken.
     int typeText(const QString &text);
@@ -74,6 +92,8 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -85,6 +105,8 @@ private:
     bool roomFor(int count) const;
     void applyBackground(bool focused);
     void pasteFiltered();
+    void refuseOverflow(bool restFollows);
+    void fitText();
 
     QColor m_focusColor;
     QColor m_backColor;
@@ -92,6 +114,12 @@ private:
     bool m_selectOnFocus = false;
     int m_maxTypedLength = SutunUzunlugu;
     KeyFilter m_keyFilter;
+    QString m_overflowRefusal;
+    bool m_droppingRest = false;
+    bool m_shrinkToFit = false;
+    bool m_fitting = false;
+    QFont m_ownFont;
+    QString m_ownToolTip;
 };
 
 namespace tusfiltresi {

@@ -3,6 +3,7 @@
 #include "platform/masaustu.h"
 #include "platform/platform.h"
 #include "ui/coksatirlikutu.h"
+#include "ui/metinkutusu.h"
 #include "ui/pencerestili.h"
 #include "ui/renk.h"
 
@@ -63,7 +64,11 @@ protected:
             return false;
         QPointer<QWidget> receiver = target;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (window->routeKey(key)) {
+        // The rest of an entry a text box has refused (a barcode scanned into a short box) is the
+        // box's alone: its Enter ends it there and clicks no button.
+        const auto *kutu = qobject_cast<MetinKutusu *>(target);
+        const bool kutununKalan = kutu && kutu->isDroppingRefusedEntry() && isEnter(key);
+        if (!kutununKalan && window->routeKey(key)) {
             key->accept();
             return true;
         }

@@ -8,11 +8,13 @@
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
+#include "till/satisoturumu.h"
 #include "till/urunaramapaneli.h"
 #include "ui/dugme.h"
 #include "ui/renk.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScreen>
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void satisReddi();
     void miktarKutusuSiniri_data();
     void miktarKutusuSiniri();
+    void buyukToplamUstCubugaSigar_data();
+    void buyukToplamUstCubugaSigar();
     void panelAcikkenOkutma();
     void odemePaneli();
     void odemeTurleriBasiliKalir();
@@ -358,15 +362,16 @@ void TestAnaform::miktarTuslari()
     QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
     QVERIFY(!f->sanalklavye->isVisible());
 
-    // Quantity and discount take digits only, seven of them.
+    // Quantity and discount take digits only, seven of them; a discount typed past them stops
+    // there (the quantity refuses such an entry whole: miktarKutusuSiniri).
     for (MetinKutusu *kutu : {f->miktartxt, f->iskontotxt}) {
         kutu->clear();
         kutu->setFocus();
         QTest::keyClicks(kutu, QStringLiteral("1,5a-"));
         QCOMPARE(kutu->text(), QStringLiteral("15"));
-        QTest::keyClicks(kutu, QStringLiteral("8690000000012"));
-        QCOMPARE(kutu->text(), QStringLiteral("1586900"));
     }
+    QTest::keyClicks(f->iskontotxt, QStringLiteral("8690000000012"));
+    QCOMPARE(f->iskontotxt->text(), QStringLiteral("1586900"));
 }
 
 void TestAnaform::miktarHerTustaDuzelir_data()
@@ -1237,40 +1242,129 @@ void TestAnaform::satisReddi()
 
 void TestAnaform::miktarKutusuSiniri_data()
 {
-    // What is typed into the quantity box (a barcode scanned there by mistake among it), the price
-    // of the product then scanned; the quantity and amount of the stored line, read by SQL. The box
-    // takes seven digits, so that a quantity times any price a product card takes stays in range.
-    QTest::addColumn<QString>("yazilan");
-    QTest::addColumn<QString>("fiyat");
+    // A quantity put into the quantity box one way or another (a barcode scanned there by mistake
+    // among them), then the product scanned and sold in cash. A quantity past the box's seven
+    // digits is refused whole with a box and the box emptied: nothing of it reaches the basket or
+    // the tables, and the product scanned next sells one. The stored line is read by SQL.
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("kutu");
     QTest::addColumn<QStringList>("satir"); // miktar, tutar, nakitodemetutari
-    QTest::newRow("a barcode scanned into the quantity box")
-        << "8690000000012"
-        << "179,90" << QStringList{"8690000", "1.563.331.000,00", "1563331000"};
-    QTest::newRow("twenty nines at the largest price a card takes")
-        << "99999999999999999999"
-        << "9999999" << QStringList{"9999999", "99.999.980.000.001,00", "99999980000001"};
-    QTest::newRow("a quantity of three") << "3"
-                                         << "179,90" << QStringList{"3", "539,70", "539,7"};
+    const QString reddi = satis::SatisOturumu::miktarCokUzun();
+    const QString yapistirma = QStringLiteral("YAPIŞTIRILAN METİN ÇOK UZUN (13 KARAKTER). BU ALANA EN FAZLA "
+                                              "7 KARAKTER YAZILABİLİR; METİN YAPIŞTIRILMADI.");
+    const QStringList bir{"1", "179,90", "179,9"};
+    QTest::newRow("typed, eight digits") << "yazilan"
+                                         << "12345678" << reddi << bir;
+    QTest::newRow("typed, twenty nines") << "yazilan"
+                                         << "99999999999999999999" << reddi << bir;
+    QTest::newRow("scanned, 13 digits and Enter") << "okutulan"
+                                                  << "8690000000012" << reddi << bir;
+    QTest::newRow("pasted barcode") << "yapistirilan"
+                                    << "8690000000012" << yapistirma << bir;
+    QTest::newRow("keypad, eight presses") << "klavye"
+                                           << "12345678" << reddi << bir;
+    // Within the length the quantity sells as entered.
+    QTest::newRow("typed, seven digits")
+        << "yazilan"
+        << "9999999" << QString() << QStringList{"9999999", "1.798.999.820,10", "1798999820,1"};
+    QTest::newRow("keypad, seven presses")
+        << "klavye"
+        << "1234567" << QString() << QStringList{"1234567", "222.098.603,30", "222098603,3"};
+    QTest::newRow("pasted, three") << "yapistirilan"
+                                   << "3" << QString() << QStringList{"3", "539,70", "539,7"};
 }
 
 void TestAnaform::miktarKutusuSiniri()
 {
-    QFETCH(QString, yazilan);
-    QFETCH(QString, fiyat);
-    tf->addProduct(QStringLiteral("8690009"), QStringLiteral("KAHVE MAKİNESİ"), fiyat, QStringLiteral("0"));
+    QFETCH(QString, yol);
+    QFETCH(QString, girdi);
+    QFETCH(QString, kutu);
+    tf->addProduct(QStringLiteral("8690009"), QStringLiteral("KAHVE MAKİNESİ"), QStringLiteral("179,90"),
+                   QStringLiteral("50"));
     baslat();
-    f->miktartxt->setFocus();
-    f->miktartxt->selectAll();
-    QTest::keyClicks(f->miktartxt, yazilan);
+    if (yol == QLatin1String("klavye")) {
+        QTest::mouseClick(f->miktartxt, Qt::LeftButton);
+        QVERIFY(f->sanalklavye->isVisible());
+        const QString tuslar = QStringLiteral("2134567890"); // the caption of letter[i]
+        for (const QChar c : girdi)
+            f->sanalklavye->letter[tuslar.indexOf(c)]->click();
+    } else {
+        f->miktartxt->setFocus();
+        f->miktartxt->selectAll();
+        if (yol == QLatin1String("yapistirilan")) {
+            QApplication::clipboard()->setText(girdi);
+            QTest::keyClick(f->miktartxt, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(f->miktartxt, girdi);
+            if (yol == QLatin1String("okutulan"))
+                QTest::keyClick(f->miktartxt, Qt::Key_Return);
+        }
+    }
+    if (!kutu.isEmpty()) {
+        // One box, the box empty, nothing in the basket or the tables.
+        QCOMPARE((*sp)->boxTexts(), QStringList{kutu});
+        QCOMPARE(f->miktartxt->text(), QString());
+        QCOMPARE(f->sepet().sayi(), 0);
+        QCOMPARE(f->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
+        QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
+        QCOMPARE(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690009'")),
+                 QStringLiteral("50"));
+    }
     okut(QStringLiteral("8690009"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
     QTest::keyClick(f->Text1, Qt::Key_F12);
     QTest::keyClick(f->Text1, Qt::Key_F4);
-    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+    QCOMPARE((*sp)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
     const QVector<QStringList> kayit =
         tf->rows(QStringLiteral("SELECT miktar, tutar, nakitodemetutari FROM KAYITLAR, ODEMELER"));
     QTEST(kayit.value(0), "satir");
     QCOMPARE(kayit.size(), 1);
+}
+
+void TestAnaform::buyukToplamUstCubugaSigar_data()
+{
+    // Lines of the largest quantity the box takes at the largest price a card takes, on the shop's
+    // screen and a narrower one: the whole total, and the bar's buttons and light in view.
+    QTest::addColumn<int>("satirlar");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<QString>("toplam");
+    QTest::newRow("one line, 1366") << 1 << 1366 << "99.999.980.000.001,00";
+    QTest::newRow("nine lines, 1366") << 9 << 1366 << "899.999.820.000.009,00";
+    QTest::newRow("nine lines, 1280") << 9 << 1280 << "899.999.820.000.009,00";
+}
+
+void TestAnaform::buyukToplamUstCubugaSigar()
+{
+    QFETCH(int, satirlar);
+    QFETCH(int, genislik);
+    for (int i = 0; i < satirlar; ++i)
+        tf->addProduct(QStringLiteral("869120%1").arg(i), QStringLiteral("ÇAMAŞIR MAKİNESİ %1").arg(i),
+                       QStringLiteral("9999999"), QStringLiteral("5"));
+    baslat();
+    f->resize(genislik, 760);
+    for (int i = 0; i < satirlar; ++i) {
+        f->miktartxt->setText(QStringLiteral("9999999"));
+        okut(QStringLiteral("869120%1").arg(i));
+    }
+    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+    QTEST(f->toptutar->text(), "toplam");
+    QApplication::processEvents();
+    QCOMPARE(f->width(), genislik);
+    // As drawn: every control inside the window and wide enough for its text.
+    QStringList kusurlar =
+        kusurluKontroller(f.get(), f->grab().toImage(),
+                          {f->toptutar, f->fiyatgor, f->Button7, f->kir_gri, f->Text1, f->aktar, f->Button4,
+                           f->miktartxt, f->iskontotxt, f->kasamizlbl, f->urunlbl, f->fiyatlbl});
+    // And none of the bar's right-hand controls over another.
+    const QList<QWidget *> sag{f->fiyatgor, f->Button7, f->kir_gri->parentWidget(), f->Picture8};
+    for (int i = 0; i < sag.size(); ++i)
+        for (int j = i + 1; j < sag.size(); ++j)
+            if (QRect(sag[i]->mapTo(f.get(), QPoint()), sag[i]->size())
+                    .intersects(QRect(sag[j]->mapTo(f.get(), QPoint()), sag[j]->size())))
+                kusurlar << sag[i]->objectName() + QStringLiteral(" over ") + sag[j]->objectName();
+    QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'|')));
 }
 
 void TestAnaform::panelAcikkenOkutma()
