@@ -14,6 +14,7 @@
 
 #include <zint.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -31,20 +32,64 @@ QFont yaziTipi(const Bicim &bicim)
     return f;
 }
 
+namespace {
+
+// One-line texts are measured at a fine resolution: without hinting, advances scale with the
+// device, so what fits here fits on every page.
+constexpr double OlcumDpi = 1200;
+
+const QImage &olcumAygiti()
+{
+    static const QImage aygit = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(OlcumDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(OlcumDpi / 0.0254));
+        return i;
+    }();
+    return aygit;
+}
+
+// The room a one-line text has in a box of the given width, in measuring units.
+double siganGenislik(double genislikMm)
+{
+    return (genislikMm - 2 * MetinBoslugu) * OlcumDpi / 25.4;
+}
+
+} // namespace
+
+std::optional<double> sigdirilmisPunto(const QString &metin, const Bicim &bicim, double genislikMm)
+{
+    if (bicim.sarma || metin.isEmpty() || metin.contains(QLatin1Char('\n')))
+        return bicim.punto;
+    const double sigan = siganGenislik(genislikMm);
+    // Sizes in quarter points; the widths of one text grow with its size.
+    const auto sigar = [&](int ceyrek) {
+        Bicim b = bicim;
+        b.punto = ceyrek / 4.0;
+        return QFontMetricsF(yaziTipi(b), &olcumAygiti()).horizontalAdvance(metin) <= sigan;
+    };
+    if (QFontMetricsF(yaziTipi(bicim), &olcumAygiti()).horizontalAdvance(metin) <= sigan)
+        return bicim.punto;
+    int alt = qMax(1, int(std::ceil(bicim.punto * EnKucukPuntoOrani * 4)));
+    int ust = int(std::floor(bicim.punto * 4)) - 1;
+    if (ust < alt || !sigar(alt))
+        return std::nullopt;
+    while (alt < ust) {
+        const int orta = (alt + ust + 1) / 2;
+        if (sigar(orta))
+            alt = orta;
+        else
+            ust = orta - 1;
+    }
+    return alt / 4.0;
+}
+
 QString gorunenMetin(const QString &metin, const Bicim &bicim, double genislikMm)
 {
     if (bicim.sarma || metin.isEmpty() || metin.contains(QLatin1Char('\n')))
         return metin;
-    // Measured at a fine resolution: without hinting, advances scale with the device.
-    constexpr double Dpi = 1200;
-    static const QImage aygit = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(Dpi / 0.0254));
-        i.setDotsPerMeterY(qRound(Dpi / 0.0254));
-        return i;
-    }();
-    const QFontMetricsF olcu(yaziTipi(bicim), &aygit);
-    const double sigan = (genislikMm - 2 * MetinBoslugu) * Dpi / 25.4;
+    const QFontMetricsF olcu(yaziTipi(bicim), &olcumAygiti());
+    const double sigan = siganGenislik(genislikMm);
     if (olcu.horizontalAdvance(metin) <= sigan)
         return metin;
     // The box is centred on (or aligned to) the text's own extent, as drawing it would.
@@ -152,7 +197,7 @@ void metinCiz(QPainter &p, const QRectF &alan, const Bicim &b, const QString &me
     const double bosluk = MetinBoslugu * pikselPerMm;
     int bayraklar = int(b.hizalama);
     if (b.sarma)
-        bayraklar |= Qt::TextWordWrap;
+        bayraklar |= b.harfteSar ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
     p.setFont(yaziTipi(b));
     p.setPen(b.renk);
     p.drawText(alan.adjusted(bosluk, bosluk, -bosluk, -bosluk), bayraklar,

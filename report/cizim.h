@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <optional>
+
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -18,7 +20,16 @@ constexpr double MetinBoslugu = 0.5;
 
 QFont yaziTipi(const Bicim &bicim);
 
-// The part of a one-line text that shows in a box of the given width: a text that does not
+// The type a one-line memo's text (a figure, a code) stands whole in within a box of the given width: the
+// memo's own size when it fits, else the largest smaller one (in quarter points) that holds it, down to half
+// the memo's own size (EnKucukPuntoOrani); none when it does not fit even there (the layout then
+// wraps it at that size and lets the memo grow). Texts that wrap anyway, and texts of several
+// lines, keep their size.
+constexpr double EnKucukPuntoOrani = 0.5;
+std::optional<double> sigdirilmisPunto(const QString &metin, const Bicim &bicim, double genislikMm);
+
+// The part of a one-line text that shows in a box of the given width (a laid-out page gives a
+// figure or a code a type it fits in, so there it is the whole of one): a text that does not
 // wrap and is wider than its box loses the characters the box cuts off (at the end; at the
 // start when it is right-aligned; at both ends when centred), so that what a reader copies or
 // an export holds is what the page shows. Other texts come back as they are.

@@ -169,6 +169,8 @@ bool htmlYaz(const HazirRapor &rapor, const QString &yol, const HtmlSecenekleri 
                 stil += QStringLiteral(" text-align: right;");
             if (!b.sarma)
                 stil += QStringLiteral(" white-space: nowrap;");
+            else if (b.harfteSar)
+                stil += QStringLiteral(" word-break: break-all;");
             const QString kenar = QStringLiteral("%1 solid %2").arg(mm(b.cizgi), b.renk.name());
             if (b.cerceve & KenarSol)
                 stil += QStringLiteral(" border-left: ") + kenar + QLatin1Char(';');

@@ -76,10 +76,25 @@ double metinYuksekligi(const Bicim &b, double genislikMm, const QString &metin)
     const double genislik = qMax(1.0, (genislikMm - 2 * MetinBoslugu) * MmBasinaOlcum);
     int bayraklar = int(b.hizalama);
     if (b.sarma)
-        bayraklar |= Qt::TextWordWrap;
+        bayraklar |= b.harfteSar ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
     const QRectF r = fm.boundingRect(QRectF(0, 0, genislik, 1e7), bayraklar,
                                      metin.isEmpty() ? QStringLiteral(" ") : metin);
     return r.height() / MmBasinaOlcum + 2 * MetinBoslugu;
+}
+
+// A figure as the program writes one: digits with thousands dots and a decimal comma, perhaps
+// signed.
+bool rakamMetni(const QString &metin)
+{
+    bool rakam = false;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin.at(i);
+        if (c.isDigit())
+            rakam = true;
+        else if (c != QLatin1Char('.') && c != QLatin1Char(',') && !(i == 0 && c == QLatin1Char('-')))
+            return false;
+    }
+    return rakam;
 }
 
 class Dizici
@@ -134,22 +149,43 @@ private:
         return metin;
     }
 
-    // Height of a band for the current row, with each object's final place: a stretching memo
-    // grows to fit its text and pushes down what stands below it.
-    double bandYuksekligi(const Band &b, QVector<QString> *metinler, QVector<QRectF> *alanlar) const
+    // Height of a band for the current row, with each object's final place and look: a figure or
+    // a code on one line too wide for its box shrinks its type to fit it (down to half its own
+    // size, and wraps at any character there when that is not enough), so that no digit is lost;
+    // a stretching memo, and a figure or code that had to wrap, grows to fit its text and pushes
+    // down what stands below it.
+    double bandYuksekligi(const Band &b, QVector<QString> *metinler, QVector<QRectF> *alanlar,
+                          QVector<Bicim> *bicimler) const
     {
         const int n = int(b.nesneler.size());
         metinler->resize(n);
         alanlar->resize(n);
-        bool esnekVar = false;
+        bicimler->resize(n);
+        QVector<bool> buyuyen(n, false);
+        bool buyuyenVar = false;
         for (int i = 0; i < n; ++i) {
             const Nesne &o = b.nesneler.at(i);
             (*metinler)[i] = o.tur == NesneTuru::Resim ? QString() : o.duz ? o.metin : deger(o.metin);
             (*alanlar)[i] = o.alan;
-            esnekVar = esnekVar || (o.tur == NesneTuru::Memo && o.esnek);
+            Bicim bicim = o.bicim;
+            bicim.harfteSar = false;
+            if (o.tur == NesneTuru::Memo && o.sistem.isEmpty() && !bicim.sarma &&
+                (bicim.kod || rakamMetni(metinler->at(i)))) {
+                if (const std::optional<double> punto =
+                        sigdirilmisPunto(metinler->at(i), bicim, o.alan.width())) {
+                    bicim.punto = *punto;
+                } else {
+                    bicim.punto *= EnKucukPuntoOrani;
+                    bicim.sarma = true;
+                    bicim.harfteSar = true;
+                }
+            }
+            (*bicimler)[i] = bicim;
+            buyuyen[i] = o.tur == NesneTuru::Memo && (o.esnek || bicim.harfteSar);
+            buyuyenVar = buyuyenVar || buyuyen.at(i);
         }
         double h = b.yukseklik;
-        if (esnekVar) {
+        if (buyuyenVar) {
             QVector<int> sira(n);
             std::iota(sira.begin(), sira.end(), 0);
             std::stable_sort(sira.begin(), sira.end(), [&b](int x, int y) {
@@ -164,8 +200,8 @@ private:
                     if (buyume.at(j) > 0 && b.nesneler.at(j).alan.bottom() <= o.alan.top() + 0.001)
                         kayma[i] = qMax(kayma.at(i), kayma.at(j) + buyume.at(j));
                 }
-                if (o.tur == NesneTuru::Memo && o.esnek)
-                    buyume[i] = qMax(0.0, metinYuksekligi(o.bicim, o.alan.width(), metinler->at(i)) -
+                if (buyuyen.at(i))
+                    buyume[i] = qMax(0.0, metinYuksekligi(bicimler->at(i), o.alan.width(), metinler->at(i)) -
                                               o.alan.height());
                 (*alanlar)[i] = QRectF(o.alan.left(), o.alan.top() + kayma.at(i), o.alan.width(),
                                        o.alan.height() + buyume.at(i));
@@ -180,7 +216,8 @@ private:
         return h;
     }
 
-    void bandiKoy(const Band &b, double y, const QVector<QString> &metinler, const QVector<QRectF> &alanlar)
+    void bandiKoy(const Band &b, double y, const QVector<QString> &metinler, const QVector<QRectF> &alanlar,
+                  const QVector<Bicim> &bicimler)
     {
         HazirSayfa &sayfa = m_sonuc->sayfalar.last();
         const double x0 = m_sayfa->kenar.left();
@@ -191,7 +228,7 @@ private:
             o.ad = n.ad;
             o.band = b.tur;
             o.alan = alanlar.at(i).translated(x0, y);
-            o.bicim = n.bicim;
+            o.bicim = bicimler.at(i);
             o.metin = metinler.at(i);
             if (n.tur == NesneTuru::Barkod) {
                 o.barkodTuru = n.barkodTuru;
@@ -242,8 +279,9 @@ private:
                 continue;
             QVector<QString> metinler;
             QVector<QRectF> alanlar;
-            const double h = bandYuksekligi(b, &metinler, &alanlar);
-            bandiKoy(b, y, metinler, alanlar);
+            QVector<Bicim> bicimler;
+            const double h = bandYuksekligi(b, &metinler, &alanlar, &bicimler);
+            bandiKoy(b, y, metinler, alanlar, bicimler);
             y += h;
         }
         if (m_sayfa->sonsuz)
@@ -255,7 +293,8 @@ private:
     {
         QVector<QString> metinler;
         QVector<QRectF> alanlar;
-        const double h = bandYuksekligi(b, &metinler, &alanlar);
+        QVector<Bicim> bicimler;
+        const double h = bandYuksekligi(b, &metinler, &alanlar, &bicimler);
         if (bolunebilir && !m_sayfa->sonsuz && m_y > m_icerikBasi + 0.001) {
             const double sinir = m_sayfa->boyut.height() - m_sayfa->kenar.bottom() - altlikYuksekligi();
             if (m_y + h > sinir + 0.001) {
@@ -263,7 +302,7 @@ private:
                 yeniSayfa();
             }
         }
-        bandiKoy(b, m_y, metinler, alanlar);
+        bandiKoy(b, m_y, metinler, alanlar, bicimler);
         m_y += h;
     }
 

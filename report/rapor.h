@@ -38,6 +38,10 @@
 // followed by the page number ("sayfa"), the page count ("sayfaSayisi"), both as "N / M"
 // ("sayfaToplam"), or the date ("tarih") or time ("saat") of the report: the attribute
 // an="yyyy-MM-ddTHH:mm:ss" of <rapor> in a made report, else the moment it is laid out.
+// A memo that does not wrap (sarma="0") shows what fits its box, except a figure (digits with
+// thousands dots and a decimal comma) or a code (kod="1"): that one is printed in a smaller type
+// as far as half its own size and, wider still, wrapped at any character at that size, the memo
+// and its band growing downwards. No digit of an amount or a barcode is ever cut.
 
 #include <QColor>
 #include <QDateTime>
@@ -72,6 +76,10 @@ struct Bicim
     // A code (barcode, receipt or customer number): exported as text whatever its length, never
     // as a number that would lose its leading zeros or gain thousands separators.
     bool kod = false;
+    // Set by the layout, never read from a template: a figure or code too long for its box even in
+    // the smallest type it may shrink to is wrapped there at any character (it has no blanks to
+    // wrap at), the memo growing downwards to hold it.
+    bool harfteSar = false;
     bool operator==(const Bicim &) const = default;
 };
 

@@ -99,6 +99,7 @@ private Q_SLOTS:
     // both totals bars
     void dokumler_data();
     void dokumler();
+    void kullaniciDokumuRakamlariTam();
     void toplamlarBasliklarininAltinda_data();
     void toplamlarBasliklarininAltinda();
     // every list with totals
@@ -755,6 +756,36 @@ void TestKasaRaporlari::dokumler()
         QVERIFY2(!metin.contains(parca), qPrintable(parca + "\n" + metin));
     if (!resim.isEmpty())
         QVERIFY(rapor::sayfaResmi(hazir.sayfalar.at(0), 60).save(testOutputPath(resim)));
+}
+
+void TestKasaRaporlari::kullaniciDokumuRakamlariTam()
+{
+    // Eleven lines of 909 trillion: each line's price and amount, and the totals past the range
+    // of an amount (summed exactly), printed whole as pdftotext reads the PDF, never cut to their
+    // columns.
+    for (int i = 0; i < 11; ++i)
+        raporfikstur::satir(
+            *m_folder, QStringLiteral("86900000000000000017"), QStringLiteral("ÇAMAŞIR MAKİNESİ"),
+            QStringLiteral("1"), QStringLiteral("909090909090909,00"), QStringLiteral("0"),
+            QStringLiteral("909090909090909,00"), QStringLiteral("15.03.2026 %1:00:00").arg(10 + i),
+            QStringLiteral("0,00"), QStringLiteral("MÜDÜR"));
+    kullanicilar();
+    KasaRapor k(QStringLiteral("KÖŞE BAKKAL"));
+    k.kasacmb->setCurrentText(QStringLiteral("TUMU"));
+    Q_EMIT k.kasacmb->activated(k.kasacmb->currentIndex());
+    QCOMPARE(k.rakamlar.satistoplamlbl->text(), QStringLiteral("9.999.999.999.999.999,00"));
+    k.show();
+    QTest::keyClick(k.ListView1, Qt::Key_F11);
+    QTest::keyClick(k.ListView1, Qt::Key_F10);
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->boxTexts().join(u'|')));
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    const QString pdf = m_folder->file(QStringLiteral("dokum.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QString metin = pdfText(pdf);
+    QCOMPARE(metin.count(QStringLiteral("909.090.909.090.909,00")), 22);
+    QCOMPARE(metin.count(QStringLiteral("86900000000000000017")), 11);
+    // The sales total and the profit.
+    QCOMPARE(metin.count(QStringLiteral("9.999.999.999.999.999,00")), 2);
 }
 
 void TestKasaRaporlari::toplamlarBasliklarininAltinda_data()

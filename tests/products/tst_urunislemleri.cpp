@@ -42,6 +42,7 @@ private Q_SLOTS:
     void labelPrintout_data();
     void labelPrintout();
     void listPrintout();
+    void listPrintoutFiguresWhole();
     void shelfLabel();
     void designers();
 
@@ -523,6 +524,26 @@ void TestUrunIslemleri::listPrintout()
     QVERIFY(!metin.contains(QStringLiteral("ÇAY 1 KG")));
     QCOMPARE(w->aft->text(), QStringLiteral("917,00"));
     QVERIFY(r.sayfaMetinleri(0).contains(QStringLiteral("4")));
+}
+
+void TestUrunIslemleri::listPrintoutFiguresWhole()
+{
+    // A code of the 20 characters a card takes, a sale price past a billion and stock totals past ten
+    // trillion: each printed whole (read back by pdftotext), never cut to its column.
+    const QString kod = QStringLiteral("86900000000000000017");
+    m_folder->addProduct(kod, QStringLiteral("ENDÜSTRİYEL BULAŞIK MAKİNESİ"), "1.252.476.225,13", "8801",
+                         "999.999.999,99", "GIDA");
+    auto w = open();
+    // Stock at sale prices, as Python's Decimal sums the four products.
+    QCOMPARE(w->ssft->text(), QStringLiteral("11.023.043.260.334,11"));
+    tick(*w, {kod, QStringLiteral("ABC-42")});
+    w->dokumal->trigger();
+    const QString metin = pdfOf(previewed());
+    for (const QString &beklenen :
+         {kod, QStringLiteral("ENDÜSTRİYEL BULAŞIK MAKİNESİ"), QStringLiteral("1.252.476.225,13"),
+          QStringLiteral("999.999.999,99"), w->aft->text(), w->sft->text(), w->saft->text(), w->ssft->text(),
+          QStringLiteral("KÖY YUMURTASI 30'LU")})
+        QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" in ") + metin));
 }
 
 void TestUrunIslemleri::shelfLabel()
