@@ -142,6 +142,22 @@ void MetinKutusu::setShrinkToFit(bool on)
     }
 }
 
+// The line edit keeps a margin of two pixels on either side of its text, and one for the cursor.
+static constexpr int KenarPayi = 2 * 2 + 1;
+
+int MetinKutusu::widthForText(const QString &text) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins tm = textMargins();
+    const QMargins cm = contentsMargins();
+    const QFontMetrics fm(m_shrinkToFit ? m_ownFont : font());
+    const QSize icerik(fm.horizontalAdvance(text) + KenarPayi + tm.left() + tm.right() + cm.left() +
+                           cm.right(),
+                       fm.height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, icerik, this).width();
+}
+
 void MetinKutusu::fitText()
 {
     if (!m_shrinkToFit || m_fitting)
@@ -150,8 +166,7 @@ void MetinKutusu::fitText()
     initStyleOption(&option);
     const QRect contents =
         style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
-    // The line edit keeps a margin of two pixels on either side of its text, and one for the cursor.
-    const int room = contents.width() - 2 * 2 - 1;
+    const int room = contents.width() - KenarPayi;
     const QString shown = displayText();
     const QFont fitted = room > 0 ? sigdirilmisYazi(m_ownFont, shown, room) : m_ownFont;
     m_fitting = true;
@@ -163,8 +178,6 @@ void MetinKutusu::fitText()
             : m_ownToolTip;
     if (tip != toolTip())
         setToolTip(tip);
-    // Shown from its first character: a figure that had to shrink reads from its start.
-    setCursorPosition(0);
     m_fitting = false;
 }
 
@@ -217,9 +230,6 @@ bool MetinKutusu::pasteText(QString metin)
         alinan += key;
     }
     if (!roomFor(int(alinan.size()))) {
-        // A box that refuses an over-long entry keeps nothing of the one it was getting.
-        if (!m_overflowRefusal.isEmpty())
-            clear();
         uzunYapistirmaUyarisi(this, alinan.size(), m_maxTypedLength);
         return false;
     }

@@ -10,10 +10,10 @@
 //   the database holds (SutunUzunlugu). A paste or a drop that does not fit, or that holds a
 //   character the box cannot hold (an emoji), is refused whole with a box, never put in cut;
 // - a refusal of typing past that length (setOverflowRefusal): without one the key that does
-//   not fit is dropped; with one the whole entry is refused with that box and the box emptied,
-//   whatever brought the characters (typed, scanned, an on-screen keypad, a paste), and the rest
-//   of the entry still coming (the remaining digits of a barcode scanned into it, its Enter
-//   included) is dropped with it;
+//   not fit is dropped; with one the whole entry is refused with that box and the box emptied of
+//   what was typed of it, whether typed, scanned or keyed on an on-screen keypad, and the rest of
+//   the entry still coming (the remaining digits of a barcode scanned into it, its Enter
+//   included) is dropped with it (a paste is refused before anything of it is put in);
 // - a figure shown whole (setShrinkToFit): a text wider than the box is drawn in a smaller type,
 //   its tooltip giving it too;
 // - a key filter that sees every typed character (Backspace as '\b', a paste as the
@@ -76,6 +76,8 @@ public:
 
     void setShrinkToFit(bool on);
     bool shrinksToFit() const { return m_shrinkToFit; }
+    // The width the box takes to show the text whole in its own type.
+    int widthForText(const QString &text) const;
 
     // Inserts text at the cursor as if typed: every character through the key filter and the
     // length limit (used by on-screen keypads). Returns the number of characters taken.

@@ -1244,35 +1244,37 @@ void TestAnaform::miktarKutusuSiniri_data()
 {
     // A quantity put into the quantity box one way or another (a barcode scanned there by mistake
     // among them), then the product scanned and sold in cash. A quantity past the box's seven
-    // digits is refused whole with a box and the box emptied: nothing of it reaches the basket or
-    // the tables, and the product scanned next sells one. The stored line is read by SQL.
+    // digits is refused whole with a box, and what was typed of it taken out of the box (a paste
+    // is refused before it goes in): nothing of it reaches the basket or the tables, and the
+    // product scanned next sells one. The stored line is read by SQL.
     QTest::addColumn<QString>("yol");
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("kalan");     // what the quantity box holds after a refusal
     QTest::addColumn<QStringList>("satir"); // miktar, tutar, nakitodemetutari
     const QString reddi = satis::SatisOturumu::miktarCokUzun();
     const QString yapistirma = QStringLiteral("YAPIŞTIRILAN METİN ÇOK UZUN (13 KARAKTER). BU ALANA EN FAZLA "
                                               "7 KARAKTER YAZILABİLİR; METİN YAPIŞTIRILMADI.");
     const QStringList bir{"1", "179,90", "179,9"};
     QTest::newRow("typed, eight digits") << "yazilan"
-                                         << "12345678" << reddi << bir;
+                                         << "12345678" << reddi << "" << bir;
     QTest::newRow("typed, twenty nines") << "yazilan"
-                                         << "99999999999999999999" << reddi << bir;
+                                         << "99999999999999999999" << reddi << "" << bir;
     QTest::newRow("scanned, 13 digits and Enter") << "okutulan"
-                                                  << "8690000000012" << reddi << bir;
+                                                  << "8690000000012" << reddi << "" << bir;
     QTest::newRow("pasted barcode") << "yapistirilan"
-                                    << "8690000000012" << yapistirma << bir;
+                                    << "8690000000012" << yapistirma << "1" << bir;
     QTest::newRow("keypad, eight presses") << "klavye"
-                                           << "12345678" << reddi << bir;
+                                           << "12345678" << reddi << "" << bir;
     // Within the length the quantity sells as entered.
     QTest::newRow("typed, seven digits")
         << "yazilan"
-        << "9999999" << QString() << QStringList{"9999999", "1.798.999.820,10", "1798999820,1"};
+        << "9999999" << QString() << QString() << QStringList{"9999999", "1.798.999.820,10", "1798999820,1"};
     QTest::newRow("keypad, seven presses")
         << "klavye"
-        << "1234567" << QString() << QStringList{"1234567", "222.098.603,30", "222098603,3"};
+        << "1234567" << QString() << QString() << QStringList{"1234567", "222.098.603,30", "222098603,3"};
     QTest::newRow("pasted, three") << "yapistirilan"
-                                   << "3" << QString() << QStringList{"3", "539,70", "539,7"};
+                                   << "3" << QString() << QString() << QStringList{"3", "539,70", "539,7"};
 }
 
 void TestAnaform::miktarKutusuSiniri()
@@ -1280,6 +1282,7 @@ void TestAnaform::miktarKutusuSiniri()
     QFETCH(QString, yol);
     QFETCH(QString, girdi);
     QFETCH(QString, kutu);
+    QFETCH(QString, kalan);
     tf->addProduct(QStringLiteral("8690009"), QStringLiteral("KAHVE MAKİNESİ"), QStringLiteral("179,90"),
                    QStringLiteral("50"));
     baslat();
@@ -1302,9 +1305,9 @@ void TestAnaform::miktarKutusuSiniri()
         }
     }
     if (!kutu.isEmpty()) {
-        // One box, the box empty, nothing in the basket or the tables.
+        // One box, nothing of the entry left in the box, nothing in the basket or the tables.
         QCOMPARE((*sp)->boxTexts(), QStringList{kutu});
-        QCOMPARE(f->miktartxt->text(), QString());
+        QCOMPARE(f->miktartxt->text(), kalan);
         QCOMPARE(f->sepet().sayi(), 0);
         QCOMPARE(f->ListView1->topLevelItemCount(), 0);
         QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QStringLiteral("0"));
