@@ -8,6 +8,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "ui/dugme.h"
+#include "ui/rakamkarosu.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,28 +21,16 @@ using namespace musteriler;
 
 namespace {
 
+// White on the figure's colour, or black where white would not read.
 QWidget *degerKutusu(const QString &baslik, QLabel *deger, const QColor &zemin, double punto, QWidget *ust)
 {
-    auto *kutu = new QWidget(ust);
-    auto *d = new QVBoxLayout(kutu);
-    d->setSpacing(0);
-    d->setContentsMargins(0, 0, 0, 0);
-    auto *b = new QLabel(baslik, kutu);
-    b->setAlignment(Qt::AlignCenter);
-    b->setStyleSheet(QStringLiteral("background: %1; color: white; font: bold 12pt 'Tahoma'; padding: 3px;")
-                         .arg(UyariKirmizisi.name()));
-    deger->setAlignment(Qt::AlignCenter);
-    // White on the figure's colour, or black where white would not read (on orange).
-    deger->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 3px;")
-                             .arg(zemin.name(), okunurRenk(Qt::white, zemin).name()));
-    QFont f = deger->font();
-    f.setPointSizeF(punto);
-    f.setBold(true);
-    deger->setFont(f);
-    d->addWidget(b);
-    d->addWidget(deger, 1);
-    kutu->setMinimumWidth(180);
-    return kutu;
+    return rakamKarosu(baslik, deger,
+                       {.baslikZemini = UyariKirmizisi,
+                        .baslikYazisi = QStringLiteral("bold 12pt 'Tahoma'"),
+                        .degerZemini = zemin,
+                        .punto = punto,
+                        .enAzGenislik = 180},
+                       ust);
 }
 
 } // namespace

@@ -100,6 +100,10 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     fiyattxt->setMaxTypedLength(7);
     tutartxt = kutu("tutartxt", serit);
     tutartxt->setReadOnly(true);
+    // Room for the largest amount the quantity and price boxes give; a larger one (stored by another
+    // program) is drawn smaller, never shown without its first digits.
+    tutartxt->setShrinkToFit(true);
+    tutartxt->setMinimumWidth(tutartxt->widthForText(QStringLiteral("99.999.980.000.001,00")));
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), QDate(), serit);
     aciklamatxt = adli(new CokSatirliKutu(serit), QStringLiteral("aciklamatxt"));
     aciklamatxt->setTabChangesFocus(true);

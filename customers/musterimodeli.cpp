@@ -153,11 +153,15 @@ QVariant MusteriModeli::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return index.column() == 11 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::DecorationRole)
+    // The balance whole in its tooltip: a column narrower than a large balance shows it cut short.
+    const bool bakiyeIpucu = role == Qt::ToolTipRole && index.column() == 11;
+    if (role != Qt::DisplayRole && role != Qt::DecorationRole && !bakiyeIpucu)
         return {};
     const Satir *s = satirOku(index.row());
     if (!s || !s->bulundu)
         return {};
+    if (bakiyeIpucu)
+        return musteriler::bakiyeMetni(s->bakiye);
     const musteriler::Musteri *m = &s->musteri;
     if (role == Qt::DecorationRole)
         return index.column() == 0 ? QVariant(durumSimgesi(musteriler::durum(s->bakiye))) : QVariant();

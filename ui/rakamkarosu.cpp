@@ -1,6 +1,7 @@
 #include "ui/rakamkarosu.h"
 
 #include "common/renksayisi.h"
+#include "ui/sigdirma.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,6 +46,8 @@ QWidget *rakamKarosu(const QString &baslik, QLabel *deger, const KaroBicimi &bic
     else if (bicim.buyutme != 1)
         f.setPointSizeF(f.pointSizeF() * bicim.buyutme);
     deger->setFont(f);
+    // A figure wider than the tile the window can give is drawn smaller, never cut.
+    rakamiSigdir(deger);
 
     duzen->addWidget(b);
     duzen->addWidget(deger, 1);

@@ -1,7 +1,9 @@
 #pragma once
 
 // A figure tile of a window's totals bar: a caption over the figure, in one box. The windows of
-// the cash, the account card and the customer reports each give their tiles their own look.
+// the cash, the account card and the customer reports each give their tiles their own look. The
+// figure is always shown whole: the tile takes the width its figure needs where the window has
+// room, and where it has not the figure is drawn in a smaller type (its tooltip giving it too).
 
 #include <QColor>
 #include <QString>

@@ -13,6 +13,7 @@
 #include "platform/scripted.h"
 #include "tests/customers/musterikoy.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void amountsPastTheRange_data();
     void amountsPastTheRange();
     void typedAmountsStayInRange();
+    void amountBoxShowsWholeFigure_data();
+    void amountBoxShowsWholeFigure();
     void notesWindowAndDueReminders();
     void chooserHandsOverIntoCard();
     void screenshot();
@@ -653,6 +656,45 @@ void TestMusteriKarti::typedAmountsStayInRange()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT tutar FROM MUSTERIDATA WHERE islemid = 'NAKIT'")),
              QStringLiteral("999999999"));
     QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("99.998.980.000.002,00"));
+}
+
+void TestMusteriKarti::amountBoxShowsWholeFigure_data()
+{
+    // The Tutar box on a shop's screen: the largest amount typing gives, and a stored sale of 900
+    // trillion loaded for editing. Its figure stands whole in the box as drawn.
+    QTest::addColumn<bool>("duzenle");
+    QTest::addColumn<QString>("tutar");
+    QTest::newRow("typed, seven nines times seven nines") << false << "99.999.980.000.001,00";
+    QTest::newRow("stored, edited") << true << "900.099.809.991.010,00";
+}
+
+void TestMusteriKarti::amountBoxShowsWholeFigure()
+{
+    QFETCH(bool, duzenle);
+    QFETCH(QString, tutar);
+    if (duzenle)
+        hareket(*m_folder, m_ali, SatisIslemi, tutar, QStringLiteral("01.05.2024 09:30:15"));
+    auto k = kart(m_ali);
+    k->setWindowState(Qt::WindowNoState);
+    k->resize(DukkanEkrani);
+    QVERIFY(QTest::qWaitForWindowActive(k.get()));
+    if (duzenle) {
+        k->ListView1->setCurrentIndex(k->model->index(0, 0));
+        k->Button4->click();
+    } else {
+        k->urunkodutxt->setText(QStringLiteral("X"));
+        for (MetinKutusu *kutu : {k->miktartxt, k->fiyattxt}) {
+            kutu->setFocus();
+            kutu->selectAll();
+            yaz(kutu, QStringLiteral("9999999"));
+        }
+    }
+    QCOMPARE(k->tutartxt->text(), tutar);
+    QApplication::processEvents();
+    const QStringList kusurlar = kusurluKontroller(k.get(), k->grab().toImage(), {k->tutartxt});
+    QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'|')));
+    // Said whole by its tooltip where the type is smaller.
+    QVERIFY(k->tutartxt->toolTip().isEmpty() || k->tutartxt->toolTip() == tutar);
 }
 
 void TestMusteriKarti::notesWindowAndDueReminders()

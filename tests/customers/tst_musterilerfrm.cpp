@@ -14,6 +14,7 @@
 #include "customers/musteriraporfrm.h"
 #include "platform/scripted.h"
 #include "tests/customers/musterikoy.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/yerelsunucu.h"
 #include "ui/dugme.h"
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void closingAsksFirst();
     void rateLabelsFromFeed();
     void screenshot();
+    void balanceColumnShowsWholeFigures_data();
+    void balanceColumnShowsWholeFigures();
 
 private:
     std::unique_ptr<YerelSunucu> m_sunucu;
@@ -1073,6 +1076,53 @@ void TestMusterilerFrm::screenshot()
     };
     for (int r = 0; r < w.model->rowCount(); ++r)
         QCOMPARE(renk(r), w.model->index(r, 12).data().toString());
+}
+
+void TestMusterilerFrm::balanceColumnShowsWholeFigures_data()
+{
+    // Balances as large as an account holds beside long names and addresses, the list on a shop's
+    // screen; the widths the window fits to itself, or narrow ones a user stored.
+    QTest::addColumn<QString>("genislikler"); // the stored widths row of STUNLAR, or none
+    QTest::newRow("fitted") << QString();
+    QTest::newRow("stored narrow") << QStringLiteral("900"); // twips: 60 pixels
+}
+
+void TestMusterilerFrm::balanceColumnShowsWholeFigures()
+{
+    QFETCH(QString, genislikler);
+    if (!genislikler.isEmpty())
+        m_folder->exec(QStringLiteral("UPDATE STUNLAR SET sonbakiye = ?"), {genislikler});
+    const QStringList bakiyeler{"900.099.809.991.010,00", "-92.233.720.368.547,75", "15,00"};
+    for (int i = 0; i < bakiyeler.size(); ++i)
+        bakiyeKoy(*m_folder,
+                  musteriKoy(*m_folder, QString::number(i + 1),
+                             QStringLiteral("ÇAĞLAYAN GÜNEŞOĞLU İNŞAAT TAAHHÜT VE TİCARET %1").arg(i),
+                             bakiyeler.at(i), QStringLiteral("TOPTAN"),
+                             {"0216 555 11 22", "0212 444 00 00", "0532 111 22 33",
+                              "muhasebe@caglayaninsaat.com.tr", "ÇAĞLAYAN İNŞAAT A.Ş.", "KADIKÖY",
+                              "9870012345", "BAĞDAT CADDESİ NO:112/4 DAİRE 7 KADIKÖY/İSTANBUL"}),
+                  bakiyeler.at(i));
+    musterilerfrm w;
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(DukkanEkrani);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    QCOMPARE(w.size(), DukkanEkrani);
+    // Each balance whole in its cell as drawn, or cut short with the list's mark and whole in its
+    // tooltip.
+    const QFontMetrics olcu(w.ListView1->font());
+    const int genislik = w.ListView1->header()->sectionSize(11);
+    for (int r = 0; r < w.model->rowCount(); ++r) {
+        const QModelIndex hucre = w.model->index(r, 11);
+        QCOMPARE(hucre.data().toString(), bakiyeler.at(r));
+        QCOMPARE(w.ListView1->textElideMode(), Qt::ElideRight);
+        if (olcu.horizontalAdvance(bakiyeler.at(r)) + 8 > genislik)
+            QCOMPARE(hucre.data(Qt::ToolTipRole).toString(), bakiyeler.at(r));
+    }
+    // The largest balance does not fit the stored 60 pixels: the case is tested.
+    if (!genislikler.isEmpty())
+        QVERIFY(olcu.horizontalAdvance(bakiyeler.at(0)) + 8 > genislik);
 }
 
 QTEST_MAIN(TestMusterilerFrm)

@@ -15,6 +15,8 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/customers/musterikoy.h"
+#include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
@@ -23,6 +25,7 @@
 #include "ui/metinkutusu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -72,6 +75,8 @@ private Q_SLOTS:
     void tradeReport_data();
     void tradeReport();
     void tradeReportRangeAndColours();
+    void figuresShownWhole_data();
+    void figuresShownWhole();
     void collectionsReport_data();
     void collectionsReport();
     void menuOpensEachWindow();
@@ -256,6 +261,76 @@ void TestMusteriRaporlari::tradeReportRangeAndColours()
     QCOMPARE(w.csayi->text(), QStringLiteral("0"));
     QCOMPARE(w.sonbakiyesilbl->text(), QStringLiteral("0,00"));
     QCOMPARE(w.kazanclbl->text(), QStringLiteral("0,00"));
+}
+
+void TestMusteriRaporlari::figuresShownWhole_data()
+{
+    // Figures of the largest a customer's amounts reach, in windows on a shop's screen: each tile
+    // holds its whole figure, as its text and as drawn (no text wider than its label).
+    QTest::addColumn<int>("pencere");            // 0 trade report, 1 debtors, 2 collections report
+    QTest::addColumn<QStringList>("hareketler"); // tip|tutar|miktar|alisfiyati, by customer
+    QTest::addColumn<QStringList>("rakamlar");
+    QTest::addColumn<QSize>("boyut"); // the shop's screen, or the window's own size when restored
+    QTest::newRow("trade report") << 0
+                                  << QStringList{"SATIS ISLEMI|900.099.809.991.010,00|1|0",
+                                                 "ALIS ISLEMI|22.337.203.685.477,58|1|"}
+                                  << QStringList{"900.099.809.991.010,00", "22.337.203.685.477,58",
+                                                 "877.762.606.305.532,42", "900.099.809.991.010,00", "2"}
+                                  << DukkanEkrani;
+    // Three debtors of 900 trillion: their total past the range of one amount, summed exactly.
+    QTest::newRow("debtors") << 1 << QStringList(3, QStringLiteral("BORC EKLE|900.000.000.000.000,00||"))
+                             << QStringList{"2.700.000.000.000.000,00", "3"} << QSize(1100, 650);
+    QTest::newRow("collections report")
+        << 2 << QStringList{"TAHSILAT AL|900.099.809.991.010,00||", "BORC EKLE|-22.237.393.694.467,58||"}
+        << QStringList{"900.099.809.991.010,00", "-22.237.393.694.467,58", "-922.337.203.685.477,58", "2"}
+        << DukkanEkrani;
+}
+
+void TestMusteriRaporlari::figuresShownWhole()
+{
+    QFETCH(int, pencere);
+    QFETCH(QStringList, hareketler);
+    QFETCH(QStringList, rakamlar);
+    QFETCH(QSize, boyut);
+    for (int i = 0; i < hareketler.size(); ++i) {
+        const QStringList p = hareketler.at(i).split(QLatin1Char('|'));
+        const qint64 cari =
+            musteriKoy(*m_folder, QString::number(i + 1), QStringLiteral("ŞÜKRÜ ÖZGÜVEN %1").arg(i));
+        hareket(*m_folder, cari, p[0], p[1], QStringLiteral("10.05.2024 10:00:00"),
+                p[2].isEmpty() ? "1" : p[2], p[3]);
+    }
+    std::unique_ptr<QWidget> w;
+    QList<QLabel *> etiketler;
+    if (pencere == 0) {
+        auto r = std::make_unique<musterialissatisraporu>();
+        etiketler = {r->satistoplamlbl, r->alistoplamlbl, r->sonbakiyesilbl, r->kazanclbl, r->csayi};
+        w = std::move(r);
+    } else if (pencere == 1) {
+        auto r = std::make_unique<musteriborclualacakli>(QStringLiteral("KÖŞE BAKKAL"));
+        r->Option1->click();
+        etiketler = {r->toplamtutarlbl, r->csayi};
+        w = std::move(r);
+    } else {
+        auto r = std::make_unique<musteritahsilatborcraporu>();
+        etiketler = {r->tahsilattoplamlbl, r->borctoplamlbl, r->sonbakiyesilbl, r->csayi};
+        w = std::move(r);
+    }
+    QStringList metinler;
+    for (const QLabel *e : std::as_const(etiketler))
+        metinler << e->text();
+    QCOMPARE(metinler, rakamlar);
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(boyut);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::processEvents();
+    QCOMPARE(w->size(), boyut);
+    const QStringList kusurlar = kusurluKontroller(w.get(), w->grab().toImage(),
+                                                   QList<QWidget *>(etiketler.cbegin(), etiketler.cend()));
+    QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'|')));
+    // A figure drawn smaller than its tile's own type says itself whole in its tooltip.
+    for (const QLabel *e : std::as_const(etiketler))
+        QVERIFY2(e->toolTip().isEmpty() || e->toolTip() == e->text(), qPrintable(e->objectName()));
 }
 
 void TestMusteriRaporlari::collectionsReport_data()
