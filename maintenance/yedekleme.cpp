@@ -197,6 +197,12 @@ bool raporVerisiniKur(const QString &calisma, const QString &programKlasoru)
 bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &calisma,
                   const QString &programKlasoru, bool *raporVerisi, QString *neden)
 {
+    // Until the journal holds the decision the mark is its only record: it stays, and the next
+    // start finishes the restore from it.
+    if (islem.karar() != islemgunlugu::Karar::Ileri) {
+        *neden = QStringLiteral("Geri yükleme günlüğüne karar yazılamadı.");
+        return false;
+    }
     if (!islem.yerineKoy(neden))
         return false;
     if (canli && vtdosyasi::isaret(canli) == islem.baslik().isaret &&
@@ -721,7 +727,8 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         return geriAl(QStringLiteral("Geri yüklenen veri tabanı denetimden geçmedi: ") + neden);
     }
     yedekVt.reset();
-    // Should the decision not be written, the next start reads it from the database's mark.
+    // Should the decision not be written, the mark stays on the database and the next start
+    // finishes the restore from it.
     islem->kararVer(islemgunlugu::Karar::Ileri, &neden);
     bool raporVerisi = true;
     if (ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden)) {
