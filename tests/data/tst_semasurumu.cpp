@@ -3,6 +3,7 @@
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
 #include "data/tarihno.h"
+#include "tests/support/kritikstokornekleri.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
@@ -356,17 +357,7 @@ void TestSemaSurumu::criticalStockIndexFollowsStock()
 {
     TestFolder tf;
     QVERIFY(tf.isValid());
-    // Stock against critical stock as texts: below, equal, decimals, no number, never written.
-    const QVector<QVariantList> urunler{{QStringLiteral("3"), QStringLiteral("5")},
-                                        {QStringLiteral("5"), QStringLiteral("5")},
-                                        {QStringLiteral("1,5"), QStringLiteral("2")},
-                                        {QStringLiteral("1.250,5"), QStringLiteral("1.250,75")},
-                                        {QStringLiteral("yok"), QStringLiteral("5")},
-                                        {QVariant(), QStringLiteral("2")},
-                                        {QStringLiteral("10"), QString()}};
-    for (const QVariantList &u : urunler)
-        QVERIFY(tf.exec(
-            QStringLiteral("INSERT INTO URUNLER (uruncinsi, stok, kritikstok) VALUES ('Ü', ?, ?)"), u));
+    QVERIFY(kritikStokOrnekleriniYaz(tf, QStringLiteral("Ü")));
     const QString sayim = QStringLiteral("SELECT count(*) FROM URUNLER WHERE cdbl(stok) < cdbl(kritikstok)");
     const QString tamTarama =
         QStringLiteral("SELECT count(*) FROM URUNLER NOT INDEXED WHERE cdbl(stok) < cdbl(kritikstok)");
@@ -375,19 +366,19 @@ void TestSemaSurumu::criticalStockIndexFollowsStock()
                 .value(0)
                 .join(QLatin1Char(' '))
                 .contains(QLatin1String("URUNLER_kritik")));
-    QCOMPARE(tf.value(sayim), QStringLiteral("4"));
-    QCOMPARE(tf.value(tamTarama), QStringLiteral("4"));
+    QCOMPARE(tf.value(sayim), QString::number(KritikStokAltindakiOrnekler));
+    QCOMPARE(tf.value(tamTarama), QString::number(KritikStokAltindakiOrnekler));
     // A sale lowers a stock, a delivery raises one: the index follows.
     QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET stok = '4' WHERE stok = '5'")));
     QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET stok = '7' WHERE stok = '3'")));
     QCOMPARE(tf.value(sayim), tf.value(tamTarama));
-    QCOMPARE(tf.value(sayim), QStringLiteral("4"));
+    QCOMPARE(tf.value(sayim), QString::number(KritikStokAltindakiOrnekler));
     // The step runs again on a file that has it already.
     QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() - 1)));
     QString hata;
     QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
     QCOMPARE(tf.value(QStringLiteral("PRAGMA user_version")).toInt(), semasurumu::guncelSurum());
-    QCOMPARE(tf.value(sayim), QStringLiteral("4"));
+    QCOMPARE(tf.value(sayim), QString::number(KritikStokAltindakiOrnekler));
 }
 
 void TestSemaSurumu::failedStepLeavesTheFileAsItWas()

@@ -6,6 +6,7 @@
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "products/kritikstok.h"
+#include "tests/support/kritikstokornekleri.h"
 #include "tests/support/testfolder.h"
 #include "till/anaformkayit.h"
 
@@ -34,19 +35,7 @@ void TestAnaformKayit::criticalCountReadsTheIndexAlone()
     QFETCH(QString, eskiIndeks);
     TestFolder tf;
     QVERIFY(tf.isValid());
-    // Stock against critical stock as stored texts: below, equal, decimals, thousands, no number,
-    // never written, none.
-    const QVector<QVariantList> urunler{{QStringLiteral("3"), QStringLiteral("5")},
-                                        {QStringLiteral("5"), QStringLiteral("5")},
-                                        {QStringLiteral("1,5"), QStringLiteral("2")},
-                                        {QStringLiteral("1.250,5"), QStringLiteral("1.250,75")},
-                                        {QStringLiteral("yok"), QStringLiteral("5")},
-                                        {QVariant(), QStringLiteral("2")},
-                                        {QStringLiteral("10"), QString()},
-                                        {QStringLiteral("-2"), QStringLiteral("0")}};
-    for (const QVariantList &u : urunler)
-        QVERIFY(tf.exec(
-            QStringLiteral("INSERT INTO URUNLER (uruncinsi, stok, kritikstok) VALUES ('ÇAY', ?, ?)"), u));
+    QVERIFY(kritikStokOrnekleriniYaz(tf, QStringLiteral("ÇAY")));
     if (!eskiIndeks.isEmpty()) {
         QVERIFY(tf.exec(QStringLiteral("DROP INDEX URUNLER_kritik")));
         QVERIFY(tf.exec(eskiIndeks));
@@ -57,7 +46,7 @@ void TestAnaformKayit::criticalCountReadsTheIndexAlone()
     auto vb = tf.connect();
     const QString tamTarama =
         QStringLiteral("SELECT count(*) FROM URUNLER NOT INDEXED WHERE cdbl(stok) < cdbl(kritikstok)");
-    QCOMPARE(anaformkayit::kritikStokSayisi(*vb), std::optional<int>(5));
+    QCOMPARE(anaformkayit::kritikStokSayisi(*vb), std::optional<int>(KritikStokAltindakiOrnekler));
     QCOMPARE(QString::number(*anaformkayit::kritikStokSayisi(*vb)), tf.value(tamTarama));
     for (const QString &sorgu : {anaformkayit::KritikStokSayimi, kritikstok::ListeSorgusu}) {
         const QVector<QStringList> plan = tf.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sorgu);
@@ -70,7 +59,7 @@ void TestAnaformKayit::criticalCountReadsTheIndexAlone()
     // The list gives the products the count counts, each row as the table holds it.
     const auto liste = kritikstok::kritikUrunler(*vb);
     QVERIFY(liste);
-    QCOMPARE(liste->size(), 5);
+    QCOMPARE(liste->size(), KritikStokAltindakiOrnekler);
     for (const kritikstok::KritikUrun &u : *liste)
         QCOMPARE(
             u.stok + QLatin1Char('/') + u.kritikstok,
@@ -81,7 +70,7 @@ void TestAnaformKayit::criticalCountReadsTheIndexAlone()
     // follows and the count stays the full read's.
     QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET stok = '4' WHERE stok = '5'")));
     QVERIFY(tf.exec(QStringLiteral("UPDATE URUNLER SET stok = '7' WHERE stok = '3'")));
-    QCOMPARE(anaformkayit::kritikStokSayisi(*vb), std::optional<int>(5));
+    QCOMPARE(anaformkayit::kritikStokSayisi(*vb), std::optional<int>(KritikStokAltindakiOrnekler));
     QCOMPARE(QString::number(*anaformkayit::kritikStokSayisi(*vb)), tf.value(tamTarama));
 }
 
