@@ -28,10 +28,10 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
-#include <QTreeView>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 using namespace olcek;
@@ -97,26 +97,33 @@ int main(int argc, char *argv[])
     QString yer;
     qint64 listelenen = 0;
     std::vector<std::vector<QString>> tabanSatirlari;
-    const Karsilastirma acilis = yanYana(
+    // Timed up to the painted list: the comparison with the baseline's rows and the panel's end
+    // come after.
+    const Karsilastirma acilis = yanYanaOlcen(
         5,
         [&] {
-            UrunAramaPaneli panel(&kasa);
-            panel.setGeometry(10, 10, 860, 560);
-            panel.Ac();
-            panel.ListView2->viewport()->repaint();
-            yer = panel.Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
-            listelenen = panel.urunsayisilbl->text().toLongLong();
+            const Kronometre z;
+            auto panel = std::make_unique<UrunAramaPaneli>(&kasa);
+            panel->setGeometry(10, 10, 860, 560);
+            panel->Ac();
+            panel->ListView2->viewport()->repaint();
+            const Sure sure = z.gecen();
+            yer = panel->Magazabtn->isChecked() ? QStringLiteral("MAGAZA") : QStringLiteral("DEPO");
+            listelenen = panel->urunsayisilbl->text().toLongLong();
             if (tabanSatirlari.size())
-                ayniUrunler(QStringLiteral("place list"), *panel.ListView2->model(), tabanSatirlari);
+                ayniUrunler(QStringLiteral("place list"), *panel->ListView2->model(), tabanSatirlari);
+            return sure;
         },
         [&] {
-            sqlite3 *db = hamAc(dosya, anahtar);
             tabanSatirlari.clear();
+            const Kronometre z;
+            sqlite3 *db = hamAc(dosya, anahtar);
             hamOku(db,
                    "SELECT barkod,uruncinsi,satfiyat,depomagaza FROM URUNLER where depomagaza=? order by "
                    "uruncinsi ASC",
                    {yer.isEmpty() ? QStringLiteral("DEPO") : yer}, nullptr, &tabanSatirlari);
             sqlite3_close_v2(db);
+            return z.gecen();
         });
     ayniSayi(QStringLiteral("place list"), listelenen, qint64(tabanSatirlari.size()));
     satir(QStringLiteral("search panel, first opening: %1 products of %2 listed and painted (%3 products), "
