@@ -5,9 +5,11 @@
 // when a baseline gives other rows than the program.
 //  - a keystroke in the till's search panel after a sale at the till, and after a product renamed
 //    (the panel answers from the rows it keeps), against the same filter in plain C++;
-//  - opening the product chooser to its painted list, against its statements (every key in name
-//    order, then the first screen's rows) on a connection opened in the round, and kept open;
-//  - the critical-stock list through VeriBaglanti;
+//  - opening the product chooser to its painted list, against its statements (the count, the first
+//    block of keys in name order, the first screen's rows) on a connection opened in the round, and
+//    kept open;
+//  - the critical-stock list through VeriBaglanti, and the till's count of those products at its
+//    start on a connection opened in the round;
 //  - the chooser filtered by a group and by a place to its painted list, against its statements:
 //    the group's (place's) keys in name order, then the first screen's rows;
 //  - every product through a VeriBaglanti record set;
@@ -27,6 +29,7 @@
 #include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "tests/support/testfolder.h"
+#include "till/anaformkayit.h"
 #include "till/satisoturumu.h"
 #include "till/urunaramapaneli.h"
 #include "ui/metinkutusu.h"
@@ -216,6 +219,35 @@ int main(int argc, char *argv[])
     satir(QStringLiteral("critical-stock list, %1 products (VeriBaglanti), median").arg(kritikSayi),
           kritik.program, QStringLiteral("SQLCipher, the same statement"), kritik.taban,
           QStringLiteral("< 100 ms"));
+
+    // The till's count at its start, on a connection opened in the round as the till opens its own:
+    // read from the critical-stock index alone, beside the same statement on SQLCipher alone.
+    std::optional<int> kasaSayimi;
+    std::vector<qint64> tabanSayimi;
+    const QByteArray sayimSql = anaformkayit::KritikStokSayimi.toUtf8();
+    const Karsilastirma sayim = yanYana(
+        9,
+        [&] {
+            const auto kasaBaglantisi = folder.connect();
+            kasaSayimi = anaformkayit::kritikStokSayisi(*kasaBaglantisi);
+        },
+        [&] {
+            tabanSayimi.clear();
+            sqlite3 *db = hamAc(dosya, anahtar);
+            hamOku(db, sayimSql.constData(), {}, &tabanSayimi);
+            sqlite3_close_v2(db);
+        });
+    ayniSayi(QStringLiteral("the till's critical-stock count"), kasaSayimi.value_or(-1),
+             tabanSayimi.empty() ? -2 : tabanSayimi.front());
+    ayniSayi(QStringLiteral("the till's critical-stock count, the list"), kritikSayi,
+             kasaSayimi.value_or(-1));
+    satir(QStringLiteral(
+              "the till's critical-stock count at its start, %1 products, connection opened in the round, "
+              "median")
+              .arg(*kasaSayimi),
+          sayim.program,
+          QStringLiteral("SQLCipher, a connection opened as the program's, then the same statement"),
+          sayim.taban, QStringLiteral("-"));
 
     // --- chooser: a group's products and a place's, listed and painted -------------------------------
     {
