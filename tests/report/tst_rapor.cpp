@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void metinlerOlduguGibi_data();
     void metinlerOlduguGibi();
     void esnekMemoAltindakileriIter();
+    void genisRakamlarTamBasilir_data();
+    void genisRakamlarTamBasilir();
     void barkod_data();
     void barkod();
     void barkodGecersizseMetinYazilir();
@@ -302,6 +305,98 @@ void TestRapor::esnekMemoAltindakileriIter()
     QCOMPARE(adlar[1]->alan.height(), 5.0); // a short name keeps the designed height
     QVERIFY(altlar[0]->alan.top() >= adlar[0]->alan.bottom() - 0.001); // pushed below, no overlap
     QVERIFY(adlar[1]->alan.top() >= altlar[0]->alan.bottom() - 0.001); // next row after the taller band
+}
+
+void TestRapor::genisRakamlarTamBasilir_data()
+{
+    // A code column of 30 mm and a right-aligned figure column of 20 mm, both in 8 points and on
+    // one line: what each is printed in, and whether the figure had to wrap. A figure or a code
+    // too wide is printed smaller (no smaller than half its type) and, past that, wrapped with its
+    // row grown; pdftotext reads every digit of it either way. A name is no figure: it keeps its
+    // type and its height.
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("rakam");
+    QTest::addColumn<QString>("kodPuntosu"); // "8", or "küçük": smaller, half of it at least
+    QTest::addColumn<QString>("rakamPuntosu");
+    QTest::addColumn<bool>("sarildi");
+    QTest::newRow("both fit") << "8690000000012"
+                              << "1.250,00"
+                              << "8"
+                              << "8" << false;
+    QTest::newRow("a price past a billion, a code of twenty") << "86900000000000000017"
+                                                              << "1.252.476.225,13"
+                                                              << "küçük"
+                                                              << "küçük" << false;
+    QTest::newRow("a negative total") << "8690000000012"
+                                      << "-11.023.099.999.514,34"
+                                      << "8"
+                                      << "küçük" << false;
+    QTest::newRow("past half the type: wrapped") << "8690000000012"
+                                                 << "-9.223.372.036.854.775.807.000.000.000.000.000.000,00"
+                                                 << "8"
+                                                 << "4" << true;
+    QTest::newRow("a name") << "8690000000012"
+                            << "ÇAĞLAYAN İNŞAAT TAAHHÜT VE TİCARET"
+                            << "8"
+                            << "8" << false;
+}
+
+void TestRapor::genisRakamlarTamBasilir()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, rakam);
+    QFETCH(QString, kodPuntosu);
+    QFETCH(QString, rakamPuntosu);
+    QFETCH(bool, sarildi);
+    Rapor r = listeSablonu();
+    Nesne *kodMemo = r.nesneBul(QStringLiteral("Memo1"));
+    kodMemo->alan.setWidth(30);
+    kodMemo->bicim.kod = true;
+    Nesne *rakamMemo = r.nesneBul(QStringLiteral("Memo2"));
+    rakamMemo->alan = QRectF(40, 0, 20, 5);
+    rakamMemo->bicim.hizalama = Qt::AlignRight | Qt::AlignVCenter;
+    for (Nesne *n : {kodMemo, rakamMemo}) {
+        n->bicim.punto = 8;
+        n->bicim.sarma = false;
+    }
+    VeriKumeleri v = satirlar(1);
+    v[QStringLiteral("TABLO_GLR")].satirlar[0] = QStringList{kod, rakam};
+    const HazirRapor h = diz(r, v);
+    const HazirOge *kodOge = nullptr, *rakamOge = nullptr, *toplam = nullptr;
+    for (const HazirOge &o : h.sayfalar.at(0).ogeler) {
+        if (o.ad == QLatin1String("Memo1"))
+            kodOge = &o;
+        else if (o.ad == QLatin1String("Memo2"))
+            rakamOge = &o;
+        else if (o.ad == QLatin1String("Toplam"))
+            toplam = &o;
+    }
+    QVERIFY(kodOge && rakamOge && toplam);
+    const auto puntoUyar = [](const HazirOge &o, const QString &beklenen) {
+        if (beklenen == QStringLiteral("küçük"))
+            return o.bicim.punto < 8 && o.bicim.punto >= 4;
+        return o.bicim.punto == beklenen.toDouble();
+    };
+    QVERIFY2(puntoUyar(*kodOge, kodPuntosu), qPrintable(QString::number(kodOge->bicim.punto)));
+    QVERIFY2(puntoUyar(*rakamOge, rakamPuntosu), qPrintable(QString::number(rakamOge->bicim.punto)));
+    QCOMPARE(rakamOge->bicim.sarma, sarildi);
+    if (sarildi) {
+        // Grown to its lines, and the summary pushed below it.
+        QVERIFY(rakamOge->alan.height() > 5.0);
+        QVERIFY(toplam->alan.top() >= rakamOge->alan.bottom() - 0.001);
+    } else {
+        QCOMPARE(rakamOge->alan.height(), 5.0);
+    }
+    if (!rakam.back().isDigit())
+        return; // a name: shown as far as its column goes
+    // Every digit as a reader of the PDF finds it, a wrapped figure joined up again.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rakamlar.pdf"));
+    QVERIFY(pdfYaz(h, pdf));
+    QString metin = pdfText(pdf, false);
+    metin.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(metin.contains(kod), qPrintable(metin));
+    QVERIFY2(metin.contains(rakam), qPrintable(metin));
 }
 
 void TestRapor::barkod_data()
