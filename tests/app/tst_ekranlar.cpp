@@ -28,6 +28,7 @@
 #include "startup/sistemegirfrm.h"
 #include "startup/superadmingiris.h"
 #include "tests/support/ekrankurallari.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yerelsunucu.h"
@@ -194,13 +195,6 @@ void dukkanGunu(const TestFolder &tf)
             {ilk});
 }
 
-FirmaKaydi firma()
-{
-    FirmaKaydi f;
-    f.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
-    return f;
-}
-
 // One window of the walk: how it is reached. `kok` makes the window a user starts from; each
 // step of `yol` opens the next window modal over the last one; `hazirla` brings the last one
 // into the state to look at (a panel opened).
@@ -263,7 +257,7 @@ std::unique_ptr<QWidget> kasa()
     auto f = std::make_unique<anaform>();
     f->HaklariUygula(Haklar::tumu());
     f->kasamizlbl->setText(QStringLiteral("TEST-1"));
-    f->setFirma(firma());
+    f->setFirma(ornekFirma());
     return f;
 }
 
@@ -281,11 +275,11 @@ Adim sepetDoldur()
 
 std::unique_ptr<QWidget> hub()
 {
-    auto h = std::make_unique<secenekler>(firma().firma_adimiz, [](Pencere *ust) {
+    auto h = std::make_unique<secenekler>(ornekFirma().firma_adimiz, [](Pencere *ust) {
         urunfiyatgorfrm f(ust);
         ust->modalAc(&f);
     });
-    h->setFirma(firma());
+    h->setFirma(ornekFirma());
     h->setKullanici(QStringLiteral("TEST-1"));
     return h;
 }
@@ -293,7 +287,7 @@ std::unique_ptr<QWidget> hub()
 std::unique_ptr<QWidget> musteriler()
 {
     // As `velostra --musteriler` shows it.
-    auto w = std::make_unique<musterilerfrm>(Haklar::tumu(), firma().firma_adimiz);
+    auto w = std::make_unique<musterilerfrm>(Haklar::tumu(), ornekFirma().firma_adimiz);
     w->setWindowState(Qt::WindowMaximized);
     return w;
 }

@@ -13,6 +13,7 @@
 #include "customers/musterimodeli.h"
 #include "customers/musteriraporfrm.h"
 #include "platform/scripted.h"
+#include "tests/announcements/kurbesleme.h"
 #include "tests/customers/musterikoy.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
@@ -39,19 +40,6 @@ inline void yaz(QWidget *w, const QString &metin)
 {
     for (QChar c : metin)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-QByteArray besleme()
-{
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tarih_Date Tarih=\"13.12.2026\">\n"
-        "<Currency Kod=\"EUR\" "
-        "CurrencyCode=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim><CurrencyName>EURO</CurrencyName>"
-        "<ForexBuying>2.3561</ForexBuying><ForexSelling>2.3675</ForexSelling></Currency>\n"
-        "<Currency Kod=\"USD\" CurrencyCode=\"USD\"><Unit>1</Unit><Isim>ABD DOLARI</Isim><CurrencyName>US "
-        "DOLLAR</CurrencyName><ForexBuying>1.7896</ForexBuying><ForexSelling>1.7982</ForexSelling></"
-        "Currency>\n"
-        "</Tarih_Date>\n");
 }
 
 QStringList listeSatiri(const musterilerfrm &w, int satir)
@@ -939,7 +927,8 @@ void TestMusterilerFrm::closingAsksFirst()
 
 void TestMusterilerFrm::rateLabelsFromFeed()
 {
-    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme());
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"),
+                       kurfikstur::besleme({kurfikstur::Euro, kurfikstur::Dolar}));
     musterilerfrm w;
     QCOMPARE(w.dolarlbl->text(), QStringLiteral("0,0000"));
     QVERIFY(w.dolarlbl->font().bold());
@@ -962,7 +951,8 @@ void TestMusterilerFrm::screenshot()
 {
     // A shop's customers in five groups, debtors, creditors and settled ones; the window at the
     // size it takes maximised on a 1920×1080 screen. The picture is docs/musteriler.png.
-    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"), besleme());
+    m_sunucu->sayfaKoy(QStringLiteral("/kurlar/today.xml"),
+                       kurfikstur::besleme({kurfikstur::Euro, kurfikstur::Dolar}));
     struct Kayit
     {
         const char *kod, *ad, *grup, *bakiye;

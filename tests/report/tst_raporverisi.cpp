@@ -14,6 +14,7 @@
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/barkodokuyucu.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "till/anaform.h"
@@ -39,13 +40,6 @@
 namespace {
 
 const QString Dosya = QStringLiteral("FRData.mdb");
-
-FirmaKaydi firma()
-{
-    FirmaKaydi f;
-    f.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
-    return f;
-}
 
 // The first column of the first row of a query on a database file, read past the program ("" on
 // failure).
@@ -221,7 +215,7 @@ TestRaporVerisi::Basilan TestRaporVerisi::fis()
     anaform f;
     f.HaklariUygula(Haklar::tumu());
     f.kasamizlbl->setText(QStringLiteral("TEST-1"));
-    f.setFirma(firma());
+    f.setFirma(ornekFirma());
     f.resize(1280, 760);
     f.show();
     QApplication::setActiveWindow(&f);
@@ -288,7 +282,7 @@ TestRaporVerisi::Basilan TestRaporVerisi::musteriDokumu()
 TestRaporVerisi::Basilan TestRaporVerisi::satisRaporu()
 {
     satisfikstur::kur(*m_folder);
-    Satis_Rapor w(satisrapor::Tablo::Kayitlar, firma());
+    Satis_Rapor w(satisrapor::Tablo::Kayitlar, ornekFirma());
     w.show();
     w.DTPicker3->setDate(QDate(2026, 3, 12));
     w.model->setIsaretli(1, true);

@@ -9,6 +9,7 @@
 #include "report/raporcikti.h"
 #include "reports/grafikrapor.h"
 #include "reports/satisrapor.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
@@ -33,13 +34,8 @@ namespace {
 
 satis::SepetSatiri satir(const QString &tarih, const QString &tutar, const QString &tip)
 {
-    satis::SepetSatiri s;
-    s.barkod = QStringLiteral("8690000000012");
-    s.uruncinsi = QStringLiteral("ÇAY 500 GR");
-    s.miktar = QStringLiteral("1");
-    s.satfiyat = tutar;
-    s.iskonto = QStringLiteral("0");
-    s.tutar = tutar;
+    satis::SepetSatiri s = ornekSatir(QStringLiteral("8690000000012"), QStringLiteral("ÇAY 500 GR"),
+                                      QStringLiteral("1"), tutar, QStringLiteral("0"), tutar);
     s.tarih = tarih;
     s.satistipi = tip;
     s.alfiyat = QStringLiteral("1,00");

@@ -6,6 +6,7 @@
 #include "cash/kasaraporkayit.h"
 #include "data/veribaglanti.h"
 #include "reports/satisrapor.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
 
@@ -21,13 +22,7 @@ const QString Poset = QStringLiteral("8690000000067");
 satis::SepetSatiri satir(const QString &barkod, const QString &ad, const QString &miktar,
                          const QString &fiyat, const QString &tutar, const QString &alis, const QString &tip)
 {
-    satis::SepetSatiri s;
-    s.barkod = barkod;
-    s.uruncinsi = ad;
-    s.miktar = miktar;
-    s.satfiyat = fiyat;
-    s.iskonto = QStringLiteral("0");
-    s.tutar = tutar;
+    satis::SepetSatiri s = ornekSatir(barkod, ad, miktar, fiyat, QStringLiteral("0"), tutar);
     s.tarih = QStringLiteral("04.05.2026 09:58:00");
     s.satistipi = tip;
     s.alfiyat = alis;

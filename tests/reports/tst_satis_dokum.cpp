@@ -8,6 +8,7 @@
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/reports/satisfikstur.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "ui/dugme.h"
@@ -24,18 +25,6 @@
 using satisrapor::Tablo;
 
 namespace {
-
-FirmaKaydi firma()
-{
-    FirmaKaydi f;
-    f.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
-    f.firmaceptel = QStringLiteral("0532 111 22 33");
-    f.firmaistel = QStringLiteral("0216 444 55 66");
-    f.firmaadres = QStringLiteral("ÇARŞI CAD. NO: 5 ÜSKÜDAR");
-    f.firmavd = QStringLiteral("ÜSKÜDAR");
-    f.firmavno = QStringLiteral("1234567890");
-    return f;
-}
 
 void sec(QComboBox *c, const QString &metin)
 {
@@ -100,7 +89,7 @@ rapor::HazirRapor TestSatisDokum::onizlenen()
 
 void TestSatisDokum::fisNoSecilmeli()
 {
-    Satis_Rapor w(Tablo::Kayitlar, firma());
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.Button4->click();
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("FİŞ NO SEÇİNİZ!"));
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
@@ -109,7 +98,7 @@ void TestSatisDokum::fisNoSecilmeli()
 
 void TestSatisDokum::fisYenidenBasilir()
 {
-    Satis_Rapor w(Tablo::Kayitlar, firma());
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.Tarih3->setDate(QDate(2026, 3, 11));
     w.Tarih4->setDate(QDate(2026, 3, 11));
     sec(w.fisnocmb, QStringLiteral("103"));
@@ -132,13 +121,13 @@ void TestSatisDokum::fisYenidenBasilir()
     QCOMPARE(metni(r, "TarihMemo"), QStringLiteral("11.03.2026"));
     QCOMPARE(metni(r, "SaatMemo"), QStringLiteral("12:30:00"));
     QCOMPARE(metni(r, "Memo8"), QStringLiteral("KÖŞE BAKKAL"));
-    QCOMPARE(metni(r, "Memocep"), QStringLiteral("0532 111 22 33"));
+    QCOMPARE(metni(r, "Memocep"), QStringLiteral("0555 111 22 33"));
 
     const QString pdf = m_folder->file(QStringLiteral("fis.pdf"));
     QVERIFY(rapor::pdfYaz(r, pdf));
     const QString metin = pdfText(pdf);
-    for (const char *parca : {"KÖŞE BAKKAL", "ÇARŞI CAD. NO: 5 ÜSKÜDAR", "0216 444 55 66", "103", "AYŞE",
-                              "11.03.2026", "12:30:00", "KALEM", "KİTAP", "22,50", "19,50", "42,00"})
+    for (const char *parca : {"KÖŞE BAKKAL", "ÇARŞI CAD. 5", "0212 444 55 66", "103", "AYŞE", "11.03.2026",
+                              "12:30:00", "KALEM", "KİTAP", "22,50", "19,50", "42,00"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)),
                  qPrintable(QString::fromUtf8(parca) + "\n" + metin));
     QVERIFY(!metin.contains(dateText(QDate::currentDate())));
@@ -147,7 +136,7 @@ void TestSatisDokum::fisYenidenBasilir()
 
 void TestSatisDokum::listeDokumu()
 {
-    Satis_Rapor w(Tablo::Kayitlar, firma());
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.show();
     w.DTPicker3->setDate(QDate(2026, 3, 12));
     // Lines 7 and 5 ticked among seven.
@@ -189,7 +178,7 @@ void TestSatisDokum::listeDokumu()
 
 void TestSatisDokum::isaretsizListe()
 {
-    Satis_Rapor w(Tablo::Kayitlar, firma());
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.jcbutton2->click();
     const rapor::HazirRapor r = onizlenen();
     QCOMPARE(r.sayfalar.size(), 1);
@@ -202,7 +191,7 @@ void TestSatisDokum::isaretsizListe()
 
 void TestSatisDokum::kayitdisiListe()
 {
-    Satis_Rapor w(Tablo::Kayitdisi, firma());
+    Satis_Rapor w(Tablo::Kayitdisi, ornekFirma());
     w.show();
     QTest::keyClick(w.ListView1, Qt::Key_F11);
     w.model->setIsaretli(1, false);
@@ -229,7 +218,7 @@ void TestSatisDokum::uzunDegerlerKesilmez()
           "ÇOK UZUN ADLI ÜRÜN: ŞEFFAF GÖĞÜS KORUYUCULU İŞ ÖNLÜĞÜ, PAMUKLU, YIKANABİLİR, BEDEN XL/XXL SON",
           "12,345", "99.999,99", "0", "99.999,99", "NAKIT", "1,00", "ABDURRAHMAN ŞEREFETTİN KARAMANOĞLU",
           "GIDA", "107", "SATIS"}});
-    Satis_Rapor w(Tablo::Kayitlar, firma());
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.show();
     w.Tarih3->setDate(QDate(2026, 3, 11));
     w.Tarih4->setDate(QDate(2026, 3, 11));
@@ -291,7 +280,7 @@ void TestSatisDokum::tasarla()
         ini.sync();
     }
     (*m_platform)->startSucceeds = basliyor;
-    Satis_Rapor w(Tablo::Kayitlar, firma());
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.jcbutton1->click();
     if (tasarimci.isEmpty()) {
         // Nothing is handed to the desktop, which has no designer for the templates: the box says

@@ -8,6 +8,7 @@
 #include "startup/superadminkapisi.h"
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -477,9 +478,7 @@ void TestSatisRaporPenceresi::escKapatir()
 
 void TestSatisRaporPenceresi::ekranGoruntusu()
 {
-    FirmaKaydi firma;
-    firma.firma_adimiz = QStringLiteral("FİRMA");
-    Satis_Rapor w(Tablo::Kayitlar, firma);
+    Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.setWindowState(Qt::WindowNoState);
     w.resize(1400, 640);
     w.show();

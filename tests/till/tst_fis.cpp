@@ -4,6 +4,7 @@
 
 #include "platform/scripted.h"
 #include "report/raporcikti.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
 #include "till/fis.h"
 
@@ -11,23 +12,6 @@
 #include <QTest>
 
 using satis::SepetSatiri;
-
-namespace {
-
-SepetSatiri satir(const char *barkod, const char *ad, const char *miktar, const char *fiyat,
-                  const char *iskonto, const char *tutar)
-{
-    SepetSatiri s;
-    s.barkod = QString::fromUtf8(barkod);
-    s.uruncinsi = QString::fromUtf8(ad);
-    s.miktar = QString::fromUtf8(miktar);
-    s.satfiyat = QString::fromUtf8(fiyat);
-    s.iskonto = QString::fromUtf8(iskonto);
-    s.tutar = QString::fromUtf8(tutar);
-    return s;
-}
-
-} // namespace
 
 class TestFis : public QObject
 {
@@ -60,9 +44,12 @@ void TestFis::cleanup()
 void TestFis::fisPdfte()
 {
     const QVector<SepetSatiri> satirlar{
-        satir("8690001", "ÇAY 500 G", "2", "10,00", "1,00", "19,00"),
-        satir("2812345", "BEYAZ PEYNİR", "1,25", "20,00", "0", "25,00"),
-        satir("9789750000001", "ANNE'NİN KEKİ [DİLİM]", "1", "7,50", "0", "7,50"),
+        ornekSatir(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("2"),
+                   QStringLiteral("10,00"), QStringLiteral("1,00"), QStringLiteral("19,00")),
+        ornekSatir(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("1,25"),
+                   QStringLiteral("20,00"), QStringLiteral("0"), QStringLiteral("25,00")),
+        ornekSatir(QStringLiteral("9789750000001"), QStringLiteral("ANNE'NİN KEKİ [DİLİM]"),
+                   QStringLiteral("1"), QStringLiteral("7,50"), QStringLiteral("0"), QStringLiteral("7,50")),
     };
     satis::FisBilgisi bilgi;
     bilgi.iskontoToplami = QStringLiteral("1,00");
@@ -70,16 +57,8 @@ void TestFis::fisPdfte()
     bilgi.satirSayisi = QStringLiteral("3");
     bilgi.fisno = QStringLiteral("412");
     bilgi.kullanici = QStringLiteral("AYŞE");
-    bilgi.firma.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
-    bilgi.firma.firmaceptel = QStringLiteral("0555 111 22 33");
-    bilgi.firma.firmaistel = QStringLiteral("0212 444 55 66");
-    bilgi.firma.firmafaks = QStringLiteral("0212 444 55 67");
-    bilgi.firma.firmawebsite = QStringLiteral("www.kosebakkal.example");
-    bilgi.firma.firmaemail = QStringLiteral("bilgi@kosebakkal.example");
+    bilgi.firma = ornekFirma();
     bilgi.firma.firmaadres = QStringLiteral("ÇARŞI CAD. 5 ÜSKÜDAR");
-    bilgi.firma.firmavd = QStringLiteral("ÜSKÜDAR");
-    bilgi.firma.firmavno = QStringLiteral("1234567890");
-    bilgi.firma.firmaticno = QStringLiteral("TS-98765");
     bilgi.an = QDateTime(QDate(2026, 3, 1), QTime(10, 5, 0));
 
     const RaporIcerigi icerik = satis::fisIcerigi(satirlar, bilgi);

@@ -2,6 +2,7 @@
 // writes of held, voided and completed baskets.
 
 #include "data/veribaglanti.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
 
@@ -32,12 +33,7 @@ GirisBilgisi giris(const QString &miktar = QStringLiteral("1"), const QString &i
 SepetSatiri satir(const QString &miktar, const QString &fiyat, const QString &iskonto, const QString &tutar,
                   const QString &alis)
 {
-    SepetSatiri s;
-    s.barkod = QStringLiteral("111");
-    s.miktar = miktar;
-    s.satfiyat = fiyat;
-    s.iskonto = iskonto;
-    s.tutar = tutar;
+    SepetSatiri s = ornekSatir(QStringLiteral("111"), QString(), miktar, fiyat, iskonto, tutar);
     s.alfiyat = alis;
     return s;
 }
