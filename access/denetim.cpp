@@ -3,6 +3,18 @@
 #include "data/veribaglanti.h"
 #include "data/vthatasi.h"
 
+bool hataVer(QString *hata, const QString &neden)
+{
+    if (hata)
+        *hata = neden;
+    return false;
+}
+
+bool hataYok(VeriBaglanti &vb, QString *neden)
+{
+    return !vb.hataVar() || hataVer(neden, vb.sonHata());
+}
+
 bool bagliMi(VeriBaglanti &vb, QString *neden)
 {
     if (vb.bagli())

@@ -32,6 +32,11 @@ struct Uyari
 // Nothing to refuse, or the first refusal.
 using Denetim = std::optional<Uyari>;
 
+// False, with the reason in *hata (may be null): the end of a step that failed.
+bool hataVer(QString *hata, const QString &neden);
+// True when the last member of vb did not fail; otherwise false with its reason in *neden.
+bool hataYok(VeriBaglanti &vb, QString *neden);
+
 // False (with the reason in *neden) when vb has no open connection.
 bool bagliMi(VeriBaglanti &vb, QString *neden);
 

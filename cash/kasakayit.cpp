@@ -1,5 +1,6 @@
 #include "cash/kasakayit.h"
 
+#include "access/denetim.h"
 #include "common/turkish.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
@@ -10,21 +11,16 @@ namespace {
 // The decimals of a movement's amount: kuruş.
 constexpr int KurusHanesi = 2;
 
-bool hataVer(QString *hata, const QString &neden)
-{
-    if (hata)
-        *hata = neden;
-    return false;
-}
-
 // The sum of a query that sums in SQL (the exact decimal sum of the data layer) and counts what it
 // summed: its one row is the total and the count. The sum is NULL over no values (a total of 0)
-// and when it lies outside the range (no total: never a wrong one). False when the query failed.
+// and when it lies outside the range (no total: never a wrong one). False when the query failed
+// (no total either: never a zero).
 bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, std::optional<Decimal> *toplam)
 {
-    *toplam = Decimal();
+    *toplam = std::nullopt;
     if (vb.KayitDizisiOLUSTUR(sql, params) != 0)
         return false;
+    *toplam = Decimal();
     const QVector<QStringList> satirlar = vb.tumSatirlar();
     vb.KayitDizisiKAPAT();
     const QStringList satir = satirlar.value(0);
@@ -82,26 +78,26 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
 {
     Durum d;
     const QVariantList aralik = {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)};
-    bool ok = topla(vb,
-                    QStringLiteral("SELECT sum(tutar), count(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? "
-                                   "AND ? AND id = 'SATIS' COLLATE BINARY"),
-                    aralik, &d.satis);
-    ok = topla(vb,
-               QStringLiteral("SELECT sum(nakitodemetutari), count(nakitodemetutari) FROM ODEMELER WHERE "
-                              "tarihno BETWEEN ? AND ?"),
-               aralik, &d.nakitSatis) &&
-         ok;
-    ok = topla(vb,
-               QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND "
-                              "islemid = ? COLLATE BINARY"),
-               aralik + QVariantList{ParaGiris}, &d.giris) &&
-         ok;
-    ok = topla(vb,
-               QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? AND "
-                              "islemid = ? COLLATE BINARY"),
-               aralik + QVariantList{ParaCikis}, &d.cikis) &&
-         ok;
-    d.okundu = ok;
+    // The first query that fails ends the reading (the data-access object has said why, once): the
+    // figures of a status that could not be read are none, never zeros.
+    d.okundu = topla(vb,
+                     QStringLiteral("SELECT sum(tutar), count(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? "
+                                    "AND ? AND id = 'SATIS' COLLATE BINARY"),
+                     aralik, &d.satis) &&
+               topla(vb,
+                     QStringLiteral("SELECT sum(nakitodemetutari), count(nakitodemetutari) FROM ODEMELER "
+                                    "WHERE tarihno BETWEEN ? AND ?"),
+                     aralik, &d.nakitSatis) &&
+               topla(vb,
+                     QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? "
+                                    "AND islemid = ? COLLATE BINARY"),
+                     aralik + QVariantList{ParaGiris}, &d.giris) &&
+               topla(vb,
+                     QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? "
+                                    "AND islemid = ? COLLATE BINARY"),
+                     aralik + QVariantList{ParaCikis}, &d.cikis);
+    if (!d.okundu)
+        d = Durum{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false};
     return d;
 }
 

@@ -62,7 +62,7 @@ struct Durum
     std::optional<Decimal> nakitSatis; // the cash actually taken: the cash part of every payment
     std::optional<Decimal> giris;      // money put in
     std::optional<Decimal> cikis;      // money taken out
-    bool okundu = true;                // false when a query failed (its sum is then 0)
+    bool okundu = true;                // false when a query failed (no figure is then had)
 
     // Whether every figure has a value.
     bool sigdi() const { return satis && nakitSatis && giris && cikis; }

@@ -1,5 +1,6 @@
 #include "cash/kasaraporkayit.h"
 
+#include "access/denetim.h"
 #include "common/calismakitabi.h"
 #include "common/turkish.h"
 #include "data/tarihno.h"
@@ -12,13 +13,6 @@
 
 namespace kasarapor {
 namespace {
-
-bool hataVer(QString *hata, const QString &neden)
-{
-    if (hata)
-        *hata = neden;
-    return false;
-}
 
 Decimal sayi(const QString &metin)
 {

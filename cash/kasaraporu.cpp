@@ -125,7 +125,9 @@ kasaraporu::kasaraporu(const QString &kullanici, const QString &firmaAdi, QWidge
     resize(sizeHint().expandedTo(QSize(560, 400)));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
-    VeriBaglanti1->VeriTabaninaBaglan();
+    // Without the database (its box has been shown) there are no figures to show or print.
+    if (VeriBaglanti1->VeriTabaninaBaglan() != 0)
+        rakamlariYaz({std::nullopt, std::nullopt, std::nullopt, std::nullopt, false});
 }
 
 kasaraporu::~kasaraporu() = default;
@@ -133,6 +135,14 @@ kasaraporu::~kasaraporu() = default;
 void kasaraporu::Listele()
 {
     const kasakayit::Durum d = kasakayit::kasaDurumu(*VeriBaglanti1, DTPicker2->date(), DTPicker3->date());
+    rakamlariYaz(d);
+    // A status that could not be read has said why already.
+    if (d.okundu)
+        m_rakamlar.listelendi(this, d.sigdi(), QStringLiteral("KASA DURUMU HESAPLANAMIYOR."));
+}
+
+void kasaraporu::rakamlariYaz(const kasakayit::Durum &d)
+{
     // A figure that cannot be had stays empty, never shown as a number.
     const auto metin = [](const std::optional<Decimal> &x) { return x ? x->toMoneyText() : QString(); };
     toplamsatislbl->setText(metin(d.satis));
@@ -141,7 +151,7 @@ void kasaraporu::Listele()
     kasaparaciklbl->setText(metin(d.cikis));
     const std::optional<DecimalSum> son = d.sonDurum();
     sondurumlbl->setText(son ? son->toMoneyText() : QString());
-    m_rakamlar.listelendi(this, d.sigdi(), QStringLiteral("KASA DURUMU HESAPLANAMIYOR."));
+    m_okundu = d.okundu;
 }
 
 void kasaraporu::hareketAc(bool giris)
@@ -156,6 +166,11 @@ void kasaraporu::hareketAc(bool giris)
 
 void kasaraporu::DokumAl()
 {
+    if (!m_okundu) {
+        platform::box(this, QStringLiteral("KASA DURUMU OKUNAMADI. DÖKÜM ALINMADI."), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
+        return;
+    }
     if (!m_rakamlar.dokumAlinabilir(this))
         return;
     // Literal texts only; a step that fails is skipped and the next one runs (a template that

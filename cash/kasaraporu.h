@@ -9,6 +9,7 @@
 //     kasaraporu frm(kullanici, firmaAdi, this);
 //     modalAc(&frm);
 
+#include "cash/kasakayit.h"
 #include "ui/pencere.h"
 #include "ui/rakamdenetimi.h"
 
@@ -52,8 +53,13 @@ public:
 
 private:
     void hareketAc(bool giris);
+    // The figures of the status (empty where one has no value); the printout takes them as shown.
+    void rakamlariYaz(const kasakayit::Durum &d);
 
     QString m_kullanici;
     QString m_firmaAdi;
     RakamDenetimi m_rakamlar; // whether every figure of the last listing could be had
+    // Whether the status shown was read (the zeros of the opening count as read); one that was not
+    // is not printed.
+    bool m_okundu = true;
 };

@@ -13,15 +13,6 @@ const QString Hareketler = QStringLiteral("MUSTERIDATA");
 const QString Notlar_ = QStringLiteral("MUSTERINOTLAR");
 const QString GunBicimi = QStringLiteral("dd.MM.yyyy");
 
-bool hataYok(VeriBaglanti &vb, QString *neden)
-{
-    if (!vb.hataVar())
-        return true;
-    if (neden)
-        *neden = vb.sonHata();
-    return false;
-}
-
 Hareket satirdanHareket(const QStringList &s)
 {
     Hareket h;

@@ -70,15 +70,6 @@ void kimlikSatiri(VeriBaglanti &vb, const Musteri &girilen)
     vb.VeriTablosunaEKLE(QStringLiteral("adres"), m.adres);
 }
 
-bool hataYok(VeriBaglanti &vb, QString *neden)
-{
-    if (!vb.hataVar())
-        return true;
-    if (neden)
-        *neden = vb.sonHata();
-    return false;
-}
-
 // False, with the connection's reason in *neden.
 bool basarisiz(VeriBaglanti &vb, QString *neden)
 {
@@ -112,32 +103,30 @@ Denetim KayitDenetimi(const QString &kod, const QString &grup, const QString &ad
     return std::nullopt;
 }
 
-int UrunKodVArmi(VeriBaglanti &vb, const QString &kod)
+std::optional<int> UrunKodVArmi(VeriBaglanti &vb, const QString &kod)
 {
     // The index finds the candidates by the Turkish collation; the second test keeps only the
     // exact text.
-    if (!vb.bagli() ||
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod_cari FROM MUSTERILER WHERE cari_kodu = ? AND "
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod_cari FROM MUSTERILER WHERE cari_kodu = ? AND "
                                              "cari_kodu = ? COLLATE BINARY"),
                               {kod, kod}) != 0)
-        return 0;
+        return std::nullopt;
     const int var = vb.Kayit_Sayisi() > 0 ? 1 : 0;
     vb.KayitDizisiKAPAT();
     return var;
 }
 
-QString SiradakiKod(VeriBaglanti &vb)
+std::optional<QString> SiradakiKod(VeriBaglanti &vb)
 {
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT cari_kodu FROM MUSTERILER WHERE cari_kodu <> '' AND "
+                                             "cari_kodu NOT GLOB '*[^0-9]*'")) != 0)
+        return std::nullopt;
     qint64 enBuyuk = 0;
-    if (vb.bagli() &&
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT cari_kodu FROM MUSTERILER WHERE cari_kodu <> '' AND "
-                                             "cari_kodu NOT GLOB '*[^0-9]*'")) == 0) {
-        for (const QStringList &satir : vb.tumSatirlar()) {
-            if (const auto sayi = tamSayi(satir.value(0)))
-                enBuyuk = std::max(enBuyuk, *sayi);
-        }
-        vb.KayitDizisiKAPAT();
+    for (const QStringList &satir : vb.tumSatirlar()) {
+        if (const auto sayi = tamSayi(satir.value(0)))
+            enBuyuk = std::max(enBuyuk, *sayi);
     }
+    vb.KayitDizisiKAPAT();
     return QString::number(enBuyuk + 1);
 }
 

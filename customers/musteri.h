@@ -48,12 +48,15 @@ struct Musteri
 // the empty text counts as empty: a blank is content.
 Denetim KayitDenetimi(const QString &kod, const QString &grup, const QString &ad);
 
-// 1 when a customer has exactly this code (as text: "007" is not "7"), else 0.
-int UrunKodVArmi(VeriBaglanti &vb, const QString &kod);
+// 1 when a customer has exactly this code (as text: "007" is not "7"), else 0; none when the
+// customers could not be read (the data-access object has shown why): a code is never taken
+// for free on a failed read.
+std::optional<int> UrunKodVArmi(VeriBaglanti &vb, const QString &kod);
 
 // The next free code: the greatest stored code that is a whole number, plus 1 ("1" with none).
-// Codes compare as numbers, so after 9 and 10 comes 11.
-QString SiradakiKod(VeriBaglanti &vb);
+// Codes compare as numbers, so after 9 and 10 comes 11. None when the codes could not be read (the
+// data-access object has shown why).
+std::optional<QString> SiradakiKod(VeriBaglanti &vb);
 
 // The row as the window stores it: code, name, company, tax office and address Turkish
 // upper-cased, the rest as typed.

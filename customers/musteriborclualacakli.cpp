@@ -133,8 +133,16 @@ void musteriborclualacakli::yukle(bool borclular)
     }
     model->yukle(std::move(satirlar));
     listeyiSigdir(ListView1);
-    csayi->setText(QString::number(model->rowCount()));
-    toplamtutarlbl->setText(liste.toplam.toMoneyText());
+    // A list that could not be read shows no count or total: nobody is no debtor.
+    const bool okundu = liste.hata.isEmpty();
+    csayi->setText(okundu ? QString::number(model->rowCount()) : QString());
+    toplamtutarlbl->setText(okundu ? liste.toplam.toMoneyText() : QString());
+    if (!okundu)
+        platform::box(this,
+                      (borclular ? QStringLiteral("BORÇLU LİSTESİ OKUNAMADI.\n")
+                                 : QStringLiteral("ALACAKLI LİSTESİ OKUNAMADI.\n")) +
+                          liste.hata,
+                      QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 
 void musteriborclualacakli::DokumAl()

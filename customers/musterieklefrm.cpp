@@ -187,9 +187,12 @@ void musterieklefrm::Onayla()
 
 bool musterieklefrm::cariekle()
 {
-    if (musteriler::UrunKodVArmi(*VeriBaglanti1, mkodu->text()) == 1) {
-        platform::box(this, QStringLiteral("GİRİLEN KOD ZATEN KAYITLI. BAŞKA BİR KOD DENEYİNİZ."), {},
-                      platform::Icon::Information);
+    // A check that could not be made has shown its box; the customer is not added on a guess.
+    const std::optional<int> kayitli = musteriler::UrunKodVArmi(*VeriBaglanti1, mkodu->text());
+    if (kayitli != 0) {
+        if (kayitli)
+            platform::box(this, QStringLiteral("GİRİLEN KOD ZATEN KAYITLI. BAŞKA BİR KOD DENEYİNİZ."), {},
+                          platform::Icon::Information);
         mkodu->setFocus();
         return false;
     }
@@ -217,7 +220,11 @@ bool musterieklefrm::cariduzenle()
 
 void musterieklefrm::OtomatikKod()
 {
-    mkodu->setText(musteriler::SiradakiKod(*VeriBaglanti1));
+    // A code that could not be worked out leaves the box as it was (the read has shown why).
+    const std::optional<QString> kod = musteriler::SiradakiKod(*VeriBaglanti1);
+    if (!kod)
+        return;
+    mkodu->setText(*kod);
     grpkodu->setFocus();
 }
 

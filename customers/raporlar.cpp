@@ -1,5 +1,6 @@
 #include "customers/raporlar.h"
 
+#include "access/denetim.h"
 #include "data/deyim.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
@@ -25,7 +26,7 @@ QVector<Hareket> aileHareketleri(VeriBaglanti &vb, const QString &islemid, const
 BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gun)
 {
     BakiyeListesi liste;
-    if (!vb.bagli())
+    if (!bagliMi(vb, &liste.hata))
         return liste;
     // The balances of every customer, as every window gives them; one that cannot be had is in
     // neither list.
@@ -41,7 +42,7 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
     // Tens of thousands of rows: read straight from the statement.
     Deyim st(vb, sql);
     if (!st.bagla({tarihno::gunSonu(gun)})) {
-        qWarning("MUSTERILER: %s", qPrintable(st.hata()));
+        liste.hata = st.hata();
         return liste;
     }
     while (st.sonraki()) {
@@ -64,6 +65,9 @@ BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gu
         liste.toplam.add(b.bakiye);
         liste.satirlar.append(std::move(b));
     }
+    // Rows read up to a failure are no list: a customer left out would look settled.
+    if (!st.basarili())
+        return BakiyeListesi{{}, {}, st.hata()};
     return liste;
 }
 

@@ -35,11 +35,13 @@ struct BakiyeListesi
 {
     QVector<BakiyeSatiri> satirlar;
     DecimalSum toplam; // the balances of many customers go past what one amount holds
+    // Why the list could not be read (it then holds no row, and no total); empty when it was.
+    QString hata;
 };
 
 // The customers whose balance at the end of the day is above zero (debtors) or below zero
 // (creditors), by name; a balance of exactly zero, and a customer without movements up to that
-// day, is in neither list.
+// day, is in neither list. A list that could not be read whole is none: it says why.
 BakiyeListesi BakiyeListesiOku(VeriBaglanti &vb, BakiyeYonu yon, const QDate &gun);
 
 // --- the trade report ----------------------------------------------------------------------------

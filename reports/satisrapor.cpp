@@ -16,13 +16,6 @@ namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
 
-bool hataVer(QString *hata, const QString &neden)
-{
-    if (hata)
-        *hata = neden;
-    return false;
-}
-
 // The pattern of a text anywhere in a column, with LIKE's own characters taken literally.
 QString icerenDesen(const QString &metin)
 {

@@ -126,14 +126,13 @@ std::optional<KullaniciKaydi> KullaniciSifreKontrol(VeriBaglanti &vb, const QStr
     return sonuc;
 }
 
-int KullaniciVArmi(VeriBaglanti &vb, const QString &ad, qint64 haric)
+std::optional<int> KullaniciVArmi(VeriBaglanti &vb, const QString &ad, qint64 haric)
 {
     // The column's Turkish collation makes the comparison ignore letter case (i/İ, ı/I).
-    if (!vb.bagli() ||
-        vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM KULLANICILAR WHERE (kullaniciadi = ?) "
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM KULLANICILAR WHERE (kullaniciadi = ?) "
                                              "AND otokod <> ?"),
                               {TurkceBuyukHarf(ad), haric}) != 0)
-        return 0;
+        return std::nullopt;
     const int var = vb.Kayit_Sayisi() > 0 ? 1 : 0;
     vb.KayitDizisiKAPAT();
     return var;
@@ -157,7 +156,11 @@ Denetim KullaniciDenetimi(VeriBaglanti &vb, const QString &ad, const QString &si
     if (sifre.size() < 6 && !sifreKalir)
         return Uyari{QStringLiteral("KULLANICI ŞİFRESİ EN AZ 6 KARAKTER OLMALIDIR"), uyari, kritik,
                      sifreKutusu};
-    if (KullaniciVArmi(vb, ad, duzenlenen) == 1)
+    const std::optional<int> kayitli = KullaniciVArmi(vb, ad, duzenlenen);
+    if (!kayitli)
+        return Uyari{QStringLiteral("KULLANICI ADI DENETLENEMEDİ. KULLANICI KAYDEDİLMEDİ."), uyari, kritik,
+                     adKutusu};
+    if (*kayitli == 1)
         return Uyari{QStringLiteral("GİRİLEN KULLANICI ZATEN KAYITLI."), QString(),
                      platform::Icon::Information, adKutusu};
     if (sifre != tekrar)

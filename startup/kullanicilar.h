@@ -57,10 +57,13 @@ std::optional<KullaniciKaydi> KullaniciSifreKontrol(VeriBaglanti &vb, const QStr
                                                     const QString &sifre);
 
 // 1 when a user of this name (after Turkish upper-casing, letter case ignored) is registered,
-// else 0. haric: the key of a row that does not count (the user being edited).
-int KullaniciVArmi(VeriBaglanti &vb, const QString &ad, qint64 haric = 0);
+// else 0; none when the users could not be read (the data-access object has shown why): a name
+// is never taken for free on a failed read. haric: the key of a row that does not count (the
+// user being edited).
+std::optional<int> KullaniciVArmi(VeriBaglanti &vb, const QString &ad, qint64 haric = 0);
 
-// The checks of the user editor, in order. duzenlenen: the key of the user being edited, or 0
+// The checks of the user editor, in order (a name that could not be checked is refused).
+// duzenlenen: the key of the user being edited, or 0
 // when adding. When editing, an empty password and repetition keep the stored password. Focus
 // names are those of the editor: xpText1 (name), xpText2 (password), xpText3 (repetition).
 Denetim KullaniciDenetimi(VeriBaglanti &vb, const QString &ad, const QString &sifre, const QString &tekrar,

@@ -131,13 +131,6 @@ std::optional<Decimal> satilabilirFiyat(const Urun &u, const Decimal &iskonto, b
 const QString kUrunSorgusu =
     QStringLiteral("SELECT otokod, barkod, uruncinsi, alfiyat, satfiyat, grupkodu FROM URUNLER WHERE ");
 
-bool hataVer(QString *hata, const QString &neden)
-{
-    if (hata)
-        *hata = neden;
-    return false;
-}
-
 } // namespace
 
 int Sepet::sirasi(int seri) const
@@ -335,6 +328,12 @@ DecimalSum Sepet::iskontoToplami() const
     for (const SepetSatiri &s : m_satirlar)
         t.add(sayiOku(s.iskonto));
     return t;
+}
+
+SepetToplamlari Sepet::toplamlar() const
+{
+    const std::optional<Decimal> t = toplam();
+    return {iskontoToplami().toMoneyText(), t ? t->toMoneyText() : QString(), QString::number(sayi())};
 }
 
 DolulukDurumu Sepet::doluluk(int n, const DolulukDurumu &simdiki)

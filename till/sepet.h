@@ -68,6 +68,14 @@ struct GirisSonucu
     bool reddedildi = false; // refused before any product was looked at as found
 };
 
+// The basket's figures as the till shows them and its receipt prints them.
+struct SepetToplamlari
+{
+    QString iskontoToplami;
+    QString toplam; // empty when the sum does not fit
+    QString satirSayisi;
+};
+
 // Fill colour of the fullness indicator and whether the random blink runs.
 struct DolulukDurumu
 {
@@ -112,6 +120,7 @@ public:
     // has a value unless a held basket brought back lines whose sum does not fit.
     std::optional<Decimal> toplam() const;
     DecimalSum iskontoToplami() const;
+    SepetToplamlari toplamlar() const;
     // The fullness colour for a line count; exactly four lines keep the current colour.
     static DolulukDurumu doluluk(int satirSayisi, const DolulukDurumu &simdiki);
 

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void durumDokumu();
     void durumDokumuListelemeden();
     void durumAralikDisi();
+    void durumBaglantisiz();
 
     void listeSatirlari();
     void isaretSayisi();
@@ -320,6 +321,32 @@ void TestKasaPencereleri::durumAralikDisi()
     w.Button2->click();
     QCOMPARE((*m_platform)->boxes.size(), 2);
     QVERIFY((*m_platform)->boxes.at(1).text.contains(QStringLiteral("DÖKÜM ALINMADI")));
+}
+
+void TestKasaPencereleri::durumBaglantisiz()
+{
+    // The database cannot be opened (a file that is no database in its place): one box at the
+    // opening and one for the listing, not one per figure; the figures stay empty, never zeros,
+    // and the printout is refused.
+    kasafikstur::yukle(*m_folder);
+    QFile veri(m_folder->file(QStringLiteral("data.pvx")));
+    QVERIFY(veri.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    veri.write(QByteArray(8192, 'x'));
+    veri.close();
+    kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    const QList<QLabel *> rakamlar{w.toplamsatislbl, w.nakitsatislbl, w.kasaparagirlbl, w.kasaparaciklbl,
+                                   w.sondurumlbl};
+    for (QLabel *l : rakamlar)
+        QCOMPARE(l->text(), QString());
+    w.Button6->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    for (QLabel *l : rakamlar)
+        QCOMPARE(l->text(), QString());
+    w.Button2->click();
+    QCOMPARE((*m_platform)->boxes.size(), 3);
+    QCOMPARE((*m_platform)->boxes.at(2).text, QStringLiteral("KASA DURUMU OKUNAMADI. DÖKÜM ALINMADI."));
+    QVERIFY((*m_platform)->started.isEmpty());
 }
 
 // --- movement list --------------------------------------------------------------------------

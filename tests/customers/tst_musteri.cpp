@@ -23,6 +23,8 @@ private Q_SLOTS:
     void nextCode_data();
     void nextCode();
     void duplicateCodeIsExactText();
+    void failedReadGivesNoCode_data();
+    void failedReadGivesNoCode();
     void storedForm();
     void search_data();
     void search();
@@ -77,7 +79,7 @@ void TestMusteri::nextCode()
     QFETCH(QString, sonraki);
     for (const QString &kod : kodlar)
         musteriKoy(*m_folder, kod, QStringLiteral("AD"));
-    QCOMPARE(SiradakiKod(*m_vb), sonraki);
+    QCOMPARE(SiradakiKod(*m_vb), std::optional<QString>(sonraki));
 }
 
 void TestMusteri::duplicateCodeIsExactText()
@@ -87,6 +89,29 @@ void TestMusteri::duplicateCodeIsExactText()
     QCOMPARE(UrunKodVArmi(*m_vb, QStringLiteral("007")), 0);
     QCOMPARE(UrunKodVArmi(*m_vb, QStringLiteral("70")), 0);
     QCOMPARE(UrunKodVArmi(*m_vb, QStringLiteral("7 ")), 0);
+}
+
+void TestMusteri::failedReadGivesNoCode_data()
+{
+    QTest::addColumn<bool>("bagli");
+    QTest::newRow("not connected") << false;
+    QTest::newRow("the customers cannot be read") << true;
+}
+
+void TestMusteri::failedReadGivesNoCode()
+{
+    // A read that failed is no "the code is free" and no "1": a second customer 7 or 1 would follow.
+    QFETCH(bool, bagli);
+    musteriKoy(*m_folder, QStringLiteral("1"), QStringLiteral("AHMET"));
+    musteriKoy(*m_folder, QStringLiteral("7"), QStringLiteral("AYŞE"));
+    if (bagli)
+        QVERIFY(m_folder->exec(QStringLiteral("ALTER TABLE MUSTERILER RENAME TO MUSTERILER_ESKI")));
+    else
+        m_vb->BaglantiyiKes();
+    QVERIFY(!UrunKodVArmi(*m_vb, QStringLiteral("7")).has_value());
+    QVERIFY(!SiradakiKod(*m_vb).has_value());
+    // The user hears why, once per read.
+    QCOMPARE((*m_platform)->boxes.size(), 2);
 }
 
 void TestMusteri::storedForm()

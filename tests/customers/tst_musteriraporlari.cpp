@@ -72,6 +72,7 @@ private Q_SLOTS:
     void init();
     void debtorsAndCreditorsFromMovements();
     void debtorCreditorWindow();
+    void debtorListThatCannotBeRead();
     void tradeReport_data();
     void tradeReport();
     void tradeReportRangeAndColours();
@@ -190,6 +191,26 @@ void TestMusteriRaporlari::debtorCreditorWindow()
     bos.Option1->click();
     QCOMPARE(bos.csayi->text(), QStringLiteral("0"));
     QCOMPARE(bos.toplamtutarlbl->text(), QStringLiteral("0,00"));
+}
+
+void TestMusteriRaporlari::debtorListThatCannotBeRead()
+{
+    // The movements cannot be read (a damaged file, a table another program took away): the list is
+    // no "nobody owes anything", it says why and shows no count or total.
+    bakiyeFiksturu();
+    QVERIFY(m_folder->exec(QStringLiteral("ALTER TABLE MUSTERIDATA RENAME TO MUSTERIDATA_ESKI")));
+    auto vb = m_folder->connect();
+    const BakiyeListesi liste = BakiyeListesiOku(*vb, BakiyeYonu::Borclular, Bugun);
+    QVERIFY(!liste.hata.isEmpty());
+    QVERIFY(liste.satirlar.isEmpty());
+    musteriborclualacakli w(QStringLiteral("KÖŞE BAKKAL"));
+    w.Option1->click();
+    QCOMPARE(w.model->rowCount(), 0);
+    QCOMPARE(w.csayi->text(), QString());
+    QCOMPARE(w.toplamtutarlbl->text(), QString());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QVERIFY2((*m_platform)->boxes.at(0).text.startsWith(QStringLiteral("BORÇLU LİSTESİ OKUNAMADI.\n")),
+             qPrintable((*m_platform)->boxes.at(0).text));
 }
 
 void TestMusteriRaporlari::tradeReport_data()
