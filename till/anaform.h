@@ -215,9 +215,11 @@ private:
     void odemeKutulariniDoldur();
     // Shows a step's box; false when the step did not happen.
     bool adimiGoster(const satis::Adim &adim, QWidget *ust = nullptr);
-    // The receipt of the lines; an: the sale's moment (none: now). When it does not print it says
-    // why in a box only when kutu is set (the caller says it otherwise).
-    bool fisiYazdir(const QVector<satis::SepetSatiri> &satirlar, const QDateTime &an, bool kutu);
+    // The receipt of the lines with their figures, as the session gives them; an: the sale's moment
+    // (none: now). When it does not print it says why in a box only when kutu is set (the caller
+    // says it otherwise).
+    bool fisiYazdir(const QVector<satis::SepetSatiri> &satirlar, const satis::SepetToplamlari &toplamlar,
+                    const QDateTime &an, bool kutu);
 
     // Windows of other features; each is opened in one place.
     void SecenekleriAc();

@@ -31,11 +31,12 @@ void anaform::OdemePaneliniAc()
     Picture12->Kapat();
     sanalklavye->hide();
     Button4->setEnabled(true);
-    odemepanel->Label2->setText(toptutar->text());
+    const QString toplam = sepet().toplamlar().toplam;
+    odemepanel->Label2->setText(toplam);
     m_odemeAcik = true;
     // Split has no box of its own: the card box takes the total and the cashier splits it.
     if (odemepanel->parcali->isChecked())
-        odemepanel->karttxt->setText(toptutar->text());
+        odemepanel->karttxt->setText(toplam);
     odemeKutulariniDoldur();
     odemepanel->iceriKaydir();
     setDefaultButton(odemepanel->satisonayla);
@@ -43,7 +44,7 @@ void anaform::OdemePaneliniAc()
 
 void anaform::odemeKutulariniDoldur()
 {
-    odemepanel->kutulariDoldur(toptutar->text());
+    odemepanel->kutulariDoldur(sepet().toplamlar().toplam);
 }
 
 void anaform::OdemeTipiSecildi(QRadioButton *secilen)
@@ -103,7 +104,7 @@ void anaform::SatisiOnayla()
     if (!sonuc.alinanFisNo.isEmpty())
         odemepanel->fisnotxt->setText(sonuc.alinanFisNo);
     // One box says both: the sale is stored, and why its receipt did not print.
-    if (odemepanel->DokumAl->isChecked() && !fisiYazdir(sonuc.satirlar, an, false)) {
+    if (odemepanel->DokumAl->isChecked() && !fisiYazdir(sonuc.satirlar, sonuc.toplamlar, an, false)) {
         QString metin = QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI.");
         if (const QString neden = Fr_raport_module::program().sonHata(); !neden.isEmpty())
             metin += QStringLiteral("\n") + neden;
@@ -124,13 +125,14 @@ void anaform::SatisiOnayla()
 
 bool anaform::Fis_Dokumal()
 {
-    return fisiYazdir(sepet().satirlar(), {}, true);
+    return fisiYazdir(sepet().satirlar(), sepet().toplamlar(), {}, true);
 }
 
-bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const QDateTime &an, bool kutu)
+bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const satis::SepetToplamlari &toplamlar,
+                         const QDateTime &an, bool kutu)
 {
     Fr_raport_module &r = Fr_raport_module::program();
-    r.yukle(satis::fisIcerigi(satirlar, {isktoplbl->text(), toptutar->text(), sayi->text(),
+    r.yukle(satis::fisIcerigi(satirlar, {toplamlar.iskontoToplami, toplamlar.toplam, toplamlar.satirSayisi,
                                          odemepanel->fisnotxt->text(), kasamizlbl->text(), m_firma, an}));
     return r.RaporuYazdir(this, kutu);
 }

@@ -141,10 +141,10 @@ int anaform::seciliSatir() const
 
 void anaform::ListeyiTopla()
 {
-    const std::optional<Decimal> toplam = sepet().toplam();
-    toptutar->setText(toplam ? toplam->toMoneyText() : QString());
-    odemepanel->Label2->setText(toptutar->text());
-    sayi->setText(QString::number(sepet().sayi()));
+    const satis::SepetToplamlari t = sepet().toplamlar();
+    toptutar->setText(t.toplam);
+    odemepanel->Label2->setText(t.toplam);
+    sayi->setText(t.satirSayisi);
     m_doluluk = Sepet::doluluk(sepet().sayi(), m_doluluk);
     doldur(Shape1, m_doluluk.renk);
     doldur(odemepanel->Shape4, m_doluluk.renk);

@@ -285,6 +285,7 @@ SatisSonucu SatisOturumu::satisiKaydet(const OdemeGirisi &giris, const QString &
         m_sepet.fisNoYaz(s.alinanFisNo);
     }
     s.satirlar = m_sepet.satirlar();
+    s.toplamlar = m_sepet.toplamlar();
     m_sepet.temizle();
     return s;
 }

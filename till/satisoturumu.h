@@ -88,6 +88,7 @@ struct SatisSonucu : Adim
     OdemeKutusu odak = OdemeKutusu::Yok; // a refused payment: the box that takes the focus
     QString alinanFisNo;                 // another till took the number shown: the sale's number
     QVector<SepetSatiri> satirlar;       // the lines sold, for the receipt
+    SepetToplamlari toplamlar;           // and their figures
 };
 
 class SatisOturumu

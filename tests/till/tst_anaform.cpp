@@ -6,6 +6,7 @@
 #include "products/kritikstoklar.h"
 #include "report/raporcikti.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/satisoturumu.h"
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void odemeTurleriBasiliKalir();
     void yazmaHatasiSepetiKorur();
     void fisPdf();
+    void fisToplamlariSatistan_data();
+    void fisToplamlariSatistan();
     void baskaKasaninAldigiFisNo();
     void aramaPanelindenSatis();
     void ekranGoruntusu();
@@ -128,18 +131,7 @@ void TestAnaform::baslat(const Haklar &haklar)
     f = std::make_unique<anaform>();
     f->HaklariUygula(haklar);
     f->kasamizlbl->setText(QStringLiteral("TEST-1"));
-    FirmaKaydi firma;
-    firma.firma_adimiz = QStringLiteral("KÖŞE BAKKAL");
-    firma.firmaceptel = QStringLiteral("0555 111 22 33");
-    firma.firmaistel = QStringLiteral("0212 444 55 66");
-    firma.firmafaks = QStringLiteral("0212 444 55 67");
-    firma.firmawebsite = QStringLiteral("www.kosebakkal.example");
-    firma.firmaemail = QStringLiteral("bilgi@kosebakkal.example");
-    firma.firmaticno = QStringLiteral("TS-98765");
-    firma.firmaadres = QStringLiteral("ÇARŞI CAD. 5");
-    firma.firmavd = QStringLiteral("MERKEZ");
-    firma.firmavno = QStringLiteral("1234567890");
-    f->setFirma(firma);
+    f->setFirma(ornekFirma());
     f->resize(1280, 760);
     f->show();
     QApplication::setActiveWindow(f.get());
@@ -1597,6 +1589,47 @@ void TestAnaform::baskaKasaninAldigiFisNo()
     QCOMPARE((*sp)->printed.size(), 1);
     const QString metin = pdfText((*sp)->printed.first());
     QVERIFY2(QRegularExpression(QStringLiteral("FİŞ NO:\\s*78\\b")).match(metin).hasMatch(),
+             qPrintable(metin));
+}
+
+void TestAnaform::fisToplamlariSatistan_data()
+{
+    QTest::addColumn<bool>("satis");
+    QTest::newRow("the completed sale") << true;
+    QTest::newRow("the basket, from the menu") << false;
+}
+
+void TestAnaform::fisToplamlariSatistan()
+{
+    // The receipt's line count, discount and total are the figures of the lines it prints, whatever
+    // the labels of the till show at that moment; so is the payment the sale stores.
+    QFETCH(bool, satis);
+    baslat();
+    f->iskontotxt->setText(QStringLiteral("2"));
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690003"));
+    okut(QStringLiteral("2812345012504"));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("33,20"));
+    f->sayi->setText(QStringLiteral("97"));
+    f->isktoplbl->setText(QStringLiteral("0"));
+    f->toptutar->setText(QStringLiteral("8.888,88"));
+    if (satis) {
+        QTest::keyClick(f->Text1, Qt::Key_F5);
+        f->odemepanel->DokumAl->setChecked(true);
+        QTest::keyClick(f->Text1, Qt::Key_F12);
+        QTest::keyClick(f->Text1, Qt::Key_F4);
+        QVERIFY(f->sepet().bos());
+        QCOMPARE(
+            tf->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari FROM ODEMELER")),
+            QVector<QStringList>({{"33,2", "33,2", "0"}}));
+    } else {
+        f->fisbastir->trigger();
+    }
+    QCOMPARE((*sp)->printed.size(), 1);
+    const QString metin = pdfText((*sp)->printed.first());
+    for (const char *beklenen : {"SATIR SAYISI:\\s*3\\b", "İNDİRİM:\\s*2,00\\b", "TOPLAM\\s*33,20\\b"})
+        QVERIFY2(QRegularExpression(QString::fromUtf8(beklenen)).match(metin).hasMatch(), qPrintable(metin));
+    QVERIFY2(!metin.contains(QStringLiteral("8.888,88")) && !metin.contains(QStringLiteral("97")),
              qPrintable(metin));
 }
 
