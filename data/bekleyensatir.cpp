@@ -3,7 +3,6 @@
 #include "data/vtbaglantisi.h"
 
 #include <QStringList>
-#include <QUuid>
 
 bool BekleyenSatir::ekle(const QString &alan, const QString &deger, int tur, bool yeniSatir)
 {
@@ -115,10 +114,4 @@ bool BekleyenSatir::anahtarKosulu(const VtBaglantisi &bag, const QString &alan, 
     kosul->sql = QStringLiteral(" WHERE ") + bag.ad(alan) + QStringLiteral(" = ?");
     kosul->degerler = {kod};
     return true;
-}
-
-QString BekleyenSatir::yeniAnahtar()
-{
-    const QString hex = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex()).toUpper();
-    return hex.left(20) + QLatin1Char('H');
 }

@@ -48,9 +48,6 @@ public:
     // column. False for any other column name.
     static bool anahtarKosulu(const VtBaglantisi &bag, const QString &alan, const QString &kod, Komut *kosul);
 
-    // A new key for a row: 20 upper-case hexadecimal digits followed by "H".
-    static QString yeniAnahtar();
-
 private:
     struct Alan
     {

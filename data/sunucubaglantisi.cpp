@@ -868,24 +868,27 @@ bool SunucuBaglantisi::islemOnayla(int derinlik, QString *hata)
     return true;
 }
 
-void SunucuBaglantisi::islemGeriAl(int derinlik)
+bool SunucuBaglantisi::islemGeriAl(int derinlik, QString *hata)
 {
     if (!m_t->dbc)
-        return;
+        return true;
     if (derinlik > 1) {
         const int ad = derinlik - 1;
-        if (m_tur == SqlServer) {
-            calistir(QStringLiteral("ROLLBACK TRANSACTION s%1").arg(ad), {}, nullptr, {}, nullptr);
-        } else {
-            calistir(QStringLiteral("ROLLBACK TO SAVEPOINT s%1").arg(ad), {}, nullptr, {}, nullptr);
-            calistir(QStringLiteral("RELEASE SAVEPOINT s%1").arg(ad), {}, nullptr, {}, nullptr);
-        }
-        return;
+        if (m_tur == SqlServer)
+            return calistir(QStringLiteral("ROLLBACK TRANSACTION s%1").arg(ad), {}, nullptr, {}, hata);
+        return calistir(QStringLiteral("ROLLBACK TO SAVEPOINT s%1").arg(ad), {}, nullptr, {}, hata) &&
+               calistir(QStringLiteral("RELEASE SAVEPOINT s%1").arg(ad), {}, nullptr, {}, hata);
     }
-    SQLEndTran(SQL_HANDLE_DBC, m_t->dbc, SQL_ROLLBACK);
+    // Not ended: the transaction stays open (closing the connection rolls it back).
+    if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_t->dbc, SQL_ROLLBACK))) {
+        if (hata)
+            *hata = tanilar(SQL_HANDLE_DBC, m_t->dbc, m_maske).metin;
+        return false;
+    }
     SQLSetConnectAttr(m_t->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
                       SQL_IS_UINTEGER);
     m_t->islemde = false;
+    return true;
 }
 
 bool SunucuBaglantisi::kapat(QString *hata)
@@ -893,7 +896,7 @@ bool SunucuBaglantisi::kapat(QString *hata)
     if (!m_t->dbc)
         return true;
     if (m_t->islemde)
-        islemGeriAl(1);
+        islemGeriAl(1, nullptr);
     if (m_t->stmt) {
         SQLFreeHandle(SQL_HANDLE_STMT, m_t->stmt);
         m_t->stmt = SQL_NULL_HSTMT;

@@ -92,10 +92,11 @@ public:
     // Whether the database holds a user table of that name, letter case ignored.
     bool tabloVar(const QString &tablo, bool *var, QString *hata);
 
-    // Transactions: derinlik is the number of open levels before the step.
+    // Transactions: derinlik is the number of open levels before the step. False with the reason;
+    // a level that could not be rolled back stays open.
     bool islemBaslat(int derinlik, QString *hata);
     bool islemOnayla(int derinlik, QString *hata);
-    void islemGeriAl(int derinlik);
+    bool islemGeriAl(int derinlik, QString *hata);
 
     // Rows the last row write (INSERT, UPDATE, DELETE, REPLACE) changed; an UPDATE counts the rows
     // it found, as the file's engine does. 0 after a failed one.

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QUuid>
 
 VeriBaglanti::VeriBaglanti(QWidget *owner) : m_owner(owner)
 {
@@ -365,6 +366,12 @@ void VeriBaglanti::VeriTablosunaEKLE(const QString &fieldAdi, const QString &ice
         fail(QStringLiteral("Alan sayısı sınırı aşıldı."));
 }
 
+QString VeriBaglanti::BenzersizKodUret()
+{
+    const QString hex = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex()).toUpper();
+    return hex.left(20) + QLatin1Char('H');
+}
+
 QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString &otoKodField)
 {
     clearError();
@@ -377,7 +384,7 @@ QString VeriBaglanti::VeriTablosunuKAYDET(const QString &tabloAdi, const QString
     const bool anahtarli = !otoKodField.trimmed().isEmpty();
     if (anahtarli) {
         do {
-            key = BekleyenSatir::yeniAnahtar();
+            key = BenzersizKodUret();
         } while (VERI_KAYIT_VARMI(tabloAdi, otoKodField, key) == 1);
         if (hataVar())
             return QStringLiteral("-1");

@@ -183,7 +183,8 @@ public:
 
     [[nodiscard]] bool islemBaslat() { return m_baglanti.islemBaslat(); }
     [[nodiscard]] bool islemOnayla() { return m_baglanti.islemOnayla(); }
-    void islemGeriAl() { m_baglanti.islemGeriAl(); }
+    // See VtBaglantisi::islemGeriAl: false, with the reason, when the level could not be rolled back.
+    [[nodiscard]] bool islemGeriAl() { return m_baglanti.islemGeriAl(); }
     bool islemde() const { return m_baglanti.islemde(); }
 
     // The database file's connection; null on a server.
@@ -195,6 +196,8 @@ public:
     static void tumBaglantilariKapat();
 
 private:
+    // A new key for a row: 20 upper-case hexadecimal digits followed by "H".
+    static QString BenzersizKodUret();
     bool fail(const QString &reason) { return m_baglanti.basarisiz(reason); }
     void clearError() { m_baglanti.hatayiSil(); }
     // A statement on the connection, its cells to *cells; a value a server cannot carry is refused
@@ -233,8 +236,11 @@ public:
     explicit VeriIslemi(VeriBaglanti &vb) : m_vb(vb), m_started(vb.islemBaslat()) {}
     ~VeriIslemi()
     {
-        if (m_started && !m_committed)
-            m_vb.islemGeriAl();
+        if (m_started && !m_committed) {
+            // One that cannot be given up leaves its reason on the connection, which keeps the
+            // level the engine still holds.
+            [[maybe_unused]] const bool geriAlindi = m_vb.islemGeriAl();
+        }
     }
     VeriIslemi(const VeriIslemi &) = delete;
     VeriIslemi &operator=(const VeriIslemi &) = delete;

@@ -289,22 +289,40 @@ bool VtBaglantisi::islemOnayla()
     return true;
 }
 
-void VtBaglantisi::islemGeriAl()
+bool VtBaglantisi::islemGeriAl()
 {
-    if (!bagli() || m_islemDerinligi == 0)
-        return;
+    if (!bagli()) {
+        m_islemDerinligi = 0; // a closed connection holds no transaction
+        return true;
+    }
+    if (m_islemDerinligi == 0)
+        return true;
+    const QString onceki = m_hata;
+    bool tamam;
     if (m_sunucu) {
-        m_sunucu->islemGeriAl(m_islemDerinligi);
-        --m_islemDerinligi;
-        return;
-    }
-    const QString neden = m_hata;
-    --m_islemDerinligi;
-    if (m_islemDerinligi == 0) {
-        (void)calistir(QStringLiteral("ROLLBACK"), {});
+        QString neden;
+        tamam = m_sunucu->islemGeriAl(m_islemDerinligi, &neden) || basarisiz(neden);
+        if (tamam)
+            --m_islemDerinligi;
     } else {
-        (void)calistir(QStringLiteral("ROLLBACK TO s%1").arg(m_islemDerinligi), {});
-        (void)calistir(QStringLiteral("RELEASE s%1").arg(m_islemDerinligi), {});
+        const int hedef = m_islemDerinligi - 1;
+        tamam = hedef == 0 ? calistir(QStringLiteral("ROLLBACK"), {})
+                           : calistir(QStringLiteral("ROLLBACK TO s%1").arg(hedef), {}) &&
+                                 calistir(QStringLiteral("RELEASE s%1").arg(hedef), {});
+        if (tamam) {
+            m_islemDerinligi = hedef;
+        } else if (sqlite3_get_autocommit(m_db)) {
+            // The engine had ended the whole transaction itself (a statement that rolled it back, a
+            // full disk): the connection holds none either. Only the outermost level asked for that.
+            m_islemDerinligi = 0;
+            tamam = hedef == 0;
+        }
+        // Otherwise the engine still holds the level, and so does the connection.
     }
-    m_hata = neden;
+    // The reason of the failure that led here is kept; the rollback's own follows it.
+    if (tamam)
+        m_hata = onceki;
+    else if (!onceki.isEmpty() && onceki != m_hata)
+        m_hata = onceki + QLatin1Char('\n') + m_hata;
+    return tamam;
 }

@@ -80,10 +80,13 @@ public:
     [[nodiscard]] bool tabloVar(const QString &tablo, bool *var);
 
     // Nested transactions: the outermost waits for the file's writer and begins, inner ones are
-    // save points. A rollback keeps the reason of the failure that led to it.
+    // save points. A rollback keeps the reason of the failure that led to it. One that fails is
+    // false with its reason after that one, and the connection keeps the level the engine still
+    // holds: the level stays open, or none is when the engine had ended the whole transaction
+    // itself (true only for the outermost level: that is what it asked for).
     [[nodiscard]] bool islemBaslat();
     [[nodiscard]] bool islemOnayla();
-    void islemGeriAl();
+    [[nodiscard]] bool islemGeriAl();
     bool islemde() const { return m_islemDerinligi > 0; }
 
     // The reason of the last failure (in Turkish, the engine's own text on its second line); the

@@ -32,9 +32,7 @@ void Fr_raport_module::yeniCikti()
     m_veriHatasi.clear();
     m_tablolar.reset();
     // The write of a printout that never ended is given up: its rows are no one's.
-    if (m_baglanti)
-        while (m_baglanti->islemde())
-            m_baglanti->islemGeriAl();
+    yazmayiGeriAl();
 }
 
 bool Fr_raport_module::hata(const QString &neden)

@@ -136,6 +136,8 @@ private:
     bool tabloyuKur(const QString &tabloAdi, const QStringList &tanimlar, int *kod);
     // RaporTablosuSil on the connection already open.
     bool tabloyuSil(const QString &tabloAdi);
+    // The write of the connection given up (the connection closed when it cannot be).
+    void yazmayiGeriAl();
     // The printout's write given up.
     void geriAl();
     bool yazdir(bool *yaziciYok);

@@ -193,8 +193,7 @@ bool Fr_raport_module::tabloyuKur(const QString &tabloAdi, const QStringList &ta
     if (ok)
         return true;
     *kod = sqlite3_extended_errcode(m_baglanti->handle());
-    while (m_baglanti->islemde())
-        m_baglanti->islemGeriAl();
+    yazmayiGeriAl();
     return veriKaybi(neden);
 }
 
@@ -224,7 +223,7 @@ bool Fr_raport_module::RaporTablosuHazirla(const QString &tabloAdi, const QStrin
     if (!bozukKodu(kod))
         return false;
     // Damaged while it was open (cut short by another program): made anew, and tried once more.
-    const QString dosya = m_baglanti->Dosyaadi();
+    const QString dosya = programPath(VeriDosyasi);
     baglantiyiBirak();
     m_hata.clear();
     m_veriHatasi.clear();
@@ -313,11 +312,23 @@ bool Fr_raport_module::tabloyuSil(const QString &tabloAdi)
     return true;
 }
 
+void Fr_raport_module::yazmayiGeriAl()
+{
+    if (!m_baglanti)
+        return;
+    while (m_baglanti->islemde()) {
+        // A write the connection cannot give up goes with the connection: closing it rolls the
+        // write back, and the next printout opens the file anew.
+        if (!m_baglanti->islemGeriAl()) {
+            baglantiyiBirak();
+            return;
+        }
+    }
+}
+
 void Fr_raport_module::geriAl()
 {
-    if (m_baglanti)
-        while (m_baglanti->islemde())
-            m_baglanti->islemGeriAl();
+    yazmayiGeriAl();
     m_tablolar.reset();
 }
 

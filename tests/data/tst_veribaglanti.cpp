@@ -66,6 +66,8 @@ private Q_SLOTS:
     void typedParameters_data();
     void typedParameters();
     void failedStepInTransactionWritesNothing();
+    void rollbackAgreesWithTheEngine_data();
+    void rollbackAgreesWithTheEngine();
     void deletedKeyIsNeverReused();
     void generatedKeyShape();
     void serverKindSettings();
@@ -359,7 +361,7 @@ void TestVeriBaglanti::engineFailuresReadInTurkish()
     }
     QVERIFY((*m_platform)->boxes.isEmpty());
     if (diger)
-        diger->islemGeriAl();
+        QVERIFY(diger->islemGeriAl());
 }
 
 void TestVeriBaglanti::unconnectedMembersShowTheirBoxes_data()
@@ -1131,6 +1133,50 @@ void TestVeriBaglanti::failedStepInTransactionWritesNothing()
         QVERIFY(islem.commit());
     }
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("2"));
+}
+
+void TestVeriBaglanti::rollbackAgreesWithTheEngine_data()
+{
+    QTest::addColumn<int>("derinlik");
+    QTest::addColumn<bool>("geriAlindi");
+    // The outermost level: what it asked for is done. An inner one: the levels around it are gone
+    // too, which its caller must hear.
+    QTest::newRow("outermost level") << 1 << true;
+    QTest::newRow("inner level") << 2 << false;
+}
+
+void TestVeriBaglanti::rollbackAgreesWithTheEngine()
+{
+    // A statement whose failure makes the engine end the whole transaction by itself; the rollback
+    // after it then fails in the engine ("no transaction is active"). The connection must not go on
+    // believing in a transaction the engine no longer holds: the writes after it would each be
+    // stored at once, under a commit that then fails.
+    QFETCH(int, derinlik);
+    QFETCH(bool, geriAlindi);
+    QVERIFY(m_folder->exec(QStringLiteral(
+        "CREATE TRIGGER hepsi_geri BEFORE INSERT ON T WHEN NEW.ad = 'geri' BEGIN SELECT RAISE(ROLLBACK, "
+        "'test'); END")));
+    auto vb = connected();
+    for (int i = 0; i < derinlik; ++i)
+        QVERIFY(vb->islemBaslat());
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('önce')")));
+    QVERIFY(!vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('geri')")));
+    const QString neden = vb->sonHata();
+    QVERIFY(sqlite3_get_autocommit(vb->handle()));
+    QCOMPARE(vb->islemGeriAl(), geriAlindi);
+    QVERIFY(!vb->islemde());
+    // The reason of the failure that led to the rollback comes first.
+    QVERIFY2(vb->sonHata().startsWith(neden), qPrintable(vb->sonHata()));
+    QVERIFY(!vb->islemOnayla());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM T")), QStringLiteral("0"));
+    // The connection goes on as a fresh one: a new transaction begins and commits.
+    {
+        VeriIslemi islem(*vb);
+        QVERIFY(islem.basladi());
+        QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT INTO T (ad) VALUES ('sonra')")));
+        QVERIFY(islem.commit());
+    }
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(ad) FROM T")), QStringLiteral("sonra"));
 }
 
 void TestVeriBaglanti::deletedKeyIsNeverReused()

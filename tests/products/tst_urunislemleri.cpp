@@ -334,7 +334,7 @@ void TestUrunIslemleri::failedDeleteSaysWhy()
     QVERIFY2(satirlar.value(2).startsWith(QStringLiteral("Teknik bilgi: ") + motor),
              qPrintable(satirlar.value(2)));
     if (oteki)
-        oteki->islemGeriAl();
+        QVERIFY(oteki->islemGeriAl());
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
 }
 
