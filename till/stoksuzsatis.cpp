@@ -25,6 +25,23 @@ std::optional<QString> StoksuzSatis::duzTutar(const QString &miktar, const QStri
     return tutar->toPlainText();
 }
 
+std::optional<QString> StoksuzSatis::miktarAdimi(const QString &miktar, int fark)
+{
+    const std::optional<Decimal> m = miktar.isEmpty() ? Decimal::fromInt(1) : sayi(miktar);
+    const std::optional<Decimal> yeni = m + Decimal::fromInt(fark);
+    if (!yeni)
+        return std::nullopt;
+    return miktarDuzeltmesi(yeni->toPlainText()).value_or(yeni->toPlainText());
+}
+
+std::optional<QString> StoksuzSatis::miktarDuzeltmesi(const QString &miktar)
+{
+    const std::optional<Decimal> m = sayi(miktar);
+    if (miktar.isEmpty() || (m && *m < Decimal::fromInt(1)))
+        return QStringLiteral("1");
+    return std::nullopt;
+}
+
 std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
 {
     if (satistipi.isEmpty())

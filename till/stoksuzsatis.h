@@ -44,6 +44,15 @@ public:
     // either box holds no number as yazilanSayi reads it.
     static std::optional<QString> duzTutar(const QString &miktar, const QString &fiyat);
 
+    // The quantity box stepped by fark (-1: the down button or F2, +1: the up button or F3), one
+    // way for both: an empty box counts as 1, and the quantity never goes below 1 (a step from 1,5
+    // down gives 1, never a quantity that would book a negative amount). None when the box holds no
+    // number (a lone comma): it is left as it is.
+    static std::optional<QString> miktarAdimi(const QString &miktar, int fark);
+    // At every key press in the window: an empty quantity, and one below 1, becomes "1"; none when
+    // the box may stay as it is (a lone comma may be the start of ",5"; the finish refuses it).
+    static std::optional<QString> miktarDuzeltmesi(const QString &miktar);
+
     // The first check that fails, in the window's order; none when the sale may be written.
     std::optional<Ret> denetle() const;
 

@@ -197,8 +197,8 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     connect(fiyattxt, &QLineEdit::textChanged, this, &stoksuzsatisfrm::HESAPLA);
     connect(kkart, &QAbstractButton::clicked, this, [this] { odemeSec(true); });
     connect(nakit, &QAbstractButton::clicked, this, [this] { odemeSec(false); });
-    connect(down, &ResimDugmesi::clicked, this, [this] { miktarAdimi(-1); });
-    connect(up, &ResimDugmesi::clicked, this, [this] { miktarAdimi(1); });
+    connect(down, &ResimDugmesi::clicked, this, [this] { miktarAdimi(-1, true); });
+    connect(up, &ResimDugmesi::clicked, this, [this] { miktarAdimi(1, true); });
     connect(jcbutton7, &QAbstractButton::clicked, this, &stoksuzsatisfrm::Satisi_Bitir);
     connect(jcbutton8, &QAbstractButton::clicked, this, &QDialog::reject);
 
@@ -232,30 +232,23 @@ void stoksuzsatisfrm::odemeSec(bool kart)
     fiyattxt->setFocus();
 }
 
-void stoksuzsatisfrm::miktarAdimi(int adim)
+void stoksuzsatisfrm::miktarAdimi(int adim, bool sesli)
 {
-    SesCal(QStringLiteral("tik.ses"));
-    if (const std::optional<Decimal> yeni = StoksuzSatis::sayi(miktartxt->text()) + Decimal::fromInt(adim))
-        miktartxt->setText(yeni->isZero() ? QStringLiteral("1") : yeni->toPlainText());
+    if (sesli)
+        SesCal(QStringLiteral("tik.ses"));
+    if (const std::optional<QString> yeni = StoksuzSatis::miktarAdimi(miktartxt->text(), adim))
+        miktartxt->setText(*yeni);
     fiyattxt->setFocus();
 }
 
 bool stoksuzsatisfrm::keyPreview(QKeyEvent *event)
 {
-    if (miktartxt->text().isEmpty())
-        miktartxt->setText(QStringLiteral("1"));
-    bool kullanildi = false;
-    if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_F3) {
-        if (const std::optional<Decimal> m =
-                StoksuzSatis::sayi(miktartxt->text()) + Decimal::fromInt(event->key() == Qt::Key_F2 ? -1 : 1))
-            miktartxt->setText(m->toPlainText());
-        fiyattxt->setFocus();
-        kullanildi = true;
-    }
-    // A lone comma is left alone here (it may be the start of ",5"); the finish refuses it.
-    if (const std::optional<Decimal> m = StoksuzSatis::sayi(miktartxt->text()); m && *m < Decimal::fromInt(1))
-        miktartxt->setText(QStringLiteral("1"));
-    return kullanildi;
+    const bool adim = event->key() == Qt::Key_F2 || event->key() == Qt::Key_F3;
+    if (adim)
+        miktarAdimi(event->key() == Qt::Key_F2 ? -1 : 1, false);
+    else if (const std::optional<QString> m = StoksuzSatis::miktarDuzeltmesi(miktartxt->text()))
+        miktartxt->setText(*m);
+    return adim;
 }
 
 MetinKutusu *stoksuzsatisfrm::kutu(StoksuzSatis::Kutu k) const

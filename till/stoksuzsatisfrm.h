@@ -59,7 +59,8 @@ protected:
 
 private:
     void odemeSec(bool kart);
-    void miktarAdimi(int adim);
+    // A quantity step of the buttons (with the step sound) and of F2/F3, by the rules' one way.
+    void miktarAdimi(int adim, bool sesli);
     void kutulariSifirla();
     MetinKutusu *kutu(StoksuzSatis::Kutu k) const;
 

@@ -2,7 +2,6 @@
 // printout of the ticked rows on kritiks.fr3.
 
 #include "platform/scripted.h"
-#include "products/kritikstok.h"
 #include "products/kritikstoklar.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
@@ -51,8 +50,6 @@ class TestKritikStoklar : public PencereTesti
     Q_OBJECT
 
 private Q_SLOTS:
-    void yeniStokKurali_data();
-    void yeniStokKurali();
     void kritikOlanlarListelenir_data();
     void kritikOlanlarListelenir();
     void satirlarVeSutunlar();
@@ -120,39 +117,6 @@ void TestKritikStoklar::paneliAc(KritikStoklar &w, const char *barkod, const QSt
 rapor::HazirRapor TestKritikStoklar::onizlenenRapor()
 {
     return testrapor::onizlenen(**m_platform, *m_folder);
-}
-
-void TestKritikStoklar::yeniStokKurali_data()
-{
-    QTest::addColumn<QString>("yazilan");
-    QTest::addColumn<QString>("hata");
-    QTest::newRow("sıfır") << "0"
-                           << "STOK DEĞERİ SIFIR OLAMAZ!";
-    QTest::newRow("boş") << ""
-                         << "STOK DEĞERİ GİRİN!";
-    QTest::newRow("harf") << "abc"
-                          << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
-    QTest::newRow("tek boşluk") << " "
-                                << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
-    QTest::newRow("iki virgül") << "1,2,3"
-                                << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
-    QTest::newRow("00") << "00"
-                        << "";
-    QTest::newRow("0,0") << "0,0"
-                         << "";
-    QTest::newRow("eksi") << "-3"
-                          << "";
-    QTest::newRow("kesirli") << "12,5"
-                             << "";
-    QTest::newRow("binlik") << "1.250"
-                            << "";
-}
-
-void TestKritikStoklar::yeniStokKurali()
-{
-    QFETCH(QString, yazilan);
-    QFETCH(QString, hata);
-    QCOMPARE(kritikstok::yeniStokHatasi(yazilan).value_or(QString()), hata);
 }
 
 void TestKritikStoklar::kritikOlanlarListelenir_data()

@@ -44,6 +44,8 @@ private Q_SLOTS:
 
     void tutar_data();
     void tutar();
+    void miktarAdimi_data();
+    void miktarAdimi();
     void denetle_data();
     void denetle();
     void kaydet_data();
@@ -132,6 +134,47 @@ void TestStoksuzSatisKurallari::tutar()
     QFETCH(QString, fiyat);
     QFETCH(QString, tutar);
     QCOMPARE(StoksuzSatis::duzTutar(miktar, fiyat).value_or(QStringLiteral("-")), tutar);
+}
+
+void TestStoksuzSatisKurallari::miktarAdimi_data()
+{
+    // The buttons and F2/F3 step alike, and so does every key for the box's own text: the quantity
+    // never goes below 1, however it got there.
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<int>("fark");
+    QTest::addColumn<QString>("adim");       // "-": the box stays as it is
+    QTest::addColumn<QString>("duzeltilen"); // at a key press; "-": stays
+
+    QTest::newRow("up from 1") << "1" << 1 << "2"
+                               << "-";
+    QTest::newRow("down from 3") << "3" << -1 << "2"
+                                 << "-";
+    QTest::newRow("down from 1") << "1" << -1 << "1"
+                                 << "-";
+    QTest::newRow("down from 2,5") << "2,5" << -1 << "1,5"
+                                   << "-";
+    QTest::newRow("down from 1,5 stops at 1") << "1,5" << -1 << "1"
+                                              << "-";
+    QTest::newRow("up from 0 gives 1") << "0" << 1 << "1"
+                                       << "1";
+    QTest::newRow("up from 0,5") << "0,5" << 1 << "1,5"
+                                 << "1";
+    QTest::newRow("an empty box counts as 1") << "" << 1 << "2"
+                                              << "1";
+    QTest::newRow("a comma being typed") << "1," << 1 << "2"
+                                         << "-";
+    QTest::newRow("a lone comma") << "," << -1 << "-"
+                                  << "-";
+}
+
+void TestStoksuzSatisKurallari::miktarAdimi()
+{
+    QFETCH(QString, miktar);
+    QFETCH(int, fark);
+    QFETCH(QString, adim);
+    QFETCH(QString, duzeltilen);
+    QCOMPARE(StoksuzSatis::miktarAdimi(miktar, fark).value_or(QStringLiteral("-")), adim);
+    QCOMPARE(StoksuzSatis::miktarDuzeltmesi(miktar).value_or(QStringLiteral("-")), duzeltilen);
 }
 
 void TestStoksuzSatisKurallari::denetle_data()

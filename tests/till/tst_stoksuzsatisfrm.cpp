@@ -309,15 +309,17 @@ void TestStoksuzSatis::miktarAdimlari()
     QTest::mouseClick(m_frm->up, Qt::LeftButton);
     QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("3"));
 
-    // The buttons reset only an exact 0: 1,5 -> 0,5 -> -0,5, which the next key press turns into 1.
-    m_frm->miktartxt->setText(QStringLiteral("1,5"));
+    // The buttons step as the keys do: never below 1 (1,5 down gives 1, not 0,5).
+    m_frm->miktartxt->setText(QStringLiteral("2,5"));
+    QTest::keyClick(m_frm->fiyattxt, Qt::Key_F2);
+    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1,5"));
     QTest::mouseClick(m_frm->down, Qt::LeftButton);
-    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("0,5"));
-    QTest::mouseClick(m_frm->down, Qt::LeftButton);
-    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("-0,5"));
-    QTest::keyClick(m_frm->fiyattxt, Qt::Key_5);
     QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1"));
-    QCOMPARE((*m_platform)->sounds.size(), 4);
+    m_frm->miktartxt->setText(QStringLiteral("1,5"));
+    QTest::keyClick(m_frm->fiyattxt, Qt::Key_F2);
+    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1"));
+    // The buttons play the step sound, the keys none.
+    QCOMPARE((*m_platform)->sounds.size(), 3);
     QVERIFY((*m_platform)->sounds.first().endsWith(QStringLiteral("tik.ses")));
 
     // A typed quantity below 1 lasts until the next key press; an emptied one becomes 1.
@@ -338,16 +340,20 @@ void TestStoksuzSatis::miktarAdimlari()
 
 void TestStoksuzSatis::asagiDugmesiyleEksiMiktarKaydedilmez()
 {
+    // Stepped down with the mouse, the quantity stops at 1: the sale never books a negative amount.
     m_frm->nakit->click();
     m_frm->fiyattxt->setText(QStringLiteral("10"));
     m_frm->miktartxt->setText(QStringLiteral("1,5"));
     QTest::mouseClick(m_frm->down, Qt::LeftButton);
     QTest::mouseClick(m_frm->down, Qt::LeftButton);
-    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("-5"));
+    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1"));
+    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("10"));
     m_frm->jcbutton7->click();
-    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("LÜTFEN MİKTAR YAZINIZ."));
-    QCOMPARE(satirSayisi(*m_folder, QStringLiteral("KAYITLAR")), 0);
-    QCOMPARE(satirSayisi(*m_folder, QStringLiteral("ODEMELER")), 0);
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İŞLEM TAMAMLANDI."));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar FROM KAYITLAR")),
+             QVector<QStringList>({{"1", "10"}}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER")),
+             QVector<QStringList>({{"10", "10"}}));
 }
 
 void TestStoksuzSatis::satirYazilamazsaHicbiriYazilmaz_data()
