@@ -14,12 +14,15 @@ the compile database, and reports
   3. libraries of the program (velostra_*) that stand in no layer here, so that a new library is
      checked from the start; a library of the program that links the tests' helpers; a test
      program labelled rules or server that reaches the window toolkit or a window library,
-  4. includes of a window library's header from a rules or query file, and of a header of Qt's
-     window, printer, sound or chart modules (<QtWidgets/QMessageBox>, <QMessageBox>; the report
-     files may include the printer's),
-  5. SQL text (SELECT … FROM, INSERT or REPLACE INTO, UPDATE … SET, DELETE FROM, CREATE/DROP/ALTER
-     TABLE …, PRAGMA, VACUUM, ATTACH …, in any letter case, in one literal or spread over the
-     literals of one statement, raw strings too) in a window file.
+  4. includes of a window library's header from a rules or query file ("…" or <…>), and of a
+     header of Qt's window, printer, sound or chart modules (<QtWidgets/QMessageBox>,
+     <QMessageBox>; the report files may include the printer's), also where a header that no
+     target lists brings them in,
+  5. SQL text (SELECT … FROM, INSERT or REPLACE INTO, UPDATE … SET with its table quoted,
+     qualified or named anew, DELETE FROM, CREATE/DROP/ALTER TABLE …, PRAGMA, VACUUM, ATTACH …,
+     the transaction statements, in any letter case, with comments between its words, in one
+     literal or spread over the literals of one statement, raw strings and #define too) in a
+     window file.
 It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
 
@@ -80,12 +83,14 @@ FORBIDDEN = [
 # SQL as statements are written, in any letter case; a word such as "select" or "update" in
 # a comment or a name is no statement. A statement may be written over several literals ("DELETE "
 # + "FROM T", a raw string over several lines): the literals of one C++ statement are read
-# together as well as one by one.
+# together as well as one by one. A table's name may be quoted ("T", [T], `T`) or qualified
+# (main.T); a comment in the statement (DELETE/**/FROM) counts as a blank (sql_text).
+NAME = r'(?:\\?"[^"\\]*\\?"|\[[^\]]*\]|`[^`]*`|\w+)'
 SQL = [
     re.compile(r'\bselect\b.*\bfrom\b', re.I | re.S),
     re.compile(r'^\s*select\s', re.I),
     re.compile(r'\b(insert|replace)\s+(or\s+\w+\s+)?into\b', re.I),
-    re.compile(r'\bupdate\s+(or\s+\w+\s+)?([\[\w\]]+\s+)?set\b', re.I),
+    re.compile(r'\bupdate\s+(or\s+\w+\s+)?(' + NAME + r'\s*\.\s*)?(' + NAME + r'\s+)?((as\s+)?\w+\s+)?set\b', re.I),
     re.compile(r'\bdelete\s+from\b', re.I),
     re.compile(r'\b(create|drop|alter)\s+(temp\s+|temporary\s+|unique\s+|virtual\s+)?(table|index|trigger|view)\b',
                re.I),
@@ -94,8 +99,14 @@ SQL = [
     re.compile(r'\battach\s+(database\s+)?(\S+\s+)?as\s+\w+', re.I),
     re.compile(r'\bdetach\s+(database\s+)?\w+', re.I),
     re.compile(r'\b(begin\s+(deferred\s+|immediate\s+|exclusive\s+)?transaction|savepoint\s+\w+|reindex)\b', re.I),
+    re.compile(r'\bbegin\s+(deferred|immediate|exclusive)\b', re.I),
+    re.compile(r'\b(rollback\s+(transaction\s+)?to|release\s+savepoint)\b', re.I),
+    # A transaction's own statement, the literal's whole text: "BEGIN", "COMMIT", "ROLLBACK", with
+    # TRANSACTION or a semicolon after it; END only with TRANSACTION.
+    re.compile(r'^\s*(begin|commit|rollback)(\s+transaction)?\s*;?\s*$', re.I),
+    re.compile(r'\bend\s+transaction\b', re.I),
 ]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"]+)"|<([^>]+)>)', re.M)
 ANY_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', re.M)
 # The Qt modules of windows, printing, sound and charts, by the folder their headers stand in;
 # rules files include none of their headers, report files only the printer's.
@@ -112,17 +123,32 @@ def _tokens(text):
     found, i, n = [], 0, len(text)
     last_end = -1
     line_start = True
+    directive_end = None
     while i < n:
         c = text[i]
+        if directive_end is not None and i >= directive_end:
+            found.append(('end', text.count('\n', 0, i) + 1, ''))
+            directive_end = None
+            last_end = -1
         if c == '\n':
             line_start = True
             i += 1
             continue
         if line_start and c == '#':
-            # A preprocessor line (#include "x.h", #pragma once) holds no statement.
-            while i < n and text[i] != '\n':
-                i += 2 if text.startswith('\\\n', i) else 1
+            # A preprocessor line ends a statement. An #include or #pragma holds none; the text of
+            # any other (#define SORGU "SELECT …") is read as a statement of its own.
+            end = i
+            while end < n and text[end] != '\n':
+                end += 2 if text.startswith('\\\n', end) else 1
+            directive = re.match(r'#\s*(\w*)', text[i:end]).group(1)
             found.append(('end', text.count('\n', 0, i) + 1, ''))
+            if directive in ('include', 'pragma', 'error', 'warning', 'line', ''):
+                i = end
+                found.append(('end', text.count('\n', 0, i) + 1, ''))
+            else:
+                i += 1
+                directive_end = end
+            line_start = False
             continue
         if not c.isspace():
             line_start = False
@@ -196,13 +222,23 @@ def sql_lines(text):
     statement whose literals hold it only when read together (a blank between two)."""
     found = []
     for literals in statements(text):
-        single = [(n, s) for n, s in literals if any(p.search(s) for p in SQL)]
+        single = [(n, s) for n, s in literals if is_sql(s)]
         joined = ' '.join(s for _, s in literals)
         if single:
             found.extend(single)
-        elif any(p.search(joined) for p in SQL):
+        elif is_sql(joined):
             found.append((literals[0][0], joined))
     return found
+
+
+SQL_COMMENT = re.compile(r'/\*.*?(\*/|$)|--[^\n]*', re.S)
+
+
+def is_sql(text):
+    """Whether the text holds a statement; its comments (/* */, --) read as blanks, as the engine
+    reads them."""
+    plain = SQL_COMMENT.sub(' ', text)
+    return any(p.search(plain) for p in SQL)
 
 
 def module_includes(text, module_headers, allowed=frozenset()):
@@ -241,15 +277,33 @@ def qt_module_headers(folders):
 
 
 def included_headers(text, path, include_dirs):
-    """The repository files a file includes, resolved as the compiler does: beside the file, then
-    in the include folders."""
+    """The repository files a file includes, resolved as the compiler does: "x.h" beside the file,
+    then in the include folders; <x.h> in the include folders."""
     found = []
-    for inc in INCLUDE.findall(text):
-        for folder in [os.path.dirname(path)] + include_dirs:
+    for quoted, angled in INCLUDE.findall(text):
+        inc = quoted or angled
+        for folder in ([os.path.dirname(path)] if quoted else []) + include_dirs:
             candidate = os.path.normpath(os.path.join(folder, inc))
             if os.path.isfile(os.path.join(ROOT, candidate)):
                 found.append(candidate)
                 break
+    return found
+
+
+def unlisted_headers(text, path, include_dirs, owner):
+    """The headers no target lists that the file reaches through its includes, each with the text
+    it holds (a listed header is checked as its own library's): [(header, text)]."""
+    found, seen, todo = [], {path}, [(path, text)]
+    while todo:
+        current, current_text = todo.pop()
+        for inc in included_headers(current_text, current, include_dirs):
+            if inc in seen or inc in owner:
+                continue
+            seen.add(inc)
+            with open(os.path.join(ROOT, inc), encoding='utf-8') as f:
+                inc_text = f.read()
+            found.append((inc, inc_text))
+            todo.append((inc, inc_text))
     return found
 
 
@@ -367,6 +421,14 @@ def main():
             allowed = REPORT_MODULES if target in REPORT else frozenset()
             for n, inc, module in module_includes(text, module_headers, allowed):
                 problems.append(f'include: {path}:{n} ({target}) includes <{inc}> of {module}')
+            # What a header that no target lists brings in counts as the file's own.
+            for header, header_text in unlisted_headers(text, path, include_dirs, owner):
+                for inc in included_headers(header_text, header, include_dirs):
+                    if owner.get(inc) in WINDOWS:
+                        problems.append(f'include: {path} ({target}) reaches window header {inc} through {header}')
+                for n, inc, module in module_includes(header_text, module_headers, allowed):
+                    problems.append(
+                        f'include: {path} ({target}) reaches <{inc}> of {module} through {header}:{n}')
         if target in WINDOWS:
             for n, line in sql_lines(text):
                 problems.append(f'sql: {path}:{n}: {" ".join(line.split())}')

@@ -168,7 +168,7 @@ class WholeCheck(unittest.TestCase):
              'Qt::Widgets\tQt6::Widgets\nQt::Network\tQt6::Network\nQt6::Widgets\tQt6::Gui\n')
 
     def run_check(self, links, files=None, qt_headers=None, tests='tst_sepet\trules\n'):
-        """files: repository path -> (its library, its text); qt_headers: Qt module -> file names;
+        """files: repository path -> (its library or None, its text); qt_headers: Qt module -> file names;
         tests: the test programs' labels as the configure writes them."""
         with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as include, \
                 mock.patch.object(layers, 'ROOT', root):
@@ -183,7 +183,8 @@ class WholeCheck(unittest.TestCase):
                     os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
                     with open(os.path.join(root, path), 'w', encoding='utf-8') as source:
                         source.write(text)
-                    f.write('%s\t%s\n' % (target, os.path.join(root, path)))
+                    if target:  # None: a file no target lists
+                        f.write('%s\t%s\n' % (target, os.path.join(root, path)))
             qt = os.path.join(include, 'qt6')
             for module, names in (qt_headers or {'QtCore': {'QString'}}).items():
                 os.makedirs(os.path.join(qt, module))
@@ -280,6 +281,55 @@ class WholeCheck(unittest.TestCase):
         self.assertEqual((rc, lines), (1, ['sql: till/anaform.cpp:5: DELETE FROM KAYITLAR',
                                            'sql: till/anaform.cpp:6: SELECT barkod FROM URUNLER',
                                            'sql: till/anaform.cpp:8: VACUUM', '3 problem(s)']))
+
+    def test_faults_planted_past_the_check_fail(self):
+        # Each row a fault that once passed: a window module reached through a header no target
+        # lists, a window header included with <>, and SQL the check did not read as SQL.
+        qt = {'QtCore': {'QString'}, 'QtWidgets': {'QMessageBox'}}
+        kural = '#include "till/yardim.h"\n\nint f() { return 1; }\n'
+        yardim = '#pragma once\n#include <QtWidgets/QMessageBox>\n'
+        anaform_h = ('velostra_till', '#pragma once\nclass anaform;\n')
+
+        def pencere(satir):
+            return {'till/anaform.cpp': ('velostra_till', '#include "till/anaform.h"\n\nvoid f()\n{\n' + satir + '\n}\n')}
+
+        for files, expected in [
+                ({'till/sepet.cpp': ('velostra_till_core', kural), 'till/yardim.h': (None, yardim)},
+                 ['include: till/sepet.cpp (velostra_till_core) reaches <QtWidgets/QMessageBox> of QtWidgets '
+                  'through till/yardim.h:2']),
+                ({'till/sepet.cpp': ('velostra_till_core', '#include "till/ara.h"\n'),
+                  'till/ara.h': (None, '#pragma once\n#include "till/yardim.h"\n'), 'till/yardim.h': (None, yardim)},
+                 ['include: till/sepet.cpp (velostra_till_core) reaches <QtWidgets/QMessageBox> of QtWidgets '
+                  'through till/yardim.h:2']),
+                ({'till/sepet.cpp': ('velostra_till_core', '#include <till/anaform.h>\n'), 'till/anaform.h': anaform_h},
+                 ['include: till/sepet.cpp (velostra_till_core) includes window header till/anaform.h']),
+                ({'till/sepet.cpp': ('velostra_till_core', '#include "till/ara.h"\n'),
+                  'till/ara.h': (None, '#pragma once\n#include <till/anaform.h>\n'), 'till/anaform.h': anaform_h},
+                 ['include: till/sepet.cpp (velostra_till_core) reaches window header till/anaform.h through '
+                  'till/ara.h']),
+                (pencere('#define SORGU "SELECT barkod FROM URUNLER"'),
+                 ['sql: till/anaform.cpp:5: SELECT barkod FROM URUNLER']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE \\"URUNLER\\" SET stok = 0"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE \\"URUNLER\\" SET stok = 0']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE main.URUNLER SET stok = 0"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE main.URUNLER SET stok = 0']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER AS u SET stok = 0"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE URUNLER AS u SET stok = 0']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE/**/FROM KASA"));'),
+                 ['sql: till/anaform.cpp:5: DELETE/**/FROM KASA']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("BEGIN IMMEDIATE"));'),
+                 ['sql: till/anaform.cpp:5: BEGIN IMMEDIATE']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("COMMIT"));'), ['sql: till/anaform.cpp:5: COMMIT'])]:
+            with self.subTest(files=files):
+                rc, lines = self.run_check(self.CLEAN, files, qt)
+                self.assertEqual((rc, lines), (1, expected + ['1 problem(s)']))
+        # A header no target lists that brings in nothing of a window passes, and so does a window
+        # file's own window module through one.
+        self.assertEqual(self.run_check(self.CLEAN, {'till/sepet.cpp': ('velostra_till_core', kural),
+                                                     'till/yardim.h': (None, '#pragma once\n#include <QString>\n')},
+                                        qt), (0, ['0 problem(s)']))
+        self.assertEqual(self.run_check(self.CLEAN, {'till/anaform.cpp': ('velostra_till', kural),
+                                                     'till/yardim.h': (None, yardim)}, qt), (0, ['0 problem(s)']))
 
 
 if __name__ == '__main__':
