@@ -8,6 +8,7 @@ repository as a small empty package; dpkg itself is not run. Runs as root only: 
 the script goes through sudo, which would leave the temporary root for the machine's own.
 """
 
+import contextlib
 import fcntl
 import hashlib
 import os
@@ -15,12 +16,10 @@ import shutil
 import subprocess
 import tempfile
 import threading
-import time
 import unittest
 
 KOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 DEPS = os.path.join(KOK, 'scripts', 'deps.sh')
-TUTMA = 4  # seconds the other program holds its lock
 
 
 def paketler():
@@ -69,58 +68,56 @@ class KilitBeklenir(unittest.TestCase):
                     'Dir::Etc::sourceparts "{0}/etc/sources.list.d";\n'
                     'Dir::Etc::preferencesparts "{0}/etc/preferences.d";\nDir::Log "{0}/log";\n'
                     'Dir::Bin::dpkg "/bin/true";\nAPT::Sandbox::User "root";\n'.format(k))
-        # apt-get as the script finds it, noting each run before it starts, so that the lock is
-        # still held when apt asks for it, however long the script takes to get there.
         os.makedirs(os.path.join(k, 'bin'))
-        with open(os.path.join(k, 'bin/apt-get'), 'w') as f:
-            f.write('#!/bin/sh\necho "$*" >> %s/calistirilan\nexec %s "$@"\n' % (k, shutil.which('apt-get')))
-        os.chmod(os.path.join(k, 'bin/apt-get'), 0o755)
         self.ortam = dict(os.environ, APT_CONFIG=os.path.join(k, 'apt.conf'),
                           DPKG_ADMINDIR=os.path.join(k, 'dpkg'),
                           PATH=os.path.join(k, 'bin') + os.pathsep + os.environ.get('PATH', ''))
 
-    def calistirildi(self, komut):
-        try:
-            with open(os.path.join(self.kok, 'calistirilan')) as f:
-                return any(komut in satir.split() for satir in f)
-        except FileNotFoundError:
-            return False
-
     def test_waits_for_the_lock(self):
-        for ad, kilit, komut in [('nothing held', None, None),
-                                 ("another program updating the package lists", 'lists/lock', 'update'),
-                                 ("another program installing (dpkg's lock)", 'dpkg/lock-frontend', 'install')]:
+        # The lock is let go as soon as the script or apt is seen waiting for it: the script after
+        # a refused run (bin/sleep stands in for its pause before the next try, which then waits for
+        # nothing), apt-get itself while it waits for dpkg's lock.
+        with open(os.path.join(self.kok, 'bin/sleep'), 'w') as f:
+            f.write('#!/bin/sh\nexit 0\n')
+        os.chmod(os.path.join(self.kok, 'bin/sleep'), 0o755)
+        for ad, kilit, bekleme in [('nothing held', None, None),
+                                   ("another program updating the package lists", 'lists/lock',
+                                    'Another program is using the package manager; waiting for it...'),
+                                   ("another program installing (dpkg's lock)", 'dpkg/lock-frontend',
+                                    'Waiting for cache lock')]:
             with self.subTest(ad):
-                if os.path.exists(os.path.join(self.kok, 'calistirilan')):
-                    os.remove(os.path.join(self.kok, 'calistirilan'))
-                birakildi = threading.Event()
-                tutuluyor = threading.Event()
+                bekliyor = threading.Event()
+                cikti = []
 
-                def tut():
-                    with open(os.path.join(self.kok, kilit), 'w') as f:
+                def oku(akis):
+                    for satir in akis:
+                        cikti.append(satir)
+                        if bekleme and bekleme in satir:
+                            bekliyor.set()
+                    bekliyor.set()  # the script ended: nothing more to wait for
+
+                with contextlib.ExitStack() as yigin:
+                    if kilit:
+                        f = yigin.enter_context(open(os.path.join(self.kok, kilit), 'w'))
                         fcntl.lockf(f, fcntl.LOCK_EX)
-                        tutuluyor.set()
-                        # Held from before the script starts until TUTMA seconds after its apt-get
-                        # that needs the lock has started.
-                        son = time.monotonic() + 120
-                        while not self.calistirildi(komut) and time.monotonic() < son:
-                            time.sleep(0.05)
-                        time.sleep(TUTMA)
+                    betik = yigin.enter_context(
+                        subprocess.Popen(['bash', DEPS], env=self.ortam, stdout=subprocess.PIPE,
+                                         stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, text=True))
+                    okuyucu = threading.Thread(target=oku, args=(betik.stdout,), daemon=True)
+                    okuyucu.start()
+                    if kilit:
+                        bekliyor.wait(240)
                         fcntl.lockf(f, fcntl.LOCK_UN)
-                        birakildi.set()
-
+                    rc = betik.wait(timeout=240)
+                    okuyucu.join()
+                metin = ''.join(cikti)
+                self.assertEqual(rc, 0, metin[-4000:])
+                # It met the lock and waited for it (the lock was let go only then), and went on.
                 if kilit:
-                    threading.Thread(target=tut, daemon=True).start()
-                    tutuluyor.wait()
-                cikti = subprocess.run(['bash', DEPS], env=self.ortam, capture_output=True, text=True,
-                                       stdin=subprocess.DEVNULL, timeout=240)
-                self.assertEqual(cikti.returncode, 0, cikti.stdout[-2000:] + cikti.stderr[-2000:])
-                # It ended after the other program let go of the lock, not before.
-                if kilit:
-                    self.assertTrue(birakildi.is_set())
+                    self.assertIn(bekleme, metin)
                 # Every package the script names was fetched for installing.
                 for p in paketler():
-                    self.assertIn(' ./ %s 1 [' % p, cikti.stdout)
+                    self.assertIn(' ./ %s 1 [' % p, metin)
 
 
 if __name__ == '__main__':
