@@ -67,20 +67,20 @@ bool calistir(sqlite3 *db, const char *sql, const QVariantList &degerler = {}, i
 // The sale's writes as the till makes them, through SQLCipher alone: the receipt counter, each
 // product's stock read and lowered, the lines, the payment, one transaction. The number of sale
 // lines written.
-int tabanYazim(sqlite3 *db, const QVector<satis::SepetSatiri> &satirlar)
+int tabanYazim(sqlite3 *db, const QVector<satis::SatisSatiri> &satirlar)
 {
     int yazilan = 0;
     calistir(db, "BEGIN IMMEDIATE");
     hamOku(db, "SELECT * from FISNO", QVariantList());
     calistir(db, "UPDATE [FISNO] SET [fis_no] = ? WHERE [fis_id] = ?",
              {QStringLiteral("2"), QStringLiteral("FIS")});
-    for (const satis::SepetSatiri &s : satirlar) {
+    for (const satis::SatisSatiri &s : satirlar) {
         std::vector<qint64> otokod;
         hamOku(db, "SELECT otokod, stok FROM URUNLER WHERE barkod = ?", {s.barkod}, &otokod);
         for (qint64 o : otokod)
             calistir(db, "UPDATE [URUNLER] SET [stok] = ? WHERE [otokod] = ?", {QStringLiteral("999"), o});
     }
-    for (const satis::SepetSatiri &s : satirlar) {
+    for (const satis::SatisSatiri &s : satirlar) {
         QVariantList d;
         for (const QString &m : s.metinler())
             d.append(m);
@@ -104,20 +104,20 @@ int tabanYazim(sqlite3 *db, const QVector<satis::SepetSatiri> &satirlar)
 }
 
 // The receipt's rows into the scratch file, as the report output writes them.
-void tabanFis(sqlite3 *fisDosyasi, const QVector<satis::SepetSatiri> &satirlar)
+void tabanFis(sqlite3 *fisDosyasi, const QVector<satis::SatisSatiri> &satirlar)
 {
     calistir(fisDosyasi, "DROP TABLE IF EXISTS [tablo_glr]");
     calistir(fisDosyasi, "CREATE TABLE [TABLO_GLR] ([S1] TEXT,[S2] TEXT,[S3] TEXT,[S4] TEXT,[S5] TEXT,[S6] "
                          "TEXT,[S7] TEXT,[S8] TEXT,[S9] TEXT,[S10] TEXT)");
     calistir(fisDosyasi, "BEGIN");
-    for (const satis::SepetSatiri &s : satirlar)
+    for (const satis::SatisSatiri &s : satirlar)
         calistir(fisDosyasi, "INSERT INTO [tablo_glr] ([S1],[S2],[S3],[S4],[S5],[S6]) VALUES (?,?,?,?,?,?)",
                  {s.barkod, s.uruncinsi, s.miktar, s.satfiyat, s.iskonto, s.tutar});
     calistir(fisDosyasi, "COMMIT");
 }
 
 // The sale's writes, then the receipt's rows.
-int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SepetSatiri> &satirlar)
+int tabanSatis(sqlite3 *db, sqlite3 *fisDosyasi, const QVector<satis::SatisSatiri> &satirlar)
 {
     const int yazilan = tabanYazim(db, satirlar);
     tabanFis(fisDosyasi, satirlar);
@@ -201,7 +201,7 @@ int main(int argc, char *argv[])
                    {kod});
         arama.push_back(t.nsecsElapsed() / 1e6);
         bool sepette = false;
-        for (const satis::SepetSatiri &s : f.sepet().satirlar())
+        for (const satis::SatisSatiri &s : f.sepet().satirlar())
             sepette = sepette || s.barkod == kod;
         ayniSayi(QStringLiteral("scan of %1").arg(kod), sepette ? 1 : 0, bulunan);
     }
@@ -230,7 +230,7 @@ int main(int argc, char *argv[])
         QTest::keyClick(f.Text1, Qt::Key_F5);
         if (!f.odemePaneliAcik())
             return 1;
-        const QVector<satis::SepetSatiri> satirlar = f.sepet().satirlar();
+        const QVector<satis::SatisSatiri> satirlar = f.sepet().satirlar();
         const int once = okuyan->KayitDizisiOLUSTUR(QStringLiteral("SELECT count(*) AS n FROM KAYITLAR")) == 0
                              ? okuyan->VeriOku(QStringLiteral("n")).toInt()
                              : -1;
@@ -276,7 +276,7 @@ int main(int argc, char *argv[])
     auto kasaBaglantisi = tf.connect();
     satis::SatisOturumu oturum(*kasaBaglantisi);
     oturum.setHaklar(Haklar::tumu());
-    QVector<satis::SepetSatiri> sonSatirlar;
+    QVector<satis::SatisSatiri> sonSatirlar;
     int kayitYazilan = 0, kayitTaban = 0;
     const Karsilastirma kayit = yanYanaOlcen(
         15,

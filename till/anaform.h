@@ -218,7 +218,7 @@ private:
     // The receipt of the lines with their figures, as the session gives them; an: the sale's moment
     // (none: now). When it does not print it says why in a box only when kutu is set (the caller
     // says it otherwise).
-    bool fisiYazdir(const QVector<satis::SepetSatiri> &satirlar, const satis::SepetToplamlari &toplamlar,
+    bool fisiYazdir(const QVector<satis::SatisSatiri> &satirlar, const satis::SepetToplamlari &toplamlar,
                     const QDateTime &an, bool kutu);
 
     // Windows of other features; each is opened in one place.

@@ -8,7 +8,7 @@
 #include "till/urunaramapaneli.h"
 #include "ui/yardimcilar.h"
 
-using satis::SepetSatiri;
+using satis::SatisSatiri;
 
 // ---------------------------------------------------------------------------------------------
 // Payment panel
@@ -128,7 +128,7 @@ bool anaform::Fis_Dokumal()
     return fisiYazdir(sepet().satirlar(), sepet().toplamlar(), {}, true);
 }
 
-bool anaform::fisiYazdir(const QVector<SepetSatiri> &satirlar, const satis::SepetToplamlari &toplamlar,
+bool anaform::fisiYazdir(const QVector<SatisSatiri> &satirlar, const satis::SepetToplamlari &toplamlar,
                          const QDateTime &an, bool kutu)
 {
     Fr_raport_module &r = Fr_raport_module::program();

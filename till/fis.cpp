@@ -2,13 +2,13 @@
 
 namespace satis {
 
-RaporIcerigi fisIcerigi(const QVector<SepetSatiri> &satirlar, const FisBilgisi &fis)
+RaporIcerigi fisIcerigi(const QVector<SatisSatiri> &satirlar, const FisBilgisi &fis)
 {
     RaporIcerigi r;
     r.sablon = QStringLiteral("vel_satis.fr3");
     r.alanlar = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/");
     r.satirlar.reserve(satirlar.size());
-    for (const SepetSatiri &s : satirlar)
+    for (const SatisSatiri &s : satirlar)
         r.satirlar.append({s.barkod, s.uruncinsi, s.miktar, s.satfiyat, s.iskonto, s.tutar});
     r.alanBaglari = {{QStringLiteral("Memo1"), QStringLiteral("s1")},
                      {QStringLiteral("Memo2"), QStringLiteral("s2")},

@@ -27,6 +27,6 @@ struct FisBilgisi
 
 // The receipt on vel_satis.fr3: one table row per line (barcode, name, quantity, price, discount,
 // amount), the totals and the firm's details in their memos.
-RaporIcerigi fisIcerigi(const QVector<SepetSatiri> &satirlar, const FisBilgisi &fis);
+RaporIcerigi fisIcerigi(const QVector<SatisSatiri> &satirlar, const FisBilgisi &fis);
 
 } // namespace satis

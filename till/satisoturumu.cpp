@@ -124,10 +124,10 @@ Adim SatisOturumu::BekletiYukle()
                            "TEMİZLEYİN."),
             kUyari, platform::Icon::Critical);
     QString hata;
-    const std::optional<QVector<SepetSatiri>> satirlar = sepetkayit::bekletiAl(m_vb, &hata);
+    const std::optional<QVector<SatisSatiri>> satirlar = sepetkayit::bekletiAl(m_vb, &hata);
     if (!satirlar)
         return yazilamadi(hata);
-    for (const SepetSatiri &s : *satirlar)
+    for (const SatisSatiri &s : *satirlar)
         m_sepet.ekle(s);
     return {};
 }
@@ -146,7 +146,7 @@ BekleyenDurumu SatisOturumu::BekletismisSatisVarmi()
 // ---------------------------------------------------------------------------------------------
 // Voiding
 
-Adim SatisOturumu::kayitDisinaYaz(const QVector<SepetSatiri> &satirlar)
+Adim SatisOturumu::kayitDisinaYaz(const QVector<SatisSatiri> &satirlar)
 {
     QString hata;
     if (!sepetkayit::Kayitdisi_Satisi_Bitir(m_vb, satirlar, &hata))

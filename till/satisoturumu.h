@@ -87,7 +87,7 @@ struct SatisSonucu : Adim
 {
     OdemeKutusu odak = OdemeKutusu::Yok; // a refused payment: the box that takes the focus
     QString alinanFisNo;                 // another till took the number shown: the sale's number
-    QVector<SepetSatiri> satirlar;       // the lines sold, for the receipt
+    QVector<SatisSatiri> satirlar;       // the lines sold, for the receipt
     SepetToplamlari toplamlar;           // and their figures
 };
 
@@ -173,7 +173,7 @@ public:
     static Uyari kayitHatasi(const QString &neden);
 
 private:
-    Adim kayitDisinaYaz(const QVector<SepetSatiri> &satirlar);
+    Adim kayitDisinaYaz(const QVector<SatisSatiri> &satirlar);
 
     VeriBaglanti &m_vb;
     Sepet m_sepet;

@@ -79,9 +79,9 @@ QVector<Urun> urunleriOku(VeriBaglanti &vb, const QString &sql, const QVariantLi
 }
 
 // A new basket line of a product; the amounts are the caller's.
-SepetSatiri yeniSatir(const Urun &u, const GirisBilgisi &giris)
+SatisSatiri yeniSatir(const Urun &u, const GirisBilgisi &giris)
 {
-    SepetSatiri s;
+    SatisSatiri s;
     s.otokod = u.otokod;
     s.barkod = u.barkod;
     s.uruncinsi = u.uruncinsi;
@@ -95,7 +95,7 @@ SepetSatiri yeniSatir(const Urun &u, const GirisBilgisi &giris)
 }
 
 // Adds one stored sale line to the pending row and inserts it; false when that failed.
-bool satirEkle(VeriBaglanti &vb, const QString &tablo, const QString &id, const SepetSatiri &s)
+bool satirEkle(VeriBaglanti &vb, const QString &tablo, const QString &id, const SatisSatiri &s)
 {
     const QStringList degerler = s.metinler();
     for (int i = 0; i < satirSutunlari.size(); ++i)
@@ -208,7 +208,7 @@ GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi 
         if (eslesen >= 0) {
             // The line changes only when its quantity, amount and cost, and the basket's total,
             // all fit.
-            SepetSatiri &s = m_satirlar[eslesen];
+            SatisSatiri &s = m_satirlar[eslesen];
             const std::optional<Decimal> yeniMiktar = sayiOku(s.miktar) + kutu;
             const std::optional<Decimal> tutar = sayiOku(s.tutar) + sayiOku(s.satfiyat) * kutu;
             const std::optional<Decimal> maliyet = yeniMiktar * alis;
@@ -225,7 +225,7 @@ GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi 
             break;
         if (eslesen >= 0)
             continue;
-        SepetSatiri s = yeniSatir(u, giris);
+        SatisSatiri s = yeniSatir(u, giris);
         const std::optional<Decimal> net = *fiyat - iskonto.value_or(Decimal());
         const std::optional<Decimal> tutar = kutu * net;
         const std::optional<Decimal> maliyet = kutu * alis;
@@ -281,7 +281,7 @@ GirisSonucu Sepet::RaporYukle(const QString &kod, const QVector<Urun> &urunler, 
             sonuc.uyari = sigmiyor(kSatirEklenmedi);
             break;
         }
-        SepetSatiri s = yeniSatir(u, giris);
+        SatisSatiri s = yeniSatir(u, giris);
         s.miktar = miktar->toPlainText();
         s.satfiyat = net->toMoneyText();
         s.tutar = tutar->toMoneyText();
@@ -292,7 +292,7 @@ GirisSonucu Sepet::RaporYukle(const QString &kod, const QVector<Urun> &urunler, 
     return sonuc;
 }
 
-void Sepet::ekle(SepetSatiri satir)
+void Sepet::ekle(SatisSatiri satir)
 {
     satir.seri = sonrakiSeri();
     m_satirlar.append(satir);
@@ -306,7 +306,7 @@ void Sepet::sil(int index)
 
 void Sepet::siraUygula(const QVector<int> &seriler)
 {
-    QVector<SepetSatiri> yeni;
+    QVector<SatisSatiri> yeni;
     yeni.reserve(m_satirlar.size());
     for (int seri : seriler) {
         const int i = sirasi(seri);
@@ -325,7 +325,7 @@ std::optional<Decimal> Sepet::toplam() const
 DecimalSum Sepet::iskontoToplami() const
 {
     DecimalSum t;
-    for (const SepetSatiri &s : m_satirlar)
+    for (const SatisSatiri &s : m_satirlar)
         t.add(sayiOku(s.iskonto));
     return t;
 }
@@ -358,18 +358,18 @@ DolulukDurumu Sepet::doluluk(int n, const DolulukDurumu &simdiki)
 
 void Sepet::odemeTipiYaz(const QString &tip)
 {
-    for (SepetSatiri &s : m_satirlar)
+    for (SatisSatiri &s : m_satirlar)
         s.satistipi = tip;
 }
 
 void Sepet::fisNoYaz(const QString &fisno)
 {
-    for (SepetSatiri &s : m_satirlar)
+    for (SatisSatiri &s : m_satirlar)
         s.fisno = fisno;
 }
 
 Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
-                          const std::function<Uyari(SepetSatiri &, const Decimal &)> &degisiklik)
+                          const std::function<Uyari(SatisSatiri &, const Decimal &)> &degisiklik)
 {
     // The value first, then the line, as the panel checks them.
     const std::optional<Decimal> v = yeniDeger(deger);
@@ -378,7 +378,7 @@ Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
     if (const Uyari secim = satirSecimi(index); !secim.bos())
         return secim;
     // The line changes only when all its values and the basket's total fit.
-    SepetSatiri yeni = m_satirlar.at(index);
+    SatisSatiri yeni = m_satirlar.at(index);
     if (const Uyari u = degisiklik(yeni, *v); !u.bos())
         return u;
     if (!toplamIle(index, yeni.tutar))
@@ -390,7 +390,7 @@ Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
 Uyari Sepet::FiyatiDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
-        index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+        index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
             const std::optional<Decimal> tutar = sayiOku(s.miktar) * v.rounded(2) - sayiOku(s.iskonto);
             if (!tutar)
                 return sigmiyor(kSatirDegismedi);
@@ -403,7 +403,7 @@ Uyari Sepet::FiyatiDegistir(int index, const QString &deger)
 Uyari Sepet::TutariDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
-        index, deger, QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+        index, deger, QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
             const Decimal miktar = sayiOku(s.miktar);
             if (miktar.isZero())
                 return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
@@ -419,7 +419,7 @@ Uyari Sepet::TutariDegistir(int index, const QString &deger)
 Uyari Sepet::MiktariDegistir(int index, const QString &deger)
 {
     return satirDuzenle(
-        index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SepetSatiri &s, const Decimal &v) {
+        index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
             const Decimal eskiMiktar = sayiOku(s.miktar);
             const std::optional<Decimal> birimMaliyet =
                 eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
@@ -438,7 +438,7 @@ Uyari Sepet::MiktariDegistir(int index, const QString &deger)
 Uyari Sepet::iskontoUygula(int index, const QString &deger)
 {
     return satirDuzenle(
-        index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."), [](SepetSatiri &s, const Decimal &v) {
+        index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."), [](SatisSatiri &s, const Decimal &v) {
             const std::optional<Decimal> brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
             if (!brut)
                 return sigmiyor(kSatirDegismedi);
@@ -466,9 +466,9 @@ Uyari Sepet::ToplamTutardanDus(const QString &deger)
         return {};
     const std::optional<Decimal> pay = *yeniDeger(deger) / Decimal::fromInt(m_satirlar.size());
     // Every line or none: the lines change together once all of them and the total fit.
-    QVector<SepetSatiri> yeni = m_satirlar;
+    QVector<SatisSatiri> yeni = m_satirlar;
     DecimalSum toplam;
-    for (SepetSatiri &s : yeni) {
+    for (SatisSatiri &s : yeni) {
         const std::optional<Decimal> tutar = sayiOku(s.tutar) - pay;
         if (!tutar)
             return sigmiyor(kSatirDegismedi);
@@ -543,12 +543,12 @@ QVector<Urun> KodVArmiKG(VeriBaglanti &vb, const QString &anahtar)
 }
 
 bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
-                  const QVector<SepetSatiri> &satirlar, QString *hata)
+                  const QVector<SatisSatiri> &satirlar, QString *hata)
 {
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return hataVer(hata, vb.sonHata());
-    for (const SepetSatiri &s : satirlar) {
+    for (const SatisSatiri &s : satirlar) {
         if (!satirEkle(vb, tablo, id, s))
             return hataVer(hata, vb.sonHata());
     }
@@ -557,7 +557,7 @@ bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
     return true;
 }
 
-bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, QString *hata)
+bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, QString *hata)
 {
     return satirlariYaz(vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"), satirlar, hata);
 }
@@ -571,7 +571,7 @@ int bekleyenSayisi(VeriBaglanti &vb)
     return n;
 }
 
-std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
+std::optional<QVector<SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
 {
     VeriIslemi islem(vb);
     if (!islem.basladi()) {
@@ -582,12 +582,12 @@ std::optional<QVector<SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
         hataVer(hata, vb.sonHata());
         return std::nullopt;
     }
-    QVector<SepetSatiri> satirlar;
+    QVector<SatisSatiri> satirlar;
     for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
         QStringList t;
         for (const QString &sutun : satirSutunlari)
             t.append(vb.VeriOku(sutun));
-        satirlar.append(SepetSatiri::metinlerden(t));
+        satirlar.append(SatisSatiri::metinlerden(t));
         vb.SonrakiKayidiOku();
     }
     vb.KayitDizisiKAPAT();
@@ -645,7 +645,7 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
     return !vb.hataVar();
 }
 
-bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
+bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
                   const QString &kullanici, const QString &islemTarihi, QString *hata, qint64 *alinanFisNo)
 {
     VeriIslemi islem(vb);
@@ -666,7 +666,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
     // Stock: each product row lowered once by the sum of its lines, from its own stock.
     QMap<QString, std::optional<Decimal>> satilan;
     QStringList sira;
-    for (const SepetSatiri &s : satirlar) {
+    for (const SatisSatiri &s : satirlar) {
         auto it = satilan.find(s.barkod);
         if (it == satilan.end()) {
             sira.append(s.barkod);
@@ -696,7 +696,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SepetSatiri> &satirlar, qint64
         }
     }
 
-    for (SepetSatiri s : satirlar) {
+    for (SatisSatiri s : satirlar) {
         s.fisno = QString::number(alinan);
         if (!satirEkle(vb, QStringLiteral("KAYITLAR"), QStringLiteral("SATIS"), s))
             return hataVer(hata, vb.sonHata());

@@ -31,11 +31,6 @@ inline const QString iskonto = QStringLiteral("ISKONTO");
 
 namespace satis {
 
-// One basket line: the sale line that KAYITLAR, KAYITDISI and BEKLET store column for column
-// (otokod the product's key, seri the line's place through sorting; the list row's texts are
-// metinler()).
-using SepetSatiri = SatisSatiri;
-
 // The product columns the till reads.
 struct Urun
 {
@@ -86,10 +81,10 @@ struct DolulukDurumu
 class Sepet
 {
 public:
-    const QVector<SepetSatiri> &satirlar() const { return m_satirlar; }
+    const QVector<SatisSatiri> &satirlar() const { return m_satirlar; }
     int sayi() const { return m_satirlar.size(); }
     bool bos() const { return m_satirlar.isEmpty(); }
-    const SepetSatiri &satir(int index) const { return m_satirlar.at(index); }
+    const SatisSatiri &satir(int index) const { return m_satirlar.at(index); }
     // Index of the line with the serial number; -1 when none.
     int sirasi(int seri) const;
     // The box for an index that names no line (nothing selected); empty when it names one.
@@ -109,7 +104,7 @@ public:
     // The weighed line step: one new line per product row.
     GirisSonucu RaporYukle(const QString &kod, const QVector<Urun> &urunler, const GirisBilgisi &giris);
 
-    void ekle(SepetSatiri satir);
+    void ekle(SatisSatiri satir);
     void sil(int index);
     void temizle() { m_satirlar.clear(); }
     // Puts the lines in the order of the serial numbers (after a column sort in the list).
@@ -145,8 +140,8 @@ private:
     // does not fit.
     std::optional<Decimal> toplamIle(int index, const QString &tutar) const;
     Uyari satirDuzenle(int index, const QString &deger, const QString &mesaj,
-                       const std::function<Uyari(SepetSatiri &, const Decimal &)> &degisiklik);
-    QVector<SepetSatiri> m_satirlar;
+                       const std::function<Uyari(SatisSatiri &, const Decimal &)> &degisiklik);
+    QVector<SatisSatiri> m_satirlar;
     int m_seri = 0;
 };
 
@@ -164,12 +159,12 @@ QVector<satis::Urun> KodVArmiKG(VeriBaglanti &vb, const QString &anahtar);
 
 // Inserts the lines into a table of sale lines: BEKLET ("BEKLET") or KAYITLAR ("SATIS").
 bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
-                  const QVector<satis::SepetSatiri> &satirlar, QString *hata);
+                  const QVector<satis::SatisSatiri> &satirlar, QString *hata);
 // The log of voided lines: the lines into KAYITDISI ("KAYITDISISATIS").
-bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<satis::SepetSatiri> &satirlar, QString *hata);
+bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satirlar, QString *hata);
 int bekleyenSayisi(VeriBaglanti &vb);
 // Reads the held basket in tarih order and empties BEKLET; none when that failed.
-std::optional<QVector<satis::SepetSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
+std::optional<QVector<satis::SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
 
 // The stored number of the next receipt; empty when there is no FISNO row.
 QString fisNoOku(VeriBaglanti &vb);
@@ -196,7 +191,7 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
 // the number the box shows, unless another till has taken it already (the counter is past it);
 // then the next free one. The lines carry the number taken, *alinanFisNo tells it, and the
 // counter moves on past it: numbers never repeat or go back.
-bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SepetSatiri> &satirlar, qint64 fisno,
+bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satirlar, qint64 fisno,
                   const Odeme &odeme, const QString &kullanici, const QString &islemTarihi, QString *hata,
                   qint64 *alinanFisNo = nullptr);
 

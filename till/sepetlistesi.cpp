@@ -71,7 +71,7 @@ QIcon tikSimgesi()
     return tik;
 }
 
-QTreeWidgetItem *yeniOge(const satis::SepetSatiri &s)
+QTreeWidgetItem *yeniOge(const satis::SatisSatiri &s)
 {
     auto *it = new QTreeWidgetItem(s.metinler());
     ListeGorunumu::setTag(it, s.otokod);
@@ -84,7 +84,7 @@ QTreeWidgetItem *yeniOge(const satis::SepetSatiri &s)
 
 } // namespace
 
-void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
+void SepetListesi::goster(const QVector<satis::SatisSatiri> &satirlar)
 {
     // A scan adds a line or changes one: the rows already standing for the same lines in the same
     // order keep their items and take only the texts that changed, so the view lays out and paints
@@ -128,7 +128,7 @@ void SepetListesi::goster(const QVector<satis::SepetSatiri> &satirlar)
     QTreeWidgetItem *seciliOge = nullptr;
     QList<QTreeWidgetItem *> ogeler;
     ogeler.reserve(satirlar.size());
-    for (const satis::SepetSatiri &s : satirlar) {
+    for (const satis::SatisSatiri &s : satirlar) {
         QTreeWidgetItem *it = yeniOge(s);
         if (s.seri == secili)
             seciliOge = it;

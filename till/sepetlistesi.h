@@ -18,7 +18,7 @@ public:
     explicit SepetListesi(QWidget *parent = nullptr);
 
     // Shows the lines; the selected line stays selected.
-    void goster(const QVector<satis::SepetSatiri> &satirlar);
+    void goster(const QVector<satis::SatisSatiri> &satirlar);
     // Selects the row of the line with this serial number and scrolls to it.
     void seriSec(int seri);
     // The serial number of the selected line; 0 when none is selected.

@@ -92,7 +92,7 @@ bool StoksuzSatis::kaydet(VeriBaglanti &vb, QString *hata) const
         return false;
     }
     // The sale line of a till sale, with the marks of an item without a product card.
-    satis::SepetSatiri satir;
+    satis::SatisSatiri satir;
     satir.barkod = barkod.trimmed();
     satir.uruncinsi = uruncinsi.trimmed();
     satir.miktar = miktar;

@@ -5,45 +5,21 @@
 
 #include "access/renkkayit.h"
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 
 #include <QFont>
 #include <QTest>
 
-class TestRenkKayit : public QObject
+class TestRenkKayit : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void renkler();
     void yaziTipi_data();
     void yaziTipi();
     void okunamayanSatir();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
 };
-
-void TestRenkKayit::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-    m_vb = m_folder->connect();
-    QVERIFY(m_vb->bagli());
-}
-
-void TestRenkKayit::cleanup()
-{
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestRenkKayit::renkler()
 {

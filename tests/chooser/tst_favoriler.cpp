@@ -3,43 +3,19 @@
 
 #include "chooser/favoriler.h"
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 
 #include <QTest>
 
-class TestFavoriler : public QObject
+class TestFavoriler : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void slotYazilir_data();
     void slotYazilir();
     void hepsiBirdenSifirlanir();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
 };
-
-void TestFavoriler::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-    m_vb = m_folder->connect();
-    QVERIFY(m_vb->bagli());
-}
-
-void TestFavoriler::cleanup()
-{
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestFavoriler::slotYazilir_data()
 {

@@ -93,7 +93,7 @@ void TestHizliEkleKasa::scanQuickAddScanAgain()
     scan(scanned);
     QCOMPARE(scripted->modalCount, 1);
     QCOMPARE(till.sepet().sayi(), 1);
-    const satis::SepetSatiri line = till.sepet().satir(0);
+    const satis::SatisSatiri line = till.sepet().satir(0);
     QCOMPARE(line.barkod, stored);
     QCOMPARE(line.uruncinsi, QStringLiteral("YENİ ÜRÜN"));
     QCOMPARE(line.miktar, quantity);

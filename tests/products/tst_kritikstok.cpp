@@ -2,44 +2,20 @@
 // product for the stock panel, the new stock's check and its write as typed.
 
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
 #include "products/kritikstok.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 
 #include <QTest>
 
-class TestKritikStok : public QObject
+class TestKritikStok : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void yeniStokKurali_data();
     void yeniStokKurali();
     void kritikUrunlerVeStokYazimi();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
 };
-
-void TestKritikStok::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-    m_vb = m_folder->connect();
-    QVERIFY(m_vb->bagli());
-}
-
-void TestKritikStok::cleanup()
-{
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestKritikStok::yeniStokKurali_data()
 {

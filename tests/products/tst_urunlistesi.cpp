@@ -3,21 +3,19 @@
 // list shows them, one card read and written, and reads that fail giving no list at all.
 
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
 #include "products/urunlistesi.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 
 #include <QTest>
 
 using namespace urunkarti;
 
-class TestUrunListesi : public QObject
+class TestUrunListesi : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void liste_data();
     void liste();
     void toplamlarVeSatirlar();
@@ -36,17 +34,13 @@ private:
             b.append(s->value(k).barkod.isEmpty() ? QStringLiteral("-") : s->value(k).barkod);
         return b;
     }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
 };
 
 void TestUrunListesi::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    VeritabaniTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     const auto urun = [this](const char *barkod, const char *ad, const char *alis, const char *satis,
                              const char *stok, const char *kritik, const char *grup, const char *yer) {
         m_folder->addProduct(QString::fromUtf8(barkod), QString::fromUtf8(ad), QString::fromUtf8(satis),
@@ -62,15 +56,6 @@ void TestUrunListesi::init()
         m_folder->exec(QStringLiteral("INSERT INTO URUNLER (uruncinsi, alfiyat, satfiyat, stok, kritikstok, "
                                       "grupkodu, depomagaza) VALUES ('POŞET', '0,1', '0,25', '100', '0', "
                                       "'GIDA', 'MAGAZA')")));
-    m_vb = m_folder->connect();
-    QVERIFY(m_vb->bagli());
-}
-
-void TestUrunListesi::cleanup()
-{
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestUrunListesi::liste_data()

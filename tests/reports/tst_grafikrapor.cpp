@@ -32,9 +32,9 @@
 
 namespace {
 
-satis::SepetSatiri satir(const QString &tarih, const QString &tutar, const QString &tip)
+satis::SatisSatiri satir(const QString &tarih, const QString &tutar, const QString &tip)
 {
-    satis::SepetSatiri s = ornekSatir(QStringLiteral("8690000000012"), QStringLiteral("ÇAY 500 GR"),
+    satis::SatisSatiri s = ornekSatir(QStringLiteral("8690000000012"), QStringLiteral("ÇAY 500 GR"),
                                       QStringLiteral("1"), tutar, QStringLiteral("0"), tutar);
     s.tarih = tarih;
     s.satistipi = tip;
@@ -115,10 +115,10 @@ void TestGrafikRapor::init()
 void TestGrafikRapor::fikstur()
 {
     auto vb = m_folder->connect();
-    const auto sat = [&](const QString &an, const QVector<satis::SepetSatiri> &satirlar, Decimal nakit,
+    const auto sat = [&](const QString &an, const QVector<satis::SatisSatiri> &satirlar, Decimal nakit,
                          Decimal kart, Decimal iskonto) {
         DecimalSum toplam;
-        for (const satis::SepetSatiri &s : satirlar)
+        for (const satis::SatisSatiri &s : satirlar)
             toplam.add(Decimal::parseOrZero(s.tutar));
         static qint64 fisno = 1;
         QString hata;

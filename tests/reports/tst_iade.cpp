@@ -19,10 +19,10 @@ const QString Satici = QStringLiteral("AYŞE");
 const QString Elma = QStringLiteral("8690000000050");
 const QString Poset = QStringLiteral("8690000000067");
 
-satis::SepetSatiri satir(const QString &barkod, const QString &ad, const QString &miktar,
+satis::SatisSatiri satir(const QString &barkod, const QString &ad, const QString &miktar,
                          const QString &fiyat, const QString &tutar, const QString &alis, const QString &tip)
 {
-    satis::SepetSatiri s = ornekSatir(barkod, ad, miktar, fiyat, QStringLiteral("0"), tutar);
+    satis::SatisSatiri s = ornekSatir(barkod, ad, miktar, fiyat, QStringLiteral("0"), tutar);
     s.tarih = QStringLiteral("04.05.2026 09:58:00");
     s.satistipi = tip;
     s.alfiyat = alis;
@@ -78,7 +78,7 @@ void TestIade::cleanup()
 QVector<qint64> TestIade::sat(const QString &tip, const QString &nakit, const QString &kart,
                               const QString &iskonto)
 {
-    const QVector<satis::SepetSatiri> satirlar = {
+    const QVector<satis::SatisSatiri> satirlar = {
         satir(Elma, QStringLiteral("ELMA"), QStringLiteral("1,5"), QStringLiteral("210,00"),
               QStringLiteral("315,00"), QStringLiteral("150,00"), tip),
         satir(Poset, QStringLiteral("POŞET"), QStringLiteral("1"), QStringLiteral("3,30"),
@@ -233,7 +233,7 @@ void TestIade::kuruslarUstUsteYuvarlanmaz()
     // Two POŞET lines of 3,01 paid 2,01 cash and 4,01 card: the exact shares of one line, 1,005 and
     // 2,005, would both round up to 3,02 for 3,01 of goods. Each refund gives back what its line
     // brought in, and the two give back exactly what the receipt took.
-    const satis::SepetSatiri poset =
+    const satis::SatisSatiri poset =
         satir(Poset, QStringLiteral("POŞET"), QStringLiteral("1"), QStringLiteral("3,01"),
               QStringLiteral("3,01"), QStringLiteral("1,00"), QStringLiteral("PARCALI"));
     QString hata;
@@ -351,7 +351,7 @@ void TestIade::kalanSatirKasaninYazdigiGibi()
     // one price stays one row of the best sellers.
     const QVector<qint64> satirlar =
         sat(QStringLiteral("NAKIT"), QStringLiteral("318,30"), QStringLiteral("0"), QStringLiteral("0"));
-    QVector<satis::SepetSatiri> ikinci = {satir(Elma, QStringLiteral("ELMA"), QStringLiteral("0,5"),
+    QVector<satis::SatisSatiri> ikinci = {satir(Elma, QStringLiteral("ELMA"), QStringLiteral("0,5"),
                                                 QStringLiteral("210,00"), QStringLiteral("105,00"),
                                                 QStringLiteral("50,00"), QStringLiteral("NAKIT"))};
     QString hata;

@@ -4,24 +4,22 @@
 
 #include "data/parola.h"
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
 #include "startup/firmakayit.h"
 #include "startup/kullanicilar.h"
 #include "startup/sayisalsifre.h"
 #include "tests/support/ornekler.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 
 #include <QTest>
 
 using namespace kullanicilar;
 
-class TestKullanicilar : public QObject
+class TestKullanicilar : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void editorChecks_data();
     void editorChecks();
     void usersAsStoredAndSignIn();
@@ -35,28 +33,15 @@ private:
         return m_folder->value(QStringLiteral("SELECT otokod FROM KULLANICILAR WHERE kullaniciadi = ?"), {ad})
             .toLongLong();
     }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
 };
 
 void TestKullanicilar::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    VeritabaniTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_folder->exec(QStringLiteral("INSERT INTO KULLANICILAR (kullaniciadi, sifresi) VALUES (?, ?)"),
                            {QStringLiteral("AYŞE KAYA"), parolaOzeti(QStringLiteral("123456"))}));
-    m_vb = m_folder->connect();
-    QVERIFY(m_vb->bagli());
-}
-
-void TestKullanicilar::cleanup()
-{
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestKullanicilar::editorChecks_data()

@@ -14,3 +14,18 @@ void PencereTesti::cleanup()
     m_platform.reset();
     m_folder.reset();
 }
+
+void VeritabaniTesti::init()
+{
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
+    m_vb = m_folder->connect();
+    QVERIFY(m_vb->bagli());
+}
+
+void VeritabaniTesti::cleanup()
+{
+    m_vb.reset();
+    PencereTesti::cleanup();
+}

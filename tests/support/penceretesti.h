@@ -24,3 +24,17 @@ protected:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<platform::ScriptedScope> m_platform;
 };
+
+// The same with a connection to the folder's database, for the tests of rules and queries: m_vb,
+// opened after the folder is made, closed before it goes.
+class VeritabaniTesti : public PencereTesti
+{
+    Q_OBJECT
+
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<VeriBaglanti> m_vb;
+};

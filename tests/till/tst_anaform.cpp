@@ -211,7 +211,7 @@ void TestAnaform::girisVeToplamlar()
         }
     }
     QStringList gorulen;
-    for (const satis::SepetSatiri &s : f->sepet().satirlar())
+    for (const satis::SatisSatiri &s : f->sepet().satirlar())
         gorulen.append(s.miktar);
     QCOMPARE(gorulen, miktarlar);
     QCOMPARE(f->ListView1->topLevelItemCount(), miktarlar.size());
@@ -1092,7 +1092,7 @@ void TestAnaform::satis()
         QTest::keyClick(f->Text1, Qt::Key_F11);
         QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("45,90"));
     }
-    const QVector<satis::SepetSatiri> satirlar = f->sepet().satirlar();
+    const QVector<satis::SatisSatiri> satirlar = f->sepet().satirlar();
     QVERIFY(!(*sp)->sounds.last().endsWith(QLatin1String("kasa.ses")));
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
@@ -1441,7 +1441,7 @@ void TestAnaform::odemePaneli()
     QCOMPARE(f->odemepanel->nakittxt->text(), QStringLiteral("1.234,50"));
     QCOMPARE(f->odemepanel->karttxt->text(), QStringLiteral("0"));
     QCOMPARE(f->odemepanel->iskontotxtt->text(), QStringLiteral("0"));
-    for (const satis::SepetSatiri &s : f->sepet().satirlar())
+    for (const satis::SatisSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("NAKIT"));
     QCOMPARE(f->satirOgesi(1)->text(7), QStringLiteral("NAKIT"));
     QVERIFY(!f->odemepanel->nakittxt->isEnabled());
@@ -1455,7 +1455,7 @@ void TestAnaform::odemePaneli()
     for (MetinKutusu *m : {f->odemepanel->karttxt, f->odemepanel->nakittxt, f->odemepanel->iskontotxtt})
         QVERIFY(m->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f->odemepanel->karttxt);
-    for (const satis::SepetSatiri &s : f->sepet().satirlar())
+    for (const satis::SatisSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("PARCALI"));
 
     // The five boxes: digits, one comma, at most six typed characters.

@@ -6,51 +6,27 @@
 
 #include "data/semasurumu.h"
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "tests/support/kritikstokornekleri.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 #include "till/anaformkayit.h"
 
 #include <QTest>
 
 using namespace anaformkayit;
 
-class TestAnaformKayit : public QObject
+class TestAnaformKayit : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void sutunGenislikleri_data();
     void sutunGenislikleri();
     void criticalCountReadsTheIndexAlone_data();
     void criticalCountReadsTheIndexAlone();
     void kritikStokSayisiOkunamazsa();
     void fiyatSorgusuVeEnCokSorgulananlar();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
 };
-
-void TestAnaformKayit::init()
-{
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
-    m_vb = m_folder->connect();
-    QVERIFY(m_vb->bagli());
-}
-
-void TestAnaformKayit::cleanup()
-{
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
-}
 
 void TestAnaformKayit::sutunGenislikleri_data()
 {
@@ -164,7 +140,8 @@ void TestAnaformKayit::fiyatSorgusuVeEnCokSorgulananlar()
              QVector<QStringList>({{"8690028", "30", "1", "SORGU"}}));
     const auto toplamlar = [this](const QDate &bas, const QDate &son) {
         QStringList s;
-        for (const SorguToplami &t : *enCokSorgulananlar(*m_vb, bas, son))
+        const std::optional<QVector<SorguToplami>> liste = enCokSorgulananlar(*m_vb, bas, son);
+        for (const SorguToplami &t : liste.value_or(QVector<SorguToplami>{}))
             s.append(t.barkod + QLatin1Char(' ') + t.toplam);
         return s;
     };

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using satis::SepetSatiri;
+using satis::SatisSatiri;
 
 class TestFis : public QObject
 {
@@ -43,7 +43,7 @@ void TestFis::cleanup()
 
 void TestFis::fisPdfte()
 {
-    const QVector<SepetSatiri> satirlar{
+    const QVector<SatisSatiri> satirlar{
         ornekSatir(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("2"),
                    QStringLiteral("10,00"), QStringLiteral("1,00"), QStringLiteral("19,00")),
         ornekSatir(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("1,25"),
@@ -68,7 +68,7 @@ void TestFis::fisPdfte()
     const QString pdf = m_klasor->file(QStringLiteral("fis.pdf"));
     QVERIFY2(m.RaporuPdfYap(pdf), qPrintable(m.sonHata()));
     const QString metin = pdfText(pdf);
-    for (const SepetSatiri &s : satirlar)
+    for (const SatisSatiri &s : satirlar)
         for (const QString &parca : {s.barkod, s.uruncinsi, s.miktar, s.satfiyat, s.tutar})
             QVERIFY2(metin.contains(parca), qPrintable(parca + QStringLiteral(" not in:\n") + metin));
     for (const QString &parca :

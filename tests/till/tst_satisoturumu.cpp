@@ -90,7 +90,7 @@ struct Kasa
     QStringList sepettekiler() const
     {
         QStringList b;
-        for (const SepetSatiri &s : oturum->sepet().satirlar())
+        for (const SatisSatiri &s : oturum->sepet().satirlar())
             b.append(s.barkod);
         return b;
     }
@@ -98,7 +98,7 @@ struct Kasa
     QVector<QStringList> sepetSatirlari(const QString &id) const
     {
         QVector<QStringList> r;
-        for (const SepetSatiri &s : oturum->sepet().satirlar())
+        for (const SatisSatiri &s : oturum->sepet().satirlar())
             r.append(s.metinler() << id);
         return r;
     }
@@ -526,7 +526,7 @@ void TestSatisOturumu::satis()
     QFETCH(QString, satisFisNo);
     Kasa k;
     k.okut({QStringLiteral("A"), QStringLiteral("B")});
-    const QVector<SepetSatiri> once = k.oturum->sepet().satirlar();
+    const QVector<SatisSatiri> once = k.oturum->sepet().satirlar();
     QVERIFY(k.oturum->SatisiOnayla().yapildi());
     if (!baskaKasa.isEmpty())
         QVERIFY(k.tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {baskaKasa}));
@@ -738,7 +738,7 @@ void TestSatisOturumu::sinirdakiSayilar()
         const QStringList parca = okutmalar[i].split(QLatin1Char('|'));
         GirisBilgisi g = giris();
         g.miktar = parca.value(1);
-        const QVector<SepetSatiri> once = k.oturum->sepet().satirlar();
+        const QVector<SatisSatiri> once = k.oturum->sepet().satirlar();
         const GirisSonucu sonuc = k.oturum->DUZSATIS(parca.value(0), g);
         if (reddedilen.contains(i)) {
             QVERIFY2(sonuc.uyari.mesaj.startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),

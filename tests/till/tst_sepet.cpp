@@ -30,10 +30,10 @@ GirisBilgisi giris(const QString &miktar = QStringLiteral("1"), const QString &i
     return g;
 }
 
-SepetSatiri satir(const QString &miktar, const QString &fiyat, const QString &iskonto, const QString &tutar,
+SatisSatiri satir(const QString &miktar, const QString &fiyat, const QString &iskonto, const QString &tutar,
                   const QString &alis)
 {
-    SepetSatiri s = ornekSatir(QStringLiteral("111"), QString(), miktar, fiyat, iskonto, tutar);
+    SatisSatiri s = ornekSatir(QStringLiteral("111"), QString(), miktar, fiyat, iskonto, tutar);
     s.alfiyat = alis;
     return s;
 }
@@ -132,7 +132,7 @@ void TestSepet::hizliSatis()
         QCOMPARE(s.bulunanUrun, 1);
     }
     QCOMPARE(sepet.sayi(), 1);
-    const SepetSatiri &s = sepet.satir(0);
+    const SatisSatiri &s = sepet.satir(0);
     QTEST(s.miktar, "miktar");
     QTEST(s.satfiyat, "birim");
     QTEST(s.tutar, "tutar");
@@ -396,7 +396,7 @@ void TestSepet::satirDegisiklikleri()
         break;
     }
     QVERIFY2(u.bos(), qPrintable(u.mesaj));
-    const SepetSatiri &s = sepet.satir(0);
+    const SatisSatiri &s = sepet.satir(0);
     QCOMPARE((QStringList{s.miktar, s.satfiyat, s.iskonto, s.tutar, s.alfiyat}), sonra);
 }
 
@@ -428,7 +428,7 @@ void TestSepet::degerHatalari()
     QFETCH(QString, deger);
     QFETCH(int, index);
     Sepet sepet;
-    const SepetSatiri once = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
+    const SatisSatiri once = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
                                    QStringLiteral("20,00"), QStringLiteral("2,00"));
     sepet.ekle(once);
     const Uyari u = secenek == 1   ? sepet.FiyatiDegistir(index, deger)
@@ -436,7 +436,7 @@ void TestSepet::degerHatalari()
                     : secenek == 3 ? sepet.MiktariDegistir(index, deger)
                                    : sepet.iskontoUygula(index, deger);
     QTEST(u.mesaj, "mesaj");
-    SepetSatiri simdi = sepet.satir(0);
+    SatisSatiri simdi = sepet.satir(0);
     simdi.seri = once.seri;
     QCOMPARE(simdi, once);
 }
@@ -449,7 +449,7 @@ void TestSepet::toplamdanDus()
                          QStringLiteral("100,00"), QStringLiteral("1,00")));
     QVERIFY(!Sepet::dusulecekTutarKontrol(QStringLiteral(",")).bos());
     sepet.ToplamTutardanDus(QStringLiteral("10"));
-    for (const SepetSatiri &s : sepet.satirlar()) {
+    for (const SatisSatiri &s : sepet.satirlar()) {
         QCOMPARE(s.tutar, QStringLiteral("96,67"));
         QCOMPARE(s.satfiyat, QStringLiteral("96,67"));
         QCOMPARE(s.iskonto, QStringLiteral("0"));
@@ -502,10 +502,10 @@ void TestSepet::bekletGidisDonus()
 {
     TestFolder tf;
     auto vb = tf.connect();
-    QVector<SepetSatiri> satirlar;
+    QVector<SatisSatiri> satirlar;
     const QStringList tarihler{"01.03.2024 10:00:05", "01.03.2024 09:59:59", "29.02.2024 23:00:00"};
     for (int i = 0; i < 3; ++i) {
-        SepetSatiri s = satir(i == 0 ? QStringLiteral("0,523") : QStringLiteral("1"), QStringLiteral("12,50"),
+        SatisSatiri s = satir(i == 0 ? QStringLiteral("0,523") : QStringLiteral("1"), QStringLiteral("12,50"),
                               QStringLiteral("2"), QStringLiteral("6,54"), QStringLiteral("0,7845"));
         s.barkod = QStringLiteral("B%1").arg(i);
         s.uruncinsi = QStringLiteral("ÜRÜN %1").arg(i);
@@ -522,7 +522,7 @@ void TestSepet::bekletGidisDonus()
     QCOMPARE(sepetkayit::bekleyenSayisi(*vb), 3);
     QCOMPARE(tf.rows(QStringLiteral("SELECT DISTINCT id FROM BEKLET")), (QVector<QStringList>{{"BEKLET"}}));
 
-    const std::optional<QVector<SepetSatiri>> geri = sepetkayit::bekletiAl(*vb, &hata);
+    const std::optional<QVector<SatisSatiri>> geri = sepetkayit::bekletiAl(*vb, &hata);
     QVERIFY(geri);
     QCOMPARE(sepetkayit::bekleyenSayisi(*vb), 0);
     // Oldest first (the day before comes first), every text as stored.
@@ -537,7 +537,7 @@ void TestSepet::kayitDisiSutunlari()
 {
     TestFolder tf;
     auto vb = tf.connect();
-    SepetSatiri s = satir(QStringLiteral("2,00"), QStringLiteral("10,00"), QStringLiteral("0"),
+    SatisSatiri s = satir(QStringLiteral("2,00"), QStringLiteral("10,00"), QStringLiteral("0"),
                           QStringLiteral("20,00"), QStringLiteral("4,00"));
     s.uruncinsi = QStringLiteral("ÇAY");
     s.tarih = QStringLiteral("01.03.2024 10:00:00");
@@ -558,7 +558,7 @@ void TestSepet::kayitDisiSutunlari()
     tf.exec(
         QStringLiteral("CREATE TRIGGER dur BEFORE INSERT ON KAYITDISI WHEN NEW.barkod = 'KOT' BEGIN SELECT "
                        "RAISE(ABORT, 'test'); END"));
-    SepetSatiri kot = s;
+    SatisSatiri kot = s;
     kot.barkod = QStringLiteral("KOT");
     QVERIFY(!sepetkayit::Kayitdisi_Satisi_Bitir(*vb, {s, kot}, &hata));
     QVERIFY(!hata.isEmpty());
@@ -590,10 +590,10 @@ void TestSepet::satisKaydi()
     tf.addProduct(QStringLiteral("B"), QStringLiteral("ARMUT 2"), QStringLiteral("5,00"),
                   QStringLiteral("8"));
     auto vb = tf.connect();
-    QVector<SepetSatiri> satirlar;
+    QVector<SatisSatiri> satirlar;
     for (const auto &[barkod, miktar] :
          QList<QPair<QString, QString>>{{"A", "1"}, {"B", "5"}, {"A", "2,5"}}) {
-        SepetSatiri s = satir(miktar, QStringLiteral("10,00"), QStringLiteral("0"), QStringLiteral("10,00"),
+        SatisSatiri s = satir(miktar, QStringLiteral("10,00"), QStringLiteral("0"), QStringLiteral("10,00"),
                               QStringLiteral("1,00"));
         s.barkod = barkod;
         s.satistipi = QStringLiteral("PARCALI");
@@ -641,7 +641,7 @@ void TestSepet::ikiKasaAyriFisNo()
     const std::optional<qint64> gosterilen2 = sepetkayit::fisNoSayisi(sepetkayit::fisNoOku(*kasa2));
     QCOMPARE(gosterilen1, std::optional<qint64>(41));
     QCOMPARE(gosterilen2, std::optional<qint64>(41));
-    SepetSatiri s = satir(QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("0"),
+    SatisSatiri s = satir(QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("0"),
                           QStringLiteral("10,00"), QStringLiteral("1"));
     s.barkod = QStringLiteral("A");
     s.fisno = QStringLiteral("41");
@@ -670,7 +670,7 @@ void TestSepet::satisYarimKalmaz()
     const QString onceStok = tf.value(QStringLiteral("SELECT stok FROM URUNLER"));
     const QString onceFis = tf.value(QStringLiteral("SELECT fis_no FROM FISNO"));
     auto vb = tf.connect();
-    SepetSatiri s = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
+    SatisSatiri s = satir(QStringLiteral("2"), QStringLiteral("10,00"), QStringLiteral("0"),
                           QStringLiteral("20,00"), QStringLiteral("2"));
     s.barkod = QStringLiteral("A");
     QString hata;

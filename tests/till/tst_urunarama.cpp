@@ -3,19 +3,17 @@
 // elsewhere is picked up, and a refresh that cannot read keeps the rows it had.
 
 #include "data/veribaglanti.h"
-#include "platform/scripted.h"
-#include "tests/support/testfolder.h"
+#include "tests/support/penceretesti.h"
 #include "till/urunarama.h"
 
 #include <QTest>
 
-class TestUrunArama : public QObject
+class TestUrunArama : public VeritabaniTesti
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void arama_data();
     void arama();
     void likeIleArama_data();
@@ -31,17 +29,14 @@ private:
         return b;
     }
 
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<platform::ScriptedScope> m_platform;
-    std::unique_ptr<VeriBaglanti> m_vb;
     std::unique_ptr<UrunAramaListesi> m_liste;
 };
 
 void TestUrunArama::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValid());
-    m_platform = std::make_unique<platform::ScriptedScope>();
+    VeritabaniTesti::init();
+    if (QTest::currentTestFailed())
+        return;
     const auto urun = [this](const char *barkod, const char *ad, const char *yer) {
         m_folder->addProduct(QString::fromUtf8(barkod), QString::fromUtf8(ad), QStringLiteral("5"),
                              QStringLiteral("10"), QStringLiteral("1,00"), QStringLiteral("GENEL"),
@@ -52,17 +47,8 @@ void TestUrunArama::init()
     urun("8690035", "ÇAY 500 G", "MAGAZA");
     urun("8690042", "ŞEKER %10 İNDİRİMLİ", "DEPO");
     urun("8690059", "IRMIK", "Depo");
-    m_vb = m_folder->connect();
     m_liste = std::make_unique<UrunAramaListesi>();
     QVERIFY(m_liste->tazele(*m_vb));
-}
-
-void TestUrunArama::cleanup()
-{
-    m_liste.reset();
-    m_vb.reset();
-    m_platform.reset();
-    m_folder.reset();
 }
 
 void TestUrunArama::arama_data()
