@@ -86,6 +86,8 @@ private Q_SLOTS:
 
 private:
     void okut(const QString &kod);
+    // The receipts' basket: three lines, one weighed, 2,00 off the first, 33,20 in all.
+    void fisSepeti();
     void baslat(const Haklar &haklar = Haklar::tumu());
     QStringList satirMetinleri(int i) const { return f->sepet().satir(i).metinler(); }
 
@@ -144,6 +146,15 @@ void TestAnaform::okut(const QString &kod)
     f->Text1->setFocus();
     QTest::keyClicks(f->Text1, kod);
     QTest::keyClick(f->Text1, Qt::Key_Return);
+}
+
+void TestAnaform::fisSepeti()
+{
+    f->iskontotxt->setText(QStringLiteral("2"));
+    okut(QStringLiteral("8690001"));
+    okut(QStringLiteral("8690003"));
+    okut(QStringLiteral("2812345012504"));
+    QCOMPARE(f->toptutar->text(), QStringLiteral("33,20"));
 }
 
 void TestAnaform::girisVeToplamlar_data()
@@ -1605,11 +1616,7 @@ void TestAnaform::fisToplamlariSatistan()
     // the labels of the till show at that moment; so is the payment the sale stores.
     QFETCH(bool, satis);
     baslat();
-    f->iskontotxt->setText(QStringLiteral("2"));
-    okut(QStringLiteral("8690001"));
-    okut(QStringLiteral("8690003"));
-    okut(QStringLiteral("2812345012504"));
-    QCOMPARE(f->toptutar->text(), QStringLiteral("33,20"));
+    fisSepeti();
     f->sayi->setText(QStringLiteral("97"));
     f->isktoplbl->setText(QStringLiteral("0"));
     f->toptutar->setText(QStringLiteral("8.888,88"));
@@ -1637,11 +1644,7 @@ void TestAnaform::fisPdf()
 {
     tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '77'"));
     baslat();
-    f->iskontotxt->setText(QStringLiteral("2"));
-    okut(QStringLiteral("8690001"));
-    okut(QStringLiteral("8690003"));
-    okut(QStringLiteral("2812345012504"));
-    QCOMPARE(f->toptutar->text(), QStringLiteral("33,20"));
+    fisSepeti();
     QTest::keyClick(f->Text1, Qt::Key_F5);
     f->odemepanel->DokumAl->setChecked(true);
     QTest::keyClick(f->Text1, Qt::Key_F12);
