@@ -108,6 +108,9 @@ void urungruplarfrm::Button11_Click()
     const QString ad = secili->text(0);
     // The products keep the name they carry; the question says how many there are.
     const int urunSayisi = urunkarti::gruptakiUrunSayisi(vb, ad);
+    // Products that could not be counted (the box has said why) are no "none": nothing is asked.
+    if (urunSayisi < 0)
+        return;
     QString soru = ad + QStringLiteral(" SİLİNSİN Mİ?");
     if (urunSayisi > 0)
         soru = QStringLiteral("BU GRUPTA %1 ÜRÜN KAYITLI; ÜRÜNLER GRUP ADINI TAŞIMAYA DEVAM EDER.\n")

@@ -106,7 +106,11 @@ Adim SatisOturumu::Satisi_Beklet()
 {
     if (m_sepet.bos())
         return reddet(QStringLiteral("BEKLETİLECEK İŞLEM YOK"), kUyari, platform::Icon::Critical, true);
-    if (sepetkayit::bekleyenSayisi(m_vb) > 0)
+    // A count that failed holds nothing: a second held basket would come back mixed with the first.
+    const std::optional<int> bekleyen = sepetkayit::bekleyenSayisi(m_vb);
+    if (!bekleyen)
+        return {Adim::Sonuc::Reddedildi, {}, false};
+    if (*bekleyen > 0)
         return reddet(QStringLiteral("BEKLEYEN BİR SATIŞ ZATEN VAR. ÖNCE ONU GERİ ALIN."), kUyari,
                       platform::Icon::Critical);
     QString hata;
@@ -134,7 +138,8 @@ Adim SatisOturumu::BekletiYukle()
 
 BekleyenDurumu SatisOturumu::BekletismisSatisVarmi()
 {
-    if (sepetkayit::bekleyenSayisi(m_vb) <= 0)
+    // A count that failed shows nothing held; the connection has said why.
+    if (sepetkayit::bekleyenSayisi(m_vb).value_or(0) <= 0)
         return {};
     // Never over a basket on the screen: the blinking button waits for it.
     if (!m_sepet.bos())
@@ -199,7 +204,8 @@ CikisKarari SatisOturumu::CikistaSepet(bool reddet)
         return k;
     }
     QString hata;
-    if (sepetkayit::bekleyenSayisi(m_vb) == 0 &&
+    const std::optional<int> bekleyen = sepetkayit::bekleyenSayisi(m_vb, &hata);
+    if (bekleyen == 0 &&
         sepetkayit::satirlariYaz(m_vb, kBekletTablosu, kBekletTablosu, m_sepet.satirlar(), &hata)) {
         m_sepet.temizle();
         k.kutu = Uyari(QStringLiteral("KASADAKİ SATIŞ BEKLETİLDİ. PROGRAM YENİDEN AÇILDIĞINDA KALDIĞINIZ "

@@ -562,10 +562,12 @@ bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<SatisSatiri> &satirl
     return satirlariYaz(vb, QStringLiteral("KAYITDISI"), QStringLiteral("KAYITDISISATIS"), satirlar, hata);
 }
 
-int bekleyenSayisi(VeriBaglanti &vb)
+std::optional<int> bekleyenSayisi(VeriBaglanti &vb, QString *hata)
 {
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT count(otokod) as BeklemeSayisi FROM BEKLET")) != 0)
-        return 0;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT count(otokod) as BeklemeSayisi FROM BEKLET")) != 0) {
+        hataVer(hata, vb.sonHata());
+        return std::nullopt;
+    }
     const int n = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("BeklemeSayisi")).toInt() : 0;
     vb.KayitDizisiKAPAT();
     return n;

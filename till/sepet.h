@@ -162,7 +162,9 @@ bool satirlariYaz(VeriBaglanti &vb, const QString &tablo, const QString &id,
                   const QVector<satis::SatisSatiri> &satirlar, QString *hata);
 // The log of voided lines: the lines into KAYITDISI ("KAYITDISISATIS").
 bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satirlar, QString *hata);
-int bekleyenSayisi(VeriBaglanti &vb);
+// The number of held lines; none when they could not be counted (the connection has said why,
+// *hata holds it).
+std::optional<int> bekleyenSayisi(VeriBaglanti &vb, QString *hata = nullptr);
 // Reads the held basket in tarih order and empties BEKLET; none when that failed.
 std::optional<QVector<satis::SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
 

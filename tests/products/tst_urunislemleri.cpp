@@ -39,6 +39,7 @@ private Q_SLOTS:
     void passwordPanelClosesEmpty();
     void stockReset();
     void groups();
+    void groupDeleteStopsWhenProductsCannotBeCounted();
     void labelPrintout_data();
     void labelPrintout();
     void listPrintout();
@@ -435,6 +436,22 @@ void TestUrunIslemleri::groups()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM URUNLER WHERE barkod='77'")),
              QStringLiteral("İÇECEK"));
     QCOMPARE(g.ListView1->topLevelItemCount(), 1);
+}
+
+void TestUrunIslemleri::groupDeleteStopsWhenProductsCannotBeCounted()
+{
+    // How many products carry the group cannot be read: the box says why, and the group is not
+    // offered for deletion as if none did.
+    urungruplarfrm g;
+    g.show();
+    g.ListView1->setCurrentItem(g.ListView1->rows().at(0));
+    QVERIFY(m_folder->exec(QStringLiteral("ALTER TABLE URUNLER RENAME TO URUNLER_ESKI")));
+    (*m_scripted)->clear();
+    g.Button11->click();
+    QCOMPARE((*m_scripted)->boxes.size(), 1);
+    QVERIFY2(!(*m_scripted)->boxes.first().text.contains(QStringLiteral("SİLİNSİN")),
+             qPrintable((*m_scripted)->boxes.first().text));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT grupkodu FROM URUN_GRUPKODU")), QStringLiteral("GIDA"));
 }
 
 void TestUrunIslemleri::labelPrintout_data()

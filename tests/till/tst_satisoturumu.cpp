@@ -3,6 +3,7 @@
 // steps store is read back by SQL.
 
 #include "data/veribaglanti.h"
+#include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "till/satisoturumu.h"
 
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void bekleyenDurumu();
     void cikistaSepet_data();
     void cikistaSepet();
+    void bekleyenSayilamazsa();
     void acilislar_data();
     void acilislar();
     void silVeTemizle_data();
@@ -304,6 +306,36 @@ void TestSatisOturumu::cikistaSepet()
         QCOMPARE(k.satirlar(QStringLiteral("KAYITDISI")), ekrandaki);
     // Once the program may end, the basket is empty (held or voided); else it stays.
     QCOMPARE(k.oturum->sepet().bos(), bitebilir);
+}
+
+void TestSatisOturumu::bekleyenSayilamazsa()
+{
+    // The held lines cannot be counted while they can still be written (the table has lost its key
+    // column): a count that failed is no "nothing held", so no basket is held over one that may be
+    // there, and leaving asks instead.
+    platform::ScriptedScope sp;
+    Kasa k;
+    k.okut({QStringLiteral("A")});
+    QVERIFY(k.tf.exec(QStringLiteral("ALTER TABLE BEKLET RENAME TO BEKLET_ESKI")));
+    QVERIFY(
+        k.tf.exec(QStringLiteral("CREATE TABLE BEKLET AS SELECT %1 FROM BEKLET_ESKI").arg(kSatirSutunlari)));
+    const auto bekletilen = [&k] { return k.tf.value(QStringLiteral("SELECT count(*) FROM BEKLET")); };
+
+    const Adim a = k.oturum->Satisi_Beklet();
+    QCOMPARE(a.sonuc, Adim::Sonuc::Reddedildi);
+    QCOMPARE(sp->boxes.size(), 1); // the connection's, saying why
+    QCOMPARE(bekletilen(), QStringLiteral("0"));
+    QCOMPARE(k.sepettekiler(), QStringList{QStringLiteral("A")});
+
+    QCOMPARE(k.oturum->BekletismisSatisVarmi().sonuc, BekleyenDurumu::Sonuc::Yok);
+
+    const CikisKarari c = k.oturum->CikistaSepet(false);
+    QCOMPARE(c.sonuc, CikisKarari::Sonuc::Sor);
+    QVERIFY2(c.soru.mesaj.startsWith(QStringLiteral("KASADAKİ SATIŞ BEKLETİLEMEDİ.\n")) &&
+                 c.soru.mesaj.contains(QStringLiteral("otokod")),
+             qPrintable(c.soru.mesaj));
+    QCOMPARE(bekletilen(), QStringLiteral("0"));
+    QCOMPARE(k.sepettekiler(), QStringList{QStringLiteral("A")});
 }
 
 void TestSatisOturumu::acilislar_data()

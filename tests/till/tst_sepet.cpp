@@ -519,12 +519,12 @@ void TestSepet::bekletGidisDonus()
     QString hata;
     QVERIFY(
         sepetkayit::satirlariYaz(*vb, QStringLiteral("BEKLET"), QStringLiteral("BEKLET"), satirlar, &hata));
-    QCOMPARE(sepetkayit::bekleyenSayisi(*vb), 3);
+    QCOMPARE(sepetkayit::bekleyenSayisi(*vb), std::optional<int>(3));
     QCOMPARE(tf.rows(QStringLiteral("SELECT DISTINCT id FROM BEKLET")), (QVector<QStringList>{{"BEKLET"}}));
 
     const std::optional<QVector<SatisSatiri>> geri = sepetkayit::bekletiAl(*vb, &hata);
     QVERIFY(geri);
-    QCOMPARE(sepetkayit::bekleyenSayisi(*vb), 0);
+    QCOMPARE(sepetkayit::bekleyenSayisi(*vb), std::optional<int>(0));
     // Oldest first (the day before comes first), every text as stored.
     QCOMPARE(geri->size(), 3);
     QCOMPARE(geri->at(0).metinler(), satirlar[2].metinler());
