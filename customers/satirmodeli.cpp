@@ -64,6 +64,11 @@ QVariant SatirModeli::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return hucre(index.row(), index.column());
+    case Qt::ToolTipRole: {
+        // Whole, where a narrow column shows a long name or a large figure cut short.
+        const QString metin = hucre(index.row(), index.column());
+        return metin.isEmpty() ? QVariant() : QVariant(metin);
+    }
     case Qt::UserRole:
         return s.anahtar;
     case Qt::CheckStateRole:

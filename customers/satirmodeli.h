@@ -4,7 +4,7 @@
 // reports) as a model, so that a list of tens of thousands of rows opens at once: each row its
 // cell texts, a key (Qt::UserRole of every cell), a tick box in the first column, a small icon
 // and a text colour for its first cells. Tick all / untick all and the ticked rows in list order
-// are what the windows' buttons and printouts use.
+// are what the windows' buttons and printouts use. A cell's tooltip is its whole text.
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QTreeView>
@@ -352,6 +353,23 @@ void TestMusteriRaporlari::figuresShownWhole()
     // A figure drawn smaller than its tile's own type says itself whole in its tooltip.
     for (const QLabel *e : std::as_const(etiketler))
         QVERIFY2(e->toolTip().isEmpty() || e->toolTip() == e->text(), qPrintable(e->objectName()));
+    // And a cell of the list cut short by its column (the debtors' balances beside their long
+    // names) stands whole in its tooltip.
+    const auto *liste = w->findChild<QTreeView *>(QStringLiteral("ListView1"));
+    QVERIFY(liste);
+    const QFontMetrics olcu(liste->font());
+    bool kesikVar = false;
+    for (int r = 0; r < liste->model()->rowCount(); ++r)
+        for (int c = 0; c < liste->model()->columnCount(); ++c) {
+            const QModelIndex hucre = liste->model()->index(r, c);
+            const QString metin = hucre.data().toString();
+            if (olcu.horizontalAdvance(metin) + 8 <= liste->header()->sectionSize(c))
+                continue;
+            QCOMPARE(hucre.data(Qt::ToolTipRole).toString(), metin);
+            kesikVar = true;
+        }
+    if (pencere == 1)
+        QVERIFY(kesikVar); // the case is tested
 }
 
 void TestMusteriRaporlari::collectionsReport_data()
