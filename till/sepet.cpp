@@ -287,6 +287,9 @@ GirisSonucu Sepet::RaporYukle(const QString &kod, const QVector<Urun> &urunler, 
         s.tutar = tutar->toMoneyText();
         s.alfiyat = maliyet->toPlainText();
         s.seri = sonrakiSeri();
+        // The new line becomes the selected one, as a plain code's does: the next void or edit
+        // is meant for the line just weighed.
+        sonuc.secilecekSeri = s.seri;
         m_satirlar.append(s);
     }
     return sonuc;

@@ -56,7 +56,7 @@ struct GirisBilgisi
 struct GirisSonucu
 {
     int bulunanUrun = 0;   // product rows the code matched
-    int secilecekSeri = 0; // a new plain line becomes the selected one (0: selection stays)
+    int secilecekSeri = 0; // a new line becomes the selected one (0: selection stays)
     QString urunAdi;       // for urunlbl / fiyatlbl; empty when no product row was taken
     QString fiyat;
     Uyari uyari;             // the entry was refused, or stopped by the discount check

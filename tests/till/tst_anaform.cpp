@@ -57,6 +57,8 @@ private Q_SLOTS:
     void bosListeyeCiftTiklama();
     void duzenlemePaneli();
     void secimYokKutu();
+    void secimYeniSatiraGecer_data();
+    void secimYeniSatiraGecer();
     void satirSilVeTemizle();
     void bekletVeGeriAl();
     void bekleyenSepetEkraniEzmez();
@@ -860,6 +862,40 @@ void TestAnaform::secimYokKutu()
     QCOMPARE((*sp)->lastBoxText(), QStringLiteral("LÜTFEN LİSTEDEN BİR SATIR SEÇİN."));
     QCOMPARE(f->sepet().satir(0).satfiyat, QStringLiteral("10,00"));
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM KAYITDISI")), QStringLiteral("0"));
+}
+
+void TestAnaform::secimYeniSatiraGecer_data()
+{
+    QTest::addColumn<QStringList>("kodlar");
+    QTest::addColumn<QString>("seciliBarkod");
+    QTest::addColumn<int>("seciliSira");
+    QTest::newRow("plain after plain") << QStringList{"8690001", "8690002"} << "8690002" << 1;
+    QTest::newRow("weighed after plain") << QStringList{"8690001", "2812345012504"} << "2812345" << 1;
+    QTest::newRow("weighed after weighed") << QStringList{"2812345012504", "2812345005231"} << "2812345" << 1;
+    QTest::newRow("plain after weighed") << QStringList{"2812345012504", "8690001"} << "8690001" << 1;
+    // A merge adds no line: the highlight stays where it was.
+    QTest::newRow("merge") << QStringList{"8690001", "8690002", "8690001"} << "8690002" << 1;
+}
+
+void TestAnaform::secimYeniSatiraGecer()
+{
+    // The highlight follows the line a scan added, weighed or not, so that F6 voids that line.
+    QFETCH(QStringList, kodlar);
+    QFETCH(int, seciliSira);
+    baslat();
+    for (const QString &kod : kodlar)
+        okut(kod);
+    QTreeWidgetItem *secili = f->ListView1->currentItem();
+    QVERIFY(secili);
+    QCOMPARE(f->ListView1->selectedItems(), QList<QTreeWidgetItem *>{secili});
+    QCOMPARE(f->ListView1->indexOfTopLevelItem(secili), seciliSira);
+    QTEST(secili->text(0), "seciliBarkod");
+    const QStringList silinen = satirMetinleri(seciliSira);
+    const int once = f->sepet().sayi();
+    QTest::keyClick(f->Text1, Qt::Key_F6);
+    QCOMPARE(f->sepet().sayi(), once - 1);
+    QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar FROM KAYITDISI")),
+             (QVector<QStringList>{{silinen.at(0), silinen.at(2)}}));
 }
 
 void TestAnaform::satirSilVeTemizle()
