@@ -128,7 +128,7 @@ duyuru_haber::duyuru_haber(QWidget *parent)
                       if (sayfa)
                           sayfayiHazirla(*sayfa);
                       else
-                          bos(kurlar::nedenMetni(neden, settings::announcementsServerKey()));
+                          bos(kurlar::nedenMetni(neden, QStringLiteral("Duyuru sunucusu")));
                   });
 }
 

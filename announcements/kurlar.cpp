@@ -159,14 +159,13 @@ void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint6
     });
 }
 
-QString nedenMetni(Neden neden, const QString &ayar)
+QString nedenMetni(Neden neden, const QString &sunucu)
 {
     switch (neden) {
     case Neden::Yok:
         return {};
     case Neden::SunucuYok:
-        return QStringLiteral("Sunucu adresi tanımlı değil: velostra.ini dosyasının %1 ayarına yazın.")
-            .arg(ayar);
+        return QStringLiteral("%1 ayarlı değil.").arg(sunucu);
     case Neden::Ulasilamadi:
         return QStringLiteral("Sunucuya ulaşılamadı: bilgisayarın ağ bağlantısını denetleyin.");
     case Neden::ZamanAsimi:

@@ -58,7 +58,8 @@ enum class Neden { Yok, SunucuYok, Ulasilamadi, ZamanAsimi, SayfaYok, CokBuyuk }
 void getir(QNetworkAccessManager &ag, const QUrl &adres, int zamanAsimiMs, qint64 enFazlaBayt,
            QObject *baglam, std::function<void(std::optional<QByteArray>, Neden)> bitti);
 
-// The reason in a shop owner's words; `ayar` is the setting of velostra.ini that names the server.
-QString nedenMetni(Neden neden, const QString &ayar);
+// The reason in a shop owner's words; `sunucu` names the server as the shop knows it ("Duyuru
+// sunucusu"): "Duyuru sunucusu ayarlı değil."
+QString nedenMetni(Neden neden, const QString &sunucu);
 
 } // namespace kurlar

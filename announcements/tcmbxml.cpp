@@ -96,9 +96,8 @@ void tcmbxml::KurlariListeyeYukle(const QDateTime &an)
                           m_kurlar = kurlar::KurlariOku(*belge);
                       listeyiDoldur();
                       durumlbl->setText(QStringLiteral("Kurlar alınamadı. ") +
-                                        (belge
-                                             ? QStringLiteral("Sunucudan gelen dosyada okunabilir kur yok.")
-                                             : kurlar::nedenMetni(neden, settings::exchangeRateServerKey())));
+                                        (belge ? QStringLiteral("Sunucudan gelen dosyada okunabilir kur yok.")
+                                               : kurlar::nedenMetni(neden, QStringLiteral("Kur sunucusu"))));
                       durumlbl->setVisible(m_kurlar.isEmpty());
                       if (KurAlicisi *alici = std::exchange(m_bekleyenAlici, nullptr))
                           aktar(*alici);

@@ -126,16 +126,6 @@ QString templateDesigner()
     return read(TemplateDesigner);
 }
 
-QString exchangeRateServerKey()
-{
-    return QString::fromLatin1(ExchangeRateServer.name);
-}
-
-QString announcementsServerKey()
-{
-    return QString::fromLatin1(AnnouncementsServer.name);
-}
-
 QString templateDesignerKey()
 {
     return QString::fromLatin1(TemplateDesigner.name);

@@ -39,9 +39,6 @@ void forgetDefaultTillPassword();
 // path: the windows add their fixed paths); empty: nothing is fetched.
 QString exchangeRateServer();
 QString announcementsServer();
-// Their settings' names, as a user writes them in velostra.ini.
-QString exchangeRateServerKey();
-QString announcementsServerKey();
 // How long a fetch from the network may take, in milliseconds, from the seconds of the setting (a
 // bad or non-positive value: 10; more than an hour: an hour).
 int networkTimeoutMs();

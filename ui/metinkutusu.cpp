@@ -409,11 +409,20 @@ void uzunYapistirmaUyarisi(QWidget *parent, qsizetype uzunluk, int sinir)
 
 void yazilamayanKarakterUyarisi(QWidget *parent, char32_t karakter)
 {
-    platform::box(parent,
-                  QStringLiteral("YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN BİR KARAKTER VAR (U+%1); METİN "
-                                 "YAPIŞTIRILMADI.")
-                      .arg(QString::number(uint(karakter), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
-                  QStringLiteral("UYARI"), platform::Icon::Critical);
+    // The character as the user saw it; one that shows nothing (a control or joining mark) is
+    // called what it is.
+    const QChar::Category tur = QChar::category(karakter);
+    const bool gorunmez = tur == QChar::Other_Control || tur == QChar::Other_Format ||
+                          tur == QChar::Other_Surrogate || tur == QChar::Other_PrivateUse ||
+                          tur == QChar::Other_NotAssigned || tur == QChar::Separator_Line ||
+                          tur == QChar::Separator_Paragraph;
+    const QString hangisi =
+        gorunmez ? QStringLiteral("GÖRÜNMEYEN BİR KARAKTER VAR")
+                 : QStringLiteral("BİR KARAKTER VAR: \"%1\"").arg(QString::fromUcs4(&karakter, 1));
+    platform::box(
+        parent,
+        QStringLiteral("YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN %1. METİN YAPIŞTIRILMADI.").arg(hangisi),
+        QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 
 void sayisalSifreKutusuYap(MetinKutusu *box)

@@ -140,7 +140,8 @@ MetinKutusu::KeyFilter sayisalSifre();
 void uzunYapistirmaUyarisi(QWidget *parent, qsizetype uzunluk, int sinir);
 // The box that refuses a paste holding a character the box cannot hold (outside what a text box
 // holds, such as an emoji, or a control character): "YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN
-// BİR KARAKTER VAR (U+1F375) …", titled "UYARI", with the error icon.
+// BİR KARAKTER VAR: "🍵". …" naming the character itself, or "… YAZILAMAYAN GÖRÜNMEYEN BİR
+// KARAKTER VAR. …" for one that shows nothing; titled "UYARI", with the error icon.
 void yazilamayanKarakterUyarisi(QWidget *parent, char32_t karakter);
 
 // Makes a box a numeric password box: "*" for each character, centred, all text selected on

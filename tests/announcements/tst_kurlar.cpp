@@ -424,7 +424,8 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty_data()
 {
     QTest::addColumn<QString>("durum");
     QTest::addColumn<QString>("neden");
-    QTest::newRow("no server set") << QStringLiteral("bos") << QStringLiteral("Ag/DuyuruSunucusu");
+    QTest::newRow("no server set") << QStringLiteral("bos")
+                                   << QStringLiteral("Duyuru sunucusu ayarlı değil.");
     QTest::newRow("page missing") << QStringLiteral("404") << QStringLiteral("sayfayı vermedi");
     QTest::newRow("nothing listens") << QStringLiteral("kapali") << QStringLiteral("Sunucuya ulaşılamadı");
     QTest::newRow("server never answers")
@@ -456,8 +457,11 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
     QCOMPARE(m_sunucu->istenenYollar.isEmpty(),
              durum != QLatin1String("404") && durum != QLatin1String("sessiz"));
     QVERIFY((*m_platform)->boxes.isEmpty());
-    // The window says why its page is empty.
+    // The window says why its page is empty, in the shop's words: no file or setting named.
     QVERIFY2(!w.durumlbl->isHidden() && w.durumlbl->text().contains(neden), qPrintable(w.durumlbl->text()));
+    QVERIFY2(!w.durumlbl->text().contains(QLatin1String("velostra.ini")) &&
+                 !w.durumlbl->text().contains(QLatin1String("Ag/")),
+             qPrintable(w.durumlbl->text()));
 }
 
 void TestKurlar::announcementsHostilePages_data()

@@ -519,13 +519,17 @@ void TestPencere::pasteOfACharacterTheBoxCannotHold_data()
     QTest::addColumn<int>("kutu"); // 0 a text box, 1 a digits-only box, 2 a multi-line box
     QTest::addColumn<QString>("yapistirilan");
     QTest::addColumn<QString>("sonra"); // the box's text after the paste
-    QTest::addColumn<QString>("kod");   // the character the box names, empty: no box
+    QTest::addColumn<QString>("kod");   // how the box names the character, empty: no box
     const QString cay = QStringLiteral("ÇAY ") + QString::fromUcs4(U"\U0001F375");
-    QTest::newRow("an emoji") << 0 << cay << QString() << "1F375";
+    const QString gorunmez = QStringLiteral("GÖRÜNMEYEN BİR KARAKTER VAR");
+    QTest::newRow("an emoji") << 0 << cay << QString()
+                              << QStringLiteral("BİR KARAKTER VAR: \"") + QString::fromUcs4(U"\U0001F375") +
+                                     u'"';
     QTest::newRow("an emoji with its skin tone")
-        << 0 << QString::fromUcs4(U"OK \U0001F44D\U0001F3FB") << QString() << "1F44D";
-    QTest::newRow("a zero-width joiner") << 0 << QStringLiteral("A\u200DB") << QString() << "200D";
-    QTest::newRow("a control character") << 0 << QStringLiteral("A\u0007B") << QString() << "0007";
+        << 0 << QString::fromUcs4(U"OK \U0001F44D\U0001F3FB") << QString()
+        << QStringLiteral("BİR KARAKTER VAR: \"") + QString::fromUcs4(U"\U0001F44D") + u'"';
+    QTest::newRow("a zero-width joiner") << 0 << QStringLiteral("A\u200DB") << QString() << gorunmez;
+    QTest::newRow("a control character") << 0 << QStringLiteral("A\u0007B") << QString() << gorunmez;
     QTest::newRow("a tab becomes a blank")
         << 0 << QStringLiteral("ÇAY\t12,50") << QStringLiteral("ÇAY 12,50") << QString();
     QTest::newRow("a sign of the box's own plane")
@@ -559,9 +563,7 @@ void TestPencere::pasteOfACharacterTheBoxCannotHold()
     }
     QCOMPARE(scripted->boxes.size(), 1);
     QCOMPARE(scripted->boxes.at(0).text,
-             QStringLiteral("YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN BİR KARAKTER VAR (U+%1); METİN "
-                            "YAPIŞTIRILMADI.")
-                 .arg(kod));
+             QStringLiteral("YAPIŞTIRILAN METİNDE BU ALANA YAZILAMAYAN %1. METİN YAPIŞTIRILMADI.").arg(kod));
     QCOMPARE(scripted->boxes.at(0).title, QStringLiteral("UYARI"));
     QCOMPARE(scripted->boxes.at(0).icon, platform::Icon::Critical);
 }
