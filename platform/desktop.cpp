@@ -15,6 +15,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -313,6 +315,41 @@ namespace {
 [[maybe_unused]] const bool masaustuVarsayilan = (varsayilanPlatformuBelirle(&masaustuPlatformu), true);
 } // namespace
 
+namespace {
+
+// The font the font dialog opens on for a stored font. The dialog picks its style by name, and the
+// names of a family's styles are its own ("Book", "Oblique", "Bold"): a font that names none of
+// them ("Normal") opens on the first in the list, which may be "Oblique". So the style is named
+// as the family names the one with the stored weight and slant, the plainest of them (upright
+// width, the weight nearest the stored one).
+QFont dialogunYazisi(const QFont &yazi)
+{
+    QFont f = yazi;
+    f.setStyleName(QString());
+    const QString aile = yazi.family();
+    if (!QFontDatabase::hasFamily(aile))
+        return f;
+    QString enIyi;
+    int enIyiUzaklik = std::numeric_limits<int>::max();
+    for (const QString &stil : QFontDatabase::styles(aile)) {
+        const QFont aday = QFontDatabase::font(aile, stil, 12);
+        if (aday.bold() != yazi.bold() || aday.italic() != yazi.italic())
+            continue;
+        const int uzaklik =
+            std::abs(aday.weight() - yazi.weight()) +
+            (aday.stretch() == QFont::AnyStretch || aday.stretch() == QFont::Unstretched ? 0 : 1000);
+        if (uzaklik < enIyiUzaklik) {
+            enIyi = stil;
+            enIyiUzaklik = uzaklik;
+        }
+    }
+    if (!enIyi.isEmpty())
+        f.setStyleName(enIyi);
+    return f;
+}
+
+} // namespace
+
 YaziTipiDialogu::YaziTipiDialogu(QWidget *parent, const QFont &yazi, const QColor &renk)
     : QDialog(parent), m_ilkYazi(yazi), m_ilkRenk(renk), m_renk(renk.isValid() ? renk : QColor(Qt::black))
 {
@@ -321,8 +358,9 @@ YaziTipiDialogu::YaziTipiDialogu(QWidget *parent, const QFont &yazi, const QColo
     // Qt's font dialog has no colour: it is shown inside this dialog, which adds one. Its own
     // Enter and Esc end this dialog; left to themselves they would only hide the font dialog and
     // leave an empty window whose "Tamam" takes the font dialog's default font.
-    yazilar = new QFontDialog(yazi, this);
+    yazilar = new QFontDialog(dialogunYazisi(yazi), this);
     yazilar->setObjectName(QStringLiteral("yazilar"));
+    m_acilisYazisi = yazilar->currentFont();
     yazilar->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     yazilar->setWindowFlags(Qt::Widget);
     connect(yazilar, &QDialog::accepted, this, &QDialog::accept);
@@ -368,7 +406,23 @@ bool YaziTipiDialogu::eventFilter(QObject *watched, QEvent *event)
 
 QFont YaziTipiDialogu::secilenYazi() const
 {
-    return result() == QDialog::Accepted ? yazilar->currentFont() : m_ilkYazi;
+    if (result() != QDialog::Accepted)
+        return m_ilkYazi;
+    // What the dialog cannot show as it is stored (a family not installed here, a size of
+    // 9,75 that its box writes as 10) comes back as it was stored unless the user changed it.
+    const QFont secilen = yazilar->currentFont();
+    QFont sonuc = secilen;
+    sonuc.setStyleName(QString());
+    if (secilen.family() == m_acilisYazisi.family())
+        sonuc.setFamily(m_ilkYazi.family());
+    if (qFuzzyCompare(secilen.pointSizeF(), m_acilisYazisi.pointSizeF()))
+        sonuc.setPointSizeF(m_ilkYazi.pointSizeF());
+    if (secilen.styleName() == m_acilisYazisi.styleName() && secilen.weight() == m_acilisYazisi.weight() &&
+        secilen.style() == m_acilisYazisi.style()) {
+        sonuc.setWeight(m_ilkYazi.weight());
+        sonuc.setStyle(m_ilkYazi.style());
+    }
+    return sonuc;
 }
 
 QColor YaziTipiDialogu::secilenRenk() const

@@ -28,7 +28,10 @@ std::unique_ptr<Platform> masaustuPlatformu();
 // and closes the database's files, and closing any descriptor of a file drops every lock SQLite
 // holds on it in this process. Without a start folder it opens on the user's home folder.
 // The font dialog with its effects and the text colour ("Yazı Rengi..."), ready to show. Enter and
-// Esc anywhere in it end it as "Tamam" and "İptal" do; a cancelled dialog chose nothing.
+// Esc anywhere in it end it as "Tamam" and "İptal" do; a cancelled dialog chose nothing. It opens
+// on the given font's family, size, weight, slant and effects, and "Tamam" without a change gives
+// that font back as it was, also where the dialog cannot show it exactly (a family not installed,
+// a size between whole points).
 class YaziTipiDialogu : public QDialog
 {
     Q_OBJECT
@@ -51,6 +54,7 @@ private:
     void renkGoster();
 
     QFont m_ilkYazi;
+    QFont m_acilisYazisi; // as the font dialog showed it when it opened
     QColor m_ilkRenk;
     QColor m_renk;
 };

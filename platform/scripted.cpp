@@ -53,6 +53,7 @@ bool ScriptedPlatform::chooseColor(QWidget *, QColor &color)
 
 bool ScriptedPlatform::chooseFont(QWidget *, QFont &font, QColor &color)
 {
+    fontStarts.append(font);
     if (fonts.isEmpty())
         return unchangedOk;
     font = fonts.dequeue();

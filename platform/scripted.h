@@ -73,6 +73,7 @@ public:
     QStringList sounds;
     QStringList dialogCaptions; // titles of the open / save / folder pickers shown
     QStringList folderStarts;   // the folder each folder picker opened on
+    QList<QFont> fontStarts;    // the font each font dialog opened on
     QStringList printed;
     QList<int> exitCodes;
     int modalCount = 0;

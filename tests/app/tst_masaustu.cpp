@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void standartPencerelerTurkce();
     void yaziTipiVazgecilince_data();
     void yaziTipiVazgecilince();
+    void yaziTipiTamamKorur_data();
+    void yaziTipiTamamKorur();
     void kurulumEkransizCalisir();
     void raporlaRaporuAcar();
     void velostraGiristenCikar_data();
@@ -318,8 +321,69 @@ void TestMasaustu::yaziTipiVazgecilince()
     QCOMPARE(d.result(), secildi ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(d.secilenYazi().family(), baslangic.family());
     QCOMPARE(d.secilenYazi().pointSize(), secildi ? 20 : 14);
+    QVERIFY(d.secilenYazi().bold()); // what was not changed stays
     if (!secildi)
         QCOMPARE(d.secilenYazi(), baslangic);
+    QCOMPARE(d.secilenRenk(), QColor(0, 0, 128));
+}
+
+void TestMasaustu::yaziTipiTamamKorur_data()
+{
+    // A stored list font (name, size, bold, italic, underline, strike-out); "Tamam" without a
+    // change gives back every field, and the dialog opens on the stored weight and slant.
+    QTest::addColumn<QString>("aile");
+    QTest::addColumn<double>("boyut");
+    QTest::addColumn<bool>("kalin");
+    QTest::addColumn<bool>("italik");
+    QTest::addColumn<bool>("alti");
+    QTest::addColumn<bool>("ustu");
+    QTest::newRow("bold, underlined") << "DejaVu Sans" << 11.0 << true << false << true << false;
+    QTest::newRow("plain, between whole points") << "DejaVu Sans" << 9.75 << false << false << false << false;
+    QTest::newRow("italic, struck out") << "DejaVu Sans" << 10.0 << false << true << false << true;
+    QTest::newRow("serif, bold italic") << "DejaVu Serif" << 13.5 << true << true << false << false;
+    QTest::newRow("serif, plain") << "DejaVu Serif" << 12.0 << false << false << true << false;
+    QTest::newRow("a family not installed here")
+        << "MS Sans Serif" << 8.25 << true << false << false << false;
+}
+
+void TestMasaustu::yaziTipiTamamKorur()
+{
+    QFETCH(QString, aile);
+    QFETCH(double, boyut);
+    QFETCH(bool, kalin);
+    QFETCH(bool, italik);
+    QFETCH(bool, alti);
+    QFETCH(bool, ustu);
+    // As the appearance window reads the stored row onto its own font.
+    QFont saklanan = QApplication::font();
+    saklanan.setFamily(aile);
+    saklanan.setPointSizeF(boyut);
+    saklanan.setBold(kalin);
+    saklanan.setItalic(italik);
+    saklanan.setUnderline(alti);
+    saklanan.setStrikeOut(ustu);
+    platform::YaziTipiDialogu d(nullptr, saklanan, QColor(0, 0, 128));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // The dialog shows the stored weight and slant (no "Oblique" for an upright font), where the
+    // family is here to show them.
+    if (QFontDatabase::hasFamily(aile)) {
+        const QFont gosterilen = d.yazilar->currentFont();
+        QCOMPARE(gosterilen.family(), aile);
+        QCOMPARE(gosterilen.bold(), kalin);
+        QCOMPARE(gosterilen.italic(), italik);
+        QCOMPARE(gosterilen.underline(), alti);
+        QCOMPARE(gosterilen.strikeOut(), ustu);
+    }
+    d.dugmeler->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const QFont secilen = d.secilenYazi();
+    QCOMPARE(secilen.family(), aile);
+    QCOMPARE(secilen.pointSizeF(), boyut);
+    QCOMPARE(secilen.bold(), kalin);
+    QCOMPARE(secilen.italic(), italik);
+    QCOMPARE(secilen.underline(), alti);
+    QCOMPARE(secilen.strikeOut(), ustu);
     QCOMPARE(d.secilenRenk(), QColor(0, 0, 128));
 }
 

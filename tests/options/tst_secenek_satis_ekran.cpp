@@ -128,7 +128,8 @@ void TestSecenekSatisEkran::cancelChangesNothing()
     QFETCH(bool, tamam);
     m_folder->exec(QStringLiteral("UPDATE RENKLER SET anaformcolor = '1193046', listviewcolor = '8421631'"));
     m_folder->exec(QStringLiteral("UPDATE FONTS SET FontName = 'DejaVu Serif', FontSize = '13,5', "
-                                  "FontBold = 'True', FontItalic = 'True', Color = '255'"));
+                                  "FontBold = 'True', FontItalic = 'True', FontUnderline = 'True', "
+                                  "FontStrikethru = 'False', Color = '255'"));
     const QStringList renkOnce = renkler();
     const QStringList fontOnce = fontlar();
     const QString fontRengi = QStringLiteral("SELECT Color FROM FONTS");
@@ -139,6 +140,14 @@ void TestSecenekSatisEkran::cancelChangesNothing()
     }
     QCOMPARE(renkler(), renkOnce);
     QCOMPARE(fontlar(), fontOnce);
+    if (dugme == QLatin1String("jcbutton2")) {
+        // The font dialog opened on every stored field.
+        QCOMPARE((*m_platform)->fontStarts.size(), 1);
+        const QFont acilis = (*m_platform)->fontStarts.first();
+        QCOMPARE(acilis.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(acilis.pointSizeF(), 13.5);
+        QVERIFY(acilis.bold() && acilis.italic() && acilis.underline() && !acilis.strikeOut());
+    }
     QCOMPARE(m_folder->value(fontRengi), QStringLiteral("255"));
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Larkaplan.jpg"))));
     QVERIFY((*m_platform)->boxes.isEmpty());
