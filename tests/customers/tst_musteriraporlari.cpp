@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
 #include <QTreeView>
 
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void printouts_data();
     void printouts();
     void collectionsPrintoutNeedsATickedRow();
+    void debtorsPrintoutColumns();
 
 private:
     rapor::HazirRapor onizlenenRapor();
@@ -163,7 +165,8 @@ void TestMusteriRaporlari::debtorCreditorWindow()
     musteriborclualacakli w(QStringLiteral("KÖŞE BAKKAL"));
     w.show();
     QCOMPARE(w.model->rowCount(), 0);
-    QCOMPARE(w.csayi->text(), QStringLiteral("00"));
+    // An empty list counts nobody: "0", never the "00" of a figure not yet filled in.
+    QCOMPARE(w.csayi->text(), QStringLiteral("0"));
     QCOMPARE(w.toplamtutarlbl->text(), QStringLiteral("0,00"));
     QVERIFY(!w.Option1->isChecked() && !w.Option2->isChecked());
     w.Option2->click();
@@ -539,6 +542,75 @@ void TestMusteriRaporlari::collectionsPrintoutNeedsATickedRow()
     w.Button2->click();
     QCOMPARE((*m_platform)->boxes.size(), 1);
     QCOMPARE(memolar(onizlenenRapor()).value(QStringLiteral("Memo1001")).size(), w.model->rowCount());
+}
+
+void TestMusteriRaporlari::debtorsPrintoutColumns()
+{
+    // The debtors printout as poppler reads its PDF: the total stands under "Son Bakiye",
+    // right-aligned with the heading and the balances, its caption before it on its line; the
+    // "Durumu" column is one with the others: its heading over its cells, on the grey heading band
+    // that runs unbroken from the first column to the last (the band's pixels by pdftoppm).
+    bakiyeFiksturu();
+    musteriborclualacakli w(QStringLiteral("KÖŞE BAKKAL"));
+    w.Option1->click();
+    w.tumunusec->click();
+    w.Button2->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    QCOMPARE(hazir.sayfalar.size(), 1);
+    const QString pdf = m_folder->file(QStringLiteral("borclular.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    const QVector<PdfSozcugu> sozcukler = pdfSozcukleri(pdf).value(0);
+    QVERIFY2(!sozcukler.isEmpty(), "pdftotext read nothing");
+    const auto kutusu = [&](const QString &metin, int kacinci = 0) {
+        for (const PdfSozcugu &s : sozcukler)
+            if (s.metin == metin && kacinci-- == 0)
+                return s.kutu;
+        return QRectF();
+    };
+    const QRectF bakiye = kutusu(QStringLiteral("Bakiye"));
+    const QRectF toplam = kutusu(QStringLiteral("1.334,50"));
+    const QRectF satir1 = kutusu(QStringLiteral("1.234,50"));
+    const QRectF satir2 = kutusu(QStringLiteral("100,00"));
+    const QRectF yazi = kutusu(QStringLiteral("Tutar:"));
+    const QRectF durumu = kutusu(QStringLiteral("Durumu"));
+    const QRectF borclu = kutusu(QStringLiteral("BORÇLU"));
+    for (const QRectF &k : {bakiye, toplam, satir1, satir2, yazi, durumu, borclu})
+        QVERIFY2(!k.isNull(), qPrintable(pdfText(pdf)));
+    // One right edge for the heading, the balances and their total (points; a word's box is
+    // its glyphs', so a bold figure may end a little apart).
+    for (const QRectF &k : {toplam, satir1, satir2})
+        QVERIFY2(
+            qAbs(k.right() - bakiye.right()) < 1.5,
+            qPrintable(
+                QStringLiteral("ends at %1 pt, the heading at %2 pt").arg(k.right()).arg(bakiye.right())));
+    QVERIFY(toplam.top() > satir2.bottom());
+    QVERIFY(yazi.right() < toplam.left() && yazi.top() < toplam.bottom() && toplam.top() < yazi.bottom());
+    // The state's heading stands over its cells.
+    QVERIFY2(qAbs(durumu.center().x() - borclu.center().x()) < 1.5,
+             qPrintable(QStringLiteral("heading at %1 pt, cells at %2 pt")
+                            .arg(durumu.center().x())
+                            .arg(borclu.center().x())));
+
+    const QString resimDosyasi = m_folder->file(QStringLiteral("borclular"));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+               QStringLiteral("-singlefile"), pdf, resimDosyasi});
+    QVERIFY(ppm.waitForFinished(30000) && ppm.exitCode() == 0);
+    const QImage sayfa(resimDosyasi + QStringLiteral(".png"));
+    QVERIFY(!sayfa.isNull());
+    constexpr double PikselPerPt = 100.0 / 72;
+    constexpr double PikselPerMm = 100.0 / 25.4;
+    // Half-way down the heading band, from the first column's left edge (10 mm) to the last's
+    // right edge (200 mm), a pixel in from each: no white between the columns.
+    const int y = qRound(durumu.center().y() * PikselPerPt);
+    QStringList bosluklar;
+    for (int x = qCeil(10 * PikselPerMm) + 1; x < qFloor(200 * PikselPerMm) - 1; ++x)
+        if (qGray(sayfa.pixel(x, y)) > 245)
+            bosluklar << QString::number(x / PikselPerMm, 'f', 1);
+    QVERIFY2(bosluklar.isEmpty(), qPrintable(QStringLiteral("white in the heading band at mm ") +
+                                             bosluklar.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestMusteriRaporlari)

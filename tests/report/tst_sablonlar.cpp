@@ -8,48 +8,12 @@
 #include "tests/support/testfolder.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSet>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace rapor;
 
 namespace {
-
-// One word as pdftotext -bbox places it on the page, in points.
-struct Sozcuk
-{
-    QString metin;
-    QRectF kutu;
-};
-
-QVector<QVector<Sozcuk>> pdfSozcukleri(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    QVector<QVector<Sozcuk>> sayfalar;
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return sayfalar;
-    QXmlStreamReader xml(p.readAllStandardOutput());
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("page")) {
-            sayfalar.append(QVector<Sozcuk>());
-        } else if (xml.name() == QLatin1String("word") && !sayfalar.isEmpty()) {
-            const auto a = xml.attributes();
-            const double x0 = a.value(QLatin1String("xMin")).toDouble();
-            const double y0 = a.value(QLatin1String("yMin")).toDouble();
-            const double x1 = a.value(QLatin1String("xMax")).toDouble();
-            const double y1 = a.value(QLatin1String("yMax")).toDouble();
-            const QString m = xml.readElementText().normalized(QString::NormalizationForm_C);
-            sayfalar.last().append({m, QRectF(QPointF(x0, y0), QPointF(x1, y1))});
-        }
-    }
-    return sayfalar;
-}
 
 // A row for every data set the template's bands read, with texts as long as a shop's.
 VeriKumeleri ornekVeri(const Rapor &r)
@@ -124,9 +88,9 @@ void TestSablonlar::basliklarTamVeAyri()
     // Kept for a human to look at.
     const QString pdf = testOutputPath(QFileInfo(yol).completeBaseName() + QStringLiteral(".pdf"));
     QVERIFY(pdfYaz(hazir, pdf));
-    const QVector<QVector<Sozcuk>> sayfalar = pdfSozcukleri(pdf);
+    const QVector<QVector<PdfSozcugu>> sayfalar = pdfSozcukleri(pdf);
     QVERIFY2(!sayfalar.isEmpty(), "pdftotext read nothing");
-    const QVector<Sozcuk> &sozcukler = sayfalar.first();
+    const QVector<PdfSozcugu> &sozcukler = sayfalar.first();
     QSet<QString> adlar;
     for (const Baslik &b : basliklar(r))
         adlar.insert(b.ad);
@@ -145,7 +109,7 @@ void TestSablonlar::basliklarTamVeAyri()
         const QRectF alan(o.alan.topLeft() * PtPerMm, o.alan.size() * PtPerMm);
         QStringList okunan;
         QRectF kutu;
-        for (const Sozcuk &s : sozcukler)
+        for (const PdfSozcugu &s : sozcukler)
             if (alan.contains(s.kutu.center())) {
                 okunan << s.metin;
                 kutu = kutu.united(s.kutu);

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -199,6 +200,33 @@ QString pdfText(const QString &pdf, bool layout)
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+}
+
+QVector<QVector<PdfSozcugu>> pdfSozcukleri(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVector<QVector<PdfSozcugu>> sayfalar;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return sayfalar;
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            sayfalar.append(QVector<PdfSozcugu>());
+        } else if (xml.name() == QLatin1String("word") && !sayfalar.isEmpty()) {
+            const auto a = xml.attributes();
+            const double x0 = a.value(QLatin1String("xMin")).toDouble();
+            const double y0 = a.value(QLatin1String("yMin")).toDouble();
+            const double x1 = a.value(QLatin1String("xMax")).toDouble();
+            const double y1 = a.value(QLatin1String("yMax")).toDouble();
+            const QString m = xml.readElementText().normalized(QString::NormalizationForm_C);
+            sayfalar.last().append({m, QRectF(QPointF(x0, y0), QPointF(x1, y1))});
+        }
+    }
+    return sayfalar;
 }
 
 QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString &sql)

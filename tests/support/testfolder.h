@@ -11,9 +11,11 @@
 #include "data/veribaglanti.h"
 #include "tests/support/satiryazici.h"
 
+#include <QRectF>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVector>
 
 #include <memory>
 #include <source_location>
@@ -107,3 +109,12 @@ QString testOutputPath(const QString &fileName);
 // The text of a PDF file as pdftotext (poppler-utils) reads it, in composed form (pdftotext may
 // write a dotted capital I as I and a combining dot); a marker text when it cannot be read.
 QString pdfText(const QString &pdf, bool layout = true);
+
+// One word of a PDF as pdftotext -bbox places it on its page, in points from the page's top left.
+struct PdfSozcugu
+{
+    QString metin; // in composed form
+    QRectF kutu;
+};
+// The words of every page of a PDF file; empty when pdftotext cannot read it.
+QVector<QVector<PdfSozcugu>> pdfSozcukleri(const QString &pdf);
