@@ -27,6 +27,7 @@ musterigrupfrm::musterigrupfrm(QWidget *parent) : Pencere(parent)
     bant.setColor(QPalette::Window, vbRengi(0x00DB7C44));
     bant.setColor(QPalette::WindowText, Qt::white);
     Label16->setPalette(bant);
+    renkleriSabitle(Label16);
     QFont kalin = Label16->font();
     kalin.setBold(true);
     Label16->setFont(kalin);

@@ -8,6 +8,7 @@
 #include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
+#include "ui/renk.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -54,6 +55,7 @@ firmailetisimfrm::firmailetisimfrm(QWidget *parent) : Pencere(parent)
     p.setColor(QPalette::Window, Qt::red);
     p.setColor(QPalette::WindowText, Qt::white);
     Label26->setPalette(p);
+    renkleriSabitle(Label26);
 
     firmaaditxt = kutu(QStringLiteral("firmaaditxt"), cerceve);
     firmaaditxt->hide();

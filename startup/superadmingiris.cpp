@@ -44,6 +44,9 @@ SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
     Label3 =
         beyazEtiket(QStringLiteral("Süper Admin Şifre: ") + settings::defaultSuperAdminPassword(), 0, this);
     Label3->setObjectName(QStringLiteral("Label3"));
+    // White on the gate's red, as the window is drawn on every screen.
+    renkleriSabitle(Label1);
+    renkleriSabitle(Label3);
 
     QFrame *bant = tusBandi(xpText1, this, &tusTakimi);
     letter = tusTakimi->letter;

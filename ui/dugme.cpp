@@ -44,7 +44,9 @@ void Dugme::setBackColor(const QColor &color)
 
 void Dugme::paintEvent(QPaintEvent *event)
 {
-    // The style would draw a checked button only a shade darker than an unchecked one.
+    // The style would draw a checked button only a shade darker than an unchecked one, and given
+    // the dark blue it lightens it to a mid-blue on which the white caption hardly reads: the
+    // face is drawn here in exactly that blue, sunken, and the style draws the caption on it.
     if (!isCheckable() || !isChecked() || !styleSheet().isEmpty()) {
         QPushButton::paintEvent(event);
         return;
@@ -52,11 +54,13 @@ void Dugme::paintEvent(QPaintEvent *event)
     QStylePainter p(this);
     QStyleOptionButton secenek;
     initStyleOption(&secenek);
-    for (QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive}) {
-        secenek.palette.setColor(grup, QPalette::Button, SeciliDugmeRengi);
-        secenek.palette.setColor(grup, QPalette::ButtonText, SeciliDugmeYazisi);
-    }
-    p.drawControl(QStyle::CE_PushButton, secenek);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF yuz = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(SeciliDugmeRengi.darker(isDown() ? 200 : 160), hasFocus() ? 2 : 1));
+    p.setBrush(isDown() ? SeciliDugmeRengi.darker(115) : SeciliDugmeRengi);
+    p.drawRoundedRect(yuz, 3, 3);
+    secenek.palette.setColor(QPalette::ButtonText, SeciliDugmeYazisi);
+    p.drawControl(QStyle::CE_PushButtonLabel, secenek);
 }
 
 void Dugme::setPicture(const QPixmap &picture)

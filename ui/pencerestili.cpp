@@ -12,12 +12,18 @@
 
 namespace {
 
-void secimiBoya(QPalette &palet)
+void paletiBoya(QPalette &palet)
 {
     for (QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive}) {
         palet.setColor(grup, QPalette::Highlight, SecimRengi);
         palet.setColor(grup, QPalette::HighlightedText, SecimYaziRengi);
     }
+    // A shut box still shows its figure (the payment's card and cash amounts) in the text's own
+    // colour on the grey of a shut box; a shut button's or label's caption is greyed, not faded
+    // away.
+    palet.setColor(QPalette::Disabled, QPalette::Text, palet.color(QPalette::Active, QPalette::Text));
+    for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::ButtonText})
+        palet.setColor(QPalette::Disabled, rol, KapaliYaziRengi);
 }
 
 // A key's caption: a character or two ("7", "X", "+"), or a few signs ("...").
@@ -39,14 +45,14 @@ public:
     QPalette standardPalette() const override
     {
         QPalette palet = QProxyStyle::standardPalette();
-        secimiBoya(palet);
+        paletiBoya(palet);
         return palet;
     }
 
     void polish(QPalette &palet) override
     {
         QProxyStyle::polish(palet);
-        secimiBoya(palet);
+        paletiBoya(palet);
     }
 
     using QProxyStyle::polish;

@@ -6,6 +6,9 @@
 //  - a list row is tall enough for the tallest Turkish letters of its font: the dots of İ, Ü and
 //    Ö stand above the font's ascent and a row of the font's own height cuts them off;
 //  - a selected row is drawn on a blue on which its white text reads (4.5:1 and more);
+//  - a disabled box shows its text in the text's own colour on the grey of a shut box, and a
+//    disabled button or label its caption in a grey that still reads (5:1 and more), not the
+//    style's faint one;
 //  - a button whose caption is a key's (a digit, a letter or two, a few signs: "7", "X", "...")
 //    is as wide as its caption needs instead of as wide as a dialog's "Tamam".
 // Selected, ticked and pressed states of the windows' own buttons: ui/dugme.h.
@@ -23,3 +26,5 @@ int turkceSatirYuksekligi(const QFont &font);
 // The selection's colour and the text on it.
 inline const QColor SecimRengi(31, 95, 168);
 inline const QColor SecimYaziRengi(255, 255, 255);
+// The caption of a disabled button or label.
+inline const QColor KapaliYaziRengi(95, 95, 95);

@@ -41,7 +41,7 @@ void yazilariOkunurYap(QWidget *kok)
     if (auto *kendisi = qobject_cast<QLabel *>(kok))
         etiketler.prepend(kendisi);
     for (QLabel *etiket : etiketler) {
-        if (!etiket->styleSheet().isEmpty())
+        if (!etiket->styleSheet().isEmpty() || etiket->property(SabitRenkOzelligi).toBool())
             continue;
         QVariant tasarim = etiket->property(TasarimRengi);
         if (!tasarim.isValid()) {
@@ -60,6 +60,11 @@ void yazilariOkunurYap(QWidget *kok)
             p.setColor(grup, QPalette::WindowText, renk);
         etiket->setPalette(p);
     }
+}
+
+void renkleriSabitle(QLabel *etiket)
+{
+    etiket->setProperty(SabitRenkOzelligi, true);
 }
 
 QLabel *beyazEtiket(const QString &metin, QWidget *ust)

@@ -20,8 +20,14 @@ void pencereyiBoya(QWidget *widget, const QColor &color);
 // behind it (the label's own back colour, else the nearest painted panel's, else the window's),
 // the same hue made lighter or darker until it does. Run when a window is shown and whenever it
 // or a panel of it is painted, so a chosen interface colour never hides a text. Labels whose
-// colours come from a style sheet keep them.
+// colours come from a style sheet keep them, and so do those marked with renkleriSabitle.
 void yazilariOkunurYap(QWidget *kok);
+
+// The property that marks a label whose text and back colours the window's design fixes (a
+// white title on a red band): no interface colour stands behind it, and the readability rule
+// leaves it as it is. The window checks read it.
+inline constexpr char SabitRenkOzelligi[] = "velostra_sabitRenk";
+void renkleriSabitle(QLabel *etiket);
 
 // A caption in white, for a panel painted in a dark colour.
 QLabel *beyazEtiket(const QString &metin, QWidget *ust);

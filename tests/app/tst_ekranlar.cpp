@@ -48,11 +48,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -466,6 +469,8 @@ private Q_SLOTS:
     void cleanup();
     void herPencereOkunur_data();
     void herPencereOkunur();
+    void sabitRenklerKalir_data();
+    void sabitRenklerKalir();
 
     void tuslar_data();
     void tuslar();
@@ -589,6 +594,61 @@ void TestEkranlar::herPencereOkunur()
     ekranaYerlestir(kok.get());
     m_bakildi = false;
     yuru(kok.get(), ekran.yol, ekran.hazirla, [this, ad](QWidget *w) { bak(w, ad); });
+    QVERIFY2(m_bakildi, "the window was not reached");
+}
+
+void TestEkranlar::sabitRenklerKalir_data()
+{
+    // Titles and bands whose colours the windows' design gives: drawn in them on the screen.
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("etiket");
+    QTest::addColumn<QColor>("yazi");
+    QTest::addColumn<QColor>("zemin");
+    const struct
+    {
+        const char *ekran, *etiket;
+        QColor yazi, zemin;
+    } satirlar[] = {
+        {"superadmin-giris", "Label1", Qt::white, QColor(255, 0, 0)},
+        {"superadmin-giris", "Label3", Qt::white, QColor(255, 0, 0)},
+        {"firma-iletisim", "Label26", Qt::white, QColor(255, 0, 0)},
+        {"musteri-gruplari", "Label16", Qt::white, QColor(68, 124, 219)},
+    };
+    for (const auto &s : satirlar)
+        if (buProgramda(QString::fromLatin1(s.ekran)))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(s.ekran), QLatin1String(s.etiket))))
+                << QString::fromLatin1(s.ekran) << QString::fromLatin1(s.etiket) << s.yazi << s.zemin;
+}
+
+void TestEkranlar::sabitRenklerKalir()
+{
+    QFETCH(QString, ad);
+    QFETCH(QString, etiket);
+    QFETCH(QColor, yazi);
+    QFETCH(QColor, zemin);
+    const Ekran ekran = ekranlar().value(ad);
+    std::unique_ptr<QWidget> kok = ekran.kok();
+    kok->show();
+    ekranaYerlestir(kok.get());
+    m_bakildi = false;
+    yuru(kok.get(), ekran.yol, ekran.hazirla, [&](QWidget *w) {
+        (*m_platform)->saat.ilerlet(2000);
+        ekranaYerlestir(w);
+        auto *l = w->findChild<QLabel *>(etiket);
+        QVERIFY2(l && l->isVisible(), qPrintable(etiket));
+        const QImage resim = w->grab(QRect(l->mapTo(w, QPoint(0, 0)), l->size()))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        // Behind the text its band's colour, and in the middle of its strokes the text's own.
+        QHash<QRgb, int> sayilar;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                ++sayilar[resim.pixel(x, y)];
+        QCOMPARE(QColor(std::max_element(sayilar.cbegin(), sayilar.cend()).key()), zemin);
+        QVERIFY2(sayilar.value(yazi.rgb()) >= 20, qPrintable(QString::number(sayilar.value(yazi.rgb()))));
+        m_bakildi = true;
+    });
     QVERIFY2(m_bakildi, "the window was not reached");
 }
 

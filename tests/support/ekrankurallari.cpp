@@ -1,5 +1,7 @@
 #include "tests/support/ekrankurallari.h"
 
+#include "ui/renk.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -179,6 +182,13 @@ void dugmeBoyutu(QAbstractButton *b, QStringList &kusurlar)
                         .arg(ipucu.height());
 }
 
+// The contrast a text must reach: 4.5:1, or the 3:1 of a title band for a label whose colours the
+// window's design fixes (a white title on a red band).
+double gerekenKarsitlik(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) && w->property(SabitRenkOzelligi).toBool() ? 3.0 : 4.5;
+}
+
 void yaziKarsitligi(QWidget *pencere, const QImage &resim, QWidget *w, QStringList &kusurlar)
 {
     const QString metin = yazisi(w).remove(u'&').trimmed();
@@ -188,8 +198,75 @@ void yaziKarsitligi(QWidget *pencere, const QImage &resim, QWidget *w, QStringLi
     if (alan.width() < 4 || alan.height() < 4)
         return;
     const double k = yaziKontrasti(resim, alan, metin.size() <= 3 ? 2 : 4);
-    if (k < 4.5)
-        kusurlar << QStringLiteral("%1: text at %2 against what is behind it").arg(ad(w), oranMetni(k));
+    if (k < gerekenKarsitlik(w))
+        kusurlar << QStringLiteral("%1: text at %2 against what is behind it%3")
+                        .arg(ad(w), oranMetni(k),
+                             w->isEnabled() ? QString() : QStringLiteral(" while disabled"));
+}
+
+// A button's caption read in the states the user sees it in besides the one it is drawn in now:
+// held down, and, for a button that stays pressed (a choice, a toggle), in its other state.
+void basiliYaziKarsitligi(QWidget *pencere, QAbstractButton *b, QStringList &kusurlar)
+{
+    const QString metin = yazisi(b).remove(u'&').trimmed();
+    if (metin.isEmpty())
+        return;
+    const QRect alan = gorunenAlan(pencere, b, yaziAlani(b));
+    if (alan.width() < 4 || alan.height() < 4)
+        return;
+    const auto olc = [&](const QString &hal, const std::function<void()> &degistir,
+                         const std::function<void()> &geriAl) {
+        QImage resim;
+        {
+            const QSignalBlocker susturucu(b);
+            degistir();
+            resim = pencere->grab(alan).toImage().convertToFormat(QImage::Format_RGB32);
+            geriAl();
+        }
+        const double k = yaziKontrasti(resim, resim.rect(), metin.size() <= 3 ? 2 : 4);
+        if (k < 4.5)
+            kusurlar << QStringLiteral("%1: text at %2 against what is behind it while %3")
+                            .arg(ad(b), oranMetni(k), hal);
+    };
+    olc(
+        QStringLiteral("pressed"), [b] { b->setDown(true); }, [b] { b->setDown(false); });
+    if (!b->isCheckable())
+        return;
+    const bool onceki = b->isChecked();
+    QButtonGroup *grup = b->group();
+    const bool grupTekli = grup && grup->exclusive();
+    const bool kendiTekli = b->autoExclusive();
+    olc(
+        onceki ? QStringLiteral("unchecked") : QStringLiteral("checked"),
+        [&] {
+            if (grup)
+                grup->setExclusive(false);
+            b->setAutoExclusive(false);
+            b->setChecked(!onceki);
+        },
+        [&] {
+            b->setChecked(onceki);
+            b->setAutoExclusive(kendiTekli);
+            if (grup)
+                grup->setExclusive(grupTekli);
+        });
+    if (!onceki)
+        olc(
+            QStringLiteral("checked and pressed"),
+            [&] {
+                if (grup)
+                    grup->setExclusive(false);
+                b->setAutoExclusive(false);
+                b->setChecked(true);
+                b->setDown(true);
+            },
+            [&] {
+                b->setDown(false);
+                b->setChecked(false);
+                b->setAutoExclusive(kendiTekli);
+                if (grup)
+                    grup->setExclusive(grupTekli);
+            });
 }
 
 void grupBasligi(QWidget *pencere, const QImage &resim, QGroupBox *g, QStringList &kusurlar)
@@ -459,6 +536,8 @@ QStringList ekranKusurlari(QWidget *pencere)
                 dugmeBoyutu(b, kusurlar);
             if (b->isCheckable() && b->isEnabled() && !qtParcasi(w) && !isaretGorunur(pencere, b))
                 kusurlar << QStringLiteral("%1: ticked and unticked look nearly the same").arg(ad(w));
+            if (b->isEnabled() && !qtParcasi(w))
+                basiliYaziKarsitligi(pencere, b, kusurlar);
         }
         if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             listeKurallari(pencere, resim, v, kusurlar);
@@ -466,8 +545,7 @@ QStringList ekranKusurlari(QWidget *pencere)
         }
         if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isEnabled())
             grupBasligi(pencere, resim, g, kusurlar);
-        if (!w->isEnabled())
-            continue;
+        // Disabled controls too: a box that is shut still shows its figure (an amount, a number).
         if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
             qobject_cast<QComboBox *>(w))
             yaziKarsitligi(pencere, resim, w, kusurlar);

@@ -4,7 +4,11 @@
 //  - every visible button, check box and radio button at least as large as its size hint;
 //  - every row of a list at least as tall as the line of its font;
 //  - every text (captions, boxes, list cells and headings) at least 4.5:1 against what is
-//    drawn behind it, measured on the window's picture (disabled controls excepted);
+//    drawn behind it, measured on the window's picture, disabled controls included (a shut box
+//    still shows its figure; a list shut while a panel is open is greyed on purpose), and a
+//    button's caption also while the button is held down and, for one that stays pressed (a
+//    choice, a toggle), in its other state; a label whose colours the window's design fixes
+//    (ui/renk.h, renkleriSabitle: a white title on a red band) at least the 3:1 of a title band;
 //  - a check box, radio button or toggle button visibly different when checked (at least a
 //    few pixels changing by 3:1 or more);
 //  - no list column wider than its list, none starting beyond the list's right edge, and, where

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -135,6 +137,7 @@ private Q_SLOTS:
     void readableOnAShopScreen();
     void colouredTextsStayReadable_data();
     void colouredTextsStayReadable();
+    void fixedColoursStand();
 };
 
 void TestPencere::enterClicksDefault_data()
@@ -838,12 +841,20 @@ void TestPencere::readableOnAShopScreen()
     renkli->setBackColor(QColor(240, 240, 240));
     auto *tus = new Dugme(QStringLiteral("7"), &w);
     tus->setFixedWidth(40);
+    // Shut controls still read: a box's figure, a button's caption.
+    auto *kapaliKutu = new MetinKutusu(&w);
+    kapaliKutu->setText(QStringLiteral("1.234,50"));
+    kapaliKutu->setEnabled(false);
+    auto *kapaliDugme = new Dugme(QStringLiteral("Döküm Al"), &w);
+    kapaliDugme->setEnabled(false);
     auto *duzen = new QVBoxLayout(&w);
     duzen->addWidget(liste);
     duzen->addWidget(secim);
     duzen->addWidget(renkli);
     duzen->addWidget(tus);
-    w.resize(400, 300);
+    duzen->addWidget(kapaliKutu);
+    duzen->addWidget(kapaliDugme);
+    w.resize(400, 360);
     showActive(&w);
     const QFontMetrics fm(liste->font());
     QVERIFY2(liste->visualRect(model->index(0, 0)).height() >=
@@ -852,6 +863,22 @@ void TestPencere::readableOnAShopScreen()
     QCOMPARE(ekranKusurlari(&w), QStringList());
     QVERIFY(isaretGorunur(&w, secim));
     QVERIFY(isaretGorunur(&w, renkli));
+    // A chosen choice is drawn in the dark blue of a selection with its caption white on it, not
+    // in the mid-blue a style would lighten it to, also while it is pressed again.
+    secim->setChecked(true);
+    for (bool basili : {false, true}) {
+        secim->setDown(basili);
+        const QImage secili = secim->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, int> sayilar;
+        for (int y = 0; y < secili.height(); ++y)
+            for (int x = 0; x < secili.width(); ++x)
+                ++sayilar[secili.pixel(x, y)];
+        const QRgb yuz = std::max_element(sayilar.cbegin(), sayilar.cend()).key();
+        if (!basili)
+            QCOMPARE(QColor(yuz), SeciliDugmeRengi);
+        QVERIFY2(yaziKontrasti(secili, secili.rect()) >= 6, qPrintable(QColor(yuz).name()));
+    }
+    secim->setDown(false);
 }
 
 void TestPencere::colouredTextsStayReadable_data()
@@ -891,6 +918,43 @@ void TestPencere::colouredTextsStayReadable()
     // On a colour where the label's own colour reads, it has that colour again.
     pencereyiBoya(&w, okunurYaziRengi(yazi));
     QCOMPARE(etiket->palette().color(QPalette::WindowText), yazi);
+}
+
+void TestPencere::fixedColoursStand()
+{
+    // A title whose colours the window's design fixes (white on a red band) keeps them through
+    // the readability rule, and the window checks take it at a title band's 3:1; a label beside it
+    // without the mark is made readable as before.
+    Pencere w;
+    auto *sabit = new QLabel(QStringLiteral("SÜPER ADMİN ŞİFRESİ"), &w);
+    auto *serbest = new QLabel(QStringLiteral("Süper Admin Şifre"), &w);
+    for (QLabel *etiket : {sabit, serbest}) {
+        QPalette p = etiket->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        etiket->setPalette(p);
+        QFont f = etiket->font();
+        f.setBold(true);
+        f.setPointSize(14);
+        etiket->setFont(f);
+    }
+    renkleriSabitle(sabit);
+    auto *duzen = new QVBoxLayout(&w);
+    duzen->addWidget(sabit);
+    duzen->addWidget(serbest);
+    pencereyiBoya(&w, QColor(255, 0, 0));
+    showActive(&w);
+    QCOMPARE(sabit->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(serbest->palette().color(QPalette::WindowText) != QColor(Qt::white));
+    const QImage resim = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int beyaz = 0;
+    for (int y = sabit->y(); y < sabit->y() + sabit->height(); ++y)
+        for (int x = sabit->x(); x < sabit->x() + sabit->width(); ++x)
+            beyaz += resim.pixel(x, y) == qRgb(255, 255, 255);
+    QVERIFY2(beyaz > 50, qPrintable(QString::number(beyaz)));
+    QCOMPARE(ekranKusurlari(&w), QStringList());
+    // Unmarked, the same white on red (4:1) is a fault of the window.
+    sabit->setProperty(SabitRenkOzelligi, QVariant());
+    QCOMPARE(ekranKusurlari(&w).size(), 1);
 }
 
 QTEST_MAIN(TestPencere)
