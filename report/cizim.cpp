@@ -36,14 +36,14 @@ namespace {
 
 // One-line texts are measured at a fine resolution: without hinting, advances scale with the
 // device, so what fits here fits on every page.
-constexpr double OlcumDpi = 1200;
+constexpr double SigmaDpi = 1200;
 
 const QImage &olcumAygiti()
 {
     static const QImage aygit = [] {
         QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(OlcumDpi / 0.0254));
-        i.setDotsPerMeterY(qRound(OlcumDpi / 0.0254));
+        i.setDotsPerMeterX(qRound(SigmaDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(SigmaDpi / 0.0254));
         return i;
     }();
     return aygit;
@@ -52,7 +52,7 @@ const QImage &olcumAygiti()
 // The room a one-line text has in a box of the given width, in measuring units.
 double siganGenislik(double genislikMm)
 {
-    return (genislikMm - 2 * MetinBoslugu) * OlcumDpi / 25.4;
+    return (genislikMm - 2 * MetinBoslugu) * SigmaDpi / 25.4;
 }
 
 } // namespace
@@ -266,8 +266,9 @@ void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm)
     };
     for (const HazirOge &o : sayfa.ogeler) {
         const QRectF alan = px(o.alan);
+        const QRectF kutu = alan.adjusted(0, 0, 0, o.altUzama * pikselPerMm);
         if (o.bicim.zemin.isValid())
-            p.fillRect(alan, o.bicim.zemin);
+            p.fillRect(kutu, o.bicim.zemin);
         switch (o.tur) {
         case NesneTuru::Memo:
             metinCiz(p, alan, o.bicim, o.metin, pikselPerMm);
@@ -292,13 +293,13 @@ void sayfaCiz(QPainter &p, const HazirSayfa &sayfa, double pikselPerMm)
             kalem.setCapStyle(Qt::SquareCap);
             p.setPen(kalem);
             if (o.bicim.cerceve & KenarSol)
-                p.drawLine(alan.topLeft(), alan.bottomLeft());
+                p.drawLine(kutu.topLeft(), kutu.bottomLeft());
             if (o.bicim.cerceve & KenarUst)
-                p.drawLine(alan.topLeft(), alan.topRight());
+                p.drawLine(kutu.topLeft(), kutu.topRight());
             if (o.bicim.cerceve & KenarSag)
-                p.drawLine(alan.topRight(), alan.bottomRight());
+                p.drawLine(kutu.topRight(), kutu.bottomRight());
             if (o.bicim.cerceve & KenarAlt)
-                p.drawLine(alan.bottomLeft(), alan.bottomRight());
+                p.drawLine(kutu.bottomLeft(), kutu.bottomRight());
         }
     }
 }
@@ -379,14 +380,22 @@ QImage sayfaResmi(const HazirSayfa &sayfa, double dpi)
     const double pikselPerMm = dpi / 25.4;
     QImage resim(qMax(1, qRound(sayfa.boyut.width() * pikselPerMm)),
                  qMax(1, qRound(sayfa.boyut.height() * pikselPerMm)), QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    {
+        // Drawn at the resolution the layout measured its texts at and scaled to the picture's:
+        // at a screen's resolution a font's lines come out a pixel taller or shorter, a wrapped
+        // text no longer fits the height laid out for it, and its first line loses the dots and
+        // accents of its capitals to the cell's edge.
+        resim.setDotsPerMeterX(qRound(OlcumDpi / 0.0254));
+        resim.setDotsPerMeterY(qRound(OlcumDpi / 0.0254));
+        QPainter p(&resim);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(dpi / OlcumDpi, dpi / OlcumDpi);
+        sayfaCiz(p, sayfa, OlcumDpi / 25.4);
+    }
     resim.setDotsPerMeterX(qRound(dpi / 0.0254));
     resim.setDotsPerMeterY(qRound(dpi / 0.0254));
-    resim.fill(Qt::white);
-    QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    sayfaCiz(p, sayfa, pikselPerMm);
-    p.end();
     return resim;
 }
 

@@ -142,9 +142,9 @@ bool htmlYaz(const HazirRapor &rapor, const QString &yol, const HtmlSecenekleri 
                           : QString())
                  .arg(mm(sayfa.boyut.height()));
         for (const HazirOge &o : sayfa.ogeler) {
-            QString stil =
-                QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
-                    .arg(mm(o.alan.left()), mm(o.alan.top()), mm(o.alan.width()), mm(o.alan.height()));
+            QString stil = QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
+                               .arg(mm(o.alan.left()), mm(o.alan.top()), mm(o.alan.width()),
+                                    mm(o.alan.height() + o.altUzama));
             if (o.tur == NesneTuru::Resim || (o.tur == NesneTuru::Barkod && o.barkodGecerli)) {
                 h +=
                     QStringLiteral(
@@ -180,6 +180,9 @@ bool htmlYaz(const HazirRapor &rapor, const QString &yol, const HtmlSecenekleri 
                 stil += QStringLiteral(" border-right: ") + kenar + QLatin1Char(';');
             if (b.cerceve & KenarAlt)
                 stil += QStringLiteral(" border-bottom: ") + kenar + QLatin1Char(';');
+            // A cell grown with its row: its frame reaches the row's foot, its text stays.
+            if (o.altUzama > 0)
+                stil += QStringLiteral(" padding-bottom: ") + mm(0.5 + o.altUzama) + QLatin1Char(';');
             QString metin = o.metin.toHtmlEscaped();
             metin.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
             if (metin.isEmpty() && s.bosSatirlar)
@@ -503,11 +506,11 @@ bool rtfYaz(const HazirRapor &rapor, const QString &yol, const RtfSecenekleri &s
                      QByteArray::number(twip(sayfa.boyut.height())) + "\n";
         if (s.wysiwyg) {
             for (const HazirOge &o : sayfa.ogeler) {
-                QByteArray konum = "\\pard\\plain\\phpg\\pvpg\\posx" +
-                                   QByteArray::number(twip(o.alan.left())) + "\\posy" +
-                                   QByteArray::number(twip(o.alan.top())) + "\\absw" +
-                                   QByteArray::number(twip(o.alan.width())) + "\\absh-" +
-                                   QByteArray::number(twip(o.alan.height())) + kenarlar(o.bicim, renkler);
+                QByteArray konum =
+                    "\\pard\\plain\\phpg\\pvpg\\posx" + QByteArray::number(twip(o.alan.left())) + "\\posy" +
+                    QByteArray::number(twip(o.alan.top())) + "\\absw" +
+                    QByteArray::number(twip(o.alan.width())) + "\\absh-" +
+                    QByteArray::number(twip(o.alan.height() + o.altUzama)) + kenarlar(o.bicim, renkler);
                 if (o.bicim.zemin.isValid())
                     konum += "\\cbpat" + QByteArray::number(renkler.sira(o.bicim.zemin));
                 if (o.tur == NesneTuru::Memo || (o.tur == NesneTuru::Barkod && !o.barkodGecerli)) {

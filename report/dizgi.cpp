@@ -56,7 +56,6 @@ VeriKumeleri verileriTopla(const Rapor &rapor, VeriKaynagi *kaynak, QStringList 
 namespace {
 
 // Texts are measured on a fine imaginary device so that layout does not depend on the screen.
-constexpr double OlcumDpi = 720.0;
 constexpr double MmBasinaOlcum = OlcumDpi / 25.4;
 
 const QImage &olcumAygiti()
@@ -216,6 +215,27 @@ private:
         return h;
     }
 
+    // How much lower than a memo's own box its frame and back colour reach: to the foot of a
+    // memo of its row (ending on the same line and moved as far) that grew with its text, so that
+    // the rule under the row is one line. Its text stays where it was.
+    static double satirUzamasi(const Band &b, const QVector<QRectF> &alanlar, int j)
+    {
+        const Nesne &o = b.nesneler.at(j);
+        if (o.tur != NesneTuru::Memo)
+            return 0;
+        const double kayma = alanlar.at(j).top() - o.alan.top();
+        double uzama = 0;
+        for (int i = 0; i < b.nesneler.size(); ++i) {
+            const QRectF &ilk = b.nesneler.at(i).alan;
+            const QRectF &son = alanlar.at(i);
+            if (i == j || son.height() <= ilk.height() + 0.001 ||
+                qAbs(ilk.bottom() - o.alan.bottom()) > 0.001 || qAbs(son.top() - ilk.top() - kayma) > 0.001)
+                continue;
+            uzama = qMax(uzama, son.bottom() - alanlar.at(j).bottom());
+        }
+        return uzama;
+    }
+
     void bandiKoy(const Band &b, double y, const QVector<QString> &metinler, const QVector<QRectF> &alanlar,
                   const QVector<Bicim> &bicimler)
     {
@@ -228,6 +248,7 @@ private:
             o.ad = n.ad;
             o.band = b.tur;
             o.alan = alanlar.at(i).translated(x0, y);
+            o.altUzama = satirUzamasi(b, alanlar, i);
             o.bicim = bicimler.at(i);
             o.metin = metinler.at(i);
             if (n.tur == NesneTuru::Barkod) {

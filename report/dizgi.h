@@ -10,12 +10,20 @@
 
 namespace rapor {
 
+// The resolution texts are measured at when a report is laid out; a page drawn at another one
+// lays its texts out there and is scaled (sayfaResmi), so that a line breaks and stands where
+// the layout measured it.
+constexpr double OlcumDpi = 720.0;
+
 struct HazirOge
 {
     NesneTuru tur = NesneTuru::Memo;
     QString ad; // the template object it came from
     BandTuru band = BandTuru::AnaVeri;
     QRectF alan; // on the page, mm
+    // The frame and back colour reach this much lower than alan, mm: a cell of a row that grew
+    // for another cell's text (the text stays in alan).
+    double altUzama = 0;
     Bicim bicim;
     QString metin; // shown text; for barcodes the code
     QString barkodTuru;

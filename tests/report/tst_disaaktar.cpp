@@ -245,6 +245,8 @@ private Q_SLOTS:
     void rtfBilgiGrubuVeKodSayfasi();
     void rtfCerceveVeZemin();
     void pdfGorunenMetniTasir();
+    void sarilanHucreResimde_data();
+    void sarilanHucreResimde();
     void disaAktarimlarSahibininOlur_data();
     void disaAktarimlarSahibininOlur();
 
@@ -556,6 +558,111 @@ void TestDisaAktar::pdfGorunenMetniTasir()
     QVERIFY(metin.contains(UzunAd.left(20)));
     // The clipped tail of the long name is not hidden in the text layer.
     QVERIFY(!metin.contains(QStringLiteral("BEDEN XL/XXL SON")));
+}
+
+void TestDisaAktar::sarilanHucreResimde_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("a whole page on a shop's screen, 60 dpi") << 60;
+    QTest::newRow("the JPEG export's 96 dpi") << 96;
+}
+
+void TestDisaAktar::sarilanHucreResimde()
+{
+    // The sales list with names that wrap, as the JPEG export draws its page and as poppler draws
+    // the PDF's (pdftoppm) at the same resolution: the dots of the capitals on a wrapped name's
+    // first line stand above them in the picture as on the PDF (a name of Ö against one of O,
+    // which are as wide), and the rule under a row is one line under all its cells.
+    QFETCH(int, dpi);
+    Rapor r;
+    QVERIFY(r.yukle(m_klasor->file(QStringLiteral("vel_sat_rapor.fr3"))));
+    VeriKumesi v;
+    v.alanlar = QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7"};
+    for (const QString &ad : {QStringLiteral("ŞÖLEN ÖZEL BÜYÜK "), QStringLiteral("SOLEN OZEL BUYUK ")})
+        v.satirlar << QStringList{QStringLiteral("8690000000017"),
+                                  ad.repeated(6).trimmed(),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("12,50"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("12,50"),
+                                  QStringLiteral("15.05.2024 10:00:00")};
+    const HazirRapor hazir = diz(r, {{QStringLiteral("TABLO_GLR"), v}});
+    QCOMPARE(hazir.sayfalar.size(), 1);
+
+    const QString jpeg = m_klasor->file(QStringLiteral("sarilan%1.jpg").arg(dpi));
+    QVERIFY(jpegYaz(hazir, jpeg, {100, dpi}, 0, 0));
+    const QString pdf = m_klasor->file(QStringLiteral("sarilan%1.pdf").arg(dpi));
+    QVERIFY(pdfYaz(hazir, pdf));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, pdf});
+    QVERIFY(ppm.waitForFinished(30000) && ppm.exitCode() == 0);
+    const QImage resim(jpeg);
+    const QImage poppler(pdf + QStringLiteral(".png"));
+    QVERIFY(!resim.isNull() && !poppler.isNull());
+    QCOMPARE(resim.size(), poppler.size());
+    resim.save(testOutputPath(QStringLiteral("sarilan_hucre_%1dpi.png").arg(dpi)));
+
+    const auto piksel = [dpi](const QRectF &mm) {
+        const double olcek = dpi / 25.4;
+        return QRect(QPoint(qRound(mm.left() * olcek), qRound(mm.top() * olcek)),
+                     QPoint(qRound(mm.right() * olcek) - 1, qRound(mm.bottom() * olcek) - 1));
+    };
+    QMap<QString, QVector<QRect>> hucreler;
+    for (const HazirOge &o : hazir.sayfalar.at(0).ogeler)
+        if (o.band == BandTuru::AnaVeri)
+            hucreler[o.ad] << piksel(o.alan.adjusted(0, 0, 0, o.altUzama));
+    const QVector<QRect> adlar = hucreler.value(QStringLiteral("Memo2"));
+    QCOMPARE(adlar.size(), 2);
+    QVERIFY(adlar[0].height() > piksel({0, 0, 1, 8}).height()); // wrapped
+
+    // How far above the capitals of the first line the dots reach: the first row of ink in the
+    // name's cell with dots against the one without, in pixels.
+    const auto noktalar = [&](const QImage &sayfa) {
+        const auto murekkepUstu = [&](const QRect &hucre) {
+            for (int y = hucre.top() + 1; y < hucre.center().y(); ++y)
+                for (int x = hucre.left() + 2; x < hucre.right() - 2; ++x)
+                    if (qGray(sayfa.pixel(x, y)) < 170)
+                        return y - hucre.top();
+            return -1;
+        };
+        return murekkepUstu(adlar[1]) - murekkepUstu(adlar[0]);
+    };
+    const int pdfte = noktalar(poppler);
+    const int resimde = noktalar(resim);
+    QVERIFY2(pdfte >= 1, qPrintable(QString::number(pdfte)));
+    QVERIFY2(
+        resimde >= qMax(1, pdfte - 1),
+        qPrintable(QStringLiteral("the dots reach %1 px above the capitals in the picture, %2 px on the PDF")
+                       .arg(resimde)
+                       .arg(pdfte)));
+
+    // Under each cell of a row its rule: the first pixel row near the cell's foot that is drawn on
+    // across the cell's whole width (a row of letters leaves paper between them).
+    const auto cizgi = [&](const QRect &hucre) {
+        for (int y = hucre.bottom() - 3; y <= hucre.bottom() + 3; ++y) {
+            int cizili = 0;
+            for (int x = hucre.left() + 2; x < hucre.right() - 2; ++x)
+                cizili += qGray(resim.pixel(x, y)) < 235;
+            if (cizili >= (hucre.width() - 4) * 9 / 10)
+                return y;
+        }
+        return -1;
+    };
+    for (int satir = 0; satir < 2; ++satir) {
+        const int alti = cizgi(adlar[satir]);
+        QVERIFY(alti >= 0);
+        for (const QString &ad : {QStringLiteral("Memo1"), QStringLiteral("Memo3"), QStringLiteral("Memo12"),
+                                  QStringLiteral("Memo13")}) {
+            const int bu = cizgi(hucreler.value(ad).value(satir));
+            QVERIFY2(qAbs(bu - alti) <= 1,
+                     qPrintable(QStringLiteral("row %1: %2's rule at %3 px, the name's at %4 px")
+                                    .arg(satir + 1)
+                                    .arg(ad)
+                                    .arg(bu)
+                                    .arg(alti)));
+        }
+    }
 }
 
 void TestDisaAktar::disaAktarimlarSahibininOlur_data()
