@@ -25,9 +25,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 using satisrapor::Filtre;
 using satisrapor::Tablo;
@@ -60,24 +64,65 @@ QLabel *etiket(const char *ad, const QString &yazi, QWidget *ust)
 
 } // namespace
 
-void sutunlariSigdir(QTreeView *liste)
+namespace {
+
+// What each column needs for its heading and its cells: every cell of the rows in view, and of
+// the rows around them, as far as a list's own fit to its contents looks (the header's precision,
+// 1,000 rows), the few longest texts. A list may hold a year of lines; measuring each of them
+// would cost more than reading them.
+QList<int> gerekenGenislikler(QTreeView *liste)
 {
-    // The rows in view (a list may hold a year of lines; the widest of those shown is enough).
     QAbstractItemModel *m = liste->model();
+    const int satirlar = m->rowCount();
     const QModelIndex ilk = liste->indexAt(QPoint(1, 1));
     const int bas = ilk.isValid() ? ilk.row() : 0;
-    const int sayi = std::min(m->rowCount() - bas, std::max(50, liste->viewport()->height() / 12));
+    const int son = std::min(satirlar, bas + std::max(50, liste->viewport()->height() / 12));
     QHeaderView *baslik = liste->header();
+    const int cevre = std::max(0, baslik->resizeContentsPrecision());
+    const int cevreBas = std::clamp(bas - cevre / 2, 0, std::max(0, satirlar - cevre));
+    const int cevreSon = std::min(satirlar, cevreBas + cevre);
+    constexpr int OlculenUzun = 5;
     const QFontMetrics fm(baslik->font());
+    const auto hucre = [&](int r, int c) { return liste->sizeHintForIndex(m->index(r, c)).width() + 8; };
+    QList<int> genislikler;
     for (int c = 0; c < baslik->count(); ++c) {
         const QString metin = QStringLiteral("  ") + m->headerData(c, Qt::Horizontal).toString();
         int genislik = fm.horizontalAdvance(metin) + 16;
-        for (int r = bas; r < bas + sayi; ++r)
-            genislik = std::max(genislik, liste->sizeHintForIndex(m->index(r, c)).width() + 8);
-        baslik->resizeSection(c, genislik);
+        for (int r = bas; r < son; ++r)
+            genislik = std::max(genislik, hucre(r, c));
+        QList<std::pair<qsizetype, int>> uzunluklar;
+        for (int r = cevreBas; r < cevreSon; ++r)
+            if (r < bas || r >= son)
+                uzunluklar.append({m->index(r, c).data().toString().size(), r});
+        const auto enUzun = uzunluklar.begin() + std::min<qsizetype>(OlculenUzun, uzunluklar.size());
+        std::partial_sort(uzunluklar.begin(), enUzun, uzunluklar.end(), std::greater<>());
+        for (auto it = uzunluklar.begin(); it != enUzun; ++it)
+            genislik = std::max(genislik, hucre(it->second, c));
+        genislikler.append(genislik);
     }
+    return genislikler;
+}
+
+} // namespace
+
+void sutunlariSigdir(QTreeView *liste)
+{
+    const QList<int> genislikler = gerekenGenislikler(liste);
+    for (int c = 0; c < genislikler.size(); ++c)
+        liste->header()->resizeSection(c, genislikler[c]);
     SutunlariListeyePaylastir(liste);
 }
+
+namespace {
+
+// Widens the columns whose cells now in view need more than they were fitted to, while the list
+// has room (rows scrolled into view).
+void gorunenSatirlaraSigdir(QTreeView *liste)
+{
+    SutunIstekleriniBuyut(liste, gerekenGenislikler(liste));
+}
+
+} // namespace
 
 Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     : Pencere(parent), m_tablo(tablo), m_firma(firma)
@@ -94,6 +139,9 @@ Satis_Rapor::Satis_Rapor(Tablo tablo, const FirmaKaydi &firma, QWidget *parent)
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setStretchLastSection(false);
+    // Rows scrolled into view with a wider cell widen its column while the list has room.
+    connect(ListView1->verticalScrollBar(), &QAbstractSlider::valueChanged, this,
+            [this] { gorunenSatirlaraSigdir(ListView1); });
 
     Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);

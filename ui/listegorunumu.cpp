@@ -409,6 +409,27 @@ void SutunlariListeyePaylastir(QTreeView *list)
         shareWidth(list);
 }
 
+void SutunIstekleriniBuyut(QTreeView *list, const QList<int> &enAz)
+{
+    if (!list)
+        return;
+    QVariantList istenen = list->property(AskedWidthsProperty).toList();
+    if (istenen.size() != list->header()->count())
+        return;
+    bool buyudu = false;
+    for (int c = 0; c < istenen.size() && c < enAz.size(); ++c) {
+        if (enAz[c] > istenen[c].toInt()) {
+            istenen[c] = enAz[c];
+            buyudu = true;
+        }
+    }
+    if (!buyudu)
+        return;
+    list->setProperty(AskedWidthsProperty, istenen);
+    if (list->isVisible() && list->viewport()->width() > 0)
+        shareWidth(list);
+}
+
 void SutunlariSigdir(QTreeView *list)
 {
     if (!list || !list->model() || list->model()->columnCount(list->rootIndex()) == 0)

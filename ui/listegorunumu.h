@@ -120,3 +120,7 @@ void SutunlariSigdir(QTreeView *list);
 // not yet laid out shares at its first resize; every later resize shares anew until the user
 // sizes a column.
 void SutunlariListeyePaylastir(QTreeView *list);
+// Raises what the columns ask for to at least the given widths (rows that came into view with a
+// wider cell) and shares the list's width anew, so that a cell is cut only where the list has no
+// room left. Nothing changes after the user sized a column, or before the list was fitted.
+void SutunIstekleriniBuyut(QTreeView *list, const QList<int> &enAz);

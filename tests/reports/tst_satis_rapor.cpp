@@ -8,6 +8,7 @@
 #include "startup/superadminkapisi.h"
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "ui/dugme.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void escKapatir();
     void okunamayanTutar();
     void ekranGoruntusu();
+    void kaydirilanUzunAdSigar_data();
+    void kaydirilanUzunAdSigar();
 
 private:
 };
@@ -497,6 +500,48 @@ void TestSatisRaporPenceresi::ekranGoruntusu()
                  .join(u'|'),
              QString());
     QVERIFY(renkSayisi(resim.copy(QRect(w.ListView1->mapTo(&w, QPoint()), w.ListView1->size()))) > 8);
+}
+
+void TestSatisRaporPenceresi::kaydirilanUzunAdSigar_data()
+{
+    QTest::addColumn<int>("satirlar");
+    QTest::addColumn<int>("uzunSira"); // from the oldest line
+    QTest::newRow("a day of 120 lines") << 120 << 5;
+    QTest::newRow("1,100 lines, the long name past the first 1,000") << 1100 << 5;
+}
+
+void TestSatisRaporPenceresi::kaydirilanUzunAdSigar()
+{
+    // A day's lines on a shop's screen, one long name far down the list. Opened and scrolled to
+    // that name, no cell is cut while every column would fit (the window checks, which measure a
+    // list's cells as a fit to contents does, 1,000 rows about those in view): its column widens
+    // to show it whole, as the list has room for it.
+    QFETCH(int, satirlar);
+    QFETCH(int, uzunSira);
+    const QString uzun = QStringLiteral("ŞÖLEN ÖZEL BÜYÜK BOY ÇİKOLATALI GOFRET 24 LÜ KOLİ");
+    m_folder->exec(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+            "INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, tarih, "
+            "satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) "
+            "SELECT '8690000000029', CASE WHEN i = ? THEN ? ELSE 'SÜT 1 L' END, '1', '18,25', '0', "
+            "'18,25', printf('10.03.2026 %02d:%02d:%02d', 8 + i / 3600, (i / 60) % 60, i % 60), "
+            "'NAKIT', '15,00', 'AYŞE', 'İÇECEK', 300 + i, 'SATIS' FROM n"),
+        {satirlar, uzunSira, uzun});
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(DukkanEkrani);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.model->rowCount() > satirlar);
+    QCOMPARE(ekranKusurlari(&w).join(u'|'), QString());
+    w.ListView1->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndexList bulunan =
+        w.model->match(w.model->index(0, 1), Qt::DisplayRole, uzun, 1, Qt::MatchExactly);
+    QCOMPARE(bulunan.size(), 1);
+    QVERIFY(w.ListView1->viewport()->rect().contains(w.ListView1->visualRect(bulunan.first())));
+    QCOMPARE(ekranKusurlari(&w).join(u'|'), QString());
 }
 
 QTEST_MAIN(TestSatisRaporPenceresi)
