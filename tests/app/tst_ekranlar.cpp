@@ -477,6 +477,8 @@ private Q_SLOTS:
 
 private:
     void yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const Adim &son);
+    // Opens the named screen on the shop's screen, walks to its window and hands it to son.
+    void pencereyeVar(const QString &ad, const Adim &son);
     void bak(QWidget *pencere, const QString &ad);
 
     std::unique_ptr<TestFolder> m_folder;
@@ -588,12 +590,17 @@ void TestEkranlar::herPencereOkunur_data()
 void TestEkranlar::herPencereOkunur()
 {
     QFETCH(QString, ad);
+    pencereyeVar(ad, [this, ad](QWidget *w) { bak(w, ad); });
+}
+
+void TestEkranlar::pencereyeVar(const QString &ad, const Adim &son)
+{
     const Ekran ekran = ekranlar().value(ad);
     std::unique_ptr<QWidget> kok = ekran.kok();
     kok->show();
     ekranaYerlestir(kok.get());
     m_bakildi = false;
-    yuru(kok.get(), ekran.yol, ekran.hazirla, [this, ad](QWidget *w) { bak(w, ad); });
+    yuru(kok.get(), ekran.yol, ekran.hazirla, son);
     QVERIFY2(m_bakildi, "the window was not reached");
 }
 
@@ -627,12 +634,7 @@ void TestEkranlar::sabitRenklerKalir()
     QFETCH(QString, etiket);
     QFETCH(QColor, yazi);
     QFETCH(QColor, zemin);
-    const Ekran ekran = ekranlar().value(ad);
-    std::unique_ptr<QWidget> kok = ekran.kok();
-    kok->show();
-    ekranaYerlestir(kok.get());
-    m_bakildi = false;
-    yuru(kok.get(), ekran.yol, ekran.hazirla, [&](QWidget *w) {
+    pencereyeVar(ad, [&](QWidget *w) {
         (*m_platform)->saat.ilerlet(2000);
         ekranaYerlestir(w);
         auto *l = w->findChild<QLabel *>(etiket);
@@ -649,7 +651,6 @@ void TestEkranlar::sabitRenklerKalir()
         QVERIFY2(sayilar.value(yazi.rgb()) >= 20, qPrintable(QString::number(sayilar.value(yazi.rgb()))));
         m_bakildi = true;
     });
-    QVERIFY2(m_bakildi, "the window was not reached");
 }
 
 void TestEkranlar::yuru(QWidget *pencere, QList<Adim> yol, const Adim &hazirla, const Adim &son)
