@@ -321,7 +321,8 @@ namespace {
 // names of a family's styles are its own ("Book", "Oblique", "Bold"): a font that names none of
 // them ("Normal") opens on the first in the list, which may be "Oblique". So the style is named
 // as the family names the one with the stored weight and slant, the plainest of them (upright
-// width, the weight nearest the stored one).
+// width, the weight nearest the stored one). Where the family has no such style here (a slanted
+// face not installed), it opens on the nearest it has; "Tamam" still keeps what was stored.
 QFont dialogunYazisi(const QFont &yazi)
 {
     QFont f = yazi;
@@ -333,9 +334,8 @@ QFont dialogunYazisi(const QFont &yazi)
     int enIyiUzaklik = std::numeric_limits<int>::max();
     for (const QString &stil : QFontDatabase::styles(aile)) {
         const QFont aday = QFontDatabase::font(aile, stil, 12);
-        if (aday.bold() != yazi.bold() || aday.italic() != yazi.italic())
-            continue;
         const int uzaklik =
+            (aday.italic() != yazi.italic() ? 100000 : 0) + (aday.bold() != yazi.bold() ? 10000 : 0) +
             std::abs(aday.weight() - yazi.weight()) +
             (aday.stretch() == QFont::AnyStretch || aday.stretch() == QFont::Unstretched ? 0 : 1000);
         if (uzaklik < enIyiUzaklik) {

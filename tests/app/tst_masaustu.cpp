@@ -366,12 +366,18 @@ void TestMasaustu::yaziTipiTamamKorur()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     // The dialog shows the stored weight and slant (no "Oblique" for an upright font), where the
-    // family is here to show them.
+    // family is here to show them; a slant whose face is not installed opens on the stored weight.
     if (QFontDatabase::hasFamily(aile)) {
+        bool yuzuVar = false;
+        for (const QString &stil : QFontDatabase::styles(aile)) {
+            const QFont yuz = QFontDatabase::font(aile, stil, 12);
+            yuzuVar = yuzuVar || (yuz.bold() == kalin && yuz.italic() == italik);
+        }
         const QFont gosterilen = d.yazilar->currentFont();
         QCOMPARE(gosterilen.family(), aile);
         QCOMPARE(gosterilen.bold(), kalin);
-        QCOMPARE(gosterilen.italic(), italik);
+        if (yuzuVar)
+            QCOMPARE(gosterilen.italic(), italik);
         QCOMPARE(gosterilen.underline(), alti);
         QCOMPARE(gosterilen.strikeOut(), ustu);
     }
