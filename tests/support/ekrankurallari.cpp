@@ -189,14 +189,22 @@ double gerekenKarsitlik(const QWidget *w)
     return qobject_cast<const QLabel *>(w) && w->property(SabitRenkOzelligi).toBool() ? 3.0 : 4.5;
 }
 
+// Where a control's caption shows in the window, or an empty rectangle when it has no caption or
+// too little of it shows to be read.
+QRect okunacakAlan(QWidget *pencere, QWidget *w)
+{
+    if (yazisi(w).remove(u'&').trimmed().isEmpty())
+        return {};
+    const QRect alan = gorunenAlan(pencere, w, yaziAlani(w));
+    return alan.width() < 4 || alan.height() < 4 ? QRect() : alan;
+}
+
 void yaziKarsitligi(QWidget *pencere, const QImage &resim, QWidget *w, QStringList &kusurlar)
 {
+    const QRect alan = okunacakAlan(pencere, w);
+    if (alan.isEmpty())
+        return;
     const QString metin = yazisi(w).remove(u'&').trimmed();
-    if (metin.isEmpty())
-        return;
-    const QRect alan = gorunenAlan(pencere, w, yaziAlani(w));
-    if (alan.width() < 4 || alan.height() < 4)
-        return;
     const double k = yaziKontrasti(resim, alan, metin.size() <= 3 ? 2 : 4);
     if (k < gerekenKarsitlik(w))
         kusurlar << QStringLiteral("%1: text at %2 against what is behind it%3")
@@ -208,12 +216,10 @@ void yaziKarsitligi(QWidget *pencere, const QImage &resim, QWidget *w, QStringLi
 // held down, and, for a button that stays pressed (a choice, a toggle), in its other state.
 void basiliYaziKarsitligi(QWidget *pencere, QAbstractButton *b, QStringList &kusurlar)
 {
+    const QRect alan = okunacakAlan(pencere, b);
+    if (alan.isEmpty())
+        return;
     const QString metin = yazisi(b).remove(u'&').trimmed();
-    if (metin.isEmpty())
-        return;
-    const QRect alan = gorunenAlan(pencere, b, yaziAlani(b));
-    if (alan.width() < 4 || alan.height() < 4)
-        return;
     const auto olc = [&](const QString &hal, const std::function<void()> &degistir,
                          const std::function<void()> &geriAl) {
         QImage resim;
