@@ -62,21 +62,21 @@ std::optional<double> sigdirilmisPunto(const QString &metin, const Bicim &bicim,
     if (bicim.sarma || metin.isEmpty() || metin.contains(QLatin1Char('\n')))
         return bicim.punto;
     const double sigan = siganGenislik(genislikMm);
-    // Sizes in quarter points; the widths of one text grow with its size.
-    const auto sigar = [&](int ceyrek) {
+    const auto sigar = [&](double punto) {
         Bicim b = bicim;
-        b.punto = ceyrek / 4.0;
+        b.punto = punto;
         return QFontMetricsF(yaziTipi(b), &olcumAygiti()).horizontalAdvance(metin) <= sigan;
     };
-    if (QFontMetricsF(yaziTipi(bicim), &olcumAygiti()).horizontalAdvance(metin) <= sigan)
+    if (sigar(bicim.punto))
         return bicim.punto;
+    // Sizes in quarter points; the widths of one text grow with its size.
     int alt = qMax(1, int(std::ceil(bicim.punto * EnKucukPuntoOrani * 4)));
     int ust = int(std::floor(bicim.punto * 4)) - 1;
-    if (ust < alt || !sigar(alt))
+    if (ust < alt || !sigar(alt / 4.0))
         return std::nullopt;
     while (alt < ust) {
         const int orta = (alt + ust + 1) / 2;
-        if (sigar(orta))
+        if (sigar(orta / 4.0))
             alt = orta;
         else
             ust = orta - 1;
