@@ -197,11 +197,6 @@ std::atomic<int> arkadaSurenIs{0};
 
 DuyuruBelgesi::DuyuruBelgesi(QObject *parent) : QTextDocument(parent) {}
 
-QVariant DuyuruBelgesi::bosKaynak()
-{
-    return bosResim();
-}
-
 QVariant DuyuruBelgesi::loadResource(int, const QUrl &)
 {
     return bosResim();

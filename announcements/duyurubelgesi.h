@@ -42,14 +42,12 @@ class DuyuruBelgesi : public QTextDocument
 public:
     explicit DuyuruBelgesi(QObject *parent = nullptr);
 
-    // What every resource the page names reads as: an empty picture.
-    static QVariant bosKaynak();
-
     static constexpr int EnCokHucre = 20000;
     static constexpr qreal EnUzunSayfa = 200000; // pixels
     static constexpr qreal EnGenisSayfa = 10000; // pixels
 
 protected:
+    // What every resource the page names reads as: an empty picture.
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
