@@ -120,6 +120,12 @@ QString metin(int kod, const QString &motorMetni)
     return sonuc;
 }
 
+QString teknik(const QString &neden)
+{
+    const qsizetype yer = neden.indexOf(TeknikBilgi);
+    return yer < 0 ? neden : neden.mid(yer + TeknikBilgi.size());
+}
+
 QString metin(sqlite3 *db)
 {
     if (!db)

@@ -19,6 +19,10 @@ QString metin(sqlite3 *db);
 // The first line alone: what happened and what to do.
 QString aciklama(int kod, const QString &motorMetni = {});
 
+// The technician's part of a text in these words (what follows its "Teknik bilgi:"), for a note
+// that has already said what happened; the text itself when it has no such part.
+QString teknik(const QString &neden);
+
 // The reason of a member that needs a connection when there is none.
 QString baglantiYok();
 

@@ -121,15 +121,6 @@ bool basligiOku(sqlite3 *db, const QByteArray &vt, bool sifreli, Baslik *b, QStr
     return b->userVersion >= 0 && b->applicationId != -1 && b->sayfa > 0 && b->autoVacuum >= 0;
 }
 
-// The engine's own words of a reason (what follows its "Teknik bilgi:"), for a note that has
-// already said what happened.
-QString teknikBilgi(const QString &neden)
-{
-    const QString ayrac = QStringLiteral("\nTeknik bilgi: ");
-    const qsizetype yer = neden.indexOf(ayrac);
-    return yer < 0 ? neden : neden.mid(yer + ayrac.size());
-}
-
 // The tables whose counts differ, as "TABLE before → after".
 QString sayimFarki(const QStringList &once, const QStringList &sonra)
 {
@@ -306,7 +297,7 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
             QStringLiteral("Veri tabanı sıkıştırıldı, ancak dosyası şimdilik küçülmedi: başka bir program "
                            "veri tabanını okuyordu. Dosya, sonraki bakımda ya da veri tabanı kullanılırken "
                            "kendiliğinden küçülür.\nTeknik bilgi: ") +
-            teknikBilgi(neden);
+            vthata::teknik(neden);
     return true;
 }
 

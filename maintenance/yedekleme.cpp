@@ -8,6 +8,7 @@
 #include "common/ziparsivi.h"
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
+#include "data/vthatasi.h"
 #include "maintenance/islemgunlugu.h"
 
 #include <QDir>
@@ -332,12 +333,10 @@ QString diskDoluysa(const QString &klasor, const QString &neden)
     disk.refresh();
     if (!disk.isValid() || !disk.isReady() || disk.bytesAvailable() >= qint64(kMB))
         return neden;
-    const QString teknik = QStringLiteral("\nTeknik bilgi: ");
-    const qsizetype yer = neden.indexOf(teknik);
     return QStringLiteral(
                "DİSK DOLU: program klasörünün diskinde yer kalmadı, geri yükleme yapılmadı. Diskte "
-               "yer açıp yeniden deneyin.") +
-           teknik + (yer >= 0 ? neden.mid(yer + teknik.size()) : neden);
+               "yer açıp yeniden deneyin.\nTeknik bilgi: ") +
+           vthata::teknik(neden);
 }
 
 } // namespace
