@@ -58,6 +58,17 @@ bool guvenliAd(const QString &ad)
            !parcalar.contains(QString());
 }
 
+// Syncs what the path names to the disk, opened read-only with the extra open flags.
+bool esitle(const QString &yol, int bayraklar)
+{
+    const int fd = ::open(yolu(yol).constData(), O_RDONLY | O_CLOEXEC | bayraklar);
+    if (fd < 0)
+        return false;
+    const bool tamam = ::fsync(fd) == 0;
+    ::close(fd);
+    return tamam;
+}
+
 // Makes the folder and every missing one above it up to `kok`, each made one synced in its parent.
 bool klasorYap(const QString &klasor, const QString &kok)
 {
@@ -77,22 +88,12 @@ bool klasorYap(const QString &klasor, const QString &kok)
 
 bool klasoruEsitle(const QString &klasor)
 {
-    const int fd = ::open(yolu(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool tamam = ::fsync(fd) == 0;
-    ::close(fd);
-    return tamam;
+    return esitle(klasor, O_DIRECTORY);
 }
 
 bool dosyayiEsitle(const QString &dosya)
 {
-    const int fd = ::open(yolu(dosya).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool tamam = ::fsync(fd) == 0;
-    ::close(fd);
-    return tamam;
+    return esitle(dosya, 0);
 }
 
 bool kaliciTasi(const QString &kaynak, const QString &hedef, QString *neden)
