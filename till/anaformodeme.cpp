@@ -37,7 +37,7 @@ void anaform::OdemePaneliniAc()
     // Split has no box of its own: the card box takes the total and the cashier splits it.
     if (odemepanel->parcali->isChecked())
         odemepanel->karttxt->setText(toplam);
-    odemeKutulariniDoldur();
+    odemepanel->kutulariDoldur(toplam);
     odemepanel->iceriKaydir();
     setDefaultButton(odemepanel->satisonayla);
 }

@@ -154,7 +154,7 @@ void anaform::ListeyiTopla()
         Timer4->stop();
     // While the panel is open the box of the chosen kind follows the total.
     if (m_odemeAcik)
-        odemeKutulariniDoldur();
+        odemepanel->kutulariDoldur(t.toplam);
 }
 
 void anaform::iskontoTopla()
