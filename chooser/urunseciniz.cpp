@@ -169,10 +169,7 @@ private:
         }
         if (m_sayfalar.size() >= EnCokSayfa)
             m_sayfalar.removeFirst();
-        QVector<qint64> anahtarlar;
-        const qint64 son = std::min<qint64>(m_liste.sayi(), qint64(no + 1) * Sayfa);
-        for (qint64 r = qint64(no) * Sayfa; r < son; ++r)
-            anahtarlar.append(m_liste.anahtar(r));
+        const QVector<qint64> anahtarlar = m_liste.anahtarlar(qint64(no) * Sayfa, Sayfa);
         const QHash<qint64, Satir> okunan = urunsecimi::satirlar(*m_vb, anahtarlar, m_azalanlar);
         QVector<Satir> satirlar;
         satirlar.reserve(anahtarlar.size());

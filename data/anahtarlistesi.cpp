@@ -2,6 +2,8 @@
 
 #include "data/deyim.h"
 
+#include <algorithm>
+
 void AnahtarListesi::ayarla(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, qint64 sayi)
 {
     temizle();
@@ -67,6 +69,16 @@ qint64 AnahtarListesi::anahtar(qint64 satir) const
     const QVector<qint64> *b = blok(satir / BlokBoyu);
     const qint64 i = satir % BlokBoyu;
     return b && i < b->size() ? b->at(i) : 0;
+}
+
+QVector<qint64> AnahtarListesi::anahtarlar(qint64 bas, qint64 adet) const
+{
+    QVector<qint64> sonuc;
+    const qint64 son = std::min(m_sayi, bas + adet);
+    sonuc.reserve(std::max<qint64>(0, son - bas));
+    for (qint64 r = bas; r < son; ++r)
+        sonuc.append(anahtar(r));
+    return sonuc;
 }
 
 std::optional<QVector<qint64>> AnahtarListesi::hepsi() const

@@ -35,6 +35,9 @@ public:
     qint64 sayi() const { return m_sayi; }
     // The key of a row; 0 outside the list or where its block gives none.
     qint64 anahtar(qint64 satir) const;
+    // The keys of the rows from `bas` on, at most `adet` of them and none past the list's end; 0
+    // where a row's block gives none.
+    QVector<qint64> anahtarlar(qint64 bas, qint64 adet) const;
     // Every key in order, read whole first where it is not; no value when that read fails.
     std::optional<QVector<qint64>> hepsi() const;
     // Whether every key is at hand.

@@ -183,12 +183,8 @@ void UrunlerModeli::sayfaOku(int satir) const
 {
     const int sayfa = satir / SayfaBoyu;
     m_okunanSayfalar.insert(sayfa);
-    QVector<qint64> anahtarlar;
-    const qint64 son = std::min<qint64>(m_liste.sayi(), qint64(sayfa + 1) * SayfaBoyu);
-    for (qint64 r = qint64(sayfa) * SayfaBoyu; r < son; ++r) {
-        if (const qint64 a = m_liste.anahtar(r))
-            anahtarlar.append(a);
-    }
+    QVector<qint64> anahtarlar = m_liste.anahtarlar(qint64(sayfa) * SayfaBoyu, SayfaBoyu);
+    anahtarlar.removeAll(0);
     if (const auto okunan = urunkarti::satirlar(m_vb, anahtarlar))
         m_satirlar.insert(*okunan);
 }
