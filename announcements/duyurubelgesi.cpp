@@ -205,11 +205,12 @@ QVariant DuyuruBelgesi::loadResource(int, const QUrl &)
 std::unique_ptr<DuyuruBelgesi> duyuruBelgesiHazirla(const QString &sayfa, const QFont &yazi, int genislik,
                                                     const std::atomic<bool> &vazgecildi)
 {
-    if (!duyurusayfasi::sinirlarIcinde(duyurusayfasi::isaretlemeyiOlc(sayfa)))
+    const QString kapali = duyurusayfasi::bosOgeleriKapat(sayfa);
+    if (!duyurusayfasi::sinirlarIcinde(duyurusayfasi::isaretlemeyiOlc(kapali)))
         return nullptr;
     // Nothing lays the document out until its sizes have been looked at.
     auto belge = std::make_unique<DuyuruBelgesi>();
-    belge->setHtml(sayfa);
+    belge->setHtml(kapali);
     if (vazgecildi || !tablolarSinirIcinde(*belge) || !bicimlerSinirIcinde(*belge))
         return nullptr;
     // Laid out as the view will lay it out: its font, its wrapping, its width.

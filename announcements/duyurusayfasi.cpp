@@ -1,6 +1,7 @@
 #include "announcements/duyurusayfasi.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -16,15 +17,33 @@ bool hicbirSeyTutmaz(const QString &ad)
            ad == QLatin1String("meta");
 }
 
+// The elements that hold nothing by their kind (HTML's void elements): a page need not close
+// them, and one the text engine takes for a parent (a link) hides all that follows it.
+bool bosOge(const QString &ad)
+{
+    static const QStringList bos = {
+        QStringLiteral("area"),    QStringLiteral("base"),  QStringLiteral("basefont"),
+        QStringLiteral("bgsound"), QStringLiteral("br"),    QStringLiteral("col"),
+        QStringLiteral("embed"),   QStringLiteral("frame"), QStringLiteral("hr"),
+        QStringLiteral("img"),     QStringLiteral("input"), QStringLiteral("keygen"),
+        QStringLiteral("link"),    QStringLiteral("meta"),  QStringLiteral("param"),
+        QStringLiteral("source"),  QStringLiteral("track"), QStringLiteral("wbr")};
+    return bos.contains(ad);
+}
+
 class Tarayici
 {
 public:
-    explicit Tarayici(QStringView sayfa) : m_s(sayfa) {}
+    // With acikBoslar, the whole page is read and the places of the '>' of every void element
+    // left open are put there.
+    explicit Tarayici(QStringView sayfa, std::vector<qsizetype> *acikBoslar = nullptr)
+        : m_s(sayfa), m_acikBoslar(acikBoslar)
+    {}
 
     Isaretleme olc()
     {
         // Past a limit the page is refused: the rest need not be read.
-        while (m_pos < m_s.size() && sinirlarIcinde(m_olcu)) {
+        while (m_pos < m_s.size() && (m_acikBoslar || sinirlarIcinde(m_olcu))) {
             const QChar c = m_s.at(m_pos++);
             if (c == u'<')
                 etiket();
@@ -124,6 +143,8 @@ private:
             ozellikler();
         bool kendiKapali = false;
         sonaKadar(&kendiKapali);
+        if (m_acikBoslar && !kendiKapali && m_pos <= m_s.size() && bosOge(ad))
+            m_acikBoslar->push_back(m_pos - 1);
         ac(ad, kendiKapali);
     }
 
@@ -180,6 +201,7 @@ private:
     }
 
     QStringView m_s;
+    std::vector<qsizetype> *m_acikBoslar;
     qsizetype m_pos = 0;
     Isaretleme m_olcu;
     std::vector<QString> m_yigin;
@@ -191,6 +213,22 @@ private:
 Isaretleme isaretlemeyiOlc(QStringView sayfa)
 {
     return Tarayici(sayfa).olc();
+}
+
+QString bosOgeleriKapat(QStringView sayfa)
+{
+    std::vector<qsizetype> acik;
+    Tarayici(sayfa, &acik).olc();
+    QString sonuc;
+    sonuc.reserve(sayfa.size() + 2 * qsizetype(acik.size()));
+    qsizetype bas = 0;
+    for (const qsizetype kapanis : acik) {
+        sonuc.append(sayfa.sliced(bas, kapanis - bas));
+        sonuc.append(QStringLiteral(" /"));
+        bas = kapanis;
+    }
+    sonuc.append(sayfa.sliced(bas));
+    return sonuc;
 }
 
 bool sinirlarIcinde(const Isaretleme &olcu)

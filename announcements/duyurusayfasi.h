@@ -35,6 +35,12 @@ inline constexpr qsizetype EnCokStilKurali = 1000;
 
 Isaretleme isaretlemeyiOlc(QStringView sayfa);
 
+// The page with every element that holds nothing by its kind (a link, a meta tag, a picture, a
+// line break: HTML's void elements) closed where it opens ("<link rel=x>" becomes
+// "<link rel=x />"), and nothing else changed. A page need not close them, but the text engine
+// takes an unclosed link for a parent and shows nothing of what follows it.
+QString bosOgeleriKapat(QStringView sayfa);
+
 // True when the page is within every limit above.
 bool sinirlarIcinde(const Isaretleme &olcu);
 

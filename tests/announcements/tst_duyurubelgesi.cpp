@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void markupCounted();
     void pageLimits_data();
     void pageLimits();
+    void voidElementsHideNothing_data();
+    void voidElementsHideNothing();
     void givenUpWorkGivesNothing();
     void readyPageDrawnByAreas();
 };
@@ -197,6 +200,58 @@ void TestDuyuruBelgesi::pageLimits()
     QCOMPARE(bool(belge), kabul);
     if (belge)
         QVERIFY(!belge->toPlainText().isEmpty());
+}
+
+void TestDuyuruBelgesi::voidElementsHideNothing_data()
+{
+    // An element that holds nothing by its kind, left open in the page's body as pages leave it:
+    // what follows it is shown and drawn.
+    QTest::addColumn<QString>("oge");
+    QTest::newRow("a style sheet link") << QStringLiteral("<link rel=\"stylesheet\" href=\"/stil.css\">");
+    QTest::newRow("a link in capitals") << QStringLiteral("<LINK REL=icon HREF=/a.ico>");
+    QTest::newRow("a bare link") << QStringLiteral("<link>");
+    QTest::newRow("a link whose value holds a '>'") << QStringLiteral("<link title=\"a > b\" href=x>");
+    QTest::newRow("a link in a paragraph") << QStringLiteral("<p>ara<link rel=x>");
+    QTest::newRow("a link in a cell")
+        << QStringLiteral("<table><tr><td>hücre<link rel=x></td></tr></table><div><link rel=y>");
+    QTest::newRow("a link already closed") << QStringLiteral("<link rel=x/>");
+    QTest::newRow("a meta tag") << QStringLiteral("<meta name=a content=b>");
+    QTest::newRow("a base") << QStringLiteral("<base href=\"/\">");
+    QTest::newRow("an input") << QStringLiteral("<input type=text>");
+    QTest::newRow("a source and a track") << QStringLiteral("<source src=a.mp4><track src=a.vtt>");
+    QTest::newRow("a line break opportunity") << QStringLiteral("<wbr>");
+    QTest::newRow("one of each") << QStringLiteral(
+        "<area><base><br><col><embed><hr><img><input><link><meta><param><source><track><wbr>");
+}
+
+void TestDuyuruBelgesi::voidElementsHideNothing()
+{
+    QFETCH(QString, oge);
+    const std::atomic<bool> surer{false};
+    const std::unique_ptr<DuyuruBelgesi> belge =
+        duyuruBelgesiHazirla(QStringLiteral("<html><body><h1>Yeni sürüm</h1>") + oge +
+                                 QStringLiteral("<p>Şubat güncellemesi</p><p>SON DUYURU</p></body></html>"),
+                             QApplication::font(), 900, surer);
+    QVERIFY(belge);
+    const QString metin = belge->toPlainText();
+    QVERIFY2(metin.contains(QStringLiteral("Şubat güncellemesi")) &&
+                 metin.contains(QStringLiteral("SON DUYURU")),
+             qPrintable(metin));
+    // The last paragraph is laid out and drawn where it stands: its text in the colour given.
+    const QTextBlock son = belge->lastBlock();
+    QCOMPARE(son.text(), QStringLiteral("SON DUYURU"));
+    const QRect alan = belge->documentLayout()->blockBoundingRect(son).toAlignedRect();
+    QVERIFY(alan.height() > 5);
+    QPalette renkler;
+    renkler.setColor(QPalette::Text, QColor(0, 0, 255));
+    const QImage resim = duyuruResmi(*belge, alan, 1.0, renkler);
+    int mavi = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            mavi += c.alpha() > 200 && c.blue() > 200 && c.red() < 60 ? 1 : 0;
+        }
+    QVERIFY2(mavi > 30, qPrintable(QString::number(mavi)));
 }
 
 void TestDuyuruBelgesi::givenUpWorkGivesNothing()
