@@ -34,6 +34,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtEndian>
@@ -317,12 +318,26 @@ namespace {
 
 namespace {
 
+// How wide a face is drawn, in percent of its family's normal width, as the face itself says (the
+// width class of its OS/2 table); 100 where it says nothing. The font database gives every style
+// of a family the same stretch, "Condensed" and "Book" alike.
+int yuzunGenisligi(const QString &aile, const QString &stil)
+{
+    static constexpr int Yuzde[] = {50, 62, 75, 87, 100, 112, 125, 150, 200};
+    const QByteArray tablo = QRawFont::fromFont(QFontDatabase::font(aile, stil, 12)).fontTable("OS/2");
+    if (tablo.size() < 8)
+        return 100;
+    const int sinif = qFromBigEndian<quint16>(tablo.constData() + 6);
+    return sinif >= 1 && sinif <= 9 ? Yuzde[sinif - 1] : 100;
+}
+
 // The font the font dialog opens on for a stored font. The dialog picks its style by name, and the
 // names of a family's styles are its own ("Book", "Oblique", "Bold"): a font that names none of
-// them ("Normal") opens on the first in the list, which may be "Oblique". So the style is named
-// as the family names the one with the stored weight and slant, the plainest of them (upright
-// width, the weight nearest the stored one). Where the family has no such style here (a slanted
-// face not installed), it opens on the nearest it has; "Tamam" still keeps what was stored.
+// them ("Normal") opens on the first in the list, which may be "Oblique" or "Condensed". So the
+// style is named as the family names the one with the stored weight and slant, the plainest of
+// them (the stored width, else the normal one, then the weight nearest the stored one). Where the
+// family has no such style here (a slanted face not installed), it opens on the nearest it has;
+// "Tamam" still keeps what was stored.
 QFont dialogunYazisi(const QFont &yazi)
 {
     QFont f = yazi;
@@ -330,14 +345,15 @@ QFont dialogunYazisi(const QFont &yazi)
     const QString aile = yazi.family();
     if (!QFontDatabase::hasFamily(aile))
         return f;
+    const int genislik = yazi.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : yazi.stretch();
     QString enIyi;
     int enIyiUzaklik = std::numeric_limits<int>::max();
     for (const QString &stil : QFontDatabase::styles(aile)) {
         const QFont aday = QFontDatabase::font(aile, stil, 12);
+        // A width apart outweighs any weight apart: a condensed face is no plainer for its weight.
         const int uzaklik =
-            (aday.italic() != yazi.italic() ? 100000 : 0) + (aday.bold() != yazi.bold() ? 10000 : 0) +
-            std::abs(aday.weight() - yazi.weight()) +
-            (aday.stretch() == QFont::AnyStretch || aday.stretch() == QFont::Unstretched ? 0 : 1000);
+            (aday.italic() != yazi.italic() ? 1000000 : 0) + (aday.bold() != yazi.bold() ? 100000 : 0) +
+            100 * std::abs(yuzunGenisligi(aile, stil) - genislik) + std::abs(aday.weight() - yazi.weight());
         if (uzaklik < enIyiUzaklik) {
             enIyi = stil;
             enIyiUzaklik = uzaklik;

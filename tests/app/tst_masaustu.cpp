@@ -337,13 +337,20 @@ void TestMasaustu::yaziTipiTamamKorur_data()
     QTest::addColumn<bool>("italik");
     QTest::addColumn<bool>("alti");
     QTest::addColumn<bool>("ustu");
-    QTest::newRow("bold, underlined") << "DejaVu Sans" << 11.0 << true << false << true << false;
-    QTest::newRow("plain, between whole points") << "DejaVu Sans" << 9.75 << false << false << false << false;
-    QTest::newRow("italic, struck out") << "DejaVu Sans" << 10.0 << false << true << false << true;
-    QTest::newRow("serif, bold italic") << "DejaVu Serif" << 13.5 << true << true << false << false;
-    QTest::newRow("serif, plain") << "DejaVu Serif" << 12.0 << false << false << true << false;
+    // The style the dialog opens on: the family's own face of that weight and slant at its normal
+    // width (the family has condensed faces of each too), where that face is installed.
+    QTest::addColumn<QString>("acilan");
+    QTest::newRow("bold, underlined") << "DejaVu Sans" << 11.0 << true << false << true << false << "Bold";
+    QTest::newRow("plain, between whole points")
+        << "DejaVu Sans" << 9.75 << false << false << false << false << "Book";
+    QTest::newRow("italic, struck out")
+        << "DejaVu Sans" << 10.0 << false << true << false << true << "Oblique";
+    QTest::newRow("bold italic") << "DejaVu Sans" << 12.0 << true << true << false << false << "Bold Oblique";
+    QTest::newRow("serif, bold italic")
+        << "DejaVu Serif" << 13.5 << true << true << false << false << "Bold Italic";
+    QTest::newRow("serif, plain") << "DejaVu Serif" << 12.0 << false << false << true << false << "Book";
     QTest::newRow("a family not installed here")
-        << "MS Sans Serif" << 8.25 << true << false << false << false;
+        << "MS Sans Serif" << 8.25 << true << false << false << false << QString();
 }
 
 void TestMasaustu::yaziTipiTamamKorur()
@@ -354,6 +361,7 @@ void TestMasaustu::yaziTipiTamamKorur()
     QFETCH(bool, italik);
     QFETCH(bool, alti);
     QFETCH(bool, ustu);
+    QFETCH(QString, acilan);
     // As the appearance window reads the stored row onto its own font.
     QFont saklanan = QApplication::font();
     saklanan.setFamily(aile);
@@ -381,6 +389,7 @@ void TestMasaustu::yaziTipiTamamKorur()
         QCOMPARE(gosterilen.underline(), alti);
         QCOMPARE(gosterilen.strikeOut(), ustu);
     }
+    const QString gosterilenStil = d.yazilar->currentFont().styleName();
     d.dugmeler->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     const QFont secilen = d.secilenYazi();
@@ -391,6 +400,11 @@ void TestMasaustu::yaziTipiTamamKorur()
     QCOMPARE(secilen.underline(), alti);
     QCOMPARE(secilen.strikeOut(), ustu);
     QCOMPARE(d.secilenRenk(), QColor(0, 0, 128));
+    if (acilan.isEmpty())
+        return;
+    if (!QFontDatabase::styles(aile).contains(acilan))
+        QSKIP(qPrintable(QStringLiteral("the face \"%1 %2\" is not installed here").arg(aile, acilan)));
+    QCOMPARE(gosterilenStil, acilan);
 }
 
 void TestMasaustu::kurulumEkransizCalisir()
