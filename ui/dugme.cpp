@@ -30,6 +30,10 @@ void Dugme::setBackColor(const QColor &color)
     setPalette(p);
     setAutoFillBackground(true);
     const QColor kenar = color.darker(170);
+    // A shut button's caption: the caption's colour faded towards the back, as far as it still
+    // reads on it.
+    const QColor kapali =
+        okunurRenk(yazi == QColor(Qt::white) ? color.lighter(160) : color.darker(160), color);
     setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
                        " border-radius: 3px; padding: 4px 8px; }"
@@ -37,8 +41,7 @@ void Dugme::setBackColor(const QColor &color)
                        "QPushButton:pressed { background-color: %4; }"
                        "QPushButton:checked { background-color: %6; color: %7; border: 2px inset %3; }"
                        "QPushButton:disabled { color: %5; }")
-            .arg(color.name(), yazi.name(), kenar.name(), color.darker(115).name(),
-                 yazi == QColor(Qt::white) ? color.lighter(160).name() : color.darker(160).name(),
+            .arg(color.name(), yazi.name(), kenar.name(), color.darker(115).name(), kapali.name(),
                  SeciliDugmeRengi.name(), SeciliDugmeYazisi.name()));
 }
 

@@ -18,12 +18,20 @@ void paletiBoya(QPalette &palet)
         palet.setColor(grup, QPalette::Highlight, SecimRengi);
         palet.setColor(grup, QPalette::HighlightedText, SecimYaziRengi);
     }
-    // A shut box still shows its figure (the payment's card and cash amounts) in the text's own
-    // colour on the grey of a shut box; a shut button's or label's caption is greyed, not faded
-    // away.
-    palet.setColor(QPalette::Disabled, QPalette::Text, palet.color(QPalette::Active, QPalette::Text));
+    // A shut button's or label's caption is greyed, not faded away.
     for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::ButtonText})
         palet.setColor(QPalette::Disabled, rol, KapaliYaziRengi);
+}
+
+// A shut box still shows its figure (the payment's card and cash amounts) in the text's own colour
+// on the grey of a shut box. Only the boxes: a shut menu entry or list keeps the
+// style's faded text, so that what cannot be used is seen to be shut.
+void kutulariBoya()
+{
+    QPalette kutular = QApplication::palette();
+    kutular.setColor(QPalette::Disabled, QPalette::Text, kutular.color(QPalette::Active, QPalette::Text));
+    for (const char *sinif : {"QLineEdit", "QAbstractSpinBox", "QComboBox", "QTextEdit", "QPlainTextEdit"})
+        QApplication::setPalette(kutular, sinif);
 }
 
 // A key's caption: a character or two ("7", "X", "+"), or a few signs ("...").
@@ -102,4 +110,5 @@ void pencereStiliniKur()
         return;
     kuruldu = true;
     QApplication::setStyle(new PencereStili(QStyleFactory::create(QApplication::style()->name())));
+    kutulariBoya();
 }

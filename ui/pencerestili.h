@@ -6,9 +6,10 @@
 //  - a list row is tall enough for the tallest Turkish letters of its font: the dots of İ, Ü and
 //    Ö stand above the font's ascent and a row of the font's own height cuts them off;
 //  - a selected row is drawn on a blue on which its white text reads (4.5:1 and more);
-//  - a disabled box shows its text in the text's own colour on the grey of a shut box, and a
-//    disabled button or label its caption in a grey that still reads (5:1 and more), not the
-//    style's faint one;
+//  - a disabled box (a line, a date, a number, a drop-down or a text box) shows its text in the
+//    text's own colour on the grey of a shut box, and a disabled button or label its caption in a
+//    grey that still reads (5:1 and more), not the style's faint one; a disabled menu entry or list
+//    keeps the style's faded text, so that what cannot be used is seen to be shut;
 //  - a button whose caption is a key's (a digit, a letter or two, a few signs: "7", "X", "...")
 //    is as wide as its caption needs instead of as wide as a dialog's "Tamam".
 // Selected, ticked and pressed states of the windows' own buttons: ui/dugme.h.

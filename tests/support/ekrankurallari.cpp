@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -275,6 +277,22 @@ void basiliYaziKarsitligi(QWidget *pencere, QAbstractButton *b, QStringList &kus
             });
 }
 
+void kapaliDugme(QWidget *pencere, QAbstractButton *b, QStringList &kusurlar)
+{
+    const QRect alan = okunacakAlan(pencere, b);
+    if (alan.isEmpty())
+        return;
+    const auto ciz = [&](bool acik) {
+        const QSignalBlocker susturucu(b);
+        b->setEnabled(acik);
+        QImage resim = pencere->grab(alan).toImage().convertToFormat(QImage::Format_RGB32);
+        b->setEnabled(false);
+        return resim;
+    };
+    if (!kapaliAyri(ciz, QRect(QPoint(0, 0), alan.size())))
+        kusurlar << QStringLiteral("%1: drawn alike enabled and disabled").arg(ad(b));
+}
+
 void grupBasligi(QWidget *pencere, const QImage &resim, QGroupBox *g, QStringList &kusurlar)
 {
     if (g->title().trimmed().isEmpty())
@@ -420,14 +438,14 @@ void listeKurallari(QWidget *pencere, const QImage &resim, QAbstractItemView *v,
 
 } // namespace
 
-double yaziKontrasti(const QImage &goruntu, const QRect &alan, int enAzPiksel)
+YaziRengi yaziRengi(const QImage &goruntu, const QRect &alan, int enAzPiksel)
 {
     const QImage resim = goruntu.format() == QImage::Format_ARGB32 || goruntu.format() == QImage::Format_RGB32
                              ? goruntu
                              : goruntu.convertToFormat(QImage::Format_RGB32);
     const QRect a = alan.intersected(resim.rect());
     if (a.isEmpty())
-        return 1;
+        return {};
     QHash<QRgb, int> sayilar;
     for (int y = a.top(); y <= a.bottom(); ++y) {
         const QRgb *satir = reinterpret_cast<const QRgb *>(resim.constScanLine(y));
@@ -443,24 +461,78 @@ double yaziKontrasti(const QImage &goruntu, const QRect &alan, int enAzPiksel)
         }
     }
     // Each colour's contrast against the background once, with the number of its pixels.
-    QList<std::pair<double, int>> oranlar;
+    struct Renk
+    {
+        double oran;
+        int adet;
+        QRgb renk;
+    };
+    QList<Renk> oranlar;
     oranlar.reserve(sayilar.size());
     for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
-        oranlar.append({oran(it.key(), arka), it.value()});
+        oranlar.append({oran(it.key(), arka), it.value(), it.key()});
     // The text's own colour is reached in the middle of its strokes; a handful of pixels (an
-    // edge, a stray dot) is not yet text: the contrast the kac-th best pixel reaches.
+    // edge, a stray dot) is not yet text: the colour of the kac-th best pixel.
     const qsizetype piksel = qsizetype(a.width()) * a.height();
     const int kac = std::max<int>(enAzPiksel, int(piksel / 500));
     if (piksel < kac)
-        return 1;
-    std::sort(oranlar.begin(), oranlar.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+        return {arka, arka, 1};
+    std::sort(oranlar.begin(), oranlar.end(), [](const Renk &x, const Renk &y) { return x.oran > y.oran; });
     qsizetype sayilan = 0;
-    for (const auto &[o, adet] : std::as_const(oranlar)) {
-        sayilan += adet;
+    for (const Renk &r : std::as_const(oranlar)) {
+        sayilan += r.adet;
         if (sayilan >= kac)
-            return o;
+            return {arka, r.renk, r.oran};
     }
-    return 1;
+    return {arka, arka, 1};
+}
+
+double yaziKontrasti(const QImage &resim, const QRect &alan, int enAzPiksel)
+{
+    return yaziRengi(resim, alan, enAzPiksel).kontrast;
+}
+
+double renkOrani(QRgb a, QRgb b)
+{
+    return oran(a, b);
+}
+
+bool kapaliAyri(const std::function<QImage(bool acik)> &ciz, const QRect &alan)
+{
+    const YaziRengi acik = yaziRengi(ciz(true), alan, 2);
+    const YaziRengi kapali = yaziRengi(ciz(false), alan, 2);
+    // Nothing to read in either state: nothing to tell apart.
+    if (acik.kontrast < 1.5 && kapali.kontrast < 1.5)
+        return true;
+    return oran(acik.yazi, kapali.yazi) >= KapaliAyrimi;
+}
+
+QStringList menuKusurlari(QMenu *menu)
+{
+    QStringList kusurlar;
+    QAction *oge = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->isVisible() && !a->isSeparator() && !a->menu() && !a->text().trimmed().isEmpty()) {
+            oge = a;
+            break;
+        }
+    }
+    if (!oge)
+        return kusurlar;
+    const bool onceki = oge->isEnabled();
+    menu->ensurePolished();
+    menu->resize(menu->sizeHint());
+    const QRect alan = menu->actionGeometry(oge).adjusted(2, 2, -2, -2);
+    const auto ciz = [&](bool acik) {
+        oge->setEnabled(acik);
+        return menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const bool ayri = kapaliAyri(ciz, alan);
+    oge->setEnabled(onceki);
+    if (!ayri)
+        kusurlar << QStringLiteral("%1: the entry \"%2\" is drawn alike enabled and disabled")
+                        .arg(ad(menu), QString(oge->text()).remove(u'&'));
+    return kusurlar;
 }
 
 bool isaretGorunur(QWidget *pencere, QAbstractButton *dugme)
@@ -492,6 +564,34 @@ bool isaretGorunur(QWidget *pencere, QAbstractButton *dugme)
             if (oran(bos.pixel(x, y), isaretli.pixel(x, y)) >= 3.0)
                 ++belirgin;
     return belirgin >= 12;
+}
+
+QStringList sabitCerceveKusurlari(QWidget *pencere)
+{
+    QStringList kusurlar;
+    const QWindow *pw = pencere->windowHandle();
+    if (!pw)
+        return {QStringLiteral("%1: not shown").arg(ad(pencere))};
+    // What the window system is given for the title bar.
+    const Qt::WindowFlags bayrak = pw->flags();
+    if (bayrak & Qt::WindowMinimizeButtonHint)
+        kusurlar << QStringLiteral("%1: a minimise box").arg(ad(pencere));
+    if (bayrak & Qt::WindowMaximizeButtonHint)
+        kusurlar << QStringLiteral("%1: a maximise box").arg(ad(pencere));
+    if (!(bayrak & Qt::CustomizeWindowHint))
+        kusurlar << QStringLiteral("%1: the title bar's default boxes").arg(ad(pencere));
+    if (!(bayrak & Qt::WindowCloseButtonHint))
+        kusurlar << QStringLiteral("%1: no close box").arg(ad(pencere));
+    if (pencere->minimumSize() != pencere->maximumSize() || pencere->size() != pencere->minimumSize())
+        kusurlar << QStringLiteral("%1: %2x%3 between %4x%5 and %6x%7, not a fixed size")
+                        .arg(ad(pencere))
+                        .arg(pencere->width())
+                        .arg(pencere->height())
+                        .arg(pencere->minimumWidth())
+                        .arg(pencere->minimumHeight())
+                        .arg(pencere->maximumWidth())
+                        .arg(pencere->maximumHeight());
+    return kusurlar;
 }
 
 QString baslikKusuru(const QWidget *pencere)
@@ -551,10 +651,16 @@ QStringList ekranKusurlari(QWidget *pencere)
         }
         if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isEnabled())
             grupBasligi(pencere, resim, g, kusurlar);
+        // A shut button is seen to be shut: its caption is drawn apart from the one it has open.
+        if (auto *b = qobject_cast<QAbstractButton *>(w);
+            b && !b->isEnabled() && !qtParcasi(w) && b->parentWidget() && b->parentWidget()->isEnabled())
+            kapaliDugme(pencere, b, kusurlar);
         // Disabled controls too: a box that is shut still shows its figure (an amount, a number).
         if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
             qobject_cast<QComboBox *>(w))
             yaziKarsitligi(pencere, resim, w, kusurlar);
     }
+    for (QMenu *m : pencere->findChildren<QMenu *>())
+        kusurlar << menuKusurlari(m);
     return kusurlar;
 }

@@ -9,6 +9,9 @@
 //    button's caption also while the button is held down and, for one that stays pressed (a
 //    choice, a toggle), in its other state; a label whose colours the window's design fixes
 //    (ui/renk.h, renkleriSabitle: a white title on a red band) at least the 3:1 of a title band;
+//  - a disabled button, and a menu's entry once disabled, seen to be shut: the colour of its text
+//    at least KapaliAyrimi apart from the colour it has enabled (each menu of the window is drawn
+//    with its first entry enabled and disabled in turn);
 //  - a check box, radio button or toggle button visibly different when checked (at least a
 //    few pixels changing by 3:1 or more);
 //  - no list column wider than its list, none starting beyond the list's right edge, and, where
@@ -20,8 +23,11 @@
 // Each fault is one line naming the control ("DokumAl: 40x20 below its size hint 86x32").
 
 #include <QImage>
+#include <QRgb>
 #include <QSize>
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -42,6 +48,35 @@ QString baslikKusuru(const QWidget *pencere);
 // caption of a sign or two, or a cell, whose glyphs are only a few pixels). 1 when nothing
 // stands out.
 double yaziKontrasti(const QImage &resim, const QRect &alan, int enAzPiksel = 4);
+
+// The background of a rectangle of a picture (its commonest colour), the colour of its text (the
+// one that stands out most from it, as yaziKontrasti takes it) and the contrast between the two.
+struct YaziRengi
+{
+    QRgb zemin = 0;
+    QRgb yazi = 0;
+    double kontrast = 1;
+};
+YaziRengi yaziRengi(const QImage &resim, const QRect &alan, int enAzPiksel = 4);
+
+// The contrast ratio of two colours, as the web's accessibility rules define it.
+double renkOrani(QRgb a, QRgb b);
+
+// How far apart the text colours of a control enabled and disabled must be to be seen as two
+// states (black against a mid grey is 3.3:1; a text drawn alike in both states is 1:1).
+inline constexpr double KapaliAyrimi = 1.5;
+
+// Whether the text inside the rectangle, drawn by ciz(true) enabled and by ciz(false) disabled,
+// is drawn apart in the two states.
+bool kapaliAyri(const std::function<QImage(bool acik)> &ciz, const QRect &alan);
+
+// The faults of a menu: its first entry drawn alike enabled and disabled.
+QStringList menuKusurlari(class QMenu *menu);
+
+// What keeps a shown window from having a fixed border with only a close box in its title bar: a
+// minimise or maximise box, the title bar's default boxes asked for, no close box, or a size that
+// can change (its minimum, maximum and present size not one). Empty when it has that frame.
+QStringList sabitCerceveKusurlari(QWidget *pencere);
 
 // Whether switching the check of the button changes its picture visibly.
 bool isaretGorunur(QWidget *pencere, class QAbstractButton *dugme);

@@ -11,15 +11,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,6 +143,9 @@ private Q_SLOTS:
     void colouredTextsStayReadable_data();
     void colouredTextsStayReadable();
     void fixedColoursStand();
+    void shutEntriesLookShut();
+    void shutEntriesCheckCatchesAlike_data();
+    void shutEntriesCheckCatchesAlike();
 };
 
 void TestPencere::enterClicksDefault_data()
@@ -918,6 +926,117 @@ void TestPencere::colouredTextsStayReadable()
     // On a colour where the label's own colour reads, it has that colour again.
     pencereyiBoya(&w, okunurYaziRengi(yazi));
     QCOMPARE(etiket->palette().color(QPalette::WindowText), yazi);
+}
+
+namespace {
+
+// The text colour of a menu entry as the menu draws it.
+QRgb menuYazisi(QMenu *menu, QAction *oge)
+{
+    menu->resize(menu->sizeHint());
+    const QImage resim = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return yaziRengi(resim, menu->actionGeometry(oge).adjusted(2, 2, -2, -2), 2).yazi;
+}
+
+// The text colour of a control's caption as the window draws it.
+QRgb yazisi(QWidget *w, const QRect &alan)
+{
+    const QImage resim = w->grab(alan).toImage().convertToFormat(QImage::Format_RGB32);
+    return yaziRengi(resim, resim.rect(), 2).yazi;
+}
+
+} // namespace
+
+void TestPencere::shutEntriesLookShut()
+{
+    // A menu entry and a button the user has no right to are drawn shut (their text apart from an
+    // open one's), while a shut box still shows its figure in the text's own colour.
+    Pencere w;
+    auto *menu = new QMenu(QStringLiteral("Satış İşlemleri"), &w);
+    QAction *sil = menu->addAction(QStringLiteral("SATIR SİL"));
+    QAction *ekle = menu->addAction(QStringLiteral("SATIR EKLE"));
+    sil->setEnabled(false);
+    auto *kapaliDugme = new Dugme(QStringLiteral("LİSTEYİ TEMİZLE"), &w);
+    kapaliDugme->setEnabled(false);
+    auto *acikDugme = new Dugme(QStringLiteral("LİSTEYİ TEMİZLE"), &w);
+    auto *renkliKapali = new Dugme(QStringLiteral("DEĞİŞTİR"), &w);
+    renkliKapali->setBackColor(QColor(255, 255, 192));
+    renkliKapali->setEnabled(false);
+    auto *kutu = new MetinKutusu(&w);
+    kutu->setText(QStringLiteral("1.234,50"));
+    kutu->setEnabled(false);
+    auto *tarih = new QDateEdit(QDate(2026, 2, 14), &w);
+    tarih->setEnabled(false);
+    auto *secim = new QComboBox(&w);
+    secim->addItem(QStringLiteral("MAĞAZA"));
+    secim->setEnabled(false);
+    auto *liste = new QTreeWidget(&w);
+    liste->setHeaderLabels({QStringLiteral("Ürün")});
+    liste->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("ÇAY")}));
+    auto *duzen = new QVBoxLayout(&w);
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{kapaliDugme, acikDugme, renkliKapali, kutu, tarih, secim, liste})
+        duzen->addWidget(c);
+    w.resize(400, 420);
+    showActive(&w);
+
+    const QRgb kapaliGiris = menuYazisi(menu, sil);
+    const QRgb acikGiris = menuYazisi(menu, ekle);
+    QVERIFY2(renkOrani(kapaliGiris, acikGiris) >= KapaliAyrimi,
+             qPrintable(QColor(kapaliGiris).name() + QLatin1Char(' ') + QColor(acikGiris).name()));
+    const QRgb kapaliYazi = yazisi(kapaliDugme, kapaliDugme->rect().adjusted(4, 4, -4, -4));
+    const QRgb acikYazi = yazisi(acikDugme, acikDugme->rect().adjusted(4, 4, -4, -4));
+    QVERIFY2(renkOrani(kapaliYazi, acikYazi) >= KapaliAyrimi,
+             qPrintable(QColor(kapaliYazi).name() + QLatin1Char(' ') + QColor(acikYazi).name()));
+    // A list shut while a panel is open is greyed with it.
+    const QRect hucre = liste->visualItemRect(liste->topLevelItem(0)).adjusted(2, 1, -2, -1);
+    const QRgb acikHucre = yazisi(liste->viewport(), hucre);
+    liste->setEnabled(false);
+    const QRgb kapaliHucre = yazisi(liste->viewport(), hucre);
+    QVERIFY2(renkOrani(kapaliHucre, acikHucre) >= KapaliAyrimi, qPrintable(QColor(kapaliHucre).name()));
+    liste->setEnabled(true);
+    // The shut boxes still read, and the window checks find nothing.
+    for (QWidget *c : std::initializer_list<QWidget *>{kutu, tarih, secim}) {
+        const QImage resim = c->grab().toImage();
+        QVERIFY2(yaziKontrasti(resim, resim.rect().adjusted(3, 3, -3, -3)) >= 4.5,
+                 c->metaObject()->className());
+    }
+    const QStringList kusurlar = ekranKusurlari(&w);
+    QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(QLatin1Char('\n'))));
+}
+
+void TestPencere::shutEntriesCheckCatchesAlike_data()
+{
+    QTest::addColumn<bool>("menude");
+    QTest::newRow("a menu entry") << true;
+    QTest::newRow("a button") << false;
+}
+
+void TestPencere::shutEntriesCheckCatchesAlike()
+{
+    // The window checks name a shut entry drawn like an open one.
+    QFETCH(bool, menude);
+    Pencere w;
+    auto *menu = new QMenu(QStringLiteral("Satış İşlemleri"), &w);
+    menu->addAction(QStringLiteral("SATIR SİL"));
+    auto *dugme = new Dugme(QStringLiteral("LİSTEYİ TEMİZLE"), &w);
+    auto *duzen = new QVBoxLayout(&w);
+    duzen->addWidget(dugme);
+    showActive(&w);
+    QCOMPARE(ekranKusurlari(&w), QStringList());
+    QWidget *yanlis = menude ? static_cast<QWidget *>(menu) : dugme;
+    QPalette p = yanlis->palette();
+    for (QPalette::ColorRole rol : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, rol, p.color(QPalette::Active, rol));
+    yanlis->setPalette(p);
+    dugme->setEnabled(false);
+    const QStringList kusurlar = ekranKusurlari(&w);
+    QCOMPARE(kusurlar.size(), 1);
+    QVERIFY2(kusurlar.first().contains(QLatin1String("alike enabled and disabled")),
+             qPrintable(kusurlar.first()));
+    QVERIFY2(
+        kusurlar.first().contains(menude ? QStringLiteral("SATIR SİL") : QStringLiteral("LİSTEYİ TEMİZLE")),
+        qPrintable(kusurlar.first()));
 }
 
 void TestPencere::fixedColoursStand()
