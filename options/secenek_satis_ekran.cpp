@@ -12,15 +12,20 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 secenek_satis_ekran::secenek_satis_ekran(QWidget *parent, KasaGorunumu kasa)
     : Pencere(parent), m_kasa(std::move(kasa))
 {
     setObjectName(QStringLiteral("secenek_satis_ekran"));
-    setWindowTitle(QString());
+    // No caption: a blank one, since the window system writes the program's name in place of an
+    // empty title.
+    setWindowTitle(QStringLiteral(" "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
@@ -116,6 +121,42 @@ void secenek_satis_ekran::FontKaydet()
                       QStringLiteral("HATA"), platform::Icon::Critical);
 }
 
+QImage secenek_satis_ekran::ekranBoyundaResim(const QString &dosya)
+{
+    const auto reddet = [this](const QString &neden) {
+        platform::box(this, neden, QStringLiteral("HATA"), platform::Icon::Critical);
+        return QImage();
+    };
+    QImageReader okuyucu(dosya);
+    const QSize boyut = okuyucu.size();
+    const QString boyutMetni =
+        boyut.isValid() ? QStringLiteral("%1 × %2 PİKSEL").arg(boyut.width()).arg(boyut.height()) : QString();
+    if (boyut.isValid() && qint64(boyut.width()) * boyut.height() > EnCokPiksel)
+        return reddet(
+            QStringLiteral("SEÇİLEN RESİM ÇOK BÜYÜK: %1. EN ÇOK %2 MİLYON PİKSELLİK BİR RESİM SEÇİN.")
+                .arg(boyutMetni)
+                .arg(EnCokPiksel / 1000000));
+    // The screen in its own pixels: the list behind which the picture stands is never larger.
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize ekranBoyu = ekran ? (QSizeF(ekran->size()) * ekran->devicePixelRatio()).toSize() : QSize();
+    const auto sigdir = [&ekranBoyu](const QSize &s) {
+        return ekranBoyu.isValid() && (s.width() > ekranBoyu.width() || s.height() > ekranBoyu.height())
+                   ? s.scaled(ekranBoyu, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                   : s;
+    };
+    // A JPEG is decoded at a fraction of its size already: the whole photo is never in memory.
+    okuyucu.setAllocationLimit(int(EnCokPiksel * 4 / (1024 * 1024)) + 1);
+    if (boyut.isValid() && sigdir(boyut) != boyut)
+        okuyucu.setScaledSize(sigdir(boyut));
+    QImage resim = okuyucu.read();
+    if (resim.isNull())
+        return reddet(boyut.isValid() ? QStringLiteral("SEÇİLEN RESİM (%1) AÇILAMADI.").arg(boyutMetni)
+                                      : QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI."));
+    if (sigdir(resim.size()) != resim.size())
+        resim = resim.scaled(sigdir(resim.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return resim;
+}
+
 void secenek_satis_ekran::ArkaPlanResmiSec()
 {
     const QString dosya = platform::current().openFileName(
@@ -126,12 +167,9 @@ void secenek_satis_ekran::ArkaPlanResmiSec()
         platform::box(this, engel, QStringLiteral("HATA"), platform::Icon::Critical);
         return;
     }
-    const QImage resim(dosya);
-    if (resim.isNull()) {
-        platform::box(this, QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI."),
-                      QStringLiteral("HATA"), platform::Icon::Critical);
+    const QImage resim = ekranBoyundaResim(dosya);
+    if (resim.isNull())
         return;
-    }
     QString hata;
     if (!ResmiJpegKaydet(resim, programPath(QStringLiteral("Larkaplan.jpg")), 80, &hata)) {
         platform::box(this, QStringLiteral("ARKA PLAN RESMİ KAYDEDİLEMEDİ: ") + hata, QStringLiteral("HATA"),

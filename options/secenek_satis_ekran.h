@@ -3,12 +3,16 @@
 // secenek_satis_ekran: the appearance window ("RENK SEÇENEKLERİ"). Four buttons, each writing
 // at once: the interface colour and the list background colour (the row 'color' of RENKLER),
 // the till list's font (the row 'fontayar' of FONTS) and the background picture behind the
-// till's list (Larkaplan.jpg in the program folder, re-encoded as JPEG). A cancelled dialog
+// till's list (Larkaplan.jpg in the program folder, re-encoded as JPEG at no more than the screen's
+// size, so the till decodes a screenful at each return instead of a whole photo; a picture of
+// more than EnCokPiksel pixels is refused with its size named). A cancelled dialog
 // changes nothing; a write that fails says so. The till applies all four at its next
 // activation, which comes as soon as the windows opened from it close; a new interface colour
 // and a new picture it shows at once, through the two steps it hands over (KasaGorunumu).
 
 #include "ui/pencere.h"
+
+#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -30,6 +34,10 @@ class secenek_satis_ekran : public Pencere
     Q_OBJECT
 
 public:
+    // The largest picture taken as the till's background (a photo of 100 million pixels: 400 MB
+    // when a format that cannot be decoded scaled is read whole).
+    static constexpr qint64 EnCokPiksel = 100000000;
+
     explicit secenek_satis_ekran(QWidget *parent = nullptr, KasaGorunumu kasa = {});
     ~secenek_satis_ekran() override;
 
@@ -48,6 +56,9 @@ public:
 
 private:
     bool rengiSecVeKaydet(const QString &sutun);
+    // The picture of the file at no more than the screen's size, its proportions kept; a null
+    // picture when it is refused (the box has said why).
+    QImage ekranBoyundaResim(const QString &dosya);
 
     KasaGorunumu m_kasa;
 };

@@ -1,5 +1,6 @@
 #include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
@@ -8,7 +9,10 @@
 #include "ui/renk.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 class TestSecenekSatisEkran : public PencereTesti
@@ -24,9 +28,12 @@ private Q_SLOTS:
     void cancelChangesNothing();
     void backgroundPictureStoredAsJpeg_data();
     void backgroundPictureStoredAsJpeg();
+    void photoStoredAtScreenSize_data();
+    void photoStoredAtScreenSize();
     void failedWriteSaysSo_data();
     void failedWriteSaysSo();
     void windowPaintedWithInterfaceColour();
+    void fixedFrameWithoutCaption();
 
 private:
     QStringList renkler() const
@@ -189,6 +196,105 @@ void TestSecenekSatisEkran::backgroundPictureStoredAsJpeg()
     QCOMPARE(zemin.texture().size(), QSize(64, 48));
 }
 
+namespace {
+
+// A grey JPEG of any size whose file stays small: one shade, each 8 x 8 block coded in two bits
+// (a baseline JPEG with one-code tables), written here because no encoder makes a photo of
+// 20000 x 20000 without holding it whole.
+QByteArray tekRenkJpeg(const QSize &boyut)
+{
+    QByteArray j;
+    const auto parca = [&j](quint8 isaret, const QByteArray &icerik) {
+        const int uzunluk = int(icerik.size()) + 2;
+        j.append(char(0xff)).append(char(isaret)).append(char(uzunluk >> 8)).append(char(uzunluk & 0xff));
+        j.append(icerik);
+    };
+    j.append("\xff\xd8", 2);
+    parca(0xdb, QByteArray(1, 0) + QByteArray(64, 1));
+    QByteArray sof(1, 8);
+    sof.append(char(boyut.height() >> 8)).append(char(boyut.height() & 0xff));
+    sof.append(char(boyut.width() >> 8)).append(char(boyut.width() & 0xff));
+    sof.append("\x01\x01\x11\x00", 4);
+    parca(0xc0, sof);
+    QByteArray tablolar;
+    for (char sinif : {'\x00', '\x10'}) // one code, "0": a DC difference of 0, an end of block
+        tablolar.append(sinif).append('\x01').append(QByteArray(15, 0)).append('\x00');
+    parca(0xc4, tablolar);
+    parca(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6));
+    const qint64 bitler = 2 * qint64((boyut.width() + 7) / 8) * ((boyut.height() + 7) / 8);
+    j.append(QByteArray(bitler / 8, 0));
+    if (bitler % 8)
+        j.append(char(0xff >> (bitler % 8)));
+    j.append("\xff\xd9", 2);
+    return j;
+}
+
+} // namespace
+
+void TestSecenekSatisEkran::photoStoredAtScreenSize_data()
+{
+    // A shop's photo as the background: stored no larger than the screen, its proportions and
+    // picture kept, or refused with its size named.
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<bool>("kabul");
+    QTest::newRow("4000 x 3000") << QSize(4000, 3000) << true;
+    QTest::newRow("8000 x 6000") << QSize(8000, 6000) << true;
+    QTest::newRow("20000 x 20000") << QSize(20000, 20000) << false;
+}
+
+void TestSecenekSatisEkran::photoStoredAtScreenSize()
+{
+    QFETCH(QSize, boyut);
+    QFETCH(bool, kabul);
+    const QString yol = m_folder->file(QStringLiteral("foto.jpg"));
+    if (kabul) {
+        // A camera's JPEG, red on the left half and blue on the right.
+        QImage foto(boyut, QImage::Format_RGB888);
+        foto.fill(Qt::red);
+        QPainter(&foto).fillRect(
+            QRect(boyut.width() / 2, 0, boyut.width() - boyut.width() / 2, boyut.height()), Qt::blue);
+        QVERIFY(foto.save(yol, "JPEG", 90));
+    } else {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tekRenkJpeg(boyut));
+    }
+    QCOMPARE(QImageReader(yol).size(), boyut);
+    (*m_platform)->fileNames.enqueue(yol);
+    {
+        secenek_satis_ekran pencere;
+        pencere.jcbutton4->click();
+    }
+    const QString saklanan = m_folder->file(QStringLiteral("Larkaplan.jpg"));
+    if (!kabul) {
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+        const QString metin = (*m_platform)->lastBoxText();
+        QVERIFY2(metin.contains(QStringLiteral("%1 × %2").arg(boyut.width()).arg(boyut.height())),
+                 qPrintable(metin));
+        QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+        QVERIFY(!QFile::exists(saklanan));
+        return;
+    }
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    const QSize ekranBoyu = (QSizeF(ekran->size()) * ekran->devicePixelRatio()).toSize();
+    QImageReader okuyucu(saklanan);
+    okuyucu.setDecideFormatFromContent(true);
+    QCOMPARE(okuyucu.format(), QByteArray("jpeg"));
+    const QSize s = okuyucu.size();
+    // No larger than the screen, as large as the screen lets it be, its proportions kept.
+    QVERIFY2(s.width() <= ekranBoyu.width() && s.height() <= ekranBoyu.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height())));
+    QVERIFY(s.width() == ekranBoyu.width() || s.height() == ekranBoyu.height());
+    QVERIFY(std::abs(double(s.width()) / s.height() - double(boyut.width()) / boyut.height()) < 0.01);
+    const QImage resim = okuyucu.read();
+    QVERIFY(!resim.isNull());
+    const QColor sol = resim.pixelColor(s.width() / 4, s.height() / 2);
+    const QColor sag = resim.pixelColor(3 * s.width() / 4, s.height() / 2);
+    QVERIFY2(sol.red() > 200 && sol.blue() < 60, qPrintable(sol.name()));
+    QVERIFY2(sag.blue() > 200 && sag.red() < 60, qPrintable(sag.name()));
+}
+
 void TestSecenekSatisEkran::failedWriteSaysSo_data()
 {
     QTest::addColumn<QString>("dugme");
@@ -260,6 +366,19 @@ void TestSecenekSatisEkran::windowPaintedWithInterfaceColour()
     secenek_satis_ekran pencere;
     QCOMPARE(pencere.palette().color(QPalette::Window), QColor(10, 20, 30));
     QCOMPARE(pencere.Label14->text(), QStringLiteral("RENK SEÇENEKLERİ"));
+}
+
+void TestSecenekSatisEkran::fixedFrameWithoutCaption()
+{
+    // A fixed single border with only a close box, and nothing written in the title bar: not even
+    // the program's name, which the window system writes in place of an empty title.
+    secenek_satis_ekran pencere;
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QCOMPARE(sabitCerceveKusurlari(&pencere), QStringList());
+    const QString baslik = pencere.windowHandle()->title();
+    QVERIFY(!baslik.isEmpty());
+    QVERIFY2(baslik.trimmed().isEmpty(), qPrintable(baslik));
 }
 
 QTEST_MAIN(TestSecenekSatisEkran)
