@@ -2,6 +2,7 @@
 
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
+#include "platform/masaustu.h"
 #include "platform/platform.h"
 #include "startup/superadminkapisi.h"
 #include "till/anaformkayit.h"
@@ -29,8 +30,9 @@ urunsorgufrm::urunsorgufrm(QWidget *parent)
 {
     setObjectName(QStringLiteral("urunsorgufrm"));
     setWindowTitle(QStringLiteral("EN ÇOK SORGULANAN ÜRÜNLER"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // A fixed border with a close box and no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Label8 = new QLabel(QStringLiteral("En Çok Sorgulanan Ürünlerin Listesi"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -104,6 +106,14 @@ urunsorgufrm::urunsorgufrm(QWidget *parent)
     connect(Picture2, &SuperAdminPaneli::onaylandi, this, &urunsorgufrm::Sifirla);
     connect(Picture2, &SuperAdminPaneli::kapatildi, this, &urunsorgufrm::paneliKapat);
     connect(Button3, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    // As large as the window is with the password panel open, and never larger or smaller: the
+    // panel takes its room from the list.
+    Picture2->show();
+    platform::basligaSigdir(this);
+    const QSize boyut = sizeHint().expandedTo(minimumSize());
+    Picture2->hide();
+    setFixedSize(boyut);
 
     VeriBaglanti1->VeriTabaninaBaglan();
 }

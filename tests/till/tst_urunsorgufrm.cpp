@@ -1,6 +1,7 @@
 #include "common/settings.h"
 #include "platform/scripted.h"
 #include "startup/superadminkapisi.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
 #include "till/urunsorgufrm.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void paneliKapatmaSifreyiSiler();
     void sifirlamaHerGunuSiler();
     void enterPaneleGore();
+    void sabitCerceve();
 
 private:
     void sorgu(const QString &barkod, const QString &ad, const QString &tarih, const QString &id = "SORGU");
@@ -279,6 +281,29 @@ void TestUrunSorgu::enterPaneleGore()
     // Esc closes.
     QTest::keyClick(m_frm->ListView3, Qt::Key_Escape);
     QVERIFY(!m_frm->isVisible());
+}
+
+void TestUrunSorgu::sabitCerceve()
+{
+    // A fixed border with a close box only, whether the password panel is open or not: the panel
+    // takes its room from the list, inside the window, and the window keeps its size.
+    QCOMPARE(sabitCerceveKusurlari(m_frm.get()), QStringList());
+    const QSize boyut = m_frm->size();
+    const int listeBoyu = m_frm->ListView3->height();
+    m_frm->Button10->click();
+    m_frm->Button2->click();
+    QVERIFY(m_frm->Picture2->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_frm->size(), boyut);
+    QCOMPARE(sabitCerceveKusurlari(m_frm.get()), QStringList());
+    QVERIFY(m_frm->rect().contains(m_frm->Picture2->geometry()));
+    QVERIFY(m_frm->ListView3->height() < listeBoyu);
+    QVERIFY(!m_frm->Picture2->geometry().intersects(m_frm->ListView3->geometry()));
+    QVERIFY(!m_frm->Picture2->geometry().intersects(m_frm->Button10->geometry()));
+    QTest::mouseClick(m_frm->Image2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_frm->size(), boyut);
+    QCOMPARE(m_frm->ListView3->height(), listeBoyu);
 }
 
 QTEST_MAIN(TestUrunSorgu)
