@@ -89,7 +89,7 @@ void anaform::kur()
     Picture12->resize(760, 420);
     odemepanel = new OdemePaneli(this);
     doldur(odemepanel->Shape4, m_doluluk.renk);
-    sanalklavye = new MiktarKlavyesi(miktartxt, Text1, Picture1->Picture8, this);
+    sanalklavye = new MiktarKlavyesi(miktartxt, Text1, {Picture1->Picture8, favoriler}, this);
 
     Picture4 = panel(this, QStringLiteral("Picture4"));
     Picture4->resize(420, 80);

@@ -8,9 +8,9 @@
 
 #include <QGridLayout>
 
-MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *acikKalan,
+MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QList<QWidget *> acikKalanlar,
                                QWidget *parent)
-    : QFrame(parent), m_miktar(miktar), m_barkodKutusu(barkodKutusu), m_acikKalan(acikKalan)
+    : QFrame(parent), m_miktar(miktar), m_barkodKutusu(barkodKutusu), m_acikKalanlar(std::move(acikKalanlar))
 {
     setObjectName(QStringLiteral("sanalklavye"));
     setFrameShape(QFrame::StyledPanel);
@@ -55,11 +55,17 @@ MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidg
 void MiktarKlavyesi::yerlestir()
 {
     QPoint yer = m_miktar->mapTo(parentWidget(), QPoint(0, m_miktar->height()));
-    // Moved left as far as it takes to leave the total in view.
-    if (m_acikKalan) {
-        const QRect kalan(m_acikKalan->mapTo(parentWidget(), QPoint(0, 0)), m_acikKalan->size());
-        if (QRect(yer, size()).intersects(kalan))
-            yer.setX(qMax(0, kalan.left() - width()));
+    // Moved left as far as it takes to leave each of them in view; a move past one may reach
+    // another further left.
+    for (bool kaydi = true; kaydi;) {
+        kaydi = false;
+        for (const QWidget *w : std::as_const(m_acikKalanlar)) {
+            const QRect kalan(w->mapTo(parentWidget(), QPoint(0, 0)), w->size());
+            if (w->isVisible() && QRect(yer, size()).intersects(kalan) && yer.x() > 0) {
+                yer.setX(qMax(0, kalan.left() - width()));
+                kaydi = true;
+            }
+        }
     }
     move(yer);
 }

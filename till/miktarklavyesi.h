@@ -5,10 +5,11 @@
 // Temizle 0 Kapat. A digit clicks ("tus.ses"), is added to the quantity and hands the focus back
 // to the barcode box (a digit past the box's length refuses the quantity as typing it would); "Temizle"
 // (jcbutton7) empties the quantity; "Kapat" (jcbutton6) hides the keypad, a quantity of nothing or zero
-// becoming "1". The till shows it under the quantity box, its keys of one width, clear of the panel it must
-// leave in view (the total).
+// becoming "1". The till shows it under the quantity box, its keys of one width, clear of the panels it must
+// leave in view and to hand (the total, the favourites): a press there reaches them.
 
 #include <QFrame>
+#include <QList>
 
 #include <array>
 
@@ -20,13 +21,14 @@ class MiktarKlavyesi : public QFrame
     Q_OBJECT
 
 public:
-    MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QWidget *acikKalan, QWidget *parent);
+    MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QList<QWidget *> acikKalanlar,
+                   QWidget *parent);
 
     std::array<Dugme *, 10> letter{};
     Dugme *jcbutton7; // "Temizle"
     Dugme *jcbutton6; // "Kapat"
 
-    // Shown just under the quantity box (further left where it would cover acikKalan).
+    // Shown just under the quantity box (further left where it would cover one of acikKalanlar).
     void goster();
     // Kept there when the window changes its size.
     void yerlestir();
@@ -36,5 +38,5 @@ private:
 
     MetinKutusu *m_miktar;
     QWidget *m_barkodKutusu;
-    QWidget *m_acikKalan;
+    QList<QWidget *> m_acikKalanlar;
 };

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void sepetEkrandaTamBoyanir();
     void bilinmeyenKodHizliEkleme();
     void miktarTuslari();
+    void klavyeFavorileriOrtmez_data();
+    void klavyeFavorileriOrtmez();
     void miktarHerTustaDuzelir_data();
     void miktarHerTustaDuzelir();
     void bilgiKutulari_data();
@@ -322,6 +324,42 @@ void TestAnaform::bilinmeyenKodHizliEkleme()
     okut(QStringLiteral("2912345012504"));
     QCOMPARE((*sp)->modalCount, 2);
     QVERIFY(f->sepet().bos());
+}
+
+void TestAnaform::klavyeFavorileriOrtmez_data()
+{
+    QTest::addColumn<QSize>("boyut");
+    QTest::newRow("a shop's screen") << QSize(1366, 768);
+    QTest::newRow("the smallest till") << QSize(1200, 706);
+    QTest::newRow("a wide screen") << QSize(1920, 1080);
+}
+
+void TestAnaform::klavyeFavorileriOrtmez()
+{
+    // The quantity keypad opens clear of every favourite button and of the total: a press on the
+    // first favourite sells it with the keypad open.
+    QFETCH(QSize, boyut);
+    tf->exec(QStringLiteral("UPDATE FAVORILER SET hizliurun1 = 'ÇAY 500 G', hizliurunkodu1 = '8690001'"));
+    baslat();
+    f->resize(boyut);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(f->miktartxt, Qt::LeftButton);
+    QVERIFY(f->sanalklavye->isVisible());
+    const QRect klavye = f->sanalklavye->geometry();
+    const auto yeri = [this](const QWidget *w) { return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()); };
+    QVERIFY(f->rect().contains(klavye));
+    QVERIFY(!klavye.intersects(yeri(f->Picture8)));
+    for (const Dugme *d : f->favoriler->h) {
+        QVERIFY(d->isVisible());
+        QVERIFY2(!klavye.intersects(yeri(d)), qPrintable(d->objectName()));
+    }
+    // What lies under the first favourite's middle is the favourite.
+    const QPoint orta = yeri(f->favoriler->h[0]).center();
+    QWidget *orada = f->childAt(orta);
+    QVERIFY(orada == f->favoriler->h[0] || f->favoriler->h[0]->isAncestorOf(orada));
+    QTest::mouseClick(orada, Qt::LeftButton, {}, orada->mapFrom(f.get(), orta));
+    QCOMPARE(f->sepet().sayi(), 1);
+    QCOMPARE(f->sepet().satir(0).barkod, QStringLiteral("8690001"));
 }
 
 void TestAnaform::miktarTuslari()
