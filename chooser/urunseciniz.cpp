@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "products/urunlistesi.h"
 #include "products/urunresmi.h"
+#include "ui/pencerestili.h"
 #include "ui/renk.h"
 #include "ui/tamekran.h"
 
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -272,6 +274,9 @@ void UrunSeciniz::kur()
     urunbul = adli(new MetinKutusu(filtre), QStringLiteral("urunbul"));
     urunbul->setCentered(true);
     urunbul->setFont(QFont(QStringLiteral("Arial"), 20));
+    // Tall enough for the dot of İ, the breve of Ğ and the descenders of the box's large type.
+    urunbul->setMinimumHeight(turkceSatirYuksekligi(urunbul->font()) +
+                              2 * urunbul->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
     urunbul->setFocusColor(QColor(255, 255, 128));
     urunaratxt = adli(new Dugme(QStringLiteral("Bul"), filtre), QStringLiteral("urunaratxt"));
     urunaratxt->setToolTip(QStringLiteral("Bul"));
@@ -327,6 +332,8 @@ void UrunSeciniz::kur()
     lejant(QStringLiteral("Image5"), ImageList1[1], QStringLiteral("Label25"),
            QStringLiteral("Stokta azaldı."), 2);
     alt->addWidget(yardim, 1);
+    // The bar is as tall as its design, or as its search box needs.
+    Picture1->setFixedHeight(std::max(1725 / kTwip, alt->sizeHint().height()));
 
     kodnereye = adli(new QLabel(QStringLiteral("VELOSTRA"), Picture1), QStringLiteral("kodnereye"));
     kodnereye->hide();

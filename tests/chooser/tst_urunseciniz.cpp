@@ -16,7 +16,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 using platform::ScriptedScope;
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void sifirlama_data();
     void sifirlama();
     void ekranGoruntusu();
+    void aramaKutusuHarfleriTam_data();
+    void aramaKutusuHarfleriTam();
 
 private:
     void baslat();
@@ -883,6 +888,78 @@ void TestUrunSeciniz::sifirlama()
         if (tabloEksik)
             QVERIFY((*sp)->boxes[1].text.startsWith(QStringLiteral("FAVORİ ÜRÜNLER SIFIRLANAMADI.")));
     }
+}
+
+namespace {
+
+// The rows of a picture that hold ink darker than its background (its commonest colour), top and
+// bottom; an empty range when there is none.
+std::pair<int, int> murekkepSatirlari(const QImage &resim, const QRect &alan)
+{
+    QHash<QRgb, int> sayilar;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            ++sayilar[resim.pixel(x, y)];
+    const QRgb zemin = std::max_element(sayilar.cbegin(), sayilar.cend()).key();
+    int ust = -1;
+    int alt = -1;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            if (qGray(zemin) - qGray(resim.pixel(x, y)) > 80) {
+                if (ust < 0)
+                    ust = y;
+                alt = y;
+            }
+    return {ust, alt};
+}
+
+} // namespace
+
+void TestUrunSeciniz::aramaKutusuHarfleriTam_data()
+{
+    // Letters that stand above the capitals' height and the ones that go below the line.
+    QTest::addColumn<QString>("yazi");
+    QTest::newRow("dotted İ and breve Ğ") << QStringLiteral("İĞ");
+    QTest::newRow("circumflex and descender") << QStringLiteral("ÂŞÇ");
+    QTest::newRow("small letters") << QStringLiteral("ğüşiöçjy");
+}
+
+void TestUrunSeciniz::aramaKutusuHarfleriTam()
+{
+    // Typed into the search box, every letter is drawn whole: the ink of the text in the box is as
+    // tall as the ink of the same text drawn in the box's font on an open page.
+    QFETCH(QString, yazi);
+    QLineEdit kasa;
+    UrunSeciniz s(&kasa);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    s.urunbul->setFocus();
+    for (const QChar harf : yazi)
+        QTest::sendKeyEvent(QTest::Click, s.urunbul, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+    QCOMPARE(s.urunbul->text(), yazi);
+    // Drawn as it stands when the user looks at it: no text cursor or selection over the letters.
+    s.urunbul->clearFocus();
+    s.urunbul->deselect();
+    const QImage kutu = s.urunbul->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the box's frame.
+    const auto [kutuUst, kutuAlt] = murekkepSatirlari(kutu, kutu.rect().adjusted(3, 3, -3, -3));
+    QVERIFY(kutuUst >= 0);
+
+    const QFontMetrics fm(s.urunbul->font());
+    QImage acik(fm.horizontalAdvance(yazi) + 40, 3 * fm.height(), QImage::Format_RGB32);
+    acik.fill(Qt::white);
+    {
+        QPainter boya(&acik);
+        boya.setFont(s.urunbul->font());
+        boya.setPen(Qt::black);
+        boya.drawText(20, fm.height() + fm.ascent(), yazi);
+    }
+    const auto [acikUst, acikAlt] = murekkepSatirlari(acik, acik.rect());
+    QVERIFY2(kutuAlt - kutuUst >= acikAlt - acikUst - 1,
+             qPrintable(QStringLiteral("%1 px of ink in a box %2 px high, %3 px on an open page")
+                            .arg(kutuAlt - kutuUst + 1)
+                            .arg(s.urunbul->height())
+                            .arg(acikAlt - acikUst + 1)));
 }
 
 void TestUrunSeciniz::ekranGoruntusu()
