@@ -30,6 +30,18 @@ int motorunTabloDerinligi(const QTextFrame *cerceve)
     return enDerin;
 }
 
+// The pixels of a drawn page in the blue its text was given.
+int maviSayisi(const QImage &resim)
+{
+    int sayi = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            sayi += c.alpha() > 200 && c.blue() > 200 && c.red() < 60 ? 1 : 0;
+        }
+    return sayi;
+}
+
 } // namespace
 
 class TestDuyuruBelgesi : public QObject
@@ -244,13 +256,7 @@ void TestDuyuruBelgesi::voidElementsHideNothing()
     QVERIFY(alan.height() > 5);
     QPalette renkler;
     renkler.setColor(QPalette::Text, QColor(0, 0, 255));
-    const QImage resim = duyuruResmi(*belge, alan, 1.0, renkler);
-    int mavi = 0;
-    for (int y = 0; y < resim.height(); ++y)
-        for (int x = 0; x < resim.width(); ++x) {
-            const QColor c = resim.pixelColor(x, y);
-            mavi += c.alpha() > 200 && c.blue() > 200 && c.red() < 60 ? 1 : 0;
-        }
+    const int mavi = maviSayisi(duyuruResmi(*belge, alan, 1.0, renkler));
     QVERIFY2(mavi > 30, qPrintable(QString::number(mavi)));
 }
 
@@ -271,21 +277,12 @@ void TestDuyuruBelgesi::readyPageDrawnByAreas()
     QCOMPARE(belge->textWidth(), 900.0);
     QPalette renkler;
     renkler.setColor(QPalette::Text, QColor(0, 0, 255));
-    const auto mavi = [](const QImage &resim) {
-        int sayi = 0;
-        for (int y = 0; y < resim.height(); ++y)
-            for (int x = 0; x < resim.width(); ++x) {
-                const QColor c = resim.pixelColor(x, y);
-                sayi += c.alpha() > 200 && c.blue() > 200 && c.red() < 60 ? 1 : 0;
-            }
-        return sayi;
-    };
     const QImage ust = duyuruResmi(*belge, QRect(0, 0, 900, int(belge->size().height())), 2.0, renkler);
     QCOMPARE(ust.size(), QSize(1800, 2 * int(belge->size().height())));
-    QVERIFY(mavi(ust) > 50);
+    QVERIFY(maviSayisi(ust) > 50);
     const QImage alt =
         duyuruResmi(*belge, QRect(0, int(belge->size().height()) + 10, 900, 300), 1.0, renkler);
-    QCOMPARE(mavi(alt), 0);
+    QCOMPARE(maviSayisi(alt), 0);
 }
 
 QTEST_MAIN(TestDuyuruBelgesi)
