@@ -1,7 +1,7 @@
 // The maintenance steps killed before each of their file operations in turn, as a power cut or
 // kill -9 would stop them: a restore, a backup, a compaction, each a real process of its own, and
-// the start-up clean-up that finishes an interrupted restore, killed before its 1st rename, removal
-// or sync, then its 2nd, and so on until it runs to its end (the killer library kesici counts
+// the start-up clean-up that finishes an interrupted restore, killed before its 1st rename, removal,
+// sync or creation, then its 2nd, and so on until it runs to its end (the killer library kesici counts
 // the calls, the database engine's own among them). After every kill the program is started as a
 // shop starts it and the folder is compared file by file, and the database by SQL, with the state
 // before the step and the state it was to make: it must be wholly one or the other.
@@ -17,23 +17,23 @@ using namespace yedektesti;
 
 namespace {
 
-// The operations the killer counts: every rename, removal and sync (writes are too many to kill
-// before each; a write cut off is a sync not reached).
+// The operations the killer counts: every rename, removal, truncation, sync and creation of a file
+// or folder (writes are too many to kill before each; a write cut off is a sync not reached).
 const QString kCagrilar =
-    QStringLiteral("rename,renameat,renameat2,unlink,unlinkat,rmdir,ftruncate,fsync,fdatasync");
+    QStringLiteral("rename,renameat,renameat2,unlink,unlinkat,rmdir,ftruncate,fsync,fdatasync,olustur");
 // No step takes this many of them: a loop that gets here never ends by itself.
 constexpr int kEnCok = 2000;
 
 // A folder's files (sub-folders included) with their digests, but for what only tells who has
-// the folder open or what a start writes anew (the lock file, the databases' logs, the drivers'
-// list) and the databases, which are compared by SQL.
+// the folder open or what a start writes anew (the lock file and the record of the last restore,
+// the databases' logs, the drivers' list) and the databases, which are compared by SQL.
 QMap<QString, QByteArray> hal(const QString &klasor)
 {
     QMap<QString, QByteArray> sonuc;
     QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString ad = QDir(klasor).relativeFilePath(it.next());
-        if (ad == QLatin1String(".velostra.kilit") || ad == QLatin1String("odbcinst.ini") ||
+        if (ad.startsWith(QLatin1String(".velostra.")) || ad == QLatin1String("odbcinst.ini") ||
             ad.startsWith(QLatin1String("data.pvx")) || ad.startsWith(QLatin1String("FRData.mdb")))
             continue;
         sonuc.insert(ad, ozet(it.filePath()));

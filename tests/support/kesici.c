@@ -4,16 +4,20 @@
 // and after each kill start the program and compare the folder with the states before and after.
 //
 //   KESICI_CAGRILAR  the operations counted, separated by commas: rename, renameat, renameat2,
-//                    unlink, unlinkat, rmdir, ftruncate, fsync, fdatasync, write
+//                    unlink, unlinkat, rmdir, ftruncate, fsync, fdatasync, write, and olustur
+//                    (every open that may create its file, and every mkdir)
 //   KESICI_SIRA      N: the call (of all those counted together) before which the process dies
 //
 // The database engine's own calls are counted too. Without both variables nothing is counted.
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -105,4 +109,58 @@ ssize_t write(int fd, const void *veri, size_t n)
 {
     belki_oldur("write");
     return GERCEK("write", ssize_t, int, const void *, size_t)(fd, veri, n);
+}
+
+// An open that may create its file: O_CREAT (or O_TMPFILE) carries a mode.
+#define OLUSTURAN(bayraklar) (((bayraklar)&O_CREAT) != 0 || ((bayraklar)&O_TMPFILE) == O_TMPFILE)
+
+#define ACAN(ad)                                                                                             \
+    int ad(const char *p, int bayraklar, ...)                                                                \
+    {                                                                                                        \
+        mode_t kip = 0;                                                                                      \
+        if (OLUSTURAN(bayraklar)) {                                                                          \
+            va_list a;                                                                                       \
+            va_start(a, bayraklar);                                                                          \
+            kip = va_arg(a, mode_t);                                                                         \
+            va_end(a);                                                                                       \
+            belki_oldur("olustur");                                                                          \
+        }                                                                                                    \
+        return GERCEK(#ad, int, const char *, int, mode_t)(p, bayraklar, kip);                               \
+    }
+
+#define ACAN_AT(ad)                                                                                          \
+    int ad(int fd, const char *p, int bayraklar, ...)                                                        \
+    {                                                                                                        \
+        mode_t kip = 0;                                                                                      \
+        if (OLUSTURAN(bayraklar)) {                                                                          \
+            va_list a;                                                                                       \
+            va_start(a, bayraklar);                                                                          \
+            kip = va_arg(a, mode_t);                                                                         \
+            va_end(a);                                                                                       \
+            belki_oldur("olustur");                                                                          \
+        }                                                                                                    \
+        return GERCEK(#ad, int, int, const char *, int, mode_t)(fd, p, bayraklar, kip);                      \
+    }
+
+ACAN(open)
+ACAN(open64)
+ACAN_AT(openat)
+ACAN_AT(openat64)
+
+int creat(const char *p, mode_t kip)
+{
+    belki_oldur("olustur");
+    return GERCEK("creat", int, const char *, mode_t)(p, kip);
+}
+
+int mkdir(const char *p, mode_t kip)
+{
+    belki_oldur("olustur");
+    return GERCEK("mkdir", int, const char *, mode_t)(p, kip);
+}
+
+int mkdirat(int fd, const char *p, mode_t kip)
+{
+    belki_oldur("olustur");
+    return GERCEK("mkdirat", int, int, const char *, mode_t)(fd, p, kip);
 }
