@@ -1,13 +1,17 @@
 #include "maintenance/islemgunlugu.h"
 
+#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,23 +23,22 @@ namespace {
 const QString kGunluk = QStringLiteral("islem");
 const QString kYeni = QStringLiteral("yeni");
 const QString kEski = QStringLiteral("eski");
-const QByteArray kImza = "velostra-geriyukleme 1";
+// The number written beside the journal before it takes the place of SonGeriYukleme.
+const QString kSon = QStringLiteral("son");
+const QByteArray kImza = "velostra-geriyukleme 2";
+const QByteArray kImzaOnEki = "velostra-geriyukleme ";
+// No journal of a shop's restore comes near this.
+constexpr qint64 kEnBuyukGunluk = 16 * 1024 * 1024;
 
 QByteArray yolu(const QString &yol)
 {
     return QFile::encodeName(yol);
 }
 
-QString hataMetni(const QString &ne, const QString &yol)
+QString hataMetni(const QString &ne, const QString &yol, int hata = errno)
 {
-    return ne + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral("): ") +
+    return ne + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(hata)) + QStringLiteral("): ") +
            QDir::toNativeSeparators(yol);
-}
-
-bool var(const QString &yol)
-{
-    struct stat st;
-    return ::lstat(yolu(yol).constData(), &st) == 0;
 }
 
 QByteArray kodla(const QString &ad)
@@ -58,29 +61,310 @@ bool guvenliAd(const QString &ad)
            !parcalar.contains(QString());
 }
 
-// Syncs what the path names to the disk, opened read-only with the extra open flags.
-bool esitle(const QString &yol, int bayraklar)
+QByteArray onaltilik(qint32 deger)
 {
-    const int fd = ::open(yolu(yol).constData(), O_RDONLY | O_CLOEXEC | bayraklar);
-    if (fd < 0)
+    return QByteArray::number(quint32(deger), 16).rightJustified(8, '0');
+}
+
+// A descriptor closed with its owner.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(Fd &&o) noexcept : m_fd(std::exchange(o.m_fd, -1)) {}
+    Fd &operator=(Fd &&o) noexcept
+    {
+        if (this != &o) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = std::exchange(o.m_fd, -1);
+        }
+        return *this;
+    }
+    int get() const { return m_fd; }
+    bool acik() const { return m_fd >= 0; }
+    // Hands the descriptor over to the caller.
+    int birak() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+enum class Tur { Yok, Dosya, Klasor, Bag, Diger };
+
+Tur turu(int klasor, const QByteArray &ad)
+{
+    struct stat st;
+    if (::fstatat(klasor, ad.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Tur::Yok : Tur::Diger;
+    if (S_ISREG(st.st_mode))
+        return Tur::Dosya;
+    if (S_ISDIR(st.st_mode))
+        return Tur::Klasor;
+    return S_ISLNK(st.st_mode) ? Tur::Bag : Tur::Diger;
+}
+
+QString engelMetni(Tur tur, const QString &yol)
+{
+    return (tur == Tur::Bag ? QStringLiteral("Bağlantı (link) bulundu, izlenmedi: ")
+                            : QStringLiteral("Dosya ya da klasör beklenen yerde başka bir şey var: ")) +
+           QDir::toNativeSeparators(yol);
+}
+
+// Where a path relative to a trusted folder lies: the folder holding its last component, opened
+// without following a link on the way.
+struct Yer
+{
+    Fd klasor;          // not open when a folder on the way is missing or barred
+    QByteArray ad;      // the last component
+    QString yol;        // the whole path, for messages
+    QString engel;      // a link (or a file) found where a folder was to be, named
+    bool eksik = false; // a folder on the way does not exist (and was not to be made)
+    int hata = 0;       // why a folder could not be opened or made
+
+    QString neden() const
+    {
+        if (!engel.isEmpty())
+            return engel;
+        if (eksik)
+            return QStringLiteral("Klasör yok: ") + QDir::toNativeSeparators(yol);
+        return hataMetni(QStringLiteral("Klasör açılamadı"), yol, hata);
+    }
+};
+
+Fd klasorAc(int ust, const QByteArray &ad)
+{
+    return Fd(::openat(ust, ad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// With yap, the folders missing on the way are made, each synced in its parent.
+Yer yerBul(const QString &kok, const QString &goreli, bool yap)
+{
+    Yer y;
+    y.yol = kok + QLatin1Char('/') + goreli;
+    Fd fd(::open(yolu(kok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.acik()) {
+        y.hata = errno;
+        return y;
+    }
+    const QStringList parcalar = goreli.split(QLatin1Char('/'));
+    QString yol = kok;
+    for (qsizetype i = 0; i + 1 < parcalar.size(); ++i) {
+        const QByteArray ad = QFile::encodeName(parcalar[i]);
+        yol += QLatin1Char('/') + parcalar[i];
+        Fd alt = klasorAc(fd.get(), ad);
+        if (!alt.acik() && errno == ENOENT && yap) {
+            if ((::mkdirat(fd.get(), ad.constData(), 0700) != 0 && errno != EEXIST) ||
+                ::fsync(fd.get()) != 0) {
+                y.hata = errno;
+                return y;
+            }
+            alt = klasorAc(fd.get(), ad);
+        }
+        if (!alt.acik()) {
+            const int hata = errno;
+            const Tur tur = turu(fd.get(), ad);
+            if (hata == ENOENT && tur == Tur::Yok)
+                y.eksik = true;
+            else if (tur != Tur::Klasor)
+                y.engel = engelMetni(tur, yol);
+            else
+                y.hata = hata;
+            return y;
+        }
+        fd = std::move(alt);
+    }
+    y.klasor = std::move(fd);
+    y.ad = QFile::encodeName(parcalar.last());
+    return y;
+}
+
+bool esitle(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+// The same folder, by identity.
+bool ayniKlasor(int a, int b)
+{
+    struct stat sa, sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool tasi(int kaynak, const QByteArray &kaynakAdi, int hedef, const QByteArray &hedefAdi, bool ustuneYaz)
+{
+    if (ustuneYaz)
+        return ::renameat(kaynak, kaynakAdi.constData(), hedef, hedefAdi.constData()) == 0;
+    if (::renameat2(kaynak, kaynakAdi.constData(), hedef, hedefAdi.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot refuse to replace: the target was found empty just before.
+    if (errno != EINVAL && errno != ENOSYS)
         return false;
-    const bool tamam = ::fsync(fd) == 0;
-    ::close(fd);
+    if (turu(hedef, hedefAdi) != Tur::Yok) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(kaynak, kaynakAdi.constData(), hedef, hedefAdi.constData()) == 0;
+}
+
+// Everything in the folder removed, links as links, but the entry named haric.
+bool icindekileriSil(int klasor, const QByteArray &haric = {})
+{
+    const int kopya = ::dup(klasor);
+    DIR *dizin = kopya >= 0 ? ::fdopendir(kopya) : nullptr;
+    if (!dizin) {
+        if (kopya >= 0)
+            ::close(kopya);
+        return false;
+    }
+    QList<QByteArray> adlar;
+    while (const dirent *g = ::readdir(dizin)) {
+        const QByteArray ad(g->d_name);
+        if (ad != "." && ad != ".." && ad != haric)
+            adlar.append(ad);
+    }
+    ::closedir(dizin);
+    bool tamam = true;
+    for (const QByteArray &ad : std::as_const(adlar)) {
+        if (turu(klasor, ad) == Tur::Klasor) {
+            const Fd alt = klasorAc(klasor, ad);
+            tamam = alt.acik() && icindekileriSil(alt.get()) &&
+                    ::unlinkat(klasor, ad.constData(), AT_REMOVEDIR) == 0 && tamam;
+        } else {
+            tamam = ::unlinkat(klasor, ad.constData(), 0) == 0 && tamam;
+        }
+    }
     return tamam;
 }
 
-// Makes the folder and every missing one above it up to `kok`, each made one synced in its parent.
-bool klasorYap(const QString &klasor, const QString &kok)
+// The first entry of the folder or below it that is neither a file nor a folder.
+QString ilkBag(int klasor, const QString &yol)
 {
-    QStringList yapilacak;
-    for (QString k = QDir::cleanPath(klasor); !QFileInfo(k).isDir(); k = QFileInfo(k).path()) {
-        if (k.size() <= kok.size())
-            return false;
-        yapilacak.prepend(k);
+    const int kopya = ::dup(klasor);
+    DIR *dizin = kopya >= 0 ? ::fdopendir(kopya) : nullptr;
+    if (!dizin) {
+        if (kopya >= 0)
+            ::close(kopya);
+        return hataMetni(QStringLiteral("Klasör okunamadı"), yol);
     }
-    for (const QString &k : std::as_const(yapilacak))
-        if (::mkdir(yolu(k).constData(), 0700) != 0 || !klasoruEsitle(QFileInfo(k).path()))
+    QList<QByteArray> adlar;
+    while (const dirent *g = ::readdir(dizin)) {
+        const QByteArray ad(g->d_name);
+        if (ad != "." && ad != "..")
+            adlar.append(ad);
+    }
+    ::closedir(dizin);
+    for (const QByteArray &ad : std::as_const(adlar)) {
+        const QString altYol = yol + QLatin1Char('/') + QFile::decodeName(ad);
+        const Tur tur = turu(klasor, ad);
+        if (tur == Tur::Bag || tur == Tur::Diger)
+            return engelMetni(tur, altYol);
+        if (tur == Tur::Klasor) {
+            const Fd alt = klasorAc(klasor, ad);
+            const QString bag = alt.acik() ? ilkBag(alt.get(), altYol) : engelMetni(Tur::Diger, altYol);
+            if (!bag.isEmpty())
+                return bag;
+        }
+    }
+    return {};
+}
+
+// Each file under the folder (relative names), with what the walk met that is no file or folder.
+void dosyalariTopla(int klasor, const QString &onek, QStringList *dosyalar, QStringList *baskalari)
+{
+    const int kopya = ::dup(klasor);
+    DIR *dizin = kopya >= 0 ? ::fdopendir(kopya) : nullptr;
+    if (!dizin) {
+        if (kopya >= 0)
+            ::close(kopya);
+        baskalari->append(onek);
+        return;
+    }
+    QList<QByteArray> adlar;
+    while (const dirent *g = ::readdir(dizin)) {
+        const QByteArray ad(g->d_name);
+        if (ad != "." && ad != "..")
+            adlar.append(ad);
+    }
+    ::closedir(dizin);
+    for (const QByteArray &ad : std::as_const(adlar)) {
+        const QString goreli = onek + QFile::decodeName(ad);
+        const Tur tur = turu(klasor, ad);
+        if (tur == Tur::Dosya) {
+            dosyalar->append(goreli);
+        } else if (tur == Tur::Klasor) {
+            const Fd alt = klasorAc(klasor, ad);
+            if (alt.acik())
+                dosyalariTopla(alt.get(), goreli + QLatin1Char('/'), dosyalar, baskalari);
+            else
+                baskalari->append(goreli);
+        } else {
+            baskalari->append(goreli);
+        }
+    }
+}
+
+// Size and SHA-256 of the file at the path, read without following a link; false when it is no
+// file or cannot be read.
+bool ozetAl(const QString &kok, const QString &goreli, Gunluk::Ozet *ozet)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (!y.klasor.acik())
+        return false;
+    const Fd fd(::openat(y.klasor.get(), y.ad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!fd.acik() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    QByteArray parca(64 * 1024, Qt::Uninitialized);
+    qint64 boy = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), parca.data(), size_t(parca.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
             return false;
+        if (n == 0)
+            break;
+        sha.addData(QByteArrayView(parca.constData(), n));
+        boy += n;
+    }
+    ozet->boy = boy;
+    ozet->sha256 = sha.result().toHex();
+    return true;
+}
+
+// Writes the number into the scratch folder and moves it over the program folder's record.
+bool sonuYaz(const QString &kok, const QString &calismaAdi, quint64 sira, QString *neden)
+{
+    const Yer y = yerBul(kok, calismaAdi + QLatin1Char('/') + kSon, false);
+    if (!y.klasor.acik()) {
+        *neden = y.neden();
+        return false;
+    }
+    const QByteArray metin = "son " + QByteArray::number(sira) + '\n';
+    Fd fd(::openat(y.klasor.get(), y.ad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                   0600));
+    if (!fd.acik() || ::write(fd.get(), metin.constData(), size_t(metin.size())) != metin.size() ||
+        ::fsync(fd.get()) != 0) {
+        *neden = hataMetni(QStringLiteral("Geri yükleme kaydı yazılamadı"), y.yol);
+        return false;
+    }
+    fd = Fd();
+    const Fd kokFd(::open(yolu(kok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The record is replaced as a name: a link in its place is replaced, never followed.
+    if (!kokFd.acik() ||
+        ::renameat(y.klasor.get(), y.ad.constData(), kokFd.get(), yolu(SonGeriYukleme).constData()) != 0 ||
+        !esitle(kokFd.get())) {
+        *neden =
+            hataMetni(QStringLiteral("Geri yükleme kaydı yazılamadı"), QDir(kok).filePath(SonGeriYukleme));
+        return false;
+    }
     return true;
 }
 
@@ -88,12 +372,14 @@ bool klasorYap(const QString &klasor, const QString &kok)
 
 bool klasoruEsitle(const QString &klasor)
 {
-    return esitle(klasor, O_DIRECTORY);
+    const Fd fd(::open(yolu(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.acik() && esitle(fd.get());
 }
 
 bool dosyayiEsitle(const QString &dosya)
 {
-    return esitle(dosya, 0);
+    const Fd fd(::open(yolu(dosya).constData(), O_RDONLY | O_CLOEXEC));
+    return fd.acik() && esitle(fd.get());
 }
 
 bool kaliciTasi(const QString &kaynak, const QString &hedef, QString *neden)
@@ -110,8 +396,148 @@ bool kaliciTasi(const QString &kaynak, const QString &hedef, QString *neden)
     return true;
 }
 
+bool bagsizTasi(const QString &kok, const QString &kaynak, const QString &hedef, bool ustuneYaz,
+                QString *neden)
+{
+    const Yer k = yerBul(kok, kaynak, false);
+    if (!k.klasor.acik()) {
+        *neden = k.neden();
+        return false;
+    }
+    if (const Tur tur = turu(k.klasor.get(), k.ad); tur != Tur::Dosya) {
+        *neden = tur == Tur::Yok ? QStringLiteral("Dosya yok: ") + QDir::toNativeSeparators(k.yol)
+                                 : engelMetni(tur, k.yol);
+        return false;
+    }
+    const Yer h = yerBul(kok, hedef, true);
+    if (!h.klasor.acik()) {
+        *neden = h.neden();
+        return false;
+    }
+    const Tur hedefTuru = turu(h.klasor.get(), h.ad);
+    if (hedefTuru != Tur::Yok && (hedefTuru != Tur::Dosya || !ustuneYaz)) {
+        *neden = hedefTuru == Tur::Dosya
+                     ? QStringLiteral("Hedefte bir dosya var: ") + QDir::toNativeSeparators(h.yol)
+                     : engelMetni(hedefTuru, h.yol);
+        return false;
+    }
+    if (!tasi(k.klasor.get(), k.ad, h.klasor.get(), h.ad, ustuneYaz)) {
+        *neden = hataMetni(QStringLiteral("Dosya taşınamadı"), k.yol);
+        return false;
+    }
+    if (!esitle(h.klasor.get()) || (!ayniKlasor(k.klasor.get(), h.klasor.get()) && !esitle(k.klasor.get()))) {
+        *neden = hataMetni(QStringLiteral("Klasör diske yazılamadı"), QFileInfo(h.yol).path());
+        return false;
+    }
+    return true;
+}
+
+// A file removed (never through a link) and its folder synced.
+static bool bagsizSil(const QString &kok, const QString &goreli, QString *neden)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (!y.klasor.acik()) {
+        *neden = y.neden();
+        return false;
+    }
+    if (::unlinkat(y.klasor.get(), y.ad.constData(), 0) != 0) {
+        *neden = hataMetni(QStringLiteral("Dosya silinemedi"), y.yol);
+        return false;
+    }
+    if (!esitle(y.klasor.get())) {
+        *neden = hataMetni(QStringLiteral("Klasör diske yazılamadı"), QFileInfo(y.yol).path());
+        return false;
+    }
+    return true;
+}
+
+bool bagsizKaldir(const QString &kok, const QString &goreli)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (y.eksik)
+        return true;
+    if (!y.klasor.acik())
+        return false;
+    const Tur tur = turu(y.klasor.get(), y.ad);
+    if (tur == Tur::Yok)
+        return true;
+    bool tamam = true;
+    if (tur == Tur::Klasor) {
+        const Fd fd = klasorAc(y.klasor.get(), y.ad);
+        tamam = fd.acik() && icindekileriSil(fd.get()) &&
+                ::unlinkat(y.klasor.get(), y.ad.constData(), AT_REMOVEDIR) == 0;
+    } else {
+        tamam = ::unlinkat(y.klasor.get(), y.ad.constData(), 0) == 0;
+    }
+    return esitle(y.klasor.get()) && tamam;
+}
+
+QString bagAra(const QString &kok, const QString &goreli)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (!y.klasor.acik())
+        return y.eksik ? QString() : y.neden();
+    const Tur tur = turu(y.klasor.get(), y.ad);
+    if (tur == Tur::Bag || tur == Tur::Diger)
+        return engelMetni(tur, y.yol);
+    if (tur != Tur::Klasor)
+        return {};
+    const Fd fd = klasorAc(y.klasor.get(), y.ad);
+    return fd.acik() ? ilkBag(fd.get(), y.yol) : engelMetni(Tur::Diger, y.yol);
+}
+
+QString yoldakiBag(const QString &kok, const QString &goreli)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (!y.engel.isEmpty())
+        return y.engel;
+    if (!y.klasor.acik())
+        return {};
+    const Tur tur = turu(y.klasor.get(), y.ad);
+    return tur == Tur::Bag ? engelMetni(tur, y.yol) : QString();
+}
+
+bool sonTamamlanan(const QString &kok, quint64 *sira, QString *neden)
+{
+    *sira = 0;
+    const QString yol = QDir(kok).filePath(SonGeriYukleme);
+    const Fd kokFd(::open(yolu(kok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!kokFd.acik()) {
+        *neden = hataMetni(QStringLiteral("Program klasörü açılamadı"), kok);
+        return false;
+    }
+    const Fd fd(::openat(kokFd.get(), yolu(SonGeriYukleme).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.acik() && errno == ENOENT)
+        return true;
+    if (!fd.acik()) {
+        *neden = errno == ELOOP ? engelMetni(Tur::Bag, yol)
+                                : hataMetni(QStringLiteral("Geri yükleme kaydı okunamadı"), yol);
+        return false;
+    }
+    char tampon[64];
+    struct stat st;
+    const ssize_t n =
+        ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) ? ::read(fd.get(), tampon, sizeof tampon) : -1;
+    const QByteArray metin = n > 0 ? QByteArray(tampon, n) : QByteArray();
+    bool sayi = false;
+    if (metin.startsWith("son ") && metin.endsWith('\n') && metin.size() < qsizetype(sizeof tampon))
+        *sira = metin.mid(4, metin.size() - 5).toULongLong(&sayi);
+    if (!sayi || metin != "son " + QByteArray::number(*sira) + '\n') {
+        *sira = 0;
+        *neden = QStringLiteral("Geri yükleme kaydı bozuk: ") + QDir::toNativeSeparators(yol);
+        return false;
+    }
+    return true;
+}
+
+bool sonuOnar(const QString &kok, const QString &calisma, QString *neden)
+{
+    return sonuYaz(kok, QFileInfo(calisma).fileName(), 0, neden);
+}
+
 Gunluk::Gunluk(const QString &calisma, const QString &programKlasoru, int fd)
-    : m_calisma(calisma), m_kok(QDir::cleanPath(programKlasoru)), m_fd(fd)
+    : m_calisma(calisma), m_ad(QFileInfo(calisma).fileName()), m_kok(QDir::cleanPath(programKlasoru)),
+      m_fd(fd)
 {}
 
 Gunluk::~Gunluk()
@@ -122,40 +548,53 @@ Gunluk::~Gunluk()
 
 QString Gunluk::yeniYol(const QString &ad) const
 {
-    return m_calisma + QLatin1Char('/') + kYeni + QLatin1Char('/') + ad;
+    return m_ad + QLatin1Char('/') + kYeni + QLatin1Char('/') + ad;
 }
 
 QString Gunluk::eskiYol(const QString &ad) const
 {
-    return m_calisma + QLatin1Char('/') + kEski + QLatin1Char('/') + ad;
+    return m_ad + QLatin1Char('/') + kEski + QLatin1Char('/') + ad;
 }
 
-QString Gunluk::hedefYol(const QString &ad) const
+std::unique_ptr<Gunluk> Gunluk::yeni(const QString &calisma, const QString &programKlasoru, Baslik baslik,
+                                     QString *neden)
 {
-    return m_kok + QLatin1Char('/') + ad;
-}
-
-std::unique_ptr<Gunluk> Gunluk::yeni(const QString &calisma, const QString &programKlasoru,
-                                     const Baslik &baslik, QString *neden)
-{
-    const QString yol = QDir(calisma).filePath(kGunluk);
-    const int fd = ::open(yolu(yol).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    const QString kok = QDir::cleanPath(programKlasoru);
+    const QString ad = QFileInfo(calisma).fileName();
+    // What the restore is about to put in place, as it lies in yeni/: the start removes a file
+    // only when it is this.
+    baslik.ozetler.clear();
+    for (const QString &dosya : std::as_const(baslik.dosyalar)) {
+        Ozet ozet;
+        const QString yol = ad + QLatin1Char('/') + kYeni + QLatin1Char('/') + dosya;
+        if (!ozetAl(kok, yol, &ozet)) {
+            *neden = hataMetni(QStringLiteral("Dosya okunamadı"), QDir(kok).filePath(yol));
+            return nullptr;
+        }
+        baslik.ozetler.insert(dosya, ozet);
+    }
+    const Yer y = yerBul(kok, ad + QLatin1Char('/') + kGunluk, false);
+    const int fd = y.klasor.acik()
+                       ? ::openat(y.klasor.get(), y.ad.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600)
+                       : -1;
     if (fd < 0) {
-        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"), yol);
+        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"), y.yol);
         return nullptr;
     }
     std::unique_ptr<Gunluk> g(new Gunluk(calisma, programKlasoru, fd));
-    g->m_baslik = baslik;
-    QByteArray metin = kImza + "\nisaret " + QByteArray::number(baslik.isaret) + "\neski " +
-                       QByteArray::number(baslik.eskiIsaret) + '\n';
-    for (const QString &ad : baslik.dosyalar) {
-        metin += "dosya " + kodla(ad) + '\n';
-        g->m_durum.insert(ad, {});
+    QByteArray metin = kImza + "\nsira " + QByteArray::number(baslik.sira) + "\nisaret " +
+                       onaltilik(baslik.isaret) + "\neski " + onaltilik(baslik.eskiIsaret) + '\n';
+    for (const QString &dosya : std::as_const(baslik.dosyalar)) {
+        const Ozet &ozet = baslik.ozetler[dosya];
+        metin += "dosya " + kodla(dosya) + ' ' + QByteArray::number(ozet.boy) + ' ' + ozet.sha256 + '\n';
+        g->m_durum.insert(dosya, {});
     }
     metin += "basla";
+    g->m_baslik = std::move(baslik);
     // The header is whole on the disk, and so is its name in the scratch folder and the scratch
     // folder's in the program folder, before anything is moved.
-    if (!g->yaz(metin, true, neden) || !klasoruEsitle(calisma) || !klasoruEsitle(programKlasoru)) {
+    if (!g->yaz(metin, true, neden) || !esitle(y.klasor.get()) || !klasoruEsitle(kok)) {
         if (neden->isEmpty())
             *neden = hataMetni(QStringLiteral("Klasör diske yazılamadı"), calisma);
         return nullptr;
@@ -163,74 +602,128 @@ std::unique_ptr<Gunluk> Gunluk::yeni(const QString &calisma, const QString &prog
     return g;
 }
 
-std::unique_ptr<Gunluk> Gunluk::oku(const QString &calisma, const QString &programKlasoru, QString *neden)
+std::unique_ptr<Gunluk> Gunluk::oku(const QString &calisma, const QString &programKlasoru,
+                                    const std::function<bool(const QString &)> &tasinabilir, Okuma *durum,
+                                    QString *neden)
 {
     neden->clear();
-    const QString yol = QDir(calisma).filePath(kGunluk);
-    if (!var(yol))
+    const QString kok = QDir::cleanPath(programKlasoru);
+    const Yer y = yerBul(kok, QFileInfo(calisma).fileName() + QLatin1Char('/') + kGunluk, false);
+    auto yok = [&] {
+        *durum = Okuma::Yok;
         return nullptr;
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly)) {
-        *neden = QStringLiteral("Geri yükleme günlüğü okunamadı: ") + dosya.errorString() +
-                 QStringLiteral(": ") + QDir::toNativeSeparators(yol);
+    };
+    auto okunamaz = [&](const QString &sebep) {
+        *durum = Okuma::Okunamaz;
+        *neden = sebep;
+        return nullptr;
+    };
+    if (!y.klasor.acik()) {
+        *durum = y.engel.isEmpty() ? Okuma::Hata : Okuma::Okunamaz;
+        *neden = y.neden();
         return nullptr;
     }
-    QByteArray metin = dosya.readAll();
-    const qint64 boy = dosya.size();
-    dosya.close();
+    Fd fd(::openat(y.klasor.get(), y.ad.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.acik() && errno == ENOENT)
+        return yok();
+    if (!fd.acik() && errno == ELOOP)
+        return okunamaz(engelMetni(Tur::Bag, y.yol));
+    struct stat st;
+    if (!fd.acik() || ::fstat(fd.get(), &st) != 0) {
+        *durum = Okuma::Hata;
+        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü açılamadı"), y.yol);
+        return nullptr;
+    }
+    const QString bozuk =
+        QStringLiteral("Geri yükleme günlüğü okunamıyor (%1): ") + QDir::toNativeSeparators(y.yol);
+    if (!S_ISREG(st.st_mode) || st.st_size > kEnBuyukGunluk)
+        return okunamaz(bozuk.arg(QStringLiteral("bir dosya değil ya da çok büyük")));
+    QByteArray metin(qsizetype(st.st_size), Qt::Uninitialized);
+    for (qsizetype okunan = 0; okunan < metin.size();) {
+        const ssize_t n = ::pread(fd.get(), metin.data() + okunan, size_t(metin.size() - okunan), okunan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *durum = Okuma::Hata;
+            *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü okunamadı"), y.yol);
+            return nullptr;
+        }
+        okunan += n;
+    }
     // A line without its end was cut off while it was written.
     metin.truncate(metin.lastIndexOf('\n') + 1);
-    const QList<QByteArray> satirlar = metin.split('\n');
+    QList<QByteArray> satirlar = metin.split('\n');
+    satirlar.removeLast();
+    // Nothing whole, or a header cut off: the restore stopped before its first move.
     const qsizetype basla = satirlar.indexOf("basla");
-    // A header never written whole: the restore stopped before its first move.
-    if (satirlar.value(0) != kImza || basla < 0)
-        return nullptr;
-    // What was cut off goes, so that the next record starts a line of its own.
-    const int fd = ::open(yolu(yol).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0 || (boy > metin.size() && ::ftruncate(fd, metin.size()) != 0)) {
-        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"), yol);
-        if (fd >= 0)
-            ::close(fd);
-        return nullptr;
-    }
-    std::unique_ptr<Gunluk> g(new Gunluk(calisma, programKlasoru, fd));
-    bool isaretVar = false;
-    for (qsizetype i = 1; i < basla; ++i) {
-        const QByteArray &s = satirlar[i];
-        if (s.startsWith("isaret ")) {
-            g->m_baslik.isaret = s.mid(7).toInt(&isaretVar);
-        } else if (s.startsWith("eski ")) {
-            g->m_baslik.eskiIsaret = s.mid(5).toInt();
-        } else if (s.startsWith("dosya ")) {
-            const QString ad = coz(s.mid(6));
-            if (!guvenliAd(ad)) {
-                *neden = QStringLiteral("Geri yükleme günlüğü bozuk: ") + QDir::toNativeSeparators(yol);
-                return nullptr;
-            }
+    if (satirlar.isEmpty())
+        return yok();
+    if (satirlar[0] != kImza)
+        return okunamaz(bozuk.arg(satirlar[0].startsWith(kImzaOnEki)
+                                      ? QStringLiteral("programın başka bir sürümünün günlüğü")
+                                      : QStringLiteral("ilk satırı bozuk")));
+
+    std::unique_ptr<Gunluk> g(new Gunluk(calisma, programKlasoru, -1));
+    bool sira = false, isaret = false, eski = false;
+    const qsizetype baslikSonu = basla < 0 ? satirlar.size() : basla;
+    for (qsizetype i = 1; i < baslikSonu; ++i) {
+        const QList<QByteArray> p = satirlar[i].split(' ');
+        bool sayi = false;
+        if (p.size() == 2 && p[0] == "sira" && !sira) {
+            g->m_baslik.sira = p[1].toULongLong(&sayi);
+            sira = sayi;
+        } else if (p.size() == 2 && p[0] == "isaret" && !isaret && p[1].size() == 8) {
+            g->m_baslik.isaret = qint32(p[1].toUInt(&sayi, 16));
+            isaret = sayi;
+        } else if (p.size() == 2 && p[0] == "eski" && !eski && p[1].size() == 8) {
+            g->m_baslik.eskiIsaret = qint32(p[1].toUInt(&sayi, 16));
+            eski = sayi;
+        } else if (p.size() == 4 && p[0] == "dosya") {
+            const QString ad = coz(p[1]);
+            Ozet ozet;
+            ozet.boy = p[2].toLongLong(&sayi);
+            ozet.sha256 = p[3];
+            static const QByteArray onaltiHane = "0123456789abcdef";
+            const bool shaIyi =
+                ozet.sha256.size() == 64 && std::all_of(ozet.sha256.cbegin(), ozet.sha256.cend(),
+                                                        [](char c) { return onaltiHane.contains(c); });
+            if (!guvenliAd(ad) || !tasinabilir(ad) || g->m_durum.contains(ad))
+                return okunamaz(bozuk.arg(QStringLiteral("bir geri yüklemenin taşımayacağı bir ad: ") + ad));
+            if (!sayi || ozet.boy < 0 || !shaIyi)
+                return okunamaz(bozuk.arg(QStringLiteral("satır %1").arg(i + 1)));
             g->m_baslik.dosyalar.append(ad);
+            g->m_baslik.ozetler.insert(ad, ozet);
             g->m_durum.insert(ad, {});
+        } else {
+            return okunamaz(bozuk.arg(QStringLiteral("satır %1").arg(i + 1)));
         }
     }
-    if (!isaretVar) {
-        *neden = QStringLiteral("Geri yükleme günlüğü bozuk: ") + QDir::toNativeSeparators(yol);
+    // Every line of the header whole but its end: cut off while it was written.
+    if (basla < 0)
+        return yok();
+    if (!sira || !isaret || !eski)
+        return okunamaz(bozuk.arg(QStringLiteral("başlığı eksik")));
+    for (qsizetype i = basla + 1; i < satirlar.size(); ++i)
+        if (!g->isle(satirlar[i]))
+            return okunamaz(bozuk.arg(QStringLiteral("satır %1").arg(i + 1)));
+    // What was cut off goes, so that the next record starts a line of its own.
+    if (st.st_size > metin.size() && ::ftruncate(fd.get(), metin.size()) != 0) {
+        *durum = Okuma::Hata;
+        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"), y.yol);
         return nullptr;
     }
-    for (qsizetype i = basla + 1; i < satirlar.size(); ++i)
-        g->isle(satirlar[i]);
+    g->m_fd = fd.birak();
+    g->m_boy = metin.size();
+    *durum = Okuma::Okundu;
     return g;
 }
 
-// One record of the journal applied to what is known of the moves.
+// One record of the journal applied to what is known of the moves; false when it reads as none.
 bool Gunluk::isle(const QByteArray &satir)
 {
-    if (satir == "karar ileri") {
+    if (satir == "karar ileri" || satir == "karar geri") {
         if (m_karar == Karar::Yok)
-            m_karar = Karar::Ileri;
-        return true;
-    }
-    if (satir == "karar geri") {
-        if (m_karar == Karar::Yok)
-            m_karar = Karar::Geri;
+            m_karar = satir == "karar ileri" ? Karar::Ileri : Karar::Geri;
         return true;
     }
     const QList<QByteArray> p = satir.split(' ');
@@ -241,36 +734,47 @@ bool Gunluk::isle(const QByteArray &satir)
         return false;
     Durum &d = *it;
     const bool basladi = p[0] == ">";
-    if (p[1] == "kenara")
+    if (p.size() == 3 && p[1] == "kenara")
         (basladi ? d.kenaraBasladi : d.kenaraBitti) = true;
-    else if (p[1] == "yerine")
+    else if (p.size() == 3 && p[1] == "yerine")
         (basladi ? d.yerineBasladi : d.yerineBitti) = true;
-    else if (p[1] == "geri" && basladi && p.size() == 4)
+    else if (p[1] == "geri" && basladi && p.size() == 4 && (p[3] == "koy" || p[3] == "sil" || p[3] == "yok"))
         d.geri = p[3] == "koy" ? 'k' : p[3] == "sil" ? 's' : '-';
-    else if (p[1] == "geri" && !basladi)
+    else if (p[1] == "geri" && !basladi && p.size() == 3)
         d.geriBitti = true;
     else
         return false;
     return true;
 }
 
-bool Gunluk::yaz(const QByteArray &kayit, bool esitle, QString *neden)
+bool Gunluk::yaz(const QByteArray &kayit, bool esitlenecek, QString *neden)
 {
+    const QString yol = QDir(m_calisma).filePath(kGunluk);
+    if (m_fd < 0) {
+        *neden = QStringLiteral("Geri yükleme günlüğü yazılamaz durumda: ") + QDir::toNativeSeparators(yol);
+        return false;
+    }
     const QByteArray satir = kayit + '\n';
     for (qsizetype yazilan = 0; yazilan < satir.size();) {
         const ssize_t n = ::write(m_fd, satir.constData() + yazilan, size_t(satir.size() - yazilan));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"),
-                               QDir(m_calisma).filePath(kGunluk));
+            const int hata = n < 0 ? errno : ENOSPC;
+            *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü yazılamadı"), yol, hata);
+            // A record written in part is taken off again, so that none is ever glued to the
+            // next; when even that fails, nothing more is written.
+            if (::ftruncate(m_fd, m_boy) != 0) {
+                ::close(m_fd);
+                m_fd = -1;
+            }
             return false;
         }
         yazilan += n;
     }
-    if (esitle && ::fdatasync(m_fd) != 0) {
-        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü diske yazılamadı"),
-                           QDir(m_calisma).filePath(kGunluk));
+    m_boy += satir.size();
+    if (esitlenecek && ::fdatasync(m_fd) != 0) {
+        *neden = hataMetni(QStringLiteral("Geri yükleme günlüğü diske yazılamadı"), yol);
         return false;
     }
     return true;
@@ -286,55 +790,191 @@ bool Gunluk::kararVer(Karar karar, QString *neden)
     return true;
 }
 
+// Whether the file at the path is exactly what the restore recorded for the name.
+bool Gunluk::yazdigiMi(const QString &goreli, const QString &ad) const
+{
+    Ozet ozet;
+    const Ozet kayitli = m_baslik.ozetler.value(ad);
+    return ozetAl(m_kok, goreli, &ozet) && ozet.boy == kayitli.boy && ozet.sha256 == kayitli.sha256;
+}
+
+namespace {
+
+// What lies at a path the journal moves: nothing or a file; false when a link or something else
+// is there or on the way.
+bool dosyaTuru(const QString &kok, const QString &goreli, Tur *tur, QString *neden)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (y.eksik) {
+        *tur = Tur::Yok;
+        return true;
+    }
+    if (!y.klasor.acik()) {
+        *neden = y.neden();
+        return false;
+    }
+    *tur = turu(y.klasor.get(), y.ad);
+    if (*tur == Tur::Yok || *tur == Tur::Dosya)
+        return true;
+    *neden = engelMetni(*tur, y.yol);
+    return false;
+}
+
+bool celiski(const QString &kok, const QString &goreli, const QString &ne, QString *neden)
+{
+    *neden = ne + QStringLiteral(": ") + QDir::toNativeSeparators(QDir(kok).filePath(goreli));
+    return false;
+}
+
+} // namespace
+
 // One file in place: the program's own set aside first (when there is one), then the archive's
 // moved in. A move begun but not marked done is the one a kill stopped at: its rename took place
-// exactly when its source is gone (the scratch folder's names are the restore's alone).
-bool Gunluk::dosyayiKoy(const QString &ad, QString *neden)
+// exactly when its source is gone. Without yap only checked against the disk.
+bool Gunluk::dosyayiKoy(const QString &ad, bool yap, QString *neden)
 {
     Durum &d = m_durum[ad];
-    const QString hedef = hedefYol(ad), eski = eskiYol(ad), yeni = yeniYol(ad);
     if (d.yerineBitti)
         return true;
+    const QString eski = eskiYol(ad), yeni = yeniYol(ad);
+    Tur h, e, y;
+    if (!dosyaTuru(m_kok, ad, &h, neden) || !dosyaTuru(m_kok, eski, &e, neden) ||
+        !dosyaTuru(m_kok, yeni, &y, neden))
+        return false;
     if (!d.yerineBasladi) {
-        if (d.kenaraBasladi && !d.kenaraBitti && var(eski)) {
+        const bool kenarada = d.kenaraBitti || (d.kenaraBasladi && e == Tur::Dosya);
+        if (!kenarada && h == Tur::Dosya) {
+            if (e != Tur::Yok)
+                return celiski(m_kok, eski,
+                               QStringLiteral("Kenara konacak dosyanın yerinde başka bir dosya var"), neden);
+            if (yap) {
+                if (!d.kenaraBasladi && !yaz("> kenara " + kodla(ad), true, neden))
+                    return false;
+                d.kenaraBasladi = true;
+                if (!bagsizTasi(m_kok, ad, eski, false, neden))
+                    return false;
+                d.kenaraBitti = true;
+                if (!yaz("< kenara " + kodla(ad), false, neden))
+                    return false;
+            }
+            h = Tur::Yok;
+        } else if (kenarada && !d.kenaraBitti && yap) {
             // Set aside just before the kill.
             d.kenaraBitti = true;
             if (!yaz("< kenara " + kodla(ad), false, neden))
                 return false;
-        } else if (!d.kenaraBitti && var(hedef)) {
-            if (!klasorYap(QFileInfo(eski).path(), m_calisma)) {
-                *neden = hataMetni(QStringLiteral("Klasör yapılamadı"), QFileInfo(eski).path());
-                return false;
-            }
-            if (!d.kenaraBasladi && !yaz("> kenara " + kodla(ad), true, neden))
-                return false;
-            d.kenaraBasladi = true;
-            if (!kaliciTasi(hedef, eski, neden))
-                return false;
-            d.kenaraBitti = true;
-            if (!yaz("< kenara " + kodla(ad), false, neden))
-                return false;
         }
-        if (!yaz("> yerine " + kodla(ad), true, neden))
-            return false;
-        d.yerineBasladi = true;
-    }
-    if (var(yeni)) {
-        if (!klasorYap(QFileInfo(hedef).path(), m_kok)) {
-            *neden = hataMetni(QStringLiteral("Klasör yapılamadı"), QFileInfo(hedef).path());
-            return false;
+        if (h != Tur::Yok)
+            return celiski(m_kok, ad, QStringLiteral("Kenara konan dosyanın yerinde başka bir dosya var"),
+                           neden);
+        if (y != Tur::Dosya || (!yap && !yazdigiMi(yeni, ad)))
+            return celiski(m_kok, yeni, QStringLiteral("Yedekten çıkarılan dosya günlükte yazılı olan değil"),
+                           neden);
+        if (yap) {
+            if (!yaz("> yerine " + kodla(ad), true, neden))
+                return false;
+            d.yerineBasladi = true;
         }
-        if (!kaliciTasi(yeni, hedef, neden))
-            return false;
+    } else if (y == Tur::Dosya) {
+        if (h != Tur::Yok)
+            return celiski(m_kok, ad, QStringLiteral("Yedekteki dosyanın konacağı yerde başka bir dosya var"),
+                           neden);
+        if (!yap && !yazdigiMi(yeni, ad))
+            return celiski(m_kok, yeni, QStringLiteral("Yedekten çıkarılan dosya günlükte yazılı olan değil"),
+                           neden);
+    } else if (!yap && !yazdigiMi(ad, ad)) {
+        return celiski(
+            m_kok, ad,
+            QStringLiteral("Günlük bu dosyayı yerine konmuş sayıyor, ama geri yüklemenin yazdığı dosya "
+                           "değil"),
+            neden);
     }
+    if (!yap)
+        return true;
+    if (y == Tur::Dosya && !bagsizTasi(m_kok, yeni, ad, false, neden))
+        return false;
     d.yerineBitti = true;
     return yaz("< yerine " + kodla(ad), false, neden);
+}
+
+// One file put back. What is done is decided once from the journal (and the names of a move it
+// left begun) and written before it is done, so that a kill in between repeats the same step. A
+// file is removed, or replaced by the one set aside, only when it is what the restore wrote.
+bool Gunluk::dosyayiGeriAl(const QString &ad, bool yap, QString *neden)
+{
+    Durum &d = m_durum[ad];
+    if (d.geriBitti)
+        return true;
+    const QString eski = eskiYol(ad), yeni = yeniYol(ad);
+    Tur h = Tur::Yok, e, y;
+    if (!dosyaTuru(m_kok, eski, &e, neden) || !dosyaTuru(m_kok, yeni, &y, neden))
+        return false;
+    char ne = d.geri;
+    if (!ne) {
+        const bool kenarada = d.kenaraBitti || (d.kenaraBasladi && e == Tur::Dosya);
+        const bool yerinde = d.yerineBitti || (d.yerineBasladi && y == Tur::Yok);
+        ne = kenarada ? 'k' : yerinde ? 's' : '-';
+        if (ne == 'k' && e != Tur::Dosya)
+            return celiski(m_kok, eski, QStringLiteral("Günlüğe göre kenara konan dosya yok"), neden);
+    }
+    const bool geriKonacak = ne == 'k' && e == Tur::Dosya;
+    // The program folder's path matters only to a file that is moved there or removed from it.
+    if ((geriKonacak || ne == 's') && !dosyaTuru(m_kok, ad, &h, neden))
+        return false;
+    if ((geriKonacak || ne == 's') && h == Tur::Dosya && !yap && !yazdigiMi(ad, ad))
+        return celiski(
+            m_kok, ad,
+            QStringLiteral("Günlük bu dosyayı yerine konmuş sayıyor, ama geri yüklemenin yazdığı dosya "
+                           "değil; silinmedi"),
+            neden);
+    if (!yap)
+        return true;
+    if (!d.geri) {
+        if (!yaz("> geri " + kodla(ad) + (ne == 'k' ? " koy" : ne == 's' ? " sil" : " yok"), true, neden))
+            return false;
+        d.geri = ne;
+    }
+    if (geriKonacak && !bagsizTasi(m_kok, eski, ad, true, neden))
+        return false;
+    if (ne == 's' && h == Tur::Dosya && !bagsizSil(m_kok, ad, neden))
+        return false;
+    d.geriBitti = true;
+    return yaz("< geri " + kodla(ad), false, neden);
+}
+
+bool Gunluk::denetle(Karar yon, QString *neden)
+{
+    // No link anywhere in the scratch folder.
+    if (const QString bag = bagAra(m_kok, m_ad); !bag.isEmpty()) {
+        *neden = bag;
+        return false;
+    }
+    // Nothing set aside without the journal's word for it.
+    const Yer eski = yerBul(m_kok, m_ad + QLatin1Char('/') + kEski, false);
+    if (eski.klasor.acik() && turu(eski.klasor.get(), eski.ad) == Tur::Klasor) {
+        const Fd fd = klasorAc(eski.klasor.get(), eski.ad);
+        QStringList dosyalar, baskalari;
+        if (fd.acik())
+            dosyalariTopla(fd.get(), QString(), &dosyalar, &baskalari);
+        else
+            baskalari.append(QString());
+        for (const QString &ad : std::as_const(dosyalar))
+            if (!m_durum.value(ad).kenaraBasladi)
+                return celiski(m_kok, eskiYol(ad),
+                               QStringLiteral("Kenara konmuş ama günlükte yazılı olmayan bir dosya"), neden);
+        if (!baskalari.isEmpty())
+            return celiski(m_kok, eskiYol(baskalari.first()), QStringLiteral("Okunamayan bir kayıt"), neden);
+    }
+    for (const QString &ad : std::as_const(m_baslik.dosyalar))
+        if (!(yon == Karar::Ileri ? dosyayiKoy(ad, false, neden) : dosyayiGeriAl(ad, false, neden)))
+            return false;
+    return true;
 }
 
 bool Gunluk::yerineKoy(QString *neden, const std::function<void()> &adimda)
 {
     for (const QString &ad : std::as_const(m_baslik.dosyalar)) {
-        if (!dosyayiKoy(ad, neden))
+        if (!dosyayiKoy(ad, true, neden))
             return false;
         if (adimda)
             adimda();
@@ -342,81 +982,62 @@ bool Gunluk::yerineKoy(QString *neden, const std::function<void()> &adimda)
     return true;
 }
 
-// One file put back. What is done is decided once from the journal (and the names of a move it
-// left begun) and written before it is done, so that a kill in between repeats the same step.
-bool Gunluk::dosyayiGeriAl(const QString &ad, QString *neden)
-{
-    Durum &d = m_durum[ad];
-    if (d.geriBitti)
-        return true;
-    const QString hedef = hedefYol(ad), eski = eskiYol(ad), yeni = yeniYol(ad);
-    if (!d.geri) {
-        const bool kenarada = d.kenaraBitti || (d.kenaraBasladi && var(eski));
-        const bool yerinde = d.yerineBitti || (d.yerineBasladi && !var(yeni));
-        const char ne = kenarada ? 'k' : yerinde ? 's' : '-';
-        if (!yaz("> geri " + kodla(ad) + (ne == 'k' ? " koy" : ne == 's' ? " sil" : " yok"), true, neden))
-            return false;
-        d.geri = ne;
-    }
-    if (d.geri == 'k' && var(eski) && !kaliciTasi(eski, hedef, neden))
-        return false;
-    if (d.geri == 's' && var(hedef)) {
-        if (::unlink(yolu(hedef).constData()) != 0) {
-            *neden = hataMetni(QStringLiteral("Dosya silinemedi"), hedef);
-            return false;
-        }
-        if (!klasoruEsitle(QFileInfo(hedef).path())) {
-            *neden = hataMetni(QStringLiteral("Klasör diske yazılamadı"), QFileInfo(hedef).path());
-            return false;
-        }
-    }
-    d.geriBitti = true;
-    return yaz("< geri " + kodla(ad), false, neden);
-}
-
 bool Gunluk::geriAl(QString *neden)
 {
     for (auto it = m_baslik.dosyalar.crbegin(); it != m_baslik.dosyalar.crend(); ++it)
-        if (!dosyayiGeriAl(*it, neden))
+        if (!dosyayiGeriAl(*it, true, neden))
             return false;
     return true;
 }
 
+bool Gunluk::tamamlandi(QString *neden)
+{
+    return sonuYaz(m_kok, m_ad, m_baslik.sira, neden);
+}
+
 bool Gunluk::kaldir()
 {
-    const QDir calisma(m_calisma);
-    bool tamam = true;
-    for (const QFileInfo &bilgi :
-         calisma.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (bilgi.fileName() == kGunluk)
-            continue;
-        tamam = (bilgi.isDir() && !bilgi.isSymLink() ? QDir(bilgi.filePath()).removeRecursively()
-                                                     : QFile::remove(bilgi.filePath())) &&
-                tamam;
-    }
+    const Yer y = yerBul(m_kok, m_ad + QLatin1Char('/') + kGunluk, false);
+    if (!y.klasor.acik())
+        return false;
     // The journal goes only once the rest is gone from the disk.
-    if (!tamam || !klasoruEsitle(m_calisma))
+    if (!icindekileriSil(y.klasor.get(), y.ad) || !esitle(y.klasor.get()))
         return false;
     ::close(m_fd);
     m_fd = -1;
-    return QFile::remove(calisma.filePath(kGunluk)) && calisma.rmdir(m_calisma) && klasoruEsitle(m_kok);
+    const Fd kok(::open(yolu(m_kok).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return ::unlinkat(y.klasor.get(), y.ad.constData(), 0) == 0 && kok.acik() &&
+           ::unlinkat(kok.get(), yolu(m_ad).constData(), AT_REMOVEDIR) == 0 && esitle(kok.get());
 }
 
-void gunluksuzKaldir(const QString &calisma, const QString &programKlasoru)
+bool gunluksuzKaldir(const QString &calisma, const QString &programKlasoru, QString *neden)
 {
-    const QString eski = QDir(calisma).filePath(kEski);
-    QDirIterator it(eski, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        const QString ad = QDir(eski).relativeFilePath(yol);
-        const QString hedef = QDir(programKlasoru).filePath(ad);
-        QString neden;
-        if (guvenliAd(ad) && !var(hedef) &&
-            klasorYap(QFileInfo(hedef).path(), QDir::cleanPath(programKlasoru)))
-            kaliciTasi(yol, hedef, &neden);
+    const QString kok = QDir::cleanPath(programKlasoru);
+    const QString ad = QFileInfo(calisma).fileName();
+    if (const QString bag = bagAra(kok, ad); !bag.isEmpty()) {
+        *neden = bag;
+        return false;
     }
-    QDir(calisma).removeRecursively();
-    klasoruEsitle(programKlasoru);
+    // A file in eski/ is one of the shop's set aside: without a journal nobody can tell where it
+    // belongs, so the folder stays.
+    const Yer eski = yerBul(kok, ad + QLatin1Char('/') + kEski, false);
+    if (eski.klasor.acik() && turu(eski.klasor.get(), eski.ad) == Tur::Klasor) {
+        const Fd fd = klasorAc(eski.klasor.get(), eski.ad);
+        QStringList dosyalar, baskalari;
+        if (fd.acik())
+            dosyalariTopla(fd.get(), QString(), &dosyalar, &baskalari);
+        if (!fd.acik() || !dosyalar.isEmpty() || !baskalari.isEmpty()) {
+            *neden = QStringLiteral("Günlüğü olmayan geri yükleme klasöründe kenara konmuş dosyalar var: ") +
+                     QDir::toNativeSeparators(
+                         QDir(calisma).filePath(kEski + QLatin1Char('/') + (dosyalar + baskalari).value(0)));
+            return false;
+        }
+    }
+    if (!bagsizKaldir(kok, ad)) {
+        *neden = hataMetni(QStringLiteral("Klasör silinemedi"), calisma);
+        return false;
+    }
+    return true;
 }
 
 } // namespace islemgunlugu

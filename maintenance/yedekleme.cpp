@@ -151,7 +151,7 @@ QStringList dosyalar(const QString &klasor, const QString &yedekKlasoru)
         const QString ad = kok.relativeFilePath(yol);
         const QString dosyaAdi = bilgi.fileName();
         if (kalinti(ad) || gunluk(ad) || yarimArsiv(dosyaAdi) || eskiArsiv(dosyaAdi) ||
-            ad == klasorkilidi::KilitDosyasi ||
+            ad == klasorkilidi::KilitDosyasi || ad == islemgunlugu::SonGeriYukleme ||
             (!hedef.isEmpty() && gercekYol(bilgi.path()).append(QLatin1Char('/')).startsWith(hedef)))
             continue;
         liste.append(yol);
@@ -178,13 +178,18 @@ QString anahtarOf(const QString &ad)
 // there (a report may have it open), else by name. Done again after a kill, it does the same.
 bool raporVerisiniKur(const QString &calisma, const QString &programKlasoru)
 {
-    const QString yeni = QDir(QDir(calisma).filePath(kYeni)).filePath(kRaporVerisi);
+    const QString yeniAd =
+        QFileInfo(calisma).fileName() + QLatin1Char('/') + kYeni + QLatin1Char('/') + kRaporVerisi;
+    const QString yeni = QDir(programKlasoru).filePath(yeniAd);
     const QString hedef = QDir(programKlasoru).filePath(kRaporVerisi);
-    if (!QFile::exists(yeni))
+    if (!QFileInfo(yeni).isFile())
         return true;
+    // Never written through a link.
+    if (!islemgunlugu::yoldakiBag(programKlasoru, kRaporVerisi).isEmpty())
+        return false;
     QString neden;
-    if (!QFile::exists(hedef))
-        return islemgunlugu::kaliciTasi(yeni, hedef, &neden);
+    if (!QFileInfo::exists(hedef))
+        return islemgunlugu::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, &neden);
     vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), nullptr);
     vtdosyasi::Baglanti h = vtdosyasi::ac(hedef, QString(), nullptr);
     return k && h && vtdosyasi::aktar(k.get(), h.get(), nullptr) &&
@@ -212,7 +217,8 @@ bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &ca
     if (canli)
         vtdosyasi::gunluguBosalt(canli, nullptr);
     *raporVerisi = raporVerisiniKur(calisma, programKlasoru);
-    return true;
+    // Complete: from here on no journal older than this one is ever replayed.
+    return islem.tamamlandi(neden);
 }
 
 // The restore going back: the database as it was (its safety copy put back when the archive's is
@@ -229,31 +235,68 @@ bool geriDon(islemgunlugu::Gunluk &islem, vtdosyasi::Baglanti &canli, const QStr
         } else {
             // There was no database before the restore: the one it put there goes back with it.
             canli.reset();
-            if (!islemgunlugu::kaliciTasi(QDir(programKlasoru).filePath(kVeriTabani),
-                                          QDir(QDir(calisma).filePath(kYeni)).filePath(kVeriTabani), neden))
+            if (!islemgunlugu::bagsizTasi(programKlasoru, kVeriTabani,
+                                          QFileInfo(calisma).fileName() + QLatin1Char('/') + kYeni +
+                                              QLatin1Char('/') + kVeriTabani,
+                                          false, neden))
                 return false;
         }
     }
     return islem.geriAl(neden);
 }
 
+// A scratch folder the start leaves as it is, for a box: what is wrong with it, named.
+QString birakildi(const QString &calisma, const QString &neden)
+{
+    return QStringLiteral("YARIDA KESİLMİŞ BİR GERİ YÜKLEMENİN KLASÖRÜ OLDUĞU GİBİ BIRAKILDI: GÜVENLE "
+                          "BİTİRİLEMİYOR YA DA GERİ ALINAMIYOR, HİÇBİR DOSYA TAŞINMADI. KLASÖRÜ SİLMEYİN, "
+                          "İÇİNDE DÜKKÂNIN DOSYALARI OLABİLİR; TEKNİK DESTEĞE BAŞVURUN.\nKlasör: ") +
+           QDir::toNativeSeparators(calisma) + QStringLiteral("\nNeden: ") + neden;
+}
+
+// Whether a journal's name is one a restore moves (the databases go through SQLite instead).
+bool tasinabilir(const QString &ad)
+{
+    return geriYuklenir(ad) && !veriTabani(ad);
+}
+
 // An interrupted restore's scratch folder at the next start: finished or undone as its journal
 // says, or, when the journal holds no decision, as the database shows (the archive's database
-// carries the journal's mark from the moment its transaction commits). What was done, for a box.
+// carries the journal's mark from the moment its transaction commits). A journal that cannot be
+// read, one older than the last completed restore, a link in the folder or a disk that does not
+// agree with the journal leave everything as it is. What was done, for a box.
 QString yarimGeriYuklemeyiBitir(const QString &calisma, const QString &programKlasoru)
 {
     const QString bitirilemedi =
         QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME BİTİRİLEMEDİ; PROGRAM BİR SONRAKİ AÇILIŞTA YENİDEN "
                        "DENEYECEK. SORUN SÜRERSE TEKNİK DESTEĞE BAŞVURUN.\nTeknik bilgi: ");
     QString neden;
-    std::unique_ptr<islemgunlugu::Gunluk> islem = islemgunlugu::Gunluk::oku(calisma, programKlasoru, &neden);
-    if (!islem && !neden.isEmpty())
+    islemgunlugu::Gunluk::Okuma okuma;
+    std::unique_ptr<islemgunlugu::Gunluk> islem =
+        islemgunlugu::Gunluk::oku(calisma, programKlasoru, tasinabilir, &okuma, &neden);
+    switch (okuma) {
+    case islemgunlugu::Gunluk::Okuma::Hata:
         return bitirilemedi + neden;
-    if (!islem) {
+    case islemgunlugu::Gunluk::Okuma::Okunamaz:
+        return birakildi(calisma, neden);
+    case islemgunlugu::Gunluk::Okuma::Yok:
         // Stopped before its first move, or after its last step: nothing to finish.
-        islemgunlugu::gunluksuzKaldir(calisma, programKlasoru);
-        return {};
+        return islemgunlugu::gunluksuzKaldir(calisma, programKlasoru, &neden) ? QString()
+                                                                              : birakildi(calisma, neden);
+    case islemgunlugu::Gunluk::Okuma::Okundu:
+        break;
     }
+    // A restore completed after this one began: its files are not this journal's to move.
+    quint64 son = 0;
+    if (!islemgunlugu::sonTamamlanan(programKlasoru, &son, &neden))
+        return birakildi(calisma, neden);
+    const quint64 sira = islem->baslik().sira;
+    if (sira < son || (sira == son && islem->karar() != islemgunlugu::Karar::Ileri))
+        return birakildi(
+            calisma, QStringLiteral("Bu geri yüklemenin günlüğü (%1. geri yükleme), daha sonra tamamlanan "
+                                    "%2. geri yüklemeden eski; yeniden uygulanmadı.")
+                         .arg(sira)
+                         .arg(son));
     const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
     vtdosyasi::Baglanti canli;
     if (QFileInfo::exists(canliYol)) {
@@ -262,12 +305,15 @@ QString yarimGeriYuklemeyiBitir(const QString &calisma, const QString &programKl
             return bitirilemedi + neden;
     }
     islemgunlugu::Karar karar = islem->karar();
-    if (karar == islemgunlugu::Karar::Yok) {
+    if (karar == islemgunlugu::Karar::Yok)
         karar = canli && vtdosyasi::isaret(canli.get()) == islem->baslik().isaret ? islemgunlugu::Karar::Ileri
                                                                                   : islemgunlugu::Karar::Geri;
-        if (!islem->kararVer(karar, &neden))
-            return bitirilemedi + neden;
-    }
+    // Every move still to be made checked before the first one (and before the decision is
+    // written).
+    if (!islem->denetle(karar, &neden))
+        return birakildi(calisma, neden);
+    if (!islem->kararVer(karar, &neden))
+        return bitirilemedi + neden;
     if (karar == islemgunlugu::Karar::Ileri) {
         bool raporVerisi = true;
         if (!ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
@@ -320,9 +366,10 @@ quint64 enBuyukBoy(const QString &ad)
     return 256 * kMB;
 }
 
-bool klasoruSil(const QString &yol)
+// A scratch folder of the program folder removed, never through a link.
+bool klasoruSil(const QString &programKlasoru, const QString &yol)
 {
-    return QDir(yol).removeRecursively();
+    return islemgunlugu::bagsizKaldir(programKlasoru, QFileInfo(yol).fileName());
 }
 
 // A failure on a disk that has run out of room is told as such, whatever the step that met it
@@ -337,6 +384,21 @@ QString diskDoluysa(const QString &klasor, const QString &neden)
                "DİSK DOLU: program klasörünün diskinde yer kalmadı, geri yükleme yapılmadı. Diskte "
                "yer açıp yeniden deneyin.\nTeknik bilgi: ") +
            vthata::teknik(neden);
+}
+
+// A restore whose database is in but whose end could not be written or done: the next start
+// finishes it (the database carries the journal's mark until then).
+QString yaridaKaldi(const QString &klasor, const QString &neden)
+{
+    QStorageInfo disk(klasor);
+    disk.refresh();
+    const bool dolu = disk.isValid() && disk.isReady() && disk.bytesAvailable() < qint64(kMB);
+    return (dolu ? QStringLiteral("DİSK DOLU: program klasörünün diskinde yer kalmadı. ") : QString()) +
+           QStringLiteral("Geri yükleme yarıda kaldı: yedekteki veri tabanı yerine kondu, ama geri yükleme "
+                          "tamamlanamadı. Program bir sonraki açılışta geri yüklemeyi tamamlayacak") +
+           (dolu ? QStringLiteral("; önce diskte yer açın, sonra programı yeniden başlatın.")
+                 : QStringLiteral("; programı yeniden başlatın.")) +
+           QStringLiteral("\nTeknik bilgi: ") + vthata::teknik(neden);
 }
 
 } // namespace
@@ -489,6 +551,24 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                                          "yüklemeden önce diğer kasalarda programı "
                                          "kapatın."),
                     arsiv);
+    // An interrupted restore is finished or undone before another is made: its journal would
+    // otherwise stand beside files it no longer describes.
+    if (const QStringList yarim = QDir(programKlasoru)
+                                      .entryList({kGeriYuklemeOnEki + QLatin1Char('*')},
+                                                 QDir::AllEntries | QDir::Hidden | QDir::System);
+        !yarim.isEmpty())
+        return hata(
+            QStringLiteral("Yarıda kesilmiş bir geri yükleme var: %1\nO bitirilmeden ya da geri "
+                           "alınmadan yeni bir geri yükleme yapılamaz. Diğer kasalarda programı kapatıp "
+                           "bu programı yeniden başlatın: açılışta bitirilir ya da geri alınır. Açılış "
+                           "bunu yapamadığını söylerse teknik desteğe başvurun.")
+                .arg(QDir::toNativeSeparators(QDir(programKlasoru).filePath(yarim.first()))),
+            arsiv);
+    // The restore's number follows that of the last completed one. A record that cannot be read
+    // judges no journal now (none stands): it is written again.
+    quint64 sonTamamlanan = 0;
+    QString kayitSorunu;
+    const bool kayitOkundu = islemgunlugu::sonTamamlanan(programKlasoru, &sonTamamlanan, &kayitSorunu);
     ziparsivi::Okuyucu zip(arsiv);
     if (!zip.ac() && zip.hataVar())
         return hata(QStringLiteral("Yedek dosyası açılamadı: ") + QDir::toNativeSeparators(arsiv), arsiv);
@@ -585,7 +665,7 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     const QDir yeni(QDir(calisma).filePath(kYeni));
     auto vazgec = [&](const QString &neden) {
         const QString mesaj = diskDoluysa(programKlasoru, neden);
-        klasoruSil(calisma);
+        klasoruSil(programKlasoru, calisma);
         return hata(mesaj, arsiv);
     };
 
@@ -659,7 +739,10 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
 
     // 4. The journal, written and synced before the first file moves: the mark the database
     //    will carry once installed, and the files to move.
+    if (!kayitOkundu && !islemgunlugu::sonuOnar(programKlasoru, calisma, &neden))
+        return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
     islemgunlugu::Gunluk::Baslik baslik;
+    baslik.sira = sonTamamlanan + 1;
     baslik.eskiIsaret = vtdosyasi::isaret(yedekVt.get());
     const qint32 simdikiIsaret = canli ? vtdosyasi::isaret(canli.get()) : 0;
     do
@@ -680,7 +763,8 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     auto geriAl = [&](const QString &sebep) {
         const QString mesaj = diskDoluysa(programKlasoru, sebep);
         QString geriNeden;
-        if (islem->kararVer(islemgunlugu::Karar::Geri, &geriNeden) &&
+        if (islem->denetle(islemgunlugu::Karar::Geri, &geriNeden) &&
+            islem->kararVer(islemgunlugu::Karar::Geri, &geriNeden) &&
             geriDon(*islem, canli, calisma, programKlasoru, &geriNeden)) {
             canli.reset();
             yedekVt.reset();
@@ -694,8 +778,10 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                     arsiv);
     };
 
-    // 5. The other files into place, each replaced one set aside.
-    if (!islem->yerineKoy(&neden, [] { adim(QStringLiteral("dosyaTasindi")); }))
+    // 5. The other files into place, each replaced one set aside, once every move is checked (a
+    //    link on the way stops the restore before anything moves).
+    if (!islem->denetle(islemgunlugu::Karar::Ileri, &neden) ||
+        !islem->yerineKoy(&neden, [] { adim(QStringLiteral("dosyaTasindi")); }))
         return geriAl(QStringLiteral("Dosya yerine konamadı: ") + neden);
 
     // 6. The database, through SQLite into the open file, in one transaction whose commit is
@@ -726,14 +812,15 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         return geriAl(QStringLiteral("Geri yüklenen veri tabanı denetimden geçmedi: ") + neden);
     }
     yedekVt.reset();
-    // Should the decision not be written, the mark stays on the database and the next start
-    // finishes the restore from it.
-    islem->kararVer(islemgunlugu::Karar::Ileri, &neden);
+    // Should the decision or anything after it not be written, the mark stays on the database and
+    // the next start finishes the restore from it: the box says so now.
     bool raporVerisi = true;
-    if (ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden)) {
-        canli.reset();
-        islem->kaldir();
-    }
+    adim(QStringLiteral("kararYaziliyor"));
+    if (!islem->kararVer(islemgunlugu::Karar::Ileri, &neden) ||
+        !ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
+        return hata(yaridaKaldi(programKlasoru, neden), arsiv);
+    canli.reset();
+    islem->kaldir();
     if (!raporVerisi)
         atlananlar.append(kRaporVerisi);
     // The program's own files and settings first: they are what the user may look for.
@@ -754,18 +841,22 @@ QString artiklariTemizle(const QString &programKlasoru)
     if (!kilit.alindi())
         return {};
     const QDir kok(programKlasoru);
-    const QStringList klasorler =
-        kok.entryList({kGeriYuklemeOnEki + QLatin1Char('*'), kYedekOnEki + QLatin1Char('*')},
-                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     QStringList mesajlar;
-    for (const QString &ad : klasorler) {
-        const QString calisma = kok.filePath(ad);
-        if (ad.startsWith(kGeriYuklemeOnEki)) {
-            const QString mesaj = yarimGeriYuklemeyiBitir(calisma, programKlasoru);
-            if (!mesaj.isEmpty())
-                mesajlar.append(mesaj);
-        } else {
-            klasoruSil(calisma);
+    for (const QFileInfo &bilgi :
+         kok.entryInfoList({kGeriYuklemeOnEki + QLatin1Char('*'), kYedekOnEki + QLatin1Char('*')},
+                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString calisma = bilgi.filePath();
+        const bool klasor = bilgi.isDir() && !bilgi.isSymLink();
+        if (!bilgi.fileName().startsWith(kGeriYuklemeOnEki)) {
+            if (klasor)
+                klasoruSil(programKlasoru, calisma);
+        } else if (!klasor) {
+            // Never followed, never removed: a restore's scratch folder is a folder.
+            mesajlar.append(
+                birakildi(calisma, QStringLiteral("Geri yükleme klasörünün yerinde bir klasör değil, "
+                                                  "bir bağlantı (link) ya da dosya var.")));
+        } else if (const QString mesaj = yarimGeriYuklemeyiBitir(calisma, programKlasoru); !mesaj.isEmpty()) {
+            mesajlar.append(mesaj);
         }
     }
     return mesajlar.join(QStringLiteral("\n\n"));

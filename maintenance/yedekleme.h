@@ -69,7 +69,7 @@ void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasor
 
 // Tests stop the process at the named steps of a restore through this hook ("cikarildi",
 // "denetlendi", "guvenlikKopyasi", "dosyaTasindi" after each file, "veritabaniYaziliyor",
-// "veritabaniKuruldu").
+// "veritabaniKuruldu", "kararYaziliyor" just before the decision is written).
 void adimKancasiKoy(std::function<void(const QString &adim)> kanca);
 
 // Whether an entry name of an archive stays inside the folder it is extracted into.

@@ -12,6 +12,7 @@
 #include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
+#include "tests/maintenance/programidene.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "ui/dugme.h"
@@ -202,6 +203,8 @@ private Q_SLOTS:
     void oversizedArchiveWritesNothing();
     void fullDiskDuringRestoreSaysSo_data();
     void fullDiskDuringRestoreSaysSo();
+    void fullDiskAtTheDecisionTellsTheTruth_data();
+    void fullDiskAtTheDecisionTellsTheTruth();
 
 private:
     void kucukDiskte(const char *fonksiyon);
@@ -557,6 +560,162 @@ void TestYedekAriza::fullDiskDuringRestoreSaysSo()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM (SELECT barkod FROM KAYITLAR "
                                             "ORDER BY barkod)")),
              QStringLiteral("SONRA,YEDEK"));
+}
+
+void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth_data()
+{
+    // The disk of the program folder runs full once the archive's database is in, just before the
+    // restore writes its decision: either the decision's own line is what finds no room (the
+    // journal then ends on a page of its own, the disk's unit), or a step after it. Either way the
+    // restore says at once that it is not complete and that the next start completes it, and a
+    // start, once there is room, does.
+    QTest::addColumn<bool>("kararda"); // the decision's write is the one that fails
+    QTest::newRow("the decision's write") << true;
+    QTest::newRow("a step after the decision") << false;
+}
+
+void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
+{
+    QFETCH(bool, kararda);
+    if (qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
+        kucukDiskte("fullDiskAtTheDecisionTellsTheTruth");
+        return;
+    }
+    constexpr qint64 kSayfa = 4096;
+    const QDir kok(m_folder->path());
+    // The database as a backup holds it, then a sale and a template changed since.
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("ozel.fr3")), "eski sablon"));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QByteArray yedekVeri = dosyaOku(kok.filePath(QStringLiteral("data.pvx")));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("ozel.fr3")), "yeni sablon"));
+    VeriBaglanti::tumBaglantilariKapat();
+
+    // The archive: the database, the old template and six new pictures whose names (and the
+    // first one's size) set where the journal ends. Each picture's name stands three times in the
+    // journal (its header line and the two lines of its move).
+    auto resimler = [](const QList<int> &uzunluklar, int ilkBoy) {
+        QList<QPair<QString, QByteArray>> liste;
+        for (qsizetype i = 0; i < uzunluklar.size(); ++i)
+            liste.append({QStringLiteral("UrunResim/%1%2.jpg").arg(i).arg(QString(uzunluklar[i], u'p')),
+                          QByteArray(i == 0 ? ilkBoy : 5, 'r')});
+        return liste;
+    };
+    auto arsivYaz = [&](const QString &yol, const QList<QPair<QString, QByteArray>> &ekler) {
+        return icerikliArsivYaz(
+            yol, QList<QPair<QString, QByteArray>>{{QStringLiteral("data.pvx"), yedekVeri},
+                                                   {QStringLiteral("ozel.fr3"), "eski sablon"}} +
+                     ekler);
+    };
+    // Where the journal ends with the shortest names, from a restore into a folder holding what
+    // the program folder holds of the archive's names.
+    const QList<int> kisa(6, 10);
+    const QString olcum = QDir(m_hedef->path()).filePath(QStringLiteral("olcum.zip"));
+    QVERIFY(arsivYaz(olcum, resimler(kisa, 5)));
+    QTemporaryDir deneme;
+    QVERIFY(QFile::copy(kok.filePath(QStringLiteral("data.pvx")),
+                        QDir(deneme.path()).filePath(QStringLiteral("data.pvx"))));
+    QVERIFY(dosyaYaz(QDir(deneme.path()).filePath(QStringLiteral("ozel.fr3")), "yeni sablon"));
+    qint64 olculen = -1;
+    auto gunlukBoyu = [](const QString &klasor) {
+        const QStringList adlar =
+            QDir(klasor).entryList({QStringLiteral(".geriyukleme-*")}, QDir::Dirs | QDir::Hidden);
+        return adlar.size() == 1
+                   ? QFileInfo(QDir(klasor).filePath(adlar.first() + QStringLiteral("/islem"))).size()
+                   : qint64(-1);
+    };
+    yedekleme::adimKancasiKoy([&](const QString &adim) {
+        if (adim == QLatin1String("kararYaziliyor"))
+            olculen = gunlukBoyu(deneme.path());
+    });
+    const yedekleme::Sonuc olcuSonucu = yedekleme::geriYukle(olcum, deneme.path());
+    yedekleme::adimKancasiKoy({});
+    QVERIFY2(olcuSonucu.basarili, qPrintable(olcuSonucu.neden));
+    QVERIFY(olculen > 0);
+
+    // Longer names (three bytes a letter) and a first picture of 5, 50 or 500 bytes (one more
+    // digit in the header each) bring the journal's end to the page's end, or to its middle.
+    const qint64 hedef = kararda ? 0 : kSayfa / 2;
+    qint64 eksik = ((hedef - olculen) % kSayfa + kSayfa) % kSayfa;
+    const int basamak = int(eksik % 3);
+    eksik -= basamak;
+    QList<int> uzunluklar = kisa;
+    for (int &uzunluk : uzunluklar) {
+        const qint64 ek = std::min<qint64>(eksik / 3, 235);
+        uzunluk += int(ek);
+        eksik -= 3 * ek;
+    }
+    QCOMPARE(eksik, 0);
+    const QList<QPair<QString, QByteArray>> ekler = resimler(uzunluklar, basamak == 0   ? 5
+                                                                         : basamak == 1 ? 50
+                                                                                        : 500);
+    const QString arsiv = QDir(m_hedef->path()).filePath(QStringLiteral("yedek.zip"));
+    QVERIFY(arsivYaz(arsiv, ekler));
+    VeriBaglanti::tumBaglantilariKapat();
+
+    // Once the database is in, just before the decision is written, a file takes every byte left
+    // on the disk.
+    const QString dolgu = QDir(m_hedef->path()).filePath(QStringLiteral("dolgu"));
+    qint64 doldurulunca = -1;
+    QString gunlukYolu;
+    yedekleme::adimKancasiKoy([&](const QString &adim) {
+        if (adim != QLatin1String("kararYaziliyor"))
+            return;
+        doldurulunca = gunlukBoyu(kok.path());
+        gunlukYolu = kok.filePath(
+            kok.entryList({QStringLiteral(".geriyukleme-*")}, QDir::Dirs | QDir::Hidden).value(0) +
+            QStringLiteral("/islem"));
+        QFile f(dolgu);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray parca(1024 * 1024, 'd');
+        for (qint64 boy = parca.size(); boy > 0; boy /= 2)
+            while (f.write(parca.constData(), boy) == boy) {
+            }
+    });
+    (*m_platform)->fileNames.enqueue(arsiv);
+    {
+        auto w = std::make_unique<Yedek_Al_2012>();
+        w->Button3->click();
+    }
+    yedekleme::adimKancasiKoy({});
+    QCOMPARE(doldurulunca % kSayfa, hedef);
+    const QByteArray gunluk = dosyaOku(gunlukYolu);
+    QVERIFY(QFile::remove(dolgu));
+
+    // The box tells it as it is: not complete, completed at the next start.
+    const QString kutu = (*m_platform)->lastBoxText();
+    QVERIFY2(kutu.startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\nDİSK DOLU")) &&
+                 kutu.contains(
+                     QStringLiteral("yedekteki veri tabanı yerine kondu, ama geri yükleme tamamlanamadı")) &&
+                 kutu.contains(QStringLiteral("Program bir sonraki açılışta geri yüklemeyi tamamlayacak")),
+             qPrintable(kutu));
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    // Where it stopped: the decision not written, or written.
+    QCOMPARE(gunluk.contains("\nkarar ileri\n"), !kararda);
+    QCOMPARE(kalintilar(kok.path()).size(), 1);
+
+    // A start completes it: the archive's rows, template and pictures, read from outside.
+    for (int kez = 1; kez <= 2; ++kez) {
+        QByteArray cikti;
+        QCOMPARE(programiDene(kok.path(), &cikti), 0);
+        const QString soylenen = QString::fromUtf8(cikti).trimmed();
+        QVERIFY2(kez == 1 ? soylenen.startsWith(QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI"))
+                          : soylenen == QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"),
+                 qPrintable(soylenen));
+        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
+                             QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+                 QStringLiteral("YEDEK"));
+        QCOMPARE(dosyaOku(kok.filePath(QStringLiteral("ozel.fr3"))), QByteArray("eski sablon"));
+        for (const auto &[ad, icerik] : ekler)
+            QCOMPARE(ozet(kok.filePath(ad)),
+                     QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex());
+    }
 }
 
 void TestYedekAriza::kucukDiskte(const char *fonksiyon)

@@ -5,6 +5,7 @@
 
 #include "common/settings.h"
 #include "data/veribaglanti.h"
+#include "maintenance/islemgunlugu.h"
 #include "maintenance/yedekleme.h"
 #include "tests/maintenance/programidene.h"
 #include "tests/maintenance/yedektesti.h"
@@ -26,12 +27,64 @@ QMap<QString, QByteArray> dosyalarVeIcerik(const QString &klasor)
     QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString ad = QDir(klasor).relativeFilePath(it.next());
-        if (ad == QLatin1String(".velostra.kilit") || ad.startsWith(QLatin1String("data.pvx")) ||
+        if (ad.startsWith(QLatin1String(".velostra.")) || ad.startsWith(QLatin1String("data.pvx")) ||
             ad.startsWith(QLatin1String("FRData.mdb")) || ad.startsWith(QLatin1String(".geriyukleme-")))
             continue;
         hal.insert(ad, dosyaOku(it.filePath()));
     }
     return hal;
+}
+
+// Every entry of the folder (sub-folders included, links not followed) but what only tells who has
+// the folder open or what a start writes anew (the lock file, the databases' logs, the drivers'
+// list) and the databases, which are compared by SQL: a file by its SHA-1, a link by its target.
+QMap<QString, QByteArray> sha1Haritasi(const QString &klasor)
+{
+    QMap<QString, QByteArray> hal;
+    QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo bilgi(it.next());
+        const QString ad = QDir(klasor).relativeFilePath(bilgi.filePath());
+        if (ad == QLatin1String(".velostra.kilit") || ad == QLatin1String("odbcinst.ini") ||
+            ad.startsWith(QLatin1String("data.pvx")) || ad.startsWith(QLatin1String("FRData.mdb")))
+            continue;
+        if (bilgi.isSymLink())
+            hal.insert(ad, "-> " + QFile::encodeName(bilgi.symLinkTarget()));
+        else if (bilgi.isFile())
+            hal.insert(
+                ad, QCryptographicHash::hash(dosyaOku(bilgi.filePath()), QCryptographicHash::Sha1).toHex());
+    }
+    return hal;
+}
+
+// The sale lines of the database as the sqlcipher shell reads them, another program than ours.
+QString kabuktanSatislar(const QString &vt)
+{
+    QString hata;
+    for (const int sayfa : {4096, 1024}) {
+        QProcess p;
+        p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), vt});
+        if (!p.waitForStarted())
+            return QStringLiteral("<the sqlcipher shell did not start>");
+        p.write(QStringLiteral(
+                    "PRAGMA key = '%1';\nPRAGMA cipher_page_size = %2;\n.load %3\nSELECT 'satislar:' || "
+                    "coalesce(group_concat(barkod), '') FROM (SELECT barkod FROM KAYITLAR ORDER BY "
+                    "barkod COLLATE BINARY);\n")
+                    .arg(settings::databasePassword())
+                    .arg(sayfa)
+                    .arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"))
+                    .toUtf8());
+        p.closeWriteChannel();
+        if (!p.waitForFinished(30000))
+            return QStringLiteral("<the sqlcipher shell did not end>");
+        const QString cikti = QString::fromUtf8(p.readAllStandardOutput());
+        hata += QString::fromUtf8(p.readAllStandardError());
+        const qsizetype yer = cikti.indexOf(QLatin1String("satislar:"));
+        if (yer >= 0)
+            return cikti.mid(yer + 9).trimmed();
+    }
+    return QStringLiteral("<unreadable: %1>").arg(hata);
 }
 
 } // namespace
@@ -48,6 +101,10 @@ private Q_SLOTS:
     void leftoversAreRemovedAtStart();
     void tillStartingDuringRestoreLeavesItAlone_data();
     void tillStartingDuringRestoreLeavesItAlone();
+    void startLeavesWhatItCannotTrust_data();
+    void startLeavesWhatItCannotTrust();
+    void restoreRefusedWhileAnInterruptedOneStands();
+    void restoreStopsAtALinkInTheProgramFolder();
 
 private:
     // The program folder after a backup, and the backup's archive (arsiv): enough products that
@@ -158,31 +215,39 @@ void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt_data()
     //   hicbiri: a start that had decided to go back killed after putting the template back (the
     //            picture not yet taken away)
     // With its journal the restore goes wholly one way: the mark decides, unless the journal
-    // already holds the decision. Without it nothing is taken from the program folder: only a
-    // set-aside file whose place is empty comes back.
+    // already holds the decision. Without it nothing is taken from the program folder: a scratch
+    // folder with nothing set aside goes, one with the shop's file in eski/ stays as it is, and
+    // every start says so.
     QTest::addColumn<QString>("yer");
     QTest::addColumn<bool>("isaretYeni");
     QTest::addColumn<bool>("gunlukVar");
-    QTest::addColumn<QByteArray>("sablon"); // ozel.fr3 afterwards
+    QTest::addColumn<QByteArray>("sablon"); // ozel.fr3 afterwards ("<yok>": none)
     QTest::addColumn<bool>("resim");        // UrunResim/b.png afterwards
     QTest::addColumn<QString>("satis");     // the sale the database holds afterwards
-    QTest::addColumn<QString>("mesaj");     // the start of the first clean-up's message
+    QTest::addColumn<QString>("mesaj");     // the start of the clean-up's message
+    QTest::addColumn<bool>("birakilir");    // the scratch folder stays, and every start says so
 
     const QString tamam = QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI");
     const QString geri = QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME GERİ ALINDI");
+    const QString birakildi =
+        QStringLiteral("YARIDA KESİLMİŞ BİR GERİ YÜKLEMENİN KLASÖRÜ OLDUĞU GİBİ BIRAKILDI");
     for (const char *yer : {"yeni", "ikisi", "eski", "hicbiri"}) {
         for (const bool isaretYeni : {false, true}) {
             const bool ileri = isaretYeni && qstrcmp(yer, "hicbiri") != 0;
             QTest::addRow("%s, mark %s, journal", yer, isaretYeni ? "new" : "old")
                 << QString::fromLatin1(yer) << isaretYeni << true
                 << (ileri ? QByteArray("yeni sablon") : QByteArray("eski sablon")) << ileri
-                << (ileri ? QStringLiteral("YENI") : QStringLiteral("ESKI")) << (ileri ? tamam : geri);
-            const bool yerinde = qstrcmp(yer, "eski") == 0;
+                << (ileri ? QStringLiteral("YENI") : QStringLiteral("ESKI")) << (ileri ? tamam : geri)
+                << false;
+            const bool kenarada = qstrcmp(yer, "ikisi") == 0 || qstrcmp(yer, "eski") == 0;
             QTest::addRow("%s, mark %s, no journal", yer, isaretYeni ? "new" : "old")
                 << QString::fromLatin1(yer) << isaretYeni << false
-                << (yerinde ? QByteArray("yeni sablon") : QByteArray("eski sablon"))
+                << (qstrcmp(yer, "eski") == 0    ? QByteArray("yeni sablon")
+                    : qstrcmp(yer, "ikisi") == 0 ? QByteArray("<yok>")
+                                                 : QByteArray("eski sablon"))
                 << (qstrcmp(yer, "yeni") != 0)
-                << (isaretYeni ? QStringLiteral("YENI") : QStringLiteral("ESKI")) << QString();
+                << (isaretYeni ? QStringLiteral("YENI") : QStringLiteral("ESKI"))
+                << (kenarada ? birakildi : QString()) << kenarada;
         }
     }
 }
@@ -192,7 +257,7 @@ void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt()
     QFETCH(QString, yer);
     QFETCH(bool, isaretYeni);
     QFETCH(bool, gunlukVar);
-    const QString isaret = QStringLiteral("424242");
+    const quint32 isaret = 424242;
     const QDir kok(m_folder->path());
     const QDir calisma(kok.filePath(QStringLiteral(".geriyukleme-el1234")));
 
@@ -213,14 +278,14 @@ void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt()
         QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM KAYITLAR")));
         QVERIFY(m_folder->yaz(
             satis::SatisSatiri{.barkod = QStringLiteral("YENI"), .id = QStringLiteral("SATIS")}));
-        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA application_id = ") + isaret));
+        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA application_id = %1").arg(isaret)));
         VeriBaglanti::tumBaglantilariKapat();
     }
 
     // The two files where the kill left them, and the journal's records up to it.
     const QString sablonAdi = QStringLiteral("ozel.fr3"), resimAdi = QStringLiteral("UrunResim/b.png");
-    QByteArray gunluk = "velostra-geriyukleme 1\nisaret " + isaret.toLatin1() +
-                        "\neski 0\ndosya UrunResim/b.png\ndosya ozel.fr3\nbasla\n";
+    QByteArray gunluk = gunlukBasligi(
+        1, isaret, {{QStringLiteral("UrunResim/b.png"), "yeni resim"}, {sablonAdi, "yeni sablon"}});
     if (yer == QLatin1String("yeni")) {
         QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/") + resimAdi), "yeni resim"));
         QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/") + sablonAdi), "yeni sablon"));
@@ -251,15 +316,20 @@ void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt()
     QFETCH(bool, resim);
     QFETCH(QString, satis);
     QFETCH(QString, mesaj);
+    QFETCH(bool, birakilir);
     QMap<QString, QByteArray> beklenen = once;
-    beklenen.insert(sablonAdi, sablon);
+    if (sablon == "<yok>")
+        beklenen.remove(sablonAdi);
+    else
+        beklenen.insert(sablonAdi, sablon);
     if (resim)
         beklenen.insert(resimAdi, "yeni resim");
     for (int kez = 1; kez <= 2; ++kez) {
         const QString soylenen = yedekleme::artiklariTemizle(kok.path());
-        QVERIFY2(kez == 1 && !mesaj.isEmpty() ? soylenen.startsWith(mesaj) : soylenen.isEmpty(),
+        QVERIFY2((kez == 1 || birakilir) && !mesaj.isEmpty() ? soylenen.startsWith(mesaj)
+                                                             : soylenen.isEmpty(),
                  qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
-        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(kalintilar(kok.path()), birakilir ? QStringList{calisma.dirName()} : QStringList{});
         QCOMPARE(dosyalarVeIcerik(kok.path()), beklenen);
         QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
                              QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
@@ -268,7 +338,7 @@ void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt()
         VeriBaglanti::tumBaglantilariKapat();
     }
     // Once the restore is finished its mark is gone from the database.
-    if (gunlukVar)
+    if (gunlukVar && !birakilir)
         QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
                              QStringLiteral("PRAGMA application_id")),
                  QStringLiteral("0"));
@@ -350,6 +420,233 @@ void TestYedekKesinti::tillStartingDuringRestoreLeavesItAlone()
     // Once the restore is over, the till starts.
     QCOMPARE(programiDene(m_folder->path(), &cikti), 0);
     QCOMPARE(QString::fromUtf8(cikti).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+}
+
+void TestYedekKesinti::startLeavesWhatItCannotTrust_data()
+{
+    // Scratch folders of a restore built by hand that the start cannot trust. Each is followed by
+    // a real start of the program and then another: each says what it left and names it, and
+    // moves, removes and writes nothing, in the program folder or in a folder outside it that a
+    // link points to.
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("neden"); // what the box says of it
+    QTest::newRow("old journal beside a newer completed restore")
+        << QStringLiteral("eski gunluk") << QStringLiteral("daha sonra tamamlanan");
+    QTest::newRow("first line damaged") << QStringLiteral("ilk satir") << QStringLiteral("ilk satırı bozuk");
+    QTest::newRow("header cut off, the shop's template set aside")
+        << QStringLiteral("yarim baslik") << QStringLiteral("kenara konmuş dosyalar var");
+    QTest::newRow("records cut off, the shop's template set aside")
+        << QStringLiteral("yarim kayitlar") << QStringLiteral("günlükte yazılı olmayan");
+    QTest::newRow("link at yeni/UrunResim")
+        << QStringLiteral("yeni bag") << QStringLiteral("Bağlantı (link)");
+    QTest::newRow("link at eski/UrunResim, putting back")
+        << QStringLiteral("eski bag geri") << QStringLiteral("Bağlantı (link)");
+    QTest::newRow("link at eski/UrunResim, setting aside")
+        << QStringLiteral("eski bag ileri") << QStringLiteral("Bağlantı (link)");
+    QTest::newRow("eski a link, no journal")
+        << QStringLiteral("eski klasor bag") << QStringLiteral("Bağlantı (link)");
+    QTest::newRow("journal a link to a file that begins with the signature")
+        << QStringLiteral("islem bag") << QStringLiteral("Bağlantı (link)");
+    QTest::newRow("scratch folder a link") << QStringLiteral("calisma bag") << QStringLiteral("bir bağlantı");
+    QTest::newRow("journal names a file the restore never wrote")
+        << QStringLiteral("yazilmamis") << QStringLiteral("geri yüklemenin yazdığı dosya değil");
+    QTest::newRow("journal names the database")
+        << QStringLiteral("veritabani")
+        << QStringLiteral("bir geri yüklemenin taşımayacağı bir ad: data.pvx");
+}
+
+void TestYedekKesinti::startLeavesWhatItCannotTrust()
+{
+    QFETCH(QString, durum);
+    QFETCH(QString, neden);
+    const QDir kok(m_folder->path());
+    const QString calismaAdi = QStringLiteral(".geriyukleme-el1234");
+    const QDir calisma(kok.filePath(calismaAdi));
+    QTemporaryDir disariKlasor;
+    QVERIFY(disariKlasor.isValid());
+    const QDir disari(disariKlasor.path());
+    const quint32 isaret = 123456;
+
+    // The shop's files and sale; a folder outside with pictures and a file that reads as a
+    // journal of the program.
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("DUKKAN"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("ozel.fr3")), "dukkanin sablonu"));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("UrunResim/a.jpg")), "dukkanin a resmi"));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("UrunResim/x.jpg")), "dukkanin x resmi"));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("c.jpg")), "dukkanin c resmi"));
+    QVERIFY(dosyaYaz(disari.filePath(QStringLiteral("resimler/a.jpg")), "disaridaki a"));
+    QVERIFY(dosyaYaz(disari.filePath(QStringLiteral("resimler/x.jpg")), "disaridaki x"));
+    QVERIFY(dosyaYaz(disari.filePath(QStringLiteral("gunluk.txt")),
+                     "velostra-geriyukleme 1\nisaret 5\neski 0\ndosya UrunResim/x.jpg\nbasla\n> geri Urun"));
+    QVERIFY(calisma.mkpath(QStringLiteral("yeni")));
+    QVERIFY(calisma.mkpath(QStringLiteral("eski")));
+    auto gunlukYaz = [&](const QByteArray &metin) {
+        return dosyaYaz(calisma.filePath(QStringLiteral("islem")), metin);
+    };
+    auto isaretKoy = [&] { return m_folder->exec(QStringLiteral("PRAGMA application_id = %1").arg(isaret)); };
+    const QString resimler = disari.filePath(QStringLiteral("resimler"));
+
+    if (durum == QLatin1String("eski gunluk")) {
+        // Restore 1 stopped after putting its a.jpg in place; restore 2 completed since, its
+        // a.jpg the one in the folder.
+        QVERIFY(dosyaYaz(kok.filePath(islemgunlugu::SonGeriYukleme), "son 2\n"));
+        QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("eski/UrunResim/a.jpg")), "ilk a resmi"));
+        QVERIFY(gunlukYaz(
+            gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "birinci yedegin a resmi"}}) +
+            "> kenara UrunResim/a.jpg\n< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< yerine "
+            "UrunResim/a.jpg\n"));
+    } else if (durum == QLatin1String("ilk satir") || durum == QLatin1String("yarim kayitlar") ||
+               durum == QLatin1String("yarim baslik")) {
+        // Killed between the template's two moves: the shop's in eski/, the archive's in yeni/.
+        QVERIFY(QFile::rename(kok.filePath(QStringLiteral("ozel.fr3")),
+                              calisma.filePath(QStringLiteral("eski/ozel.fr3"))));
+        QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/ozel.fr3")), "yedegin sablonu"));
+        QByteArray metin = gunlukBasligi(1, isaret, {{QStringLiteral("ozel.fr3"), "yedegin sablonu"}});
+        if (durum == QLatin1String("ilk satir"))
+            metin =
+                metin.replace("geriyukleme 2", "geriyuklemf 2") + "> kenara ozel.fr3\n< kenara ozel.fr3\n";
+        else if (durum == QLatin1String("yarim baslik"))
+            metin.truncate(metin.indexOf("\nisaret") + 5);
+        QVERIFY(gunlukYaz(metin));
+    } else if (durum == QLatin1String("yeni bag")) {
+        // Forward (the database carries the mark): the shop's a.jpg set aside, the archive's
+        // about to come from yeni/UrunResim, a link to the outside folder.
+        QVERIFY(isaretKoy());
+        QVERIFY(calisma.mkpath(QStringLiteral("eski/UrunResim")));
+        QVERIFY(QFile::rename(kok.filePath(QStringLiteral("UrunResim/a.jpg")),
+                              calisma.filePath(QStringLiteral("eski/UrunResim/a.jpg"))));
+        QVERIFY(QFile::link(resimler, calisma.filePath(QStringLiteral("yeni/UrunResim"))));
+        QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "disaridaki a"}}) +
+                          "> kenara UrunResim/a.jpg\n< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n"));
+    } else if (durum == QLatin1String("eski bag geri")) {
+        // Back (no mark): the archive's a.jpg in place, eski/UrunResim a link to the outside.
+        QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("UrunResim/a.jpg")), "yedegin a resmi"));
+        QVERIFY(QFile::link(resimler, calisma.filePath(QStringLiteral("eski/UrunResim"))));
+        QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "yedegin a resmi"}}) +
+                          "> kenara UrunResim/a.jpg\n< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< "
+                          "yerine UrunResim/a.jpg\n"));
+    } else if (durum == QLatin1String("eski bag ileri")) {
+        // Forward, nothing moved yet: the shop's x.jpg is to be set aside into eski/UrunResim, a
+        // link to the outside folder, which holds an x.jpg of its own.
+        QVERIFY(isaretKoy());
+        QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/UrunResim/x.jpg")), "yedegin x resmi"));
+        QVERIFY(QFile::link(resimler, calisma.filePath(QStringLiteral("eski/UrunResim"))));
+        QVERIFY(
+            gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/x.jpg"), "yedegin x resmi"}})));
+    } else if (durum == QLatin1String("eski klasor bag")) {
+        QVERIFY(calisma.rmdir(QStringLiteral("eski")));
+        QVERIFY(QFile::link(resimler, calisma.filePath(QStringLiteral("eski"))));
+    } else if (durum == QLatin1String("islem bag")) {
+        QVERIFY(QFile::link(disari.filePath(QStringLiteral("gunluk.txt")),
+                            calisma.filePath(QStringLiteral("islem"))));
+    } else if (durum == QLatin1String("calisma bag")) {
+        QVERIFY(QDir(calisma.path()).removeRecursively());
+        QVERIFY(QFile::link(resimler, calisma.path()));
+    } else if (durum == QLatin1String("yazilmamis")) {
+        // Back (no mark): the journal says c.jpg was put where nothing was; the c.jpg there is the
+        // shop's.
+        QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("c.jpg"), "yedegin c resmi"}}) +
+                          "> yerine c.jpg\n< yerine c.jpg\n"));
+    } else if (durum == QLatin1String("veritabani")) {
+        QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("data.pvx"), "yedegin veritabani"}}) +
+                          "> yerine data.pvx\n< yerine data.pvx\n"));
+    } else {
+        QFAIL(qPrintable(durum));
+    }
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QMap<QString, QByteArray> programda = sha1Haritasi(kok.path());
+    const QMap<QString, QByteArray> disarida = sha1Haritasi(disari.path());
+    const QString satislar = kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx")));
+    QCOMPARE(satislar, QStringLiteral("DUKKAN"));
+
+    for (int kez = 1; kez <= 2; ++kez) {
+        QByteArray cikti;
+        const int kod = programiDene(kok.path(), &cikti);
+        const QString soylenen = QString::fromUtf8(cikti);
+        QVERIFY2(kod == 0 && soylenen.trimmed().endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+                 qPrintable(QStringLiteral("start %1 (%2): %3").arg(kez).arg(kod).arg(soylenen)));
+        QVERIFY2(soylenen.startsWith(QStringLiteral("YARIDA KESİLMİŞ BİR GERİ YÜKLEMENİN KLASÖRÜ OLDUĞU GİBİ "
+                                                    "BIRAKILDI")) &&
+                     soylenen.contains(calisma.path()) && soylenen.contains(neden),
+                 qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
+        QCOMPARE(sha1Haritasi(kok.path()), programda);
+        QCOMPARE(sha1Haritasi(disari.path()), disarida);
+        QCOMPARE(kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx"))), satislar);
+    }
+}
+
+void TestYedekKesinti::restoreRefusedWhileAnInterruptedOneStands()
+{
+    // A restore stopped after its first file; until a start has finished or undone it, another
+    // restore is refused and says what to do, and nothing changes.
+    const QString arsiv = QDir(m_hedef->path()).filePath(kAdi);
+    sonrakiHal(arsiv);
+    if (QTest::currentTestFailed())
+        return;
+    const pid_t cocuk = fork();
+    QVERIFY(cocuk >= 0);
+    if (cocuk == 0) {
+        yedekleme::adimKancasiKoy([](const QString &simdiki) {
+            if (simdiki == QLatin1String("dosyaTasindi"))
+                ::_exit(9);
+        });
+        yedekleme::geriYukle(arsiv, m_folder->path());
+        ::_exit(0);
+    }
+    int durum = 0;
+    QCOMPARE(waitpid(cocuk, &durum, 0), cocuk);
+    QVERIFY(WIFEXITED(durum) && WEXITSTATUS(durum) == 9);
+    const QStringList yarim = kalintilar(m_folder->path());
+    QCOMPARE(yarim.size(), 1);
+    const QMap<QString, QByteArray> once = sha1Haritasi(m_folder->path());
+
+    const yedekleme::Sonuc reddedilen = yedekleme::geriYukle(arsiv, m_folder->path());
+    QVERIFY(!reddedilen.basarili);
+    QVERIFY2(reddedilen.neden.startsWith(QStringLiteral("Yarıda kesilmiş bir geri yükleme var: ")) &&
+                 reddedilen.neden.contains(yarim.first()) &&
+                 reddedilen.neden.contains(QStringLiteral("programı yeniden başlatın")),
+             qPrintable(reddedilen.neden));
+    QCOMPARE(kalintilar(m_folder->path()), yarim);
+    QCOMPARE(sha1Haritasi(m_folder->path()), once);
+
+    // The start undoes it; then the restore goes through.
+    QByteArray cikti;
+    QCOMPARE(programiDene(m_folder->path(), &cikti), 0);
+    QVERIFY2(cikti.startsWith("YARIDA KESİLEN GERİ YÜKLEME GERİ ALINDI"), cikti.constData());
+    QCOMPARE(kabuktanSatislar(m_folder->file(QStringLiteral("data.pvx"))), QStringLiteral("YENI"));
+    const yedekleme::Sonuc sonuc = yedekleme::geriYukle(arsiv, m_folder->path());
+    QVERIFY2(sonuc.basarili, qPrintable(sonuc.neden));
+    QCOMPARE(kabuktanSatislar(m_folder->file(QStringLiteral("data.pvx"))), QStringLiteral("ESKI"));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+}
+
+void TestYedekKesinti::restoreStopsAtALinkInTheProgramFolder()
+{
+    // The shop's picture folder is a link to a folder elsewhere: the restore writes nothing through
+    // it, moves nothing, names the link and leaves every file and row as it was.
+    const QString arsiv = QDir(m_hedef->path()).filePath(kAdi);
+    sonrakiHal(arsiv);
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir disariKlasor;
+    const QDir disari(disariKlasor.path());
+    QVERIFY(dosyaYaz(disari.filePath(QStringLiteral("8690001.jpg")), "disaridaki resim"));
+    QVERIFY(QDir(m_folder->file(QStringLiteral("UrunResim"))).removeRecursively());
+    QVERIFY(QFile::link(disari.path(), m_folder->file(QStringLiteral("UrunResim"))));
+    const QMap<QString, QByteArray> programda = sha1Haritasi(m_folder->path());
+    const QMap<QString, QByteArray> disarida = sha1Haritasi(disari.path());
+
+    const yedekleme::Sonuc sonuc = yedekleme::geriYukle(arsiv, m_folder->path());
+    QVERIFY(!sonuc.basarili);
+    QVERIFY2(sonuc.neden.contains(QStringLiteral("Bağlantı (link) bulundu")) &&
+                 sonuc.neden.contains(m_folder->file(QStringLiteral("UrunResim"))),
+             qPrintable(sonuc.neden));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    QCOMPARE(sha1Haritasi(m_folder->path()), programda);
+    QCOMPARE(sha1Haritasi(disari.path()), disarida);
+    QCOMPARE(kabuktanSatislar(m_folder->file(QStringLiteral("data.pvx"))), QStringLiteral("YENI"));
 }
 
 QTEST_GUILESS_MAIN(TestYedekKesinti)

@@ -99,6 +99,19 @@ inline QByteArray ozet(const QString &yol)
     return QCryptographicHash::hash(dosyaOku(yol), QCryptographicHash::Sha256).toHex();
 }
 
+// The header of a restore's journal as the program writes it: the restore's number, the mark its
+// database carries, and each file the restore puts in place with the content it wrote.
+inline QByteArray gunlukBasligi(quint64 sira, quint32 isaret,
+                                const QList<QPair<QString, QByteArray>> &dosyalar)
+{
+    QByteArray metin = "velostra-geriyukleme 2\nsira " + QByteArray::number(sira) + "\nisaret " +
+                       QByteArray::number(isaret, 16).rightJustified(8, '0') + "\neski 00000000\n";
+    for (const auto &[ad, icerik] : dosyalar)
+        metin += "dosya " + ad.toUtf8().toPercentEncoding("/") + ' ' + QByteArray::number(icerik.size()) +
+                 ' ' + QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex() + '\n';
+    return metin + "basla\n";
+}
+
 } // namespace yedektesti
 
 // The tests' folder and platform, with the clock at kAn and an empty backup folder.
