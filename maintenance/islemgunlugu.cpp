@@ -309,6 +309,21 @@ void dosyalariTopla(int klasor, const QString &onek, QStringList *dosyalar, QStr
     }
 }
 
+// What lies in a scratch folder's eski/ (relative to it): its files, and what is neither a file nor a
+// folder or cannot be read ("" for eski/ itself).
+void kenaradakiler(const QString &kok, const QString &calismaAdi, QStringList *dosyalar,
+                   QStringList *baskalari)
+{
+    const Yer eski = yerBul(kok, calismaAdi + QLatin1Char('/') + kEski, false);
+    if (!eski.klasor.acik() || turu(eski.klasor.get(), eski.ad) != Tur::Klasor)
+        return;
+    const Fd fd = klasorAc(eski.klasor.get(), eski.ad);
+    if (fd.acik())
+        dosyalariTopla(fd.get(), QString(), dosyalar, baskalari);
+    else
+        baskalari->append(QString());
+}
+
 // Size and SHA-256 of the file at the path, read without following a link; false when it is no
 // file or cannot be read.
 bool ozetAl(const QString &kok, const QString &goreli, Gunluk::Ozet *ozet)
@@ -950,21 +965,14 @@ bool Gunluk::denetle(Karar yon, QString *neden)
         return false;
     }
     // Nothing set aside without the journal's word for it.
-    const Yer eski = yerBul(m_kok, m_ad + QLatin1Char('/') + kEski, false);
-    if (eski.klasor.acik() && turu(eski.klasor.get(), eski.ad) == Tur::Klasor) {
-        const Fd fd = klasorAc(eski.klasor.get(), eski.ad);
-        QStringList dosyalar, baskalari;
-        if (fd.acik())
-            dosyalariTopla(fd.get(), QString(), &dosyalar, &baskalari);
-        else
-            baskalari.append(QString());
-        for (const QString &ad : std::as_const(dosyalar))
-            if (!m_durum.value(ad).kenaraBasladi)
-                return celiski(m_kok, eskiYol(ad),
-                               QStringLiteral("Kenara konmuş ama günlükte yazılı olmayan bir dosya"), neden);
-        if (!baskalari.isEmpty())
-            return celiski(m_kok, eskiYol(baskalari.first()), QStringLiteral("Okunamayan bir kayıt"), neden);
-    }
+    QStringList dosyalar, baskalari;
+    kenaradakiler(m_kok, m_ad, &dosyalar, &baskalari);
+    for (const QString &ad : std::as_const(dosyalar))
+        if (!m_durum.value(ad).kenaraBasladi)
+            return celiski(m_kok, eskiYol(ad),
+                           QStringLiteral("Kenara konmuş ama günlükte yazılı olmayan bir dosya"), neden);
+    if (!baskalari.isEmpty())
+        return celiski(m_kok, eskiYol(baskalari.first()), QStringLiteral("Okunamayan bir kayıt"), neden);
     for (const QString &ad : std::as_const(m_baslik.dosyalar))
         if (!(yon == Karar::Ileri ? dosyayiKoy(ad, false, neden) : dosyayiGeriAl(ad, false, neden)))
             return false;
@@ -1020,18 +1028,13 @@ bool gunluksuzKaldir(const QString &calisma, const QString &programKlasoru, QStr
     }
     // A file in eski/ is one of the shop's set aside: without a journal nobody can tell where it
     // belongs, so the folder stays.
-    const Yer eski = yerBul(kok, ad + QLatin1Char('/') + kEski, false);
-    if (eski.klasor.acik() && turu(eski.klasor.get(), eski.ad) == Tur::Klasor) {
-        const Fd fd = klasorAc(eski.klasor.get(), eski.ad);
-        QStringList dosyalar, baskalari;
-        if (fd.acik())
-            dosyalariTopla(fd.get(), QString(), &dosyalar, &baskalari);
-        if (!fd.acik() || !dosyalar.isEmpty() || !baskalari.isEmpty()) {
-            *neden = QStringLiteral("Günlüğü olmayan geri yükleme klasöründe kenara konmuş dosyalar var: ") +
-                     QDir::toNativeSeparators(
-                         QDir(calisma).filePath(kEski + QLatin1Char('/') + (dosyalar + baskalari).value(0)));
-            return false;
-        }
+    QStringList dosyalar, baskalari;
+    kenaradakiler(kok, ad, &dosyalar, &baskalari);
+    if (!dosyalar.isEmpty() || !baskalari.isEmpty()) {
+        *neden = QStringLiteral("Günlüğü olmayan geri yükleme klasöründe kenara konmuş dosyalar var: ") +
+                 QDir::toNativeSeparators(
+                     QDir(calisma).filePath(kEski + QLatin1Char('/') + (dosyalar + baskalari).value(0)));
+        return false;
     }
     if (!bagsizKaldir(kok, ad)) {
         *neden = hataMetni(QStringLiteral("Klasör silinemedi"), calisma);

@@ -119,6 +119,18 @@ QMap<QString, QByteArray> klasorHali(const QString &klasor)
     return hal;
 }
 
+// A file that takes every byte left on the disk.
+void diskiDoldur(const QString &dolgu)
+{
+    QFile f(dolgu);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray parca(1024 * 1024, 'd');
+    for (qint64 boy = parca.size(); boy > 0; boy /= 2)
+        while (f.write(parca.constData(), boy) == boy) {
+        }
+}
+
 // The room the folder's files take on the disk: their blocks, not the sizes they claim.
 qint64 diskKullanimi(const QString &klasor)
 {
@@ -535,13 +547,7 @@ void TestYedekAriza::fullDiskDuringRestoreSaysSo()
     yedekleme::adimKancasiKoy([&](const QString &simdiki) {
         if (simdiki != adim)
             return;
-        QFile f(dolgu);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray parca(1024 * 1024, 'd');
-        for (qint64 boy = parca.size(); boy > 0; boy /= 2)
-            while (f.write(parca.constData(), boy) == boy) {
-            }
+        diskiDoldur(dolgu);
     });
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
     {
@@ -669,13 +675,7 @@ void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
         gunlukYolu = kok.filePath(
             kok.entryList({QStringLiteral(".geriyukleme-*")}, QDir::Dirs | QDir::Hidden).value(0) +
             QStringLiteral("/islem"));
-        QFile f(dolgu);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray parca(1024 * 1024, 'd');
-        for (qint64 boy = parca.size(); boy > 0; boy /= 2)
-            while (f.write(parca.constData(), boy) == boy) {
-            }
+        diskiDoldur(dolgu);
     });
     (*m_platform)->fileNames.enqueue(arsiv);
     {

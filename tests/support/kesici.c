@@ -111,20 +111,22 @@ ssize_t write(int fd, const void *veri, size_t n)
     return GERCEK("write", ssize_t, int, const void *, size_t)(fd, veri, n);
 }
 
-// An open that may create its file: O_CREAT (or O_TMPFILE) carries a mode.
+// An open that may create its file: O_CREAT (or O_TMPFILE) carries a mode, read into kip.
 #define OLUSTURAN(bayraklar) (((bayraklar)&O_CREAT) != 0 || ((bayraklar)&O_TMPFILE) == O_TMPFILE)
+#define KIP_AL(bayraklar, kip)                                                                               \
+    if (OLUSTURAN(bayraklar)) {                                                                              \
+        va_list a;                                                                                           \
+        va_start(a, bayraklar);                                                                              \
+        kip = va_arg(a, mode_t);                                                                             \
+        va_end(a);                                                                                           \
+        belki_oldur("olustur");                                                                              \
+    }
 
 #define ACAN(ad)                                                                                             \
     int ad(const char *p, int bayraklar, ...)                                                                \
     {                                                                                                        \
         mode_t kip = 0;                                                                                      \
-        if (OLUSTURAN(bayraklar)) {                                                                          \
-            va_list a;                                                                                       \
-            va_start(a, bayraklar);                                                                          \
-            kip = va_arg(a, mode_t);                                                                         \
-            va_end(a);                                                                                       \
-            belki_oldur("olustur");                                                                          \
-        }                                                                                                    \
+        KIP_AL(bayraklar, kip)                                                                               \
         return GERCEK(#ad, int, const char *, int, mode_t)(p, bayraklar, kip);                               \
     }
 
@@ -132,13 +134,7 @@ ssize_t write(int fd, const void *veri, size_t n)
     int ad(int fd, const char *p, int bayraklar, ...)                                                        \
     {                                                                                                        \
         mode_t kip = 0;                                                                                      \
-        if (OLUSTURAN(bayraklar)) {                                                                          \
-            va_list a;                                                                                       \
-            va_start(a, bayraklar);                                                                          \
-            kip = va_arg(a, mode_t);                                                                         \
-            va_end(a);                                                                                       \
-            belki_oldur("olustur");                                                                          \
-        }                                                                                                    \
+        KIP_AL(bayraklar, kip)                                                                               \
         return GERCEK(#ad, int, int, const char *, int, mode_t)(fd, p, bayraklar, kip);                      \
     }
 
