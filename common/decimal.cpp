@@ -1,5 +1,7 @@
 #include "common/decimal.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -138,6 +140,24 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     if (readNumber(text, &raw) != Reading::Number)
         return std::nullopt;
     return Decimal(raw);
+}
+
+std::optional<Decimal> Decimal::parseStored(QStringView text)
+{
+    QStringView t = text.trimmed();
+    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+')))
+        t = t.mid(1).trimmed();
+    const qsizetype virgul = t.indexOf(QLatin1Char(','));
+    const QStringView tam = virgul < 0 ? t : t.left(virgul);
+    if (tam.contains(QLatin1Char('.'))) {
+        const QList<QStringView> gruplar = tam.split(QLatin1Char('.'));
+        for (qsizetype i = 0; i < gruplar.size(); ++i) {
+            const qsizetype n = gruplar.at(i).size();
+            if (i == 0 ? n < 1 || n > 3 : n != 3)
+                return std::nullopt;
+        }
+    }
+    return parse(text);
 }
 
 Decimal::Reading Decimal::read(QStringView text, int places, Decimal *value)

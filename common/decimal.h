@@ -45,6 +45,10 @@ public:
     // rounded half away from zero. Empty text, a lone comma, any other character or a number
     // outside the range: no value.
     static std::optional<Decimal> parse(QStringView text);
+    // As parse, for a stored text that must read one way only: thousands points, where the whole
+    // part has any, stand between groups of three digits ("1.234,5", "12.500"). "12.5" or "12.50",
+    // a point of another locale's decimals, is no number here, where parse would read 125 or 1250.
+    static std::optional<Decimal> parseStored(QStringView text);
     // Whether the text is written as a number but lies outside the range: what tells "too large"
     // from "not a number" when parse gives no value.
     static bool isBeyondRange(QStringView text);

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void parse();
     void refused_data();
     void refused();
+    void parseStored_data();
+    void parseStored();
     void moneyText_data();
     void moneyText();
     void plainTextRoundTrip_data();
@@ -91,6 +93,35 @@ void TestDecimal::refused()
     QFETCH(QString, text);
     QVERIFY(!Decimal::parse(text).has_value());
     QCOMPARE(Decimal::parseOrZero(text).raw(), qint64(0));
+}
+
+void TestDecimal::parseStored_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint64>>("raw"); // none: no number
+    const std::optional<qint64> yok;
+    QTest::newRow("plain") << "12,5" << std::optional<qint64>(125000);
+    QTest::newRow("negative plain") << "-2" << std::optional<qint64>(-20000);
+    QTest::newRow("money") << "1.234,50" << std::optional<qint64>(12345000);
+    QTest::newRow("groups of three") << "-1.234.567" << std::optional<qint64>(-12345670000);
+    QTest::newRow("thousands without decimals") << " 12.500 " << std::optional<qint64>(125000000);
+    QTest::newRow("decimal point") << "12.5" << yok;
+    QTest::newRow("two decimals after a point") << "12.50" << yok;
+    QTest::newRow("group of four") << "1.2345" << yok;
+    QTest::newRow("first group of four") << "1234.567" << yok;
+    QTest::newRow("leading point") << ".500" << yok;
+    QTest::newRow("trailing point") << "12." << yok;
+    QTest::newRow("letters") << "abc" << yok;
+    QTest::newRow("empty") << "" << yok;
+    QTest::newRow("past the range") << "922.337.203.685.478" << yok;
+}
+
+void TestDecimal::parseStored()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint64>, raw);
+    const std::optional<Decimal> value = Decimal::parseStored(text);
+    QCOMPARE(value ? std::optional<qint64>(value->raw()) : std::nullopt, raw);
 }
 
 void TestDecimal::moneyText_data()
