@@ -1,5 +1,6 @@
 #include "products/urun.h"
 
+#include "chooser/favoriler.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 
@@ -48,6 +49,11 @@ std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYer
     // Blanks alone are no barcode: stored trimmed, they would leave a product no scan can find.
     if (k.barkod.trimmed().isEmpty())
         return Hata{Alan::Barkod, QStringLiteral("BARKODU GİRİNİZ.")};
+    // An empty favourite slot holds this mark: a product with it would be sold by every empty slot.
+    if (k.barkod.trimmed() == favori::bosKod)
+        return Hata{Alan::Barkod, QStringLiteral("\"") + favori::bosKod +
+                                      QStringLiteral("\" BOŞ FAVORİ YERİNİN İŞARETİDİR, BARKOD OLAMAZ. "
+                                                     "BARKODU GİRİNİZ.")};
     if (k.uruncinsi.isEmpty())
         return Hata{Alan::UrunCinsi, QStringLiteral("ÜRÜN CİNSİ YAZINIZ")};
     if (k.stok.isEmpty())

@@ -7,6 +7,8 @@
 #include "data/anahtarlistesi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
+#include "products/hizliuruneklefrm.h"
+#include "products/urunkartiduzenleyici.h"
 #include "products/urunresmi.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/testfolder.h"
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void favoriAtama();
     void favoriBasisi_data();
     void favoriBasisi();
+    void bosYerIsaretiBarkodOlmaz_data();
+    void bosYerIsaretiBarkodOlmaz();
     void resimliFavoriler();
     void sifirlama_data();
     void sifirlama();
@@ -788,6 +792,60 @@ void TestUrunSeciniz::favoriBasisi()
     }
     if (satir == 0 && pencere == 0)
         QCOMPARE(f->Text1->text(), QStringLiteral("yarım"));
+}
+
+void TestUrunSeciniz::bosYerIsaretiBarkodOlmaz_data()
+{
+    QTest::addColumn<FavoriGrubu>("grup");
+    for (FavoriGrubu g : {FavoriGrubu::Birinci, FavoriGrubu::Ikinci, FavoriGrubu::Resimli})
+        QTest::newRow(qPrintable(favori::tablo(g))) << g;
+}
+
+void TestUrunSeciniz::bosYerIsaretiBarkodOlmaz()
+{
+    // An empty slot opens the quick add with its mark "-" as the code. A product saved under it
+    // would be what every empty slot sells: the add is refused, and the next empty slot still
+    // sells nothing.
+    QFETCH(FavoriGrubu, grup);
+    baslat();
+    QStringList hizliEkleKodlari;
+    (*sp)->onModal = [&](QDialog *d) {
+        auto *h = qobject_cast<hizliuruneklefrm *>(d);
+        QVERIFY(h);
+        hizliEkleKodlari << h->barkodtxt->text();
+        h->kart->uruntxt->setText(QStringLiteral("Simit"));
+        h->kart->alistxt->setText(QStringLiteral("2,00"));
+        h->kart->satistxt->setText(QStringLiteral("5,00"));
+        h->kart->stoktxt->setText(QStringLiteral("20"));
+        h->kart->kritiktxt->setText(QStringLiteral("2"));
+        h->kart->grupcmb->setCurrentIndex(0);
+        h->kart->depomagazacmb->setCurrentIndex(0);
+        h->kart->jcbutton7->click();
+        d->reject();
+    };
+    const auto bas = [&](int n) {
+        if (grup == FavoriGrubu::Birinci) {
+            f->favoriler->h[n - 1]->click();
+        } else if (grup == FavoriGrubu::Ikinci) {
+            f->favoriler->grup2->click();
+            f->favoriler->gh[n - 1]->click();
+        } else {
+            f->favoriler->Option2->click();
+            QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
+        }
+    };
+    bas(3);
+    QCOMPARE(hizliEkleKodlari, QStringList{favori::bosKod});
+    QVERIFY2((*sp)->boxTexts().contains(QStringLiteral("\"-\" BOŞ FAVORİ YERİNİN İŞARETİDİR, BARKOD OLAMAZ. "
+                                                       "BARKODU GİRİNİZ.")),
+             qPrintable((*sp)->boxTexts().join(QLatin1Char('|'))));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE trim(barkod) = '-'")),
+             QStringLiteral("0"));
+    // Another empty slot: nothing is sold; the quick add is offered again.
+    bas(4);
+    QCOMPARE(f->sepet().sayi(), 0);
+    QCOMPARE(hizliEkleKodlari, (QStringList{favori::bosKod, favori::bosKod}));
+    QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
 }
 
 void TestUrunSeciniz::resimliFavoriler()

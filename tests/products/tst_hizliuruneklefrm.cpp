@@ -180,6 +180,11 @@ void TestHizliUrunEkle::checks_data()
     // Blanks alone would be stored as an empty barcode that can never be sold.
     QTest::newRow("2 blanks only") << with(0, "   ") << 0 << 0 << "BARKODU GİRİNİZ."
                                    << "barkodtxt";
+    // An empty favourite slot's mark: every empty slot would sell the product.
+    const QString bosYer =
+        QStringLiteral("\"-\" BOŞ FAVORİ YERİNİN İŞARETİDİR, BARKOD OLAMAZ. BARKODU GİRİNİZ.");
+    QTest::newRow("2 the empty slot's mark") << with(0, "-") << 0 << 0 << bosYer << "barkodtxt";
+    QTest::newRow("2 the mark with blanks") << with(0, " - ") << 0 << 0 << bosYer << "barkodtxt";
     QTest::newRow("2 before 3") << QStringList{"", "", "", "", "", ""} << -1 << -1 << "BARKODU GİRİNİZ."
                                 << "barkodtxt";
     QTest::newRow("3 no name") << with(1, "") << 0 << 0 << "ÜRÜN CİNSİ YAZINIZ"
