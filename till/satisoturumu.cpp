@@ -9,7 +9,6 @@ namespace {
 
 const QString kUyari = QStringLiteral("UYARI");
 const QString kBilgi = QStringLiteral("BİLGİ");
-const QString kBekletTablosu = QStringLiteral("BEKLET");
 
 Adim yetkisiz()
 {
@@ -106,18 +105,22 @@ Adim SatisOturumu::Satisi_Beklet()
 {
     if (m_sepet.bos())
         return reddet(QStringLiteral("BEKLETİLECEK İŞLEM YOK"), kUyari, platform::Icon::Critical, true);
-    // A count that failed holds nothing: a second held basket would come back mixed with the first.
-    const std::optional<int> bekleyen = sepetkayit::bekleyenSayisi(m_vb);
-    if (!bekleyen)
-        return {Adim::Sonuc::Reddedildi, {}, false};
-    if (*bekleyen > 0)
+    QString hata;
+    switch (sepetkayit::sepetiBeklet(m_vb, m_sepet.satirlar(), &hata)) {
+    case sepetkayit::Bekletme::Bekletildi:
+        m_sepet.temizle();
+        return {};
+    case sepetkayit::Bekletme::ZatenVar:
         return reddet(QStringLiteral("BEKLEYEN BİR SATIŞ ZATEN VAR. ÖNCE ONU GERİ ALIN."), kUyari,
                       platform::Icon::Critical);
-    QString hata;
-    if (!sepetkayit::satirlariYaz(m_vb, kBekletTablosu, kBekletTablosu, m_sepet.satirlar(), &hata))
-        return yazilamadi(hata);
-    m_sepet.temizle();
-    return {};
+    case sepetkayit::Bekletme::Sayilamadi:
+        // A count that failed holds nothing: a second held basket would come back mixed with the
+        // first. The connection has said why.
+        return {Adim::Sonuc::Reddedildi, {}, false};
+    case sepetkayit::Bekletme::Yazilamadi:
+        break;
+    }
+    return yazilamadi(hata);
 }
 
 Adim SatisOturumu::BekletiYukle()
@@ -204,9 +207,7 @@ CikisKarari SatisOturumu::CikistaSepet(bool reddet)
         return k;
     }
     QString hata;
-    const std::optional<int> bekleyen = sepetkayit::bekleyenSayisi(m_vb, &hata);
-    if (bekleyen == 0 &&
-        sepetkayit::satirlariYaz(m_vb, kBekletTablosu, kBekletTablosu, m_sepet.satirlar(), &hata)) {
+    if (sepetkayit::sepetiBeklet(m_vb, m_sepet.satirlar(), &hata) == sepetkayit::Bekletme::Bekletildi) {
         m_sepet.temizle();
         k.kutu = Uyari(QStringLiteral("KASADAKİ SATIŞ BEKLETİLDİ. PROGRAM YENİDEN AÇILDIĞINDA KALDIĞINIZ "
                                       "YERDEN DEVAM EDEBİLİRSİNİZ."),

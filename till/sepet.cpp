@@ -576,6 +576,29 @@ std::optional<int> bekleyenSayisi(VeriBaglanti &vb, QString *hata)
     return n;
 }
 
+Bekletme sepetiBeklet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, QString *hata)
+{
+    // The transaction takes the write lock before the count: another till's hold waits here.
+    VeriIslemi islem(vb);
+    if (!islem.basladi()) {
+        hataVer(hata, vb.sonHata());
+        return Bekletme::Yazilamadi;
+    }
+    const std::optional<int> bekleyen = bekleyenSayisi(vb, hata);
+    if (!bekleyen)
+        return Bekletme::Sayilamadi;
+    if (*bekleyen > 0)
+        return Bekletme::ZatenVar;
+    const QString tablo = QStringLiteral("BEKLET");
+    if (!satirlariYaz(vb, tablo, tablo, satirlar, hata))
+        return Bekletme::Yazilamadi;
+    if (!islem.commit()) {
+        hataVer(hata, vb.sonHata());
+        return Bekletme::Yazilamadi;
+    }
+    return Bekletme::Bekletildi;
+}
+
 std::optional<QVector<SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
 {
     VeriIslemi islem(vb);

@@ -165,6 +165,16 @@ bool Kayitdisi_Satisi_Bitir(VeriBaglanti &vb, const QVector<satis::SatisSatiri> 
 // The number of held lines; none when they could not be counted (the connection has said why,
 // *hata holds it).
 std::optional<int> bekleyenSayisi(VeriBaglanti &vb, QString *hata = nullptr);
+// Holding a basket: one basket can be held, so the lines go into BEKLET only when it holds none.
+// The count and the write are one transaction: of two tills holding at the same moment, the
+// second waits for the first and finds its basket.
+enum class Bekletme {
+    Bekletildi,
+    ZatenVar,   // a basket is held already: nothing written
+    Sayilamadi, // the held lines could not be counted (the connection has said why, *hata holds it)
+    Yazilamadi, // the write failed: nothing written, *hata says why
+};
+Bekletme sepetiBeklet(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satirlar, QString *hata);
 // Reads the held basket in tarih order and empties BEKLET; none when that failed.
 std::optional<QVector<satis::SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
 

@@ -2,12 +2,19 @@
 // line edits, deleting a line and clearing, the payment and the completed sale, the function keys. What the
 // steps store is read back by SQL.
 
+#include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 #include "till/satisoturumu.h"
 
 #include <QTest>
+#include <QThread>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace satis;
 
@@ -123,6 +130,8 @@ private Q_SLOTS:
     void cikistaSepet_data();
     void cikistaSepet();
     void bekleyenSayilamazsa();
+    void ikiKasaAyniAndaBekletir_data();
+    void ikiKasaAyniAndaBekletir();
     void acilislar_data();
     void acilislar();
     void silVeTemizle_data();
@@ -336,6 +345,130 @@ void TestSatisOturumu::bekleyenSayilamazsa()
              qPrintable(c.soru.mesaj));
     QCOMPARE(bekletilen(), QStringLiteral("0"));
     QCOMPARE(k.sepettekiler(), QStringList{QStringLiteral("A")});
+}
+
+namespace {
+
+// A till holds its basket by the button or on the way out of the program: whether it was held,
+// and the box or question it gives.
+struct Bekletis
+{
+    bool bekletildi = false;
+    QString metin;
+};
+
+Bekletis beklet(SatisOturumu &o, bool cikista)
+{
+    if (!cikista) {
+        const Adim a = o.Satisi_Beklet();
+        return {a.yapildi(), a.kutu.mesaj};
+    }
+    const CikisKarari c = o.CikistaSepet(false);
+    return {c.sonuc == CikisKarari::Sonuc::Bitebilir,
+            c.sonuc == CikisKarari::Sonuc::Sor ? c.soru.mesaj : c.kutu.mesaj};
+}
+
+// Stops a till's connection once its count of held lines has given its row, and runs the other
+// till's hold meanwhile: until that hold is done, or until it waits for the first till's lock.
+struct SayimdaDurdur
+{
+    sqlite3 *db;
+    std::function<void()> arada;
+    std::atomic<bool> bitti{false};
+    std::atomic<bool> bekliyor{false};
+    bool durdu = false;
+    std::thread is;
+
+    SayimdaDurdur(sqlite3 *db, std::function<void()> arada) : db(db), arada(std::move(arada))
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_ROW, &SayimdaDurdur::satir, this);
+    }
+    ~SayimdaDurdur()
+    {
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        if (is.joinable())
+            is.join();
+    }
+    void bekle()
+    {
+        if (is.joinable())
+            is.join();
+    }
+    static int satir(unsigned, void *p, void *deyim, void *)
+    {
+        auto *d = static_cast<SayimdaDurdur *>(p);
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(deyim)));
+        if (d->durdu || !sql.contains(QLatin1String("BeklemeSayisi")))
+            return 0;
+        d->durdu = true;
+        d->is = std::thread([d] {
+            d->arada();
+            d->bitti = true;
+        });
+        for (int ms = 0; ms < 20000 && !d->bitti && !d->bekliyor; ++ms)
+            QThread::msleep(1);
+        return 0;
+    }
+};
+
+} // namespace
+
+void TestSatisOturumu::ikiKasaAyniAndaBekletir_data()
+{
+    QTest::addColumn<bool>("birinciCikista"); // the till stopped between its count and its write
+    QTest::addColumn<bool>("ikinciCikista");  // the till that holds meanwhile
+
+    QTest::newRow("button, button") << false << false;
+    QTest::newRow("button, way out") << false << true;
+    QTest::newRow("way out, button") << true << false;
+    QTest::newRow("way out, way out") << true << true;
+}
+
+void TestSatisOturumu::ikiKasaAyniAndaBekletir()
+{
+    // Two tills on one folder, each on its own connection, hold at the same moment. The first has
+    // counted no held line and is about to write when the second holds: one basket is held, the
+    // second till is told as when a basket was held before, and its basket stays on its screen.
+    QFETCH(bool, birinciCikista);
+    QFETCH(bool, ikinciCikista);
+    Kasa k;
+    k.okut({QStringLiteral("A"), QStringLiteral("B")});
+    const std::unique_ptr<VeriBaglanti> vb2 = k.tf.connect();
+    SatisOturumu ikinci(*vb2);
+    ikinci.setHaklar(Haklar::tumu());
+    k.okut(ikinci, {QStringLiteral("C")});
+
+    Bekletis ikinciSonuc;
+    {
+        SayimdaDurdur durdur(k.vb->handle(), [&] { ikinciSonuc = beklet(ikinci, ikinciCikista); });
+        // The second till's waits for the file's lock are seen, and kept up as its timeout would.
+        sqlite3_busy_handler(
+            vb2->handle(),
+            [](void *p, int n) {
+                static_cast<std::atomic<bool> *>(p)->store(true);
+                QThread::msleep(2);
+                return n < 2500 ? 1 : 0;
+            },
+            &durdur.bekliyor);
+        const Bekletis birinciSonuc = beklet(*k.oturum, birinciCikista);
+        durdur.bekle();
+        QVERIFY(durdur.durdu);
+        QVERIFY2(birinciSonuc.bekletildi, qPrintable(birinciSonuc.metin));
+    }
+    QVERIFY2(!ikinciSonuc.bekletildi, qPrintable(ikinciSonuc.metin));
+    QVERIFY2(ikinciSonuc.metin.startsWith(
+                 ikinciCikista ? QStringLiteral("KASADA BİTMEMİŞ BİR SATIŞ VAR VE BEKLEYEN BİR "
+                                                "SATIŞ ZATEN KAYITLI.")
+                               : QStringLiteral("BEKLEYEN BİR SATIŞ ZATEN VAR.")),
+             qPrintable(ikinciSonuc.metin));
+    // A third process reads what the file holds: the first till's basket alone.
+    QCOMPARE(ikinciSurec(k.tf.file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                         QStringLiteral("SELECT group_concat(barkod, ',') FROM (SELECT barkod FROM BEKLET "
+                                        "ORDER BY otokod)")),
+             QStringLiteral("A,B"));
+    QVERIFY(k.oturum->sepet().bos());
+    QCOMPARE(ikinci.sepet().sayi(), 1);
+    QCOMPARE(ikinci.sepet().satir(0).barkod, QStringLiteral("C"));
 }
 
 void TestSatisOturumu::acilislar_data()
