@@ -280,12 +280,18 @@ SatisSonucu SatisOturumu::satisiKaydet(const OdemeGirisi &giris, const QString &
     m_sepet.fisNoYaz(giris.fisno.trimmed());
     QString hata;
     qint64 alinan = d.fisno;
+    QStringList okunamayan;
     if (!sepetkayit::satisiKaydet(m_vb, m_sepet.satirlar(), d.fisno, d.odeme, kullanici, momentText(an),
-                                  &hata, &alinan)) {
+                                  &hata, &alinan, &okunamayan)) {
         s.sonuc = Adim::Sonuc::KayitHatasi;
         s.kutu = kayitHatasi(hata);
         return s;
     }
+    if (!okunamayan.isEmpty())
+        s.kutu = Uyari(QStringLiteral("SATIŞ KAYDEDİLDİ. KAYITLI STOĞU OKUNAMAYAN ÜRÜNLERİN STOĞU "
+                                      "DEĞİŞTİRİLMEDİ; ÜRÜN KARTINDAN DÜZELTİN:\n") +
+                           okunamayan.join(QLatin1Char('\n')),
+                       kUyari, platform::Icon::Warning);
     // Another till took the number shown: the sale has the next free one, and so has its receipt.
     if (alinan != d.fisno) {
         s.alinanFisNo = QString::number(alinan);

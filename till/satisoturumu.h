@@ -152,7 +152,8 @@ public:
     Adim SatisiOnayla() const;
     // Checks the payment panel's amounts and number, writes the sale as the user at the moment
     // an and empties the basket. A refused payment or a failed write leaves the lines with the panel's
-    // payment kind and receipt number.
+    // payment kind and receipt number. A completed sale's box names the products whose stored
+    // stock could not be read and was left as it was.
     SatisSonucu satisiKaydet(const OdemeGirisi &giris, const QString &kullanici, const QDateTime &an);
 
     // --- keys ----------------------------------------------------------------------------------

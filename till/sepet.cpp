@@ -639,6 +639,26 @@ QString fisNoOku(VeriBaglanti &vb)
     return fisno;
 }
 
+std::optional<qint64> enBuyukFisNo(VeriBaglanti &vb)
+{
+    // The receipt numbers the sales and their payments carry, as far as they are whole numbers
+    // the receipt box takes (the stockless sale's "00000" reads 0). Asked only while the counter
+    // cannot be read: the sale then writes a counter that can.
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
+            "SELECT max(CAST(fisno AS INTEGER)) AS EnBuyuk FROM (SELECT fisno FROM KAYITLAR UNION ALL "
+            "SELECT fisno FROM ODEMELER) WHERE length(fisno) BETWEEN 1 AND 15 AND fisno NOT GLOB "
+            "'*[^0-9]*'")) != 0)
+        return std::nullopt;
+    const qint64 n = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("EnBuyuk")).toLongLong() : 0;
+    vb.KayitDizisiKAPAT();
+    return n;
+}
+
+QString fisNoSiniri()
+{
+    return QStringLiteral("FİŞ NO EN FAZLA %1 OLABİLİR.").arg(EnBuyukFisNo);
+}
+
 std::optional<qint64> fisNoSayisi(const QString &text)
 {
     const QString t = text.trimmed();
@@ -674,19 +694,30 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
 }
 
 bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
-                  const QString &kullanici, const QString &islemTarihi, QString *hata, qint64 *alinanFisNo)
+                  const QString &kullanici, const QString &islemTarihi, QString *hata, qint64 *alinanFisNo,
+                  QStringList *stoguOkunamayan)
 {
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return hataVer(hata, vb.sonHata());
 
     // The write transaction holds the counter: a till that read the same number when its payment
-    // panel opened waits here and then sees the counter past it.
+    // panel opened waits here and then sees the counter past it. A counter that cannot be read
+    // is no guide: the sale then takes a number past every receipt stored.
     qint64 alinan = fisno;
-    if (const std::optional<Decimal> kayitli = Decimal::parse(fisNoOku(vb)))
-        alinan = std::max<qint64>(alinan, kayitli->truncated());
+    const std::optional<Decimal> kayitli = Decimal::parse(fisNoOku(vb));
     if (vb.hataVar())
         return hataVer(hata, vb.sonHata());
+    if (kayitli && kayitli->truncated() >= 1) {
+        alinan = std::max<qint64>(alinan, kayitli->truncated());
+    } else {
+        const std::optional<qint64> sonFis = enBuyukFisNo(vb);
+        if (!sonFis)
+            return hataVer(hata, vb.sonHata());
+        alinan = std::max<qint64>(alinan, *sonFis + 1);
+    }
+    if (alinan > EnBuyukFisNo)
+        return hataVer(hata, fisNoSiniri());
     vb.VeriTablosunaEKLE(QStringLiteral("fis_no"), QString::number(alinan + 1), 0, true);
     if (!vb.VeriTablosunuGuncelle(QStringLiteral("FISNO"), QStringLiteral("fis_id"), QStringLiteral("FIS")))
         return hataVer(hata, vb.sonHata());
@@ -702,14 +733,23 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64
         }
         *it += sayiOku(s.miktar);
     }
+    // A stored stock that reads as no number (or one past the range) is not written over: the
+    // product is named and its stock left as it was.
+    QStringList okunamayan;
     for (const QString &barkod : sira) {
-        if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod, stok FROM URUNLER WHERE barkod = ?"),
-                                  {barkod}) != 0)
+        if (vb.KayitDizisiOLUSTUR(
+                QStringLiteral(
+                    "SELECT otokod, stok, uruncinsi FROM URUNLER WHERE barkod = ? ORDER BY otokod"),
+                {barkod}) != 0)
             return hataVer(hata, vb.sonHata());
         QVector<QPair<QString, Decimal>> stoklar;
         for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
-            stoklar.append(
-                {vb.VeriOku(QStringLiteral("otokod")), sayiOku(vb.VeriOku(QStringLiteral("stok")))});
+            const QString stok = vb.VeriOku(QStringLiteral("stok"));
+            if (const std::optional<Decimal> d = Decimal::parseStored(stok))
+                stoklar.append({vb.VeriOku(QStringLiteral("otokod")), *d});
+            else
+                okunamayan.append(vb.VeriOku(QStringLiteral("uruncinsi")) + QStringLiteral(" (") + barkod +
+                                  QStringLiteral("): \"") + stok + QLatin1Char('"'));
             vb.SonrakiKayidiOku();
         }
         vb.KayitDizisiKAPAT();
@@ -738,6 +778,8 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64
         return hataVer(hata, vb.sonHata());
     if (alinanFisNo)
         *alinanFisNo = alinan;
+    if (stoguOkunamayan)
+        *stoguOkunamayan = okunamayan;
     return true;
 }
 
@@ -790,6 +832,8 @@ OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGir
     const std::optional<qint64> no = sepetkayit::fisNoSayisi(giris.fisno);
     if (!no)
         return dur(QStringLiteral("FİŞ NO TAM SAYI OLMALIDIR."), OdemeKutusu::FisNo);
+    if (*no > sepetkayit::EnBuyukFisNo)
+        return dur(sepetkayit::fisNoSiniri(), OdemeKutusu::FisNo);
     d.fisno = *no;
     return d;
 }

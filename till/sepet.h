@@ -180,8 +180,15 @@ std::optional<QVector<satis::SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *
 
 // The stored number of the next receipt; empty when there is no FISNO row.
 QString fisNoOku(VeriBaglanti &vb);
-// A receipt number as the box holds it: a whole number, at least 1.
+// A receipt number as the box holds it: a whole number of at most 15 digits, at least 1.
 std::optional<qint64> fisNoSayisi(const QString &text);
+// The largest number a sale takes: the counter after it still fits the box.
+constexpr qint64 EnBuyukFisNo = 999'999'999'999'998;
+// The box of a receipt number past it.
+QString fisNoSiniri();
+// The largest receipt number stored with a sale or a payment; 0 with none, none when it could not
+// be read (the connection has said why).
+std::optional<qint64> enBuyukFisNo(VeriBaglanti &vb);
 
 struct Odeme
 {
@@ -201,11 +208,13 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
 // The completed sale: the receipt number, the stock of every product row, one KAYITLAR row per
 // line and the ODEMELER row. The receipt number is settled inside the sale's transaction: fisno,
 // the number the box shows, unless another till has taken it already (the counter is past it);
-// then the next free one. The lines carry the number taken, *alinanFisNo tells it, and the
-// counter moves on past it: numbers never repeat or go back.
+// then the next free one. A counter that cannot be read gives way to the number past every
+// receipt stored. The lines carry the number taken, *alinanFisNo tells it, and the counter moves
+// on past it: numbers never repeat or go back. A product row whose stored stock reads as no number
+// keeps it; *stoguOkunamayan names each such row ("name (barcode): "stored"").
 bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satirlar, qint64 fisno,
                   const Odeme &odeme, const QString &kullanici, const QString &islemTarihi, QString *hata,
-                  qint64 *alinanFisNo = nullptr);
+                  qint64 *alinanFisNo = nullptr, QStringList *stoguOkunamayan = nullptr);
 
 } // namespace sepetkayit
 

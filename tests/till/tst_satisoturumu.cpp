@@ -138,6 +138,10 @@ private Q_SLOTS:
     void silVeTemizle();
     void satis_data();
     void satis();
+    void okunamayanStok_data();
+    void okunamayanStok();
+    void fisNumarasi_data();
+    void fisNumarasi();
     void tuslar_data();
     void tuslar();
     void miktarDuzeltmesi_data();
@@ -740,6 +744,175 @@ void TestSatisOturumu::satis()
     }
     QCOMPARE(s.alinanFisNo, satisFisNo == fisno ? QString() : satisFisNo);
     QVERIFY(k.oturum->sepet().bos());
+}
+
+void TestSatisOturumu::okunamayanStok_data()
+{
+    QTest::addColumn<QString>("stok");  // of ÇAY 500 G (A), as stored
+    QTest::addColumn<QString>("sonra"); // as stored after one is sold
+    QTest::addColumn<bool>("adlandirilir");
+
+    // Stored texts that read as no number: left as they were, the product named.
+    QTest::newRow("letters") << "abc"
+                             << "abc" << true;
+    QTest::newRow("empty") << ""
+                           << "" << true;
+    QTest::newRow("blanks") << "  "
+                            << "  " << true;
+    QTest::newRow("past the range") << "922337203685478"
+                                    << "922337203685478" << true;
+    QTest::newRow("decimal point") << "12.5"
+                                   << "12.5" << true;
+    QTest::newRow("two decimals after a point") << "12.50"
+                                                << "12.50" << true;
+    QTest::newRow("number and letters") << "12,5x"
+                                        << "12,5x" << true;
+    // Numbers in the stored forms are lowered.
+    QTest::newRow("whole") << "10"
+                           << "9" << false;
+    QTest::newRow("decimal comma") << "12,5"
+                                   << "11,5" << false;
+    QTest::newRow("thousands point") << "1.234,5"
+                                     << "1233,5" << false;
+    QTest::newRow("negative") << "-3"
+                              << "-4" << false;
+}
+
+void TestSatisOturumu::okunamayanStok()
+{
+    // A sale of A and B: the stock of A as stored decides; B (10) is lowered either way, and the
+    // sale is stored.
+    QFETCH(QString, stok);
+    QFETCH(bool, adlandirilir);
+    Kasa k;
+    QVERIFY(k.tf.exec(QStringLiteral("UPDATE URUNLER SET stok = ? WHERE barkod = 'A'"), {stok}));
+    k.okut({QStringLiteral("A"), QStringLiteral("B")});
+    OdemeGirisi g;
+    g.tur = OdemeTuru::Nakit;
+    g.fisno = QStringLiteral("41");
+    const SatisSonucu s =
+        k.oturum->satisiKaydet(g, QStringLiteral("AYŞE"), QDateTime(QDate(2024, 3, 1), QTime(10, 5, 0)));
+    QCOMPARE(s.sonuc, Adim::Sonuc::Yapildi);
+    QTEST(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'A'")), "sonra");
+    QCOMPARE(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'B'")), QStringLiteral("9"));
+    QCOMPARE(k.barkodlar(QStringLiteral("KAYITLAR")), (QStringList{"A", "B"}));
+    QCOMPARE(k.tf.value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("1"));
+    if (adlandirilir) {
+        QVERIFY2(s.kutu.mesaj.startsWith(QStringLiteral("SATIŞ KAYDEDİLDİ. KAYITLI STOĞU OKUNAMAYAN")) &&
+                     s.kutu.mesaj.endsWith(QStringLiteral("\nÇAY 500 G (A): \"") + stok + QLatin1Char('"')),
+                 qPrintable(s.kutu.mesaj));
+        QCOMPARE(s.kutu.ikon, platform::Icon::Warning);
+    } else {
+        QVERIFY2(s.kutu.bos(), qPrintable(s.kutu.mesaj));
+    }
+}
+
+void TestSatisOturumu::fisNumarasi_data()
+{
+    QTest::addColumn<QString>("sayac");            // FISNO as stored; "<yok>": no row
+    QTest::addColumn<QStringList>("satisFisleri"); // receipts of earlier sale lines
+    QTest::addColumn<QStringList>("odemeFisleri"); // receipts of earlier payments
+    QTest::addColumn<QString>("yazilan");          // the receipt box
+    QTest::addColumn<QString>("kutu");             // a refusal
+    QTest::addColumn<QString>("alinan");           // the number of the sale
+    QTest::addColumn<QString>("sonrakiSayac");
+
+    const QString yok = QStringLiteral("<yok>");
+    const QStringList besAlti{"5", "6"};
+    const QString sinir = QStringLiteral("FİŞ NO EN FAZLA 999999999999998 OLABİLİR.");
+    // A counter that cannot be read: past every receipt stored, whatever was typed.
+    QTest::newRow("letters, typed 5 after 5 and 6") << "abc" << besAlti << QStringList{} << "5"
+                                                    << ""
+                                                    << "7"
+                                                    << "8";
+    QTest::newRow("empty, typed 5 after 5 and 6") << "" << besAlti << QStringList{} << "5"
+                                                  << ""
+                                                  << "7"
+                                                  << "8";
+    QTest::newRow("no row, typed 5 after 5 and 6") << yok << besAlti << QStringList{} << "5"
+                                                   << ""
+                                                   << "7"
+                                                   << "";
+    QTest::newRow("zero, typed 5 after 5 and 6") << "0" << besAlti << QStringList{} << "5"
+                                                 << ""
+                                                 << "7"
+                                                 << "8";
+    QTest::newRow("past the range, typed 5") << "1000000000000000" << besAlti << QStringList{} << "5"
+                                             << ""
+                                             << "7"
+                                             << "8";
+    QTest::newRow("typed past the stored") << "abc" << besAlti << QStringList{} << "40"
+                                           << ""
+                                           << "40"
+                                           << "41";
+    QTest::newRow("a payment's receipt counts")
+        << "abc" << QStringList{"00000", "5"} << QStringList{"9"} << "5"
+        << ""
+        << "10"
+        << "11";
+    QTest::newRow("nothing stored") << "abc" << QStringList{} << QStringList{} << "5"
+                                    << ""
+                                    << "5"
+                                    << "6";
+    // The counter stays a number the receipt box takes.
+    QTest::newRow("typed 15 nines") << "41" << besAlti << QStringList{} << "999999999999999" << sinir << ""
+                                    << "41";
+    QTest::newRow("typed the largest") << "41" << besAlti << QStringList{} << "999999999999998"
+                                       << ""
+                                       << "999999999999998"
+                                       << "999999999999999";
+    QTest::newRow("counter at the end")
+        << "999999999999999" << besAlti << QStringList{} << "999999999999999" << sinir << ""
+        << "999999999999999";
+}
+
+void TestSatisOturumu::fisNumarasi()
+{
+    QFETCH(QString, sayac);
+    QFETCH(QString, kutu);
+    QFETCH(QString, alinan);
+    Kasa k;
+    if (sayac == QStringLiteral("<yok>"))
+        QVERIFY(k.tf.exec(QStringLiteral("DELETE FROM FISNO")));
+    else
+        QVERIFY(k.tf.exec(QStringLiteral("UPDATE FISNO SET fis_no = ?"), {sayac}));
+    QFETCH(QStringList, satisFisleri);
+    for (const QString &no : satisFisleri)
+        QVERIFY(
+            k.tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, tutar, tarih, fisno, id) VALUES ('C', "
+                                     "'0,20', '29.02.2024 10:00:00', ?, 'SATIS')"),
+                      {no}));
+    QFETCH(QStringList, odemeFisleri);
+    for (const QString &no : odemeFisleri)
+        QVERIFY(
+            k.tf.exec(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, islemtarihi, fisno) VALUES ('0,2', "
+                                     "'29.02.2024 10:00:00', ?)"),
+                      {no}));
+    const int once = k.tf.value(QStringLiteral("SELECT count(*) FROM KAYITLAR")).toInt();
+    k.okut({QStringLiteral("A")});
+    OdemeGirisi g;
+    g.tur = OdemeTuru::Kart;
+    QFETCH(QString, yazilan);
+    g.fisno = yazilan;
+    const SatisSonucu s =
+        k.oturum->satisiKaydet(g, QStringLiteral("AYŞE"), QDateTime(QDate(2024, 3, 1), QTime(10, 5, 0)));
+    QTEST(k.tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), "sonrakiSayac");
+    if (!kutu.isEmpty()) {
+        QCOMPARE(s.kutu.mesaj, kutu);
+        QVERIFY(!s.yapildi());
+        QCOMPARE(k.tf.value(QStringLiteral("SELECT count(*) FROM KAYITLAR")), QString::number(once));
+        QCOMPARE(k.sepettekiler(), QStringList{QStringLiteral("A")});
+        return;
+    }
+    QVERIFY2(s.yapildi(), qPrintable(s.kutu.mesaj));
+    QCOMPARE(k.tf.rows(QStringLiteral("SELECT fisno FROM KAYITLAR WHERE barkod = 'A'")),
+             QVector<QStringList>{{alinan}});
+    QCOMPARE(k.tf.rows(QStringLiteral("SELECT fisno FROM ODEMELER WHERE kullanici = 'AYŞE'")),
+             QVector<QStringList>{{alinan}});
+    // The receipt shows the number taken; no receipt number is stored twice.
+    QCOMPARE(s.satirlar.value(0).fisno, alinan);
+    QCOMPARE(k.tf.value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE fisno = ?"), {alinan}),
+             QStringLiteral("1"));
 }
 
 void TestSatisOturumu::tuslar_data()
