@@ -2,8 +2,11 @@
 // the printed receipt and the stored rows.
 
 #include "app/satisekrani.h"
+#include "cash/kasakayit.h"
+#include "cash/kasaraporkayit.h"
 #include "common/settings.h"
 #include "platform/scripted.h"
+#include "reports/satisrapor.h"
 #include "startup/sistemegirfrm.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
@@ -19,6 +22,7 @@ class TestSatisUctanUca : public QObject
 
 private Q_SLOTS:
     void girisOkutOde();
+    void geceYarisi();
 };
 
 void TestSatisUctanUca::girisOkutOde()
@@ -91,6 +95,108 @@ void TestSatisUctanUca::girisOkutOde()
     QCOMPARE(tf.rows(QStringLiteral("SELECT stok FROM URUNLER ORDER BY otokod")),
              (QVector<QStringList>{{"9"}, {"4"}, {"2,75"}}));
     QCOMPARE(tf.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("2"));
+}
+
+void TestSatisUctanUca::geceYarisi()
+{
+    // The same basket sold at four moments around one day: a plain line and a weighed one, paid
+    // in cash. The sale at midnight sharp stores its payment's moment as the day alone and the
+    // weighed line's cost as a plain number; the day's reports count it on its day, and their
+    // sums read every row, as SQL over the stored texts (in another process) finds them.
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    tf.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("10,00"),
+                  QStringLiteral("100"), QStringLiteral("6,00"));
+    tf.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"),
+                  QStringLiteral("100"), QStringLiteral("16,00"));
+    platform::ScriptedScope sp;
+    anaform kasa;
+    kasa.HaklariUygula(Haklar::tumu());
+    kasa.kasamizlbl->setText(QStringLiteral("AYŞE"));
+    kasa.show();
+    QApplication::setActiveWindow(&kasa);
+    QVERIFY(QTest::qWaitForWindowActive(&kasa));
+
+    const QDate gun(2026, 1, 1);
+    const QDateTime anlar[] = {QDateTime(gun.addDays(-1), QTime(23, 59, 59)), QDateTime(gun, QTime(0, 0, 0)),
+                               QDateTime(gun, QTime(23, 59, 59)), QDateTime(gun.addDays(1), QTime(0, 0, 0))};
+    for (const QDateTime &an : anlar) {
+        sp->fixedNow = an;
+        for (const char *kod : {"8690001", "2812345012504"}) {
+            kasa.Text1->setFocus();
+            QTest::keyClicks(kasa.Text1, QString::fromLatin1(kod));
+            QTest::keyClick(kasa.Text1, Qt::Key_Return);
+        }
+        QTest::keyClick(kasa.Text1, Qt::Key_F12);
+        QTest::keyClick(kasa.Text1, Qt::Key_F5);
+        QTest::keyClick(kasa.Text1, Qt::Key_F4);
+        QVERIFY2(sp->boxes.isEmpty(), qPrintable(sp->boxTexts().join(u'|')));
+        QVERIFY(kasa.sepet().bos());
+    }
+    // The forms the rows keep: the day alone at midnight sharp, the weighed cost unformatted.
+    QCOMPARE(tf.rows(QStringLiteral("SELECT islemtarihi FROM ODEMELER ORDER BY otokod")),
+             (QVector<QStringList>{
+                 {"31.12.2025 23:59:59"}, {"01.01.2026"}, {"01.01.2026 23:59:59"}, {"02.01.2026"}}));
+    QCOMPARE(
+        tf.rows(QStringLiteral("SELECT tarih, alfiyat FROM KAYITLAR WHERE otokod IN (3, 4) ORDER BY otokod")),
+        (QVector<QStringList>{{"01.01.2026", "6,00"}, {"01.01.2026", "20"}}));
+
+    // The day's rows found by their texts alone, and summed, by a second process.
+    const QString vt = tf.file(QStringLiteral("data.pvx"));
+    const auto disaridan = [&vt](const QString &sql) {
+        return ikinciSurec(vt, settings::databasePassword(), sql).replace(u'.', u',');
+    };
+    const QString gunun = QStringLiteral(" WHERE substr(%1, 1, 10) = '01.01.2026'");
+    const auto sayi = [](const QString &sutun) {
+        return QStringLiteral("CAST(replace(replace(%1, '.', ''), ',', '.') AS REAL)").arg(sutun);
+    };
+    const QString satisSayisi =
+        disaridan(QStringLiteral("SELECT count(*) FROM KAYITLAR") + gunun.arg(QStringLiteral("tarih")));
+    const QString satisToplami = disaridan(
+        QStringLiteral("SELECT printf('%.2f', sum(%1)) FROM KAYITLAR").arg(sayi(QStringLiteral("tutar"))) +
+        gunun.arg(QStringLiteral("tarih")));
+    const QString alisToplami = disaridan(
+        QStringLiteral("SELECT printf('%.2f', sum(%1)) FROM KAYITLAR").arg(sayi(QStringLiteral("alfiyat"))) +
+        gunun.arg(QStringLiteral("tarih")));
+    const QString odemeSayisi =
+        disaridan(QStringLiteral("SELECT count(*) FROM ODEMELER") + gunun.arg(QStringLiteral("islemtarihi")));
+    const QString nakitToplami = disaridan(QStringLiteral("SELECT printf('%.2f', sum(%1)) FROM ODEMELER")
+                                               .arg(sayi(QStringLiteral("nakitodemetutari"))) +
+                                           gunun.arg(QStringLiteral("islemtarihi")));
+    QCOMPARE(satisSayisi, QStringLiteral("4"));
+    QCOMPARE(satisToplami, QStringLiteral("70,00"));
+    QCOMPARE(alisToplami, QStringLiteral("52,00"));
+    QCOMPARE(odemeSayisi, QStringLiteral("2"));
+    QCOMPARE(nakitToplami, QStringLiteral("70,00"));
+
+    auto vb = tf.connect();
+    // The sales report.
+    satisrapor::Filtre filtre;
+    filtre.bas = gun;
+    filtre.son = gun;
+    satisrapor::Liste rapor;
+    QVERIFY(satisrapor::yukle(*vb, filtre, &rapor));
+    QCOMPARE(QString::number(rapor.toplam.islemSayisi), satisSayisi);
+    QCOMPARE(rapor.toplam.satis.toMoneyText(), satisToplami);
+    QCOMPARE(rapor.toplam.alis.toMoneyText(), alisToplami);
+    // The cash report's sale lines and its payments.
+    const kasarapor::SatisListesi kasaRaporu =
+        kasarapor::satislar(*vb, {gun, gun, std::nullopt, std::nullopt});
+    QVERIFY(kasaRaporu.okundu);
+    QCOMPARE(QString::number(kasaRaporu.toplam.sayi), satisSayisi);
+    QCOMPARE(kasaRaporu.toplam.satis.toMoneyText(), satisToplami);
+    QCOMPARE(kasaRaporu.toplam.alis.toMoneyText(), alisToplami);
+    const kasarapor::OdemeListesi odemeler = kasarapor::odemeler(*vb, gun, gun);
+    QVERIFY(odemeler.okundu);
+    QCOMPARE(QString::number(odemeler.odemeler.size()), odemeSayisi);
+    QCOMPARE(odemeler.odemeler.first().islemtarihi, QStringLiteral("01.01.2026"));
+    QCOMPARE(odemeler.nakit.toMoneyText(), nakitToplami);
+    QCOMPARE(odemeler.toplam.toMoneyText(), nakitToplami);
+    // The register's status of the day.
+    const kasakayit::Durum durum = kasakayit::kasaDurumu(*vb, gun, gun);
+    QVERIFY(durum.sigdi());
+    QCOMPARE(durum.satis->toMoneyText(), satisToplami);
+    QCOMPARE(durum.nakitSatis->toMoneyText(), nakitToplami);
 }
 
 QTEST_MAIN(TestSatisUctanUca)
