@@ -70,6 +70,8 @@ private:
     QStringList barkodlar(const UrunSeciniz &s) const;
     QStringList kirmizilar(const UrunSeciniz &s) const;
     void sagTikla(UrunSeciniz &s, int satir);
+    // Presses slot n of the set's favourite buttons on the till.
+    void favoriyeBas(FavoriGrubu grup, int n);
     QString slot(FavoriGrubu grup, const QString &sutun, int n) const;
 
     std::unique_ptr<TestFolder> tf;
@@ -143,6 +145,19 @@ QStringList TestUrunSeciniz::kirmizilar(const UrunSeciniz &s) const
             l << i.data().toString();
     }
     return l;
+}
+
+void TestUrunSeciniz::favoriyeBas(FavoriGrubu grup, int n)
+{
+    if (grup == FavoriGrubu::Birinci) {
+        f->favoriler->h[n - 1]->click();
+    } else if (grup == FavoriGrubu::Ikinci) {
+        f->favoriler->grup2->click();
+        f->favoriler->gh[n - 1]->click();
+    } else {
+        f->favoriler->Option2->click();
+        QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
+    }
 }
 
 void TestUrunSeciniz::sagTikla(UrunSeciniz &s, int satir)
@@ -773,15 +788,7 @@ void TestUrunSeciniz::favoriBasisi()
         d->reject();
     };
     f->Text1->setText(QStringLiteral("yarım"));
-    if (grup == FavoriGrubu::Birinci) {
-        f->favoriler->h[n - 1]->click();
-    } else if (grup == FavoriGrubu::Ikinci) {
-        f->favoriler->grup2->click();
-        f->favoriler->gh[n - 1]->click();
-    } else {
-        f->favoriler->Option2->click();
-        QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
-    }
+    favoriyeBas(grup, n);
     QCOMPARE(f->sepet().sayi(), satir);
     QCOMPARE((*sp)->modalCount, pencere);
     if (satir > 0)
@@ -823,18 +830,7 @@ void TestUrunSeciniz::bosYerIsaretiBarkodOlmaz()
         h->kart->jcbutton7->click();
         d->reject();
     };
-    const auto bas = [&](int n) {
-        if (grup == FavoriGrubu::Birinci) {
-            f->favoriler->h[n - 1]->click();
-        } else if (grup == FavoriGrubu::Ikinci) {
-            f->favoriler->grup2->click();
-            f->favoriler->gh[n - 1]->click();
-        } else {
-            f->favoriler->Option2->click();
-            QTest::mouseClick(f->favoriler->ares[n - 1], Qt::LeftButton);
-        }
-    };
-    bas(3);
+    favoriyeBas(grup, 3);
     QCOMPARE(hizliEkleKodlari, QStringList{favori::bosKod});
     QVERIFY2((*sp)->boxTexts().contains(QStringLiteral("\"-\" BOŞ FAVORİ YERİNİN İŞARETİDİR, BARKOD OLAMAZ. "
                                                        "BARKODU GİRİNİZ.")),
@@ -842,7 +838,7 @@ void TestUrunSeciniz::bosYerIsaretiBarkodOlmaz()
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE trim(barkod) = '-'")),
              QStringLiteral("0"));
     // Another empty slot: nothing is sold; the quick add is offered again.
-    bas(4);
+    favoriyeBas(grup, 4);
     QCOMPARE(f->sepet().sayi(), 0);
     QCOMPARE(hizliEkleKodlari, (QStringList{favori::bosKod, favori::bosKod}));
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("4"));
