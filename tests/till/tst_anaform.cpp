@@ -6,6 +6,7 @@
 #include "products/kritikstoklar.h"
 #include "report/raporcikti.h"
 #include "tests/support/ekrangoruntusu.h"
+#include "tests/support/ekrankurallari.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
@@ -729,6 +730,15 @@ void TestAnaform::fonksiyonTuslariHaklar()
             a->objectName() == QLatin1String("temizle") || a->objectName() == QLatin1String("fiyatdegistir"))
             QCOMPARE(a->isEnabled(), !kapali.contains(a->objectName()));
     }
+    // An entry the user has no right to is drawn shut: its text apart from an open entry's.
+    f->kayitislem->resize(f->kayitislem->sizeHint());
+    const QImage menu = f->kayitislem->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto yazisi = [&](QAction *a) {
+        return yaziRengi(menu, f->kayitislem->actionGeometry(a).adjusted(2, 2, -2, -2), 2).yazi;
+    };
+    const QRgb acik = yazisi(f->fisbastir);
+    for (QAction *a : f->kayitislem->actions())
+        QVERIFY2(a->isEnabled() == (renkOrani(yazisi(a), acik) < KapaliAyrimi), qPrintable(a->text()));
     QCOMPARE(f->fonksiyonTuslariAcik(), tuslar);
 
     okut(QStringLiteral("8690001"));
