@@ -8,10 +8,14 @@
 // alone: they go ahead only while no other till runs, and no till starts while they run. A
 // backup holds it shared, so the clean-up of a till starting beside it leaves its work alone.
 //
-// The lock is an open file description lock on a file of its own (KilitDosyasi in the folder):
-// unlike the database engine's locks it is not lost when another descriptor of a file is closed,
-// and it is given back when the process ends, however it ends. A process takes the folder alone
-// over its own shared hold, without letting go of it.
+// The lock is an open file description lock on a file of its own (KilitDosyasi in the folder) and
+// on one byte of the folder's database that the database engine never locks: unlike the engine's
+// locks it is not lost when another descriptor of a file is closed, and it is given back when the
+// process ends, however it ends. A process takes the folder alone over its own shared hold,
+// without letting go of it. The lock file may be removed or replaced while tills run (by hand, by
+// a program writing over it): the tills then hold a file no longer at its name, but they still
+// hold the database, which a step taking the folder alone must have too. Each name is checked
+// again once its file is locked, so a file put in its place meanwhile is never taken for it.
 
 #include <QString>
 
@@ -40,8 +44,9 @@ public:
     Kilit &operator=(const Kilit &) = delete;
 
     bool alindi() const { return m_alindi; }
-    // The lock file could not be opened or made: sorun() names it and says why (a folder without
-    // write access, a folder or a link in its place).
+    // The lock file could not be opened or made, or is no longer the one this process holds:
+    // sorun() names it and says why (a folder without write access, a folder or a link in its
+    // place, the file removed or replaced while the program ran).
     bool dosyaYok() const { return !m_sorun.isEmpty(); }
     QString sorun() const { return m_sorun; }
     // Not taken because another process holds the folder alone (a maintenance step runs), rather

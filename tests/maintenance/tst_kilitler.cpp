@@ -19,6 +19,8 @@
 #include "tests/support/pencereyardimi.h"
 #include "ui/dugme.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void chosenDatabaseFileIsNeverRead();
     void brokenLockFileIsNamed_data();
     void brokenLockFileIsNamed();
+    void lockFileReplacedWhileATillRuns_data();
+    void lockFileReplacedWhileATillRuns();
 };
 
 void TestKilitler::salesSurviveASecondProcess_data()
@@ -238,6 +242,119 @@ void TestKilitler::brokenLockFileIsNamed()
     QVERIFY2(!soylenen.contains(QStringLiteral("BAŞKA BİR KASADA")) &&
                  !soylenen.contains(QStringLiteral("Başka bir kasada")),
              qPrintable(soylenen));
+}
+
+namespace {
+
+// Every file of the folder with the sha1 of its content, but the lock file and the database's
+// shared memory, which only tell who has the folder open.
+QMap<QString, QByteArray> klasorOzeti(const QString &klasor)
+{
+    QMap<QString, QByteArray> ozet;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ad = QDir(klasor).relativeFilePath(it.next());
+        QFile f(it.filePath());
+        if (ad != klasorkilidi::KilitDosyasi && !ad.endsWith(QLatin1String("-shm")) &&
+            f.open(QIODevice::ReadOnly))
+            ozet.insert(ad, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+    }
+    return ozet;
+}
+
+} // namespace
+
+void TestKilitler::lockFileReplacedWhileATillRuns_data()
+{
+    // A till runs (a process of its own); then its lock file is removed, or replaced by another
+    // file of the same name (a program writing over it); then a compaction or a restore, run by a
+    // program that holds nothing or by a till started since (it holds the new lock file).
+    QTest::addColumn<QString>("kilit");
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<bool>("sonrakiKasa");
+    for (const char *kilit : {"silindi", "degisti"})
+        for (const char *adim : {"sikistir", "geriyukle"})
+            for (const bool sonrakiKasa : {false, true})
+                QTest::addRow("%s, %s%s",
+                              kilit == QByteArray("silindi") ? "lock file removed" : "lock file replaced",
+                              adim == QByteArray("sikistir") ? "compaction" : "restore",
+                              sonrakiKasa ? " in a till started since" : "")
+                    << QString::fromLatin1(kilit) << QString::fromLatin1(adim) << sonrakiKasa;
+}
+
+void TestKilitler::lockFileReplacedWhileATillRuns()
+{
+    QFETCH(QString, kilit);
+    QFETCH(QString, adim);
+    QFETCH(bool, sonrakiKasa);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    const QString vt = tf.file(QStringLiteral("data.pvx"));
+    const QString anahtar = settings::databasePassword();
+    QVERIFY(tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('YEDEKTE', 'SATIS')")));
+    QTemporaryDir hedef;
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(tf.path(), hedef.path(), QDateTime::currentDateTime());
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY(tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('SONRA', 'SATIS')")));
+    VeriBaglanti::tumBaglantilariKapat();
+
+    QProcess kasa;
+    kasa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kasa.start(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")});
+    QVERIFY(kasa.waitForReadyRead(30000));
+    QCOMPARE(kasa.readLine().trimmed(), QByteArray("acik"));
+    const QString kilitDosyasi = tf.file(klasorkilidi::KilitDosyasi);
+    QVERIFY(QFile::remove(kilitDosyasi));
+    if (kilit == QLatin1String("degisti")) {
+        const QString yeni = tf.file(QStringLiteral("yeni-kilit.tmp"));
+        QVERIFY(QFile(yeni).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::rename(yeni, kilitDosyasi));
+    }
+    const QMap<QString, QByteArray> once = klasorOzeti(tf.path());
+    QVERIFY(once.contains(QStringLiteral("data.pvx")));
+
+    auto calistir = [&](QString *neden) {
+        if (adim == QLatin1String("sikistir"))
+            return vtbakim::sikistir(vt, anahtar, neden);
+        const yedekleme::Sonuc sonuc = yedekleme::geriYukle(yedek.arsiv, tf.path());
+        *neden = sonuc.neden;
+        return sonuc.basarili;
+    };
+    {
+        std::unique_ptr<klasorkilidi::Kilit> sonraki;
+        if (sonrakiKasa) {
+            sonraki = std::make_unique<klasorkilidi::Kilit>(tf.path(), klasorkilidi::Kilit::Ortak);
+            QVERIFY(sonraki->alindi());
+        }
+        QString neden;
+        QVERIFY(!calistir(&neden));
+        // Told as it is: another till runs.
+        QVERIFY2(neden.contains(QStringLiteral("BAŞKA BİR KASADA PROGRAM AÇIK")) ||
+                     neden.contains(QStringLiteral("Başka bir kasada program açık")),
+                 qPrintable(neden));
+    }
+    // Nothing moved, and the running till's folder is as it was.
+    QCOMPARE(klasorOzeti(tf.path()), once);
+    QCOMPARE(
+        ikinciSurec(
+            vt, anahtar,
+            QStringLiteral("SELECT group_concat(barkod) FROM (SELECT barkod FROM KAYITLAR ORDER BY rowid)")),
+        QStringLiteral("YEDEKTE,SONRA"));
+
+    // Once the till is closed, the step goes ahead, and the program starts on what it left.
+    kasa.write("\n");
+    QVERIFY(kasa.waitForFinished(30000));
+    QCOMPARE(kasa.exitCode(), 0);
+    QString neden;
+    QVERIFY2(calistir(&neden), qPrintable(neden));
+    QCOMPARE(
+        ikinciSurec(
+            vt, anahtar,
+            QStringLiteral("SELECT group_concat(barkod) FROM (SELECT barkod FROM KAYITLAR ORDER BY rowid)")),
+        adim == QLatin1String("sikistir") ? QStringLiteral("YEDEKTE,SONRA") : QStringLiteral("YEDEKTE"));
+    QByteArray cikti;
+    QCOMPARE(programiDene(tf.path(), &cikti), 0);
+    QCOMPARE(QString::fromUtf8(cikti).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
 QTEST_MAIN(TestKilitler)
