@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QHash>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <sqlcipher/sqlite3.h>
 
 namespace vtdosyasi {
@@ -173,7 +177,8 @@ int turetmeSayisi()
 int sayfaBoyutu(sqlite3 *db)
 {
     int rc = SQLITE_OK;
-    return tekDeger(db, "PRAGMA cipher_page_size", &rc).toInt();
+    // A keyed file's pages are its cipher pages: the engine lays them out at that size.
+    return tekDeger(db, "PRAGMA main.page_size", &rc).toInt();
 }
 
 void Kapatici::operator()(sqlite3 *db) const
@@ -234,9 +239,21 @@ sqlite3 *programBaglantisi(const QString &yol, const QString &anahtar, QString *
 
 namespace {
 
-// A copy of kaynak's pages into hedef begun; null with the reason.
+// A copy of kaynak's pages into hedef begun; null with the reason. The engine's copy cannot
+// change the page size of a keyed file or of one in WAL mode (it fails, or worse), so databases
+// of two page sizes are refused before it starts.
 sqlite3_backup *aktarmaBaslat(sqlite3 *kaynak, sqlite3 *hedef, QString *neden)
 {
+    const int kaynakSayfa = sayfaBoyutu(kaynak);
+    const int hedefSayfa = sayfaBoyutu(hedef);
+    if (kaynakSayfa <= 0 || hedefSayfa <= 0 || kaynakSayfa != hedefSayfa) {
+        if (neden)
+            *neden = QStringLiteral("Veri tabanlarının sayfa boyutları farklı (%1 ve %2 bayt); sayfalar "
+                                    "birinden ötekine aktarılamaz.")
+                         .arg(kaynakSayfa)
+                         .arg(hedefSayfa);
+        return nullptr;
+    }
     sqlite3_backup *yedek = sqlite3_backup_init(hedef, "main", kaynak, "main");
     if (!yedek && neden)
         *neden = vthata::metin(hedef);
@@ -303,6 +320,107 @@ bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef
     if (!tamam)
         QFile::remove(hedef);
     return tamam;
+}
+
+bool yenidenYaz(sqlite3 *kaynak, const QString &hedef, const QString &anahtar, int sayfa, QString *neden,
+                const std::function<void()> &yazarken)
+{
+    // The header values of the source, to be set on the new file.
+    int rc = SQLITE_OK;
+    qint64 degerler[3];
+    const char *const adlar[3] = {"auto_vacuum", "user_version", "application_id"};
+    for (int i = 0; i < 3 && rc == SQLITE_OK; ++i)
+        degerler[i] =
+            tekDeger(kaynak, QByteArray(QByteArray("PRAGMA main.") + adlar[i]).constData(), &rc).toLongLong();
+    auto yeniye = [&](int i) {
+        return calistir(kaynak,
+                        QByteArray("PRAGMA yeniden.") + adlar[i] + " = " + QByteArray::number(degerler[i]),
+                        neden);
+    };
+    sqlite3_stmt *st = nullptr;
+    const QByteArray yol = QFile::encodeName(hedef);
+    const QByteArray k = anahtar.toUtf8();
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(kaynak, "ATTACH DATABASE ? AS yeniden KEY ?", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(st, 1, yol.constData(), yol.size(), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(st, 2, k.constData(), k.size(), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK && sqlite3_step(st) != SQLITE_DONE)
+        rc = sqlite3_errcode(kaynak);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) {
+        if (neden)
+            *neden = hataMetni(kaynak, rc);
+        return false;
+    }
+
+    // Told once, when the rows are being written.
+    struct Bildirim
+    {
+        const std::function<void()> *yazarken;
+        bool bildirildi = false;
+    } bildirim{&yazarken};
+    auto disaAktar = [&] {
+        sqlite3_progress_handler(
+            kaynak, 1000,
+            [](void *veri) {
+                auto *b = static_cast<Bildirim *>(veri);
+                if (!b->bildirildi && *b->yazarken) {
+                    b->bildirildi = true;
+                    (*b->yazarken)();
+                }
+                return 0;
+            },
+            &bildirim);
+        const bool aktarildi = calistir(kaynak, "SELECT sqlcipher_export('yeniden')", neden);
+        sqlite3_progress_handler(kaynak, 0, nullptr, nullptr);
+        return aktarildi;
+    };
+    // The page size and the way free pages are given back before the first page is written.
+    const bool tamam = calistir(kaynak,
+                                QByteArray(anahtar.isEmpty() ? "PRAGMA yeniden.page_size = "
+                                                             : "PRAGMA yeniden.cipher_page_size = ") +
+                                    QByteArray::number(sayfa),
+                                neden) &&
+                       yeniye(0) && calistir(kaynak, "PRAGMA yeniden.journal_mode = OFF", neden) &&
+                       calistir(kaynak, "PRAGMA yeniden.synchronous = OFF", neden) &&
+                       calistir(kaynak, "BEGIN", neden) && disaAktar() && yeniye(1) && yeniye(2) &&
+                       calistir(kaynak, "COMMIT", neden);
+    if (!tamam)
+        sqlite3_exec(kaynak, "ROLLBACK", nullptr, nullptr, nullptr);
+    QString ayrilma;
+    const bool ayrildi = calistir(kaynak, "DETACH DATABASE yeniden", &ayrilma);
+    if (tamam && !ayrildi && neden)
+        *neden = ayrilma;
+    return tamam && ayrildi;
+}
+
+bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa, QString *neden)
+{
+    const QString yeni = yol + QStringLiteral(".sayfa");
+    {
+        Baglanti db = ac(yol, anahtar, neden);
+        if (!db)
+            return false;
+        if (sayfaBoyutu(db.get()) == sayfa)
+            return true;
+        QFile::remove(yeni);
+        if (!ozeldosya::olustur(yeni, neden) || !yenidenYaz(db.get(), yeni, anahtar, sayfa, neden)) {
+            QFile::remove(yeni);
+            return false;
+        }
+    }
+    // What the logs held is in the new file; left beside it they would be read as its own.
+    for (const char *ek : {"-wal", "-shm", "-journal"})
+        QFile::remove(yol + QLatin1String(ek));
+    if (::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(yol).constData()) != 0) {
+        if (neden)
+            *neden = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(yeni);
+        return false;
+    }
+    return true;
 }
 
 bool saglam(sqlite3 *db, QString *neden)

@@ -39,7 +39,7 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
 // How many keys this process has derived from a password (for tests and benchmarks).
 int turetmeSayisi();
 
-// The cipher page size the connection reads its main file with.
+// The page size the connection reads its main file with: for a keyed file its cipher page size.
 int sayfaBoyutu(sqlite3 *db);
 
 struct Kapatici
@@ -63,7 +63,9 @@ sqlite3 *programBaglantisi(const QString &yol, const QString &anahtar, QString *
 bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden);
 
 // Puts the pages of one open database in place of another's, in one write transaction of
-// hedef. adimda runs after each step of a few hundred pages (tests stop the process there).
+// hedef. adimda runs after each step of a few hundred pages (tests stop the process there). The
+// engine copies pages only between databases of one page size: others are refused, with the
+// reason, before anything is written (yenidenYaz makes a file of the page size first).
 bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<void()> &adimda = {});
 
 // The same in one step. kilitAlininca runs once hedef's write lock is held (waiting for it as
@@ -71,6 +73,20 @@ bool aktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const std::function<
 // *neden) hedef is left as it was.
 bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden,
                     const std::function<bool(QString *neden)> &kilitAlininca = {});
+
+// The whole of kaynak's main database written into the file hedef, which exists and is empty,
+// with the page size sayfa and keyed with anahtar ("" for none): its tables, indexes and rows by
+// sqlcipher_export, and the header values the export leaves behind (user_version,
+// application_id, auto_vacuum) set by hand. The file is written in one transaction without a
+// journal or syncs of its own: one cut off halfway is never to be used. yazarken runs once while
+// the rows are being written (tests stop the process there).
+bool yenidenYaz(sqlite3 *kaynak, const QString &hedef, const QString &anahtar, int sayfa, QString *neden,
+                const std::function<void()> &yazarken = {});
+
+// The database file (no connection open on it) written again with the page size when it has
+// another: the new file takes its name, its logs (merged into it) are removed. False with the
+// reason when it could not be done; the file is then as it was.
+bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa, QString *neden);
 
 // PRAGMA integrity_check says "ok".
 bool saglam(sqlite3 *db, QString *neden);

@@ -66,17 +66,16 @@ bool sayimlar(sqlite3 *db, QStringList *out, QString *error)
     return true;
 }
 
-bool saglam(sqlite3 *db, QString *error)
+// PRAGMA integrity_check says "ok"; else *error is bozuksa with what the check found.
+bool saglam(sqlite3 *db, const QString &bozuksa, QString *error)
 {
     Deyim d(db, "PRAGMA integrity_check");
     const QString sonuc = d.sonraki() ? d.metin(0) : QString();
     if (sonuc == QLatin1String("ok"))
         return true;
-    *error = !sonuc.isEmpty() ? QStringLiteral("VERİ TABANI DENETİMDEN GEÇMEDİ, DOSYA OLDUĞU GİBİ BIRAKILDI. "
-                                               "SON YEDEĞİ GERİ YÜKLEYİN.\nTeknik bilgi: ") +
-                                    sonuc
-             : d.basarili() ? vthata::metin(db)
-                            : d.hata();
+    *error = !sonuc.isEmpty() ? bozuksa + QStringLiteral("\nTeknik bilgi: ") + sonuc
+             : d.basarili()   ? vthata::metin(db)
+                              : d.hata();
     return false;
 }
 
@@ -167,58 +166,22 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
 
     // 1. The copy, through a second connection: it reads the file, which the first keeps as it
     //    is, and writes the copy, keyed with the same password. The copy keeps the file's page
-    //    size (so backups of the file still restore into it), and the header values the export
-    //    leaves behind are set by hand.
+    //    size (so backups of the file still restore into it) and its header values.
     {
         const vtdosyasi::Baglanti aktaran = vtdosyasi::ac(path, password, error);
-        if (!aktaran ||
-            !calistir(aktaran.get(), "ATTACH DATABASE ? AS sikistirilmis KEY ?", {kopya, password}, error))
-            return false;
-        auto kopyaya = [&](const char *ad, qint64 deger) {
-            const QByteArray sql =
-                QByteArray("PRAGMA sikistirilmis.") + ad + " = " + QByteArray::number(deger);
-            return calistir(aktaran.get(), sql.constData(), {}, error);
-        };
-        bool yaziliyor = false;
-        sqlite3_progress_handler(
-            aktaran.get(), 1000,
-            [](void *bayrak) {
-                if (!*static_cast<bool *>(bayrak)) {
-                    *static_cast<bool *>(bayrak) = true;
-                    adim(QStringLiteral("kopyaYaziliyor"));
-                }
-                return 0;
-            },
-            &yaziliyor);
-        // The copy is written in one transaction, without a journal or syncs of its own: a copy
-        // cut off halfway is never used (it is checked whole before it goes in, and removed when a
-        // compaction stops), and the file takes its pages through a transaction of its own.
-        const bool aktarildi =
-            kopyaya(sifreli ? "cipher_page_size" : "page_size", baslik.sayfa) &&
-            kopyaya("auto_vacuum", baslik.autoVacuum) &&
-            calistir(aktaran.get(), "PRAGMA sikistirilmis.journal_mode = OFF", {}, error) &&
-            calistir(aktaran.get(), "PRAGMA sikistirilmis.synchronous = OFF", {}, error) &&
-            calistir(aktaran.get(), "BEGIN", {}, error) &&
-            calistir(aktaran.get(), "SELECT sqlcipher_export('sikistirilmis')", {}, error) &&
-            kopyaya("user_version", baslik.userVersion) && kopyaya("application_id", baslik.applicationId) &&
-            calistir(aktaran.get(), "COMMIT", {}, error);
-        sqlite3_progress_handler(aktaran.get(), 0, nullptr, nullptr);
-        QString yoksay;
-        if (!aktarildi)
-            calistir(aktaran.get(), "ROLLBACK", {}, &yoksay);
-        calistir(aktaran.get(), "DETACH DATABASE sikistirilmis", {}, aktarildi ? error : &yoksay);
-        if (!aktarildi)
+        if (!aktaran || !vtdosyasi::yenidenYaz(aktaran.get(), kopya, password, int(baslik.sayfa), error,
+                                               [] { adim(QStringLiteral("kopyaYaziliyor")); }))
             return false;
     }
     adim(QStringLiteral("kopyaYazildi"));
 
     // Every count and header value as the file had them when its lock was taken; with `tam`
     // false (another program has written since) only what no write changes: soundness and the
-    // page size.
-    auto ayniMi = [&](sqlite3 *db, bool tam, const QString &ne) {
+    // page size. `ne` says what a difference means, `bozuksa` what a failed integrity check does.
+    auto ayniMi = [&](sqlite3 *db, bool tam, const QString &ne, const QString &bozuksa) {
         QStringList sonra;
         Baslik b;
-        if (!saglam(db, error) || (tam && !sayimlar(db, &sonra, error)) ||
+        if (!saglam(db, bozuksa, error) || (tam && !sayimlar(db, &sonra, error)) ||
             !basligiOku(db, "main", sifreli, &b, error))
             return false;
         QString fark;
@@ -237,7 +200,9 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
     if (!yeni ||
         !ayniMi(yeni.get(), true,
                 QStringLiteral(
-                    "SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ TABANI OLDUĞU GİBİ BIRAKILDI.")))
+                    "SIKIŞTIRILMIŞ KOPYA VERİ TABANIYLA AYNI DEĞİL; VERİ TABANI OLDUĞU GİBİ BIRAKILDI."),
+                QStringLiteral("VERİ TABANI DENETİMDEN GEÇMEDİ, DOSYA OLDUĞU GİBİ BIRAKILDI. SON YEDEĞİ "
+                               "GERİ YÜKLEYİN.")))
         return false;
     adim(QStringLiteral("denetlendi"));
 
@@ -277,12 +242,11 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
             return false;
         }
         const qint64 sonSurum = pragmaDegeri(hedef.get(), "PRAGMA data_version", error);
-        const bool sagladi =
-            sonSurum >= 0 &&
-            ayniMi(hedef.get(), sonSurum == hedefSurumu,
-                   QStringLiteral("SIKIŞTIRILAN VERİ TABANI YERİNE KONDU, ANCAK DENETİMDEN GEÇMEDİ. PROGRAMI "
-                                  "KAPATMADAN TEKNİK DESTEĞE BAŞVURUN; VERİ KAYBI VARSA SON YEDEĞİ GERİ "
-                                  "YÜKLEYİN."));
+        // The compacted file is in place now: nothing is left as it was.
+        const QString yerinde =
+            QStringLiteral("SIKIŞTIRILAN VERİ TABANI YERİNE KONDU, ANCAK DENETİMDEN GEÇMEDİ. PROGRAMI "
+                           "KAPATMADAN TEKNİK DESTEĞE BAŞVURUN; VERİ KAYBI VARSA SON YEDEĞİ GERİ YÜKLEYİN.");
+        const bool sagladi = sonSurum >= 0 && ayniMi(hedef.get(), sonSurum == hedefSurumu, yerinde, yerinde);
         calistir(hedef.get(), "ROLLBACK", {}, &yoksay);
         if (!sagladi)
             return false;
@@ -290,13 +254,14 @@ bool kopyalaVeYerineKoy(sqlite3 *kaynak, const QString &path, const QString &kop
 
     // 5. The compacted pages sit in the write-ahead log until it is merged into the file: only
     //    then does the file shrink, and the log is emptied rather than left to grow. A merge that
-    //    cannot be made now (another program is reading) takes nothing from the compaction.
+    //    cannot be made now (another program is reading the file, or holds its write lock) takes
+    //    nothing from the compaction.
     QString neden;
     if (!vtdosyasi::gunluguBosalt(kaynak, &neden) && not_)
         *not_ =
             QStringLiteral("Veri tabanı sıkıştırıldı, ancak dosyası şimdilik küçülmedi: başka bir program "
-                           "veri tabanını okuyordu. Dosya, sonraki bakımda ya da veri tabanı kullanılırken "
-                           "kendiliğinden küçülür.\nTeknik bilgi: ") +
+                           "veri tabanını kullanıyordu (okuyor ya da ona yazıyordu). Dosya, sonraki bakımda "
+                           "ya da veri tabanı kullanılırken kendiliğinden küçülür.\nTeknik bilgi: ") +
             vthata::teknik(neden);
     return true;
 }

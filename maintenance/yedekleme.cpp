@@ -35,6 +35,7 @@ namespace {
 constexpr qint64 kParca = 64 * 1024;
 
 const QString kVeriTabani = QStringLiteral("data.pvx");
+const QString kVeriTabaniGunlugu = QStringLiteral("data.pvx-wal");
 const QString kRaporVerisi = QStringLiteral("FRData.mdb");
 const QString kGeriYuklemeOnEki = QStringLiteral(".geriyukleme-");
 const QString kYedekOnEki = QStringLiteral(".yedek-");
@@ -102,13 +103,6 @@ bool eskiArsiv(const QString &ad)
     return re.match(ad).hasMatch();
 }
 
-// The folder's path as the file system knows it (links followed), for comparing folders.
-QString gercekYol(const QString &klasor)
-{
-    const QString yol = QFileInfo(klasor).canonicalFilePath();
-    return yol.isEmpty() ? QDir::cleanPath(QFileInfo(klasor).absoluteFilePath()) : yol;
-}
-
 // Copies the whole of one device into another. okumaHatasi tells a failed read from a failed write.
 bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
 {
@@ -131,18 +125,12 @@ bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
 }
 
 // The files of the folder, sub-folders included, as absolute paths, without the ones skipped:
-// the backup folder (when it lies inside) and every archive, the folder's lock file, logs and
-// leftovers. Only regular files: a pipe or a device would block the backup or never end.
-QStringList dosyalar(const QString &klasor, const QString &yedekKlasoru)
+// every archive of a backup, finished or not, the folder's lock file, logs and leftovers. A
+// backup folder chosen inside the program folder (UrunResim, say) leaves nothing else out. Only
+// regular files: a pipe or a device would block the backup or never end.
+QStringList dosyalar(const QString &klasor)
 {
     const QDir kok(klasor);
-    // The backup folder's files stay out when it lies inside the program folder. When it is the
-    // program folder itself only the archives do, and when it holds the program folder (a folder
-    // above it, the root) nothing stays out because of it.
-    const QString kokYolu = gercekYol(klasor) + QLatin1Char('/');
-    QString hedef = gercekYol(yedekKlasoru) + QLatin1Char('/');
-    if (hedef.size() <= kokYolu.size() || !hedef.startsWith(kokYolu))
-        hedef.clear();
     QStringList liste;
     QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -151,8 +139,7 @@ QStringList dosyalar(const QString &klasor, const QString &yedekKlasoru)
         const QString ad = kok.relativeFilePath(yol);
         const QString dosyaAdi = bilgi.fileName();
         if (kalinti(ad) || gunluk(ad) || yarimArsiv(dosyaAdi) || eskiArsiv(dosyaAdi) ||
-            ad == klasorkilidi::KilitDosyasi || ad == islemgunlugu::SonGeriYukleme ||
-            (!hedef.isEmpty() && gercekYol(bilgi.path()).append(QLatin1Char('/')).startsWith(hedef)))
+            ad == klasorkilidi::KilitDosyasi || ad == islemgunlugu::SonGeriYukleme)
             continue;
         liste.append(yol);
     }
@@ -351,9 +338,43 @@ quint64 topla(quint64 a, quint64 b)
     return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
 }
 
+// Whether the current entry of the archive, a database file without a key (gunlukMu: its
+// write-ahead log), declares in its first bytes the size boy the archive gives it: a database its
+// pages times their size, a log its header and whole frames. Read before the entry is unpacked.
+bool baslikBoyuTutar(ziparsivi::Okuyucu &zip, bool gunlukMu, quint64 boy)
+{
+    if (boy == 0)
+        return true; // an empty file is an empty database
+    QByteArray baslik(100, '\0');
+    {
+        ziparsivi::OkunanGirdi girdi(zip);
+        if (!girdi.open(QIODevice::ReadOnly))
+            return false;
+        const qint64 okunan = girdi.read(baslik.data(), gunlukMu ? 32 : 100);
+        if (okunan != (gunlukMu ? 32 : 100))
+            return false;
+    }
+    auto sayi = [&](int yer, int bayt) {
+        quint64 n = 0;
+        for (int i = 0; i < bayt; ++i)
+            n = n << 8 | quint8(baslik[yer + i]);
+        return n;
+    };
+    if (gunlukMu) {
+        const quint64 sihir = sayi(0, 4);
+        const quint64 sayfa = sayi(8, 4);
+        return (sihir == 0x377f0682 || sihir == 0x377f0683) && sayfa >= 512 && sayfa <= 65536 &&
+               (sayfa & (sayfa - 1)) == 0 && boy >= 32 && (boy - 32) % (24 + sayfa) == 0;
+    }
+    const quint64 sayfa = sayi(16, 2) == 1 ? 65536 : sayi(16, 2);
+    // The page count is the file's own when the header's two change counters agree.
+    return baslik.startsWith(QByteArrayLiteral("SQLite format 3\0")) && sayfa >= 512 && sayfa <= 65536 &&
+           (sayfa & (sayfa - 1)) == 0 && sayi(24, 4) == sayi(92, 4) && sayi(28, 4) * sayfa == boy;
+}
+
 // The most a file of the kind can be: a picture what the program's image reader takes at all
 // (256 MB), a template what the report engine reads whole, a flag file (empty) a few bytes.
-// The databases have the disk as their only bound.
+// The databases and their logs are bound by what they pack to or what they declare.
 quint64 enBuyukBoy(const QString &ad)
 {
     if (veriTabani(ad) || gunluk(ad))
@@ -430,7 +451,7 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
 
     const QString arsiv = QFileInfo(QDir(hedefKlasor).filePath(arsivAdi(an))).absoluteFilePath();
     const QString yarim = arsiv + QStringLiteral(".part");
-    const QStringList liste = dosyalar(programKlasoru, hedefKlasor);
+    const QStringList liste = dosyalar(programKlasoru);
     if (std::none_of(liste.cbegin(), liste.cend(), [&](const QString &yol) {
             return QDir(programKlasoru).relativeFilePath(yol) == kVeriTabani;
         }))
@@ -594,8 +615,7 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         if (ham.endsWith(QLatin1Char('/')))
             continue;
         const QString ad = girdiYolu(ham);
-        if (geriYuklenir(ad) || ad == kVeriTabani + QStringLiteral("-wal") ||
-            ad == kRaporVerisi + QStringLiteral("-wal"))
+        if (geriYuklenir(ad) || ad == kVeriTabaniGunlugu || ad == kRaporVerisi + QStringLiteral("-wal"))
             alinacak.insert(ad);
         else if (!gunluk(ad) && !atlananlar.contains(ad))
             atlananlar.append(ad);
@@ -621,15 +641,25 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                                        "dosyası %3 MB. Geri yükleme yapılmadı.")
                             .arg(ad, mb(zip.girdiPaketBoyu()), mb(zip.arsivBoyu())),
                         arsiv);
-        // The program's database is encrypted: packing cannot make it much smaller.
-        if (ad == kVeriTabani && !anahtar.isEmpty() &&
+        // The program's database and its log are encrypted: packing cannot make them much smaller.
+        if ((ad == kVeriTabani || ad == kVeriTabaniGunlugu) && !anahtar.isEmpty() &&
             boy > topla(topla(zip.girdiPaketBoyu(), zip.girdiPaketBoyu() / 64), kMB))
-            return hata(
-                QStringLiteral("Yedek dosyası bozuk: veri tabanı %1 MB tutacağını bildiriyor, yedekte %2 "
-                               "MB. Geri yükleme yapılmadı.")
-                    .arg(mb(boy))
-                    .arg(mb(zip.girdiPaketBoyu())),
-                arsiv);
+            return hata(QStringLiteral("Yedek dosyası bozuk: %1 %2 MB tutacağını bildiriyor, yedekte %3 MB. "
+                                       "Geri yükleme yapılmadı.")
+                            .arg(ad == kVeriTabani
+                                     ? QStringLiteral("veri tabanı")
+                                     : QStringLiteral("veri tabanının günlüğü (") + ad + QLatin1Char(')'),
+                                 mb(boy), mb(zip.girdiPaketBoyu())),
+                        arsiv);
+        // A database without a key, or its log, declares its size in its first bytes: a file
+        // that does not (zeros, say, which pack a thousand to one) is no database of that size.
+        if ((veriTabani(ad) || gunluk(ad)) && (anahtar.isEmpty() || !ad.startsWith(kVeriTabani)) &&
+            !baslikBoyuTutar(zip, gunluk(ad), boy)) {
+            alinacak.remove(ad);
+            boylar.remove(ad);
+            atlananlar.append(ad + QStringLiteral(" (%1 MB, bu boyda bir veri tabanı değil)").arg(mb(boy)));
+            continue;
+        }
         if (boy > enBuyukBoy(ad)) {
             alinacak.remove(ad);
             boylar.remove(ad);
@@ -714,24 +744,50 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         return vazgec(QStringLiteral("Yedekteki veri tabanı bozuk: ") + neden);
     if (!vtdosyasi::tablolarVar(yedekVt.get(), kProgramTablolari, &neden))
         return vazgec(QStringLiteral("Yedekteki veri tabanı bu programın değil: ") + neden);
+    // The pages of the archive's databases go into the open files through the engine, which
+    // copies pages only between files of one page size: a database of another (a file of an
+    // earlier version, a folder set up since) is written again with the folder's first.
+    vtdosyasi::Baglanti canli;
+    if (QFile::exists(canliYol)) {
+        canli = vtdosyasi::ac(canliYol, anahtar, &neden);
+        if (!canli)
+            return vazgec(QStringLiteral("Programın veri tabanı açılamadı: ") + neden);
+        const int sayfa = vtdosyasi::sayfaBoyutu(canli.get());
+        if (vtdosyasi::sayfaBoyutu(yedekVt.get()) != sayfa) {
+            yedekVt.reset();
+            if (!vtdosyasi::sayfaBoyutunuDegistir(yeni.filePath(kVeriTabani), anahtar, sayfa, &neden))
+                return vazgec(QStringLiteral("Yedekteki veri tabanı programın veri tabanının sayfa boyutuna "
+                                             "(%1 bayt) çevrilemedi: ")
+                                  .arg(sayfa) +
+                              neden);
+            yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
+            if (!yedekVt || !vtdosyasi::saglam(yedekVt.get(), &neden))
+                return vazgec(QStringLiteral("Yedekteki veri tabanı programın veri tabanının sayfa boyutuna "
+                                             "çevrilince denetimden geçmedi: ") +
+                              neden);
+        }
+    }
     if (alinacak.contains(kRaporVerisi)) {
-        vtdosyasi::Baglanti rapor = vtdosyasi::ac(yeni.filePath(kRaporVerisi), QString(), nullptr);
-        const bool iyi = rapor && vtdosyasi::saglam(rapor.get(), nullptr) &&
-                         vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
+        const QString raporYolu = yeni.filePath(kRaporVerisi);
+        vtdosyasi::Baglanti rapor = vtdosyasi::ac(raporYolu, QString(), nullptr);
+        bool iyi = rapor && vtdosyasi::saglam(rapor.get(), nullptr) &&
+                   vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
         rapor.reset();
+        const vtdosyasi::Baglanti canliRapor =
+            iyi ? vtdosyasi::ac(QDir(programKlasoru).filePath(kRaporVerisi), QString(), nullptr)
+                : vtdosyasi::Baglanti();
+        if (canliRapor)
+            iyi = vtdosyasi::sayfaBoyutunuDegistir(raporYolu, QString(),
+                                                   vtdosyasi::sayfaBoyutu(canliRapor.get()), nullptr);
         if (!iyi) {
-            QFile::remove(yeni.filePath(kRaporVerisi));
+            QFile::remove(raporYolu);
             atlananlar.append(kRaporVerisi);
         }
     }
     adim(QStringLiteral("denetlendi"));
 
     // 3. A safety copy of the database as it is, kept until the step is complete.
-    vtdosyasi::Baglanti canli;
-    if (QFile::exists(canliYol)) {
-        canli = vtdosyasi::ac(canliYol, anahtar, &neden);
-        if (!canli)
-            return vazgec(QStringLiteral("Programın veri tabanı açılamadı: ") + neden);
+    if (canli) {
         if (!vtdosyasi::kopyala(canliYol, anahtar, QDir(calisma).filePath(kOnceki), &neden))
             return vazgec(QStringLiteral("Veri tabanının güvenlik kopyası alınamadı: ") + neden);
     }

@@ -6,11 +6,11 @@
 // by its owner alone. It holds every file of the program folder (sub-folders such as UrunResim
 // included, with their paths relative to the program folder). The databases (data.pvx,
 // FRData.mdb) go in as copies taken through SQLite, so each holds every committed sale on its
-// own; their logs, the leftovers of an interrupted backup or restore, and the archive itself
-// never go in, nor does the backup folder when it lies inside the program folder (a backup folder
-// that holds the program folder leaves nothing out). The archive is written under a temporary
-// name (".part"), synced, and renamed only once it is complete and holds the database: an archive
-// without data.pvx is never a backup.
+// own; their logs, the leftovers of an interrupted backup or restore, and the archives of
+// backups (this one and earlier ones, wherever they lie) never go in; nothing else is left out,
+// wherever the backup folder lies (inside the program folder, such as UrunResim, or above it).
+// The archive is written under a temporary name (".part"), synced, and renamed only once it is
+// complete and holds the database: an archive without data.pvx is never a backup.
 //
 // A restore brings back the data of such an archive, in one checked step: the database, the
 // report data file, the product and background pictures, the templates and the flag files.

@@ -8,6 +8,8 @@
 //   kasa_sureci ac                    starts as a till and stays open until a line on its input
 //   kasa_sureci oku                   reads the sale lines in a transaction it keeps open until a
 //                                     line on its input (a report being prepared)
+//   kasa_sureci oku --yazarak         the same in a write transaction, a sale line (barcode TUTAN)
+//                                     written in it, committed at that line
 //   kasa_sureci sikistir              compacts the database as the options hub does
 //   kasa_sureci surekli-yaz           a program that is no till committing one sale line after
 //                                     another (barcodes S1, S2 …, a millisecond apart), trying for a lock
@@ -87,17 +89,22 @@ int sat(const QString &barkod)
     return yazildi ? soyle(QStringLiteral("yazildi"), 0) : soyle(vb->sonHata(), 1);
 }
 
-int oku()
+int oku(bool yazarak)
 {
     auto vb = VeriBaglanti::programVeritabani();
-    // A read transaction (the program's own transactions take the write lock at once).
-    if (vb->VeriTabaninaBaglan() != 0 || sqlite3_exec(vb->handle(), "BEGIN; SELECT count(*) FROM KAYITLAR;",
-                                                      nullptr, nullptr, nullptr) != SQLITE_OK)
+    // A read transaction (the program's own transactions take the write lock at once), or a write
+    // transaction that holds the write lock.
+    const char *sql = yazarak
+                          ? "BEGIN IMMEDIATE; INSERT INTO KAYITLAR (barkod, id) VALUES ('TUTAN', 'SATIS');"
+                          : "BEGIN; SELECT count(*) FROM KAYITLAR;";
+    if (vb->VeriTabaninaBaglan() != 0 ||
+        sqlite3_exec(vb->handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         return soyle(QStringLiteral("okunamadı"), 1);
     soyle(QStringLiteral("okundu"), 0);
     girdiyiBekle();
-    sqlite3_exec(vb->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    return 0;
+    return sqlite3_exec(vb->handle(), yazarak ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK
+               ? 0
+               : soyle(QString::fromUtf8(sqlite3_errmsg(vb->handle())), 1);
 }
 
 // Commits one sale line a transaction until a line arrives on the input; a write kept waiting
@@ -153,7 +160,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (ne == QLatin1String("oku"))
-        return oku();
+        return oku(args.contains(QStringLiteral("--yazarak")));
     if (ne == QLatin1String("surekli-yaz"))
         return surekliYaz();
     if (ne == QLatin1String("yedekle")) {

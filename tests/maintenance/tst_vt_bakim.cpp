@@ -76,7 +76,10 @@ private Q_SLOTS:
     void anotherTillsWriteIsNeverLost();
     void writerCommittingThroughoutLosesNothing();
     void refusedWhileAnotherTillRuns();
+    void busyLogMergeIsStillASuccess_data();
     void busyLogMergeIsStillASuccess();
+    void damageFoundIsToldAsItStands_data();
+    void damageFoundIsToldAsItStands();
 
 private:
     // velostra --dene on the test's folder: the start-up steps, the sign-in window, the exit; or,
@@ -374,6 +377,11 @@ void TestVtBakim::anotherTillsWriteIsNeverLost_data()
     for (const char *adim : {"kopyaYazildi", "denetlendi"})
         QTest::addRow("%s: another till compacts", adim)
             << QString::fromLatin1(adim) << QStringLiteral("bakim");
+    // The folder's lock file replaced by another file of its name (a program writing over it):
+    // the till starting takes the new one, which nobody holds, and still must not start.
+    for (const char *adim : {"kilitlendi", "aktariliyor"})
+        QTest::addRow("%s: the lock file replaced, a till starts and sells", adim)
+            << QString::fromLatin1(adim) << QStringLiteral("kasa-kilit");
 }
 
 void TestVtBakim::anotherTillsWriteIsNeverLost()
@@ -395,6 +403,11 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
         if (simdiki != adim || basladi)
             return;
         basladi = true;
+        if (kim == QLatin1String("kasa-kilit")) {
+            const QString kilit = m_folder->file(QStringLiteral(".velostra.kilit"));
+            QFile::remove(kilit);
+            QFile(kilit).open(QIODevice::WriteOnly);
+        }
         QStringList argumanlar{QStringLiteral("sat"), QStringLiteral("SATIR-") + adim};
         if (kim == QLatin1String("disaridan"))
             argumanlar << QStringLiteral("--disaridan");
@@ -415,7 +428,7 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
     const QString cikti = QString::fromUtf8(ikinci.readAllStandardOutput()).trimmed();
     const bool yazdi = cikti.endsWith(QLatin1String("yazildi"));
 
-    if (kim == QLatin1String("kasa")) {
+    if (kim.startsWith(QLatin1String("kasa"))) {
         QCOMPARE(cikti, QStringLiteral("bakimda"));
         QCOMPARE(ikinci.exitCode(), 3);
     } else if (kim == QLatin1String("bakim")) {
@@ -521,20 +534,34 @@ void TestVtBakim::refusedWhileAnotherTillRuns()
              QStringLiteral("ELMA"));
 }
 
+void TestVtBakim::busyLogMergeIsStillASuccess_data()
+{
+    // Another program that is no till has begun reading the file while the compaction ran and goes
+    // on reading, or holds its write lock in the middle of a write once the compacted file is in.
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<bool>("yazarak");
+    QTest::newRow("another program reading") << QStringLiteral("kopyaYazildi") << false;
+    QTest::newRow("another program writing") << QStringLiteral("aktarildi") << true;
+}
+
 void TestVtBakim::busyLogMergeIsStillASuccess()
 {
-    // Another program has begun reading the file while the compaction ran and goes on reading: the
-    // log holding the compacted pages cannot be merged yet, but the compaction is done, and the
-    // box says so once.
+    // The log holding the compacted pages cannot be merged yet, but the compaction is done, and
+    // the box says so once, in words true of either.
+    QFETCH(QString, adim);
+    QFETCH(bool, yazarak);
     bakimaHazirla();
     ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 200);
     VeriBaglanti::tumBaglantilariKapat();
     QProcess okuyan;
     okuyan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    vtbakim::adimKancasiKoy([&](const QString &adim) {
-        if (adim != QLatin1String("kopyaYazildi"))
+    vtbakim::adimKancasiKoy([&](const QString &simdiki) {
+        if (simdiki != adim)
             return;
-        okuyan.start(QStringLiteral(KASA_SURECI), {QStringLiteral("oku")});
+        QStringList argumanlar{QStringLiteral("oku")};
+        if (yazarak)
+            argumanlar << QStringLiteral("--yazarak");
+        okuyan.start(QStringLiteral(KASA_SURECI), argumanlar);
         if (okuyan.waitForReadyRead(30000))
             QCOMPARE(okuyan.readLine().trimmed(), QByteArray("okundu"));
     });
@@ -551,9 +578,11 @@ void TestVtBakim::busyLogMergeIsStillASuccess()
     QCOMPARE((*m_platform)->boxes.size(), 1);
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));
     const QString metin = (*m_platform)->lastBoxText();
-    QVERIFY2(metin.startsWith(QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) &&
-                 metin.contains(QStringLiteral("başka bir program veri tabanını okuyordu")),
-             qPrintable(metin));
+    QVERIFY2(
+        metin.startsWith(QStringLiteral("BAKIM İŞLEMİ TAMAMLANMIŞTIR.")) &&
+            metin.contains(QStringLiteral("başka bir program veri tabanını kullanıyordu (okuyor ya da ona "
+                                          "yazıyordu)")),
+        qPrintable(metin));
     // A success with a note: no call to try again, the technical line once.
     QVERIFY2(!metin.contains(QStringLiteral("TEKRAR DENEYİN")) &&
                  metin.count(QStringLiteral("Teknik bilgi:")) == 1,
@@ -562,6 +591,79 @@ void TestVtBakim::busyLogMergeIsStillASuccess()
     QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("21"));
     QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = 'ONCEKI'")),
              QStringLiteral("1"));
+    // The writer's sale, committed after the compaction, is in the file.
+    QCOMPARE(disaridanOku(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = 'TUTAN'")),
+             yazarak ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TestVtBakim::damageFoundIsToldAsItStands_data()
+{
+    // The integrity check fails on the compacted copy before it goes in, or on the file once the
+    // copy is in place (damaged meanwhile): the box says which, and says what became of the file.
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<bool>("yerinde");
+    QTest::newRow("the copy, before the swap") << QStringLiteral("kopyaYazildi") << false;
+    QTest::newRow("the file, once the copy is in place") << QStringLiteral("aktarildi") << true;
+}
+
+void TestVtBakim::damageFoundIsToldAsItStands()
+{
+    QFETCH(QString, adim);
+    QFETCH(bool, yerinde);
+    bakimaHazirla();
+    VeriBaglanti::tumBaglantilariKapat();
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    const QString anahtar = settings::databasePassword();
+    // An index made to name another column than the one its entries were made from: every
+    // product is missing from it, as the integrity check says.
+    const QString bozulan =
+        adim == QLatin1String("aktarildi") ? vt : m_folder->file(QStringLiteral("Temp.mdb"));
+    QString bozma;
+    vtbakim::adimKancasiKoy([&](const QString &simdiki) {
+        if (simdiki != adim)
+            return;
+        vtdosyasi::Baglanti db = vtdosyasi::ac(bozulan, anahtar, &bozma);
+        if (!db)
+            return;
+        const QString surum = [&] {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db.get(), "PRAGMA schema_version", -1, &st, nullptr);
+            const QString deger =
+                sqlite3_step(st) == SQLITE_ROW ? QString::number(sqlite3_column_int(st, 0)) : QString();
+            sqlite3_finalize(st);
+            return deger;
+        }();
+        const QByteArray sql =
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX ' || "
+            "name || ' ON URUNLER (uruncinsi)' WHERE type = 'index' AND tbl_name = 'URUNLER' "
+            "AND sql IS NOT NULL; PRAGMA schema_version = " +
+            QByteArray::number(surum.toInt() + 1) + "; PRAGMA writable_schema = OFF;";
+        if (sqlite3_exec(db.get(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            bozma = QString::fromUtf8(sqlite3_errmsg(db.get()));
+    });
+    const QByteArray once = dosya();
+    QVERIFY(!VeriTabaniniSikistir(vt, anahtar));
+    vtbakim::adimKancasiKoy({});
+    QCOMPARE(bozma, QString());
+
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    const QString metin = (*m_platform)->lastBoxText();
+    QVERIFY2(metin.contains(QStringLiteral("Teknik bilgi:")) &&
+                 metin.contains(QStringLiteral("missing from index")),
+             qPrintable(metin));
+    if (yerinde) {
+        QVERIFY2(metin.startsWith(
+                     QStringLiteral("SIKIŞTIRILAN VERİ TABANI YERİNE KONDU, ANCAK DENETİMDEN GEÇMEDİ.")) &&
+                     !metin.contains(QStringLiteral("OLDUĞU GİBİ BIRAKILDI")),
+                 qPrintable(metin));
+    } else {
+        QVERIFY2(
+            metin.startsWith(QStringLiteral("VERİ TABANI DENETİMDEN GEÇMEDİ, DOSYA OLDUĞU GİBİ BIRAKILDI.")),
+            qPrintable(metin));
+        // As it says: the file as it was, to the byte.
+        QVERIFY(dosya() == once);
+    }
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Temp.mdb"))));
 }
 
 QTEST_MAIN(TestVtBakim)

@@ -398,22 +398,32 @@ void TestYedekAriza::oversizedArchiveWritesNothing_data()
     QTest::newRow("database that unpacks to 2 GB of zeros")
         << QStringList{QStringLiteral("data.pvx=0:2147483648")} << true
         << QStringLiteral("Yedek dosyası bozuk: veri tabanı 2048 MB tutacağını bildiriyor") << false;
+    // The database's log is encrypted as the database is.
+    QTest::newRow("database log that unpacks to 2 GB of zeros")
+        << QStringList{vt, QStringLiteral("data.pvx-wal=0:2147483648")} << true
+        << QStringLiteral("Yedek dosyası bozuk: veri tabanının günlüğü (data.pvx-wal) 2048 MB tutacağını "
+                          "bildiriyor")
+        << false;
+    // The report data file has no key; what it holds is no database of the size it claims.
+    QTest::newRow("report data that unpacks to 2 GB of zeros")
+        << QStringList{vt, QStringLiteral("FRData.mdb=0:2147483648")} << false
+        << QStringLiteral("FRData.mdb (2048 MB, bu boyda bir veri tabanı değil)") << false;
     QTest::newRow("report data whose directory claims 1 TB")
-        << QStringList{vt, QStringLiteral("FRData.mdb=0:4096:1099511627776")} << true
-        << QStringLiteral("Diskte yer yetmiyor") << false;
-    // Two entries of the zip64 form that claim 2^63 bytes each: their sum must not wrap round to
-    // a size that fits.
+        << QStringList{vt, QStringLiteral("FRData.mdb=0:4096:1099511627776")} << false
+        << QStringLiteral("FRData.mdb (1048576 MB, bu boyda bir veri tabanı değil)") << false;
+    // Two entries of the zip64 form that claim 2^63 bytes each: never a size that fits.
     QTest::newRow("two entries claiming 2^63 bytes each")
         << QStringList{vt, QStringLiteral("FRData.mdb=0:67108864:9223372036854775808"),
                        QStringLiteral("data.pvx-wal=0:4096:9223372036854775808")}
-        << true << QStringLiteral("Diskte yer yetmiyor") << false;
+        << true << QStringLiteral("Yedek dosyası bozuk: veri tabanının günlüğü (data.pvx-wal)") << false;
     // A database whose directory (in the zip64 form) claims more bytes packed than unpacked, in
     // an archive of a fraction of either: the claim cannot be true.
     QTest::newRow("database claiming a packed size beyond the archive")
         << QStringList{QStringLiteral("data.pvx=0:268435456::5368709120")} << true
         << QStringLiteral("Yedek dosyası bozuk: data.pvx yedekte 5120 MB tuttuğunu bildiriyor") << false;
-    QTest::newRow("more than the disk holds") << QStringList{vt, QStringLiteral("FRData.mdb=0:104857600")}
-                                              << true << QStringLiteral("Diskte yer yetmiyor") << true;
+    QTest::newRow("more than the disk holds")
+        << QStringList{vt, QStringLiteral("UrunResim/8690002.jpg=0:104857600")} << true
+        << QStringLiteral("Diskte yer yetmiyor") << true;
     QTest::newRow("picture of 300 MB")
         << QStringList{vt, QStringLiteral("UrunResim/8690001.jpg=0:314572800")} << false
         << QStringLiteral("UrunResim/8690001.jpg (300 MB, bu türden bir dosya "

@@ -1,12 +1,14 @@
 // Backup and restore without the window: backups never hold earlier ones, the archive holds the
 // last sale without the database's log, a restore and a workbook written in one process are read by tools
-// this project did not write, and which files of an archive come back. The window is tst_yedek's.
+// this project did not write, archives of either page size restore onto folders of either, and which
+// files of an archive come back. The window is tst_yedek's.
 
 #include "cash/kasaraporkayit.h"
 #include "common/klasorkilidi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
+#include "tests/maintenance/programidene.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/openpyxl.h"
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void backupWithoutTheDatabaseIsNoBackup();
     void backupDatabaseHoldsTheLastSaleAlone();
     void backupRestoreAndWorkbookInOneProcess();
+    void anyPageSizeRestores_data();
+    void anyPageSizeRestores();
     void whatComesBack_data();
     void whatComesBack();
 };
@@ -79,10 +83,13 @@ void TestYedekleme::repeatedBackupsNeverHoldEarlierOnes()
 
 void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles_data()
 {
-    // Where the backups go, relative to the program folder; only a folder inside it stays out.
+    // Where the backups go, relative to the program folder (%kardes: a folder beside it): wherever
+    // it lies, only archives stay out.
     QTest::addColumn<QString>("hedef");
     QTest::newRow("folder inside the program folder") << QStringLiteral("Yedekler");
+    QTest::newRow("the program's picture folder") << QStringLiteral("UrunResim");
     QTest::newRow("the program folder itself") << QStringLiteral(".");
+    QTest::newRow("a folder beside it") << QStringLiteral("%kardes");
     QTest::newRow("the folder above it") << QStringLiteral("..");
     QTest::newRow("the root") << QStringLiteral("/");
 }
@@ -90,11 +97,19 @@ void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles_data()
 void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles()
 {
     QFETCH(QString, hedef);
-    const QString klasor = QDir::cleanPath(QDir(m_folder->path()).filePath(hedef));
+    const QString klasor = hedef == QLatin1String("%kardes")
+                               ? m_hedef->path()
+                               : QDir::cleanPath(QDir(m_folder->path()).filePath(hedef));
     QVERIFY(QDir().mkpath(klasor));
     if (!QFileInfo(klasor).isWritable())
         QSKIP("the folder cannot be written to by this user");
-    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
+    // The shop's pictures, each of its own content, and an earlier archive among them.
+    const QStringList resimler = {QStringLiteral("UrunResim/8690001.jpg"),
+                                  QStringLiteral("UrunResim/8690002.jpg"),
+                                  QStringLiteral("UrunResim/8690003.png")};
+    for (const QString &resim : resimler)
+        QVERIFY(dosyaYaz(m_folder->file(resim), resim.toUtf8().repeated(300)));
+    QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/VLQ7_01012012000000.zip")), "eski arsiv"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("Yedekler/not.txt")), "yedek klasorunun notu"));
     QVERIFY(
         m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SON"), .id = QStringLiteral("SATIS")}));
@@ -103,13 +118,17 @@ void TestYedekleme::backupFolderAnywhereHoldsTheProgramFiles()
     const auto sil = qScopeGuard([&] { QFile::remove(sonuc.arsiv); });
     QVERIFY2(sonuc.basarili, qPrintable(sonuc.neden));
     QCOMPARE(QFileInfo(sonuc.arsiv).path(), klasor);
-    // As Info-ZIP reads it: the program's files, the picture and the database with the sale.
+    // As Info-ZIP reads it: the program's files, every picture as it is, the backup folder's
+    // note, the database with the sale; no archive.
     const QStringList adlar = girdiler(sonuc.arsiv);
     for (const QString &ad : {QStringLiteral("data.pvx"), QStringLiteral("velostra.ini"),
-                              QStringLiteral("vel_satis.fr3"), QStringLiteral("UrunResim/8690001.jpg")})
+                              QStringLiteral("vel_satis.fr3"), QStringLiteral("Yedekler/not.txt")})
         QVERIFY2(adlar.contains(ad),
                  qPrintable(ad + QLatin1String(" not in ") + adlar.join(QLatin1Char(','))));
-    QCOMPARE(adlar.contains(QStringLiteral("Yedekler/not.txt")), hedef != QLatin1String("Yedekler"));
+    for (const QString &resim : resimler)
+        QCOMPARE(girdiIcerigi(sonuc.arsiv, resim), resim.toUtf8().repeated(300));
+    for (const QString &ad : adlar)
+        QVERIFY2(!ad.contains(QLatin1String("VLQ7_")), qPrintable(ad));
     QVERIFY(!unzip({QStringLiteral("-tq"), sonuc.arsiv}).isEmpty());
     QCOMPARE(arsivdekiSatislar(sonuc.arsiv), QStringLiteral("SON"));
 }
@@ -169,6 +188,67 @@ void TestYedekleme::backupRestoreAndWorkbookInOneProcess()
     QVERIFY2(okunan.hata.isEmpty(), qPrintable(okunan.hata));
     QCOMPARE(okunan.hucreler.value(QStringLiteral("A2")), (std::pair<QString, QString>{"s", "ŞEKER 1 KG"}));
     QCOMPARE(okunan.hucreler.value(QStringLiteral("B2")), (std::pair<QString, QString>{"n", "10"}));
+}
+
+void TestYedekleme::anyPageSizeRestores_data()
+{
+    // The cipher page size of the archive's database and of the folder's (0: the folder has none):
+    // 1 KB as files of earlier versions keep it, 4 KB as the program makes them.
+    QTest::addColumn<int>("arsivSayfa");
+    QTest::addColumn<int>("klasorSayfa");
+    for (const int arsiv : {1024, 4096})
+        for (const int klasor : {1024, 4096, 0})
+            QTest::addRow("archive %d KB, folder %s", arsiv / 1024,
+                          klasor == 0      ? "without a database"
+                          : klasor == 1024 ? "1 KB"
+                                           : "4 KB")
+                << arsiv << klasor;
+}
+
+void TestYedekleme::anyPageSizeRestores()
+{
+    QFETCH(int, arsivSayfa);
+    QFETCH(int, klasorSayfa);
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    // The archive: a backup of the folder while its database had the archive's page size.
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ARSIV"), .id = QStringLiteral("SATIS")}));
+    VeriBaglanti::tumBaglantilariKapat();
+    QCOMPARE(kabuktaSayfaBoyutu(vt, arsivSayfa), QString());
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    {
+        QTemporaryDir acilan;
+        const QString arsivVt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
+        QVERIFY(dosyaYaz(arsivVt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
+        QCOMPARE(kabuk(arsivVt, QStringLiteral("PRAGMA cipher_page_size;\n")), QString::number(arsivSayfa));
+    }
+    // The folder since: another sale in a database of its page size, or no database at all.
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET barkod = 'KLASOR'")));
+    VeriBaglanti::tumBaglantilariKapat();
+    if (klasorSayfa == 0)
+        QVERIFY(QFile::remove(vt));
+    else
+        QCOMPARE(kabuktaSayfaBoyutu(vt, klasorSayfa), QString());
+
+    // The restore, in a process of its own as the backup window runs it.
+    QProcess geri;
+    geri.setProcessChannelMode(QProcess::MergedChannels);
+    geri.start(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv});
+    QVERIFY(geri.waitForFinished(120000));
+    const QString cikti = QString::fromUtf8(geri.readAll()).trimmed();
+    QCOMPARE(geri.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(geri.exitCode() == 0 && cikti == QLatin1String("geriyuklendi"), qPrintable(cikti));
+
+    // As the sqlcipher shell reads it: the archive's sale, sound, with the folder's page size
+    // (the archive's where the folder had no database).
+    QCOMPARE(kabuk(vt, QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR;\nPRAGMA integrity_check;\n"
+                                      "PRAGMA cipher_page_size;\n")),
+             QStringLiteral("ARSIV\nok\n%1").arg(klasorSayfa == 0 ? arsivSayfa : klasorSayfa));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    QByteArray baslangic;
+    QCOMPARE(programiDene(m_folder->path(), &baslangic), 0);
+    QCOMPARE(QString::fromUtf8(baslangic).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
 void TestYedekleme::whatComesBack_data()

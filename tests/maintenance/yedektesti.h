@@ -88,6 +88,51 @@ inline QString arsivdekiSatislar(const QString &arsiv)
                        QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR"));
 }
 
+// What the sqlcipher shell, a process this project did not write, prints for the commands on the
+// keyed database file, with the program's functions and collation loaded (which also finds the
+// file's cipher page size); "<hata: …>" when it fails.
+inline QString kabuk(const QString &dosya, const QString &komutlar)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-bail"), QStringLiteral("-batch"), dosya});
+    p.write((QStringLiteral("PRAGMA key = '%1';\n.load %2\n")
+                 .arg(settings::databasePassword(),
+                      QDir(programSource()).filePath(QStringLiteral("velostra_sqlite"))) +
+             komutlar)
+                .toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<hata: %1>").arg(QString::fromUtf8(p.readAll()));
+    return QString::fromUtf8(p.readAll()).trimmed();
+}
+
+// The keyed database file written again by the sqlcipher shell with the cipher page size (1 KB as
+// files of earlier versions keep, 4 KB as the program makes them), its schema version kept; no
+// connection of the test may be open on it. The shell's reason on failure, else "".
+inline QString kabuktaSayfaBoyutu(const QString &dosya, int sayfa)
+{
+    const QString surum = kabuk(dosya, QStringLiteral("PRAGMA user_version;\n"));
+    if (surum.startsWith(QLatin1String("<hata")))
+        return surum;
+    const QString yeni = dosya + QStringLiteral(".kabuk");
+    QFile::remove(yeni);
+    const QString cikti = kabuk(
+        dosya, QStringLiteral("ATTACH DATABASE '%1' AS yeni KEY '%2';\nPRAGMA yeni.cipher_page_size = %3;\n"
+                              "SELECT sqlcipher_export('yeni');\nPRAGMA yeni.user_version = %4;\n"
+                              "DETACH DATABASE yeni;\n")
+                   .arg(yeni, settings::databasePassword())
+                   .arg(sayfa)
+                   .arg(surum));
+    if (!cikti.isEmpty())
+        return cikti;
+    for (const char *ek : {"-wal", "-shm"})
+        QFile::remove(dosya + QLatin1String(ek));
+    if (!QFile::remove(dosya) || !QFile::rename(yeni, dosya))
+        return QStringLiteral("<yerine konamadı>");
+    return {};
+}
+
 inline QStringList kalintilar(const QString &klasor)
 {
     return QDir(klasor).entryList({QStringLiteral(".geriyukleme*"), QStringLiteral(".yedek-*")},
