@@ -42,7 +42,7 @@ QStringList toplamMetinleri(sqlite3 *db, const char *kosul, const QVariantList &
     QStringList metinler;
     sqlite3_stmt *st = nullptr;
     const QByteArray sql =
-        QByteArray("SELECT kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") + kosul;
+        QByteArray("SELECT kesin_toplamlar(alfiyat, satfiyat, stok, otokod) FROM URUNLER WHERE ") + kosul;
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
         return metinler;
     const QByteArray desen = degerler.isEmpty() ? QByteArray() : degerler.first().toString().toUtf8();
@@ -73,9 +73,9 @@ qint64 tabanListe(sqlite3 *db, const urunkarti::Filtre &filtre, std::vector<qint
     std::vector<qint64> sayi;
     olcek::hamOku(
         db,
-        QString(
-            QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
-            k.metin)
+        QString(QStringLiteral(
+                    "SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok, otokod) FROM URUNLER WHERE ") +
+                k.metin)
             .toUtf8()
             .constData(),
         k.degerler, &sayi);

@@ -389,15 +389,37 @@ void sumFinal(sqlite3_context *context)
         resultText(context, sum->toPlainText());
 }
 
-// kesin_toplamlar(alfiyat, satfiyat, stok): the product list's four sums in one pass, exact and
-// without overflow: every value read once from its stored text as a Decimal, the sums given back
-// whole as the bytes of a KesinToplamlar. A value past the range leaves every sum it takes part in
-// without a value (never counted as 0); a text that is no number (a blank cell) adds nothing.
+// kesin_toplamlar(alfiyat, satfiyat, stok, otokod): the product list's four sums in one pass, exact
+// and without overflow: every value read once from its stored text as a Decimal, the sums given
+// back whole as the bytes of a KesinToplamlar. A value past the range, or a stored text that is no
+// number, leaves every sum it takes part in without a value (never counted as 0 or left out); the
+// latter are counted, with the key of the first product that holds one. A blank cell adds nothing.
 struct KesinSayi
 {
     std::optional<Decimal> deger;
-    bool sigmadi = false; // a number past the range
+    bool sigmadi = false;   // a number past the range
+    bool okunamadi = false; // a text that is no number
 };
+
+// Whether the thousands points of a number's text, if any, stand between groups of three digits of
+// its whole part ("1.250,50"; not "12.50", which the locale conversion would read as 1250).
+bool binlikNoktalariYerinde(QStringView metin)
+{
+    metin = metin.trimmed();
+    if (!metin.isEmpty() && (metin.front() == QLatin1Char('-') || metin.front() == QLatin1Char('+')))
+        metin = metin.mid(1).trimmed();
+    const qsizetype virgul = metin.indexOf(QLatin1Char(','));
+    const QStringView tam = virgul < 0 ? metin : metin.left(virgul);
+    if (!tam.contains(QLatin1Char('.')))
+        return true;
+    const QList<QStringView> gruplar = tam.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < gruplar.size(); ++i) {
+        const qsizetype uzunluk = gruplar[i].size();
+        if (i == 0 ? uzunluk < 1 || uzunluk > 3 : uzunluk != 3)
+            return false;
+    }
+    return true;
+}
 
 KesinSayi kesinSayi(sqlite3_value *value)
 {
@@ -410,8 +432,14 @@ KesinSayi kesinSayi(sqlite3_value *value)
         return {};
     const int size = sqlite3_value_bytes(value);
     const auto oku = [](QStringView metin) {
-        KesinSayi k{Decimal::parse(metin)};
-        k.sigmadi = !k.deger && Decimal::isBeyondRange(metin);
+        KesinSayi k;
+        if (metin.trimmed().isEmpty())
+            return k;
+        k.deger = Decimal::parse(metin);
+        if (k.deger && !binlikNoktalariYerinde(metin))
+            k.deger.reset();
+        k.sigmadi = !k.deger && Decimal::isBeyondRange(metin) && binlikNoktalariYerinde(metin);
+        k.okunamadi = !k.deger && !k.sigmadi;
         return k;
     };
     char16_t wide[64];
@@ -428,7 +456,7 @@ KesinSayi kesinSayi(sqlite3_value *value)
 // A price and its sum, and the price times the stock and that sum.
 void fiyatEkle(const KesinSayi &fiyat, const KesinSayi &stok, DecimalSum &toplam, DecimalSum &stokToplami)
 {
-    if (fiyat.sigmadi) {
+    if (fiyat.sigmadi || fiyat.okunamadi) {
         toplam.addBeyondRange();
         stokToplami.addBeyondRange();
         return;
@@ -438,7 +466,7 @@ void fiyatEkle(const KesinSayi &fiyat, const KesinSayi &stok, DecimalSum &toplam
     toplam.add(*fiyat.deger);
     if (stok.deger)
         stokToplami.addProduct(*stok.deger, *fiyat.deger);
-    else if (stok.sigmadi)
+    else if (stok.sigmadi || stok.okunamadi)
         stokToplami.addBeyondRange();
 }
 
@@ -447,9 +475,15 @@ void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)
     auto *t = toplamDurumu<KesinToplamlar>(context, true);
     if (!t)
         return;
+    const KesinSayi alis = kesinSayi(argv[0]);
+    const KesinSayi satis = kesinSayi(argv[1]);
     const KesinSayi stok = kesinSayi(argv[2]);
-    fiyatEkle(kesinSayi(argv[0]), stok, t->alis, t->stokAlis);
-    fiyatEkle(kesinSayi(argv[1]), stok, t->satis, t->stokSatis);
+    fiyatEkle(alis, stok, t->alis, t->stokAlis);
+    fiyatEkle(satis, stok, t->satis, t->stokSatis);
+    if (alis.okunamadi || satis.okunamadi || stok.okunamadi) {
+        if (t->okunamayan++ == 0)
+            t->ilkOkunamayan = sqlite3_value_int64(argv[3]);
+    }
 }
 
 void kesinToplamSonu(sqlite3_context *context)
@@ -538,7 +572,7 @@ bool registerAll(sqlite3 *db)
     ok = ok && sqlite3_create_function(db, "cdate", 1, flags, nullptr, cdateFunction, nullptr, nullptr) ==
                    SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "sum", 1, flags, nullptr, nullptr, sumStep, sumFinal) == SQLITE_OK;
-    ok = ok && sqlite3_create_function(db, "kesin_toplamlar", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+    ok = ok && sqlite3_create_function(db, "kesin_toplamlar", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        nullptr, kesinToplamAdimi, kesinToplamSonu) == SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "tutarno", 1, flags, nullptr, tutarnoFunction, nullptr, nullptr) ==
                    SQLITE_OK;

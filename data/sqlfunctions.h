@@ -13,10 +13,14 @@ struct sqlite3;
 
 namespace sqlfunctions {
 
-// What kesin_toplamlar(alfiyat, satfiyat, stok) gives back, as the bytes of its blob.
+// What kesin_toplamlar(alfiyat, satfiyat, stok, otokod) gives back, as the bytes of its blob: the
+// four sums, how many products hold a price or stock that is no number (those sums are then
+// without a value) and the key of the first of them.
 struct KesinToplamlar
 {
     DecimalSum alis, satis, stokAlis, stokSatis;
+    qint64 okunamayan = 0;
+    qint64 ilkOkunamayan = 0;
 };
 
 bool registerAll(sqlite3 *db);

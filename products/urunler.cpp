@@ -464,13 +464,23 @@ void urunler::listele(urunkarti::Arama tur, const QString &metin)
 
 void urunler::toplamlariYaz(const urunkarti::Toplamlar &t)
 {
-    // A sum that cannot be had (a stored price or stock past the range) stays empty.
+    // A sum that cannot be had (a stored price or stock past the range, or one that is no number)
+    // stays empty.
     aft->setText(t.alis.toMoneyText());
     sft->setText(t.satis.toMoneyText());
     saft->setText(t.stokAlis.toMoneyText());
     ssft->setText(t.stokSatis.toMoneyText());
     csayi->setText(QString::number(m_model->rowCount()));
     Label14->setText(QStringLiteral("00"));
+    if (t.okunamayan > 0) {
+        const std::optional<urun::UrunKaydi> ilk =
+            urunkarti::kartiOku(*VeriBaglanti1, QString::number(t.ilkOkunamayan));
+        const QString ad = ilk ? ilk->barkod + QLatin1Char(' ') + ilk->uruncinsi : QString();
+        m_rakamlar.okunamadi(this, QStringLiteral("%1 ÜRÜNÜN FİYATI YA DA STOĞU SAYI DEĞİL (İLKİ: %2). ")
+                                       .arg(t.okunamayan)
+                                       .arg(ad.trimmed()));
+        return;
+    }
     m_rakamlar.listelendi(this, hepsiSigdi({t.alis, t.satis, t.stokAlis, t.stokSatis}));
 }
 

@@ -116,9 +116,9 @@ std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
 {
     const Kosul k = kosul(filtre);
     // kesin_toplamlar: the four sums in one pass, exact (data/sqlfunctions).
-    Deyim deyim(
-        vb, QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok) FROM URUNLER WHERE ") +
-                k.metin);
+    Deyim deyim(vb, QStringLiteral("SELECT count(*), kesin_toplamlar(alfiyat, satfiyat, stok, otokod) FROM "
+                                   "URUNLER WHERE ") +
+                        k.metin);
     if (!deyim.bagla(k.degerler) || !deyim.sonraki())
         return std::nullopt;
     const QByteArrayView blob = deyim.ikiliGorunumu(1);
@@ -132,6 +132,8 @@ std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
     t.satis = d.satis;
     t.stokAlis = d.stokAlis;
     t.stokSatis = d.stokSatis;
+    t.okunamayan = d.okunamayan;
+    t.ilkOkunamayan = d.ilkOkunamayan;
     return t;
 }
 

@@ -74,8 +74,10 @@ std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre
                                           const Siralama &siralama = {});
 
 // The totals of the window over the listed products, in fixed point from the stored texts, summed
-// without overflow whatever values the products hold. A value that does not read as a number adds
-// nothing to the sums that need it.
+// without overflow whatever values the products hold. A value past the range, or a stored text
+// that is no number ("abc", "12,5x", "12.50" with its point out of place), leaves the sums it takes
+// part in without a value; the products holding such a text are counted (okunamayan, the first
+// one's key in ilkOkunamayan). A blank cell adds nothing.
 struct Toplamlar
 {
     qint64 sayi = 0;
@@ -83,6 +85,8 @@ struct Toplamlar
     DecimalSum satis;     // sum of satfiyat
     DecimalSum stokAlis;  // sum of stok x alfiyat
     DecimalSum stokSatis; // sum of stok x satfiyat
+    qint64 okunamayan = 0;
+    qint64 ilkOkunamayan = 0;
     bool operator==(const Toplamlar &) const = default;
 };
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre);

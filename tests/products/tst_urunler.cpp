@@ -27,6 +27,8 @@ private Q_SLOTS:
     void totals();
     void totalsOfHugeValues();
     void totalsOfUnreadableAmounts();
+    void totalsOfTextsThatAreNoNumber_data();
+    void totalsOfTextsThatAreNoNumber();
     void totalsFollowEveryWrite_data();
     void totalsFollowEveryWrite();
     void redRows();
@@ -247,9 +249,10 @@ void TestUrunler::totals()
     m_folder->addProduct("1003", "C", "1.500,10", "1,5", "1.234,56", "GENEL", "0");
     // No purchase price: only its sale price counts; its negative stock lowers the stock value.
     m_folder->addProduct("1004", "D", "4,99", "-1", "", "GENEL", "0");
-    // A stock that is no number counts in neither stock value.
-    m_folder->addProduct("1005", "E", "0,20", "abc", "0,10", "GENEL", "1");
+    // A blank stock adds to neither stock value.
+    m_folder->addProduct("1005", "E", "0,20", " ", "0,10", "GENEL", "1");
     auto w = open();
+    QVERIFY((*m_scripted)->boxes.isEmpty());
     QCOMPARE(w->csayi->text(), QStringLiteral("5"));
     QCOMPARE(w->aft->text(), QStringLiteral("1.837,16"));
     QCOMPARE(w->sft->text(), QStringLiteral("2.258,29"));
@@ -257,13 +260,14 @@ void TestUrunler::totals()
     QCOMPARE(w->ssft->text(), QStringLiteral("3.775,16"));
     QCOMPARE(column(*w, urunkarti::AlisFiyati),
              (QStringList{"2,50", "600,00", "1.234,56", QString(), "0,10"}));
-    QCOMPARE(column(*w, urunkarti::Stok), (QStringList{"10", "2", "1,5", "-1", "abc"}));
+    QCOMPARE(column(*w, urunkarti::Stok), (QStringList{"10", "2", "1,5", "-1", " "}));
 
     // The same sums straight from the rules, and for a filter that lists nothing.
     auto vb = m_folder->connect();
     const auto t = urunkarti::toplamlar(*vb, {urunkarti::Arama::Barkod, QString()});
     QVERIFY(t);
     QCOMPARE(t->stokSatis.toDecimal(), std::optional<Decimal>(Decimal::fromCents(377516)));
+    QCOMPARE(t->okunamayan, qint64(0));
     const auto bos = urunkarti::toplamlar(*vb, {urunkarti::Arama::Cins, QStringLiteral("YOK BÖYLE")});
     QVERIFY(bos);
     QCOMPARE(*bos, urunkarti::Toplamlar{});
@@ -323,6 +327,51 @@ void TestUrunler::totalsOfUnreadableAmounts()
              (QStringList{QString(), QStringLiteral("32,50"), QString(), QStringLiteral("70,00")}));
 }
 
+void TestUrunler::totalsOfTextsThatAreNoNumber_data()
+{
+    // A stored text that is no number, written by plain SQL into one column of one product: every
+    // total it takes part in is empty, as for one past the range, with a box naming the product;
+    // the others are the exact sums of the rest.
+    QTest::addColumn<QString>("sutun");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QStringList>("toplamlar"); // aft, sft, saft, ssft
+    const QStringList alisYok{QString(), "21,75", QString(), "70,50"};
+    const QStringList satisYok{"16,00", QString(), "53,00", QString()};
+    const QStringList stokYok{"16,00", "21,75", QString(), QString()};
+    for (const char *deger : {"abc", "12,5x", "12.50", "1.2500", ".50", "-", ","}) {
+        QTest::newRow(QByteArray("purchase ").append(deger).constData()) << "alfiyat" << deger << alisYok;
+        QTest::newRow(QByteArray("sale ").append(deger).constData()) << "satfiyat" << deger << satisYok;
+        QTest::newRow(QByteArray("stock ").append(deger).constData()) << "stok" << deger << stokYok;
+    }
+}
+
+void TestUrunler::totalsOfTextsThatAreNoNumber()
+{
+    QFETCH(QString, sutun);
+    QFETCH(QString, deger);
+    QFETCH(QStringList, toplamlar);
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    m_folder->addProduct("3001", "A", "12,50", "4", "10,00", "GENEL", "0");
+    m_folder->addProduct("3002", "B", "7,25", "2", "5", "GENEL", "0");
+    m_folder->addProduct("3003", "C", "2", "3", "1", "GENEL", "0");
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE URUNLER SET %1 = ? WHERE barkod = '3003'").arg(sutun),
+                           {deger}));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT %1 FROM URUNLER WHERE barkod = '3003'").arg(sutun)),
+             deger);
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QStringLiteral("3"));
+    QCOMPARE((QStringList{w->aft->text(), w->sft->text(), w->saft->text(), w->ssft->text()}), toplamlar);
+    QCOMPARE((*m_scripted)->boxTexts(),
+             QStringList{QStringLiteral("1 ÜRÜNÜN FİYATI YA DA STOĞU SAYI DEĞİL (İLKİ: 3003 C). "
+                                        "TOPLAMLAR HESAPLANAMIYOR.")});
+    // Nor is the list printed with them.
+    w->tumunusecbtn->click();
+    w->jcbutton5->click();
+    QCOMPARE((*m_scripted)->lastBoxText(),
+             QStringLiteral("1 ÜRÜNÜN FİYATI YA DA STOĞU SAYI DEĞİL (İLKİ: 3003 C). DÖKÜM ALINMADI."));
+    QVERIFY((*m_scripted)->started.isEmpty());
+}
+
 void TestUrunler::totalsFollowEveryWrite_data()
 {
     QTest::addColumn<bool>("yukseltilen");
@@ -344,21 +393,31 @@ void TestUrunler::totalsFollowEveryWrite()
     const urunkarti::Filtre ilkListe{urunkarti::Arama::Barkod, QString()};
     const auto satirlardan = [&] {
         urunkarti::Toplamlar t;
+        // A stored text that is no number leaves the sums it takes part in without a value.
         for (const QStringList &r :
-             m_folder->rows(QStringLiteral("SELECT alfiyat, satfiyat, stok FROM URUNLER NOT INDEXED "
-                                           "WHERE barkod IS NOT NULL"))) {
+             m_folder->rows(QStringLiteral("SELECT alfiyat, satfiyat, stok, otokod FROM URUNLER NOT INDEXED "
+                                           "WHERE barkod IS NOT NULL ORDER BY otokod"))) {
             const std::optional<Decimal> alis = Decimal::parse(r[0]);
             const std::optional<Decimal> satis = Decimal::parse(r[1]);
             const std::optional<Decimal> stok = Decimal::parse(r[2]);
             ++t.sayi;
-            if (alis)
-                t.alis.add(*alis);
-            if (satis)
-                t.satis.add(*satis);
-            if (alis && stok)
-                t.stokAlis.addProduct(*stok, *alis);
-            if (satis && stok)
-                t.stokSatis.addProduct(*stok, *satis);
+            const auto ekle = [](const std::optional<Decimal> &fiyat, const std::optional<Decimal> &miktar,
+                                 DecimalSum &toplam, DecimalSum &stokToplami) {
+                if (!fiyat) {
+                    toplam.addBeyondRange();
+                    stokToplami.addBeyondRange();
+                    return;
+                }
+                toplam.add(*fiyat);
+                if (miktar)
+                    stokToplami.addProduct(*miktar, *fiyat);
+                else
+                    stokToplami.addBeyondRange();
+            };
+            ekle(alis, stok, t.alis, t.stokAlis);
+            ekle(satis, stok, t.satis, t.stokSatis);
+            if ((!alis || !satis || !stok) && t.okunamayan++ == 0)
+                t.ilkOkunamayan = r[3].toLongLong();
         }
         return t;
     };
@@ -386,13 +445,14 @@ void TestUrunler::totalsFollowEveryWrite()
     const QString plan =
         m_folder
             ->rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*), kesin_toplamlar(alfiyat, "
-                                  "satfiyat, stok) FROM URUNLER WHERE ") +
+                                  "satfiyat, stok, otokod) FROM URUNLER WHERE ") +
                    urunkarti::kosul(ilkListe).metin)
             .value(0)
             .join(QLatin1Char(' '));
     QVERIFY2(plan.contains(QLatin1String("COVERING INDEX URUNLER_toplamlar")), qPrintable(plan));
     auto w = open();
     QCOMPARE(w->csayi->text(), QString::number(satirlardan().sayi));
+    QCOMPARE(w->sft->text(), satirlardan().satis.toMoneyText());
     QCOMPARE(w->ssft->text(), satirlardan().stokSatis.toMoneyText());
 }
 

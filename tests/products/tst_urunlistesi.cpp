@@ -112,10 +112,15 @@ void TestUrunListesi::toplamlarVeSatirlar()
     QCOMPARE(t->satis.toMoneyText(), QStringLiteral("1.509,25"));
     QCOMPARE(t->stokAlis.toMoneyText(), QStringLiteral("3.087,25"));
     QCOMPARE(t->stokSatis.toMoneyText(), QStringLiteral("3.766,00"));
-    // A price that is no number adds nothing; the product still counts.
+    // A sale price that is no number leaves the sale sums without a value, never one that skips it;
+    // the product still counts and is named as the first that cannot be read.
     const std::optional<Toplamlar> magaza = toplamlar(*m_vb, {Arama::StokYeri, QStringLiteral("MAGAZA")});
     QCOMPARE(magaza->sayi, 3);
-    QCOMPARE(magaza->satis.toMoneyText(), QStringLiteral("53,00"));
+    QVERIFY(magaza->satis.overflowed());
+    QVERIFY(magaza->stokSatis.overflowed());
+    QCOMPARE(magaza->okunamayan, 1);
+    QCOMPARE(QString::number(magaza->ilkOkunamayan),
+             m_folder->value(QStringLiteral("SELECT otokod FROM URUNLER WHERE satfiyat = 'abc'")));
 
     // The rows as the list shows them: prices "#,##0.00" (or as stored), red when below the
     // critical stock or when stock or critical stock is no number.
