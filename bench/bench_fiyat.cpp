@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     pencere.show();
     pencere.zampanel->zamorani->setText(QStringLiteral("10"));
     pencere.zampanel->Option1->setChecked(true);
-    const QVector<qint64> anahtarlar = pencere.model()->tumAnahtarlar().value_or(QVector<qint64>());
+    const QVector<qint64> anahtarlar = pencere.model()->tumAnahtarlar();
     int degisen = 0;
     const Karsilastirma k = yanYana(
         5,

@@ -5,9 +5,8 @@
 // when a baseline gives other rows than the program.
 //  - a keystroke in the till's search panel after a sale at the till, and after a product renamed
 //    (the panel answers from the rows it keeps), against the same filter in plain C++;
-//  - opening the product chooser to its painted list, against its statements (the count, the first
-//    block of keys in name order, the first screen's rows) on a connection opened in the round, and
-//    kept open;
+//  - opening the product chooser to its painted list, against its statements (every key in name
+//    order, the first screen's rows) on a connection opened in the round, and kept open;
 //  - the critical-stock list through VeriBaglanti, and the till's count of those products at its
 //    start on a connection opened in the round;
 //  - the chooser filtered by a group and by a place to its painted list, against its statements:
@@ -25,7 +24,6 @@
 #include "chooser/urunseciniz.h"
 #include "common/settings.h"
 #include "common/turkish.h"
-#include "data/anahtarlistesi.h"
 #include "platform/scripted.h"
 #include "products/kritikstok.h"
 #include "tests/support/testfolder.h"
@@ -149,13 +147,11 @@ int main(int argc, char *argv[])
     QLineEdit kutu;
     QVector<qint64> gosterilen;
     std::vector<qint64> anahtarlar;
-    // The chooser's statements: the count, the first block of keys, the rows of the first page.
+    // The chooser's statements: every key in name order, the rows of the first page.
     qint64 tabanSayi = 0;
     const auto seciciTabani = [&](sqlite3 *db) {
         anahtarlar.clear();
-        tabanSayi = hamSayi(db, urunsecimi::TumSayim);
-        hamOku(db, QByteArray(QByteArray(urunsecimi::TumSorgu) + " LIMIT ? OFFSET ?").constData(),
-               {AnahtarListesi::BlokBoyu, 0}, &anahtarlar);
+        tabanSayi = hamOku(db, urunsecimi::TumSorgu, {}, &anahtarlar);
         const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
         QVariantList ilkler;
         for (qsizetype i = 0; i < n; ++i)
@@ -174,14 +170,14 @@ int main(int argc, char *argv[])
                                                       sqlite3_close_v2(db);
                                                   },
                                                   [&] { seciciTabani(sifreli); }});
-    // Outside the timing: the keys a chooser lists, in its order, against the baseline's first
-    // block and count, and against every key read whole.
+    // Outside the timing: the keys a chooser lists, in its order, against the baseline's, and
+    // against every key read whole on the connection kept open.
     {
         UrunSeciniz s(&kutu);
         gosterilen = s.listedekiAnahtarlar();
     }
     ayniSayi(QStringLiteral("chooser, products listed"), gosterilen.size(), tabanSayi);
-    ayniSatirlar(QStringLiteral("chooser keys"), gosterilen.mid(0, qsizetype(anahtarlar.size())), anahtarlar);
+    ayniSatirlar(QStringLiteral("chooser keys"), gosterilen, anahtarlar);
     {
         std::vector<qint64> hepsi;
         hamOku(sifreli, urunsecimi::TumSorgu, QVariantList(), &hepsi);
@@ -274,14 +270,12 @@ int main(int argc, char *argv[])
             QComboBox *kutu;
             QString deger;
             const char *sorgu;
-            const char *sayim;
             QString hedef;
         };
         const Filtre filtreler[] = {{"group", true, s.gruparacmb, QStringLiteral("ŞEKERLEME"),
-                                     urunsecimi::GrupSorgusu, urunsecimi::GrupSayimi,
-                                     QStringLiteral("< 100 ms")},
+                                     urunsecimi::GrupSorgusu, QStringLiteral("< 100 ms")},
                                     {"place", false, s.depomagazacmb, QStringLiteral("DEPO"),
-                                     urunsecimi::YerSorgusu, urunsecimi::YerSayimi, QStringLiteral("-")}};
+                                     urunsecimi::YerSorgusu, QStringLiteral("-")}};
         for (const Filtre &f : filtreler) {
             const QString ad = QString::fromLatin1(f.ad);
             qint64 listelenen = 0;
@@ -294,12 +288,7 @@ int main(int argc, char *argv[])
                 [&] {
                     anahtarlar.clear();
                     ilkSatirlar.clear();
-                    QVariantList deger{f.deger};
-                    std::vector<qint64> sayi;
-                    hamOku(sifreli, f.sayim, deger, &sayi);
-                    tabanListelenen = sayi.empty() ? -1 : sayi.front();
-                    hamOku(sifreli, QByteArray(QByteArray(f.sorgu) + " LIMIT ? OFFSET ?").constData(),
-                           {f.deger, AnahtarListesi::BlokBoyu, 0}, &anahtarlar);
+                    tabanListelenen = hamOku(sifreli, f.sorgu, {f.deger}, &anahtarlar);
                     const qsizetype n = qsizetype(std::min<size_t>(256, anahtarlar.size()));
                     QVariantList ilkler;
                     for (qsizetype i = 0; i < n; ++i)
@@ -312,8 +301,7 @@ int main(int argc, char *argv[])
             // painted rows are the baseline's.
             ayniSayi(QStringLiteral("chooser %1 filter").arg(ad), listelenen, tabanListelenen);
             const QVector<qint64> listedeki = s.listedekiAnahtarlar();
-            ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad),
-                         listedeki.mid(0, qsizetype(anahtarlar.size())), anahtarlar);
+            ayniSatirlar(QStringLiteral("chooser %1 keys").arg(ad), listedeki, anahtarlar);
             std::vector<qint64> onceki;
             hamOku(sifreli,
                    QStringLiteral("SELECT otokod FROM URUNLER where (%1=?) order by +uruncinsi ASC, otokod")

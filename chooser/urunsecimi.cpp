@@ -45,20 +45,6 @@ const char *const TumSorgu = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, oto
 const char *const GrupSorgusu = "SELECT otokod FROM URUNLER WHERE grupkodu = ? ORDER BY uruncinsi, otokod";
 const char *const YerSorgusu = "SELECT otokod FROM URUNLER WHERE depomagaza = ? ORDER BY uruncinsi, otokod";
 
-const char *const TumSayim = "SELECT count(*) FROM URUNLER";
-const char *const GrupSayimi = "SELECT count(*) FROM URUNLER WHERE grupkodu = ?";
-const char *const YerSayimi = "SELECT count(*) FROM URUNLER WHERE depomagaza = ?";
-
-std::optional<qint64> say(VeriBaglanti &vb, const char *sayim, const QVariantList &degerler)
-{
-    if (vb.KayitDizisiOLUSTUR(QString::fromLatin1(sayim), degerler) != 0)
-        return std::nullopt;
-    const std::optional<qint64> sayi =
-        vb.Kayit_Sayisi() > 0 ? std::optional<qint64>(vb.hucre(0, 0).toLongLong()) : std::nullopt;
-    vb.KayitDizisiKAPAT();
-    return sayi;
-}
-
 QString satirSorgusu(qsizetype n)
 {
     QString yerler;

@@ -35,18 +35,11 @@ QVector<Satir> ara(VeriBaglanti &vb, const QString &metin);
 // place's (the place), by name in the Turkish order, equal names in the order they were added;
 // and the rows of n keys (n values, the keys), read as they are shown. Each list is answered by
 // walking an index alone in its order (the name's; the group's, which holds the name; the search
-// index, which holds the place beside the name), so that a long product file lists at once and a
-// block of its keys can be read from any row on.
+// index, which holds the place beside the name): its keys are read whole in one walk, nothing
+// sorted.
 extern const char *const TumSorgu;
 extern const char *const GrupSorgusu;
 extern const char *const YerSorgusu;
 QString satirSorgusu(qsizetype n);
-// How many rows each of those lists has, with the same values.
-extern const char *const TumSayim;
-extern const char *const GrupSayimi;
-extern const char *const YerSayimi;
-// The number a count statement gives; no value when it fails (the data-access control has said
-// why).
-std::optional<qint64> say(VeriBaglanti &vb, const char *sayim, const QVariantList &degerler = {});
 
 } // namespace urunsecimi

@@ -58,8 +58,9 @@ QString fiyatMetni(const QString &deger)
 } // namespace
 
 // The rows of ListView1: the products of the last load, in the order it gave. A search hands its
-// rows over; the whole product file, a group and a place come as a statement of keys with their
-// number, the keys read a block at a time and the rows a page at a time as the view asks for them.
+// rows over; the whole product file, a group and a place come as a statement of keys, read whole
+// once and kept (a row stays the product it showed, whatever another till adds meanwhile), and
+// the rows are read a page at a time as the view asks for them.
 class UrunSecimModeli : public QAbstractTableModel
 {
 public:
@@ -78,25 +79,22 @@ public:
         m_satirlar = std::move(satirlar);
         endResetModel();
     }
-    // The `sayi` products of the key statement (its values bound in order); vb must outlive the
-    // model or the next load. A product whose stock fell below its critical stock is marked when
-    // asked (azalanlar).
-    void anahtarlarlaAyarla(VeriBaglanti *vb, const char *sorgu, const QVariantList &degerler, qint64 sayi,
-                            bool azalanlar)
+    // The products of the key statement (its values bound in order); vb must outlive the model or
+    // the next load. A product whose stock fell below its critical stock is marked when asked
+    // (azalanlar). A statement that cannot be read lists nothing: false.
+    bool anahtarlarlaAyarla(VeriBaglanti *vb, const char *sorgu, const QVariantList &degerler, bool azalanlar)
     {
         beginResetModel();
         m_vb = vb;
         m_azalanlar = azalanlar;
         m_satirlar = {};
         m_sayfalar.clear();
-        m_liste.ayarla(*vb, QString::fromLatin1(sorgu), degerler, sayi);
+        const bool okundu = m_liste.yukle(*vb, QString::fromLatin1(sorgu), degerler);
         endResetModel();
+        return okundu;
     }
-    // The listed products' keys, in list order, when the list came as keys (read whole).
-    QVector<qint64> anahtarlar() const
-    {
-        return m_vb ? m_liste.hepsi().value_or(QVector<qint64>()) : QVector<qint64>();
-    }
+    // The listed products' keys, in list order, when the list came as keys.
+    QVector<qint64> anahtarlar() const { return m_vb ? m_liste.hepsi() : QVector<qint64>(); }
     // The row's product; null outside the list.
     const Satir *satir(int r) const
     {
@@ -453,15 +451,15 @@ QVector<qint64> UrunSeciniz::listedekiAnahtarlar() const
 
 void UrunSeciniz::HizliYukle()
 {
-    anahtarlarlaYukle(urunsecimi::TumSorgu, urunsecimi::TumSayim, {}, false);
+    anahtarlarlaYukle(urunsecimi::TumSorgu, {}, false);
 }
 
-void UrunSeciniz::anahtarlarlaYukle(const char *sorgu, const char *sayim, const QVariantList &degerler,
-                                    bool azalanlar)
+void UrunSeciniz::anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar)
 {
-    // A count that cannot be had lists nothing (its box has said why).
-    const qint64 sayi = urunsecimi::say(*VeriBaglanti1, sayim, degerler).value_or(0);
-    m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), sorgu, degerler, sayi, azalanlar);
+    if (!m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), sorgu, degerler, azalanlar) &&
+        VeriBaglanti1->bagli())
+        platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), QStringLiteral("UYARI"),
+                      platform::Icon::Critical);
     ilkSatiriSec();
     sayiyiGoster();
 }
@@ -480,12 +478,12 @@ void UrunSeciniz::UrunleriYukle()
 
 void UrunSeciniz::GrupKoduUrunleriYukle()
 {
-    anahtarlarlaYukle(urunsecimi::GrupSorgusu, urunsecimi::GrupSayimi, {gruparacmb->currentText()}, true);
+    anahtarlarlaYukle(urunsecimi::GrupSorgusu, {gruparacmb->currentText()}, true);
 }
 
 void UrunSeciniz::KayitYerineGoreUrunleriYukle()
 {
-    anahtarlarlaYukle(urunsecimi::YerSorgusu, urunsecimi::YerSayimi, {depomagazacmb->currentText()}, true);
+    anahtarlarlaYukle(urunsecimi::YerSorgusu, {depomagazacmb->currentText()}, true);
 }
 
 void UrunSeciniz::aramakutusunusec()

@@ -131,8 +131,7 @@ private:
     void menuKur();
     void yukle(QVector<urunsecimi::Satir> satirlar);
     // Products as keys, their rows read as they are shown; azalanlar marks low stock.
-    void anahtarlarlaYukle(const char *sorgu, const char *sayim, const QVariantList &degerler,
-                           bool azalanlar);
+    void anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar);
     void resimOnizle();
     void tamBoyGoster();
     void sagTik(const QModelIndex &row, const QPoint &globalPos);

@@ -1,48 +1,20 @@
 #include "data/anahtarlistesi.h"
 
 #include "data/deyim.h"
+#include "data/veribaglanti.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <vector>
 
-void AnahtarListesi::ayarla(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, qint64 sayi)
+std::optional<QVector<qint64>> AnahtarListesi::oku(VeriBaglanti &vb, const QString &sql,
+                                                   const QVariantList &degerler)
 {
-    temizle();
-    m_vb = &vb;
-    m_sql = sql;
-    m_degerler = degerler;
-    m_sayi = std::max<qint64>(0, sayi);
-}
-
-void AnahtarListesi::ayarla(QVector<qint64> anahtarlar)
-{
-    temizle();
-    m_sayi = anahtarlar.size();
-    m_tam = std::move(anahtarlar);
-}
-
-void AnahtarListesi::temizle()
-{
-    m_vb = nullptr;
-    m_sql.clear();
-    m_degerler.clear();
-    m_sayi = 0;
-    m_bloklar.clear();
-    m_tam.reset();
-}
-
-std::optional<QVector<qint64>> AnahtarListesi::oku(qint64 bas, qint64 adet) const
-{
-    if (!m_vb)
-        return std::nullopt;
-    const bool tumu = adet < 0;
-    Deyim d(*m_vb, tumu ? m_sql : m_sql + QStringLiteral(" LIMIT ? OFFSET ?"));
-    QVariantList degerler = m_degerler;
-    if (!tumu)
-        degerler << adet << bas;
+    Deyim d(vb, sql);
     if (!d.bagla(degerler))
         return std::nullopt;
     QVector<qint64> anahtarlar;
-    anahtarlar.reserve(tumu ? m_sayi : adet);
     while (d.sonraki())
         anahtarlar.append(d.tamsayi(0));
     if (!d.basarili())
@@ -50,55 +22,80 @@ std::optional<QVector<qint64>> AnahtarListesi::oku(qint64 bas, qint64 adet) cons
     return anahtarlar;
 }
 
-const QVector<qint64> *AnahtarListesi::blok(qint64 no) const
+bool AnahtarListesi::yukle(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler)
 {
-    if (const auto it = m_bloklar.constFind(no); it != m_bloklar.cend())
-        return &it.value();
-    std::optional<QVector<qint64>> okunan = oku(no * BlokBoyu, BlokBoyu);
-    if (!okunan)
-        return nullptr;
-    return &m_bloklar.insert(no, std::move(*okunan)).value();
+    std::optional<QVector<qint64>> okunan = oku(vb, sql, degerler);
+    m_anahtarlar = okunan ? std::move(*okunan) : QVector<qint64>();
+    return okunan.has_value();
+}
+
+void AnahtarListesi::ayarla(QVector<qint64> anahtarlar)
+{
+    m_anahtarlar = std::move(anahtarlar);
+}
+
+void AnahtarListesi::temizle()
+{
+    m_anahtarlar.clear();
 }
 
 qint64 AnahtarListesi::anahtar(qint64 satir) const
 {
-    if (satir < 0 || satir >= m_sayi)
-        return 0;
-    if (m_tam)
-        return satir < m_tam->size() ? m_tam->at(satir) : 0;
-    const QVector<qint64> *b = blok(satir / BlokBoyu);
-    const qint64 i = satir % BlokBoyu;
-    return b && i < b->size() ? b->at(i) : 0;
+    return satir >= 0 && satir < m_anahtarlar.size() ? m_anahtarlar.at(satir) : 0;
 }
 
 QVector<qint64> AnahtarListesi::anahtarlar(qint64 bas, qint64 adet) const
 {
-    QVector<qint64> sonuc;
-    const qint64 son = std::min(m_sayi, bas + adet);
-    sonuc.reserve(std::max<qint64>(0, son - bas));
-    for (qint64 r = bas; r < son; ++r)
-        sonuc.append(anahtar(r));
-    return sonuc;
-}
-
-std::optional<QVector<qint64>> AnahtarListesi::hepsi() const
-{
-    if (!m_tam) {
-        // Read whole once; the blocks are then its parts.
-        m_tam = oku(0, -1);
-        if (m_tam)
-            m_bloklar.clear();
-    }
-    return m_tam;
+    bas = std::clamp<qint64>(bas, 0, m_anahtarlar.size());
+    const qint64 son = std::clamp<qint64>(bas + std::max<qint64>(0, adet), bas, m_anahtarlar.size());
+    return m_anahtarlar.mid(bas, son - bas);
 }
 
 qint64 AnahtarListesi::satirBul(qint64 anahtar) const
 {
-    for (auto it = m_bloklar.cbegin(); it != m_bloklar.cend(); ++it) {
-        const qsizetype i = it.value().indexOf(anahtar);
-        if (i >= 0)
-            return it.key() * BlokBoyu + i;
+    return m_anahtarlar.indexOf(anahtar);
+}
+
+bool AnahtarListesi::sirala(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler)
+{
+    const std::optional<QVector<qint64>> yeniSira = oku(vb, sql, degerler);
+    if (!yeniSira)
+        return false;
+    // The listed keys by value, each with its row, to find a key of the statement among them.
+    std::vector<std::pair<qint64, qsizetype>> listede;
+    listede.reserve(size_t(m_anahtarlar.size()));
+    for (qsizetype i = 0; i < m_anahtarlar.size(); ++i)
+        listede.emplace_back(m_anahtarlar[i], i);
+    std::sort(listede.begin(), listede.end());
+    std::vector<bool> yerlesti(size_t(m_anahtarlar.size()), false);
+    QVector<qint64> sirali;
+    sirali.reserve(m_anahtarlar.size());
+    for (qint64 a : *yeniSira) {
+        const auto it = std::lower_bound(listede.begin(), listede.end(), std::pair<qint64, qsizetype>(a, 0));
+        if (it == listede.end() || it->first != a || yerlesti[size_t(it->second)])
+            continue;
+        yerlesti[size_t(it->second)] = true;
+        sirali.append(a);
     }
-    const std::optional<QVector<qint64>> tum = hepsi();
-    return tum ? tum->indexOf(anahtar) : -1;
+    for (qsizetype i = 0; i < m_anahtarlar.size() && sirali.size() < m_anahtarlar.size(); ++i) {
+        if (!yerlesti[size_t(i)])
+            sirali.append(m_anahtarlar[i]);
+    }
+    m_anahtarlar = std::move(sirali);
+    return true;
+}
+
+AnlikOkuma::AnlikOkuma(VeriBaglanti &vb)
+{
+    sqlite3 *db = vb.handle();
+    // Inside a transaction of the connection the reads already share one moment.
+    if (db && sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_db = db;
+}
+
+AnlikOkuma::~AnlikOkuma()
+{
+    if (m_db && !sqlite3_get_autocommit(m_db) &&
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }

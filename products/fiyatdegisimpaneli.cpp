@@ -103,10 +103,16 @@ FiyatDegisimPaneli::FiyatDegisimPaneli(const UrunlerModeli &model, Baglanti bagl
 
 void FiyatDegisimPaneli::Button20_Click()
 {
-    if (!platform::askDefaultNo(
-            window(), QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
-                                     "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
-                                     "ORANI UYGULAMAK İSTİYOR MUSUNUZ?")))
+    // The question names the products it will change: the rows the list shows.
+    const int sayi = m_model.rowCount();
+    const QString kac = sayi > 0
+                            ? QStringLiteral("LİSTEDE GÖRÜNEN %1 ÜRÜNÜN SATIŞ FİYATI DEĞİŞECEK.\n").arg(sayi)
+                            : QString();
+    if (!platform::askDefaultNo(window(),
+                                kac + QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
+                                                     "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI "
+                                                     "KAPATMAYIN!\n"
+                                                     "ORANI UYGULAMAK İSTİYOR MUSUNUZ?")))
         return;
     if (Option1->isChecked())
         fiyatDegistir(urunkarti::FiyatDegisimi::ZamOrani, zamorani);
@@ -139,16 +145,11 @@ void FiyatDegisimPaneli::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu
         kutu->setFocus();
         return;
     }
-    const std::optional<QVector<qint64>> anahtarlar = m_model.tumAnahtarlar();
-    if (!anahtarlar) {
-        platform::box(pencere, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI, HİÇBİR FİYAT DEĞİŞMEDİ."),
-                      UyariBasligi, platform::Icon::Critical);
-        return;
-    }
+    // The products the list showed when it was loaded, none another till added since.
     pbar1->setValue(0);
     pbar1->show();
     const urunkarti::FiyatSonucu sonuc =
-        urunkarti::topluFiyatDegistir(m_baglanti(), *anahtarlar, tur, *x,
+        urunkarti::topluFiyatDegistir(m_baglanti(), m_model.tumAnahtarlar(), tur, *x,
                                       [this](int yapilan, int toplam) { ilerlemeGoster(yapilan, toplam); });
     pbar1->hide();
     if (!sonuc.eksiyeDusen.isEmpty()) {
@@ -166,7 +167,6 @@ void FiyatDegisimPaneli::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu
                       UyariBasligi, platform::Icon::Critical);
         return;
     }
-    Q_EMIT fiyatlarDegisti();
     QString mesaj = QStringLiteral("İŞLEM TAMAMLANDI");
     const auto degismeyenler = [&mesaj](const QString &neden, const QStringList &barkodlar) {
         if (!barkodlar.isEmpty())
@@ -177,6 +177,10 @@ void FiyatDegisimPaneli::fiyatDegistir(urunkarti::FiyatDegisimi tur, MetinKutusu
     };
     degismeyenler(QStringLiteral("SAYI OLMAYAN YA DA ÇOK BÜYÜK"), sonuc.sayiOlmayan);
     degismeyenler(QStringLiteral("SIFIRIN ALTINDA OLAN"), sonuc.eksiFiyatli);
+    if (!sonuc.bulunamayan.isEmpty())
+        mesaj += QLatin1Char('\n') + m_model.silinmisMetni(sonuc.bulunamayan);
+    // Named before the list is read anew, while it still knows what it showed.
+    Q_EMIT fiyatlarDegisti();
     platform::box(pencere, mesaj, QStringLiteral("BİLGİ"), platform::Icon::Information);
 }
 

@@ -40,6 +40,22 @@ std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint6
     return sonuc;
 }
 
+// The keys given whose price was not read: their products are gone.
+QVector<qint64> bulunmayanlar(const QVector<qint64> &anahtarlar, const QVector<Fiyat> &fiyatlar)
+{
+    QVector<qint64> okunan;
+    okunan.reserve(fiyatlar.size());
+    for (const Fiyat &f : fiyatlar)
+        okunan.append(f.otokod);
+    std::sort(okunan.begin(), okunan.end());
+    QVector<qint64> sonuc;
+    for (qint64 a : anahtarlar) {
+        if (!std::binary_search(okunan.begin(), okunan.end(), a))
+            sonuc.append(a);
+    }
+    return sonuc;
+}
+
 } // namespace
 
 QByteArray fiyatOkumaSorgusu(qsizetype adet)
@@ -117,6 +133,8 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
     const auto fiyatlar = fiyatlariOku(vb, anahtarlar, &sonuc.hata);
     if (!fiyatlar)
         return sonuc;
+    if (fiyatlar->size() < anahtarlar.size())
+        sonuc.bulunamayan = bulunmayanlar(anahtarlar, *fiyatlar);
     // Every new price first, so that a reduction that would take a price below zero stops the
     // change before anything is written.
     QVector<QPair<qint64, QString>> yeniler;
@@ -187,24 +205,42 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
     return sonuc;
 }
 
-bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme)
+SilmeSonucu urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme)
 {
+    SilmeSonucu sonuc;
+    // Nothing deleted; the connection keeps the reason.
+    const auto basarisiz = [&] {
+        [[maybe_unused]] const bool kaydedildi = vb.motorHatasiniKaydet();
+        return SilmeSonucu{};
+    };
     if (!vb.bagli())
-        return vb.motorHatasiniKaydet();
+        return basarisiz();
     VeriIslemi islem(vb);
     if (!islem.basladi())
-        return false;
-    // A product without a barcode stays, though it was ticked.
-    Deyim d(vb, "DELETE FROM URUNLER WHERE otokod=? AND barkod<>''");
-    if (!d.basarili())
-        return vb.motorHatasiniKaydet();
+        return sonuc;
+    // A product without a barcode stays, though it was ticked; one that deletes nothing and is not
+    // there any more was deleted meanwhile.
+    Deyim sil(vb, "DELETE FROM URUNLER WHERE otokod=? AND barkod<>''");
+    Deyim var(vb, "SELECT 1 FROM URUNLER WHERE otokod=?");
     for (int i = 0; i < anahtarlar.size(); ++i) {
-        if (!d.bagla(1, anahtarlar[i]) || !d.calistir())
-            return vb.motorHatasiniKaydet();
+        if (!sil.bagla(1, anahtarlar[i]) || !sil.calistir())
+            return basarisiz();
+        if (vb.degisenSatirSayisi() > 0) {
+            ++sonuc.silinen;
+        } else {
+            if (!var.bagla(1, anahtarlar[i]))
+                return basarisiz();
+            const bool duruyor = var.sonraki();
+            if (!var.basarili() || !var.calistir())
+                return basarisiz();
+            if (!duruyor)
+                sonuc.bulunamayan.append(anahtarlar[i]);
+        }
         if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
             ilerleme(i + 1, int(anahtarlar.size()));
     }
-    return islem.commit();
+    sonuc.tamam = islem.commit();
+    return sonuc;
 }
 
 bool tumUrunleriSil(VeriBaglanti &vb)

@@ -52,6 +52,8 @@ struct FiyatSonucu
     QStringList eksiFiyatli;
     // The first product whose price the reduction would take below zero; nothing is written then.
     QString eksiyeDusen;
+    // Keys given whose product is gone (deleted by another till since the list was read): skipped.
+    QVector<qint64> bulunamayan;
     QString hata; // the database's reason when the write failed (nothing written)
 };
 
@@ -64,9 +66,15 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
 
 // --- deleting and the stock reset ------------------------------------------------------------
 
-// Deletes the products of the keys that have a barcode (one without stays) in one transaction;
-// false (nothing deleted) on failure.
-bool urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme = {});
+struct SilmeSonucu
+{
+    bool tamam = false; // false: nothing deleted (the connection holds the reason)
+    int silinen = 0;
+    // Keys given whose product was already gone (deleted by another till): skipped.
+    QVector<qint64> bulunamayan;
+};
+// Deletes the products of the keys that have a barcode (one without stays) in one transaction.
+SilmeSonucu urunleriSil(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, const Ilerleme &ilerleme = {});
 bool tumUrunleriSil(VeriBaglanti &vb);
 // Sets the stock of every product to "0".
 bool stoklariSifirla(VeriBaglanti &vb);

@@ -448,16 +448,18 @@ bool urunler::keyPreview(QKeyEvent *event)
 void urunler::listele(urunkarti::Arama tur, const QString &metin)
 {
     const urunkarti::Filtre filtre{tur, metin};
-    // The totals count the listed products; the list reads their keys as it shows them.
-    std::optional<urunkarti::Toplamlar> t = urunkarti::toplamlar(*VeriBaglanti1, filtre);
-    if (!t || !m_model->yukle(filtre, t->sayi)) {
+    // The listed products' keys with their totals, both of one moment: the commands act on these.
+    std::optional<urunkarti::Liste> liste = urunkarti::listeOku(*VeriBaglanti1, filtre);
+    if (!liste) {
         m_model->temizle();
-        t = urunkarti::Toplamlar{};
+        liste = urunkarti::Liste{};
         if (VeriBaglanti1->bagli())
             platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), UyariBasligi,
                           platform::Icon::Critical);
+    } else {
+        m_model->yukle(filtre, std::move(liste->anahtarlar));
     }
-    toplamlariYaz(*t);
+    toplamlariYaz(liste->toplamlar);
     if (m_model->rowCount() > 0)
         ListView1->setCurrentIndex(m_model->index(0, 0));
 }
@@ -695,12 +697,17 @@ void urunler::jcbutton3_Click()
         urunbul->setFocus();
         return;
     }
-    if (!urunkarti::urunleriSil(
-            *VeriBaglanti1, m_model->isaretliAnahtarlar(),
-            [this](int yapilan, int toplam) { zampanel->ilerlemeGoster(yapilan, toplam); }))
+    // The ticked products of the list as it was loaded: those, and none another till added since.
+    const urunkarti::SilmeSonucu sonuc = urunkarti::urunleriSil(
+        *VeriBaglanti1, m_model->isaretliAnahtarlar(),
+        [this](int yapilan, int toplam) { zampanel->ilerlemeGoster(yapilan, toplam); });
+    if (!sonuc.tamam)
         platform::box(
             this, QStringLiteral("ÜRÜNLER SİLİNEMEDİ, HİÇBİR ÜRÜN SİLİNMEDİ.\n") + VeriBaglanti1->sonHata(),
             UyariBasligi, platform::Icon::Critical);
+    else if (!sonuc.bulunamayan.isEmpty())
+        platform::box(this, m_model->silinmisMetni(sonuc.bulunamayan), UyariBasligi,
+                      platform::Icon::Information);
     UrunAra();
     aramakutusunusec();
 }
@@ -744,6 +751,22 @@ void urunler::StoklariSifirla()
 
 // --- printouts -------------------------------------------------------------------------------
 
+std::optional<QVector<urunkarti::ListeSatiri>> urunler::isaretliSatirlar()
+{
+    QVector<qint64> yokOlanlar;
+    std::optional<QVector<urunkarti::ListeSatiri>> satirlar = m_model->isaretliSatirlar(&yokOlanlar);
+    if (!satirlar) {
+        platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI.\n") + VeriBaglanti1->sonHata(),
+                      UyariBasligi, platform::Icon::Critical);
+        return std::nullopt;
+    }
+    if (!yokOlanlar.isEmpty())
+        platform::box(this, m_model->silinmisMetni(yokOlanlar), UyariBasligi, platform::Icon::Information);
+    if (satirlar->isEmpty())
+        return std::nullopt;
+    return satirlar;
+}
+
 void urunler::Button10_Click()
 {
     const int sayi = m_model->isaretliSayisi();
@@ -758,7 +781,8 @@ void urunler::Button10_Click()
             QStringLiteral("ÇOK SAYIDA ETİKET BASTIRILMASI BAZI CİHAZLARIN BELLEĞİNİN DOLMASINA VE CİHAZIN "
                            "KİLİTLENMESİNE SEBEP OLABİLİR."),
             UyariBasligi, platform::Icon::Critical);
-    urunkarti::etiketleriOnizle(this, m_model->isaretliSatirlar(), m_firmaAdi);
+    if (const auto satirlar = isaretliSatirlar())
+        urunkarti::etiketleriOnizle(this, *satirlar, m_firmaAdi);
 }
 
 void urunler::jcbutton5_Click()
@@ -773,9 +797,10 @@ void urunler::jcbutton5_Click()
     }
     if (!m_rakamlar.dokumAlinabilir(this))
         return;
-    urunkarti::urunListesiniOnizle(this, m_model->isaretliSatirlar(),
-                                   {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()},
-                                   m_firmaAdi);
+    if (const auto satirlar = isaretliSatirlar())
+        urunkarti::urunListesiniOnizle(this, *satirlar,
+                                       {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()},
+                                       m_firmaAdi);
 }
 
 void urunler::Button6_Click()

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int SayfaBoyu = 200;
+// The pages of rows kept: a drag down a million rows keeps no more than these.
+constexpr int EnCokSayfa = 64;
 
 } // namespace
 
@@ -90,24 +91,19 @@ QVariant UrunlerModeli::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-bool UrunlerModeli::yukle(const urunkarti::Filtre &filtre, qint64 sayi)
+void UrunlerModeli::yukle(const urunkarti::Filtre &filtre, QVector<qint64> anahtarlar)
 {
     beginResetModel();
     m_filtre = filtre;
     m_siralama = {};
     m_satirlar.clear();
     m_okunanSayfalar.clear();
+    m_gosterilenBarkodlar.clear();
     m_hepsiIsaretli = false;
     m_isaretli.clear();
-    const urunkarti::Kosul sorgu = urunkarti::anahtarSorgusu(m_filtre);
-    m_liste.ayarla(m_vb, sorgu.metin, sorgu.degerler, sayi);
-    // The first block now: a statement the file cannot answer empties the list at once.
-    const bool okundu = sayi == 0 || m_liste.anahtar(0) != 0;
-    if (!okundu)
-        m_liste.temizle();
+    m_liste.ayarla(std::move(anahtarlar));
     endResetModel();
     Q_EMIT isaretlerDegisti();
-    return okundu;
 }
 
 bool UrunlerModeli::sirala(int sutun)
@@ -116,8 +112,10 @@ bool UrunlerModeli::sirala(int sutun)
         return false;
     const urunkarti::Siralama yeni{sutun, m_azalan};
     m_azalan = !m_azalan;
-    const std::optional<QVector<qint64>> anahtarlar = urunkarti::anahtarlar(m_vb, m_filtre, yeni);
-    if (!anahtarlar)
+    // The listed products in the column's order: none added since joins them.
+    AnahtarListesi sirali = m_liste;
+    const urunkarti::Kosul sorgu = urunkarti::anahtarSorgusu(m_filtre, yeni);
+    if (!sirali.sirala(m_vb, sorgu.metin, sorgu.degerler))
         return false;
     // Only the order changes: rows, ticks and the read pages' rows stay valid by key.
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -126,11 +124,11 @@ bool UrunlerModeli::sirala(int sutun)
     for (const QModelIndex &i : eski)
         eskiAnahtarlar.append(anahtar(i.row()));
     m_siralama = yeni;
-    m_liste.ayarla(*anahtarlar);
+    m_liste = std::move(sirali);
     m_okunanSayfalar.clear();
     QModelIndexList yeniler;
     for (int i = 0; i < eski.size(); ++i) {
-        const qsizetype satir = eskiAnahtarlar[i] ? anahtarlar->indexOf(eskiAnahtarlar[i]) : -1;
+        const qint64 satir = eskiAnahtarlar[i] ? m_liste.satirBul(eskiAnahtarlar[i]) : -1;
         yeniler.append(satir < 0 ? QModelIndex() : index(int(satir), eski[i].column()));
     }
     changePersistentIndexList(eski, yeniler);
@@ -144,6 +142,7 @@ void UrunlerModeli::temizle()
     m_liste.temizle();
     m_satirlar.clear();
     m_okunanSayfalar.clear();
+    m_gosterilenBarkodlar.clear();
     m_hepsiIsaretli = false;
     m_isaretli.clear();
     endResetModel();
@@ -181,12 +180,18 @@ int UrunlerModeli::satirBul(qint64 anahtar) const
 
 void UrunlerModeli::sayfaOku(int satir) const
 {
+    if (m_okunanSayfalar.size() >= EnCokSayfa) {
+        m_okunanSayfalar.clear();
+        m_satirlar.clear();
+    }
     const int sayfa = satir / SayfaBoyu;
     m_okunanSayfalar.insert(sayfa);
-    QVector<qint64> anahtarlar = m_liste.anahtarlar(qint64(sayfa) * SayfaBoyu, SayfaBoyu);
-    anahtarlar.removeAll(0);
-    if (const auto okunan = urunkarti::satirlar(m_vb, anahtarlar))
+    const QVector<qint64> anahtarlar = m_liste.anahtarlar(qint64(sayfa) * SayfaBoyu, SayfaBoyu);
+    if (const auto okunan = urunkarti::satirlar(m_vb, anahtarlar)) {
+        for (const urunkarti::ListeSatiri &s : *okunan)
+            m_gosterilenBarkodlar.insert(s.otokod, s.barkod);
         m_satirlar.insert(*okunan);
+    }
 }
 
 bool UrunlerModeli::isaretli(int satir) const
@@ -229,27 +234,51 @@ QVector<qint64> UrunlerModeli::isaretliAnahtarlar() const
     QVector<qint64> sonuc;
     if (!m_hepsiIsaretli && m_isaretli.isEmpty())
         return sonuc;
-    const std::optional<QVector<qint64>> hepsi = m_liste.hepsi();
-    if (!hepsi)
-        return sonuc;
-    for (qint64 a : *hepsi) {
+    if (m_hepsiIsaretli && m_isaretli.isEmpty())
+        return m_liste.hepsi();
+    sonuc.reserve(isaretliSayisi());
+    for (qint64 a : m_liste.hepsi()) {
         if (m_isaretli.contains(a) != m_hepsiIsaretli)
             sonuc.append(a);
     }
     return sonuc;
 }
 
-QVector<urunkarti::ListeSatiri> UrunlerModeli::isaretliSatirlar() const
+std::optional<QVector<urunkarti::ListeSatiri>>
+UrunlerModeli::isaretliSatirlar(QVector<qint64> *yokOlanlar) const
 {
     const QVector<qint64> anahtarlar = isaretliAnahtarlar();
     const std::optional<QHash<qint64, urunkarti::ListeSatiri>> okunan = urunkarti::satirlar(m_vb, anahtarlar);
-    QVector<urunkarti::ListeSatiri> satirlar;
     if (!okunan)
-        return satirlar;
-    satirlar.reserve(anahtarlar.size());
+        return std::nullopt;
+    QVector<urunkarti::ListeSatiri> satirlar;
+    satirlar.reserve(okunan->size());
     for (qint64 a : anahtarlar) {
         if (const auto it = okunan->constFind(a); it != okunan->cend())
             satirlar.append(*it);
+        else if (yokOlanlar)
+            yokOlanlar->append(a);
     }
     return satirlar;
+}
+
+QString UrunlerModeli::silinmisMetni(const QVector<qint64> &anahtarlar) const
+{
+    constexpr int EnCok = 10;
+    QStringList barkodlar;
+    for (qint64 a : anahtarlar) {
+        if (barkodlar.size() == EnCok)
+            break;
+        if (const auto it = m_gosterilenBarkodlar.constFind(a); it != m_gosterilenBarkodlar.cend())
+            barkodlar.append(it->isEmpty() ? QStringLiteral("(BARKODSUZ)") : *it);
+    }
+    QString metin = QStringLiteral("LİSTEDEKİ ŞU ÜRÜNLER BU ARADA BAŞKA BİR YERDEN SİLİNMİŞ, ATLANDI: ");
+    // The others were never shown, or are past the first ten: counted.
+    const qsizetype kalan = anahtarlar.size() - barkodlar.size();
+    if (barkodlar.isEmpty())
+        return metin + QStringLiteral("%1 ÜRÜN").arg(kalan);
+    metin += barkodlar.join(QStringLiteral(", "));
+    if (kalan > 0)
+        metin += QStringLiteral(" VE %1 ÜRÜN DAHA").arg(kalan);
+    return metin;
 }

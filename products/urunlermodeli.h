@@ -1,10 +1,11 @@
 #pragma once
 
-// The product card window's list as a model: the keys of the listed products in list order, read a
-// block at a time as the view reaches them (a sort by a column reads them whole), the rows read a
-// page at a time as the view shows them, the tick of every row (kept by key, so a tick stays with
-// its product through a re-sort; "every row" is kept as such, not as a million keys), the red rows
-// of critical products and their icons. It reads through the window's connection.
+// The product card window's list as a model: the keys of the listed products in list order, as the
+// load read them (a sort by a column orders the same keys anew), the rows read a page at a time as
+// the view shows them, the tick of every row (kept by key, so a tick stays with its product
+// through a re-sort; "every row" is kept as such, not as a million keys), the red rows of critical
+// products and their icons. Every command of the window takes its keys from here: the products the
+// list showed, none another till added since. It reads through the window's connection.
 
 #include "data/anahtarlistesi.h"
 #include "products/urunlistesi.h"
@@ -22,6 +23,8 @@ class UrunlerModeli : public QAbstractTableModel
 public:
     // The key of a row, under Qt::UserRole of every column (the list row's tag).
     static constexpr int AnahtarRolu = Qt::UserRole;
+    // The rows are read this many at a time, by key, as the view shows them.
+    static constexpr int SayfaBoyu = 200;
 
     explicit UrunlerModeli(VeriBaglanti &vb, QObject *parent = nullptr);
 
@@ -32,9 +35,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Lists the `sayi` products of the filter (as its totals counted them) in the loaders' order;
-    // ticks are dropped. False when the query failed (the list is then empty).
-    bool yukle(const urunkarti::Filtre &filtre, qint64 sayi);
+    // Lists the products of the keys, read for the filter in the loaders' order (urunkarti::listeOku);
+    // ticks are dropped.
+    void yukle(const urunkarti::Filtre &filtre, QVector<qint64> anahtarlar);
     // Sorts the listed products by a column (0-based). The list has one direction, which every
     // call reverses whichever column it is; the first sort is descending.
     bool sirala(int sutun);
@@ -49,8 +52,8 @@ public:
     qint64 anahtar(int satir) const;
     // The row as shown; null when it is out of range or its product is gone.
     const urunkarti::ListeSatiri *satir(int satir) const;
-    // Every listed key in list order; no value when they cannot be read.
-    std::optional<QVector<qint64>> tumAnahtarlar() const { return m_liste.hepsi(); }
+    // Every listed key in list order.
+    const QVector<qint64> &tumAnahtarlar() const { return m_liste.hepsi(); }
     int satirBul(qint64 anahtar) const;
 
     bool isaretli(int satir) const;
@@ -59,8 +62,12 @@ public:
     int isaretliSayisi() const;
     // The ticked keys in list order.
     QVector<qint64> isaretliAnahtarlar() const;
-    // The ticked rows as shown, in list order (a product gone meanwhile has none).
-    QVector<urunkarti::ListeSatiri> isaretliSatirlar() const;
+    // The ticked rows as stored now, in list order; the keys of ticked products gone meanwhile (deleted
+    // by another till) in `yokOlanlar`. No value when they cannot be read.
+    std::optional<QVector<urunkarti::ListeSatiri>> isaretliSatirlar(QVector<qint64> *yokOlanlar) const;
+    // The box text naming listed products found gone when a command came to them (deleted by another
+    // till meanwhile): the barcodes the list has shown for them (at most ten), and how many more.
+    QString silinmisMetni(const QVector<qint64> &anahtarlar) const;
 
     static QIcon stoktaSimgesi();
     static QIcon kritikSimgesi();
@@ -79,6 +86,8 @@ private:
     AnahtarListesi m_liste;
     mutable QHash<qint64, urunkarti::ListeSatiri> m_satirlar;
     mutable QSet<int> m_okunanSayfalar;
+    // The barcode of every row shown since the load, to name it once it is gone.
+    mutable QHash<qint64, QString> m_gosterilenBarkodlar;
     // The ticks: the keys ticked, or with every row ticked, the keys unticked since.
     bool m_hepsiIsaretli = false;
     QSet<qint64> m_isaretli;

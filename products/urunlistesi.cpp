@@ -3,6 +3,7 @@
 #include "products/urunislemleri.h"
 
 #include "common/turkish.h"
+#include "data/anahtarlistesi.h"
 #include "data/deyim.h"
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
@@ -81,24 +82,6 @@ Kosul kosul(const Filtre &filtre)
     return {QStringLiteral("(0=1)"), {}};
 }
 
-namespace {
-
-std::optional<QVector<qint64>> anahtarlariOku(VeriBaglanti &vb, const QString &sql,
-                                              const QVariantList &degerler)
-{
-    Deyim deyim(vb, sql);
-    if (!deyim.bagla(degerler))
-        return std::nullopt;
-    QVector<qint64> sonuc;
-    while (deyim.sonraki())
-        sonuc.append(deyim.tamsayi(0));
-    if (!deyim.basarili())
-        return std::nullopt;
-    return sonuc;
-}
-
-} // namespace
-
 Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama)
 {
     const Kosul k = kosul(filtre);
@@ -109,7 +92,7 @@ Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama)
 std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre, const Siralama &siralama)
 {
     const Kosul sorgu = anahtarSorgusu(filtre, siralama);
-    return anahtarlariOku(vb, sorgu.metin, sorgu.degerler);
+    return AnahtarListesi::oku(vb, sorgu.metin, sorgu.degerler);
 }
 
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
@@ -135,6 +118,18 @@ std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
     t.okunamayan = d.okunamayan;
     t.ilkOkunamayan = d.ilkOkunamayan;
     return t;
+}
+
+std::optional<Liste> listeOku(VeriBaglanti &vb, const Filtre &filtre)
+{
+    const AnlikOkuma an(vb);
+    std::optional<Toplamlar> t = toplamlar(vb, filtre);
+    if (!t)
+        return std::nullopt;
+    std::optional<QVector<qint64>> k = anahtarlar(vb, filtre);
+    if (!k)
+        return std::nullopt;
+    return Liste{std::move(*k), *t};
 }
 
 QString ListeSatiri::metin(int sutun) const

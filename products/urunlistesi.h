@@ -4,10 +4,10 @@
 // which order, the totals over them, the rows as the list shows them, and reading and updating
 // one card. urunler shows these; tests call them directly.
 //
-// A list is held as the keys (otokod) of its products in list order, read a block at a time; the
-// rows themselves are read a page at a time when the list shows them, so a search over a
-// shop-sized file costs one query of totals and the first block of keys. Filtering, ordering and
-// the totals run in SQL.
+// A list is held as the keys (otokod) of its products in list order, read whole once when it is
+// loaded, beside its totals; the rows themselves are read a page at a time when the list shows
+// them, so a search over a shop-sized file costs one query of totals and one walk of an index for
+// the keys. Filtering, ordering and the totals run in SQL.
 
 #include "common/decimal.h"
 #include "products/urun.h"
@@ -66,8 +66,7 @@ Kosul kosul(const Filtre &filtre);
 
 // The statement of the listed products' keys in list order. In the loaders' order (by name, equal
 // names by key) it is answered from an index alone, walked in that order: the name's, the group's,
-// or the search index, which holds barcode and place beside name and key; nothing is sorted, so
-// its rows can be read a block at a time from any row on.
+// or the search index, which holds barcode and place beside name and key; nothing is sorted.
 Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama = {});
 // The keys of the listed products in list order, read whole; no value when the query failed.
 std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre,
@@ -90,6 +89,15 @@ struct Toplamlar
     bool operator==(const Toplamlar &) const = default;
 };
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre);
+
+// A loaded list: its keys in the loaders' order and its totals, read from one moment of the file,
+// so that the totals are those of exactly the listed products. No value when either cannot be read.
+struct Liste
+{
+    QVector<qint64> anahtarlar;
+    Toplamlar toplamlar;
+};
+std::optional<Liste> listeOku(VeriBaglanti &vb, const Filtre &filtre);
 
 // One product as the list shows it.
 struct ListeSatiri

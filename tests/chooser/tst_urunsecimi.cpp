@@ -1,7 +1,6 @@
 // The chooser's lists without a window: every product's key in the Turkish order of names,
 // straight from the name index, a group's or a place's from their own index, read as the chooser
-// reads them (their number counted, then a block of keys at a time), and what the read leaves on
-// the connection.
+// reads them (whole, once), and what the read leaves on the connection.
 
 #include "chooser/urunsecimi.h"
 #include "data/anahtarlistesi.h"
@@ -15,29 +14,20 @@
 
 namespace {
 
-// The keys of a list as the chooser reads them: counted, then a block at a time, every row in turn.
-QVector<qint64> listele(VeriBaglanti &vb, const char *sorgu, const char *sayim,
-                        const QVariantList &degerler = {})
+// The keys of a list as the chooser reads them; no value when they cannot be read.
+std::optional<QVector<qint64>> listele(VeriBaglanti &vb, const char *sorgu, const QVariantList &degerler = {})
 {
-    const std::optional<qint64> sayi = urunsecimi::say(vb, sayim, degerler);
-    if (!sayi)
-        return {};
-    AnahtarListesi liste;
-    liste.ayarla(vb, QString::fromLatin1(sorgu), degerler, *sayi);
-    QVector<qint64> anahtarlar;
-    for (qint64 r = 0; r < liste.sayi(); ++r)
-        anahtarlar.append(liste.anahtar(r));
-    return anahtarlar;
+    return AnahtarListesi::oku(vb, QString::fromLatin1(sorgu), degerler);
 }
 
 QVector<qint64> grubun(VeriBaglanti &vb, const QString &grup)
 {
-    return listele(vb, urunsecimi::GrupSorgusu, urunsecimi::GrupSayimi, {grup});
+    return listele(vb, urunsecimi::GrupSorgusu, {grup}).value_or(QVector<qint64>{-1});
 }
 
 QVector<qint64> yerin(VeriBaglanti &vb, const QString &yer)
 {
-    return listele(vb, urunsecimi::YerSorgusu, urunsecimi::YerSayimi, {yer});
+    return listele(vb, urunsecimi::YerSorgusu, {yer}).value_or(QVector<qint64>{-1});
 }
 
 qint64 onbellek(VeriBaglanti &vb)
@@ -80,8 +70,8 @@ void TestUrunSecimi::tumAnahtarlar()
                         {otokod, QStringLiteral("869%1").arg(otokod), ad}));
     auto vb = tf.connect();
     const qint64 once = onbellek(*vb);
-    QCOMPARE(listele(*vb, urunsecimi::TumSorgu, urunsecimi::TumSayim),
-             (QVector<qint64>{6, 5, 9, 3, 12, 40, 8, 7, 2, 1, 11, 10}));
+    QCOMPARE(listele(*vb, urunsecimi::TumSorgu),
+             (std::optional<QVector<qint64>>{{6, 5, 9, 3, 12, 40, 8, 7, 2, 1, 11, 10}}));
     QCOMPARE(onbellek(*vb), once);
     QVERIFY(!vb->hataVar());
 }
@@ -227,8 +217,8 @@ void TestUrunSecimi::filtreDizindenOkunur()
     }
 }
 
-// A file the keys cannot be read from gives no rows and says why in a box; the connection's page
-// cache is as it was.
+// A file the keys cannot be read from gives no keys (the chooser then says so in a box); the
+// connection's page cache is as it was.
 void TestUrunSecimi::okunamayinca()
 {
     TestFolder tf;
@@ -239,9 +229,7 @@ void TestUrunSecimi::okunamayinca()
     QVERIFY(tf.exec(QStringLiteral("ALTER TABLE URUNLER RENAME TO URUNLER_ESKI")));
     auto vb = tf.connect();
     const qint64 once = onbellek(*vb);
-    QVERIFY(listele(*vb, urunsecimi::TumSorgu, urunsecimi::TumSayim).isEmpty());
-    QCOMPARE(scripted->boxes.size(), 1);
-    QVERIFY(scripted->boxes.first().text.contains(QStringLiteral("URUNLER")));
+    QVERIFY(!listele(*vb, urunsecimi::TumSorgu));
     QCOMPARE(onbellek(*vb), once);
 }
 

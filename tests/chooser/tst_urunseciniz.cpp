@@ -4,7 +4,6 @@
 
 #include "chooser/favoriler.h"
 #include "chooser/urunseciniz.h"
-#include "data/anahtarlistesi.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "products/hizliuruneklefrm.h"
@@ -279,9 +278,19 @@ void TestUrunSeciniz::uzunListe()
     s.show();
     QCOMPARE(s.csayi->text(), QStringLiteral("2505"));
     const QAbstractItemModel *m = s.ListView1->model();
-    // A row past the first blocks first, then every row from the top.
+    QCOMPARE(m->index(0, 0).data().toString(), beklenen.first());
+    // Another till adds products named before every listed one and deletes a listed one: every row
+    // stays the product it was at the load (the deleted one's row empty), however far down.
+    for (const char *barkod : {"1110001", "1110002", "1110003"})
+        QVERIFY(tf->exec(
+            QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, satfiyat) VALUES (?, 'AAA', '1')"),
+            {QString::fromLatin1(barkod)}));
+    QVERIFY(tf->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = '7700500'")));
+    beklenen[beklenen.indexOf(QStringLiteral("7700500"))].clear();
+    // A row past the first pages first, then every row from the top.
     QCOMPARE(m->index(2105, 1).data().toString(), QStringLiteral("ÜRÜN 2100"));
     QCOMPARE(barkodlar(s), beklenen);
+    QCOMPARE(s.csayi->text(), QStringLiteral("2505"));
     QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("çay 500 g"));
     s.ListView1->setCurrentIndex(m->index(1705, 0));
     s.aktarbtn_Click();
@@ -342,7 +351,7 @@ void TestUrunSeciniz::uzunFiltre()
             }
         }
     }
-    QVERIFY(beklenen.size() > AnahtarListesi::BlokBoyu);
+    QVERIFY(beklenen.size() > 1000);
 
     QLineEdit kasa;
     UrunSeciniz s(&kasa);

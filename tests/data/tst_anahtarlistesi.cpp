@@ -1,9 +1,11 @@
-// A list's keys read a block at a time: whichever rows are asked for, in whichever order, each
-// row's key is the one the statement gives at that place when read whole, across the blocks'
-// edges; the whole list and the row of a key are the statement's; a statement the file cannot
-// answer gives no keys.
+// A list's keys read whole at its load and kept: they are the statement's keys in its order; a
+// re-sort orders the same keys by the statement's new order, leaving out a row added meanwhile by
+// another connection and putting a deleted one last; a statement the file cannot answer gives no
+// keys. The reads of one AnlikOkuma see one moment: a row another connection writes between them
+// is in neither.
 
 #include "data/anahtarlistesi.h"
+#include "data/deyim.h"
 #include "data/veribaglanti.h"
 #include "tests/support/testfolder.h"
 
@@ -14,89 +16,170 @@ class TestAnahtarListesi : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void bloklarButunListeyleAyni_data();
-    void bloklarButunListeyleAyni();
-    void okunamayanListe();
+    void statementsKeys_data();
+    void statementsKeys();
+    void resortKeepsTheListedKeys_data();
+    void resortKeepsTheListedKeys();
+    void unreadableStatement();
+    void oneMomentOfTheFile();
 };
 
-void TestAnahtarListesi::bloklarButunListeyleAyni_data()
+namespace {
+
+const QString Sorgu = QStringLiteral("SELECT k FROM LISTE WHERE k > ? ORDER BY ad, k");
+
+// Names that sort otherwise than the keys, a name shared by many keys (ordered by key).
+bool listeYaz(const TestFolder &tf, int sayi)
 {
-    QTest::addColumn<int>("sayi");
-    constexpr int B = AnahtarListesi::BlokBoyu;
-    QTest::newRow("empty") << 0;
-    QTest::newRow("one row") << 1;
-    QTest::newRow("one block") << B;
-    QTest::newRow("a row past a block") << B + 1;
-    QTest::newRow("three blocks, the last part full") << 2 * B + 300;
+    return tf.exec(QStringLiteral("CREATE TABLE LISTE (k INTEGER PRIMARY KEY, ad TEXT)")) &&
+           tf.exec(
+               QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 WHERE ? > 0 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < ?) INSERT INTO LISTE (k, ad) SELECT i * 3, "
+                              "printf('%05d', (i * 7919) % 1500) FROM n"),
+               {sayi, sayi});
 }
 
-void TestAnahtarListesi::bloklarButunListeyleAyni()
+QVector<qint64> anahtarlar(const TestFolder &tf, const QString &sql)
+{
+    QVector<qint64> sonuc;
+    for (const QStringList &r : tf.rows(sql, {0}))
+        sonuc.append(r.value(0).toLongLong());
+    return sonuc;
+}
+
+} // namespace
+
+void TestAnahtarListesi::statementsKeys_data()
+{
+    QTest::addColumn<int>("sayi");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one row") << 1;
+    QTest::newRow("many rows") << 3000;
+}
+
+void TestAnahtarListesi::statementsKeys()
 {
     QFETCH(int, sayi);
     TestFolder tf;
     QVERIFY(tf.isValid());
-    // Names that sort otherwise than the keys, a name shared by many keys (ordered by key).
-    QVERIFY(tf.exec(QStringLiteral("CREATE TABLE LISTE (k INTEGER PRIMARY KEY, ad TEXT)")));
-    QVERIFY(
-        tf.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 WHERE ? > 0 UNION ALL SELECT i + 1 FROM n "
-                               "WHERE i < ?) INSERT INTO LISTE (k, ad) SELECT i * 3, "
-                               "printf('%05d', (i * 7919) % 1500) FROM n"),
-                {sayi, sayi}));
-    const QString sorgu = QStringLiteral("SELECT k FROM LISTE WHERE k > ? ORDER BY ad, k");
-    QVector<qint64> butun;
-    for (const QStringList &r : tf.rows(sorgu, {0}))
-        butun.append(r.value(0).toLongLong());
+    QVERIFY(listeYaz(tf, sayi));
+    const QVector<qint64> butun = anahtarlar(tf, Sorgu);
     QCOMPARE(butun.size(), sayi);
 
     auto vb = tf.connect();
     AnahtarListesi liste;
-    liste.ayarla(*vb, sorgu, {0}, sayi);
+    QVERIFY(liste.yukle(*vb, Sorgu, {0}));
+    QCOMPARE(liste.hepsi(), butun);
     QCOMPARE(liste.sayi(), qint64(sayi));
-    // The last row first, then every other row from the top, then the rest from the bottom up.
-    QVector<qint64> okunan(sayi);
-    if (sayi > 0)
-        okunan[sayi - 1] = liste.anahtar(sayi - 1);
-    for (int r = 0; r < sayi; r += 2)
-        okunan[r] = liste.anahtar(r);
-    for (int r = sayi - 1; r >= 0; --r)
-        if (r % 2)
-            okunan[r] = liste.anahtar(r);
-    QCOMPARE(okunan, butun);
-    QVERIFY(!liste.tamMi());
     QCOMPARE(liste.anahtar(-1), qint64(0));
     QCOMPARE(liste.anahtar(sayi), qint64(0));
+    QCOMPARE(liste.anahtarlar(sayi - 2, 5), butun.mid(std::max(0, sayi - 2)));
     for (int r : {0, sayi / 2, sayi - 1}) {
-        if (r >= 0 && r < sayi)
+        if (r >= 0 && r < sayi) {
+            QCOMPARE(liste.anahtar(r), butun[r]);
             QCOMPARE(liste.satirBul(butun[r]), qint64(r));
+        }
     }
     QCOMPARE(liste.satirBul(1), qint64(-1));
-    QCOMPARE(liste.hepsi(), std::optional<QVector<qint64>>(butun));
-    QVERIFY(liste.tamMi());
-    if (sayi > 0)
-        QCOMPARE(liste.anahtar(sayi - 1), butun.last());
 
-    // A list given whole answers the same.
-    AnahtarListesi verilen;
-    verilen.ayarla(butun);
-    QCOMPARE(verilen.sayi(), qint64(sayi));
-    QCOMPARE(verilen.hepsi(), std::optional<QVector<qint64>>(butun));
+    // Rows another connection adds or deletes afterwards change nothing of the list.
+    QVERIFY(tf.exec(QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (1, '00000')")));
     if (sayi > 0)
-        QCOMPARE(verilen.satirBul(butun.last()), qint64(sayi - 1));
+        QVERIFY(tf.exec(QStringLiteral("DELETE FROM LISTE WHERE k = ?"), {butun.first()}));
+    QCOMPARE(liste.hepsi(), butun);
+    QCOMPARE(liste.anahtar(0), butun.value(0));
 }
 
-void TestAnahtarListesi::okunamayanListe()
+void TestAnahtarListesi::resortKeepsTheListedKeys_data()
+{
+    // What another connection does between the load and the re-sort.
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<bool>("eklenen");   // a row added (key 1)
+    QTest::addColumn<qint64>("silinen"); // the key of a row deleted, 0 for none
+    QTest::newRow("nothing") << QString() << false << qint64(0);
+    QTest::newRow("a row added") << QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (1, '99999')") << true
+                                 << qint64(0);
+    QTest::newRow("a row deleted") << QStringLiteral("DELETE FROM LISTE WHERE k = 300") << false
+                                   << qint64(300);
+    QTest::newRow("a row renamed out of the list")
+        << QStringLiteral("UPDATE LISTE SET k = 2 WHERE k = 300") << false << qint64(300);
+}
+
+void TestAnahtarListesi::resortKeepsTheListedKeys()
+{
+    QFETCH(QString, yazi);
+    QFETCH(bool, eklenen);
+    QFETCH(qint64, silinen);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(listeYaz(tf, 500));
+    auto vb = tf.connect();
+    AnahtarListesi liste;
+    QVERIFY(liste.yukle(*vb, Sorgu, {0}));
+    const QVector<qint64> yuklenen = liste.hepsi();
+    if (!yazi.isEmpty())
+        QVERIFY(tf.exec(yazi));
+
+    const QString tersSira = QStringLiteral("SELECT k FROM LISTE WHERE k > ? ORDER BY ad DESC, k DESC");
+    QVERIFY(liste.sirala(*vb, tersSira, {0}));
+    QVector<qint64> beklenen;
+    for (qint64 a : anahtarlar(tf, tersSira)) {
+        if (yuklenen.contains(a))
+            beklenen.append(a);
+    }
+    if (silinen)
+        beklenen.append(silinen);
+    QCOMPARE(liste.hepsi(), beklenen);
+    QCOMPARE(liste.sayi(), qint64(yuklenen.size()));
+    QCOMPARE(liste.hepsi().contains(1), false);
+    QVERIFY(!eklenen || anahtarlar(tf, tersSira).contains(1));
+
+    // A statement the file cannot answer keeps the order.
+    QVERIFY(!liste.sirala(*vb, QStringLiteral("SELECT k FROM OLMAYAN"), {}));
+    QCOMPARE(liste.hepsi(), beklenen);
+}
+
+void TestAnahtarListesi::unreadableStatement()
 {
     TestFolder tf;
     QVERIFY(tf.isValid());
     auto vb = tf.connect();
     AnahtarListesi liste;
-    liste.ayarla(*vb, QStringLiteral("SELECT k FROM OLMAYAN ORDER BY k"), {}, 5);
-    QCOMPARE(liste.anahtar(0), qint64(0));
-    QCOMPARE(liste.hepsi(), std::optional<QVector<qint64>>());
-    QCOMPARE(liste.satirBul(1), qint64(-1));
-    liste.temizle();
+    liste.ayarla({7, 8});
+    QVERIFY(!liste.yukle(*vb, QStringLiteral("SELECT k FROM OLMAYAN ORDER BY k"), {}));
     QCOMPARE(liste.sayi(), qint64(0));
     QCOMPARE(liste.anahtar(0), qint64(0));
+    QCOMPARE(AnahtarListesi::oku(*vb, QStringLiteral("SELECT k FROM OLMAYAN"), {}),
+             std::optional<QVector<qint64>>());
+}
+
+void TestAnahtarListesi::oneMomentOfTheFile()
+{
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(listeYaz(tf, 50));
+    auto vb = tf.connect();
+    const auto say = [&] {
+        Deyim d(*vb, "SELECT count(*) FROM LISTE");
+        return d.sonraki() ? d.tamsayi(0) : -1;
+    };
+    {
+        const AnlikOkuma an(*vb);
+        QCOMPARE(say(), qint64(50));
+        // Another connection writes and commits between the two reads.
+        QVERIFY(tf.exec(QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (1, '00000')")));
+        QVERIFY(tf.exec(QStringLiteral("DELETE FROM LISTE WHERE k = 3")));
+        const std::optional<QVector<qint64>> okunan = AnahtarListesi::oku(*vb, Sorgu, {0});
+        QVERIFY(okunan);
+        QCOMPARE(okunan->size(), 50);
+        QVERIFY(okunan->contains(3));
+        QVERIFY(!okunan->contains(1));
+    }
+    // Once it ends, the connection reads the file as it is now, and can write.
+    QCOMPARE(say(), qint64(50));
+    QVERIFY(!AnahtarListesi::oku(*vb, Sorgu, {0})->contains(3));
+    QVERIFY(vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM LISTE WHERE k = 1")));
+    QCOMPARE(tf.value(QStringLiteral("SELECT count(*) FROM LISTE")), QStringLiteral("49"));
 }
 
 QTEST_GUILESS_MAIN(TestAnahtarListesi)

@@ -189,7 +189,8 @@ void TestUrunIslemleri::bulkChangeOfListedProducts()
     w->zampanel->zamorani->setText(QStringLiteral("10"));
     w->zampanel->Button20->click();
     QCOMPARE((*m_scripted)->boxTexts(),
-             (QStringList{QStringLiteral("BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
+             (QStringList{QStringLiteral("LİSTEDE GÖRÜNEN 2 ÜRÜNÜN SATIŞ FİYATI DEĞİŞECEK.\n"
+                                         "BU İŞLEM HIZI ÜRÜN SAYINIZA GÖRE DEĞİŞEBİLİR.\n"
                                          "LÜTFEN İŞLEM TAMAMLANDI UYARISINI GÖRMEDEN PROGRAMI KAPATMAYIN!\n"
                                          "ORANI UYGULAMAK İSTİYOR MUSUNUZ?"),
                           QStringLiteral("İŞLEM TAMAMLANDI")}));

@@ -1,4 +1,3 @@
-#include "data/anahtarlistesi.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
@@ -37,8 +36,8 @@ private Q_SLOTS:
     void numbersSortAsNumbers_data();
     void numbersSortAsNumbers();
     void ticks();
-    void longListReadInBlocks_data();
-    void longListReadInBlocks();
+    void longList_data();
+    void longList();
     void cardChecks_data();
     void cardChecks();
     void emptyPrices();
@@ -538,7 +537,7 @@ void TestUrunler::numbersSortAsNumbers()
     QCOMPARE(w->ListView1->model()->index(satir, 1).data().toString(), QStringLiteral("B"));
 }
 
-void TestUrunler::longListReadInBlocks_data()
+void TestUrunler::longList_data()
 {
     QTest::addColumn<QString>("secim"); // a radio button and the text typed, or a filter box
     QTest::addColumn<QString>("deger");
@@ -554,12 +553,12 @@ void TestUrunler::longListReadInBlocks_data()
                            << QStringLiteral("depomagaza = 'MAGAZA'");
 }
 
-// A list longer than a block of keys read at a time: every row, across the blocks' edges, is the
-// product the stored rows give at that place, sorted by the database (names in the Turkish order,
-// equal names by key); the keys are read from an index walked in that order, never sorted. Ticking
-// every row and unticking one counts them all but one, and the ticked products are those rows;
-// a sort by a column keeps the ticks with their products.
-void TestUrunler::longListReadInBlocks()
+// A long list: every row is the product the stored rows give at that place, sorted by the database
+// (names in the Turkish order, equal names by key); the keys are read from an index walked in that
+// order, never sorted. Ticking every row and unticking one counts them all but one, and the ticked
+// products are those rows; a sort by a column keeps the ticks with their products and lists the
+// same products, not one another till added since.
+void TestUrunler::longList()
 {
     QFETCH(QString, secim);
     QFETCH(QString, deger);
@@ -575,7 +574,7 @@ void TestUrunler::longListReadInBlocks()
          m_folder->rows(QStringLiteral("SELECT otokod FROM URUNLER NOT INDEXED WHERE ") + kosul +
                         QStringLiteral(" ORDER BY uruncinsi, otokod")))
         beklenen.append(r.value(0).toLongLong());
-    QVERIFY(beklenen.size() > AnahtarListesi::BlokBoyu);
+    QVERIFY(beklenen.size() > 1000);
 
     auto w = open();
     if (!secim.isEmpty()) {
@@ -618,8 +617,15 @@ void TestUrunler::longListReadInBlocks()
     QVector<qint64> isaretli = beklenen;
     isaretli.remove(derin);
     QCOMPARE(w->model()->isaretliAnahtarlar(), isaretli);
+    QVERIFY(
+        m_folder->exec(QStringLiteral("INSERT INTO URUNLER (barkod, uruncinsi, stok, grupkodu, depomagaza) "
+                                      "VALUES ('8691999999999', 'ÜRÜN 0', '99', 'TEMEL GIDA', 'MAGAZA')")));
     Q_EMIT w->ListView1->header()->sectionClicked(urunkarti::Stok);
     QCOMPARE(w->Label14->text(), QString::number(beklenen.size() - 1));
+    QCOMPARE(m->rowCount(), beklenen.size());
+    QVERIFY(!w->model()->tumAnahtarlar().contains(
+        m_folder->value(QStringLiteral("SELECT otokod FROM URUNLER WHERE barkod = '8691999999999'"))
+            .toLongLong()));
     const int yeniYer = w->model()->satirBul(beklenen[derin]);
     QVERIFY(yeniYer >= 0);
     QCOMPARE(m->index(yeniYer, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
