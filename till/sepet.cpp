@@ -24,6 +24,12 @@ Uyari sigmiyor(const QString &ne)
 const QString kSatirEklenmedi = QStringLiteral("SATIR EKLENMEDİ.");
 const QString kSatirDegismedi = QStringLiteral("SATIR DEĞİŞTİRİLMEDİ.");
 
+// A line's amount never goes below zero by an edit: its discount may not exceed quantity × price.
+Uyari iskontoCarpimdanBuyuk()
+{
+    return {QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ."), kUyari};
+}
+
 // The quantity box: empty or 0 sells one; a number beyond the range has no value.
 std::optional<Decimal> miktarKutusu(const QString &text)
 {
@@ -374,9 +380,12 @@ void Sepet::fisNoYaz(const QString &fisno)
 Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
                           const std::function<Uyari(SatisSatiri &, const Decimal &)> &degisiklik)
 {
-    // The value first, then the line, as the panel checks them.
-    const std::optional<Decimal> v = yeniDeger(deger);
-    if (!v)
+    // The value first, then the line, as the panel checks them. The value is the one the line
+    // stores, to the kuruş: 0,001 is 0 there and is refused as 0 is.
+    std::optional<Decimal> v = yeniDeger(deger);
+    if (v)
+        v = v->rounded(2);
+    if (!v || v->isZero())
         return Decimal::isBeyondRange(deger) ? sigmiyor(kSatirDegismedi) : degerHatasi(mesaj);
     if (const Uyari secim = satirSecimi(index); !secim.bos())
         return secim;
@@ -392,15 +401,17 @@ Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
 
 Uyari Sepet::FiyatiDegistir(int index, const QString &deger)
 {
-    return satirDuzenle(
-        index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
-            const std::optional<Decimal> tutar = sayiOku(s.miktar) * v.rounded(2) - sayiOku(s.iskonto);
-            if (!tutar)
-                return sigmiyor(kSatirDegismedi);
-            s.satfiyat = v.toMoneyText();
-            s.tutar = tutar->toMoneyText();
-            return Uyari{};
-        });
+    return satirDuzenle(index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."),
+                        [](SatisSatiri &s, const Decimal &v) {
+                            const std::optional<Decimal> tutar = sayiOku(s.miktar) * v - sayiOku(s.iskonto);
+                            if (!tutar)
+                                return sigmiyor(kSatirDegismedi);
+                            if (tutar->isNegative())
+                                return iskontoCarpimdanBuyuk();
+                            s.satfiyat = v.toMoneyText();
+                            s.tutar = tutar->toMoneyText();
+                            return Uyari{};
+                        });
 }
 
 Uyari Sepet::TutariDegistir(int index, const QString &deger)
@@ -410,7 +421,7 @@ Uyari Sepet::TutariDegistir(int index, const QString &deger)
             const Decimal miktar = sayiOku(s.miktar);
             if (miktar.isZero())
                 return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
-            const std::optional<Decimal> fiyat = v.rounded(2) / miktar;
+            const std::optional<Decimal> fiyat = v / miktar;
             if (!fiyat)
                 return sigmiyor(kSatirDegismedi);
             s.tutar = v.toMoneyText();
@@ -421,36 +432,37 @@ Uyari Sepet::TutariDegistir(int index, const QString &deger)
 
 Uyari Sepet::MiktariDegistir(int index, const QString &deger)
 {
-    return satirDuzenle(
-        index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
-            const Decimal eskiMiktar = sayiOku(s.miktar);
-            const std::optional<Decimal> birimMaliyet =
-                eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
-            const Decimal miktar = v.rounded(2);
-            const std::optional<Decimal> tutar = miktar * sayiOku(s.satfiyat) - sayiOku(s.iskonto);
-            const std::optional<Decimal> maliyet = birimMaliyet * miktar;
-            if (!tutar || !maliyet)
-                return sigmiyor(kSatirDegismedi);
-            s.miktar = v.toMoneyText();
-            s.tutar = tutar->toMoneyText();
-            s.alfiyat = maliyet->toMoneyText();
-            return Uyari{};
-        });
+    return satirDuzenle(index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."),
+                        [](SatisSatiri &s, const Decimal &v) {
+                            const Decimal eskiMiktar = sayiOku(s.miktar);
+                            const std::optional<Decimal> birimMaliyet =
+                                eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
+                            const std::optional<Decimal> tutar = v * sayiOku(s.satfiyat) - sayiOku(s.iskonto);
+                            const std::optional<Decimal> maliyet = birimMaliyet * v;
+                            if (!tutar || !maliyet)
+                                return sigmiyor(kSatirDegismedi);
+                            if (tutar->isNegative())
+                                return iskontoCarpimdanBuyuk();
+                            s.miktar = v.toMoneyText();
+                            s.tutar = tutar->toMoneyText();
+                            s.alfiyat = maliyet->toMoneyText();
+                            return Uyari{};
+                        });
 }
 
 Uyari Sepet::iskontoUygula(int index, const QString &deger)
 {
-    return satirDuzenle(
-        index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."), [](SatisSatiri &s, const Decimal &v) {
-            const std::optional<Decimal> brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
-            if (!brut)
-                return sigmiyor(kSatirDegismedi);
-            if (*brut < v)
-                return Uyari{QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ."), kUyari};
-            s.iskonto = v.toMoneyText();
-            s.tutar = (*brut - v)->toMoneyText();
-            return Uyari{};
-        });
+    return satirDuzenle(index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."),
+                        [](SatisSatiri &s, const Decimal &v) {
+                            const std::optional<Decimal> brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
+                            if (!brut)
+                                return sigmiyor(kSatirDegismedi);
+                            if (*brut < v)
+                                return iskontoCarpimdanBuyuk();
+                            s.iskonto = v.toMoneyText();
+                            s.tutar = (*brut - v)->toMoneyText();
+                            return Uyari{};
+                        });
 }
 
 Uyari Sepet::dusulecekTutarKontrol(const QString &deger)
@@ -798,6 +810,11 @@ OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGir
     const QString kaydedilmedi = QStringLiteral("SATIŞ KAYDEDİLMEDİ.");
     if (!toplam)
         return dur(sigmayanSayiMetni(kaydedilmedi), OdemeKutusu::Yok);
+    // A deduction spread over the lines can take the basket below zero; such a total is no sale.
+    if (toplam->isNegative())
+        return dur(QStringLiteral("TOPLAM TUTAR SIFIRDAN KÜÇÜK OLAMAZ (") + toplam->toMoneyText() +
+                       QStringLiteral("). ") + kaydedilmedi,
+                   OdemeKutusu::Yok);
     sepetkayit::Odeme &odeme = d.odeme;
     odeme.toplam = *toplam;
     if (giris.tur == OdemeTuru::Parcali) {

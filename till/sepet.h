@@ -124,6 +124,9 @@ public:
     void fisNoYaz(const QString &fisno);
 
     // --- line edits (the value is the typed new value; the value is checked before the line) --
+    // The value counts as the line stores it, to the kuruş (0,001 is 0 and refused as 0 is); a
+    // price or quantity that would take the line's amount below its discount is refused as a
+    // discount above quantity × price is.
     Uyari FiyatiDegistir(int index, const QString &deger);
     Uyari TutariDegistir(int index, const QString &deger);
     Uyari MiktariDegistir(int index, const QString &deger);
@@ -245,8 +248,9 @@ struct OdemeDenetimi
     qint64 fisno = 0;
 };
 
-// The checks before a sale is recorded: a total that fits; a split must be numbers that add up to
-// the total exactly; card or cash pays the whole total; the receipt number must be a whole number.
+// The checks before a sale is recorded: a total that fits and is not below zero; a split must be
+// numbers that add up to the total exactly; card or cash pays the whole total; the receipt number
+// must be a whole number.
 OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGirisi &giris);
 
 } // namespace satis

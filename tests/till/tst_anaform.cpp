@@ -59,6 +59,8 @@ private Q_SLOTS:
     void ciftTiklamaDegistirHakki();
     void bosListeyeCiftTiklama();
     void duzenlemePaneli();
+    void duzenlemeSifiraVeEksiyeInmez_data();
+    void duzenlemeSifiraVeEksiyeInmez();
     void secimYokKutu();
     void secimYeniSatiraGecer_data();
     void secimYeniSatiraGecer();
@@ -888,6 +890,104 @@ void TestAnaform::duzenlemePaneli()
     f->Picture9->Button72->click();
     QCOMPARE(f->toptutar->text(), QStringLiteral("5,00"));
     QCOMPARE(f->isktoplbl->text(), QStringLiteral("0,00"));
+}
+
+void TestAnaform::duzenlemeSifiraVeEksiyeInmez_data()
+{
+    // ÇAY 500 G (10,00) scanned with the discount box at "iskonto", the line edited through F8 with
+    // the option and the value, then sold in cash (F5, F12, F4). A value the line would store as
+    // 0,00 is refused as 0 is; a price or quantity under the line's discount is refused as a
+    // discount over quantity × price is, and the line stays as it was; a basket below zero is no
+    // sale. What was stored is read by SQL.
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<QStringList>("kutular");
+    QTest::addColumn<QStringList>("satir");             // miktar, satfiyat, iskonto, tutar after the edit
+    QTest::addColumn<QVector<QStringList>>("kayitlar"); // miktar, tutar, toplamtutar, nakitodemetutari
+    QTest::addColumn<QString>("stok");
+
+    const QString buyuk = QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.");
+    const QStringList iskontolu{"1", "8,00", "2", "8,00"};
+    const QStringList iskontosuz{"1", "10,00", "0", "10,00"};
+    const QVector<QStringList> sekiz{{"1", "8,00", "8", "8"}};
+    const QVector<QStringList> on{{"1", "10,00", "10", "10"}};
+    QTest::newRow("quantity 0,001 over a discount")
+        << "Option3"
+        << "0,001"
+        << "2" << QStringList{"YENİ MİKTARI KONTROL EDİNİZ."} << iskontolu << sekiz << "9";
+    QTest::newRow("price 0,001 over a discount")
+        << "Option1"
+        << "0,001"
+        << "2" << QStringList{"YENİ FİYATI KONTROL EDİNİZ."} << iskontolu << sekiz << "9";
+    QTest::newRow("price 0,001") << "Option1"
+                                 << "0,001"
+                                 << "0" << QStringList{"YENİ FİYATI KONTROL EDİNİZ."} << iskontosuz << on
+                                 << "9";
+    QTest::newRow("amount 0,004") << "Option4"
+                                  << "0,004"
+                                  << "0" << QStringList{"YENİ TUTARI KONTROL EDİNİZ."} << iskontosuz << on
+                                  << "9";
+    QTest::newRow("discount 0,001") << "Option5"
+                                    << "0,001"
+                                    << "0" << QStringList{"İSKONTO TUTARI YAZINIZ."} << iskontosuz << on
+                                    << "9";
+    QTest::newRow("quantity under the discount") << "Option3"
+                                                 << "0,1"
+                                                 << "2" << QStringList{buyuk} << iskontolu << sekiz << "9";
+    QTest::newRow("price under the discount") << "Option1"
+                                              << "1,99"
+                                              << "2" << QStringList{buyuk} << iskontolu << sekiz << "9";
+    QTest::newRow("price equal to the discount")
+        << "Option1"
+        << "2"
+        << "2" << QStringList{} << QStringList{"1", "2,00", "2", "0,00"}
+        << QVector<QStringList>{{"1", "0,00", "0", "0"}} << "9";
+    QTest::newRow("quantity 0,005 is 0,01")
+        << "Option3"
+        << "0,005"
+        << "0" << QStringList{} << QStringList{"0,01", "10,00", "0", "0,10"}
+        << QVector<QStringList>{{"0,01", "0,10", "0,1", "0,1"}} << "9,99";
+    QTest::newRow("deduction past the total")
+        << "ToplamdanDus"
+        << "20"
+        << "2"
+        << QStringList{"YAZILAN TUTAR TOPLAM TUTARDAN DÜŞÜLECEK\rONAYLIYOR MUSUNUZ?",
+                       "TOPLAM TUTAR SIFIRDAN KÜÇÜK OLAMAZ (-12,00). SATIŞ KAYDEDİLMEDİ."}
+        << QStringList{"1", "-12,00", "0", "-12,00"} << QVector<QStringList>{} << "10";
+}
+
+void TestAnaform::duzenlemeSifiraVeEksiyeInmez()
+{
+    QFETCH(QString, secenek);
+    QFETCH(QString, deger);
+    QFETCH(QString, iskonto);
+    QFETCH(QStringList, kutular);
+    baslat();
+    f->iskontotxt->setText(iskonto);
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F8);
+    auto *secim = f->Picture9->findChild<QRadioButton *>(secenek);
+    QVERIFY(secim);
+    secim->click();
+    f->Picture9->yenitutar->clear();
+    QTest::keyClicks(f->Picture9->yenitutar, deger);
+    QCOMPARE(f->Picture9->yenitutar->text(), deger);
+    f->Picture9->Button72->click();
+    QTEST(satirMetinleri(0).mid(2, 4), "satir");
+    QCOMPARE(f->toptutar->text(), satirMetinleri(0).at(5));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE((*sp)->boxTexts(), kutular);
+    QFETCH(QVector<QStringList>, kayitlar);
+    QCOMPARE(tf->rows(QStringLiteral("SELECT k.miktar, k.tutar, o.toplamtutar, o.nakitodemetutari FROM "
+                                     "KAYITLAR k, ODEMELER o")),
+             kayitlar);
+    QTEST(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")), "stok");
+    // A refused sale leaves the basket and the panel as they were.
+    QCOMPARE(f->sepet().bos(), !kayitlar.isEmpty());
+    QCOMPARE(f->odemePaneliAcik(), kayitlar.isEmpty());
 }
 
 void TestAnaform::secimYokKutu()

@@ -148,6 +148,8 @@ private Q_SLOTS:
     void miktarDuzeltmesi();
     void sinirdakiSayilar_data();
     void sinirdakiSayilar();
+    void duzenlemeVeSatis_data();
+    void duzenlemeVeSatis();
 };
 
 void TestSatisOturumu::bekletVeGeriAl_data()
@@ -1100,6 +1102,131 @@ void TestSatisOturumu::sinirdakiSayilar()
     if (s.yapildi())
         QCOMPARE(k.tf.value(QStringLiteral("SELECT sum(tutar) = cdbl(toplamtutar) FROM KAYITLAR, ODEMELER")),
                  QStringLiteral("1"));
+}
+
+void TestSatisOturumu::duzenlemeVeSatis_data()
+{
+    // A (10,00) scanned with a discount, a line edit on it, then the sale paid in cash. A value
+    // the line would store as 0,00 is refused as 0 is; a price or quantity that would take the line
+    // below its discount is refused and leaves it as it was; a basket whose total is below zero is
+    // not sold. What is stored is read by SQL.
+    QTest::addColumn<QString>("iskonto");
+    QTest::addColumn<QString>("degisiklik"); // "fiyat", "tutar", "miktar", "iskonto" or "dus"
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("kutu");                  // of the edit; empty: done
+    QTest::addColumn<QString>("satisKutusu");           // of the sale; empty: sold
+    QTest::addColumn<QVector<QStringList>>("kayitlar"); // miktar, satfiyat, iskonto, tutar
+    QTest::addColumn<QString>("odeme");                 // toplamtutar
+    QTest::addColumn<QString>("stok");
+
+    const QString buyuk = QStringLiteral("İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.");
+    const QVector<QStringList> sekiz{{"1", "8,00", "2", "8,00"}};
+    const QVector<QStringList> on{{"1", "10,00", "0", "10,00"}};
+    QTest::newRow("quantity 0,001") << "2"
+                                    << "miktar"
+                                    << "0,001"
+                                    << "YENİ MİKTARI KONTROL EDİNİZ."
+                                    << "" << sekiz << "8"
+                                    << "9";
+    QTest::newRow("quantity 0,004") << "0"
+                                    << "miktar"
+                                    << "0,004"
+                                    << "YENİ MİKTARI KONTROL EDİNİZ."
+                                    << "" << on << "10"
+                                    << "9";
+    QTest::newRow("price 0,001") << "2"
+                                 << "fiyat"
+                                 << "0,001"
+                                 << "YENİ FİYATI KONTROL EDİNİZ."
+                                 << "" << sekiz << "8"
+                                 << "9";
+    QTest::newRow("price 0,001 without a discount") << "0"
+                                                    << "fiyat"
+                                                    << "0,001"
+                                                    << "YENİ FİYATI KONTROL EDİNİZ."
+                                                    << "" << on << "10"
+                                                    << "9";
+    QTest::newRow("amount 0,001") << "0"
+                                  << "tutar"
+                                  << "0,001"
+                                  << "YENİ TUTARI KONTROL EDİNİZ."
+                                  << "" << on << "10"
+                                  << "9";
+    QTest::newRow("discount 0,001") << "0"
+                                    << "iskonto"
+                                    << "0,001"
+                                    << "İSKONTO TUTARI YAZINIZ."
+                                    << "" << on << "10"
+                                    << "9";
+    QTest::newRow("quantity under the discount") << "2"
+                                                 << "miktar"
+                                                 << "0,24" << buyuk << "" << sekiz << "8"
+                                                 << "9";
+    QTest::newRow("price under the discount") << "2"
+                                              << "fiyat"
+                                              << "1,99" << buyuk << "" << sekiz << "8"
+                                              << "9";
+    QTest::newRow("quantity to the discount")
+        << "2"
+        << "miktar"
+        << "0,25"
+        << ""
+        << "" << QVector<QStringList>{{"0,25", "8,00", "2", "0,00"}} << "0"
+        << "9,75";
+    QTest::newRow("price 0,005 is 0,01") << "0"
+                                         << "fiyat"
+                                         << "0,005"
+                                         << ""
+                                         << "" << QVector<QStringList>{{"1", "0,01", "0", "0,01"}} << "0,01"
+                                         << "9";
+    QTest::newRow("a deduction past the total")
+        << "2"
+        << "dus"
+        << "8,01"
+        << ""
+        << "TOPLAM TUTAR SIFIRDAN KÜÇÜK OLAMAZ (-0,01). SATIŞ KAYDEDİLMEDİ." << QVector<QStringList>{} << ""
+        << "10";
+    QTest::newRow("a deduction to zero") << "2"
+                                         << "dus"
+                                         << "8"
+                                         << ""
+                                         << "" << QVector<QStringList>{{"1", "0,00", "0", "0,00"}} << "0"
+                                         << "9";
+}
+
+void TestSatisOturumu::duzenlemeVeSatis()
+{
+    QFETCH(QString, iskonto);
+    QFETCH(QString, degisiklik);
+    QFETCH(QString, deger);
+    QFETCH(QString, satisKutusu);
+    Kasa k;
+    GirisBilgisi g = giris();
+    g.iskonto = iskonto;
+    QVERIFY(k.oturum->DUZSATIS(QStringLiteral("A"), g).uyari.bos());
+    Sepet &sepet = k.oturum->sepet();
+    const SatisSatiri once = sepet.satir(0);
+    const Uyari u = degisiklik == QLatin1String("fiyat")    ? sepet.FiyatiDegistir(0, deger)
+                    : degisiklik == QLatin1String("tutar")  ? sepet.TutariDegistir(0, deger)
+                    : degisiklik == QLatin1String("miktar") ? sepet.MiktariDegistir(0, deger)
+                    : degisiklik == QLatin1String("dus")    ? sepet.ToplamTutardanDus(deger)
+                                                            : sepet.iskontoUygula(0, deger);
+    QTEST(u.mesaj, "kutu");
+    if (!u.bos())
+        QCOMPARE(sepet.satir(0), once);
+    OdemeGirisi odeme;
+    odeme.tur = OdemeTuru::Nakit;
+    odeme.fisno = QStringLiteral("41");
+    const SatisSonucu s =
+        k.oturum->satisiKaydet(odeme, QStringLiteral("AYŞE"), QDateTime(QDate(2024, 3, 1), QTime(10, 5, 0)));
+    QCOMPARE(s.kutu.mesaj, satisKutusu);
+    QCOMPARE(s.yapildi(), satisKutusu.isEmpty());
+    QCOMPARE(k.oturum->sepet().bos(), satisKutusu.isEmpty());
+    QTEST(k.tf.rows(QStringLiteral("SELECT miktar, satfiyat, iskonto, tutar FROM KAYITLAR")), "kayitlar");
+    QTEST(k.tf.value(QStringLiteral("SELECT toplamtutar FROM ODEMELER")), "odeme");
+    QTEST(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'A'")), "stok");
+    QCOMPARE(k.tf.value(QStringLiteral("SELECT fis_no FROM FISNO")),
+             satisKutusu.isEmpty() ? QStringLiteral("42") : QStringLiteral("41"));
 }
 
 QTEST_GUILESS_MAIN(TestSatisOturumu)
