@@ -152,9 +152,11 @@ void anaform::ListeyiTopla()
         Timer4->start();
     else if (!m_doluluk.rastgele)
         Timer4->stop();
-    // While the panel is open the box of the chosen kind follows the total.
-    if (m_odemeAcik)
+    // While the panel is open the box of the chosen kind and the change follow the total.
+    if (m_odemeAcik) {
         odemepanel->kutulariDoldur(t.toplam);
+        odemepanel->paraUstu();
+    }
 }
 
 void anaform::iskontoTopla()

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void buyukToplamUstCubugaSigar_data();
     void buyukToplamUstCubugaSigar();
     void panelAcikkenOkutma();
+    void paraUstuToplamiIzler_data();
+    void paraUstuToplamiIzler();
     void odemePaneli();
     void odemeTurleriBasiliKalir();
     void yazmaHatasiSepetiKorur();
@@ -1609,6 +1611,77 @@ void TestAnaform::panelAcikkenOkutma()
     QVERIFY(!f->odemePaneliAcik());
     QCOMPARE(f->sepet().sayi(), 1);
     QCOMPARE(f->odemepanel->Label6->text(), QStringLiteral("-10,00"));
+}
+
+void TestAnaform::paraUstuToplamiIzler_data()
+{
+    // The basket on the screen, the payment panel opened (F5), cash chosen (F12) and 50 handed over
+    // with the banknote; then a step changes the total under the open panel and the sale is
+    // confirmed (F4). The change follows the total each time; the stored payment is read by SQL.
+    QTest::addColumn<QStringList>("sepet");
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<QString>("ilkParaUstu");
+    QTest::addColumn<QString>("toplam");
+    QTest::addColumn<QString>("paraUstu");
+    QTest::newRow("a scan") << QStringList{"8690030"} << "okut"
+                            << "41,86"
+                            << "21,70"
+                            << "28,30";
+    QTest::newRow("a quantity changed") << QStringList{"8690030"} << "miktar"
+                                        << "41,86"
+                                        << "24,42"
+                                        << "25,58";
+    QTest::newRow("a line voided") << QStringList{"8690030", "8690031"} << "sil"
+                                   << "28,30"
+                                   << "8,14"
+                                   << "41,86";
+    QTest::newRow("a deduction spread") << QStringList{"8690030", "8690031"} << "dus"
+                                        << "28,30"
+                                        << "20,00"
+                                        << "30,00";
+}
+
+void TestAnaform::paraUstuToplamiIzler()
+{
+    QFETCH(QStringList, sepet);
+    QFETCH(QString, adim);
+    QFETCH(QString, toplam);
+    QFETCH(QString, paraUstu);
+    tf->addProduct(QStringLiteral("8690030"), QStringLiteral("EKMEK"), QStringLiteral("8,14"));
+    tf->addProduct(QStringLiteral("8690031"), QStringLiteral("SÜT"), QStringLiteral("13,56"));
+    baslat();
+    for (const QString &kod : sepet)
+        okut(kod);
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    f->odemepanel->aicAlphaImage[3]->clicked(); // 50
+    QCOMPARE(f->odemepanel->paratxt->text(), QStringLiteral("50"));
+    QTEST(f->odemepanel->Label6->text(), "ilkParaUstu");
+    if (adim == QLatin1String("okut")) {
+        okut(QStringLiteral("8690031"));
+    } else if (adim == QLatin1String("sil")) {
+        QTest::keyClick(f->Text1, Qt::Key_F6); // the line scanned last is the selected one
+    } else {
+        QTest::keyClick(f->Text1, Qt::Key_F8);
+        (adim == QLatin1String("miktar") ? f->Picture9->Option3 : f->Picture9->ToplamdanDus)->click();
+        f->Picture9->yenitutar->clear();
+        QTest::keyClicks(f->Picture9->yenitutar, adim == QLatin1String("miktar") ? "3" : "1,7");
+        f->Picture9->Button72->click();
+    }
+    QVERIFY(f->odemePaneliAcik());
+    QCOMPARE(f->odemepanel->Label2->text(), toplam);
+    QCOMPARE(f->odemepanel->nakittxt->text(), toplam);
+    QCOMPARE(f->odemepanel->Label6->text(), paraUstu);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    // The sale stored is the total shown, and the change shown is what is left of 50 after it.
+    const QVector<QStringList> odeme =
+        tf->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER"));
+    QCOMPARE(odeme.size(), 1);
+    const std::optional<Decimal> kayitli = Decimal::parse(odeme[0][0]);
+    QVERIFY(kayitli);
+    QCOMPARE(kayitli->toMoneyText(), toplam);
+    QCOMPARE(odeme[0][1], odeme[0][0]);
+    QCOMPARE((Decimal::fromInt(50) - *kayitli)->toMoneyText(), paraUstu);
 }
 
 void TestAnaform::odemePaneli()
