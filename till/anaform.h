@@ -206,6 +206,8 @@ private:
     int seciliSatir() const;
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
+    // Enter in the quantity box; false when its quantity was a barcode and was refused.
+    bool miktarKutusuGirildi();
     void listeyeCiftTiklandi();
     // Opens the line-edit panel after the session's check.
     void duzenlemeyiAc(const satis::Adim &adim);

@@ -5,6 +5,7 @@
 
 #include "common/settings.h"
 #include "platform/platform.h"
+#include "ui/taramakalkani.h"
 #include "ui/yardimcilar.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,9 @@
 
 bool anaform::keyPreview(QKeyEvent *event)
 {
+    if (focusWidget() == miktartxt && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !miktarKutusuGirildi())
+        return true;
     const satis::TusKarari k =
         m_oturum->tusKarari(event->key(), event->modifiers(), focusWidget() == miktartxt,
                             focusWidget() == Text1 && !Text1->text().isEmpty());
@@ -80,6 +84,18 @@ bool anaform::keyPreview(QKeyEvent *event)
     }
     miktarDuzeltmesi();
     return true;
+}
+
+bool anaform::miktarKutusuGirildi()
+{
+    const satis::Adim a = m_oturum->miktarGirildi(miktartxt->text());
+    if (a.yapildi())
+        return true;
+    miktartxt->clear();
+    // A scanner may send more after its Enter: the box stays until the cashier answers it.
+    const TaramaKalkani kalkan(false);
+    adimiGoster(a);
+    return false;
 }
 
 void anaform::listeyeCiftTiklandi()

@@ -341,6 +341,20 @@ std::optional<QString> SatisOturumu::miktarDuzeltmesi(const QString &miktar)
     return std::nullopt;
 }
 
+Adim SatisOturumu::miktarGirildi(const QString &miktar)
+{
+    const QString kod = miktar.trimmed();
+    if (kod.size() < BarkodSayilanHane)
+        return {};
+    const QVector<Urun> urunler = sepetkayit::KodVArmi(m_vb, kod);
+    if (urunler.isEmpty())
+        return {};
+    return reddet(QStringLiteral("MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %1 (%2). MİKTAR OLARAK "
+                                 "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+                      .arg(kod, urunler.first().uruncinsi),
+                  kUyari, platform::Icon::Critical);
+}
+
 QString SatisOturumu::miktarCokUzun()
 {
     return QStringLiteral("MİKTAR EN FAZLA %1 HANELİ OLABİLİR; YAZILAN MİKTAR SİLİNDİ VE ÜRÜN EKLENMEDİ. "

@@ -169,6 +169,11 @@ public:
     // The box of a quantity typed, scanned or keyed past those digits (a barcode scanned into the
     // quantity box): the whole entry is refused and the box emptied, nothing is sold.
     static QString miktarCokUzun();
+    // Enter in the quantity box: a quantity of BarkodSayilanHane characters or more that is the
+    // barcode of a product is that product scanned into the wrong box, refused with a box (the
+    // window empties the quantity box); anything else goes on as Enter does.
+    Adim miktarGirildi(const QString &miktar);
+    static constexpr int BarkodSayilanHane = 4;
 
     // The box of a write that did not happen.
     static Uyari kayitHatasi(const QString &neden);

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "ui/sigdirma.h"
+#include "ui/taramakalkani.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -119,6 +120,8 @@ void MetinKutusu::refuseOverflow(bool restFollows)
     // Emptied before the box shows, so that what stays behind it is no part of the entry.
     clear();
     m_droppingRest = restFollows;
+    // The box stays until the user answers it: what a scanner still sends never closes it.
+    const TaramaKalkani kalkan(restFollows);
     platform::box(this, m_overflowRefusal, QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 

@@ -13,7 +13,8 @@
 //   not fit is dropped; with one the whole entry is refused with that box and the box emptied of
 //   what was typed of it, whether typed, scanned or keyed on an on-screen keypad, and the rest of
 //   the entry still coming (the remaining digits of a barcode scanned into it, its Enter
-//   included) is dropped with it (a paste is refused before anything of it is put in);
+//   included) is dropped with it, also while the box is up, which nothing the scanner sends
+//   closes (a paste is refused before anything of it is put in);
 // - a figure shown whole (setShrinkToFit): a text wider than the box is drawn in a smaller type,
 //   its tooltip giving it too;
 // - a key filter that sees every typed character (Backspace as '\b', a paste as the

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void satisReddi();
     void miktarKutusuSiniri_data();
     void miktarKutusuSiniri();
+    void miktarKutusundaBarkod_data();
+    void miktarKutusundaBarkod();
     void buyukToplamUstCubugaSigar_data();
     void buyukToplamUstCubugaSigar();
     void panelAcikkenOkutma();
@@ -1513,6 +1515,65 @@ void TestAnaform::miktarKutusuSiniri()
         tf->rows(QStringLiteral("SELECT miktar, tutar, nakitodemetutari FROM KAYITLAR, ODEMELER"));
     QTEST(kayit.value(0), "satir");
     QCOMPARE(kayit.size(), 1);
+}
+
+void TestAnaform::miktarKutusundaBarkod_data()
+{
+    // Digits typed into the quantity box and ended with Enter (a scanner's), or left there; then
+    // ÇAY 500 G scanned into the barcode box and sold in cash. A quantity of four characters or
+    // more that is a product's barcode is a scan into the wrong box: refused with a box and taken
+    // out of the box, ÇAY sells one. Any other quantity stays and sells. Read back by SQL.
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("kutu"); // empty: Enter goes on as it does with an empty barcode box
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("stok");
+    const QString okutun = QStringLiteral("LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN");
+    const auto ret = [](const QString &kod, const QString &ad) {
+        return QStringLiteral(
+                   "MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %1 (%2). MİKTAR OLARAK ALINMADI VE "
+                   "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+            .arg(kod, ad);
+    };
+    QTest::newRow("the weighed key 2812345") << "2812345" << true << ret("2812345", "BEYAZ PEYNİR") << "1"
+                                             << "9";
+    QTest::newRow("a plain barcode") << "8690003" << true << ret("8690003", "TUZ") << "1"
+                                     << "9";
+    QTest::newRow("four digits, a barcode") << "1000" << true << ret("1000", "KİBRİT") << "1"
+                                            << "9";
+    QTest::newRow("three digits, a barcode too") << "999" << true << okutun << "999"
+                                                 << "-989";
+    QTest::newRow("four digits, no product") << "1234" << true << okutun << "1234"
+                                             << "-1224";
+    QTest::newRow("a barcode typed without Enter") << "8690003" << false << QString() << "8690003"
+                                                   << "-8689993";
+}
+
+void TestAnaform::miktarKutusundaBarkod()
+{
+    QFETCH(QString, girdi);
+    QFETCH(bool, enter);
+    QFETCH(QString, kutu);
+    QFETCH(QString, miktar);
+    tf->addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    tf->addProduct(QStringLiteral("999"), QStringLiteral("SAKIZ"), QStringLiteral("1,00"));
+    baslat();
+    f->miktartxt->setFocus();
+    QTest::keyClicks(f->miktartxt, girdi);
+    if (enter)
+        QTest::keyClick(f->miktartxt, Qt::Key_Return);
+    QCOMPARE((*sp)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
+    const bool reddedildi = miktar == QLatin1String("1");
+    QCOMPARE(f->miktartxt->text(), reddedildi ? QString() : girdi);
+    QCOMPARE(f->sepet().sayi(), 0);
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE((*sp)->boxes.size(), kutu.isEmpty() ? 0 : 1);
+    QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar FROM KAYITLAR")),
+             (QVector<QStringList>{{QStringLiteral("8690001"), miktar}}));
+    QTEST(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")), "stok");
 }
 
 void TestAnaform::buyukToplamUstCubugaSigar_data()

@@ -150,6 +150,8 @@ private Q_SLOTS:
     void sinirdakiSayilar();
     void duzenlemeVeSatis_data();
     void duzenlemeVeSatis();
+    void miktardaBarkod_data();
+    void miktardaBarkod();
 };
 
 void TestSatisOturumu::bekletVeGeriAl_data()
@@ -1227,6 +1229,53 @@ void TestSatisOturumu::duzenlemeVeSatis()
     QTEST(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'A'")), "stok");
     QCOMPARE(k.tf.value(QStringLiteral("SELECT fis_no FROM FISNO")),
              satisKutusu.isEmpty() ? QStringLiteral("42") : QStringLiteral("41"));
+}
+
+void TestSatisOturumu::miktardaBarkod_data()
+{
+    // What Enter in the quantity box holds: a quantity that is the barcode of a product (four
+    // characters or more, letter case aside as the database compares) is refused with a box naming
+    // the code and the product; anything else goes on.
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("urun"); // the product the box names; empty: not refused
+    QTest::newRow("the weighed key") << "2812345"
+                                     << "BEYAZ PEYNİR";
+    QTest::newRow("an EAN-13") << "8690000000012"
+                               << "KAHVE";
+    QTest::newRow("four characters") << "1000"
+                                     << "KİBRİT";
+    QTest::newRow("lower case") << "abcd"
+                                << "KALEM";
+    QTest::newRow("three characters") << "999"
+                                      << "";
+    QTest::newRow("no such product") << "1234"
+                                     << "";
+    QTest::newRow("a part of a barcode") << "869000"
+                                         << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSatisOturumu::miktardaBarkod()
+{
+    QFETCH(QString, miktar);
+    QFETCH(QString, urun);
+    Kasa k;
+    for (const auto &[kod, ad] :
+         {std::pair{"2812345", "BEYAZ PEYNİR"}, std::pair{"8690000000012", "KAHVE"},
+          std::pair{"1000", "KİBRİT"}, std::pair{"ABCD", "KALEM"}, std::pair{"999", "SAKIZ"}})
+        k.tf.addProduct(QString::fromUtf8(kod), QString::fromUtf8(ad), QStringLiteral("1,00"));
+    const Adim a = k.oturum->miktarGirildi(miktar);
+    QCOMPARE(a.yapildi(), urun.isEmpty());
+    if (urun.isEmpty()) {
+        QVERIFY(a.kutu.bos());
+        return;
+    }
+    QCOMPARE(a.sonuc, Adim::Sonuc::Reddedildi);
+    QVERIFY2(a.kutu.mesaj.contains(miktar + QStringLiteral(" (") + urun + QStringLiteral(")")),
+             qPrintable(a.kutu.mesaj));
+    QCOMPARE(a.kutu.ikon, platform::Icon::Critical);
+    QVERIFY(k.oturum->sepet().bos());
 }
 
 QTEST_GUILESS_MAIN(TestSatisOturumu)
