@@ -3,9 +3,11 @@
 #include "ui/pencere.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace {
 
@@ -86,6 +88,12 @@ QTreeWidgetItem *yeniOge(const satis::SatisSatiri &s)
 
 void SepetListesi::goster(const QVector<satis::SatisSatiri> &satirlar)
 {
+    gosterSatirlar(satirlar);
+    rakamlariSigdir();
+}
+
+void SepetListesi::gosterSatirlar(const QVector<satis::SatisSatiri> &satirlar)
+{
     // A scan adds a line or changes one: the rows already standing for the same lines in the same
     // order keep their items and take only the texts that changed, so the view lays out and paints
     // one row, not the whole list. Anything else (a line removed, a sort) builds the rows anew.
@@ -138,6 +146,90 @@ void SepetListesi::goster(const QVector<satis::SatisSatiri> &satirlar)
     if (seciliOge)
         setCurrentItem(seciliOge);
     setUpdatesEnabled(true);
+}
+
+namespace {
+
+constexpr int kRakamSutunlari[] = {2, 3, 4, 5};
+
+} // namespace
+
+int SepetListesi::gerekenGenislik(int sutun) const
+{
+    // The widest text by its advance, then that cell as the delegate lays it out (margins too).
+    const QFontMetrics fm(font());
+    int enGenis = 0;
+    int satir = -1;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const int g = fm.horizontalAdvance(topLevelItem(i)->text(sutun));
+        if (g > enGenis) {
+            enGenis = g;
+            satir = i;
+        }
+    }
+    int gereken = header()->sectionSizeHint(sutun);
+    if (satir >= 0) {
+        const QModelIndex hucre = model()->index(satir, sutun);
+        QStyleOptionViewItem secenek;
+        initViewItemOption(&secenek);
+        gereken = qMax(gereken, itemDelegateForIndex(hucre)->sizeHint(secenek, hucre).width());
+    }
+    return gereken;
+}
+
+void SepetListesi::rakamlariSigdir()
+{
+    QHeaderView *baslik = header();
+    int son = -1;
+    for (int i = baslik->count() - 1; i >= 0 && son < 0; --i) {
+        if (!baslik->isSectionHidden(baslik->logicalIndex(i)))
+            son = baslik->logicalIndex(i);
+    }
+    std::optional<int> oda; // worked out once a figure needs it
+    for (int sutun : kRakamSutunlari) {
+        if (sutun == son || baslik->isSectionHidden(sutun))
+            continue;
+        const int eksik = gerekenGenislik(sutun) - columnWidth(sutun);
+        if (eksik <= 0)
+            continue;
+        if (!oda) {
+            oda = viewport()->width() - (son >= 0 ? gerekenGenislik(son) : 0);
+            for (int i = 0; i < columnCount(); ++i) {
+                if (i != son && !baslik->isSectionHidden(i))
+                    *oda -= columnWidth(i);
+            }
+        }
+        const int ek = qMin(eksik, *oda);
+        if (ek > 0) {
+            setColumnWidth(sutun, columnWidth(sutun) + ek);
+            *oda -= ek;
+        }
+    }
+}
+
+void SepetListesi::resizeEvent(QResizeEvent *event)
+{
+    ListeGorunumu::resizeEvent(event);
+    rakamlariSigdir();
+}
+
+bool SepetListesi::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return ListeGorunumu::viewportEvent(event);
+    auto *yardim = static_cast<QHelpEvent *>(event);
+    const QModelIndex hucre = indexAt(yardim->pos());
+    const QString metin = hucre.data().toString();
+    QStyleOptionViewItem secenek;
+    initViewItemOption(&secenek);
+    const bool kesik =
+        hucre.isValid() && !metin.isEmpty() &&
+        itemDelegateForIndex(hucre)->sizeHint(secenek, hucre).width() > visualRect(hucre).width();
+    if (kesik)
+        QToolTip::showText(yardim->globalPos(), metin, viewport(), visualRect(hucre));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void SepetListesi::doItemsLayout()

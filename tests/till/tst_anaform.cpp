@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWindow>
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void ekranGoruntusu();
     void sutunlarEkranaSigar_data();
     void sutunlarEkranaSigar();
+    void sepetRakamlariTamGorunur_data();
+    void sepetRakamlariTamGorunur();
 
 private:
     void okut(const QString &kod);
@@ -2143,6 +2146,88 @@ void TestAnaform::sutunlarEkranaSigar()
     QCOMPARE(gorunen, (QStringList{"Barkod", "Ürün Cinsi", "Miktar", "Fiyat", "İskonto", "Tutar", "Tarih"}));
     QVERIFY(f->grab().save(
         testOutputPath(QStringLiteral("till_%1x%2.png").arg(boyut.width()).arg(boyut.height()))));
+}
+
+void TestAnaform::sepetRakamlariTamGorunur_data()
+{
+    // Lines with the largest quantity the box takes and prices up to the largest a card takes, on
+    // the shop's screen and at the till's smallest size. Where the list has room (the date column
+    // takes what is left) every figure is shown whole; any cell still too narrow gives its whole
+    // text in its tooltip.
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<bool>("rakamlarSigar");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << true;
+    QTest::newRow("smallest") << QSize(1200, 706) << false;
+}
+
+namespace {
+
+// The tooltip a list's cell gives when the pointer rests on it; empty when none shows.
+QString hucreIpucu(QAbstractItemView *liste, const QModelIndex &hucre)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("<the tooltip before stayed up>");
+    const QPoint yer = liste->visualRect(hucre).center();
+    QHelpEvent olay(QEvent::ToolTip, yer, liste->viewport()->mapToGlobal(yer));
+    QApplication::sendEvent(liste->viewport(), &olay);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+void TestAnaform::sepetRakamlariTamGorunur()
+{
+    QFETCH(QSize, boyut);
+    QFETCH(bool, rakamlarSigar);
+    tf->addProduct(QStringLiteral("8690009"), QStringLiteral("KAHVE MAKİNESİ"), QStringLiteral("179,90"),
+                   QStringLiteral("50"));
+    tf->addProduct(QStringLiteral("8691200"),
+                   QStringLiteral("ÇAMAŞIR MAKİNESİ 9 KG A+++ BEYAZ BÜYÜK BOY AİLE TİPİ KURUTMALI"),
+                   QStringLiteral("9999999"), QStringLiteral("5"));
+    baslat();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(boyut);
+    QTRY_COMPARE(f->size(), boyut);
+    f->miktartxt->setText(QStringLiteral("9999999"));
+    okut(QStringLiteral("8690009"));
+    f->miktartxt->setText(QStringLiteral("9999999"));
+    f->iskontotxt->setText(QStringLiteral("1234567"));
+    okut(QStringLiteral("8691200"));
+    okut(QStringLiteral("8690001"));
+    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+    QCOMPARE(f->ListView1->topLevelItem(0)->text(5), QStringLiteral("1.798.999.820,10"));
+    QCOMPARE(f->ListView1->topLevelItem(1)->text(5), QStringLiteral("87.654.311.234.568,00"));
+    QApplication::processEvents();
+
+    QTreeWidget *liste = f->ListView1;
+    QHeaderView *baslik = liste->header();
+    for (int satir = 0; satir < liste->topLevelItemCount(); ++satir) {
+        for (int sutun = 0; sutun < liste->columnCount(); ++sutun) {
+            if (baslik->isSectionHidden(sutun))
+                continue;
+            const QModelIndex hucre = liste->model()->index(satir, sutun);
+            const QString metin = hucre.data().toString();
+            // Whole when its text with the cell's margins fits the cell as laid out.
+            QStyleOptionViewItem secenek;
+            secenek.initFrom(liste->viewport());
+            secenek.font = liste->font();
+            const bool tam = liste->itemDelegateForIndex(hucre)->sizeHint(secenek, hucre).width() <=
+                             liste->visualRect(hucre).width();
+            if (rakamlarSigar && sutun >= 2 && sutun <= 5)
+                QVERIFY2(tam, qPrintable(QStringLiteral("figure cut where the list has room: ") + metin));
+            // A cut cell gives its whole text in its tooltip; a whole one gives none.
+            QCOMPARE(hucreIpucu(liste, hucre), tam ? QString() : metin);
+        }
+    }
+    // The figures take the room the date column had: no column runs past the list.
+    for (int sutun = 0; sutun < liste->columnCount(); ++sutun) {
+        if (!baslik->isSectionHidden(sutun) && rakamlarSigar)
+            QVERIFY(baslik->sectionViewportPosition(sutun) + baslik->sectionSize(sutun) <=
+                    liste->viewport()->width());
+    }
+    QVERIFY(f->grab().save(
+        testOutputPath(QStringLiteral("till_figures_%1x%2.png").arg(boyut.width()).arg(boyut.height()))));
 }
 
 QTEST_MAIN(TestAnaform)
