@@ -4,17 +4,9 @@
 // yedek.oto is there. It says what it did on its standard output; a box that comes up is
 // written there and closed, so nothing waits for a user.
 
-#include "app/satisekrani.h"
-#include "common/settings.h"
-#include "startup/sistemegirfrm.h"
-#include "till/anaform.h"
-#include "ui/metinkutusu.h"
+#include "tests/app/kasagirisi.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QMessageBox>
-#include <QTest>
-#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -32,24 +24,11 @@ int main(int argc, char *argv[])
     });
     kutuKapatici.start(100);
 
-    anaform *kasa = nullptr;
-    sistemegirfrm giris;
-    satisEkraniniBagla(giris, [&kasa]() -> anaform & {
-        if (!kasa)
-            kasa = new anaform;
-        return *kasa;
-    });
-    giris.show();
-
+    KasaGirisi giris;
     QTimer::singleShot(0, &app, [&] {
-        giris.Combo1->setCurrentIndex(giris.Combo1->findText(settings::firstUserName()));
-        QTest::keyClicks(giris.xpText1, settings::firstUserPassword());
-        QTest::keyClick(giris.xpText1, Qt::Key_Return);
-        if (!kasa || !kasa->isVisible()) {
-            cikti << "kasa açılmadı" << Qt::endl;
-            QApplication::exit(2);
+        anaform *kasa = giris.girisYap(cikti);
+        if (!kasa)
             return;
-        }
         QTest::keyClicks(kasa->Text1, barkod);
         QTest::keyClick(kasa->Text1, Qt::Key_Return);
         cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;

@@ -6,18 +6,10 @@
 // what the quantity box holds and the basket's line count, scans 8690001 into the barcode box,
 // sells the basket in cash (F5, F12, F4) and leaves through the till's safe exit (code 0).
 
-#include "app/satisekrani.h"
-#include "common/settings.h"
-#include "startup/sistemegirfrm.h"
-#include "till/anaform.h"
-#include "ui/metinkutusu.h"
+#include "tests/app/kasagirisi.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
 #include <QMessageBox>
-#include <QTest>
-#include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,14 +21,7 @@ int main(int argc, char *argv[])
     QTextStream cikti(stdout);
     constexpr int Aralik = 5;
 
-    anaform *kasa = nullptr;
-    sistemegirfrm giris;
-    satisEkraniniBagla(giris, [&kasa]() -> anaform & {
-        if (!kasa)
-            kasa = new anaform;
-        return *kasa;
-    });
-    giris.show();
+    KasaGirisi giris;
 
     // Nothing may wait for a user: a run that hangs ends here.
     QTimer::singleShot(30000, &app, [&cikti] {
@@ -45,14 +30,9 @@ int main(int argc, char *argv[])
     });
 
     QTimer::singleShot(0, &app, [&] {
-        giris.Combo1->setCurrentIndex(giris.Combo1->findText(settings::firstUserName()));
-        QTest::keyClicks(giris.xpText1, settings::firstUserPassword());
-        QTest::keyClick(giris.xpText1, Qt::Key_Return);
-        if (!kasa || !kasa->isVisible()) {
-            cikti << "kasa açılmadı" << Qt::endl;
-            QApplication::exit(2);
+        anaform *kasa = giris.girisYap(cikti);
+        if (!kasa)
             return;
-        }
         kasa->activateWindow();
         kasa->miktartxt->setFocus();
         // Each key on a timer of its own: the key that brings a box up waits in it, and the
@@ -84,7 +64,7 @@ int main(int argc, char *argv[])
             if (!kutu->buttons().isEmpty())
                 kutu->buttons().first()->click();
         });
-        QTimer::singleShot(son + 900, &app, [&] {
+        QTimer::singleShot(son + 900, &app, [&cikti, kasa] {
             cikti << "miktar: " << kasa->miktartxt->text() << Qt::endl;
             cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
             kasa->Text1->setFocus();

@@ -1,0 +1,48 @@
+#pragma once
+
+// The till as main() wires it, for the programs that drive it on the real desktop platform
+// (kasa_dene, miktar_dene): the sign-in window with the till behind it, and the first user's
+// sign-in.
+
+#include "app/satisekrani.h"
+#include "common/settings.h"
+#include "startup/sistemegirfrm.h"
+#include "till/anaform.h"
+#include "ui/metinkutusu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTextStream>
+
+class KasaGirisi
+{
+public:
+    KasaGirisi()
+    {
+        satisEkraniniBagla(m_giris, [this]() -> anaform & {
+            if (!m_kasa)
+                m_kasa = new anaform;
+            return *m_kasa;
+        });
+        m_giris.show();
+    }
+
+    // Signs the first user in; the till shown, or null (said on cikti, the program ending with
+    // code 2) when it did not open.
+    anaform *girisYap(QTextStream &cikti)
+    {
+        m_giris.Combo1->setCurrentIndex(m_giris.Combo1->findText(settings::firstUserName()));
+        QTest::keyClicks(m_giris.xpText1, settings::firstUserPassword());
+        QTest::keyClick(m_giris.xpText1, Qt::Key_Return);
+        if (m_kasa && m_kasa->isVisible())
+            return m_kasa;
+        cikti << "kasa açılmadı" << Qt::endl;
+        QApplication::exit(2);
+        return nullptr;
+    }
+
+private:
+    anaform *m_kasa = nullptr;
+    sistemegirfrm m_giris;
+};
