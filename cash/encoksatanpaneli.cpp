@@ -2,6 +2,7 @@
 
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
+#include "common/secilendosya.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
@@ -202,6 +203,10 @@ void EnCokSatanPaneli::ExceleAktar()
         return;
     }
     const QString hedef = QDir(klasor).filePath(kasarapor::CalismaKitabiAdi);
+    if (const QString engel = secilendosya::yazmaEngeli(hedef); !engel.isEmpty()) {
+        platform::box(pencere, engel, QStringLiteral("UYARI"), platform::Icon::Critical);
+        return;
+    }
     QStringList basliklar;
     for (int k = 0; k < ListView3->columnCount(); ++k)
         basliklar << ListView3->headerItem()->text(k);

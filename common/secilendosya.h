@@ -5,6 +5,9 @@
 // POSIX locks, which the process loses when any descriptor of the file is closed: opening and
 // closing data.pvx (or its logs) to read it as a picture would let another till take the file for
 // its own, merge and delete the log, and lose every sale written afterwards.
+//
+// A file an export writes (a save dialog's choice, or a name the export makes beside it) is
+// checked the same way before anything is written, and it never lies in the program folder.
 
 #include <QString>
 
@@ -24,5 +27,12 @@ std::optional<Kimlik> kimlik(const QString &yol);
 // The folder's lock file (.velostra.kilit) is refused the same way. Empty when the file may be
 // read (also when it does not exist: its reader says so).
 QString okumaEngeli(const QString &yol);
+
+// The refusal when an export may not write the file at the path: it is one of the files
+// okumaEngeli refuses, under any name (a link, a hard link in another folder), or the file, or
+// the file a link there leads to, lies in the program folder or a folder under it, whose files
+// the program reads (templates, settings, sounds, flags, pictures) and which no export replaces
+// or adds to. Empty when the export may write it.
+QString yazmaEngeli(const QString &yol);
 
 } // namespace secilendosya

@@ -1,5 +1,6 @@
 #include "previewer/onizleme.h"
 
+#include "common/secilendosya.h"
 #include "common/turkish.h"
 #include "platform/platform.h"
 #include "previewer/disaaktarmapenceresi.h"
@@ -524,7 +525,8 @@ bool Onizleme::yazdir()
     return true;
 }
 
-QString Onizleme::kayitAdiSor(const QString &baslik, const QString &uzanti, const QString &suzgec)
+QString Onizleme::kayitAdiSor(const QString &baslik, const QString &uzanti, const QString &suzgec,
+                              const std::function<QStringList(const QString &)> &digerleri)
 {
     QSettings s = ayarlar();
     QString klasor = s.value(QStringLiteral("DisaAktarma/klasor")).toString();
@@ -537,6 +539,14 @@ QString Onizleme::kayitAdiSor(const QString &baslik, const QString &uzanti, cons
         return {};
     if (QFileInfo(yol).suffix().isEmpty())
         yol += QLatin1Char('.') + uzanti;
+    // Checked before anything is written: the dialog's question whether to replace a file is no
+    // leave to write over the database, and the files the export names itself are never asked.
+    for (const QString &dosya : QStringList{yol} + (digerleri ? digerleri(yol) : QStringList())) {
+        if (const QString engel = secilendosya::yazmaEngeli(dosya); !engel.isEmpty()) {
+            platform::box(this, engel, QStringLiteral("UYARI"), platform::Icon::Critical);
+            return {};
+        }
+    }
     s.setValue(QStringLiteral("DisaAktarma/klasor"), QFileInfo(yol).absolutePath());
     return yol;
 }
@@ -558,8 +568,15 @@ bool Onizleme::disaAktar(DisaAktarma tur)
     }
     pencere.ayarlariKaydet();
     // The user picks the file in the save dialog, which asks before replacing one.
+    // A JPEG export writes a file per page, the first under the chosen name.
+    std::function<QStringList(const QString &)> digerleri;
+    if (tur == DisaAktarma::Jpeg) {
+        int a = ilk, z = son;
+        rapor::araligiDuzelt(m_hazir, &a, &z);
+        digerleri = [n = z - a + 1](const QString &yol) { return rapor::jpegDosyaAdlari(yol, n).mid(1); };
+    }
     const QString yol = kayitAdiSor(QString::fromUtf8(b.menu).remove(QStringLiteral("...")),
-                                    QLatin1String(b.uzanti), QString::fromUtf8(b.suzgec));
+                                    QLatin1String(b.uzanti), QString::fromUtf8(b.suzgec), digerleri);
     if (yol.isEmpty())
         return false;
     QString hata;

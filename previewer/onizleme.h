@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -101,7 +103,10 @@ private:
     void gorunumuYenile();
     void panelleriDoldur();
     void yanPaneliGoster(int panel, bool goster);
-    QString kayitAdiSor(const QString &baslik, const QString &uzanti, const QString &suzgec);
+    // The file an export writes, asked in the save dialog: empty when cancelled, or refused with
+    // a box when it, or one of the further files `digerleri` names beside it, may not be written.
+    QString kayitAdiSor(const QString &baslik, const QString &uzanti, const QString &suzgec,
+                        const std::function<QStringList(const QString &)> &digerleri = {});
 
     rapor::Rapor m_rapor;
     rapor::VeriKumeleri m_veriler;

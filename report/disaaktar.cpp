@@ -559,17 +559,24 @@ bool rtfYaz(const HazirRapor &rapor, const QString &yol, const RtfSecenekleri &s
 
 // --- JPEG ----------------------------------------------------------------------------------------
 
+QStringList jpegDosyaAdlari(const QString &yol, int sayfaSayisi)
+{
+    const QFileInfo bilgi(yol);
+    QStringList adlar{yol};
+    for (int n = 2; n <= sayfaSayisi; ++n)
+        adlar << bilgi.dir().filePath(bilgi.completeBaseName() + QStringLiteral("_%1.").arg(n) +
+                                      (bilgi.suffix().isEmpty() ? QStringLiteral("jpg") : bilgi.suffix()));
+    return adlar;
+}
+
 bool jpegYaz(const HazirRapor &rapor, const QString &yol, const JpegSecenekleri &s, int ilk, int son,
              QStringList *dosyalar, QString *hata)
 {
     if (!araligiDuzelt(rapor, &ilk, &son))
         return bosRapor(hata);
-    const QFileInfo bilgi(yol);
+    const QStringList adlar = jpegDosyaAdlari(yol, son - ilk + 1);
     for (int i = ilk; i <= son; ++i) {
-        QString ad = yol;
-        if (i > ilk)
-            ad = bilgi.dir().filePath(bilgi.completeBaseName() + QStringLiteral("_%1.").arg(i - ilk + 1) +
-                                      (bilgi.suffix().isEmpty() ? QStringLiteral("jpg") : bilgi.suffix()));
+        const QString &ad = adlar.at(i - ilk);
         const QImage resim = sayfaResmi(rapor.sayfalar.at(i), qBound(36, s.dpi, 600));
         bool yeni = false;
         if (!ozeldosya::yazmayaHazirla(ad, &yeni))

@@ -38,6 +38,9 @@ struct JpegSecenekleri
     int kalite = 90;
     int dpi = 96;
 };
+// The files jpegYaz writes for that many pages: yol for the first, "_2", "_3" … before the
+// extension for the others.
+QStringList jpegDosyaAdlari(const QString &yol, int sayfaSayisi);
 // yol names the first file; more pages get "_2", "_3" … before the extension. The written
 // files are returned in *dosyalar.
 bool jpegYaz(const HazirRapor &rapor, const QString &yol, const JpegSecenekleri &s, int ilk, int son,

@@ -6,6 +6,7 @@
 #include "cash/kasaaciklama.h"
 #include "cash/kasakayit.h"
 #include "cash/kasarapor.h"
+#include "cash/kasaraporkayit.h"
 #include "cash/nakitraporfrm.h"
 #include "cash/urunbazlirapor.h"
 #include "platform/scripted.h"
@@ -17,6 +18,7 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
+#include "tests/support/yazmahedefleri.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
 #include "ui/metinkutusu.h"
@@ -25,6 +27,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void enCokSatanDokumuTumSatirlar();
     void excelAktarimi();
     void excelIptal();
+    void excelYeriReddedilir_data();
+    void excelYeriReddedilir();
     void iadeSeciliSatir();
     void iadeHayir();
     void iadeBosListe();
@@ -286,6 +291,46 @@ void TestKasaRaporlari::excelIptal()
     w.Button11->click();
     QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("İŞLEM İPTAL EDİLDİ")});
     QCOMPARE((*m_platform)->boxes.at(0).icon, platform::Icon::Information);
+}
+
+void TestKasaRaporlari::excelYeriReddedilir_data()
+{
+    // The workbook's folder chosen so that its fixed name is one of the files no export may
+    // write: the program folder itself, or a folder where the name is a link to one of them.
+    QTest::addColumn<int>("hedef"); // the row of YazmaHedefi::hepsi(); -1: the program folder
+    QTest::newRow("the program folder") << -1;
+    for (qsizetype i = 0; i < YazmaHedefi::hepsi().size(); ++i)
+        if (YazmaHedefi::hepsi().at(i).tur != YazmaHedefi::ProgramKlasorunde)
+            QTest::addRow("%s", YazmaHedefi::hepsi().at(i).ad) << int(i);
+}
+
+void TestKasaRaporlari::excelYeriReddedilir()
+{
+    QFETCH(int, hedef);
+    raporfikstur::satislar(*m_folder);
+    YazmaHedefi yer(*m_folder);
+    QVERIFY(yer.isValid());
+    auto vb = m_folder->connect(); // a till's connection: the logs stand beside data.pvx
+    QVERIFY(vb->bagli());
+    QString klasor = m_folder->path();
+    QString kutu = QStringLiteral("PROGRAM KLASÖRÜNE DIŞA AKTARIM YAPILAMAZ");
+    if (hedef >= 0) {
+        const YazmaHedefi::Satir &satir = YazmaHedefi::hepsi().at(hedef);
+        klasor = QFileInfo(yer.yol(satir, kasarapor::CalismaKitabiAdi)).absolutePath();
+        kutu = satir.kutu;
+    }
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.Button1->click();
+    w.Frame2->Button10->click();
+    QVERIFY(w.Frame2->ListView3->topLevelItemCount() > 0);
+    const QString once = yer.izler();
+    (*m_platform)->fileNames.enqueue(klasor);
+    w.Button11->click();
+    QVERIFY((*m_platform)->fileNames.isEmpty());
+    QCOMPARE(yer.izler(), once);
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
+    QVERIFY2((*m_platform)->lastBoxText().contains(kutu), qPrintable((*m_platform)->lastBoxText()));
 }
 
 void TestKasaRaporlari::iadeSeciliSatir()

@@ -11,6 +11,7 @@
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
+#include "tests/support/yazmahedefleri.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -152,6 +154,8 @@ private Q_SLOTS:
     void disaAktarma();
     void disaAktarmaIptal();
     void hizliPdf();
+    void kayitYeriReddedilir_data();
+    void kayitYeriReddedilir();
     void yazdirma();
     void sayfaAyarlari_data();
     void sayfaAyarlari();
@@ -169,7 +173,11 @@ private Q_SLOTS:
     void olduruleninDosyasiBaslangictaGider();
 
 private:
+    // A file of the folder exports go to, outside the program folder.
+    QString cikti(const QString &ad) const { return QDir(m_cikti->path()).filePath(ad); }
+
     QString m_rapor; // a three-page list
+    std::unique_ptr<QTemporaryDir> m_cikti;
 };
 
 void TestOnizleme::initTestCase()
@@ -192,6 +200,8 @@ void TestOnizleme::init()
     listeSablonuYaz(m_folder->file(QStringLiteral("liste_deneme.fr3")));
     m_rapor = listeRaporu(*m_folder, 100);
     QVERIFY(QFileInfo::exists(m_rapor));
+    m_cikti = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_cikti->isValid());
 }
 
 void TestOnizleme::cleanup()
@@ -341,7 +351,7 @@ void TestOnizleme::disaAktarma()
     w.raporuAc(m_rapor);
     // The menu lists the six formats in order.
     QCOMPARE(w.disaAktarmaEylemleri.size(), 6);
-    const QString yol = m_folder->file(QStringLiteral("cikti.") + uzanti);
+    const QString yol = cikti(QStringLiteral("cikti.") + uzanti);
     QFile eski(yol);
     QVERIFY(eski.open(QIODevice::WriteOnly) && eski.write("eski") == 4);
     eski.close();
@@ -410,10 +420,10 @@ void TestOnizleme::disaAktarma()
     case Onizleme::DisaAktarma::Jpeg: {
         QVERIFY(icerik.startsWith("\xFF\xD8"));
         const QStringList dosyalar =
-            QDir(m_folder->path()).entryList({QStringLiteral("cikti*.jpg")}, QDir::Files, QDir::Name);
+            QDir(m_cikti->path()).entryList({QStringLiteral("cikti*.jpg")}, QDir::Files, QDir::Name);
         QCOMPARE(dosyalar, (QStringList{"cikti.jpg", "cikti_2.jpg", "cikti_3.jpg"}));
         for (const QString &d : dosyalar) {
-            const QImage resim(m_folder->file(d));
+            const QImage resim(cikti(d));
             QVERIFY(!resim.isNull());
             QCOMPARE(resim.width(), qRound(210 * 96 / 25.4));
         }
@@ -436,9 +446,9 @@ void TestOnizleme::disaAktarmaIptal()
     w.raporuAc(m_rapor);
     // Cancelled options: no save dialog, no file.
     (*m_platform)->onModal = [](QDialog *d) { d->reject(); };
-    (*m_platform)->fileNames.enqueue(m_folder->file(QStringLiteral("iptal.pdf")));
+    (*m_platform)->fileNames.enqueue(cikti(QStringLiteral("iptal.pdf")));
     QVERIFY(!w.disaAktar(Onizleme::DisaAktarma::Pdf));
-    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("iptal.pdf"))));
+    QVERIFY(!QFile::exists(cikti(QStringLiteral("iptal.pdf"))));
     QCOMPARE((*m_platform)->fileNames.size(), 1); // the save dialog was never asked
     (*m_platform)->fileNames.clear();
     // Only the current page, with a setting remembered for the next export.
@@ -450,7 +460,7 @@ void TestOnizleme::disaAktarmaIptal()
         d->accept();
     };
     w.sayfayaGit(1);
-    const QString yol = m_folder->file(QStringLiteral("sayfa2.txt"));
+    const QString yol = cikti(QStringLiteral("sayfa2.txt"));
     (*m_platform)->fileNames.enqueue(yol);
     QVERIFY(w.disaAktar(Onizleme::DisaAktarma::Metin));
     QFile f(yol);
@@ -477,12 +487,73 @@ void TestOnizleme::hizliPdf()
 {
     Onizleme w;
     w.raporuAc(m_rapor);
-    const QString yol = m_folder->file(QStringLiteral("hizli"));
+    const QString yol = cikti(QStringLiteral("hizli"));
     (*m_platform)->fileNames.enqueue(yol);
     w.hizliPdfEylemi->trigger();
     QCOMPARE((*m_platform)->modalCount, 0); // no options dialog
     QVERIFY(calistir(QStringLiteral("pdftotext"), {yol + QStringLiteral(".pdf"), QStringLiteral("-")})
                 .contains(QStringLiteral("ÜRÜN 77")));
+}
+
+void TestOnizleme::kayitYeriReddedilir_data()
+{
+    // Each name no export may write, given to every save dialog of the previewer as a user gives it
+    // after answering Qt's "replace?" question (the dialog returns the name).
+    QTest::addColumn<int>("hedef"); // the row of YazmaHedefi::hepsi(); -1: JPEG's second page
+    for (qsizetype i = 0; i < YazmaHedefi::hepsi().size(); ++i)
+        QTest::addRow("%s", YazmaHedefi::hepsi().at(i).ad) << int(i);
+    QTest::newRow("a new JPEG name whose second page is a hard link to data.pvx") << -1;
+}
+
+void TestOnizleme::kayitYeriReddedilir()
+{
+    QFETCH(int, hedef);
+    YazmaHedefi yer(*m_folder);
+    QVERIFY(yer.isValid());
+    // A till's connection open: the database's logs stand beside it.
+    auto vb = m_folder->connect();
+    QVERIFY(vb->bagli());
+    QVERIFY(QFile::exists(m_folder->file(QStringLiteral("data.pvx-wal"))));
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    QCOMPARE(w.sayfaSayisi(), 3);
+    QString yol, kutu;
+    if (hedef >= 0) {
+        const YazmaHedefi::Satir &satir = YazmaHedefi::hepsi().at(hedef);
+        yol = yer.yol(satir, QStringLiteral("kopya.dosya"));
+        kutu = satir.kutu;
+    } else {
+        // The chosen name is new; the file the export names for page 2 is the database.
+        yer.yol({"", YazmaHedefi::SabitBaglanti, QStringLiteral("data.pvx"), {}},
+                QStringLiteral("sayfa_2.jpg"));
+        yol = QDir(yer.digerKlasor()).filePath(QStringLiteral("sayfa.jpg"));
+        kutu = QStringLiteral("VERİ TABANI DOSYASIDIR, ÜZERİNE YAZILAMAZ");
+    }
+    const QString once = yer.izler();
+    // The six exports, then the quick PDF (-1).
+    for (const int tur : {0, 1, 2, 3, 4, 5, -1}) {
+        if (hedef < 0 && tur != int(Onizleme::DisaAktarma::Jpeg))
+            continue;
+        const QString diyalog =
+            tur < 0 ? QStringLiteral("quick PDF") : w.disaAktarmaEylemleri.at(tur)->text();
+        QSettings(QStringLiteral("Velostra"), QStringLiteral("raporla"))
+            .setValue(QStringLiteral("DisaAktarma/klasor"), m_cikti->path());
+        (*m_platform)->boxes.clear();
+        (*m_platform)->fileNames.enqueue(yol);
+        QVERIFY2(tur < 0 ? !w.hizliPdf() : !w.disaAktar(Onizleme::DisaAktarma(tur)), qPrintable(diyalog));
+        QVERIFY2((*m_platform)->fileNames.isEmpty(), qPrintable(diyalog)); // the save dialog was asked
+        // Nothing written, replaced or made: every file keeps its inode and its digest.
+        QCOMPARE(yer.izler(), once);
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+        QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
+        QVERIFY2((*m_platform)->lastBoxText().contains(kutu),
+                 qPrintable(diyalog + QStringLiteral(": ") + (*m_platform)->lastBoxText()));
+        // The refused folder is not the one the next save dialog opens in.
+        QCOMPARE(QSettings(QStringLiteral("Velostra"), QStringLiteral("raporla"))
+                     .value(QStringLiteral("DisaAktarma/klasor"))
+                     .toString(),
+                 m_cikti->path());
+    }
 }
 
 void TestOnizleme::yazdirma()
