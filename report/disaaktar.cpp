@@ -539,6 +539,7 @@ bool rtfYaz(const HazirRapor &rapor, const QString &yol, const RtfSecenekleri &s
             MetinSecenekleri ms;
             ms.sayfaSonlari = false;
             ms.bosSatirlar = true;
+            ms.kodlariBol = false;
             HazirRapor tek;
             tek.sayfalar << sayfa;
             const QStringList satirlar = metinHali(tek, ms, 0, 0).split(QLatin1Char('\n'));
@@ -600,14 +601,13 @@ namespace {
 constexpr double KarakterGenisligi = 25.4 / 10;
 constexpr double SatirYuksekligi = 25.4 / 6;
 
-// The lines of a text in a cell of the given width. A wrapping text breaks between words; a word
-// longer than the cell keeps its line whole, and a text that does not wrap is never shortened:
-// a value printed in part is worse than one that runs past its cell.
-QStringList sar(const QString &metin, int genislik, bool sarma)
+// The lines of a wrapping text no wider than the given width where it has blanks to break at: it
+// breaks between words, and a word longer than the width keeps its line whole.
+QStringList sar(const QString &metin, int genislik)
 {
     QStringList sonuc;
     for (const QString &parca : metin.split(QLatin1Char('\n'))) {
-        if (!sarma) {
+        if (parca.size() <= genislik) {
             sonuc << parca;
             continue;
         }
@@ -626,29 +626,85 @@ QStringList sar(const QString &metin, int genislik, bool sarma)
     return sonuc;
 }
 
-// One text of a page on the character grid: the cell it was given and its lines.
+// The lines of a code in the room it has: a code longer than that goes on in pieces on the lines
+// below, at its column, every character kept in order.
+QStringList kodSatirlari(const QString &kod, int yer)
+{
+    QStringList sonuc;
+    for (const QString &parca : kod.split(QLatin1Char('\n'))) {
+        for (qsizetype i = 0; i == 0 || i < parca.size(); i += yer)
+            sonuc << parca.mid(i, yer);
+    }
+    return sonuc;
+}
+
+// The room of a text with nothing after it on its line.
+constexpr int SinirsizYer = 1 << 20;
+
+// One text of a page on the character grid: the cell it was given, the room it has before the
+// next text of its line, and its lines.
 struct Hucre
 {
     int sutun;
     int genislik;
     Qt::Alignment hizalama;
-    QStringList satirlar;
+    bool sarma;
+    bool kod; // a barcode, receipt or customer number
+    QString metin;
+    int yer = SinirsizYer;
+    QStringList satirlar = {};
 };
 
-// Where a line of a cell starts: at its alignment within the cell, but never on or right
-// after the text placed before it on the same line.
+// Where a line of a cell stands at its alignment within the cell.
+int hizali(const Hucre &h, const QString &parca)
+{
+    if (h.hizalama & Qt::AlignRight)
+        return qMax(0, h.sutun + h.genislik - int(parca.size()));
+    if (h.hizalama & Qt::AlignHCenter)
+        return qMax(0, h.sutun + (h.genislik - int(parca.size())) / 2);
+    return h.sutun;
+}
+
+// Where a line of a cell starts: at its alignment within the cell, within its room when it fits
+// there, and never on or right after the text placed before it on the same line.
 int baslangic(const Hucre &h, const QString &parca, int oncekiBitis)
 {
-    int bas = h.sutun;
-    if (h.hizalama & Qt::AlignRight)
-        bas = h.sutun + h.genislik - int(parca.size());
-    else if (h.hizalama & Qt::AlignHCenter)
-        bas = h.sutun + (h.genislik - int(parca.size())) / 2;
-    bas = qMax(0, bas);
+    int bas = hizali(h, parca);
+    if (parca.size() <= h.yer)
+        bas = qMin(bas, h.sutun + h.yer - int(parca.size()));
     return oncekiBitis > 0 ? qMax(bas, oncekiBitis + 1) : bas;
 }
 
-QStringList sayfaSatirlari(const HazirSayfa &sayfa)
+// The lines of a line's texts, sorted by column. Each has its room, a blank short of where the
+// next text starts (a text wider than its own cell counts from its cell's column). A code longer
+// than that goes on in pieces in the lines below, so that the columns after it stay where they
+// are; a wrapping text breaks between its words within its cell and its room. Any other text
+// keeps its lines whole and pushes what follows it: a value printed in part is worse than one
+// that runs past its cell.
+void satirlariBul(QVector<Hucre> &hucreler, bool kodlariBol)
+{
+    for (qsizetype i = hucreler.size() - 1; i >= 0; --i) {
+        Hucre &h = hucreler[i];
+        for (qsizetype j = i + 1; j < hucreler.size(); ++j) {
+            const Hucre &sonraki = hucreler.at(j);
+            if (sonraki.sutun <= h.sutun)
+                continue;
+            for (const QString &parca : sonraki.satirlar) {
+                if (!parca.isEmpty())
+                    h.yer = qMin(h.yer, qMax(sonraki.sutun, hizali(sonraki, parca)) - 1 - h.sutun);
+            }
+        }
+        h.yer = qMax(1, h.yer);
+        if (h.kod && kodlariBol)
+            h.satirlar = kodSatirlari(h.metin, h.yer);
+        else if (h.sarma)
+            h.satirlar = sar(h.metin, qMin(h.genislik, h.yer));
+        else
+            h.satirlar = h.metin.split(QLatin1Char('\n'));
+    }
+}
+
+QStringList sayfaSatirlari(const HazirSayfa &sayfa, bool kodlariBol)
 {
     // Texts by the grid line they start on, left to right within a line.
     std::map<int, QVector<Hucre>> gruplar;
@@ -658,13 +714,16 @@ QStringList sayfaSatirlari(const HazirSayfa &sayfa)
         const int genislik = qMax(1, int(o.alan.width() / KarakterGenisligi));
         const int sutun = qMax(0, qRound(o.alan.left() / KarakterGenisligi));
         const int satirNo = qMax(0, qRound(o.alan.top() / SatirYuksekligi));
-        gruplar[satirNo] << Hucre{sutun, genislik, o.bicim.hizalama, sar(o.metin, genislik, o.bicim.sarma)};
+        gruplar[satirNo] << Hucre{
+            sutun,  genislik, o.bicim.hizalama, o.bicim.sarma, o.bicim.kod || o.tur == NesneTuru::Barkod,
+            o.metin};
     }
     QStringList satirlar;
     int kayma = 0; // lines pushed down by texts above that needed more room
     for (auto &[satirNo, hucreler] : gruplar) {
         std::stable_sort(hucreler.begin(), hucreler.end(),
                          [](const Hucre &a, const Hucre &b) { return a.sutun < b.sutun; });
+        satirlariBul(hucreler, kodlariBol);
         const int bas = qMax(satirNo + kayma, int(satirlar.size()));
         kayma = bas - satirNo;
         int yukseklik = 1;
@@ -695,7 +754,7 @@ QString metinHali(const HazirRapor &rapor, const MetinSecenekleri &s, int ilk, i
     QStringList sayfalar;
     for (int i = ilk; i <= son; ++i) {
         QStringList temiz;
-        for (QString satir : sayfaSatirlari(rapor.sayfalar.at(i))) {
+        for (QString satir : sayfaSatirlari(rapor.sayfalar.at(i), s.kodlariBol)) {
             while (satir.endsWith(QLatin1Char(' ')))
                 satir.chop(1);
             if (!satir.isEmpty() || s.bosSatirlar)

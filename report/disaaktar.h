@@ -50,6 +50,9 @@ struct MetinSecenekleri
 {
     bool sayfaSonlari = true; // a form feed between pages
     bool bosSatirlar = false;
+    // A code longer than its room goes on in the lines below, at its column (false: it stays
+    // whole and pushes what follows it, for a document whose lines are paragraphs).
+    bool kodlariBol = true;
 };
 // The pages as lines of characters, at the places their texts stand.
 QString metinHali(const HazirRapor &rapor, const MetinSecenekleri &s, int ilk, int son);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -88,6 +89,35 @@ QStringList degerler()
     for (const Urun &u : kritikListe())
         d << u.barkod << u.ad << u.alis << u.satis << u.stok << u.kritik;
     return d;
+}
+
+// Whether the text export holds the code: whole on a line, or in pieces at one column of lines
+// that follow each other (a code longer than its room goes on in the lines below).
+bool kodVar(const QString &metin, const QString &kod)
+{
+    const QStringList satirlar = metin.split(QLatin1Char('\n'));
+    // A piece stands between blanks (or the line's ends): nothing stands at i.
+    const auto bos = [](const QString &satir, qsizetype i) {
+        return i < 0 || i >= satir.size() || satir.at(i) == QLatin1Char(' ');
+    };
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        for (qsizetype c = 0; c < satirlar.at(i).size(); ++c) {
+            qsizetype alinan = 0;
+            for (qsizetype k = i; k < satirlar.size() && alinan < kod.size(); ++k) {
+                const QString &satir = satirlar.at(k);
+                qsizetype n = 0;
+                while (c + n < satir.size() && alinan + n < kod.size() &&
+                       satir.at(c + n) == kod.at(alinan + n))
+                    ++n;
+                if (n == 0 || !bos(satir, c - 1) || !bos(satir, c + n))
+                    break;
+                alinan += n;
+            }
+            if (alinan == kod.size())
+                return true;
+        }
+    }
+    return false;
 }
 
 QString oku(const QString &yol)
@@ -234,6 +264,7 @@ private Q_SLOTS:
     void metinDegerleriKesmez_data();
     void metinDegerleriKesmez();
     void metinEtiketDegereBitismez();
+    void metinKodSutunlariKaydirmaz();
     void excelKodlarMetinTutarlarSayi_data();
     void excelKodlarMetinTutarlarSayi();
     void excelSutunlariVerisineGore();
@@ -287,9 +318,10 @@ void TestDisaAktar::metinDegerleriKesmez()
         QVERIFY(f.open(QIODevice::ReadOnly));
         metin = rtfMetni(f.readAll());
     }
-    // Every value whole, the long name included: nothing is cut to its cell.
+    // Every value whole, the long name included: nothing is cut to its cell. A code longer than
+    // its column in the text export goes on in the lines below it.
     for (const QString &d : degerler())
-        QVERIFY2(metin.contains(d), qPrintable(d));
+        QVERIFY2(bicim == u"txt" ? kodVar(metin, d) : metin.contains(d), qPrintable(d));
     QVERIFY(metin.contains(QStringLiteral("Çiçekçi Gönül Işık Öğün Şükür Ltd. Şti.")));
 }
 
@@ -309,10 +341,38 @@ void TestDisaAktar::metinEtiketDegereBitismez()
     const QString metin = metinHali(fis, MetinSecenekleri{}, 0, -1);
     QVERIFY2(metin.contains(QRegularExpression(QStringLiteral("KASİYER: +TEST-1"))), qPrintable(metin));
     QVERIFY2(metin.contains(QRegularExpression(QStringLiteral("FİŞ NO: +000123"))), qPrintable(metin));
-    for (const char *d : {"8690000000012", "8690000000029", "12.345,67", "5.617,28", "1.234.567,89"})
+    for (const char *d : {"8690000000012", "8690000000029"})
+        QVERIFY2(kodVar(metin, QLatin1String(d)), d);
+    for (const char *d : {"12.345,67", "5.617,28", "1.234.567,89"})
         QVERIFY2(metin.contains(QLatin1String(d)), d);
     // A value pushed along keeps a blank between itself and its neighbour.
     QVERIFY2(!metin.contains(QRegularExpression(QStringLiteral("\\d{13}\\S"))), qPrintable(metin));
+}
+
+void TestDisaAktar::metinKodSutunlariKaydirmaz()
+{
+    // The critical-stock list as text: codes of 1 to 18 digits in a column narrower than an EAN-13
+    // at ten characters an inch. The product names start at one column in every row, whatever
+    // the length of the code before them, and every code is there, whole or going on below.
+    const QString metin = metinHali(m_rapor, MetinSecenekleri{}, 0, -1);
+    const QStringList satirlar = metin.split(QLatin1Char('\n'));
+    QSet<qsizetype> adSutunlari;
+    for (const Urun &u : kritikListe()) {
+        QVERIFY2(kodVar(metin, u.barkod), qPrintable(u.barkod));
+        // The name, or the first words of the long one (it runs on past its column).
+        const QString bas = u.ad == UzunAd ? u.ad.section(QLatin1Char(' '), 0, 2) : u.ad;
+        const QRegularExpression ad(QStringLiteral("(^| )%1( |$)").arg(QRegularExpression::escape(bas)));
+        qsizetype bulunan = 0;
+        for (const QString &satir : satirlar) {
+            const QRegularExpressionMatch m = ad.match(satir);
+            if (m.hasMatch()) {
+                adSutunlari.insert(m.capturedStart() + m.capturedLength(1));
+                ++bulunan;
+            }
+        }
+        QVERIFY2(bulunan == 1, qPrintable(u.ad));
+    }
+    QCOMPARE(adSutunlari.size(), 1);
 }
 
 void TestDisaAktar::excelKodlarMetinTutarlarSayi_data()
