@@ -7,7 +7,14 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#ifdef VELOSTRA_SQLITE_UZANTISI
+// In the loadable extension every call goes through the routines of the SQLite that loaded it,
+// which need not be the SQLCipher library the program links.
+#include <sqlcipher/sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
 #include <sqlcipher/sqlite3.h>
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,8 @@
 
 #include "data/sqlfunctions.h"
 
-#include <sqlcipher/sqlite3.h>
+#include <sqlcipher/sqlite3ext.h>
+SQLITE_EXTENSION_INIT1
 
 #include <initializer_list>
 #include <string>
@@ -51,10 +52,13 @@ void sayfaBoyutunuBul(sqlite3 *db)
 
 extern "C" {
 
-// The client and this module share the one SQLCipher library of the system, so the functions
-// register through it directly.
-__attribute__((visibility("default"))) int sqlite3_extension_init(sqlite3 *db, char **error, const void *)
+// The host may be any SQLite program (the sqlcipher shell, Python's sqlite3 over the system's
+// SQLite): every call goes through the routines it hands over, never through a library this
+// module would bring along.
+__attribute__((visibility("default"))) int sqlite3_extension_init(sqlite3 *db, char **error,
+                                                                  const sqlite3_api_routines *api)
 {
+    SQLITE_EXTENSION_INIT2(api);
     if (sqlfunctions::registerAll(db)) {
         sayfaBoyutunuBul(db);
         return SQLITE_OK;

@@ -6,6 +6,7 @@
 #include "tests/support/testfolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -58,6 +59,34 @@ std::optional<KabukCiktisi> kabuktaCalistir(const QString &dosya, const QString 
                         QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Debian's Python over the system's own SQLite (not SQLCipher): the extension loaded into a
+// connection of another SQLite library, the statement's rows printed as the shell prints them.
+std::optional<KabukCiktisi> pythondaCalistir(const QString &sql)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo::exists(python))
+        return std::nullopt;
+    static const char *betik = "import sqlite3, sys\n"
+                               "c = sqlite3.connect(':memory:')\n"
+                               "c.enable_load_extension(True)\n"
+                               "c.load_extension(sys.argv[1])\n"
+                               "for r in c.execute(sys.argv[2]):\n"
+                               "    print('|'.join(str(v) for v in r))\n";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(betik),
+                     QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"), sql});
+    if (!p.waitForStarted())
+        return KabukCiktisi{{}, QStringLiteral("python3 did not start")};
+    if (!p.waitForFinished(30000))
+        return KabukCiktisi{{}, QStringLiteral("python3 did not finish")};
+    QString hata = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit)
+        hata += QStringLiteral("python3 crashed");
+    else if (p.exitCode() != 0)
+        hata += QStringLiteral("python3 ended with %1").arg(p.exitCode());
+    return KabukCiktisi{QString::fromUtf8(p.readAllStandardOutput()).trimmed(), hata};
+}
+
 } // namespace
 
 class TestVtDosyasi : public QObject
@@ -73,6 +102,8 @@ private Q_SLOTS:
     void shellFindsThePageSize();
     void shellSumAndCdblAtTheEdges_data();
     void shellSumAndCdblAtTheEdges();
+    void extensionInEitherHost_data();
+    void extensionInEitherHost();
 };
 
 void TestVtDosyasi::newFileHasTheDefaultPageSize()
@@ -250,6 +281,57 @@ void TestVtDosyasi::shellSumAndCdblAtTheEdges()
     const std::optional<KabukCiktisi> k = kabuktaCalistir(QStringLiteral(":memory:"), QString(), sql + ";\n");
     if (!k)
         QSKIP("the sqlcipher shell is not installed");
+    QCOMPARE(k->hata, QString());
+    QTEST(k->cikti, "cikti");
+}
+
+void TestVtDosyasi::extensionInEitherHost_data()
+{
+    // The same statements in the sqlcipher shell and in Python's sqlite3, which runs another
+    // SQLite library: the extension gives both the program's collation and functions.
+    QTest::addColumn<bool>("python");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("cikti");
+    const QString sirala = QStringLiteral(
+        "WITH v(x) AS (VALUES ('şeker'), ('Zeytin'), ('İnci'), ('ılık'), ('çay'), ('ödev'), ('ışık'), "
+        "('Irmak'), ('incir')) SELECT group_concat(x, ',') FROM (SELECT x FROM v ORDER BY x COLLATE TURKCE)");
+    const struct
+    {
+        const char *ad;
+        QString sql;
+        QString cikti;
+    } durumlar[] = {
+        {"names in Turkish order", sirala,
+         QStringLiteral("çay,ılık,Irmak,ışık,İnci,incir,ödev,şeker,Zeytin")},
+        {"equal texts by Turkish letters",
+         QStringLiteral("SELECT 'IŞIK' = 'ışık' COLLATE TURKCE, 'I' = 'i' COLLATE TURKCE"),
+         QStringLiteral("1|0")},
+        {"Turkish LIKE", QStringLiteral("SELECT 'İSTANBUL' LIKE 'ist%', 'ISPARTA' LIKE 'isp%'"),
+         QStringLiteral("1|0")},
+        {"cdbl of a Turkish amount", QStringLiteral("SELECT cdbl('1.234,5') = 1234.5, cdbl('-0,25') = -0.25"),
+         QStringLiteral("1|1")},
+        {"exact sum of Turkish amounts",
+         QStringLiteral("WITH v(x) AS (VALUES ('300.000.000.000.000,01'), ('300.000.000.000.000,01')) "
+                        "SELECT sum(x) FROM v"),
+         QStringLiteral("600000000000000,02")},
+        {"amounts as ten-thousandths and their sum",
+         QStringLiteral("WITH v(x) AS (VALUES ('1.234,56'), ('-0,0001')) SELECT tutarno_toplami(tutarno(x)) "
+                        "FROM v"),
+         QStringLiteral("12345599")},
+    };
+    for (const bool python : {false, true})
+        for (const auto &d : durumlar)
+            QTest::addRow("%s, %s", python ? "python3" : "sqlcipher", d.ad) << python << d.sql << d.cikti;
+}
+
+void TestVtDosyasi::extensionInEitherHost()
+{
+    QFETCH(bool, python);
+    QFETCH(QString, sql);
+    const std::optional<KabukCiktisi> k =
+        python ? pythondaCalistir(sql) : kabuktaCalistir(QStringLiteral(":memory:"), QString(), sql + ";\n");
+    if (!k)
+        QSKIP("the host program is not installed");
     QCOMPARE(k->hata, QString());
     QTEST(k->cikti, "cikti");
 }
