@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 QString programFolder()
 {
@@ -78,11 +82,132 @@ QString read(const Key &key)
     return value.toString();
 }
 
+// velostra.ini is a file people write by hand: the program changes it line by line, removing or
+// adding its own keys' lines and keeping every other byte (comments, blank lines, keys it does
+// not know, the order and spelling of the rest) as it was. Writers of the file, QSettings too,
+// take turns through its lock file.
+class IniMetni
+{
+public:
+    explicit IniMetni(const QString &yol) : m_yol(yol), m_kilit(yol + QStringLiteral(".lock"))
+    {
+        m_kilit.lock();
+        QFile dosya(yol);
+        if (!dosya.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray metin = dosya.readAll();
+        for (qsizetype bas = 0; bas < metin.size();) {
+            const qsizetype son = metin.indexOf('\n', bas);
+            const qsizetype bitis = son < 0 ? metin.size() : son + 1;
+            m_satirlar << metin.mid(bas, bitis - bas);
+            bas = bitis;
+        }
+    }
+
+    // Removes every line of the key (and the lines its value continues on); false when it had none.
+    bool sil(const Key &key)
+    {
+        const auto [bolum, ad] = parcalar(key);
+        bool silindi = false;
+        QByteArray gecerli;
+        for (qsizetype i = 0; i < m_satirlar.size();) {
+            if (const std::optional<QByteArray> b = bolumAdi(m_satirlar.at(i)))
+                gecerli = *b;
+            if (gecerli != bolum || anahtar(m_satirlar.at(i)) != ad) {
+                ++i;
+                continue;
+            }
+            while (i < m_satirlar.size() && devamEder(m_satirlar.at(i)))
+                m_satirlar.removeAt(i);
+            if (i < m_satirlar.size())
+                m_satirlar.removeAt(i);
+            silindi = true;
+        }
+        return silindi;
+    }
+
+    // Adds the key with its value after the last line of its section, or in a new section at the
+    // end. The value is written as it stands: the program's defaults are plain text.
+    void ekle(const Key &key, const QByteArray &deger)
+    {
+        const auto [bolum, ad] = parcalar(key);
+        const QByteArray satir = ad + '=' + deger + '\n';
+        QByteArray gecerli;
+        qsizetype sonAnahtar = -1;
+        for (qsizetype i = 0; i < m_satirlar.size(); ++i) {
+            if (const std::optional<QByteArray> b = bolumAdi(m_satirlar.at(i)))
+                gecerli = *b;
+            else if (gecerli == bolum && !anahtar(m_satirlar.at(i)).isEmpty())
+                sonAnahtar = i;
+        }
+        if (!m_satirlar.isEmpty() && !m_satirlar.last().endsWith('\n'))
+            m_satirlar.last() += '\n';
+        if (sonAnahtar >= 0) {
+            while (sonAnahtar + 1 < m_satirlar.size() && devamEder(m_satirlar.at(sonAnahtar)))
+                ++sonAnahtar;
+            m_satirlar.insert(sonAnahtar + 1, satir);
+        } else {
+            if (!m_satirlar.isEmpty())
+                m_satirlar << QByteArray("\n");
+            m_satirlar << '[' + bolum + "]\n" << satir;
+        }
+    }
+
+    // Puts the file in place in one step, with the mode the old one had.
+    bool yaz() const
+    {
+        QSaveFile dosya(m_yol);
+        if (!dosya.open(QIODevice::WriteOnly))
+            return false;
+        for (const QByteArray &satir : m_satirlar)
+            dosya.write(satir);
+        return dosya.commit();
+    }
+
+private:
+    static std::pair<QByteArray, QByteArray> parcalar(const Key &key)
+    {
+        const QByteArray ad(key.name);
+        const qsizetype bolu = ad.indexOf('/');
+        return {ad.left(bolu), ad.mid(bolu + 1)};
+    }
+    static QByteArray govde(const QByteArray &satir)
+    {
+        QByteArray g = satir;
+        while (g.endsWith('\n') || g.endsWith('\r'))
+            g.chop(1);
+        return g;
+    }
+    static std::optional<QByteArray> bolumAdi(const QByteArray &satir)
+    {
+        const QByteArray g = govde(satir).trimmed();
+        const qsizetype kapanis = g.indexOf(']');
+        if (!g.startsWith('[') || kapanis < 0)
+            return std::nullopt;
+        return g.mid(1, kapanis - 1).trimmed();
+    }
+    // The key a line gives a value to; empty for a comment, a section or a line without one.
+    static QByteArray anahtar(const QByteArray &satir)
+    {
+        const QByteArray g = govde(satir).trimmed();
+        const qsizetype esit = g.indexOf('=');
+        if (g.startsWith(';') || g.startsWith('#') || g.startsWith('[') || esit <= 0)
+            return {};
+        return g.left(esit).trimmed();
+    }
+    // A value that goes on in the next line ends its line with a backslash.
+    static bool devamEder(const QByteArray &satir) { return govde(satir).endsWith('\\'); }
+
+    QString m_yol;
+    QLockFile m_kilit;
+    QList<QByteArray> m_satirlar;
+};
+
 void forget(const Key &key)
 {
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    if (ini.contains(QLatin1String(key.name)))
-        ini.remove(QLatin1String(key.name));
+    IniMetni ini(iniPath());
+    if (ini.sil(key))
+        ini.yaz();
 }
 
 // The longest wait a setting of seconds gives: an hour. Nothing the program waits for answers
@@ -177,11 +302,19 @@ void writeDefaults()
     if (!QFile::exists(iniPath()))
         ozeldosya::olustur(iniPath());
     ozeldosya::daralt(iniPath());
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    for (const Key &key : AllKeys) {
-        if (!ini.contains(QLatin1String(key.name)))
-            ini.setValue(QLatin1String(key.name), QString::fromUtf8(key.defaultValue));
+    IniMetni metin(iniPath());
+    bool eklendi = false;
+    {
+        const QSettings ini(iniPath(), QSettings::IniFormat);
+        for (const Key &key : AllKeys) {
+            if (!ini.contains(QLatin1String(key.name))) {
+                metin.ekle(key, QByteArray(key.defaultValue));
+                eklendi = true;
+            }
+        }
     }
+    if (eklendi)
+        metin.yaz();
 }
 
 } // namespace settings

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void settingsRowsExist();
     void noPasswordInClear();
     void existingFileIsNotTouched();
+    void handWrittenSettingsKept();
     void sampleProducts();
     void filesWithSecretsAreTheOwners_data();
     void filesWithSecretsAreTheOwners();
@@ -108,6 +109,60 @@ void TestKurulum::existingFileIsNotTouched()
     QString error;
     QVERIFY(!kurulum::veritabaniOlustur(folder.path(), &error));
     QCOMPARE(folder.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("42"));
+}
+
+void TestKurulum::handWrittenSettingsKept()
+{
+    // A shop writes velostra.ini before the first database is made: the set-up adds the keys the
+    // file lacks beside what the person wrote, and takes what it names.
+    TestFolder folder;
+    QVERIFY(folder.isValid());
+    for (const char *ad : {"data.pvx", "data.pvx-wal", "data.pvx-shm", "FRData.mdb"})
+        QVERIFY(!QFile::exists(folder.file(QLatin1String(ad))) ||
+                QFile::remove(folder.file(QLatin1String(ad))));
+    const QByteArray elle = "; kurulum notu\n"
+                            "[Veritabani]\n"
+                            "Sifre=5172046391\n"
+                            "; yerel ağ\n"
+                            "Sunucu=kasa-2\n"
+                            "\n"
+                            "[Kurulum]\n"
+                            "IlkKullanici=KASA-1\n";
+    {
+        QFile ini(folder.file(QStringLiteral("velostra.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(ini.write(elle), elle.size());
+    }
+    QString error;
+    QVERIFY2(kurulum::veritabaniOlustur(folder.path(), &error), qPrintable(error));
+    QFile ini(folder.file(QStringLiteral("velostra.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("; kurulum notu\n"
+                                       "[Veritabani]\n"
+                                       "Sifre=5172046391\n"
+                                       "; yerel ağ\n"
+                                       "Sunucu=kasa-2\n"
+                                       "SunucuZamanAsimiSaniye=10\n"
+                                       "KilitBeklemeMs=5000\n"
+                                       "\n"
+                                       "[Kurulum]\n"
+                                       "IlkKullanici=KASA-1\n"
+                                       "SuperAdminSifresi=908172\n"
+                                       "IlkKullaniciSifresi=908172\n"
+                                       "KasaSifresi=908172\n"
+                                       "\n"
+                                       "[Yazici]\n"
+                                       "FisYazicisi=\n"
+                                       "\n"
+                                       "[Programlar]\n"
+                                       "SablonTasarimcisi=\n"
+                                       "\n"
+                                       "[Ag]\n"
+                                       "KurSunucusu=https://www.tcmb.gov.tr\n"
+                                       "DuyuruSunucusu=\n"
+                                       "ZamanAsimiSaniye=10\n"));
+    QCOMPARE(folder.value(QStringLiteral("SELECT kullaniciadi FROM KULLANICILAR")), QStringLiteral("KASA-1"));
+    QCOMPARE(settings::exchangeRateServer(), QStringLiteral("https://www.tcmb.gov.tr"));
 }
 
 void TestKurulum::sampleProducts()

@@ -2,14 +2,18 @@
 // is refused, never taken for free), the users as the database holds them and the sign-in match,
 // the firm's record with its address's line breaks, and the numeric passwords compared as numbers.
 
+#include "common/settings.h"
 #include "data/parola.h"
 #include "data/veribaglanti.h"
 #include "startup/firmakayit.h"
+#include "startup/kasaparolasi.h"
 #include "startup/kullanicilar.h"
 #include "startup/sayisalsifre.h"
+#include "startup/superadmin.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace kullanicilar;
@@ -26,6 +30,8 @@ private Q_SLOTS:
     void firmRecordKeepsLineBreaks();
     void numericPasswords_data();
     void numericPasswords();
+    void setUpPasswordChangeKeepsTheHandWrittenLines_data();
+    void setUpPasswordChangeKeepsTheHandWrittenLines();
 
 private:
     qint64 anahtar(const QString &ad) const
@@ -223,6 +229,72 @@ void TestKullanicilar::numericPasswords()
     QFETCH(bool, esit);
     QCOMPARE(sayisalSifreMi(a), sayisal);
     QCOMPARE(sayiOlarakEsit(a, b), esit);
+}
+
+void TestKullanicilar::setUpPasswordChangeKeepsTheHandWrittenLines_data()
+{
+    QTest::addColumn<QString>("parola");
+    QTest::addColumn<QByteArray>("giden"); // the line that leaves velostra.ini
+    QTest::newRow("super-administrator password") << "admin" << QByteArray("SuperAdminSifresi=908172\n");
+    QTest::newRow("first user's password") << "ilk" << QByteArray("IlkKullaniciSifresi = 908172\r\n");
+    QTest::newRow("common till password") << "kasa" << QByteArray("KasaSifresi=908172\n");
+}
+
+void TestKullanicilar::setUpPasswordChangeKeepsTheHandWrittenLines()
+{
+    // velostra.ini as a person leaves it: comments, blank lines, a key the program does not know,
+    // spaces around an equals sign, a Windows line end, Turkish letters.
+    QFETCH(QString, parola);
+    QFETCH(QByteArray, giden);
+    const QByteArray elle = "; Velostra ayarları, şube: Kadıköy\n"
+                            "[Veritabani]\n"
+                            "Sifre=" +
+                            settings::databasePassword().toUtf8() +
+                            "\n"
+                            "# kilit beklemesi uzatıldı\n"
+                            "KilitBeklemeMs = 8000\n"
+                            "\n"
+                            "[Kurulum]\n"
+                            "SuperAdminSifresi=908172\n"
+                            "IlkKullanici=TEST-1\n"
+                            "IlkKullaniciSifresi = 908172\r\n"
+                            "; ortak kasa parolası\n"
+                            "KasaSifresi=908172\n"
+                            "Sube=Kadıköy, 2. kat\n"
+                            "[Notlar]\n"
+                            "Yazan=\"Ayşe; muhasebe\"\n";
+    const QString yol = programPath(QStringLiteral("velostra.ini"));
+    {
+        QFile ini(yol);
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(ini.write(elle), elle.size());
+    }
+    QString neden;
+    if (parola == u"admin") {
+        QVERIFY2(SifreyiDegistir(*m_vb, QStringLiteral("135790"), &neden), qPrintable(neden));
+    } else if (parola == u"kasa") {
+        QVERIFY2(kasaparolasi::ParolayiDegistir(*m_vb, QStringLiteral("135790"), &neden), qPrintable(neden));
+    } else {
+        const qint64 ilk = anahtar(QStringLiteral("TEST-1"));
+        QVERIFY(ilk > 0);
+        const std::optional<Haklar> haklar = KullaniciHaklariOku(*m_vb, ilk);
+        QVERIFY(haklar);
+        QVERIFY2(
+            KullaniciDuzenle(*m_vb, ilk, QStringLiteral("TEST-1"), QStringLiteral("135790"), *haklar, &neden),
+            qPrintable(neden));
+    }
+    // The file is what the person wrote, byte for byte, less the default's line alone.
+    QByteArray beklenen = elle;
+    QVERIFY(beklenen.contains(giden));
+    beklenen.replace(giden, QByteArray());
+    QFile ini(yol);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), beklenen);
+    QCOMPARE(ini.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    // And the program reads it as before: the hand-set wait, the database's password.
+    QCOMPARE(settings::databaseBusyTimeoutMs(), 8000);
+    QCOMPARE(m_folder->connect()->bagli(), true);
 }
 
 QTEST_GUILESS_MAIN(TestKullanicilar)
