@@ -32,7 +32,8 @@ QVector<Satir> filtreliOku(VeriBaglanti &vb, const QString &sql, const QVariantL
             {vb.VeriOku(QStringLiteral("barkod")), vb.VeriOku(QStringLiteral("uruncinsi")),
              vb.VeriOku(QStringLiteral("satfiyat")), vb.VeriOku(QStringLiteral("grupkodu")),
              vb.VeriOku(QStringLiteral("depomagaza")),
-             stokAzaldi(vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok")))});
+             stokAzaldi(vb.VeriOku(QStringLiteral("stok")), vb.VeriOku(QStringLiteral("kritikstok"))),
+             vb.VeriOku(QStringLiteral("otokod")).toLongLong()});
         vb.SonrakiKayidiOku();
     }
     vb.KayitDizisiKAPAT();
@@ -69,10 +70,12 @@ QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarla
             degerler.append(anahtarlar[bas + i]);
         if (vb.KayitDizisiOLUSTUR(satirSorgusu(n), degerler) != 0)
             return sonuc;
-        for (int r = 0; r < vb.Kayit_Sayisi(); ++r)
-            sonuc.insert(vb.hucre(r, 0).toLongLong(),
+        for (int r = 0; r < vb.Kayit_Sayisi(); ++r) {
+            const qint64 otokod = vb.hucre(r, 0).toLongLong();
+            sonuc.insert(otokod,
                          {vb.hucre(r, 1), vb.hucre(r, 2), vb.hucre(r, 3), vb.hucre(r, 4), vb.hucre(r, 5),
-                          azalanlar && stokAzaldi(vb.hucre(r, 6), vb.hucre(r, 7))});
+                          azalanlar && stokAzaldi(vb.hucre(r, 6), vb.hucre(r, 7)), otokod});
+        }
         vb.KayitDizisiKAPAT();
     }
     return sonuc;
@@ -88,6 +91,19 @@ QVector<Satir> ara(VeriBaglanti &vb, const QString &metin)
                        QStringLiteral("SELECT * FROM URUNLER where barkod like '%' || ? || '%' or uruncinsi "
                                       "like '%' || ? || '%' order by +uruncinsi ASC, otokod"),
                        {t, t});
+}
+
+Durum oku(VeriBaglanti &vb, qint64 otokod, Satir *satir)
+{
+    if (vb.KayitDizisiOLUSTUR(satirSorgusu(1), {otokod}) != 0)
+        return Durum::Okunamadi;
+    const bool var = vb.Kayit_Sayisi() > 0;
+    if (var)
+        *satir = {vb.hucre(0, 1), vb.hucre(0, 2), vb.hucre(0, 3),
+                  vb.hucre(0, 4), vb.hucre(0, 5), stokAzaldi(vb.hucre(0, 6), vb.hucre(0, 7)),
+                  otokod};
+    vb.KayitDizisiKAPAT();
+    return var ? Durum::Var : Durum::Yok;
 }
 
 } // namespace urunsecimi

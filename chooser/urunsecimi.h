@@ -23,6 +23,7 @@ struct Satir
     QString grupkodu;
     QString depomagaza;
     bool azaldi = false; // critical stock above the stock (only the filtered lists mark it)
+    qint64 otokod = 0;   // the product's key
 };
 
 // The rows of the given products, each by its key; a product deleted since has none. Those
@@ -30,6 +31,12 @@ struct Satir
 QHash<qint64, Satir> satirlar(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, bool azalanlar = false);
 // Products whose barcode or name contains the text (Turkish upper-cased first).
 QVector<Satir> ara(VeriBaglanti &vb, const QString &metin);
+
+// The product of a key as stored now (into `satir` when it is there): gone when another till
+// deleted it since it was listed; unreadable when the read failed (the data-access control has
+// said why).
+enum class Durum { Var, Yok, Okunamadi };
+Durum oku(VeriBaglanti &vb, qint64 otokod, Satir *satir);
 
 // The lists of keys the chooser shows, every product's, a group's (one value, the group) and a
 // place's (the place), by name in the Turkish order, equal names in the order they were added;

@@ -95,6 +95,13 @@ public:
     }
     // The listed products' keys, in list order, when the list came as keys.
     QVector<qint64> anahtarlar() const { return m_vb ? m_liste.hepsi() : QVector<qint64>(); }
+    // The key of a row's product; 0 outside the list.
+    qint64 anahtar(int r) const
+    {
+        if (m_vb)
+            return m_liste.anahtar(r);
+        return r >= 0 && r < m_satirlar.size() ? m_satirlar[r].otokod : 0;
+    }
     // The row's product; null outside the list.
     const Satir *satir(int r) const
     {
@@ -374,6 +381,13 @@ void UrunSeciniz::kur()
     connect(ListView1, &UrunListesiGorunumu::doubleClickedAnywhere, this, &UrunSeciniz::aktarbtn_Click);
     connect(jcbutton1, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListView1, &QAbstractItemView::clicked, this, [this] { resimOnizle(); });
+    // The row the user picks, as the list shows it: named should its product be gone when used.
+    connect(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &secili) {
+                const UrunSecimModeli::Satir *s = secili.isValid() ? m_model->satir(secili.row()) : nullptr;
+                m_gosterilen = s ? *s : urunsecimi::Satir{};
+                m_gosterilen.otokod = secili.isValid() ? m_model->anahtar(secili.row()) : 0;
+            });
     connect(ListView1, &UrunListesiGorunumu::rightClicked, this, &UrunSeciniz::sagTik);
     connect(gorsel, &ResimKutusu::doubleClicked, this, &UrunSeciniz::tamBoyGoster);
 }
@@ -502,6 +516,35 @@ QString UrunSeciniz::seciliBarkod() const
     return s ? s->barkod : QString();
 }
 
+std::optional<urunsecimi::Satir> UrunSeciniz::seciliUrun()
+{
+    const QModelIndex secili = ListView1->currentIndex();
+    const qint64 anahtar = secili.isValid() ? m_model->anahtar(secili.row()) : 0;
+    if (anahtar == 0)
+        return urunsecimi::Satir{};
+    urunsecimi::Satir urun;
+    switch (urunsecimi::oku(*VeriBaglanti1, anahtar, &urun)) {
+    case urunsecimi::Durum::Var:
+        return urun;
+    case urunsecimi::Durum::Okunamadi:
+        return std::nullopt;
+    case urunsecimi::Durum::Yok:
+        break;
+    }
+    // Deleted by another till since the list was read: named as the list showed it.
+    const UrunSecimModeli::Satir *satir = m_model->satir(secili.row());
+    const urunsecimi::Satir gosterilen = m_gosterilen.otokod == anahtar ? m_gosterilen
+                                         : satir                        ? *satir
+                                                                        : urunsecimi::Satir{};
+    const QString ad = QString(gosterilen.barkod + QLatin1Char(' ') + gosterilen.uruncinsi).trimmed();
+    platform::box(this,
+                  QStringLiteral("SEÇİLEN ÜRÜN BU ARADA BAŞKA BİR YERDEN SİLİNMİŞ") +
+                      (ad.isEmpty() ? QString() : QStringLiteral(": ") + ad) +
+                      QStringLiteral(". LİSTEYİ YENİLEYİN."),
+                  QStringLiteral("UYARI"), platform::Icon::Critical);
+    return std::nullopt;
+}
+
 void UrunSeciniz::aktarbtn_Click()
 {
     if (m_model->rowCount() == 0) {
@@ -509,8 +552,17 @@ void UrunSeciniz::aktarbtn_Click()
                       platform::Icon::Critical);
         return;
     }
-    const QString barkod = seciliBarkod();
     const QString hedef = kodnereye->text();
+    if (hedef != QLatin1String("VELOSTRA") && hedef != QLatin1String("MUSTERIKARTI")) {
+        // Any other receiver: the window closes and hands nothing over.
+        accept();
+        return;
+    }
+    // The product of the selected row as stored now; a product gone meanwhile is not handed over.
+    const std::optional<urunsecimi::Satir> urun = seciliUrun();
+    if (!urun)
+        return;
+    const QString barkod = urun->barkod;
     if (hedef == QLatin1String("VELOSTRA")) {
         if (m_kasaBarkodKutusu)
             m_kasaBarkodKutusu->setText(barkod);
@@ -523,10 +575,7 @@ void UrunSeciniz::aktarbtn_Click()
             musteriKartiKutusu->setText(barkod);
             musteriKartiKutusu->setFocus(Qt::OtherFocusReason);
         }
-        return;
     }
-    // Any other receiver: the window closes and hands nothing over.
-    accept();
 }
 
 bool UrunSeciniz::favoriHakkiVar()
@@ -540,13 +589,11 @@ bool UrunSeciniz::favoriHakkiVar()
 
 void UrunSeciniz::FavoriYaz(FavoriGrubu grup, int n)
 {
-    if (!favoriHakkiVar())
+    if (!favoriHakkiVar() || !ListView1->currentIndex().isValid())
         return;
-    const QModelIndex secili = ListView1->currentIndex();
-    const UrunSecimModeli::Satir *s = secili.isValid() ? m_model->satir(secili.row()) : nullptr;
-    if (!s)
-        return;
-    favori::yaz(*VeriBaglanti1, grup, n, s->uruncinsi, s->barkod);
+    // A product gone meanwhile goes on no button.
+    if (const std::optional<urunsecimi::Satir> urun = seciliUrun(); urun && urun->otokod != 0)
+        favori::yaz(*VeriBaglanti1, grup, n, urun->uruncinsi, urun->barkod);
 }
 
 void UrunSeciniz::sagTik(const QModelIndex &row, const QPoint &globalPos)

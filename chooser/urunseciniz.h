@@ -146,5 +146,10 @@ private:
     std::array<QAction *, 18> m_resimli{};
     // Refuses assigning to a user without the right, with the box; true when allowed.
     bool favoriHakkiVar();
+    // The selected row's product as stored now (empty when no row is selected); none when it
+    // cannot be read, or when another till deleted it since it was listed (a box names it).
+    std::optional<urunsecimi::Satir> seciliUrun();
+    // The row selected last, as the list showed it, with its key.
+    urunsecimi::Satir m_gosterilen;
     bool m_favoriTanimlayabilir = false;
 };

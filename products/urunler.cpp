@@ -751,10 +751,11 @@ void urunler::StoklariSifirla()
 
 // --- printouts -------------------------------------------------------------------------------
 
-std::optional<QVector<urunkarti::ListeSatiri>> urunler::isaretliSatirlar()
+std::optional<QVector<urunkarti::ListeSatiri>> urunler::listedekiSatirlar(const QVector<qint64> &anahtarlar)
 {
     QVector<qint64> yokOlanlar;
-    std::optional<QVector<urunkarti::ListeSatiri>> satirlar = m_model->isaretliSatirlar(&yokOlanlar);
+    std::optional<QVector<urunkarti::ListeSatiri>> satirlar =
+        m_model->guncelSatirlar(anahtarlar, &yokOlanlar);
     if (!satirlar) {
         platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI.\n") + VeriBaglanti1->sonHata(),
                       UyariBasligi, platform::Icon::Critical);
@@ -781,7 +782,7 @@ void urunler::Button10_Click()
             QStringLiteral("ÇOK SAYIDA ETİKET BASTIRILMASI BAZI CİHAZLARIN BELLEĞİNİN DOLMASINA VE CİHAZIN "
                            "KİLİTLENMESİNE SEBEP OLABİLİR."),
             UyariBasligi, platform::Icon::Critical);
-    if (const auto satirlar = isaretliSatirlar())
+    if (const auto satirlar = listedekiSatirlar(m_model->isaretliAnahtarlar()))
         urunkarti::etiketleriOnizle(this, *satirlar, m_firmaAdi);
 }
 
@@ -797,7 +798,7 @@ void urunler::jcbutton5_Click()
     }
     if (!m_rakamlar.dokumAlinabilir(this))
         return;
-    if (const auto satirlar = isaretliSatirlar())
+    if (const auto satirlar = listedekiSatirlar(m_model->isaretliAnahtarlar()))
         urunkarti::urunListesiniOnizle(this, *satirlar,
                                        {aft->text(), sft->text(), saft->text(), ssft->text(), csayi->text()},
                                        m_firmaAdi);
@@ -805,11 +806,16 @@ void urunler::jcbutton5_Click()
 
 void urunler::Button6_Click()
 {
-    const urunkarti::ListeSatiri *s = m_model->satir(seciliSatir());
-    if (!s) {
+    const qint64 anahtar = seciliAnahtar();
+    if (anahtar == 0) {
         platform::box(this, QStringLiteral("ÜRÜN SEÇİNİZ."), UyariBasligi, platform::Icon::Critical);
         return;
     }
+    // The selected product as stored now; one deleted meanwhile is named and gets no label.
+    const auto satirlar = listedekiSatirlar({anahtar});
+    if (!satirlar)
+        return;
+    const urunkarti::ListeSatiri *s = &satirlar->first();
     etiketbastirfrm etiket(this);
     etiket.urun_barkodu->setText(s->barkod);
     etiket.urun_cinsi->setText(s->uruncinsi);

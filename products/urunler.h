@@ -159,9 +159,9 @@ private:
     void toplamlariYaz(const urunkarti::Toplamlar &t);
     void buildPasswordPanel();
     void jcbutton3_Click();
-    // The ticked products as stored now, for a printout; a box names those deleted meanwhile. No
-    // value (after a box) when they cannot be read or none is left.
-    std::optional<QVector<urunkarti::ListeSatiri>> isaretliSatirlar();
+    // Listed products as stored now, for a printout; a box names those deleted meanwhile. No value
+    // (after a box) when they cannot be read or none is left.
+    std::optional<QVector<urunkarti::ListeSatiri>> listedekiSatirlar(const QVector<qint64> &anahtarlar);
     void jcbutton4_Click();
     void sifrePaneliniKapat();
     void Button10_Click();

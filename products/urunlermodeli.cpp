@@ -245,9 +245,8 @@ QVector<qint64> UrunlerModeli::isaretliAnahtarlar() const
 }
 
 std::optional<QVector<urunkarti::ListeSatiri>>
-UrunlerModeli::isaretliSatirlar(QVector<qint64> *yokOlanlar) const
+UrunlerModeli::guncelSatirlar(const QVector<qint64> &anahtarlar, QVector<qint64> *yokOlanlar) const
 {
-    const QVector<qint64> anahtarlar = isaretliAnahtarlar();
     const std::optional<QHash<qint64, urunkarti::ListeSatiri>> okunan = urunkarti::satirlar(m_vb, anahtarlar);
     if (!okunan)
         return std::nullopt;

@@ -62,9 +62,10 @@ public:
     int isaretliSayisi() const;
     // The ticked keys in list order.
     QVector<qint64> isaretliAnahtarlar() const;
-    // The ticked rows as stored now, in list order; the keys of ticked products gone meanwhile (deleted
-    // by another till) in `yokOlanlar`. No value when they cannot be read.
-    std::optional<QVector<urunkarti::ListeSatiri>> isaretliSatirlar(QVector<qint64> *yokOlanlar) const;
+    // The rows of the keys as stored now, in the keys' order; the keys of products gone meanwhile
+    // (deleted by another till) in `yokOlanlar`. No value when they cannot be read.
+    std::optional<QVector<urunkarti::ListeSatiri>> guncelSatirlar(const QVector<qint64> &anahtarlar,
+                                                                  QVector<qint64> *yokOlanlar) const;
     // The box text naming listed products found gone when a command came to them (deleted by another
     // till meanwhile): the barcodes the list has shown for them (at most ten), and how many more.
     QString silinmisMetni(const QVector<qint64> &anahtarlar) const;

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void grupSirasi();
     void urunDegisikligi_data();
     void urunDegisikligi();
+    void silinenUrunAtlanir_data();
+    void silinenUrunAtlanir();
     void resimOnizleme();
     void etiketleAcma_data();
     void etiketleAcma();
@@ -568,6 +570,84 @@ void TestUrunSeciniz::urunDegisikligi()
     }
     QCOMPARE(gorunen, satirlar);
     QCOMPARE(s.csayi->text(), QString::number(satirlar.size()));
+}
+
+// The hand-over and a favourite act on the selected row's product as stored when the user acts:
+// one another till deleted since the list was read (the whole file, a search, a group) is named in
+// a box and neither handed over nor put on a button, the chooser stays open, and the next row
+// goes as usual. The till's box and the favourite slot are read back, the slot by SQL.
+void TestUrunSeciniz::silinenUrunAtlanir_data()
+{
+    QTest::addColumn<QString>("komut");
+    QTest::addColumn<QString>("liste");
+    for (const char *komut : {"aktar", "favori"}) {
+        for (const char *liste : {"açılış", "arama", "grup"})
+            QTest::newRow(QByteArray(QByteArray(komut) + ", " + liste).constData()) << komut << liste;
+    }
+}
+
+void TestUrunSeciniz::silinenUrunAtlanir()
+{
+    QFETCH(QString, komut);
+    QFETCH(QString, liste);
+    QLineEdit kasa;
+    kasa.setText(QStringLiteral("yarım"));
+    UrunSeciniz s(&kasa);
+    s.setFavoriTanimlayabilir(true);
+    s.show();
+    if (liste == QLatin1String("arama")) {
+        s.urunbul->setText(QStringLiteral("869"));
+        QTest::keyClick(s.urunbul, Qt::Key_Return);
+    } else if (liste == QLatin1String("grup")) {
+        const int i = s.gruparacmb->findText(QStringLiteral("GIDA"));
+        s.gruparacmb->setCurrentIndex(i);
+        Q_EMIT s.gruparacmb->activated(i);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    // The rows as the list shows them.
+    const QStringList gosterilen = barkodlar(s);
+    // The user picks a row (a right click opens the menu on it), then acts.
+    const auto sec = [&](const QString &barkod) {
+        const int satir = int(gosterilen.indexOf(barkod));
+        QVERIFY(satir >= 0);
+        if (komut == QLatin1String("aktar"))
+            s.ListView1->setCurrentIndex(s.ListView1->model()->index(satir, 0));
+        else
+            sagTikla(s, satir);
+    };
+    const auto uygula = [&] {
+        if (komut == QLatin1String("aktar")) {
+            s.aktarbtn->click();
+        } else {
+            s.menuOgesi(FavoriGrubu::Ikinci, 7)->trigger();
+            s.menu->hide();
+        }
+    };
+    sec(QStringLiteral("8690002"));
+    // Another till deletes the product meanwhile.
+    QVERIFY(tf->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = '8690002'")));
+    uygula();
+    QCOMPARE((*sp)->boxTexts(), QStringList{QStringLiteral(
+                                    "SEÇİLEN ÜRÜN BU ARADA BAŞKA BİR YERDEN SİLİNMİŞ: 8690002 KAŞAR PEYNİR. "
+                                    "LİSTEYİ YENİLEYİN.")});
+    QVERIFY(s.isVisible());
+    QCOMPARE(s.result(), int(QDialog::Rejected));
+    QCOMPARE(kasa.text(), QStringLiteral("yarım"));
+    QCOMPARE(slot(FavoriGrubu::Ikinci, QStringLiteral("hizliurun"), 7), QStringLiteral("ÜRÜN YOK"));
+    QCOMPARE(slot(FavoriGrubu::Ikinci, QStringLiteral("hizliurunkodu"), 7), QStringLiteral("-"));
+
+    // A product still there goes as usual.
+    (*sp)->clear();
+    sec(QStringLiteral("8690001"));
+    uygula();
+    QVERIFY((*sp)->boxes.isEmpty());
+    if (komut == QLatin1String("aktar")) {
+        QCOMPARE(kasa.text(), QStringLiteral("8690001"));
+        QCOMPARE(s.result(), int(QDialog::Accepted));
+    } else {
+        QCOMPARE(slot(FavoriGrubu::Ikinci, QStringLiteral("hizliurun"), 7), QStringLiteral("ÇAY 500 G"));
+        QCOMPARE(slot(FavoriGrubu::Ikinci, QStringLiteral("hizliurunkodu"), 7), QStringLiteral("8690001"));
+    }
 }
 
 void TestUrunSeciniz::resimOnizleme()

@@ -621,17 +621,17 @@ QMap<qint64, QStringList> TestUrunIslemleri::saklanan() const
 }
 
 // Every command acts on the products the list showed when it was loaded: every row ticked ("Tümünü
-// Seç"), then delete, the bulk price change or a printout, after another till added a product,
-// after the stock import window added its products (the window does not reload when it closes), or
-// after another till deleted a listed product. The stored rows are read by SQL on another
-// connection before and after: only the listed keys are written (the stock reset, which its
-// question says is for every product, writes them all); a printout holds the listed products'
-// names; a listed product found gone is named and skipped.
+// Seç"), then delete, the bulk price change, a printout or the selected row's shelf label, after
+// another till added a product, after the stock import window added its products (the window does
+// not reload when it closes), or after another till deleted a listed product. The stored rows are
+// read by SQL on another connection before and after: only the listed keys are written (the stock
+// reset, which its question says is for every product, writes them all); a printout holds the
+// listed products' names; a listed product found gone is named and skipped.
 void TestUrunIslemleri::onlyListedKeysTouched_data()
 {
     QTest::addColumn<QString>("komut");
     QTest::addColumn<QString>("degisiklik");
-    for (const char *komut : {"sil", "zam", "stok", "dokum", "etiket"}) {
+    for (const char *komut : {"sil", "zam", "stok", "dokum", "etiket", "raf etiketi"}) {
         for (const char *degisiklik : {"ikinci baglanti ekledi", "aktarim ekledi", "baska kasa sildi"})
             QTest::newRow(QByteArray(QByteArray(komut) + ", " + degisiklik).constData())
                 << komut << degisiklik;
@@ -675,6 +675,7 @@ void TestUrunIslemleri::onlyListedKeysTouched()
     }
     const QMap<qint64, QStringList> once = saklanan();
     (*m_scripted)->clear();
+    QString rafEtiketi;
 
     // Every row ticked: the listed products, their number in the tick count.
     QTest::keyClick(w->urunbul, Qt::Key_F11);
@@ -698,8 +699,21 @@ void TestUrunIslemleri::onlyListedKeysTouched()
                  QStringLiteral("BÜTÜN ÜRÜNLERİN STOK MİKTARLARI SIFIRLANSIN MI?"));
     } else if (komut == QLatin1String("dokum")) {
         w->jcbutton5->click();
-    } else {
+    } else if (komut == QLatin1String("etiket")) {
         w->Button10->click();
+    } else {
+        // The shelf label of the selected row, the product another till deletes in one case.
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, 0).data().toString() == silinen)
+                w->ListView1->setCurrentIndex(m->index(r, 0));
+        }
+        (*m_scripted)->onModal = [&rafEtiketi](QDialog *d) {
+            if (auto *e = qobject_cast<etiketbastirfrm *>(d))
+                rafEtiketi = e->urun_barkodu->text() + QLatin1Char(' ') + e->urun_cinsi->text();
+            d->reject();
+        };
+        w->Button6->click();
+        (*m_scripted)->onModal = {};
     }
 
     // The listed products still there, and their names.
@@ -743,6 +757,11 @@ void TestUrunIslemleri::onlyListedKeysTouched()
         QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE stok <> '0'")),
                  QStringLiteral("0"));
         QCOMPARE(sonra.size(), once.size());
+    } else if (komut == QLatin1String("raf etiketi")) {
+        QVERIFY(yazilan.isEmpty());
+        QCOMPARE(rafEtiketi, degisiklik == QLatin1String("baska kasa sildi")
+                                 ? QString()
+                                 : QStringLiteral("96385074 SU 0,5 L"));
     } else {
         QVERIFY(yazilan.isEmpty());
         const rapor::HazirRapor hazir = testrapor::onizlenen(**m_scripted, *m_folder);
