@@ -100,6 +100,9 @@ std::optional<Decimal> EnCokSatan::ortalamaFiyat() const
     return toplamTutar.toDecimal() / m;
 }
 
+const char EnCokSatanSorgusu[] = "SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR "
+                                 "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' COLLATE BINARY";
+
 QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun, bool fiyataGore,
                                   bool *okundu)
 {
@@ -110,8 +113,7 @@ QVector<EnCokSatan> enCokSatanlar(VeriBaglanti &vb, const QDate &ilkGun, const Q
     // thousands of lines and a few thousand groups. Groups go by the texts exactly.
     QHash<QString, int> sira;
     const int sonuc =
-        vb.satirSatirOku(QStringLiteral("SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR "
-                                        "WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' COLLATE BINARY"),
+        vb.satirSatirOku(QString::fromLatin1(EnCokSatanSorgusu),
                          {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)}, [&](const QStringList &s) {
                              QString anahtar = s.at(0) + QChar(0x1F) + s.at(1);
                              if (fiyataGore)

@@ -89,6 +89,9 @@ struct EnCokSatan
     std::optional<Decimal> ortalamaFiyat() const;
 };
 
+// The statement of the best sellers' lines: a range of moments, answered from its index alone.
+extern const char EnCokSatanSorgusu[];
+
 // Groups of the range ranked by their number of sale lines, most first, whatever the quantity
 // (groups of as many lines by barcode, name and price). fiyataGore: one group per barcode, name, unit price
 // and line total (the per-user panel); otherwise one per barcode and name (the per-product panel).

@@ -250,6 +250,17 @@ QStringList surumTopluYazim()
         "INSERT INTO URUNDEGISIKLIK (otokod) VALUES (NEW.otokod); END")};
 }
 
+// Version 15: the best sellers of a range read every completed line's barcode, name, price,
+// amount and quantity from an index that holds them after the moment and the line's kind, never
+// the lines' own rows: on a connection just opened, a month of lines read and decrypted the date
+// index's pages and then the table's, with every other column of each line. The register status
+// keeps its narrower index, which it reads alone.
+QStringList surumEnCokSatan()
+{
+    return {QStringLiteral("CREATE INDEX KAYITLAR_encoksatan ON KAYITLAR (tarihno, id, barkod, uruncinsi, "
+                           "satfiyat, tutar, miktar)")};
+}
+
 using Adim = QStringList (*)();
 constexpr Adim Adimlar[] = {surum1,
                             surum2,
@@ -264,7 +275,8 @@ constexpr Adim Adimlar[] = {surum1,
                             surumUrunDegisikligi,
                             surumUrunDegisikligiAnahtarla,
                             surumKritikSayim,
-                            surumTopluYazim};
+                            surumTopluYazim,
+                            surumEnCokSatan};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -3,6 +3,7 @@
 // payment correction.
 
 #include "cash/kasaraporkayit.h"
+#include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "tests/cash/raporfikstur.h"
 #include "tests/support/openpyxl.h"
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void enCokSatanUrunBazli();
     void enCokSatanFiyataGore();
     void enCokSatanGruplari();
+    void enCokSatanlarDizindenOkunur_data();
+    void enCokSatanlarDizindenOkunur();
     void ortalamaSifirMiktar();
     void calismaKitabi();
     void calismaKitabiYazilamazsaEskisiKalir();
@@ -242,6 +245,48 @@ void TestKasaRaporKayit::enCokSatanGruplari()
                               "8690000000050|Çay 500 gr|2|8,00|1", "8690000000067|KİBRİT|0|1,00|1"};
         QCOMPARE(satirlar, beklenen);
     }
+}
+
+void TestKasaRaporKayit::enCokSatanlarDizindenOkunur_data()
+{
+    QTest::addColumn<bool>("eski"); // a file made before the index, brought up to date at start
+    QTest::newRow("new file") << false;
+    QTest::newRow("file of version 14 brought up to date") << true;
+}
+
+void TestKasaRaporKayit::enCokSatanlarDizindenOkunur()
+{
+    // The best sellers of a month read every line's texts from the index of the moment alone, as
+    // the engine plans the statement: no sale line's own row is read.
+    QFETCH(bool, eski);
+    raporfikstur::satislar(*m_folder);
+    const auto liste = [this] {
+        QStringList satirlar;
+        for (const EnCokSatan &g : enCokSatanlar(*m_vb, raporfikstur::Gun, raporfikstur::Gun, true))
+            satirlar << QStringList{g.barkod,
+                                    g.uruncinsi,
+                                    g.satfiyat,
+                                    g.tutar,
+                                    g.miktar.toPlainText(),
+                                    QString::number(g.satirSayisi)}
+                            .join(QLatin1Char('|'));
+        return satirlar;
+    };
+    const QStringList once = liste();
+    QVERIFY(!once.isEmpty());
+    if (eski)
+        QVERIFY(m_folder->eskiSurumdenGuncelle(14, QStringLiteral("KAYITLAR_encoksatan")));
+    // Planned on a connection opened after the file was brought up to date, as the program's are.
+    const std::unique_ptr<VeriBaglanti> yeni = m_folder->connect();
+    QCOMPARE(yeni->KayitDizisiOLUSTUR(
+                 QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(EnCokSatanSorgusu),
+                 {tarihno::gunBasi(raporfikstur::Gun), tarihno::gunSonu(raporfikstur::Gun)}),
+             0);
+    const QVector<QStringList> plan = yeni->tumSatirlar();
+    QCOMPARE(plan.size(), 1);
+    QVERIFY2(plan.first().last().contains(QLatin1String("COVERING INDEX KAYITLAR_encoksatan")),
+             qPrintable(plan.first().last()));
+    QCOMPARE(liste(), once);
 }
 
 void TestKasaRaporKayit::ortalamaSifirMiktar()

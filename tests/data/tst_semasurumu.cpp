@@ -263,11 +263,14 @@ void TestSemaSurumu::rangesMatchDatevalue()
         const QVector<QStringList> yeniYol = tf.rows(yeni, {tarihno::gunBasi(bas), tarihno::gunSonu(son)});
         QCOMPARE(yeniYol, eskiYol);
         QCOMPARE(yeniYol.size(), satir);
-        // The range is read through the index, not by a walk over the table.
+        // The range is read through an index that leads with the moment, not by a walk over the table.
         const QVector<QStringList> plan = tf.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + yeni,
                                                   {tarihno::gunBasi(bas), tarihno::gunSonu(son)});
         QVERIFY(!plan.isEmpty());
-        QVERIFY2(plan.first().last().contains(t.ad + QStringLiteral("_tarihno")),
+        QVERIFY2(plan.first().last().startsWith(QStringLiteral("SEARCH TABLE ") + t.ad +
+                                                QStringLiteral(" USING ")) &&
+                     plan.first().last().contains(QLatin1String("INDEX ") + t.ad + QLatin1Char('_')) &&
+                     plan.first().last().endsWith(QLatin1String("(tarihno>? AND tarihno<?)")),
                  qPrintable(plan.first().last()));
     }
 }
