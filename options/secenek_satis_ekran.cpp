@@ -8,15 +8,13 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "ui/dugme.h"
+#include "ui/ekranresmi.h"
 #include "ui/renk.h"
 
 #include <QFont>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 secenek_satis_ekran::secenek_satis_ekran(QWidget *parent, KasaGorunumu kasa)
@@ -123,38 +121,24 @@ void secenek_satis_ekran::FontKaydet()
 
 QImage secenek_satis_ekran::ekranBoyundaResim(const QString &dosya)
 {
-    const auto reddet = [this](const QString &neden) {
-        platform::box(this, neden, QStringLiteral("HATA"), platform::Icon::Critical);
-        return QImage();
-    };
-    QImageReader okuyucu(dosya);
-    const QSize boyut = okuyucu.size();
+    using ekranresmi::Sonuc;
+    // The screen in its own pixels: the list behind which the picture stands is never larger.
+    const ekranresmi::Okunan okunan = ekranresmi::oku(dosya, ekranresmi::ekranBoyu(this));
+    if (okunan.sonuc == Sonuc::Okundu)
+        return okunan.resim;
+    const QSize &boyut = okunan.boyut;
     const QString boyutMetni =
         boyut.isValid() ? QStringLiteral("%1 × %2 PİKSEL").arg(boyut.width()).arg(boyut.height()) : QString();
-    if (boyut.isValid() && qint64(boyut.width()) * boyut.height() > EnCokPiksel)
-        return reddet(
-            QStringLiteral("SEÇİLEN RESİM ÇOK BÜYÜK: %1. EN ÇOK %2 MİLYON PİKSELLİK BİR RESİM SEÇİN.")
-                .arg(boyutMetni)
-                .arg(EnCokPiksel / 1000000));
-    // The screen in its own pixels: the list behind which the picture stands is never larger.
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize ekranBoyu = ekran ? (QSizeF(ekran->size()) * ekran->devicePixelRatio()).toSize() : QSize();
-    const auto sigdir = [&ekranBoyu](const QSize &s) {
-        return ekranBoyu.isValid() && (s.width() > ekranBoyu.width() || s.height() > ekranBoyu.height())
-                   ? s.scaled(ekranBoyu, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
-                   : s;
-    };
-    // A JPEG is decoded at a fraction of its size already: the whole photo is never in memory.
-    okuyucu.setAllocationLimit(int(EnCokPiksel * 4 / (1024 * 1024)) + 1);
-    if (boyut.isValid() && sigdir(boyut) != boyut)
-        okuyucu.setScaledSize(sigdir(boyut));
-    QImage resim = okuyucu.read();
-    if (resim.isNull())
-        return reddet(boyut.isValid() ? QStringLiteral("SEÇİLEN RESİM (%1) AÇILAMADI.").arg(boyutMetni)
-                                      : QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI."));
-    if (sigdir(resim.size()) != resim.size())
-        resim = resim.scaled(sigdir(resim.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return resim;
+    QString neden;
+    if (okunan.sonuc == Sonuc::CokBuyuk)
+        neden = QStringLiteral("SEÇİLEN RESİM ÇOK BÜYÜK: %1. EN ÇOK %2 MİLYON PİKSELLİK BİR RESİM SEÇİN.")
+                    .arg(boyutMetni)
+                    .arg(ekranresmi::EnCokPiksel / 1000000);
+    else
+        neden = boyut.isValid() ? QStringLiteral("SEÇİLEN RESİM (%1) AÇILAMADI.").arg(boyutMetni)
+                                : QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI.");
+    platform::box(this, neden, QStringLiteral("HATA"), platform::Icon::Critical);
+    return QImage();
 }
 
 void secenek_satis_ekran::ArkaPlanResmiSec()

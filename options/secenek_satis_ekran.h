@@ -4,8 +4,8 @@
 // at once: the interface colour and the list background colour (the row 'color' of RENKLER),
 // the till list's font (the row 'fontayar' of FONTS) and the background picture behind the
 // till's list (Larkaplan.jpg in the program folder, re-encoded as JPEG at no more than the screen's
-// size, so the till decodes a screenful at each return instead of a whole photo; a picture of
-// more than EnCokPiksel pixels is refused with its size named). A cancelled dialog
+// size, so the till decodes a screenful instead of a whole photo; a picture of more than
+// ekranresmi::EnCokPiksel pixels is refused with its size named). A cancelled dialog
 // changes nothing; a write that fails says so. The till applies all four at its next
 // activation, which comes as soon as the windows opened from it close; a new interface colour
 // and a new picture it shows at once, through the two steps it hands over (KasaGorunumu).
@@ -34,10 +34,6 @@ class secenek_satis_ekran : public Pencere
     Q_OBJECT
 
 public:
-    // The largest picture taken as the till's background (a photo of 100 million pixels: 400 MB
-    // when a format that cannot be decoded scaled is read whole).
-    static constexpr qint64 EnCokPiksel = 100000000;
-
     explicit secenek_satis_ekran(QWidget *parent = nullptr, KasaGorunumu kasa = {});
     ~secenek_satis_ekran() override;
 

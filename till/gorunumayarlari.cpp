@@ -1,16 +1,20 @@
 #include "till/gorunumayarlari.h"
 
 #include "access/renkkayit.h"
+#include "common/secilendosya.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "till/anaformkayit.h"
 #include "till/kasakontrolleri.h"
+#include "ui/ekranresmi.h"
 #include "ui/listegorunumu.h"
 #include "ui/renk.h"
 
 #include <QFile>
 #include <QPixmap>
+
+#include <sys/stat.h>
 
 using kasakontrol::kTwip;
 
@@ -50,13 +54,32 @@ void GorunumAyarlari::FontOku()
 void GorunumAyarlari::ArkaPlanDegistir()
 {
     const QString yol = programPath(QStringLiteral("Larkaplan.jpg"));
-    if (!QFile::exists(yol))
+    // Only a plain file is opened: a pipe put there would hold the till forever.
+    struct stat st;
+    if (::stat(QFile::encodeName(yol).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
-    QPixmap resim;
-    if (!resim.load(yol))
+    const ArkaPlanDamgasi damga{quint64(st.st_dev),
+                                quint64(st.st_ino),
+                                qint64(st.st_size),
+                                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                                qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+                                ekranresmi::ekranBoyu(m_liste)};
+    if (damga == m_arkaPlanDamgasi)
         return;
+    m_arkaPlanDamgasi = damga;
+    // Never a database file under this name: closing a descriptor of it drops the till's locks.
+    if (!secilendosya::okumaEngeli(yol).isEmpty())
+        return;
+    const ekranresmi::Okunan okunan = ekranresmi::oku(yol, damga.enCok);
+    if (okunan.sonuc != ekranresmi::Sonuc::Okundu) {
+        qWarning("Larkaplan.jpg not shown: %s (%dx%d)",
+                 okunan.sonuc == ekranresmi::Sonuc::CokBuyuk ? "over the pixel limit"
+                                                             : "not a readable picture",
+                 okunan.boyut.width(), okunan.boyut.height());
+        return;
+    }
     QPalette p = m_liste->viewport()->palette();
-    p.setBrush(QPalette::Base, QBrush(resim));
+    p.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(okunan.resim)));
     m_liste->viewport()->setPalette(p);
 }
 

@@ -1,5 +1,6 @@
 #include "options/secenek_satis_ekran.h"
 #include "platform/scripted.h"
+#include "tests/support/ekrangoruntusu.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
@@ -8,12 +9,17 @@
 #include "ui/listegorunumu.h"
 #include "ui/renk.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 class TestSecenekSatisEkran : public PencereTesti
 {
@@ -30,6 +36,10 @@ private Q_SLOTS:
     void backgroundPictureStoredAsJpeg();
     void photoStoredAtScreenSize_data();
     void photoStoredAtScreenSize();
+    void storedPictureShownAtScreenSize_data();
+    void storedPictureShownAtScreenSize();
+    void changedPictureReadAgain_data();
+    void changedPictureReadAgain();
     void failedWriteSaysSo_data();
     void failedWriteSaysSo();
     void windowPaintedWithInterfaceColour();
@@ -229,6 +239,85 @@ QByteArray tekRenkJpeg(const QSize &boyut)
     return j;
 }
 
+// A photo in four quarters: red, blue on top, green, yellow below; with spots of every colour in
+// each, so that its JPEG holds some hundred kilobytes at least (a till that reads it again reads
+// them all).
+QImage dortRenkliFoto(const QSize &boyut)
+{
+    QImage foto(boyut, QImage::Format_RGB888);
+    const int w = boyut.width() / 2, h = boyut.height() / 2;
+    QPainter p(&foto);
+    p.fillRect(0, 0, w, h, Qt::red);
+    p.fillRect(w, 0, boyut.width() - w, h, Qt::blue);
+    p.fillRect(0, h, w, boyut.height() - h, Qt::green);
+    p.fillRect(w, h, boyut.width() - w, boyut.height() - h, Qt::yellow);
+    for (int y = 0; y < boyut.height(); y += 16)
+        for (int x = (y / 16) % 3 * 8; x < boyut.width(); x += 48)
+            foto.setPixel(x, y, qRgb((x * 7) & 0xff, (y * 5) & 0xff, (x ^ y) & 0xff));
+    return foto;
+}
+
+// Bytes this process has read from files so far, as the kernel counts them.
+qint64 okunanBaytlar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &satir : io.readAll().split('\n')) {
+        if (satir.startsWith("rchar:"))
+            return satir.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// This process's resident memory (VmRSS) or its peak (VmHWM), in bytes.
+qint64 bellek(const char *alan)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &satir : f.readAll().split('\n')) {
+        if (satir.startsWith(alan))
+            return satir.mid(int(qstrlen(alan))).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The peak of resident memory brought down to what is resident now.
+bool tepeyiSifirla()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+QSize ekranBoyu()
+{
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    return (QSizeF(ekran->size()) * ekran->devicePixelRatio()).toSize();
+}
+
+// The background the till's list shows now.
+QPixmap kasaArkaPlani(const anaform &kasa)
+{
+    return kasa.ListView1->viewport()->palette().brush(QPalette::Base).texture();
+}
+
+// The till shown and activated, as after the sign-in.
+void kasayiAc(anaform &kasa)
+{
+    kasa.resize(1280, 760);
+    kasa.show();
+    QApplication::setActiveWindow(&kasa);
+    QVERIFY(QTest::qWaitForWindowActive(&kasa));
+}
+
+// The till active again after a window opened from it closes.
+void kasayaDon(anaform &kasa)
+{
+    QDialog pencere;
+    kasa.modalAc(&pencere);
+}
+
 } // namespace
 
 void TestSecenekSatisEkran::photoStoredAtScreenSize_data()
@@ -293,6 +382,169 @@ void TestSecenekSatisEkran::photoStoredAtScreenSize()
     const QColor sag = resim.pixelColor(3 * s.width() / 4, s.height() / 2);
     QVERIFY2(sol.red() > 200 && sol.blue() < 60, qPrintable(sol.name()));
     QVERIFY2(sag.blue() > 200 && sag.red() < 60, qPrintable(sag.name()));
+}
+
+void TestSecenekSatisEkran::storedPictureShownAtScreenSize_data()
+{
+    // A Larkaplan.jpg the appearance window did not write (an older version's, one copied in by
+    // hand or put back by a restore): the till shows it no larger than the screen and reads it
+    // once, or shows none and goes on without a box.
+    QTest::addColumn<QString>("tur"); // photo, over the limit, damaged
+    QTest::addColumn<QSize>("boyut");
+    QTest::newRow("4000 x 3000") << QStringLiteral("foto") << QSize(4000, 3000);
+    QTest::newRow("6000 x 4000") << QStringLiteral("foto") << QSize(6000, 4000);
+    QTest::newRow("8000 x 6000") << QStringLiteral("foto") << QSize(8000, 6000);
+    QTest::newRow("20000 x 20000") << QStringLiteral("sinir") << QSize(20000, 20000);
+    QTest::newRow("damaged") << QStringLiteral("bozuk") << QSize(4000, 3000);
+}
+
+void TestSecenekSatisEkran::storedPictureShownAtScreenSize()
+{
+    QFETCH(QString, tur);
+    QFETCH(QSize, boyut);
+    const QString yol = m_folder->file(QStringLiteral("Larkaplan.jpg"));
+    if (tur == QLatin1String("sinir")) {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tekRenkJpeg(boyut));
+    } else {
+        QVERIFY(dortRenkliFoto(boyut).save(yol, "JPEG", 90));
+    }
+    if (tur == QLatin1String("bozuk")) {
+        // The file's first kilobyte overwritten: the rest of the photo is there, its header is not.
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(1024, '\x5a'));
+    }
+    const qint64 dosyaBoyu = QFileInfo(yol).size();
+
+    anaform kasa;
+    QVERIFY(tepeyiSifirla());
+    const qint64 bellekOnce = bellek("VmRSS:");
+    const qint64 once = okunanBaytlar();
+    kasayiAc(kasa);
+    const qint64 ilkDonus = okunanBaytlar();
+    const qint64 tepe = bellek("VmHWM:") - bellekOnce;
+    const QPixmap ilk = kasaArkaPlani(kasa);
+    kasayaDon(kasa);
+    const qint64 ikinciDonus = okunanBaytlar();
+    QVERIFY(once >= 0);
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
+
+    if (tur != QLatin1String("foto")) {
+        QVERIFY(kasaArkaPlani(kasa).isNull());
+        // Never decoded: the header alone was read, not the file's bytes.
+        if (tur == QLatin1String("sinir"))
+            QVERIFY2(ikinciDonus - once < dosyaBoyu / 4,
+                     qPrintable(QStringLiteral("%1 of %2 bytes").arg(ikinciDonus - once).arg(dosyaBoyu)));
+        return;
+    }
+
+    // The whole file was read once, at the first activation; the second read nothing of it and
+    // kept the picture it had.
+    QVERIFY2(ilkDonus - once >= dosyaBoyu,
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(ilkDonus - once).arg(dosyaBoyu)));
+    QVERIFY2(ikinciDonus - ilkDonus < dosyaBoyu / 4,
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(ikinciDonus - ilkDonus).arg(dosyaBoyu)));
+    const QPixmap resim = kasaArkaPlani(kasa);
+    QCOMPARE(resim.cacheKey(), ilk.cacheKey());
+    // Decoded at a fraction of its size: the whole photo (four bytes a pixel) was never in memory,
+    // not even half of it.
+    const qint64 butun = qint64(boyut.width()) * boyut.height() * 4;
+    QVERIFY2(bellekOnce > 0 && tepe < butun / 2,
+             qPrintable(QStringLiteral("peak +%1 MB, whole photo %2 MB").arg(tepe >> 20).arg(butun >> 20)));
+
+    // As large as the screen lets it be, its proportions kept.
+    const QSize beklenen = boyut.scaled(ekranBoyu(), Qt::KeepAspectRatio);
+    QCOMPARE(resim.size(), beklenen);
+
+    // The list as drawn shows each quarter of the photo where the screen-sized picture has it.
+    QVERIFY(QTest::qWaitForWindowExposed(&kasa));
+    const QImage goruntu = kasa.ListView1->viewport()->grab().toImage();
+    const int w = beklenen.width() / 2, h = beklenen.height() / 2;
+    const QList<std::pair<QRect, QColor>> ceyrekler{
+        {QRect(0, 0, w, h), Qt::red},
+        {QRect(w, 0, beklenen.width() - w, h), Qt::blue},
+        {QRect(0, h, w, beklenen.height() - h), Qt::green},
+        {QRect(w, h, beklenen.width() - w, beklenen.height() - h), Qt::yellow}};
+    int gorunen = 0;
+    for (const auto &[ceyrek, renk] : ceyrekler) {
+        const QRect alan = ceyrek.intersected(goruntu.rect());
+        if (alan.width() < 12 || alan.height() < 12)
+            continue;
+        ++gorunen;
+        const QPoint orta = alan.center();
+        QVERIFY2(yakinPikselSayisi(goruntu, QRect(orta - QPoint(2, 2), QSize(5, 5)), renk) == 25,
+                 qPrintable(QStringLiteral("%1,%2: %3")
+                                .arg(orta.x())
+                                .arg(orta.y())
+                                .arg(goruntu.pixelColor(orta).name())));
+    }
+    // The list shows three quarters at least: the whole photo would show its red corner alone.
+    QVERIFY2(gorunen >= 3, qPrintable(QStringLiteral("list %1x%2, picture %3x%4")
+                                          .arg(goruntu.width())
+                                          .arg(goruntu.height())
+                                          .arg(beklenen.width())
+                                          .arg(beklenen.height())));
+}
+
+void TestSecenekSatisEkran::changedPictureReadAgain_data()
+{
+    // Another picture in the file's place after the till has shown the first: the next return to
+    // the till shows it.
+    QTest::addColumn<QString>("nasil");
+    QTest::newRow("written over") << QStringLiteral("ustune");
+    // A restore puts back another file of the same length and the same modification time.
+    QTest::newRow("restored, same size and time") << QStringLiteral("geriyukle");
+}
+
+void TestSecenekSatisEkran::changedPictureReadAgain()
+{
+    QFETCH(QString, nasil);
+    const QString yol = m_folder->file(QStringLiteral("Larkaplan.jpg"));
+    const auto jpeg = [](const QColor &renk) {
+        QImage resim(640, 480, QImage::Format_RGB32);
+        resim.fill(renk);
+        QByteArray baytlar;
+        QBuffer tampon(&baytlar);
+        tampon.open(QIODevice::WriteOnly);
+        resim.save(&tampon, "JPEG", 90);
+        return baytlar;
+    };
+    QByteArray kirmizi = jpeg(Qt::red), mavi = jpeg(Qt::blue);
+    if (nasil == QLatin1String("geriyukle")) {
+        // Bytes after a JPEG's end are no part of its picture.
+        const qsizetype boy = std::max(kirmizi.size(), mavi.size());
+        kirmizi.append(QByteArray(boy - kirmizi.size(), '\0'));
+        mavi.append(QByteArray(boy - mavi.size(), '\0'));
+    } else {
+        mavi.append(QByteArray(100, '\0'));
+    }
+    const auto yaz = [](const QString &dosya, const QByteArray &baytlar) {
+        QFile f(dosya);
+        return f.open(QIODevice::WriteOnly) && f.write(baytlar) == baytlar.size();
+    };
+    QVERIFY(yaz(yol, kirmizi));
+
+    anaform kasa;
+    kasayiAc(kasa);
+    QCOMPARE(kasaArkaPlani(kasa).toImage().pixelColor(5, 5).red() > 200, true);
+
+    if (nasil == QLatin1String("geriyukle")) {
+        const QString gecici = m_folder->file(QStringLiteral("geri.tmp"));
+        QVERIFY(yaz(gecici, mavi));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(yol).constData(), &st) == 0);
+        const timespec zamanlar[2] = {st.st_atim, st.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(gecici).constData(), zamanlar, 0) == 0);
+        QVERIFY(::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(yol).constData()) == 0);
+        QCOMPARE(QFileInfo(yol).size(), kirmizi.size());
+    } else {
+        QVERIFY(yaz(yol, mavi));
+    }
+    kasayaDon(kasa);
+    const QColor renk = kasaArkaPlani(kasa).toImage().pixelColor(5, 5);
+    QVERIFY2(renk.blue() > 200 && renk.red() < 60, qPrintable(renk.name()));
 }
 
 void TestSecenekSatisEkran::failedWriteSaysSo_data()
