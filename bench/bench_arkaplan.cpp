@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -37,13 +36,6 @@ namespace {
 constexpr int Donus = 20;
 constexpr int Tur = 3;
 const QSize FotoBoyu(6000, 4000);
-
-double izlekIslemciMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // A photo's worth of detail: a sky-to-field gradient, a few thousand patches of colour and
 // grain in every pixel, so that its JPEG is as large as a camera's (several MB at quality 90).

@@ -33,19 +33,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 using namespace olcek;
 
 namespace {
-
-double izlekIslemciMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 bool calistir(sqlite3 *db, const char *sql, const QVariantList &degerler = {}, int *degisen = nullptr)
 {

@@ -82,6 +82,15 @@ inline double islemciMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// CPU time of the calling thread, in milliseconds: the program's own work on its window's thread,
+// without what other threads of the process (the window system's, the database's) spend meanwhile.
+inline double izlekIslemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // A step's wall time and CPU time.
 struct Sure
 {
