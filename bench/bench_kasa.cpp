@@ -4,7 +4,8 @@
 // on the same file through SQLCipher alone (the same key, the page size of the file, the program's
 // SQL functions), stepped with the bare C API and summed exactly in the same way:
 //  - register status of one day and of one month;
-//  - per-user, per-product and best-seller reports of one month.
+//  - per-user, per-product and best-seller reports of one month (the best sellers on a file that
+//    has their covering index, as the program makes and brings up to date every file).
 // Each is timed twice, the program and its baseline in turn round after round: again and again on
 // one connection (the median; the pages read stay in the connection's cache), and as the first run
 // on a new connection (the median of several new connections; every page read from the file, and
@@ -368,33 +369,44 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Best sellers: the same lines grouped by their texts while they are read, ranked by quantity.
-    const int gruplar = kasarapor::enCokSatanlar(*vb, ayBasi, aySonu, false).size();
-    olc(
-        QStringLiteral("best sellers, one month, %1 products (target < 1 s)").arg(gruplar), 5,
-        [&](VeriBaglanti &v) { kasarapor::enCokSatanlar(v, ayBasi, aySonu, false); },
-        [&](sqlite3 *db) {
-            struct Grup
-            {
-                DecimalSum miktar, tutar;
-                int satir = 0;
-            };
-            QHash<QString, Grup> g;
-            adimla(db,
-                   "SELECT barkod, uruncinsi, satfiyat, tutar, miktar FROM KAYITLAR WHERE tarihno BETWEEN ? "
-                   "AND ? "
-                   "AND id = 'SATIS'",
-                   ayAraligi, {}, [&](sqlite3_stmt *st) {
-                       Grup &e = g[sutun(st, 0) + QChar(0x1F) + sutun(st, 1)];
-                       sutun(st, 2);
-                       e.miktar.add(Decimal::parseOrZero(sutun(st, 4)));
-                       e.tutar.add(Decimal::parseOrZero(sutun(st, 3)));
-                       ++e.satir;
-                   });
-            std::vector<Grup> sirali(g.cbegin(), g.cend());
-            std::sort(sirali.begin(), sirali.end(),
-                      [](const Grup &a, const Grup &b) { return a.miktar.toDouble() > b.miktar.toDouble(); });
+    // Best sellers: the program's statement, its lines grouped by their texts while they are read,
+    // the groups ranked by their number of lines.
+    auto enCokSatanTemel = [&](sqlite3 *db) {
+        struct Grup
+        {
+            DecimalSum miktar, tutar;
+            int satir = 0;
+        };
+        QHash<QString, Grup> g;
+        adimla(db, kasarapor::EnCokSatanSorgusu, ayAraligi, {}, [&](sqlite3_stmt *st) {
+            Grup &e = g[sutun(st, 0) + QChar(0x1F) + sutun(st, 1)];
+            sutun(st, 2);
+            e.miktar.add(Decimal::parseOrZero(sutun(st, 4)));
+            e.tutar.add(Decimal::parseOrZero(sutun(st, 3)));
+            ++e.satir;
         });
+        std::vector<Grup> sirali(g.cbegin(), g.cend());
+        std::sort(sirali.begin(), sirali.end(),
+                  [](const Grup &a, const Grup &b) { return a.satir > b.satir; });
+        return sirali;
+    };
+    const QVector<kasarapor::EnCokSatan> enCokSatan = kasarapor::enCokSatanlar(*vb, ayBasi, aySonu, false);
+    const auto enCokSatanTaban = enCokSatanTemel(temel);
+    int satirToplami = 0, tabanSatirToplami = 0;
+    for (const kasarapor::EnCokSatan &e : enCokSatan)
+        satirToplami += e.satirSayisi;
+    for (const auto &e : enCokSatanTaban)
+        tabanSatirToplami += e.satir;
+    if (enCokSatan.isEmpty() || enCokSatanTaban.size() != size_t(enCokSatan.size()) ||
+        tabanSatirToplami != satirToplami ||
+        enCokSatanTaban.front().satir != enCokSatan.first().satirSayisi) {
+        QTextStream(stderr) << "the baseline of the best sellers read other lines" << Qt::endl;
+        return 1;
+    }
+    olc(
+        QStringLiteral("best sellers, one month, %1 products (target < 1 s)").arg(enCokSatan.size()), 5,
+        [&](VeriBaglanti &v) { kasarapor::enCokSatanlar(v, ayBasi, aySonu, false); },
+        [&](sqlite3 *db) { enCokSatanTemel(db); });
     sqlite3_close(temel);
     return 0;
 }
