@@ -314,8 +314,15 @@ bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef
     if (!ozeldosya::olustur(hedef, neden))
         return false;
     // The new file is empty: keyed like the source and with its page size, it takes its pages.
-    Baglanti h(sifreliAc(hedef, anahtar, false, neden, anahtar.isEmpty() ? 0 : sayfaBoyutu(k.get())));
-    const bool tamam = h && aktar(k.get(), h.get(), neden);
+    // A file without a key is given the size before its first page is written (the report data
+    // file keeps whatever size it was made with).
+    const int sayfa = sayfaBoyutu(k.get());
+    Baglanti h(sifreliAc(hedef, anahtar, false, neden, anahtar.isEmpty() ? 0 : sayfa));
+    const bool tamam =
+        h &&
+        (!anahtar.isEmpty() ||
+         calistir(h.get(), QByteArray("PRAGMA main.page_size = ") + QByteArray::number(sayfa), neden)) &&
+        aktar(k.get(), h.get(), neden);
     h.reset();
     if (!tamam)
         QFile::remove(hedef);

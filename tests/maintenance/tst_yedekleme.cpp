@@ -30,6 +30,8 @@ private Q_SLOTS:
     void backupRestoreAndWorkbookInOneProcess();
     void anyPageSizeRestores_data();
     void anyPageSizeRestores();
+    void reportDataOfAnyPageSizeComesBack_data();
+    void reportDataOfAnyPageSizeComesBack();
     void whatComesBack_data();
     void whatComesBack();
 };
@@ -249,6 +251,46 @@ void TestYedekleme::anyPageSizeRestores()
     QByteArray baslangic;
     QCOMPARE(programiDene(m_folder->path(), &baslangic), 0);
     QCOMPARE(QString::fromUtf8(baslangic).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+}
+
+void TestYedekleme::reportDataOfAnyPageSizeComesBack_data()
+{
+    // The report data file is made by the report engine with a page size of its own choosing.
+    QTest::addColumn<int>("sayfa");
+    for (const int sayfa : {1024, 4096, 65536})
+        QTest::addRow("%d KB pages", sayfa / 1024) << sayfa;
+}
+
+void TestYedekleme::reportDataOfAnyPageSizeComesBack()
+{
+    QFETCH(int, sayfa);
+    const QString rapor = m_folder->file(QStringLiteral("FRData.mdb"));
+    QFile::remove(rapor);
+    QCOMPARE(
+        anahtarsizKabuk(rapor, QStringLiteral("PRAGMA page_size = %1;\nCREATE TABLE tablo_glr (ad TEXT);\n"
+                                              "INSERT INTO tablo_glr VALUES ('ŞEKER 1 KG');\n")
+                                   .arg(sayfa)),
+        QString());
+    const QString okunan = QStringLiteral("%1\nŞEKER 1 KG\nok").arg(sayfa);
+    const QString sorgu = QStringLiteral(
+        "PRAGMA page_size;\nSELECT group_concat(ad) FROM tablo_glr;\nPRAGMA integrity_check;\n");
+
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    {
+        // In the archive as the shell reads it, at the size it was made with.
+        QTemporaryDir acilan;
+        const QString arsivdeki = QDir(acilan.path()).filePath(QStringLiteral("FRData.mdb"));
+        QVERIFY(dosyaYaz(arsivdeki, girdiIcerigi(yedek.arsiv, QStringLiteral("FRData.mdb"))));
+        QCOMPARE(anahtarsizKabuk(arsivdeki, sorgu), okunan);
+    }
+
+    // Restored onto a folder without one.
+    QVERIFY(QFile::remove(rapor));
+    const yedekleme::Sonuc geri = yedekleme::geriYukle(yedek.arsiv, m_folder->path());
+    QVERIFY2(geri.basarili, qPrintable(geri.neden));
+    QVERIFY2(!geri.atlananlar.contains(QStringLiteral("FRData.mdb")), qPrintable(geri.atlananlar.join(u',')));
+    QCOMPARE(anahtarsizKabuk(rapor, sorgu), okunan);
 }
 
 void TestYedekleme::whatComesBack_data()

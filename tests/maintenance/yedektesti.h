@@ -88,23 +88,29 @@ inline QString arsivdekiSatislar(const QString &arsiv)
                        QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR"));
 }
 
-// What the sqlcipher shell, a process this project did not write, prints for the commands on the
-// keyed database file, with the program's functions and collation loaded (which also finds the
-// file's cipher page size); "<hata: …>" when it fails.
-inline QString kabuk(const QString &dosya, const QString &komutlar)
+// What the sqlcipher shell, a process this project did not write, prints for the commands on a
+// database file without a key (the report data file); "<hata: …>" when it fails.
+inline QString anahtarsizKabuk(const QString &dosya, const QString &komutlar)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-bail"), QStringLiteral("-batch"), dosya});
-    p.write((QStringLiteral("PRAGMA key = '%1';\n.load %2\n")
-                 .arg(settings::databasePassword(),
-                      QDir(programSource()).filePath(QStringLiteral("velostra_sqlite"))) +
-             komutlar)
-                .toUtf8());
+    p.write(komutlar.toUtf8());
     p.closeWriteChannel();
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QStringLiteral("<hata: %1>").arg(QString::fromUtf8(p.readAll()));
     return QString::fromUtf8(p.readAll()).trimmed();
+}
+
+// The same on the keyed database file, with the program's functions and collation loaded (which
+// also finds the file's cipher page size).
+inline QString kabuk(const QString &dosya, const QString &komutlar)
+{
+    return anahtarsizKabuk(dosya,
+                           QStringLiteral("PRAGMA key = '%1';\n.load %2\n")
+                                   .arg(settings::databasePassword(),
+                                        QDir(programSource()).filePath(QStringLiteral("velostra_sqlite"))) +
+                               komutlar);
 }
 
 // The keyed database file written again by the sqlcipher shell with the cipher page size (1 KB as
