@@ -8,9 +8,6 @@
 namespace kasakayit {
 namespace {
 
-// The decimals of a movement's amount: kuruş.
-constexpr int KurusHanesi = 2;
-
 // The sum of a query that sums in SQL (the exact decimal sum of the data layer) and counts what it
 // summed: its one row is the total and the count. The sum is NULL over no values (a total of 0)
 // and when it lies outside the range (no total: never a wrong one). False when the query failed
@@ -44,12 +41,11 @@ std::optional<Ret> hareketDenetimi(const QString &aciklama, const QString &tutar
 {
     if (aciklama.isEmpty())
         return Ret{QStringLiteral("LÜTFEN AÇIKLAMA YAZIN!"), QStringLiteral("aciklamatxt")};
-    if (Decimal::isBeyondRange(tutar))
-        return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
     // Money in the drawer is counted to the kuruş, and so is every list and status of it: an
     // amount with a finer part would be stored as typed and shown otherwise.
-    if (Decimal::read(tutar, KurusHanesi) == Decimal::Reading::TooManyDecimals)
-        return Ret{fazlaOndalikMetni(KurusHanesi, QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("tutartxt")};
+    if (const std::optional<QString> metin =
+            saklanamayanSayiMetni(tutar, Decimal::MoneyPlaces, QStringLiteral("KAYIT YAPILMADI.")))
+        return Ret{*metin, QStringLiteral("tutartxt")};
     if (!tutarDegeri(tutar))
         return Ret{QStringLiteral("LÜTFEN TUTAR YAZIN!"), QStringLiteral("tutartxt")};
     return std::nullopt;

@@ -288,8 +288,10 @@ std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, c
                                                         {kart, QStringLiteral("karttxt")},
                                                         {toplam, QStringLiteral("tutartxt")}};
     for (const auto &[metin, ad] : kutular) {
-        if (Decimal::isBeyondRange(metin))
-            return Ret{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), ad};
+        // Stored as typed and counted to the kuruş by every list and status of the drawer.
+        if (const std::optional<QString> saklanamaz =
+                saklanamayanSayiMetni(metin, Decimal::MoneyPlaces, QStringLiteral("KAYIT YAPILMADI.")))
+            return Ret{*saklanamaz, ad};
         const std::optional<Decimal> deger = Decimal::parse(metin);
         if (!deger || deger->isNegative())
             return Ret{kontrol, ad};

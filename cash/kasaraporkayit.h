@@ -148,10 +148,10 @@ struct Ret
 };
 
 // The checks of a correction of the stored payment in the window's order: each box (cash, card,
-// total) a number, the total of a payment that names its receipt left as it is (it is the
-// receipt's, which a return gives back in proportion to it), then card + cash + the payment's
-// discount equal to the total, as a sale at the till requires (more than the total and less than
-// it each have their message).
+// total) a number of the range with no digit past the kuruş, the total of a payment that names
+// its receipt left as it is (it is the receipt's, which a return gives back in proportion to it),
+// then card + cash + the payment's discount equal to the total, as a sale at the till requires
+// (more than the total and less than it each have their message).
 std::optional<Ret> duzeltmeDenetimi(const QString &kart, const QString &nakit, const QString &toplam,
                                     const Odeme &kayitli);
 

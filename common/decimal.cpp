@@ -279,6 +279,20 @@ QString fazlaOndalikMetni(int places, const QString &ne)
     return QStringLiteral("VİRGÜLDEN SONRA EN ÇOK %1 HANE YAZILABİLİR. ").arg(places) + ne;
 }
 
+std::optional<QString> saklanamayanSayiMetni(QStringView text, int places, const QString &ne)
+{
+    switch (Decimal::read(text, places)) {
+    case Decimal::Reading::BeyondRange:
+        return sigmayanSayiMetni(ne);
+    case Decimal::Reading::TooManyDecimals:
+        return fazlaOndalikMetni(std::clamp(places, 0, Decimal::Places), ne);
+    case Decimal::Reading::Number:
+    case Decimal::Reading::NotANumber:
+        break;
+    }
+    return std::nullopt;
+}
+
 void DecimalSum::addText(QStringView text)
 {
     std::int64_t raw = 0;

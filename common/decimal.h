@@ -22,6 +22,8 @@ class Decimal
 {
 public:
     static constexpr int Places = 4;
+    // The decimals of money as the drawer, the payments and the customer accounts count it: kuruş.
+    static constexpr int MoneyPlaces = 2;
     static constexpr std::int64_t Scale = 10000;
     static constexpr std::int64_t MaxWhole = 922337203685477;
     static constexpr std::int64_t MaxRaw = MaxWhole * Scale;
@@ -158,6 +160,10 @@ QString sigmayanSayiMetni(const QString &ne);
 // The box text of an entry refused because a number in it has more decimals than are kept
 // (Decimal::Reading::TooManyDecimals); ne says what was not done ("KAYIT YAPILMADI.").
 QString fazlaOndalikMetni(int places, const QString &ne);
+// The box text of a typed number that cannot be kept as it stands: past the range (as
+// sigmayanSayiMetni) or with a digit past `places` decimals (as fazlaOndalikMetni). None when it
+// can be kept, and for text that is no number at all, which the caller's own check names.
+std::optional<QString> saklanamayanSayiMetni(QStringView text, int places, const QString &ne);
 
 // A sum of many amounts, and of products of two amounts, that does not overflow where a Decimal
 // would: ten-thousandths in 128 bits. The totals of a whole stock list take any value a product

@@ -264,6 +264,13 @@ Denetim SatirDenetimi(const QString &tip, const QString &kod, const QString &ad,
         return Uyari{QStringLiteral("LÜTFEN MİKTARI YAZINIZ"), uyari, kritik, QStringLiteral("miktartxt")};
     if (fiyat.isEmpty())
         return Uyari{QStringLiteral("LÜTFEN FİYATI YAZINIZ"), uyari, kritik, QStringLiteral("fiyattxt")};
+    // Quantity and price are stored as typed: a digit past what an amount keeps would be rounded
+    // away in every sum while the row still showed it.
+    const QString yapilmadi = QStringLiteral("KAYIT YAPILMADI.");
+    for (const auto &[metin, kutu] :
+         {std::pair{miktar, QStringLiteral("miktartxt")}, {fiyat, QStringLiteral("fiyattxt")}})
+        if (Decimal::read(metin, Decimal::Places) == Decimal::Reading::TooManyDecimals)
+            return Uyari{fazlaOndalikMetni(Decimal::Places, yapilmadi), uyari, kritik, kutu};
     if (tutarSigmiyor(miktar, fiyat))
         return Uyari{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), uyari, kritik,
                      QStringLiteral("miktartxt")};
@@ -456,9 +463,10 @@ bool SonbakiyeYaz(VeriBaglanti &vb, const QString &cariotokod, const QString &ba
 
 Denetim TahsilatDenetimi(const QString &tutar)
 {
-    if (Decimal::isBeyondRange(tutar))
-        return Uyari{sigmayanSayiMetni(QStringLiteral("KAYIT YAPILMADI.")), QStringLiteral("UYARI"),
-                     platform::Icon::Critical, QStringLiteral("tutartxt")};
+    // Stored as typed; the account and its reports count it to the kuruş.
+    if (const std::optional<QString> metin =
+            saklanamayanSayiMetni(tutar, Decimal::MoneyPlaces, QStringLiteral("KAYIT YAPILMADI.")))
+        return Uyari{*metin, QStringLiteral("UYARI"), platform::Icon::Critical, QStringLiteral("tutartxt")};
     const auto t = Decimal::parse(tutar);
     if (!t || t->isZero())
         return Uyari{QStringLiteral("LÜTFEN TUTARI YAZINIZ"), QStringLiteral("UYARI"),

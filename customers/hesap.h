@@ -135,7 +135,8 @@ struct Urun
 std::optional<Urun> KodaGoreUrunuBul(VeriBaglanti &vb, const QString &kod);
 
 // The checks of "&Onayla" in their order (kind, code, name, unit, quantity, price); only the
-// empty text counts as empty. Then quantity × price must fit the range.
+// empty text counts as empty. Then quantity and price hold no digit past the four decimals an
+// amount keeps, and quantity × price must fit the range.
 Denetim SatirDenetimi(const QString &tip, const QString &kod, const QString &ad, const QString &birim,
                       const QString &miktar, const QString &fiyat);
 
@@ -162,8 +163,9 @@ bool SonbakiyeYaz(VeriBaglanti &vb, const QString &cariotokod, const QString &ba
 
 // --- collections and added debts -----------------------------------------------------------------
 
-// An amount beyond the range is refused as too large; an empty amount, a zero or a text that is
-// no number: "LÜTFEN TUTARI YAZINIZ".
+// An amount beyond the range is refused as too large, one with a digit past the kuruş as such
+// (the cash entry's words); an empty amount, a zero or a text that is no number: "LÜTFEN TUTARI
+// YAZINIZ".
 Denetim TahsilatDenetimi(const QString &tutar);
 // The row of the collection window: no product (one blank each), the amount as typed, the
 // description Turkish upper-cased, islemid NAKIT.

@@ -7,6 +7,7 @@
 #include "common/ziparsivi.h"
 #include "data/deyim.h"
 #include "data/veribaglanti.h"
+#include "products/urun.h"
 #include "products/xlsokuyucu.h"
 
 #include <QDir>
@@ -137,7 +138,7 @@ Neden sayiHucresi(const Hucre &h, QString *metin)
     if (h.tur == Hucre::Tur::Metin && !sayiBicimi(t))
         return Neden::Okunamadi;
     Decimal d;
-    switch (Decimal::read(t, Decimal::Places, &d)) {
+    switch (urun::sayiOkunusu(t, &d)) {
     case Decimal::Reading::NotANumber:
         return Neden::Okunamadi;
     case Decimal::Reading::BeyondRange:
@@ -703,7 +704,7 @@ QString okumaBildirimi(const Okunan &okunan)
     if (!okunan.fazlaOndaliklilar.isEmpty())
         satirlar << QStringLiteral("ŞU SATIRLARDA VİRGÜLDEN SONRA %1 HANEDEN FAZLASI OLAN SAYI OLDUĞU İÇİN "
                                    "BU SATIRLAR ALINMADI: %2")
-                        .arg(Decimal::Places)
+                        .arg(urun::SayiHanesi)
                         .arg(satirNolari(okunan.fazlaOndaliklilar));
     if (!okunan.eksiler.isEmpty())
         satirlar << QStringLiteral("ŞU SATIRLARDA EKSİ SAYI OLDUĞU İÇİN (ÜRÜN KARTI EKSİ SAYI ALMAZ) BU "

@@ -42,6 +42,11 @@ QString yeniUrunAdi(const QString &yazilan)
     return TurkceBuyukHarf(yazilan);
 }
 
+Decimal::Reading sayiOkunusu(QStringView metin, Decimal *deger)
+{
+    return Decimal::read(metin, SayiHanesi, deger);
+}
+
 std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYeriMetni)
 {
     if (Decimal::parseOrZero(k.satfiyat) < Decimal::parseOrZero(k.alfiyat))
@@ -65,15 +70,25 @@ std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYer
     if (k.depomagaza.isEmpty())
         return Hata{Alan::DepoMagaza, kayitYeriMetni};
 
-    const auto sayiDegil = [](const QString &text) { return !Decimal::parse(text).has_value(); };
-    if (!k.alfiyat.isEmpty() && sayiDegil(k.alfiyat))
-        return Hata{Alan::AlisFiyati, QStringLiteral("ALIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")};
-    if (!k.satfiyat.isEmpty() && sayiDegil(k.satfiyat))
-        return Hata{Alan::SatisFiyati, QStringLiteral("SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")};
-    if (sayiDegil(k.stok))
-        return Hata{Alan::Stok, QStringLiteral("STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL.")};
-    if (sayiDegil(k.kritikstok))
-        return Hata{Alan::KritikStok, QStringLiteral("KRİTİK STOK GEÇERLİ BİR SAYI DEĞİL.")};
+    const struct
+    {
+        Alan alan;
+        const QString &metin;
+        bool bosOlabilir;
+        QString ad;
+    } sayilar[] = {{Alan::AlisFiyati, k.alfiyat, true, QStringLiteral("ALIŞ FİYATI")},
+                   {Alan::SatisFiyati, k.satfiyat, true, QStringLiteral("SATIŞ FİYATI")},
+                   {Alan::Stok, k.stok, false, QStringLiteral("STOK MİKTARI")},
+                   {Alan::KritikStok, k.kritikstok, false, QStringLiteral("KRİTİK STOK")}};
+    for (const auto &s : sayilar) {
+        if (s.bosOlabilir && s.metin.isEmpty())
+            continue;
+        if (sayiOkunusu(s.metin) == Decimal::Reading::NotANumber)
+            return Hata{s.alan, s.ad + QStringLiteral(" GEÇERLİ BİR SAYI DEĞİL.")};
+        if (const std::optional<QString> metin =
+                saklanamayanSayiMetni(s.metin, SayiHanesi, QStringLiteral("KAYIT YAPILMADI.")))
+            return Hata{s.alan, *metin};
+    }
     return std::nullopt;
 }
 

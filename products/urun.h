@@ -53,6 +53,12 @@ QString saklanacakBarkod(const QString &yazilan);
 // A new product's name as stored: Turkish capitals, blanks kept.
 QString yeniUrunAdi(const QString &yazilan);
 
+// How a price, stock or critical stock reads where it is stored as typed (the card's boxes, the
+// stock import's cells): a number of the range with at most the four decimals an amount keeps, or
+// why not. The card and the import hold their numbers to this one reading.
+inline constexpr int SayiHanesi = Decimal::Places;
+Decimal::Reading sayiOkunusu(QStringView metin, Decimal *deger = nullptr);
+
 // One product as the card's boxes hold it.
 struct UrunKaydi
 {
@@ -79,8 +85,9 @@ struct Hata
 //  1 sale price below purchase price (empty or unreadable box as 0; equal prices pass)
 //  2 no barcode (blanks only count as none)   3 no name   4 no stock   5 no critical stock   6 no group
 //  7 no storage place (its text differs between the windows: kayitYeriMetni)
-//  8 a price, stock or critical stock that does not read as a number (a lone comma): the row
-//    would carry a value no reader can compute with. Empty prices pass (they become "0,00").
+//  8 a price, stock or critical stock that does not read as a number (a lone comma), lies past
+//    the range or has a digit past the four decimals an amount keeps (sayiOkunusu): the row would
+//    carry a value no reader computes with as stored. Empty prices pass (they become "0,00").
 std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &kayit, const QString &kayitYeriMetni);
 
 // Names of the products stored under the barcode (one per row; empty when it is free); no

@@ -1,0 +1,297 @@
+// Amounts typed into the program's boxes, across its windows, read back by SQL from another
+// connection: each box keeps what it stores as typed, or refuses it with the cash entry's words.
+
+#include "cash/kasayaparagircik.h"
+#include "cash/nakitraporfrm.h"
+#include "customers/hesap.h"
+#include "customers/musteri.h"
+#include "customers/musterikarti.h"
+#include "customers/musteritahsilatfrm.h"
+#include "platform/scripted.h"
+#include "products/stokaktarim.h"
+#include "products/urunkartiduzenleyici.h"
+#include "products/urunler.h"
+#include "tests/customers/musterikoy.h"
+#include "tests/support/penceretesti.h"
+#include "ui/dugme.h"
+#include "ui/metinkutusu.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTreeView>
+
+#include <functional>
+
+namespace {
+
+const QDateTime Simdi(QDate(2026, 4, 6), QTime(10, 15, 30));
+const QString Barkod = QStringLiteral("8690000000074");
+
+// The refusals, in the words of the cash entry.
+const QString KurusUstu = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. KAYIT YAPILMADI.");
+const QString DortHaneUstu = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. KAYIT YAPILMADI.");
+
+// What a box stored: the column read back before and after the entry ("" without a row).
+struct Okunan
+{
+    QString once;
+    QString sonra;
+};
+
+} // namespace
+
+class TestParaKutulari : public PencereTesti
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void kutular_data();
+    void kutular();
+
+private:
+    // Types the value into the named box of its window, confirms, and reads the box's column.
+    Okunan yaz(const QString &kutu, const QString &deger);
+    Okunan kasaya(const QString &deger);
+    Okunan odemeye(int kutu, const QString &deger);
+    Okunan tahsilata(const QString &deger);
+    Okunan hesapKartina(bool fiyat, const QString &deger);
+    Okunan urunKartina(int kutu, const QString &deger);
+    Okunan aktarima(int sutun, const QString &deger);
+};
+
+void TestParaKutulari::init()
+{
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
+    (*m_platform)->fixedNow = Simdi;
+}
+
+void TestParaKutulari::kutular_data()
+{
+    // Every box, with the part of a unit it keeps: money to the kuruş (the drawer, the payments,
+    // a customer's collections) and the four decimals of an amount (prices, quantities, stock,
+    // as the product card and the stock import keep them alike).
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("mesaj"); // empty: stored as typed
+    const char *kuruslu[] = {"cash entry", "payment card", "payment cash", "payment total", "collection"};
+    const char *dortHaneli[] = {"account line price",    "account line quantity", "product purchase price",
+                                "product sale price",    "product stock",         "product critical stock",
+                                "import purchase price", "import sale price",     "import stock",
+                                "import critical stock"};
+    for (const char *k : kuruslu) {
+        // A payment's boxes hold six characters: the smallest part they can take is 0,0001.
+        const QString kucuk = QLatin1String(k).startsWith(QLatin1String("payment"))
+                                  ? QStringLiteral("0,0001")
+                                  : QStringLiteral("0,00005");
+        QTest::addRow("%s, 0,005", k) << QString::fromLatin1(k) << QStringLiteral("0,005") << KurusUstu;
+        QTest::addRow("%s, %s", k, qPrintable(kucuk)) << QString::fromLatin1(k) << kucuk << KurusUstu;
+    }
+    for (const char *k : dortHaneli) {
+        QTest::addRow("%s, 0,005", k) << QString::fromLatin1(k) << QStringLiteral("0,005") << QString();
+        QTest::addRow("%s, 0,00005", k)
+            << QString::fromLatin1(k) << QStringLiteral("0,00005") << DortHaneUstu;
+    }
+}
+
+void TestParaKutulari::kutular()
+{
+    QFETCH(QString, kutu);
+    QFETCH(QString, deger);
+    QFETCH(QString, mesaj);
+    const Okunan o = yaz(kutu, deger);
+    if (QTest::currentTestFailed())
+        return;
+    if (mesaj.isEmpty()) {
+        QCOMPARE(o.sonra, deger);
+        return;
+    }
+    QCOMPARE(o.sonra, o.once);
+    // The stock import names the rows it leaves out in its notice, the boxes in a box of their own.
+    if (kutu.startsWith(QLatin1String("import")))
+        return;
+    QVERIFY2((*m_platform)->boxTexts().contains(mesaj), qPrintable((*m_platform)->boxTexts().join(u'|')));
+}
+
+Okunan TestParaKutulari::yaz(const QString &kutu, const QString &deger)
+{
+    const QStringList odeme{"payment card", "payment cash", "payment total"};
+    const QStringList urun{"product purchase price", "product sale price", "product stock",
+                           "product critical stock"};
+    const QStringList aktarim{"import purchase price", "import sale price", "import stock",
+                              "import critical stock"};
+    if (kutu == QLatin1String("cash entry"))
+        return kasaya(deger);
+    if (odeme.contains(kutu))
+        return odemeye(int(odeme.indexOf(kutu)), deger);
+    if (kutu == QLatin1String("collection"))
+        return tahsilata(deger);
+    if (kutu.startsWith(QLatin1String("account line")))
+        return hesapKartina(kutu.endsWith(QLatin1String("price")), deger);
+    if (urun.contains(kutu))
+        return urunKartina(int(urun.indexOf(kutu)), deger);
+    if (aktarim.contains(kutu))
+        return aktarima(int(aktarim.indexOf(kutu)), deger);
+    qWarning("no such box: %s", qPrintable(kutu));
+    return {QStringLiteral("?"), QStringLiteral("?")};
+}
+
+Okunan TestParaKutulari::kasaya(const QString &deger)
+{
+    const QString sql = QStringLiteral("SELECT tutar FROM KASA");
+    Okunan o{m_folder->value(sql), {}};
+    kasayaparagircik w(QStringLiteral("KASİYER"));
+    w.paraGirisiHazirla();
+    w.show();
+    w.aciklamatxt->setPlainText(QStringLiteral("AÇILIŞ"));
+    w.tutartxt->setFocus();
+    w.tutartxt->selectAll();
+    QTest::keyClicks(w.tutartxt, deger);
+    w.Button1->click();
+    o.sonra = m_folder->value(sql);
+    return o;
+}
+
+Okunan TestParaKutulari::odemeye(int kutu, const QString &deger)
+{
+    // A cash sale of 100 with its receipt.
+    m_folder->exec(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, "
+                                  "kartodemetutari, iskontotutari, nakitodeme, kartodeme, iskontoodeme, "
+                                  "kullanici, fisno) VALUES ('100', '06.04.2026 09:00:00', '100', '0', '0', "
+                                  "'NAKIT', 'KREDI KARTI', 'ISKONTO', 'KASİYER', '41')"));
+    const QString sutun = QStringList{"kartodemetutari", "nakitodemetutari", "toplamtutar"}.at(kutu);
+    const QString sql = QStringLiteral("SELECT %1 FROM ODEMELER").arg(sutun);
+    Okunan o{m_folder->value(sql), {}};
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    w.Button1->click();
+    w.Button2->click();
+    if (!w.Picture4->isVisibleTo(&w)) {
+        qWarning("the correction panel did not open");
+        return {o.once, QStringLiteral("?")};
+    }
+    MetinKutusu *kutular[] = {w.karttxt, w.nakittxt, w.tutartxt};
+    MetinKutusu *m = kutular[kutu];
+    m->setFocus();
+    m->selectAll();
+    QTest::keyClicks(m, deger);
+    w.jcbutton7->click();
+    o.sonra = m_folder->value(sql);
+    return o;
+}
+
+Okunan TestParaKutulari::tahsilata(const QString &deger)
+{
+    const qint64 cari = musteriKoy(*m_folder, QStringLiteral("12"), QStringLiteral("ALİ"));
+    const QString sql = QStringLiteral("SELECT tutar FROM MUSTERIDATA");
+    Okunan o{m_folder->value(sql), {}};
+    auto vb = m_folder->connect();
+    musterikarti k;
+    k.musteriyiYaz(*musteriler::MusteriOku(*vb, cari));
+    k.show();
+    (*m_platform)->onModal = [&](QDialog *d) {
+        auto *t = qobject_cast<musteritahsilatfrm *>(d);
+        if (!t)
+            return;
+        t->tutartxt->setFocus();
+        t->tutartxt->selectAll();
+        QTest::keyClicks(t->tutartxt, deger);
+        t->jcbutton1->click();
+        t->close();
+    };
+    k.Button3->click();
+    (*m_platform)->onModal = {};
+    o.sonra = m_folder->value(sql);
+    return o;
+}
+
+Okunan TestParaKutulari::hesapKartina(bool fiyat, const QString &deger)
+{
+    const qint64 cari = musteriKoy(*m_folder, QStringLiteral("12"), QStringLiteral("ALİ"));
+    const QString sql = QStringLiteral("SELECT %1 FROM MUSTERIDATA").arg(fiyat ? "fiyat" : "miktar");
+    Okunan o{m_folder->value(sql), {}};
+    auto vb = m_folder->connect();
+    musterikarti k;
+    k.musteriyiYaz(*musteriler::MusteriOku(*vb, cari));
+    k.show();
+    k.urunkodutxt->setText(QStringLiteral("X"));
+    k.urunaditxt->setText(QStringLiteral("ELDEN ÜRÜN"));
+    k.miktartxt->setText(QStringLiteral("2"));
+    k.fiyattxt->setText(QStringLiteral("5"));
+    MetinKutusu *m = fiyat ? k.fiyattxt : k.miktartxt;
+    m->setFocus();
+    m->selectAll();
+    QTest::keyClicks(m, deger);
+    k.Button1->click();
+    o.sonra = m_folder->value(sql);
+    return o;
+}
+
+Okunan TestParaKutulari::urunKartina(int kutu, const QString &deger)
+{
+    m_folder->exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES ('GIDA')"));
+    const QString sutun = QStringList{"alfiyat", "satfiyat", "stok", "kritikstok"}.at(kutu);
+    const QString sql = QStringLiteral("SELECT %1 FROM URUNLER WHERE barkod = ?").arg(sutun);
+    Okunan o{m_folder->value(sql, {Barkod}), {}};
+    urunler w;
+    w.show();
+    QTest::keyClick(w.urunbul, Qt::Key_F2);
+    UrunKartiDuzenleyici *kart = w.kart;
+    kart->barkodtxt->setText(Barkod);
+    kart->uruntxt->setText(QStringLiteral("TUZ 1 KG"));
+    kart->alistxt->setText(QStringLiteral("0"));
+    kart->satistxt->setText(QStringLiteral("2"));
+    kart->stoktxt->setText(QStringLiteral("1"));
+    kart->kritiktxt->setText(QStringLiteral("0"));
+    kart->grupcmb->setCurrentIndex(kart->grupcmb->findText(QStringLiteral("GIDA")));
+    kart->depomagazacmb->setCurrentIndex(0);
+    MetinKutusu *kutular[] = {kart->alistxt, kart->satistxt, kart->stoktxt, kart->kritiktxt};
+    MetinKutusu *m = kutular[kutu];
+    m->setFocus();
+    m->selectAll();
+    QTest::keyClicks(m, deger);
+    kart->jcbutton7->click();
+    o.sonra = m_folder->value(sql, {Barkod});
+    return o;
+}
+
+Okunan TestParaKutulari::aktarima(int sutun, const QString &deger)
+{
+    // The value as a number cell, as a spreadsheet program keeps a typed number.
+    QStringList satir{Barkod,
+                      QStringLiteral("TUZ 1 KG"),
+                      QStringLiteral("#0"),
+                      QStringLiteral("#2"),
+                      QStringLiteral("#1"),
+                      QStringLiteral("#0"),
+                      QStringLiteral("GIDA")};
+    satir[2 + sutun] = QLatin1Char('#') + QString(deger).replace(u',', u'.');
+    const QString yol = m_folder->file(QStringLiteral("stok.xlsx"));
+    if (QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), {yol, satir.join(u'\t')}) != 0) {
+        qWarning("the workbook was not written");
+        return {QString(), QStringLiteral("?")};
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM URUNLER WHERE barkod = ?")
+                            .arg(QStringList{"alfiyat", "satfiyat", "stok", "kritikstok"}.at(sutun));
+    Okunan o{m_folder->value(sql, {Barkod}), {}};
+    const stokaktarim::Okunan okunan = stokaktarim::calismaKitabiOku(yol);
+    auto vb = m_folder->connect();
+    if (!okunan.satirlar.isEmpty() &&
+        !stokaktarim::stoklaraAktar(*vb, okunan.satirlar, QStringLiteral("MAGAZA")).tamam)
+        qWarning("the import wrote nothing");
+    const QString bildirim = stokaktarim::okumaBildirimi(okunan);
+    o.sonra = m_folder->value(sql, {Barkod});
+    if (o.sonra.isEmpty() && !bildirim.contains(QLatin1String("HANEDEN FAZLASI")))
+        o.sonra = QStringLiteral("<no notice: %1>").arg(bildirim);
+    return o;
+}
+
+QTEST_MAIN(TestParaKutulari)
+#include "tst_para_kutulari.moc"
