@@ -222,6 +222,11 @@ Odeme odemeSatiri(const QStringList &s)
 const QString IadeOdemesi =
     QStringLiteral("BU KAYIT BİR SATIŞ İADESİNİN ÖDEMESİDİR; TUTARLARI İADEDEN GELİR VE DÜZELTİLEMEZ.");
 
+const QString FissizOdeme =
+    QStringLiteral("BU ÖDEME BİR FİŞ NUMARASINA BAĞLI DEĞİL (BARKODSUZ SATIŞ YA DA ESKİ BİR KAYIT); "
+                   "SATIRLARI İADE EDİLİRSE PARA SATIŞ TÜRÜNE GÖRE NAKİT YA DA KARTA GERİ ÖDENİR.\n"
+                   "ÖDEMESİ DÜZELTİLEMEZ; YANLIŞ GİRİLEN SATIŞI İADE EDİP YENİDEN YAPIN.");
+
 } // namespace
 
 OdemeListesi odemeler(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
@@ -262,8 +267,10 @@ std::optional<QString> duzeltmeEngeli(VeriBaglanti &vb, const Odeme &o)
     const std::optional<Decimal> toplam = Decimal::parse(o.toplam);
     if (toplam && toplam->isNegative())
         return IadeOdemesi;
+    // Nothing ties such a payment to its lines: a return refunds each line by its own payment
+    // kind, so parts corrected here would no longer be what comes back out of the drawer.
     if (o.fisno.isEmpty())
-        return std::nullopt;
+        return FissizOdeme;
     // The sale's own row is the first that names the receipt; every later one is a refund.
     if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT otokod FROM ODEMELER WHERE fisno = ? AND fisno = ? "
                                              "COLLATE BINARY ORDER BY otokod LIMIT 2"),

@@ -136,8 +136,10 @@ std::optional<Odeme> odeme(VeriBaglanti &vb, const QString &otokod);
 // A refund's amounts follow its return (its total below zero, or a row after the sale's own that
 // names the receipt). A sale's payment whose receipt has had a return is kept as it is: its
 // refunds were paid back in cash and to the card in the proportion of its parts, and only those
-// parts let the rest of the receipt give back exactly what it took. The box's text also when the
-// rows could not be read.
+// parts let the rest of the receipt give back exactly what it took. A payment that names no
+// receipt (a sale without a barcode, one stored before payments named their receipts) is kept as
+// it is too: the return of its lines refunds each by the line's own payment kind, before a
+// correction or after it. The box's text also when the rows could not be read.
 std::optional<QString> duzeltmeEngeli(VeriBaglanti &vb, const Odeme &o);
 
 // A refused correction: the message and the objectName of the box that gets the focus.

@@ -1,8 +1,12 @@
 // Amounts typed into the program's boxes, across its windows, read back by SQL from another
 // connection: each box keeps what it stores as typed, or refuses it with the cash entry's words.
+// And the payment of a sale that names no receipt, corrected and returned in either order, with
+// the day's cash and card summed by a second process over plain SQLite.
 
+#include "cash/kasaraporu.h"
 #include "cash/kasayaparagircik.h"
 #include "cash/nakitraporfrm.h"
+#include "common/settings.h"
 #include "customers/hesap.h"
 #include "customers/musteri.h"
 #include "customers/musterikarti.h"
@@ -11,9 +15,14 @@
 #include "products/stokaktarim.h"
 #include "products/urunkartiduzenleyici.h"
 #include "products/urunler.h"
+#include "reports/iadepaneli.h"
+#include "reports/satis_rapor.h"
+#include "reports/satislistesimodeli.h"
 #include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
+#include "till/stoksuzsatisfrm.h"
 #include "ui/dugme.h"
+#include "ui/listegorunumu.h"
 #include "ui/metinkutusu.h"
 
 #include <QComboBox>
@@ -53,6 +62,8 @@ private Q_SLOTS:
     void init();
     void kutular_data();
     void kutular();
+    void fissizOdeme_data();
+    void fissizOdeme();
 
 private:
     // Types the value into the named box of its window, confirms, and reads the box's column.
@@ -291,6 +302,89 @@ Okunan TestParaKutulari::aktarima(int sutun, const QString &deger)
     if (o.sonra.isEmpty() && !bildirim.contains(QLatin1String("HANEDEN FAZLASI")))
         o.sonra = QStringLiteral("<no notice: %1>").arg(bildirim);
     return o;
+}
+
+void TestParaKutulari::fissizOdeme_data()
+{
+    QTest::addColumn<bool>("iadedenOnce");
+    QTest::newRow("corrected, then returned") << true;
+    QTest::newRow("returned, then corrected") << false;
+}
+
+void TestParaKutulari::fissizOdeme()
+{
+    // A sale without a barcode: 10,00 in cash, its payment naming no receipt. The cashier then
+    // moves it to the card in the payments report, before or after the line is returned from the
+    // sales report. Whatever the order, the drawer pays back what it took.
+    QFETCH(bool, iadedenOnce);
+    {
+        stoksuzsatisfrm satis(QStringLiteral("KASİYER"));
+        satis.show();
+        satis.fiyattxt->setFocus();
+        satis.fiyattxt->selectAll();
+        QTest::keyClicks(satis.fiyattxt, QStringLiteral("10"));
+        satis.nakit->click();
+        satis.jcbutton7->click();
+    }
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, "
+                                           "coalesce(fisno, '') FROM ODEMELER")),
+             (QVector<QStringList>{{"10", "10", "0", ""}}));
+
+    QStringList duzeltmeKutulari;
+    const auto duzelt = [&] {
+        nakitraporfrm w(QStringLiteral("FİRMA"));
+        w.show();
+        w.Button1->click();
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+        const int once = int((*m_platform)->boxes.size());
+        w.Button2->click();
+        if (w.Picture4->isVisibleTo(&w)) {
+            w.karttxt->setText(QStringLiteral("10"));
+            w.nakittxt->setText(QStringLiteral("0"));
+            w.jcbutton7->click();
+        }
+        duzeltmeKutulari = (*m_platform)->boxTexts().mid(once);
+    };
+    const auto iadeEt = [&] {
+        (*m_platform)->fixedNow = Simdi.addSecs(600);
+        Satis_Rapor w(satisrapor::Tablo::Kayitlar);
+        w.show();
+        QCOMPARE(w.model->rowCount(), 1);
+        w.ListView1->setCurrentIndex(w.model->index(0, 0));
+        w.jcbutton4->click();
+        w.iadepanel->iadetxt->setText(QStringLiteral("1"));
+        w.iadepanel->jcbutton7->click();
+        QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("İADE İŞLEMİ TAMAMLANDI")),
+                 qPrintable((*m_platform)->lastBoxText()));
+    };
+    if (iadedenOnce) {
+        duzelt();
+        iadeEt();
+    } else {
+        iadeEt();
+        duzelt();
+    }
+    // The correction says why it is not made.
+    QCOMPARE(duzeltmeKutulari.size(), 1);
+    QVERIFY2(duzeltmeKutulari.first().contains(QStringLiteral("FİŞ NUMARASINA BAĞLI DEĞİL")),
+             qPrintable(duzeltmeKutulari.first()));
+
+    // The day's payments summed by another process over plain SQLite, in kuruş: the sale and its
+    // refund cancel out, in cash as in card.
+    const QString kurus =
+        QStringLiteral("CAST(round(CAST(replace(replace(%1, '.', ''), ',', '.') AS REAL) * 100) AS INTEGER)");
+    const QString toplam =
+        QStringLiteral("SELECT CAST(total(%1) AS INTEGER) || '/' || CAST(total(%2) AS INTEGER) "
+                       "|| '/' || count(*) FROM ODEMELER WHERE islemtarihi LIKE '06.04.2026%'")
+            .arg(kurus.arg(QLatin1String("nakitodemetutari")), kurus.arg(QLatin1String("kartodemetutari")));
+    QCOMPARE(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(), toplam),
+             QStringLiteral("0/0/2"));
+    // And the register status of the day: nothing sold, nothing in the drawer.
+    kasaraporu durum(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
+    durum.Listele();
+    QCOMPARE(
+        (QStringList{durum.toplamsatislbl->text(), durum.nakitsatislbl->text(), durum.sondurumlbl->text()}),
+        (QStringList{"0,00", "0,00", "0,00"}));
 }
 
 QTEST_MAIN(TestParaKutulari)

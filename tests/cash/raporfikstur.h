@@ -58,8 +58,11 @@ inline void satislar(const TestFolder &tf)
           "MÜDÜR");
 }
 
+// fisno: the receipt the payment names (none for a sale without a barcode or one stored before
+// payments named their receipts).
 inline void odeme(const TestFolder &tf, const QString &toplam, const QString &nakit, const QString &kart,
-                  const QString &iskonto, const QString &tarih, const QString &kullanici)
+                  const QString &iskonto, const QString &tarih, const QString &kullanici,
+                  const QString &fisno = {})
 {
     tf.yaz(satiryazici::Odeme{.toplamtutar = toplam,
                               .islemtarihi = tarih,
@@ -69,19 +72,21 @@ inline void odeme(const TestFolder &tf, const QString &toplam, const QString &na
                               .nakitodeme = QStringLiteral("NAKIT"),
                               .kartodeme = QStringLiteral("KREDI KARTI"),
                               .iskontoodeme = QStringLiteral("ISKONTO"),
-                              .kullanici = kullanici});
+                              .kullanici = kullanici,
+                              .fisno = fisno.isEmpty() ? QVariant() : QVariant(fisno)});
 }
 
 // On 15.03.2026 in time order: 100 (40 cash, 60 card), 1.234,50 by card, 50 (45 cash, 5
-// discount); one payment the day after, two in February and early March.
+// discount); one payment the day after, two in February and early March. Each names its receipt,
+// as the till writes them.
 inline void odemeler(const TestFolder &tf)
 {
-    odeme(tf, "50", "45", "0", "5", "15.03.2026 23:59:59", "MÜDÜR");
-    odeme(tf, "100", "40", "60", "0", "15.03.2026 09:00:00", "KASİYER");
-    odeme(tf, "999", "999", "0", "0", "16.03.2026 00:00:00", "KASİYER");
-    odeme(tf, "1234,5", "0", "1234,5", "0", "15.03.2026 12:00:00", "KASİYER");
-    odeme(tf, "20", "20", "0", "0", "02.03.2026 10:00:00", "KASİYER");
-    odeme(tf, "30", "30", "0", "0", "15.02.2026 10:00:00", "KASİYER");
+    odeme(tf, "50", "45", "0", "5", "15.03.2026 23:59:59", "MÜDÜR", "16");
+    odeme(tf, "100", "40", "60", "0", "15.03.2026 09:00:00", "KASİYER", "14");
+    odeme(tf, "999", "999", "0", "0", "16.03.2026 00:00:00", "KASİYER", "17");
+    odeme(tf, "1234,5", "0", "1234,5", "0", "15.03.2026 12:00:00", "KASİYER", "15");
+    odeme(tf, "20", "20", "0", "0", "02.03.2026 10:00:00", "KASİYER", "12");
+    odeme(tf, "30", "30", "0", "0", "15.02.2026 10:00:00", "KASİYER", "11");
 }
 
 } // namespace raporfikstur

@@ -573,7 +573,8 @@ void TestKasaRaporlari::odemeIadesiDuzeltilmez_data()
 {
     // The payments of receipt 41, a sale of 100 (40 cash, 60 card), and the refund of a return of it,
     // as the return writes it: below zero, out of the drawer and off the card. Neither is
-    // corrected by hand; the payment of a sale that names no receipt is.
+    // corrected by hand, nor the payment of a sale that names no receipt (its lines are refunded
+    // by their own payment kind); that of another receipt without a return is.
     QTest::addColumn<int>("satir");
     QTest::addColumn<QString>("mesaj");
     const QString iade =
@@ -584,7 +585,12 @@ void TestKasaRaporlari::odemeIadesiDuzeltilmez_data()
         << QStringLiteral("BU SATIŞIN FİŞİNDEN (41) İADE YAPILMIŞ; ÖDEMESİ DÜZELTİLEMEZ.\n"
                           "İADELER NAKİT VE KARTA BU ÖDEMEYE GÖRE GERİ ÖDENDİ.");
     QTest::newRow("a refund of nothing") << 2 << iade;
-    QTest::newRow("a sale without a receipt") << 3 << QString();
+    QTest::newRow("a sale without a receipt")
+        << 3
+        << QStringLiteral("BU ÖDEME BİR FİŞ NUMARASINA BAĞLI DEĞİL (BARKODSUZ SATIŞ YA DA ESKİ BİR KAYIT); "
+                          "SATIRLARI İADE EDİLİRSE PARA SATIŞ TÜRÜNE GÖRE NAKİT YA DA KARTA GERİ ÖDENİR.\n"
+                          "ÖDEMESİ DÜZELTİLEMEZ; YANLIŞ GİRİLEN SATIŞI İADE EDİP YENİDEN YAPIN.");
+    QTest::newRow("a sale of another receipt") << 4 << QString();
 }
 
 void TestKasaRaporlari::odemeIadesiDuzeltilmez()
@@ -596,13 +602,14 @@ void TestKasaRaporlari::odemeIadesiDuzeltilmez()
     raporfikstur::odeme(*m_folder, "0", "0", "0", "0", "15.03.2026 20:30:00", "KASİYER");
     raporfikstur::odeme(*m_folder, "30", "30", "0", "0", "15.03.2026 21:00:00", "KASİYER");
     QVERIFY(m_folder->exec(QStringLiteral("UPDATE ODEMELER SET fisno = '41' WHERE otokod < 4")));
+    raporfikstur::odeme(*m_folder, "45", "45", "0", "0", "15.03.2026 22:00:00", "KASİYER", "42");
     const QString oncesi =
         QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari FROM ODEMELER");
     const QVector<QStringList> kayitlar = m_folder->rows(oncesi);
     nakitraporfrm w(QStringLiteral("FİRMA"));
     w.show();
     w.Button1->click();
-    QCOMPARE(w.ListView1->topLevelItemCount(), 4);
+    QCOMPARE(w.ListView1->topLevelItemCount(), 5);
     w.ListView1->setCurrentItem(w.ListView1->topLevelItem(satir));
     w.Button2->click();
     if (mesaj.isEmpty()) {

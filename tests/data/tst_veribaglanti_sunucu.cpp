@@ -1096,17 +1096,18 @@ void TestVeriBaglantiSunucu::changedRowsAreTheServerCount()
     QCOMPARE(m_sunucu.deger(QStringLiteral("SELECT GROUP_CONCAT(stok ORDER BY otokod) FROM URUNLER")),
              QStringLiteral("12,5"));
 
-    // The payment correction: stored, and said so.
+    // The payment correction of a sale that names no receipt: refused with why, nothing written;
+    // a key that is gone is reported, not passed off as corrected.
     sunucudaCalistir(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, kullanici, kartodemetutari, "
                                     "nakitodemetutari, islemtarihi, iskontotutari) VALUES ('100', 'AYŞE', "
                                     "'0', '100', '15.12.2026 09:30:00', '0')"));
     const QString otokod = m_sunucu.deger(QStringLiteral("SELECT otokod FROM ODEMELER"));
-    QVERIFY2(kasarapor::odemeyiDuzelt(*vb, otokod, QStringLiteral("40"), QStringLiteral("60"),
-                                      QStringLiteral("100"), &neden),
-             qPrintable(neden));
+    QVERIFY(!kasarapor::odemeyiDuzelt(*vb, otokod, QStringLiteral("40"), QStringLiteral("60"),
+                                      QStringLiteral("100"), &neden));
+    QVERIFY2(neden.contains(QStringLiteral("FİŞ NUMARASINA BAĞLI DEĞİL")), qPrintable(neden));
     QCOMPARE(
         m_sunucu.deger(QStringLiteral("SELECT CONCAT(kartodemetutari, '/', nakitodemetutari) FROM ODEMELER")),
-        QStringLiteral("40/60"));
+        QStringLiteral("0/100"));
     QVERIFY(!kasarapor::odemeyiDuzelt(*vb, otokod + QLatin1Char('9'), QStringLiteral("40"),
                                       QStringLiteral("60"), QStringLiteral("100"), &neden));
     QCOMPARE(neden, QStringLiteral("Ödeme kaydı bulunamadı."));

@@ -82,10 +82,10 @@ bool SatirYazici::yaz(const satis::SatisSatiri &s, const SatisEki &ek)
 
 bool SatirYazici::yaz(const Odeme &o)
 {
-    return ekle("ODEMELER",
-                {SUTUN(o, toplamtutar), SUTUN(o, islemtarihi), SUTUN(o, nakitodemetutari),
-                 SUTUN(o, kartodemetutari), SUTUN(o, iskontotutari), SUTUN(o, nakitodeme),
-                 SUTUN(o, kartodeme), SUTUN(o, iskontoodeme), SUTUN(o, kullanici), SUTUN(o, tarihno)});
+    return ekle("ODEMELER", {SUTUN(o, toplamtutar), SUTUN(o, islemtarihi), SUTUN(o, nakitodemetutari),
+                             SUTUN(o, kartodemetutari), SUTUN(o, iskontotutari), SUTUN(o, nakitodeme),
+                             SUTUN(o, kartodeme), SUTUN(o, iskontoodeme), SUTUN(o, kullanici),
+                             SUTUN(o, tarihno), SUTUN(o, fisno)});
 }
 
 bool SatirYazici::yaz(const KasaHareketi &k)

@@ -34,7 +34,7 @@ struct SatisEki
 struct Odeme
 {
     QVariant toplamtutar{}, islemtarihi{}, nakitodemetutari{}, kartodemetutari{}, iskontotutari{},
-        nakitodeme{}, kartodeme{}, iskontoodeme{}, kullanici{}, tarihno{};
+        nakitodeme{}, kartodeme{}, iskontoodeme{}, kullanici{}, tarihno{}, fisno{};
 };
 
 struct KasaHareketi
