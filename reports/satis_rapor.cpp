@@ -568,6 +568,9 @@ void Satis_Rapor::Button4_Click()
 
 void Satis_Rapor::Fis_Dokumal()
 {
+    // A receipt whose total could not be summed would print without one.
+    if (!m_rakamlar.dokumAlinabilir(this))
+        return;
     // A step that fails is skipped; a printout whose rows cannot be kept is refused with a box.
     using satisrapor::Sutun;
     Fr_raport_module &r = Fr_raport_module::program();

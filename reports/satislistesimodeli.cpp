@@ -87,6 +87,11 @@ QVariant SatisListesiModeli::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return metin(index.row(), m_sutunlar.at(index.column()));
+    case Qt::ToolTipRole: {
+        // Whole, where the columns shared out over the list cut a long name or code short.
+        const QString m = metin(index.row(), m_sutunlar.at(index.column()));
+        return m.isEmpty() ? QVariant() : QVariant(m);
+    }
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return isaretli(index.row()) ? Qt::Checked : Qt::Unchecked;

@@ -2,7 +2,8 @@
 
 // The rows of a sales list for a view: one row per key of a satisrapor::Liste, its texts read
 // from the database a page at a time as the view asks for them (a year of lines costs its keys,
-// not its texts), a check box in the first column, the line's key as Qt::UserRole.
+// not its texts), a check box in the first column, the line's key as Qt::UserRole, every cell
+// whole in its tooltip.
 //     SatisListesiModeli model;
 //     model.setListe(vb, liste);     // after satisrapor::yukle
 //     view->setModel(&model);

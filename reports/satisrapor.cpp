@@ -423,7 +423,17 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     }
     const Decimal r = sayi(iade);
     const Decimal q = sayi(satir.miktar);
-    const Decimal tutar = sayi(satir.tutar);
+    // What comes back is worked out of the line's amount: one that cannot be read would refund
+    // nothing and leave the payments short of the sales.
+    const std::optional<Decimal> okunanTutar = Decimal::parse(satir.tutar);
+    if (!okunanTutar) {
+        hataVer(hata, Decimal::isBeyondRange(satir.tutar)
+                          ? sigmayanSayiMetni(QStringLiteral("İADE YAPILMADI."))
+                          : QStringLiteral("SATIRIN TUTARI (%1) OKUNAMIYOR; İADE YAPILMADI.")
+                                .arg(satir.tutar.isEmpty() ? QStringLiteral("BOŞ") : satir.tutar));
+        return std::nullopt;
+    }
+    const Decimal tutar = *okunanTutar;
     IadeSonucu sonuc;
     sonuc.tamami = r == q;
 

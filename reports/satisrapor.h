@@ -174,8 +174,9 @@ struct IadeSonucu
 // never from the drawer. The refund is booked to the user who makes the return, at the given
 // moment: that till's drawer pays it.
 //
-// The line is read afresh: a line gone meanwhile or a quantity it no longer holds changes
-// nothing. None, with the reason, when nothing was written.
+// The line is read afresh: a line gone meanwhile, a quantity it no longer holds or an amount
+// that reads as no number (nothing could be refunded for it) changes nothing. None, with the
+// reason, when nothing was written.
 std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString &iade, const QDateTime &an,
                                   const QString &kullanici, QString *hata = nullptr);
 

@@ -11,13 +11,16 @@
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/rapordokum.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 using satisrapor::Tablo;
@@ -91,6 +94,10 @@ private Q_SLOTS:
     void ekranGoruntusu();
     void kaydirilanUzunAdSigar_data();
     void kaydirilanUzunAdSigar();
+    void uzunAdIpucundaTam_data();
+    void uzunAdIpucundaTam();
+    void okunamayanSatirTutari_data();
+    void okunamayanSatirTutari();
 
 private:
 };
@@ -542,6 +549,115 @@ void TestSatisRaporPenceresi::kaydirilanUzunAdSigar()
     QCOMPARE(bulunan.size(), 1);
     QVERIFY(w.ListView1->viewport()->rect().contains(w.ListView1->visualRect(bulunan.first())));
     QCOMPARE(ekranKusurlari(&w).join(u'|'), QString());
+}
+
+void TestSatisRaporPenceresi::uzunAdIpucundaTam_data()
+{
+    QTest::addColumn<bool>("uzunKod");
+    QTest::newRow("a 74-character name") << false;
+    QTest::newRow("a 74-character name beside a 26-digit code") << true;
+}
+
+void TestSatisRaporPenceresi::uzunAdIpucundaTam()
+{
+    // On a shop's screen a name of 74 characters (and a code of 26 digits in the list beside it)
+    // does not fit its column: what the column cuts short, the pointer resting on it shows whole.
+    QFETCH(bool, uzunKod);
+    const QString ad =
+        QStringLiteral("ŞÖLEN ÖZEL BÜYÜK BOY AİLE PAKETİ FINDIKLI ÇİKOLATALI GOFRET 24 LÜ KOLİ 2KG");
+    QCOMPARE(ad.size(), 74);
+    const QString sql = QStringLiteral("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, "
+                                       "tutar, tarih, satistipi, alfiyat, "
+                                       "kasa_adi, grupkodu, fisno, id) VALUES (?, ?, '1', '89,90', '0', "
+                                       "'89,90', ?, 'NAKIT', '70,00', 'AYŞE', "
+                                       "'GIDA', '300', 'SATIS')");
+    m_folder->exec(sql, {QStringLiteral("8690000000050"), ad, QStringLiteral("10.03.2026 14:00:00")});
+    if (uzunKod)
+        m_folder->exec(sql, {QStringLiteral("12345678901234567890123456"), QStringLiteral("ÇUBUK KRAKER"),
+                             QStringLiteral("10.03.2026 14:30:00")});
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(DukkanEkrani);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const QModelIndexList bulunan =
+        w.model->match(w.model->index(0, 1), Qt::DisplayRole, ad, 1, Qt::MatchExactly);
+    QCOMPARE(bulunan.size(), 1);
+    const QModelIndex hucre = bulunan.first();
+    const QRect yer = w.ListView1->visualRect(hucre);
+    QVERIFY(w.ListView1->viewport()->rect().contains(yer.center()));
+    const bool kesik = QFontMetrics(w.ListView1->font()).horizontalAdvance(ad) + 8 > yer.width();
+    if (uzunKod)
+        QVERIFY(kesik); // the case is tested
+    if (!kesik)
+        return;
+    QToolTip::hideText();
+    QHelpEvent ipucu(QEvent::ToolTip, yer.center(), w.ListView1->viewport()->mapToGlobal(yer.center()));
+    QCoreApplication::sendEvent(w.ListView1->viewport(), &ipucu);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), ad);
+    QToolTip::hideText();
+}
+
+void TestSatisRaporPenceresi::okunamayanSatirTutari_data()
+{
+    // KALEM's line of receipt 103 (3 pens, 11.03.2026) with its stored amount unreadable: the
+    // receipt reprint goes ahead only while its total can be summed; the return of the line is
+    // refused with a box, and nothing is written.
+    QTest::addColumn<QString>("tutar");
+    QTest::addColumn<bool>("fisBasilir");
+    QTest::newRow("letters") << QStringLiteral("abc") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("a number with a letter after it") << QStringLiteral("12,5x") << true;
+    QTest::newRow("past the range") << QStringLiteral("922.337.203.685.477,9999") << false;
+}
+
+void TestSatisRaporPenceresi::okunamayanSatirTutari()
+{
+    QFETCH(QString, tutar);
+    QFETCH(bool, fisBasilir);
+    m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET tutar = ? WHERE otokod = 5"), {tutar});
+    const QString satirSql = QStringLiteral("SELECT miktar, tutar, alfiyat FROM KAYITLAR WHERE otokod = 5");
+    const QString stokSql = QStringLiteral("SELECT group_concat(stok, '|') FROM URUNLER");
+    const QVector<QStringList> satir = m_folder->rows(satirSql);
+    const QString stok = m_folder->value(stokSql);
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.Tarih3->setDate(QDate(2026, 3, 11));
+    w.Tarih4->setDate(QDate(2026, 3, 11));
+    const int i = w.fisnocmb->findText(QStringLiteral("103"));
+    QVERIFY(i >= 0);
+    w.fisnocmb->setCurrentIndex(i);
+    Q_EMIT w.fisnocmb->activated(i);
+    QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
+
+    (*m_platform)->boxes.clear();
+    w.Button4->click();
+    if (fisBasilir) {
+        QVERIFY((*m_platform)->boxes.isEmpty());
+        QCOMPARE(testrapor::onizlenen(**m_platform, *m_folder).sayfalar.size(), 1);
+    } else {
+        QCOMPARE((*m_platform)->boxes.size(), 1);
+        QVERIFY2((*m_platform)->lastBoxText().endsWith(QStringLiteral("DÖKÜM ALINMADI.")),
+                 qPrintable((*m_platform)->lastBoxText()));
+        QVERIFY((*m_platform)->started.isEmpty());
+    }
+
+    w.ListView1->setCurrentIndex(w.model->index(0, 0));
+    w.jcbutton4->click();
+    QCOMPARE(w.iadepanel->urunlbl->text(), QStringLiteral("KALEM"));
+    w.iadepanel->iadetxt->setText(QStringLiteral("1"));
+    (*m_platform)->boxes.clear();
+    w.iadepanel->jcbutton7->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2); // the question, then the refusal
+    QVERIFY2((*m_platform)->lastBoxText().startsWith(QStringLiteral("İADE İŞLEMİ YAPILAMADI.")),
+             qPrintable((*m_platform)->lastBoxText()));
+    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("HATA OLUŞTU"));
+    QVERIFY(w.iadepanel->isVisibleTo(&w));
+    QCOMPARE(m_folder->rows(satirSql), satir);
+    QCOMPARE(m_folder->value(stokSql), stok);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestSatisRaporPenceresi)
