@@ -3,7 +3,10 @@
 #include "customers/hesap.h"
 
 #include "common/turkish.h"
+#include "data/deyim.h"
+#include "data/tarihno.h"
 #include "data/veribaglanti.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 
@@ -308,29 +311,84 @@ QString BakiyeVarMetni()
            QStringLiteral("LÜTFEN BAKİYESİNİ SIFIRLAYIN!");
 }
 
-int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)
+namespace {
+
+// The customer's first movement dated after today, and how many such there are; false when they
+// could not be read.
+bool ileriTarihliHareketler(VeriBaglanti &vb, qint64 otokod, std::optional<Hareket> *ilk, int *sayi,
+                            QString *hata)
 {
-    // Today's balance, and that of every movement whatever its day: a debt or a credit dated
-    // later is still owed, and the movements of a deleted customer are in no balance any more.
-    const std::optional<Decimal> bugun = Bakiye(vb, otokod);
-    if (!bugun || !bugun->isZero())
-        return 1;
-    const std::optional<Decimal> tumu = TumHareketlerinBakiyesi(vb, QString::number(otokod));
-    return !tumu || !tumu->isZero() ? 1 : 0;
+    ilk->reset();
+    *sayi = 0;
+    Deyim d(vb, QStringLiteral("SELECT islemtipi, tutar, islemtarihi FROM MUSTERIDATA "
+                               "WHERE cariotokod = ? AND tarihno > ? ORDER BY tarihno, otokod"));
+    if (!d.bagla({QString::number(otokod), tarihno::gunSonu(platform::now().date())})) {
+        *hata = d.hata();
+        return false;
+    }
+    while (d.sonraki()) {
+        if (!*ilk) {
+            Hareket h;
+            h.islemtipi = d.metin(0);
+            h.tutar = d.metin(1);
+            h.islemtarihi = d.metin(2);
+            *ilk = h;
+        }
+        ++*sayi;
+    }
+    if (!d.basarili()) {
+        *hata = d.hata();
+        return false;
+    }
+    return true;
 }
 
-bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden)
+} // namespace
+
+std::optional<QString> SilmeEngeli(VeriBaglanti &vb, qint64 otokod)
 {
+    // Today's balance, the one the list shows (undated movements count in it).
+    const std::optional<Decimal> bugun = Bakiye(vb, otokod);
+    if (!bugun || !bugun->isZero())
+        return BakiyeVarMetni();
+    // A movement dated later belongs to the customer from its day on, whatever the movements of
+    // that day and after add up to: deleted now, it would be owed by no one on the days between.
+    std::optional<Hareket> ilk;
+    int sayi = 0;
+    QString hata;
+    if (!ileriTarihliHareketler(vb, otokod, &ilk, &sayi, &hata))
+        return QStringLiteral("MÜŞTERİNİN İŞLEMLERİ OKUNAMADI; SİLME YAPILMADI.\n") + hata;
+    if (!ilk)
+        return std::nullopt;
+    QString metin = QStringLiteral("MÜŞTERİNİN İLERİ TARİHLİ İŞLEMİ OLDUĞU İÇİN SİLME YAPILAMAZ:") +
+                    QChar(13) + ilk->islemtarihi + QLatin1Char(' ') + ilk->islemtipi + QLatin1Char(' ') +
+                    listeTutari(ilk->tutar);
+    if (sayi > 1)
+        metin += QChar(13) + QStringLiteral("VE %1 İLERİ TARİHLİ İŞLEM DAHA.").arg(sayi - 1);
+    return metin;
+}
+
+int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod)
+{
+    return SilmeEngeli(vb, otokod) ? 1 : 0;
+}
+
+bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden, bool *engellendi)
+{
+    if (engellendi)
+        *engellendi = false;
     if (!bagliMi(vb, neden))
         return false;
     VeriIslemi islem(vb);
     if (!islem.basladi())
         return basarisiz(vb, neden);
-    // The balance is read again under the write lock: a movement another till wrote after the
-    // window's check stops the delete.
-    if (BakiyesiVarmi(vb, otokod) == 1) {
+    // Read again under the write lock: a movement another till wrote after the window's check
+    // stops the delete.
+    if (const std::optional<QString> engel = SilmeEngeli(vb, otokod)) {
         if (neden)
-            *neden = BakiyeVarMetni();
+            *neden = *engel;
+        if (engellendi)
+            *engellendi = true;
         return false;
     }
     // Only the customer's row goes: its movements and notes stay, so the trade and collection

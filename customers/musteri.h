@@ -103,15 +103,18 @@ QString tekSatir(const QString &metin);
 
 // --- delete --------------------------------------------------------------------------------------
 
-// 1 when the customer may not be deleted: its balance today, the one the list shows, or the
-// balance of all its movements (those dated later too) is not 0 or cannot be had; else 0.
+// Why the customer may not be deleted, as the box says it; none when it may. Its balance today,
+// the one the list shows, is not 0 or cannot be had: BakiyeVarMetni. Else a movement of the
+// customer dated after today (whatever the later movements add up to): the refusal names the
+// first of them.
+std::optional<QString> SilmeEngeli(VeriBaglanti &vb, qint64 otokod);
+// 1 when SilmeEngeli refuses the delete, else 0.
 int BakiyesiVarmi(VeriBaglanti &vb, qint64 otokod);
 // The refusal of a customer's delete while a balance is left.
 QString BakiyeVarMetni();
 // Deletes the customer's row; its movements (MUSTERIDATA) and notes (MUSTERINOTLAR) stay. Refused
-// with BakiyeVarMetni, nothing deleted, when BakiyesiVarmi read under the write lock says a
-// balance is left.
-bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
+// with the text of SilmeEngeli read under the write lock (*engellendi true), nothing deleted.
+bool MusteriSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr, bool *engellendi = nullptr);
 
 // --- column widths -------------------------------------------------------------------------------
 

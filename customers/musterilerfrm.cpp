@@ -300,12 +300,11 @@ void musterilerfrm::Sil()
     }
     const int satir = seciliSatir();
     const qint64 anahtar = model->anahtar(satir);
-    auto bakiyeVar = [this] {
-        platform::box(this, musteriler::BakiyeVarMetni(), QStringLiteral("GÜVENLİK"),
-                      platform::Icon::Information);
+    auto engelGoster = [this](const QString &engel) {
+        platform::box(this, engel, QStringLiteral("GÜVENLİK"), platform::Icon::Information);
     };
-    if (musteriler::BakiyesiVarmi(*VeriBaglanti1, anahtar) == 1) {
-        bakiyeVar();
+    if (const std::optional<QString> engel = musteriler::SilmeEngeli(*VeriBaglanti1, anahtar)) {
+        engelGoster(*engel);
         return;
     }
     const QString kod = model->index(satir, 0).data().toString();
@@ -313,10 +312,11 @@ void musterilerfrm::Sil()
     if (!platform::askDefaultNo(this, kod + QLatin1Char(' ') + grup + QStringLiteral(" SİLİNSİN Mİ?")))
         return;
     QString neden;
-    if (!musteriler::MusteriSil(*VeriBaglanti1, anahtar, &neden)) {
+    bool engellendi = false;
+    if (!musteriler::MusteriSil(*VeriBaglanti1, anahtar, &neden, &engellendi)) {
         // Another till wrote a movement of the customer after the question.
-        if (neden == musteriler::BakiyeVarMetni())
-            bakiyeVar();
+        if (engellendi)
+            engelGoster(neden);
         else
             kayitHatasiGoster(this, neden);
     }

@@ -268,9 +268,13 @@ void TestMusteri::deleteGuard_data()
         << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@11.05.2024 00:00:00"} << 1;
     QTest::newRow("a collection dated next year")
         << QStringLiteral("0,00") << QStringList{"TAHSILAT AL=0,01@10.05.2025 09:00:00"} << 1;
+    // Between the two, the debt would be owed by no one.
     QTest::newRow("a debt and a collection tomorrow that settle")
         << QStringLiteral("0,00")
-        << QStringList{"BORC EKLE=500@11.05.2024 09:00:00", "TAHSILAT AL=500@11.05.2024 10:00:00"} << 0;
+        << QStringList{"BORC EKLE=500@11.05.2024 09:00:00", "TAHSILAT AL=500@11.05.2024 10:00:00"} << 1;
+    QTest::newRow("settled today, all before")
+        << QStringLiteral("0,00")
+        << QStringList{"BORC EKLE=500@09.05.2024 09:00:00", "TAHSILAT AL=500@10.05.2024 23:59:59"} << 0;
     QTest::newRow("a debt due today")
         << QStringLiteral("0,00") << QStringList{"BORC EKLE=500@10.05.2024 23:59:59"} << 1;
     QTest::newRow("settled only tomorrow")

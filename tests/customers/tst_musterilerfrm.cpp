@@ -495,7 +495,6 @@ void TestMusterilerFrm::oneBalanceOnTheDayAMovementFallsDue()
         yaz(veli, musteriler::BorcEkle, QStringLiteral("200"), bugun);
         yaz(veli, musteriler::TahsilatAl, QStringLiteral("200"), bugun.addDays(1));
     }
-    const QString guvenlik = musteriler::BakiyeVarMetni();
     musterilerfrm w;
     w.show();
     QCOMPARE(adlar(w), (QStringList{"ALİ", "VELİ"}));
@@ -521,8 +520,9 @@ void TestMusterilerFrm::oneBalanceOnTheDayAMovementFallsDue()
                      (nokta == MusteriModeli::durumSimgesi(d).pixmap(16).toImage() ? QStringLiteral(" dot")
                                                                                    : QStringLiteral(" ?")) +
                      QStringLiteral(", card ") + kart.sonbakiyesilbl->text() +
-                     ((*m_platform)->lastBoxText() == guvenlik ? QStringLiteral(", kept")
-                                                               : QStringLiteral(", may go")));
+                     (!(*m_platform)->lastBoxText().endsWith(QStringLiteral(" SİLİNSİN Mİ?"))
+                          ? QStringLiteral(", kept")
+                          : QStringLiteral(", may go")));
         }
         musteriborclualacakli borclular;
         borclular.Option1->click();
@@ -723,28 +723,37 @@ void TestMusterilerFrm::deleteGuardAndQuestion()
 
 void TestMusterilerFrm::deleteRefusedWhileALaterMovementLeavesABalance_data()
 {
-    // Movements "kind=amount@days from today", each settling to 0 today; the balance after every
-    // movement's day; whether the delete goes through.
+    // Movements "kind=amount@day of December 2026" at 09:00, each settling to 0 on the 15th; the
+    // clock then steps to the 15th, the 18th and the 21st, and at each step the user presses F4 and
+    // answers Yes: what the box says (the question when the customer may go), until it is gone.
     QTest::addColumn<QStringList>("hareketler");
-    QTest::addColumn<QString>("sonra");
-    QTest::addColumn<bool>("silindi");
-    QTest::newRow("none later") << QStringList{"SATIS ISLEMI=120@-3", "TAHSILAT AL=120@-1"}
-                                << QStringLiteral("0.00") << true;
-    QTest::newRow("a debt later") << QStringList{"BORC EKLE=500@1"} << QStringLiteral("500.00") << false;
-    QTest::newRow("a credit later") << QStringList{"TAHSILAT AL=300@1"} << QStringLiteral("-300.00") << false;
-    QTest::newRow("a debt and a credit later")
-        << QStringList{"BORC EKLE=500@1", "TAHSILAT AL=200@2"} << QStringLiteral("300.00") << false;
-    QTest::newRow("a debt and a credit later that settle")
-        << QStringList{"BORC EKLE=500@1", "TAHSILAT AL=500@1"} << QStringLiteral("0.00") << true;
+    QTest::addColumn<QStringList>("kutular");
+    const QString soru = QStringLiteral("17 TOPTAN SİLİNSİN Mİ?");
+    const QString bakiye = musteriler::BakiyeVarMetni();
+    const QString ileri = QStringLiteral("MÜŞTERİNİN İLERİ TARİHLİ İŞLEMİ OLDUĞU İÇİN SİLME YAPILAMAZ:\r");
+    QTest::newRow("a later debt") << QStringList{"BORC EKLE=500@17"}
+                                  << QStringList{ileri +
+                                                     QStringLiteral("17.12.2026 09:00:00 BORC EKLE 500,00"),
+                                                 bakiye, bakiye};
+    QTest::newRow("a later credit") << QStringList{"TAHSILAT AL=500@20"}
+                                    << QStringList{
+                                           ileri + QStringLiteral("20.12.2026 09:00:00 TAHSILAT AL 500,00"),
+                                           ileri + QStringLiteral("20.12.2026 09:00:00 TAHSILAT AL 500,00"),
+                                           bakiye};
+    QTest::newRow("a later debt and credit that cancel out")
+        << QStringList{"BORC EKLE=500@17", "TAHSILAT AL=500@20"}
+        << QStringList{ileri + QStringLiteral("17.12.2026 09:00:00 BORC EKLE 500,00\r"
+                                              "VE 1 İLERİ TARİHLİ İŞLEM DAHA."),
+                       bakiye, soru};
+    QTest::newRow("none later") << QStringList{"SATIS ISLEMI=120@12", "TAHSILAT AL=120@14"}
+                                << QStringList{soru};
 }
 
 void TestMusterilerFrm::deleteRefusedWhileALaterMovementLeavesABalance()
 {
     QFETCH(QStringList, hareketler);
-    QFETCH(QString, sonra);
-    QFETCH(bool, silindi);
-    const QDate bugun(2024, 5, 10);
-    (*m_platform)->fixedNow = QDateTime(bugun, QTime(18, 0));
+    QFETCH(QStringList, kutular);
+    const QString soru = QStringLiteral("17 TOPTAN SİLİNSİN Mİ?");
     const qint64 m = musteriKoy(*m_folder, QStringLiteral("17"), QStringLiteral("BURAK"));
     {
         // Written as the collection window and the card write them.
@@ -752,45 +761,39 @@ void TestMusterilerFrm::deleteRefusedWhileALaterMovementLeavesABalance()
         for (const QString &h : hareketler) {
             const QString tip = h.section(QLatin1Char('='), 0, 0);
             const QString tutar = h.section(QLatin1Char('='), 1).section(QLatin1Char('@'), 0, 0);
-            const int gun = h.section(QLatin1Char('@'), 1).toInt();
+            const QDate gun(2026, 12, h.section(QLatin1Char('@'), 1).toInt());
             QString neden;
-            QVERIFY2(musteriler::HareketEkle(
-                         *vb, musteriler::tahsilatHareketi(tip, tutar, bugun.addDays(gun), QTime(9, 0), {}),
-                         QString::number(m), *musteriler::MusteriOku(*vb, m), &neden),
+            QVERIFY2(musteriler::HareketEkle(*vb,
+                                             musteriler::tahsilatHareketi(tip, tutar, gun, QTime(9, 0), {}),
+                                             QString::number(m), *musteriler::MusteriOku(*vb, m), &neden),
                      qPrintable(neden));
         }
     }
-    musterilerfrm w;
-    w.show();
-    QCOMPARE(listeSatiri(w, 0).mid(11, 2), (QStringList{"0,00", "TEMİZ"}));
-    (*m_platform)->answers.enqueue(platform::Answer::Yes);
-    QTest::keyClick(w.caribul, Qt::Key_F4);
-    QCOMPARE((*m_platform)->boxTexts(),
-             QStringList{silindi ? QStringLiteral("17 TOPTAN SİLİNSİN Mİ?") : musteriler::BakiyeVarMetni()});
-
-    // Past the day of every movement, SQL over the stored rows: what the customer owes is still
-    // with a customer, or nothing was left to owe.
-    (*m_platform)->fixedNow = QDateTime(bugun.addDays(3), QTime(9, 0));
-    const QString bakiye = QStringLiteral(
-        "SELECT printf('%.2f', coalesce(sum(CASE d.islemtipi WHEN 'SATIS ISLEMI' THEN cdbl(d.tutar) "
-        "WHEN 'BORC EKLE' THEN cdbl(d.tutar) ELSE -cdbl(d.tutar) END), 0)) FROM MUSTERIDATA d %1 "
-        "WHERE substr(d.islemtarihi, 7, 4) || substr(d.islemtarihi, 4, 2) || substr(d.islemtarihi, 1, 2) "
-        "<= '20240513'");
-    QCOMPARE(m_folder->value(bakiye.arg(QStringLiteral("JOIN MUSTERILER m ON m.otokod_cari = d.cariotokod"))),
-             silindi ? QStringLiteral("0.00") : sonra);
-    QCOMPARE(m_folder->value(bakiye.arg(QString())), sonra);
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM MUSTERILER")),
-             silindi ? QStringLiteral("0") : QStringLiteral("1"));
-    // The list loaded anew shows what is owed, and the delete is still refused.
-    w.Button9->click();
-    if (!silindi) {
-        QCOMPARE(listeSatiri(w, 0)[11].remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')),
-                 sonra);
+    const int gunler[] = {15, 18, 21};
+    for (int adim = 0; adim < kutular.size(); ++adim) {
+        const QDate bugun(2026, 12, gunler[adim]);
+        (*m_platform)->fixedNow = QDateTime(bugun, QTime(18, 0));
         (*m_platform)->boxes.clear();
+        musterilerfrm w;
+        w.show();
+        QCOMPARE(w.model->rowCount(), 1);
+        (*m_platform)->answers.enqueue(platform::Answer::Yes);
         QTest::keyClick(w.caribul, Qt::Key_F4);
-        QCOMPARE((*m_platform)->boxTexts(), QStringList{musteriler::BakiyeVarMetni()});
-    } else {
-        QCOMPARE(w.model->rowCount(), 0);
+        QCOMPARE((*m_platform)->boxTexts(), QStringList{kutular.at(adim)});
+        const bool silindi = kutular.at(adim) == soru;
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM MUSTERILER")),
+                 silindi ? QStringLiteral("0") : QStringLiteral("1"));
+        // SQL over the stored rows: no movement dated after today is left without its customer,
+        // and every movement stays.
+        QCOMPARE(
+            m_folder->value(
+                QStringLiteral("SELECT count(*) FROM MUSTERIDATA d WHERE NOT EXISTS (SELECT 1 FROM "
+                               "MUSTERILER m WHERE m.otokod_cari = d.cariotokod) AND substr(d.islemtarihi, "
+                               "7, 4) || substr(d.islemtarihi, 4, 2) || substr(d.islemtarihi, 1, 2) > ?"),
+                {bugun.toString(QStringLiteral("yyyyMMdd"))}),
+            QStringLiteral("0"));
+        QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM MUSTERIDATA")),
+                 QString::number(hareketler.size()));
     }
 }
 
