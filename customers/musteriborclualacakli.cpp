@@ -53,7 +53,7 @@ musteriborclualacakli::musteriborclualacakli(const QString &firmaAdi, QWidget *p
     ListView1 = satirListesi(QStringLiteral("ListView1"), model, this);
 
     toplamtutarlbl = adli(new QLabel(QStringLiteral("0,00"), this), QStringLiteral("toplamtutarlbl"));
-    csayi = adli(new QLabel(QStringLiteral("0"), this), QStringLiteral("csayi"));
+    csayi = adli(new QLabel(QStringLiteral("00"), this), QStringLiteral("csayi"));
     auto dugme = [this](const char *ad, const QString &yazi) { return pencereDugmesi(ad, yazi, this, 32); };
     tumunusec = dugme("tumunusec", QStringLiteral("Tümünü &Seç"));
     tumunubirak = dugme("tumunubirak", QStringLiteral("Tümünü &Bırak"));

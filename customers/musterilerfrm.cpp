@@ -178,7 +178,7 @@ musterilerfrm::musterilerfrm(const Haklar &haklar, const QString &firmaAdi, QWid
         modalAc(&w);
     });
     connect(tahsilatrapor, &QAction::triggered, this, [this] {
-        musteritahsilatborcraporu w(m_firmaAdi, this);
+        musteritahsilatborcraporu w(this);
         modalAc(&w);
     });
     connect(kritikstocks, &QAction::triggered, this,

@@ -45,7 +45,7 @@ musteriraporfrm::musteriraporfrm(const Haklar &haklar, const QString &firmaAdi, 
         modalAc(&w);
     });
     connect(Button3, &QAbstractButton::clicked, this, [this] {
-        musteritahsilatborcraporu w(m_firmaAdi, this);
+        musteritahsilatborcraporu w(this);
         modalAc(&w);
     });
     connect(Button1, &QAbstractButton::clicked, this,

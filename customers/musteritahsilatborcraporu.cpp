@@ -1,10 +1,8 @@
 #include "customers/musteritahsilatborcraporu.h"
 
-#include "customers/dokum.h"
 #include "customers/raporlar.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
-#include "platform/platform.h"
 #include "ui/dugme.h"
 
 #include <QDateEdit>
@@ -13,13 +11,13 @@
 
 using namespace musteriler;
 
-musteritahsilatborcraporu::musteritahsilatborcraporu(const QString &firmaAdi, QWidget *parent)
+musteritahsilatborcraporu::musteritahsilatborcraporu(QWidget *parent)
     : MusteriRaporPenceresi(
           QStringLiteral("musteritahsilatborcraporu"), QStringLiteral("TAHSİLAT - BORÇ RAPORLARI"),
           {QStringLiteral("İşlem tipi"), QStringLiteral("Tutar"), QStringLiteral("İşlem Tarihi"),
            QStringLiteral("Açıklama"), QStringLiteral("Cari Kodu"), QStringLiteral("Grup Kodu"),
            QStringLiteral("Adı Soyadı")},
-          firmaAdi, parent)
+          QString(), parent)
 {
     sonbakiyesilbl = adli(new QLabel(QStringLiteral("9,999,99")), QStringLiteral("sonbakiyesilbl"));
     tahsilattoplamlbl = adli(new QLabel(QStringLiteral("9,999,99")), QStringLiteral("tahsilattoplamlbl"));
@@ -29,7 +27,7 @@ musteritahsilatborcraporu::musteritahsilatborcraporu(const QString &firmaAdi, QW
     rakamEkle(QStringLiteral("Borç Toplamı"), borctoplamlbl, QColor(0, 0, 139), 22);
     rakamEkle(QStringLiteral("İşlem Sayısı"), csayi, QColor(0, 128, 128), 22);
     connect(Button6, &QAbstractButton::clicked, this, &musteritahsilatborcraporu::TahsilatBorcYukle);
-    connect(Button2, &QAbstractButton::clicked, this, &musteritahsilatborcraporu::DokumAl);
+    // "Döküm &Al" has no action in this window.
     TahsilatBorcYukle();
 }
 
@@ -51,22 +49,4 @@ void musteritahsilatborcraporu::TahsilatBorcYukle()
     sonbakiyesilbl->setText(r.net().toMoneyText());
     listeyiSigdir(ListView1);
     csayi->setText(QString::number(model->rowCount()));
-}
-
-void musteritahsilatborcraporu::DokumAl()
-{
-    // The printout holds the ticked movements; with none ticked it would hold no movement under
-    // the figures of the whole list, so it is not made.
-    if (model->isaretliSatirlar().isEmpty()) {
-        platform::box(this, QStringLiteral("ÖNCELİKLE LİSTEDEN İŞLEMLERİ İŞARETLEYİNİZ."),
-                      QStringLiteral("UYARI"), platform::Icon::Information);
-        return;
-    }
-    isaretlileriYazdir(this, QStringLiteral("musteri_tahsilat_borc.fr3"), *model, {0, 2, 4, 6, 3, 1},
-                       {{QStringLiteral("Memo8"), m_firmaAdi},
-                        {QStringLiteral("Memo9"), aralikMetni()},
-                        {QStringLiteral("Memo40"), tahsilattoplamlbl->text()},
-                        {QStringLiteral("Memo42"), borctoplamlbl->text()},
-                        {QStringLiteral("Memo44"), sonbakiyesilbl->text()},
-                        {QStringLiteral("Memo48"), csayi->text()}});
 }

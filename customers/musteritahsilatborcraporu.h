@@ -3,7 +3,7 @@
 // musteritahsilatborcraporu ("TAHSİLAT - BORÇ RAPORLARI"): the collections taken and the debts
 // added of every customer within a range of days, newest first, with the collection total, the
 // added-debt total, their net (debts less collections) and the count. Opens filled for 01.01.2000
-// to today; "Döküm &Al" prints the ticked rows with the figures of the whole list.
+// to today; "Döküm &Al" does nothing here.
 
 #include "customers/raporpenceresi.h"
 
@@ -14,12 +14,11 @@ class musteritahsilatborcraporu : public MusteriRaporPenceresi
     Q_OBJECT
 
 public:
-    explicit musteritahsilatborcraporu(const QString &firmaAdi = {}, QWidget *parent = nullptr);
+    explicit musteritahsilatborcraporu(QWidget *parent = nullptr);
 
     QLabel *sonbakiyesilbl; // "NET TUTAR"
     QLabel *tahsilattoplamlbl;
     QLabel *borctoplamlbl;
 
     void TahsilatBorcYukle();
-    void DokumAl();
 };

@@ -85,7 +85,7 @@ private Q_SLOTS:
     void menuOpensEachWindow();
     void printouts_data();
     void printouts();
-    void collectionsPrintoutNeedsATickedRow();
+    void collectionsPrintoutDoesNothing();
     void debtorsPrintoutColumns();
 
 private:
@@ -165,8 +165,8 @@ void TestMusteriRaporlari::debtorCreditorWindow()
     musteriborclualacakli w(QStringLiteral("KÖŞE BAKKAL"));
     w.show();
     QCOMPARE(w.model->rowCount(), 0);
-    // An empty list counts nobody: "0", never the "00" of a figure not yet filled in.
-    QCOMPARE(w.csayi->text(), QStringLiteral("0"));
+    // Nothing is listed until an option is chosen: the count shows its "00".
+    QCOMPARE(w.csayi->text(), QStringLiteral("00"));
     QCOMPARE(w.toplamtutarlbl->text(), QStringLiteral("0,00"));
     QVERIFY(!w.Option1->isChecked() && !w.Option2->isChecked());
     w.Option2->click();
@@ -469,12 +469,6 @@ void TestMusteriRaporlari::printouts_data()
                                           "SATIS ISLEMI", "Satış Toplamı:",      "2.334,60",
                                           "NET TUTAR:",   "Toplam Kazanç:",      "İşlem Sayısı:"}
                            << QStringList{"ALIS ISLEMI"};
-    QTest::newRow("collections") << "tahsilat" << QStringList{"KÖŞE BAKKAL",       "TAHSİLAT - BORÇ RAPORU",
-                                                              "TAHSILAT AL",       "150,00",
-                                                              "Tahsilat Toplamı:", "1.150,10",
-                                                              "Borç Toplamı:",     "30,25",
-                                                              "-1.119,85"}
-                                 << QStringList{"BORC EKLE"};
 }
 
 void TestMusteriRaporlari::printouts()
@@ -495,19 +489,13 @@ void TestMusteriRaporlari::printouts()
         model = b->model;
         dokum = b->Button2;
         isaretli = 1; // the second row
-    } else if (pencere == QLatin1String("ticaret")) {
+    } else {
         auto *t = new musterialissatisraporu(firma);
         w.reset(t);
         model = t->model;
         dokum = t->Button2;
         isaretli = model->rowCount() - 1; // the oldest sale
         QCOMPARE(model->hucre(isaretli, 0), SatisIslemi);
-    } else {
-        auto *t = new musteritahsilatborcraporu(firma);
-        w.reset(t);
-        model = t->model;
-        dokum = t->Button2;
-        isaretli = model->rowCount() - 1; // the collection of 150
     }
     model->setData(model->index(isaretli, 0), Qt::Checked, Qt::CheckStateRole);
     dokum->click();
@@ -527,21 +515,20 @@ void TestMusteriRaporlari::printouts()
                 .save(testOutputPath(QStringLiteral("musteri_%1.png").arg(pencere))));
 }
 
-void TestMusteriRaporlari::collectionsPrintoutNeedsATickedRow()
+void TestMusteriRaporlari::collectionsPrintoutDoesNothing()
 {
-    // Nothing ticked: no printout of the list's figures without a movement under them.
+    // "Döküm Al" of the collections report has no action: ticked or not, nothing is printed or
+    // said.
     bakiyeFiksturu();
-    musteritahsilatborcraporu w(QStringLiteral("KÖŞE BAKKAL"));
+    musteritahsilatborcraporu w;
     QVERIFY(w.model->rowCount() > 0);
+    w.show();
+    QVERIFY(w.Button2->isVisible());
     w.Button2->click();
-    QCOMPARE((*m_platform)->boxTexts(),
-             QStringList{QStringLiteral("ÖNCELİKLE LİSTEDEN İŞLEMLERİ İŞARETLEYİNİZ.")});
-    QVERIFY((*m_platform)->started.isEmpty());
-    // Every row ticked: each is printed.
     w.tumunusec->click();
     w.Button2->click();
-    QCOMPARE((*m_platform)->boxes.size(), 1);
-    QCOMPARE(memolar(onizlenenRapor()).value(QStringLiteral("Memo1001")).size(), w.model->rowCount());
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QVERIFY((*m_platform)->started.isEmpty());
 }
 
 void TestMusteriRaporlari::debtorsPrintoutColumns()
