@@ -54,9 +54,10 @@ std::optional<QString> yeniStokHatasi(const QString &yazilan)
         return QStringLiteral("STOK DEĞERİ SIFIR OLAMAZ!");
     if (yazilan.isEmpty())
         return QStringLiteral("STOK DEĞERİ GİRİN!");
-    if (!Decimal::parse(yazilan))
+    if (urun::sayiOkunusu(yazilan) == Decimal::Reading::NotANumber)
         return QStringLiteral("GEÇERLİ BİR STOK DEĞERİ GİRİN!");
-    return std::nullopt;
+    // Stored as typed, as the product card stores it: held to the card's reading.
+    return saklanamayanSayiMetni(yazilan, urun::SayiHanesi, QStringLiteral("KAYIT YAPILMADI."));
 }
 
 QString fiyatMetni(const QString &kayitli)

@@ -41,7 +41,8 @@ bool stokGuncelle(VeriBaglanti &vb, const QString &otokod, const QString &stok);
 
 // Why a typed new stock is refused, or nothing when it may be stored (as typed): "0" and an
 // empty box are refused, and so is text that does not read as a number, which every stock
-// comparison would silently drop.
+// comparison would silently drop, and a number the product card would not keep (past the range,
+// a digit past the four decimals an amount keeps).
 std::optional<QString> yeniStokHatasi(const QString &yazilan);
 
 // A stored price as the list shows it ("#,##0.00"); text that is no number is shown as stored.

@@ -298,6 +298,9 @@ void TestKritikStoklar::yeniStokReddedilir_data()
                          << "STOK DEĞERİ GİRİN!";
     QTest::newRow("sayı değil") << "on iki"
                                 << "GEÇERLİ BİR STOK DEĞERİ GİRİN!";
+    // A digit the product card would not keep either.
+    QTest::newRow("dört haneden fazla") << "0,00005"
+                                        << "VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. KAYIT YAPILMADI.";
 }
 
 void TestKritikStoklar::yeniStokReddedilir()
@@ -329,6 +332,7 @@ void TestKritikStoklar::yeniStokYazildigiGibi_data()
     QTest::newRow("0,0") << "0,0" << true;
     QTest::newRow("-3") << "-3" << true;
     QTest::newRow("2,75") << "2,75" << true;
+    QTest::newRow("dört haneli") << "0,0005" << true;
     QTest::newRow("kritik stoka eşit") << "3" << false;
     QTest::newRow("üstünde") << "40" << false;
     QTest::newRow("kesirli üstünde") << "3,5" << false;
