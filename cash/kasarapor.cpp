@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
 #include "startup/kullanicilar.h"
+#include "till/sepet.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
 #include "ui/renk.h"
@@ -227,10 +228,17 @@ void KasaRapor::SeciliyiIadeEt()
     // The whole line comes back: its quantity to the stock, the line deleted and the refund
     // booked as a payment row of the user signed in here, in one transaction.
     QString hata;
-    if (!satisrapor::iadeYap(*VeriBaglanti1, ListeGorunumu::tag(secili).toLongLong(), secili->text(2),
-                             platform::now(), kullanici, &hata)) {
+    const std::optional<satisrapor::IadeSonucu> sonuc =
+        satisrapor::iadeYap(*VeriBaglanti1, ListeGorunumu::tag(secili).toLongLong(), secili->text(2),
+                            platform::now(), kullanici, &hata);
+    if (!sonuc) {
         kayitHatasiGoster(this, hata);
         return;
     }
     TumKasaYukle();
+    if (!sonuc->stoguOkunamayan.isEmpty())
+        platform::box(this,
+                      QStringLiteral("İADE İŞLEMİ TAMAMLANDI. ") +
+                          sepetkayit::okunamayanStokMetni(sonuc->stoguOkunamayan),
+                      QStringLiteral("UYARI"), platform::Icon::Warning);
 }

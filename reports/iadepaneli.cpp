@@ -3,6 +3,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
+#include "till/sepet.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 #include "ui/pencere.h"
@@ -138,6 +139,10 @@ std::optional<satisrapor::IadeSonucu> IadePaneli::uygula()
 
 QString IadePaneli::tamamMetni(const satisrapor::IadeSonucu &sonuc)
 {
-    return QStringLiteral("İADE İŞLEMİ TAMAMLANDI") + QChar(13) + QStringLiteral("NAKİT İADE: ") +
-           sonuc.nakit.toMoneyText() + QChar(13) + QStringLiteral("KART İADE: ") + sonuc.kart.toMoneyText();
+    QString metin = QStringLiteral("İADE İŞLEMİ TAMAMLANDI") + QChar(13) + QStringLiteral("NAKİT İADE: ") +
+                    sonuc.nakit.toMoneyText() + QChar(13) + QStringLiteral("KART İADE: ") +
+                    sonuc.kart.toMoneyText();
+    if (!sonuc.stoguOkunamayan.isEmpty())
+        metin += QChar(13) + sepetkayit::okunamayanStokMetni(sonuc.stoguOkunamayan);
+    return metin;
 }

@@ -705,7 +705,7 @@ void Satis_Rapor::jcbutton7_Click()
     setDefaultButton(Button3);
     urunbul->setFocus();
     platform::box(this, IadePaneli::tamamMetni(*sonuc), QStringLiteral("BAŞARILI"),
-                  platform::Icon::Information);
+                  sonuc->stoguOkunamayan.isEmpty() ? platform::Icon::Information : platform::Icon::Warning);
 }
 
 void Satis_Rapor::jcbutton8_Click()

@@ -437,12 +437,19 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
     IadeSonucu sonuc;
     sonuc.tamami = r == q;
 
-    // Stock: every product row with the barcode, each from its own stock.
+    // Stock: every product row with the barcode, each from its own stock. A stored stock that
+    // reads as no number is not written over: the product is named and its stock left as it was.
     QVector<QPair<QString, Decimal>> urunler;
     if (!sorgula(
-            vb, QStringLiteral("SELECT otokod, stok FROM URUNLER WHERE barkod = ?"), {satir.barkod},
+            vb,
+            QStringLiteral("SELECT otokod, stok, uruncinsi FROM URUNLER WHERE barkod = ? ORDER BY otokod"),
+            {satir.barkod},
             [&](const Deyim &d) {
-                urunler.append({d.metin(0), sayi(d.metinGorunumu(1))});
+                if (const std::optional<Decimal> stok = Decimal::parseStored(d.metinGorunumu(1)))
+                    urunler.append({d.metin(0), *stok});
+                else
+                    sonuc.stoguOkunamayan.append(
+                        sepetkayit::okunamayanStok(d.metin(2), satir.barkod, d.metin(1)));
             },
             hata))
         return std::nullopt;

@@ -153,13 +153,16 @@ struct IadeSonucu
     Decimal iadeTutari;  // what the line gave back of the sales
     Decimal nakit;       // of it, paid back from the drawer
     Decimal kart;        // of it, paid back to the card
+    // The product rows whose stored stock was left as it was (sepetkayit::okunamayanStok).
+    QStringList stoguOkunamayan;
 };
 
 // The return of a quantity of one KAYITLAR line, in one transaction: every product row with
-// the line's barcode gets the quantity added to its own stock; the line loses the quantity,
-// with its amount and cost in proportion (the line's own unit price, its discount already in
-// it, written as the till writes them), or is deleted when all of it came back; and one payment
-// row of the refund, with negative amounts, keeps the payments equal to the sales.
+// the line's barcode gets the quantity added to its own stock (one whose stored stock reads as
+// no number keeps it and is named in stoguOkunamayan, as a sale leaves it); the line loses the
+// quantity, with its amount and cost in proportion (the line's own unit price, its discount
+// already in it, written as the till writes them), or is deleted when all of it came back; and
+// one payment row of the refund, with negative amounts, keeps the payments equal to the sales.
 //
 // The refund is paid back as the sale was paid. The sale's payment row (found by the line's
 // receipt number) gives what was taken in cash, on the card and as the payment's discount. Once

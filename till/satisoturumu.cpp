@@ -288,9 +288,7 @@ SatisSonucu SatisOturumu::satisiKaydet(const OdemeGirisi &giris, const QString &
         return s;
     }
     if (!okunamayan.isEmpty())
-        s.kutu = Uyari(QStringLiteral("SATIŞ KAYDEDİLDİ. KAYITLI STOĞU OKUNAMAYAN ÜRÜNLERİN STOĞU "
-                                      "DEĞİŞTİRİLMEDİ; ÜRÜN KARTINDAN DÜZELTİN:\n") +
-                           okunamayan.join(QLatin1Char('\n')),
+        s.kutu = Uyari(QStringLiteral("SATIŞ KAYDEDİLDİ. ") + sepetkayit::okunamayanStokMetni(okunamayan),
                        kUyari, platform::Icon::Warning);
     // Another till took the number shown: the sale has the next free one, and so has its receipt.
     if (alinan != d.fisno) {

@@ -705,6 +705,18 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
     return !vb.hataVar();
 }
 
+QString okunamayanStok(const QString &uruncinsi, const QString &barkod, const QString &stok)
+{
+    return uruncinsi + QStringLiteral(" (") + barkod + QStringLiteral("): \"") + stok + QLatin1Char('"');
+}
+
+QString okunamayanStokMetni(const QStringList &urunler)
+{
+    return QStringLiteral(
+               "KAYITLI STOĞU OKUNAMAYAN ÜRÜNLERİN STOĞU DEĞİŞTİRİLMEDİ; ÜRÜN KARTINDAN DÜZELTİN:\n") +
+           urunler.join(QLatin1Char('\n'));
+}
+
 bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64 fisno, const Odeme &odeme,
                   const QString &kullanici, const QString &islemTarihi, QString *hata, qint64 *alinanFisNo,
                   QStringList *stoguOkunamayan)
@@ -760,8 +772,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64
             if (const std::optional<Decimal> d = Decimal::parseStored(stok))
                 stoklar.append({vb.VeriOku(QStringLiteral("otokod")), *d});
             else
-                okunamayan.append(vb.VeriOku(QStringLiteral("uruncinsi")) + QStringLiteral(" (") + barkod +
-                                  QStringLiteral("): \"") + stok + QLatin1Char('"'));
+                okunamayan.append(okunamayanStok(vb.VeriOku(QStringLiteral("uruncinsi")), barkod, stok));
             vb.SonrakiKayidiOku();
         }
         vb.KayitDizisiKAPAT();

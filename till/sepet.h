@@ -208,13 +208,19 @@ bool odemeYaz(VeriBaglanti &vb, const QString &toplam, const QString &nakit, con
               const QString &iskonto, const QString &kullanici, const QString &islemTarihi,
               const QString &fisno = {});
 
+// A product row whose stored stock reads as no number, named for the box that says its stock was
+// left as it was: "name (barcode): "stored"".
+QString okunamayanStok(const QString &uruncinsi, const QString &barkod, const QString &stok);
+// That box's words, then the rows, one a line.
+QString okunamayanStokMetni(const QStringList &urunler);
+
 // The completed sale: the receipt number, the stock of every product row, one KAYITLAR row per
 // line and the ODEMELER row. The receipt number is settled inside the sale's transaction: fisno,
 // the number the box shows, unless another till has taken it already (the counter is past it);
 // then the next free one. A counter that cannot be read gives way to the number past every
 // receipt stored. The lines carry the number taken, *alinanFisNo tells it, and the counter moves
 // on past it: numbers never repeat or go back. A product row whose stored stock reads as no number
-// keeps it; *stoguOkunamayan names each such row ("name (barcode): "stored"").
+// keeps it; *stoguOkunamayan names each such row (okunamayanStok).
 bool satisiKaydet(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satirlar, qint64 fisno,
                   const Odeme &odeme, const QString &kullanici, const QString &islemTarihi, QString *hata,
                   qint64 *alinanFisNo = nullptr, QStringList *stoguOkunamayan = nullptr);

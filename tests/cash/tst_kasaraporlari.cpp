@@ -84,6 +84,7 @@ private Q_SLOTS:
     void excelIptal();
     void excelYeriReddedilir_data();
     void excelYeriReddedilir();
+    void iadeSeciliSatir_data();
     void iadeSeciliSatir();
     void iadeHayir();
     void iadeBosListe();
@@ -333,12 +334,34 @@ void TestKasaRaporlari::excelYeriReddedilir()
     QVERIFY2((*m_platform)->lastBoxText().contains(kutu), qPrintable((*m_platform)->lastBoxText()));
 }
 
+void TestKasaRaporlari::iadeSeciliSatir_data()
+{
+    // The stock of ŞEKER 1 KG before and after its line of 10 comes back; the boxes after the
+    // question. A stock no reader computes with is left as it is and named; the return goes ahead.
+    QTest::addColumn<QString>("stok");
+    QTest::addColumn<QString>("sonra");
+    QTest::addColumn<QStringList>("kutular");
+    const QString soru = QStringLiteral("8690000000029 ŞEKER 1 KG İADE EDİLSİN Mİ?");
+    QTest::newRow("a stock it reads") << "5"
+                                      << "15" << QStringList{soru};
+    QTest::newRow("a stock it cannot read")
+        << "abc"
+        << "abc"
+        << QStringList{soru,
+                       QStringLiteral("İADE İŞLEMİ TAMAMLANDI. KAYITLI STOĞU OKUNAMAYAN ÜRÜNLERİN STOĞU "
+                                      "DEĞİŞTİRİLMEDİ; ÜRÜN KARTINDAN DÜZELTİN:\nŞEKER 1 KG "
+                                      "(8690000000029): \"abc\"")};
+}
+
 void TestKasaRaporlari::iadeSeciliSatir()
 {
+    QFETCH(QString, stok);
+    QFETCH(QString, sonra);
+    QFETCH(QStringList, kutular);
     raporfikstur::satislar(*m_folder);
     kullanicilar();
     m_folder->addProduct(QStringLiteral("8690000000029"), QStringLiteral("ŞEKER 1 KG"),
-                         QStringLiteral("2,50"), QStringLiteral("5"));
+                         QStringLiteral("2,50"), stok);
     KasaRapor w(QStringLiteral("FİRMA"));
     w.kullanici = QStringLiteral("MÜDÜR");
     w.kasacmb->setCurrentText(QStringLiteral("KASİYER"));
@@ -348,10 +371,11 @@ void TestKasaRaporlari::iadeSeciliSatir()
     const QString otokod = ListeGorunumu::tag(seker).toString();
     w.ListView1->setCurrentItem(seker);
     w.jcbutton4->click();
-    QCOMPARE((*m_platform)->boxTexts(),
-             QStringList{QStringLiteral("8690000000029 ŞEKER 1 KG İADE EDİLSİN Mİ?")});
-    QVERIFY((*m_platform)->askedDefaultNo(QStringLiteral("8690000000029 ŞEKER 1 KG İADE EDİLSİN Mİ?")));
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), QStringLiteral("15"));
+    QCOMPARE((*m_platform)->boxTexts(), kutular);
+    QVERIFY((*m_platform)->askedDefaultNo(kutular.first()));
+    if (kutular.size() > 1)
+        QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER")), sonra);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = ?"), {otokod}),
              QStringLiteral("0"));
     // The refund goes out of the drawer as a payment row of the user signed in here.

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void uzunAdIpucundaTam();
     void okunamayanSatirTutari_data();
     void okunamayanSatirTutari();
+    void okunamayanStokKorunur_data();
+    void okunamayanStokKorunur();
 
 private:
 };
@@ -658,6 +660,47 @@ void TestSatisRaporPenceresi::okunamayanSatirTutari()
     QCOMPARE(m_folder->rows(satirSql), satir);
     QCOMPARE(m_folder->value(stokSql), stok);
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
+}
+
+void TestSatisRaporPenceresi::okunamayanStokKorunur_data()
+{
+    // The second product row of ÇAY holds a stock no reader computes with.
+    QTest::addColumn<QString>("stok");
+    QTest::newRow("letters") << QStringLiteral("abc");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("another locale's point") << QStringLiteral("12.5");
+    QTest::newRow("past the range") << QStringLiteral("922.337.203.685.478");
+}
+
+void TestSatisRaporPenceresi::okunamayanStokKorunur()
+{
+    // The return of 1 of line 3 (2 × ÇAY) goes ahead: the readable row gets its stock back, the
+    // other keeps what it holds and is named, and the refund is booked as always.
+    QFETCH(QString, stok);
+    const QString stokSql =
+        QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012' ORDER BY otokod");
+    m_folder->exec(
+        QStringLiteral("UPDATE URUNLER SET stok = ? WHERE otokod = (SELECT max(otokod) FROM URUNLER "
+                       "WHERE barkod = '8690000000012')"),
+        {stok});
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.ListView1->setCurrentIndex(w.model->index(0, 0));
+    w.jcbutton4->click();
+    QCOMPARE(w.iadepanel->tagdegerlbl->text(), QStringLiteral("3"));
+    w.iadepanel->iadetxt->setText(QStringLiteral("1"));
+    w.iadepanel->jcbutton7->click();
+    QCOMPARE((*m_platform)->lastBoxText(),
+             QStringLiteral("İADE İŞLEMİ TAMAMLANDI\rNAKİT İADE: 52,75\rKART İADE: 0,00\r"
+                            "KAYITLI STOĞU OKUNAMAYAN ÜRÜNLERİN STOĞU DEĞİŞTİRİLMEDİ; ÜRÜN KARTINDAN "
+                            "DÜZELTİN:\nÇAY 500 GR (DEPO) (8690000000012): \"%1\"")
+                 .arg(stok));
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
+    QCOMPARE(m_folder->rows(stokSql), (QVector<QStringList>{{"11"}, {stok}}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, tutar FROM KAYITLAR WHERE otokod = 3")),
+             (QVector<QStringList>{{"1", "52,75"}}));
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT nakitodemetutari, kartodemetutari FROM ODEMELER")),
+             (QVector<QStringList>{{"-52,75", "0"}}));
 }
 
 QTEST_MAIN(TestSatisRaporPenceresi)
