@@ -245,8 +245,8 @@ private Q_SLOTS:
     void cleanup();
     void cleanupTestCase();
 
-    void connectsWithThePartText_data();
-    void connectsWithThePartText();
+    void connectsWithItsOdbcConnectionText_data();
+    void connectsWithItsOdbcConnectionText();
     void connectFailuresGiveTheBoxInTime_data();
     void connectFailuresGiveTheBoxInTime();
     void settingsStayTheirValuesInTheText_data();
@@ -367,7 +367,7 @@ std::unique_ptr<VeriBaglanti> TestVeriBaglantiSunucu::bagla(bool bosHost)
     return vb;
 }
 
-void TestVeriBaglantiSunucu::connectsWithThePartText_data()
+void TestVeriBaglantiSunucu::connectsWithItsOdbcConnectionText_data()
 {
     QTest::addColumn<bool>("bosHost");
     QTest::addColumn<QString>("metin");
@@ -381,7 +381,7 @@ void TestVeriBaglantiSunucu::connectsWithThePartText_data()
                           "PASSWORD=***;OPTION=3;");
 }
 
-void TestVeriBaglantiSunucu::connectsWithThePartText()
+void TestVeriBaglantiSunucu::connectsWithItsOdbcConnectionText()
 {
     QFETCH(bool, bosHost);
     QFETCH(QString, metin);
