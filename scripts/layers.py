@@ -20,9 +20,10 @@ the compile database, and reports
      target lists brings them in,
   5. SQL text (SELECT … FROM, INSERT or REPLACE INTO, UPDATE … SET with its table quoted,
      qualified or named anew, DELETE FROM, CREATE/DROP/ALTER TABLE …, PRAGMA, VACUUM, ATTACH …,
-     the transaction statements, in any letter case, with comments between its words, in one
-     literal or spread over the literals of one statement, raw strings and #define too) in a
-     window file.
+     the transaction and savepoint statements, in any letter case, with comments or escaped line
+     breaks and tabs between its words, in one literal, spread over the literals of one statement
+     or built up in one string over several (s += …), raw strings and #define too) in a window
+     file, and in a header no target lists that a window file includes.
 It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
 
@@ -83,8 +84,10 @@ FORBIDDEN = [
 # SQL as statements are written, in any letter case; a word such as "select" or "update" in
 # a comment or a name is no statement. A statement may be written over several literals ("DELETE "
 # + "FROM T", a raw string over several lines): the literals of one C++ statement are read
-# together as well as one by one. A table's name may be quoted ("T", [T], `T`) or qualified
-# (main.T); a comment in the statement (DELETE/**/FROM) counts as a blank (sql_text).
+# together as well as one by one, and so are those a string gathers over several C++ statements
+# (s = "UPDATE T"; s += " SET a = 1"). A table's name may be quoted ("T", [T], `T`, with or
+# without a blank after it) or qualified (main.T); a comment in the statement (DELETE/**/FROM)
+# and an escaped line break or tab (DELETE\nFROM) count as blanks (is_sql).
 NAME = r'(?:\\?"[^"\\]*\\?"|\[[^\]]*\]|`[^`]*`|\w+)'
 SQL = [
     re.compile(r'\bselect\b.*\bfrom\b', re.I | re.S),
@@ -101,11 +104,23 @@ SQL = [
     re.compile(r'\b(begin\s+(deferred\s+|immediate\s+|exclusive\s+)?transaction|savepoint\s+\w+|reindex)\b', re.I),
     re.compile(r'\bbegin\s+(deferred|immediate|exclusive)\b', re.I),
     re.compile(r'\b(rollback\s+(transaction\s+)?to|release\s+savepoint)\b', re.I),
-    # A transaction's own statement, the literal's whole text: "BEGIN", "COMMIT", "ROLLBACK", with
-    # TRANSACTION or a semicolon after it; END only with TRANSACTION.
-    re.compile(r'^\s*(begin|commit|rollback)(\s+transaction)?\s*;?\s*$', re.I),
+    # A transaction's own statement, the literal's whole text: "BEGIN", "COMMIT", "ROLLBACK", "END",
+    # with TRANSACTION or a semicolon after it; a savepoint's release by its name ("RELEASE sp").
+    re.compile(r'^\s*(begin|commit|rollback|end)(\s+transaction)?\s*;?\s*$', re.I),
     re.compile(r'\bend\s+transaction\b', re.I),
+    re.compile(r'^\s*release\s+(savepoint\s+)?\w+\s*;?\s*$', re.I),
 ]
+# The escapes of a C++ literal, and what each stands for.
+ESCAPE = re.compile(r'\\(x[0-9a-fA-F]+|[0-7]{1,3}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|.)', re.S)
+ESCAPED = {'n': '\n', 't': '\t', 'r': '\r', 'v': '\v', 'f': '\f', 'a': '\a', 'b': '\b'}
+# A quoted name of SQL: the engine needs no blank on either side of it (UPDATE "T"SET).
+QUOTED_NAME = re.compile(r'"[^"]*"|\[[^\]]*\]|`[^`]*`')
+# A C++ statement that adds to a string (s += …, s.append(…), s.prepend(…), s << …, s = s + …, also
+# behind an if) and one that gives a name its first value (QString s = …, s = …, QString s(…)).
+ADDS_TO = re.compile(r'(?:^|[\s;(){}])([A-Za-z_]\w*)\s*(\+=|<<|\.\s*(append|prepend|insert)\s*\()')
+ADDS_TO_ITSELF = re.compile(r'\s*([A-Za-z_]\w*)\s*=\s*\1\s*\+')
+STARTS = re.compile(r'\s*(?:[A-Za-z_][\w:]*(?:<[^;{}]*>)?\s*[&*]?\s+)*'
+                    r'([A-Za-z_]\w*)\s*(=(?!=)|\(|\{)')
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"]+)"|<([^>]+)>)', re.M)
 ANY_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', re.M)
 # The Qt modules of windows, printing, sound and charts, by the folder their headers stand in;
@@ -118,36 +133,44 @@ STRING_PREFIXES = {'u8', 'u', 'U', 'L', 'R', 'u8R', 'uR', 'UR', 'LR'}
 
 def _tokens(text):
     """The source as ('lit', line, text) for each string literal (adjacent literals, only blanks or
-    line breaks between, joined as the compiler joins them) and ('end', line, '') where a C++
-    statement or a preprocessor line ends; comments and character literals left out."""
+    line breaks between, joined as the compiler joins them) and ('end', line, code) where a C++
+    statement or a preprocessor line ends, with the statement's code (each literal as "", comments
+    and character literals left out)."""
     found, i, n = [], 0, len(text)
     last_end = -1
     line_start = True
     directive_end = None
+    code = []
+
+    def end(at):
+        found.append(('end', text.count('\n', 0, at) + 1, ''.join(code)))
+        code.clear()
+
     while i < n:
         c = text[i]
         if directive_end is not None and i >= directive_end:
-            found.append(('end', text.count('\n', 0, i) + 1, ''))
+            end(i)
             directive_end = None
             last_end = -1
         if c == '\n':
             line_start = True
+            code.append(' ')
             i += 1
             continue
         if line_start and c == '#':
             # A preprocessor line ends a statement. An #include or #pragma holds none; the text of
             # any other (#define SORGU "SELECT …") is read as a statement of its own.
-            end = i
-            while end < n and text[end] != '\n':
-                end += 2 if text.startswith('\\\n', end) else 1
-            directive = re.match(r'#\s*(\w*)', text[i:end]).group(1)
-            found.append(('end', text.count('\n', 0, i) + 1, ''))
+            stop = i
+            while stop < n and text[stop] != '\n':
+                stop += 2 if text.startswith('\\\n', stop) else 1
+            directive = re.match(r'#\s*(\w*)', text[i:stop]).group(1)
+            end(i)
             if directive in ('include', 'pragma', 'error', 'warning', 'line', ''):
-                i = end
-                found.append(('end', text.count('\n', 0, i) + 1, ''))
+                i = stop
+                end(i)
             else:
                 i += 1
-                directive_end = end
+                directive_end = stop
             line_start = False
             continue
         if not c.isspace():
@@ -155,9 +178,11 @@ def _tokens(text):
         if text.startswith('//', i):
             i = text.find('\n', i)
             i = n if i < 0 else i
+            code.append(' ')
         elif text.startswith('/*', i):
             i = text.find('*/', i + 2)
             i = n if i < 0 else i + 2
+            code.append(' ')
         elif c == "'":
             if i > 0 and text[i - 1].isdigit() and i + 1 < n and text[i + 1].isalnum():
                 i += 1  # a digit separator (200'000)
@@ -165,6 +190,7 @@ def _tokens(text):
             j = i + 1
             while j < n and text[j] != "'" and text[j] != '\n':
                 j += 2 if text[j] == '\\' else 1
+            code.append("''")
             i = j + 1
         elif c == '"':
             prefix = re.search(r'\w*$', text[max(0, i - 8):i]).group(0)
@@ -195,49 +221,84 @@ def _tokens(text):
                 found[-1] = ('lit', found[-1][1], found[-1][2] + literal)
             else:
                 found.append(('lit', start_line, literal))
+                if prefix:
+                    del code[-len(prefix):]
+                code.append('""')
             last_end = close
             i = close
         elif c in ';{}':
-            found.append(('end', text.count('\n', 0, i) + 1, ''))
+            end(i)
             i += 1
         else:
+            code.append(c)
             i += 1
     return found
 
 
 def statements(text):
-    """The literals of each C++ statement: a list of (line number, text) per statement."""
+    """Each C++ statement as (its literals: a list of (line number, text), its code)."""
     found, current = [], []
     for kind, line, value in _tokens(text) + [('end', 0, '')]:
         if kind == 'lit':
             current.append((line, value))
-        elif current:
-            found.append(current)
+        else:
+            found.append((current, value))
             current = []
     return found
 
 
 def sql_lines(text):
-    """(line number, text) of every string literal of the source that holds SQL, and of every
-    statement whose literals hold it only when read together (a blank between two)."""
-    found = []
-    for literals in statements(text):
+    """(line number, text) of every string literal of the source that holds SQL, of every
+    statement whose literals hold it only when read together (a blank between two), and of every
+    string whose statements hold it only when read together (s = "UPDATE T"; s += " SET a = 1")."""
+    found, strings, reported = [], {}, set()
+    for index, (literals, code) in enumerate(statements(text)):
         single = [(n, s) for n, s in literals if is_sql(s)]
         joined = ' '.join(s for _, s in literals)
         if single:
             found.extend(single)
-        elif is_sql(joined):
+            reported.add(index)
+        elif literals and is_sql(joined):
             found.append((literals[0][0], joined))
-    return found
+            reported.add(index)
+        adds = ADDS_TO.search(code) or ADDS_TO_ITSELF.match(code)
+        starts = None if adds else STARTS.match(code)
+        if adds:
+            strings.setdefault(adds.group(1), []).append((index, literals))
+        elif starts:
+            strings[starts.group(1)] = [(index, literals)]
+    for parts in strings.values():
+        with_text = [(index, literals) for index, literals in parts if literals]
+        if len(with_text) < 2 or any(index in reported for index, _ in with_text):
+            continue
+        joined = ' '.join(s for _, literals in with_text for _, s in literals)
+        if is_sql(joined):
+            found.append((with_text[0][1][0][0], joined))
+    return sorted(found)
 
 
 SQL_COMMENT = re.compile(r'/\*.*?(\*/|$)|--[^\n]*', re.S)
 
 
+def unescaped(text):
+    """The text of a literal as the program holds it: its escapes (\\n, \\t, \\", \\x41…) read."""
+    def one(m):
+        e = m.group(1)
+        if e[0] in 'xuU' and len(e) > 1:
+            value = int(e[1:], 16)
+        elif e[0] in '01234567':
+            value = int(e, 8)
+        else:
+            return ESCAPED.get(e, e)
+        return chr(value) if value < 0x110000 else ' '
+    return ESCAPE.sub(one, text)
+
+
 def is_sql(text):
-    """Whether the text holds a statement; its comments (/* */, --) read as blanks, as the engine
-    reads them."""
-    plain = SQL_COMMENT.sub(' ', text)
+    """Whether the text holds a statement; its comments (/* */, --) and escaped line breaks read
+    as blanks, as the engine reads them, and a quoted name stands apart from the words around it."""
+    plain = SQL_COMMENT.sub(' ', unescaped(text))
+    plain = QUOTED_NAME.sub(lambda m: ' ' + m.group(0) + ' ', plain)
     return any(p.search(plain) for p in SQL)
 
 
@@ -409,6 +470,7 @@ def main():
     owner.update(target_of)
     if not include_dirs:
         include_dirs = ['.']
+    sql_headers = set()
     for path, target in sorted(owner.items()):
         if path.startswith(('tests/', 'bench/')) or not os.path.isfile(os.path.join(ROOT, path)):
             continue
@@ -432,6 +494,12 @@ def main():
         if target in WINDOWS:
             for n, line in sql_lines(text):
                 problems.append(f'sql: {path}:{n}: {" ".join(line.split())}')
+            # A header no target lists is read as the window file's own, once.
+            for header, header_text in unlisted_headers(text, path, include_dirs, owner):
+                if header not in sql_headers:
+                    sql_headers.add(header)
+                    for n, line in sql_lines(header_text):
+                        problems.append(f'sql: {header}:{n} (through {path}): {" ".join(line.split())}')
 
     for p in problems:
         print(p)

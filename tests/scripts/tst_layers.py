@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""What scripts/layers.py finds: SQL in a window file in any letter case, in one literal or spread
-over the literals of a statement (and not a word in a comment or a window's text), a window header
+"""What scripts/layers.py finds: SQL in a window file in any letter case, in one literal, spread
+over the literals of a statement or built up over several, or in a header no target lists that the
+window file includes (and not a word in a comment or a window's text), a window header
 or a header of Qt's window modules included by a rules file (resolved as the compiler resolves it),
 and the links a rules library must not have. Every folder it writes is in the system's temporary
 folder."""
@@ -61,6 +62,10 @@ class SqlInWindowFiles(unittest.TestCase):
                        'QString s = "Kayıt silindi";',
                        'kutu(QStringLiteral("Seçilen satır silinsin mi?"), QStringLiteral("UYARI"));',
                        'a("delete"); b("from");',
+                       'QString s = QStringLiteral("Stok güncelle"); s += QStringLiteral(" set");',
+                       'baslik("Satış sonu"); dugme("Bitir"); s = "delete"; t += "from";',
+                       'tus(QStringLiteral("Release")); tus(QStringLiteral("Endeks"));',
+                       'label->setText(QStringLiteral("Seçili\\tsatır\\nsilinsin mi?"));',
                        'const int n = 200\'000; QString s = "Kayıt";']:
             with self.subTest(source=source):
                 self.assertEqual(layers.sql_lines(source), [])
@@ -319,7 +324,27 @@ class WholeCheck(unittest.TestCase):
                  ['sql: till/anaform.cpp:5: DELETE/**/FROM KASA']),
                 (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("BEGIN IMMEDIATE"));'),
                  ['sql: till/anaform.cpp:5: BEGIN IMMEDIATE']),
-                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("COMMIT"));'), ['sql: till/anaform.cpp:5: COMMIT'])]:
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("COMMIT"));'), ['sql: till/anaform.cpp:5: COMMIT']),
+                # An escaped line break or tab between the words, a statement built over two C++
+                # statements, a savepoint's release, a bare END, a quoted name with no blank after it.
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER\\n" "SET A=1"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE URUNLER\\nSET A=1']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE\\nFROM KASA"));'),
+                 ['sql: till/anaform.cpp:5: DELETE\\nFROM KASA']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("INSERT\\tINTO KASA VALUES (1)"));'),
+                 ['sql: till/anaform.cpp:5: INSERT\\tINTO KASA VALUES (1)']),
+                (pencere('    QString s = QStringLiteral("UPDATE URUNLER");\n    s += QStringLiteral(" SET A=1");\n'
+                         '    vb->SQL_KOMUT_ISLE(s);'), ['sql: till/anaform.cpp:5: UPDATE URUNLER SET A=1']),
+                (pencere('    QString s;\n    s.append("DELETE");\n    if (hepsi)\n        s.append(" FROM KASA");'),
+                 ['sql: till/anaform.cpp:6: DELETE FROM KASA']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("RELEASE sp"));'), ['sql: till/anaform.cpp:5: RELEASE sp']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("END"));'), ['sql: till/anaform.cpp:5: END']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE \\"T\\"SET A=1"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE \\"T\\"SET A=1']),
+                # SQL in a header no target lists, included by a window file.
+                ({'till/anaform.cpp': ('velostra_till', '#include "till/sorgular.h"\n\nvoid f() { calistir(Sorgu); }\n'),
+                  'till/sorgular.h': (None, '#pragma once\n\ninline const char *Sorgu = "DELETE FROM KASA";\n')},
+                 ['sql: till/sorgular.h:3 (through till/anaform.cpp): DELETE FROM KASA'])]:
             with self.subTest(files=files):
                 rc, lines = self.run_check(self.CLEAN, files, qt)
                 self.assertEqual((rc, lines), (1, expected + ['1 problem(s)']))
