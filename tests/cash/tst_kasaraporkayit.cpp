@@ -338,7 +338,7 @@ void TestKasaRaporKayit::calismaKitabiSahibininOlur()
 {
     // The best sellers' workbook is readable by the owner alone, as the program's other files,
     // whatever the umask lets others have, also when it replaces a file others could read.
-    const mode_t eskiMaske = ::umask(022);
+    const UmaskKapsami maske(022);
     QTemporaryDir klasor;
     const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
     constexpr QFileDevice::Permissions sahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -354,7 +354,6 @@ void TestKasaRaporKayit::calismaKitabiSahibininOlur()
         QCOMPARE(QFileInfo(yol).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), sahibi);
         QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{CalismaKitabiAdi});
     }
-    ::umask(eskiMaske);
 }
 
 void TestKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()

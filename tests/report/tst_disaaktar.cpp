@@ -738,7 +738,7 @@ void TestDisaAktar::disaAktarimlarSahibininOlur()
     // program's other files, whatever the umask lets others have, also when they replace a file
     // others could read.
     QFETCH(QString, bicim);
-    const mode_t eskiMaske = ::umask(022);
+    const UmaskKapsami maske(022);
     const QDir klasor(m_klasor->path() + QStringLiteral("/aktarim-") + bicim);
     QVERIFY(klasor.mkpath(QStringLiteral(".")));
     const QString yol = klasor.filePath(QStringLiteral("liste.") + bicim);
@@ -771,7 +771,6 @@ void TestDisaAktar::disaAktarimlarSahibininOlur()
             QCOMPARE(f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), sahibi);
         }
     }
-    ::umask(eskiMaske);
 }
 
 QTEST_MAIN(TestDisaAktar)

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The files of a new program folder's databases (data.pvx, FRData.mdb, velostra.ini), made once
@@ -240,6 +242,13 @@ QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString 
         return QStringLiteral("<hata: ") + QString::fromUtf8(surec.readAllStandardError()).trimmed() +
                QLatin1Char('>');
     return QString::fromUtf8(surec.readAllStandardOutput()).trimmed();
+}
+
+UmaskKapsami::UmaskKapsami(unsigned maske) : m_eski(::umask(mode_t(maske))) {}
+
+UmaskKapsami::~UmaskKapsami()
+{
+    ::umask(mode_t(m_eski));
 }
 
 bool yalnizSahibine(const QString &dosya)

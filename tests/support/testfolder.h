@@ -99,6 +99,20 @@ QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString 
 // Whether the file is readable and writable by its owner and by nobody else.
 bool yalnizSahibine(const QString &dosya);
 
+// The process's umask set for the life of the object, and the earlier one given back when it
+// goes, also when a check fails on the way (the test functions after it get the umask they had).
+class UmaskKapsami
+{
+public:
+    explicit UmaskKapsami(unsigned maske);
+    ~UmaskKapsami();
+    UmaskKapsami(const UmaskKapsami &) = delete;
+    UmaskKapsami &operator=(const UmaskKapsami &) = delete;
+
+private:
+    unsigned m_eski;
+};
+
 // The program folder the build laid out (templates, sounds, pictures, the executables):
 // VELOSTRA_PROGRAM_SOURCE when it is set, else the one of the build the test belongs to.
 QString programSource();

@@ -1,5 +1,6 @@
-// The fixture's steps that fail fail the test that asked for them, at the test's own line: each
-// step runs in a child test program (this one, started with --adim) and its result is read back.
+// The fixture's steps that fail fail the test that asked for them, at the test's own line, and
+// a umask a test sets is given back when it fails: each step runs in a child test program (this
+// one, started with --adim) and its result, and the umask it ends with, is read back.
 
 #include "common/settings.h"
 #include "platform/scripted.h"
@@ -11,7 +12,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +54,10 @@ private Q_SLOTS:
             const QString ini = programPath(QStringLiteral("velostra.ini"));
             QVERIFY(QFile::remove(ini) && QDir().mkdir(ini));
             ayarYaz(QStringLiteral("Ag/KurSunucusu"), QStringLiteral("http://127.0.0.1:1"));
+        } else if (m_ad == QLatin1String("umask")) {
+            // A test that sets the umask and fails on the way.
+            const UmaskKapsami maske(0077);
+            QFAIL("a check failed under its own umask");
         } else if (m_ad == QLatin1String("hepsi yazilir")) {
             QVERIFY(folder.addProduct(QStringLiteral("8690000000012"), QStringLiteral("ÇAY"),
                                       QStringLiteral("1,00")));
@@ -91,6 +99,8 @@ void TestTestFolder::failedStepFailsTheTest_data()
     QTest::newRow("rows read") << "rows" << false << "fixture query failed";
     QTest::newRow("an older schema") << "eskiSurumdenGuncelle" << false << "YOK_BOYLE_INDEKS";
     QTest::newRow("a setting") << "ayarYaz" << false << "velostra.ini could not be written: Ag/KurSunucusu";
+    QTest::newRow("a check failed under its own umask")
+        << "umask" << false << "a check failed under its own umask";
     QTest::newRow("steps that work pass") << "hepsi yazilir" << true << "";
 }
 
@@ -99,6 +109,9 @@ void TestTestFolder::failedStepFailsTheTest()
     QFETCH(QString, adim);
     QFETCH(bool, gecer);
     QFETCH(QString, mesaj);
+    // The child starts with this program's umask and tells the one it ends with.
+    const mode_t umaskimiz = ::umask(0);
+    ::umask(umaskimiz);
     QProcess cocuk;
     cocuk.setProcessChannelMode(QProcess::MergedChannels);
     cocuk.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--adim"), adim});
@@ -106,6 +119,8 @@ void TestTestFolder::failedStepFailsTheTest()
     const QString cikti = QString::fromUtf8(cocuk.readAll());
     QCOMPARE(cocuk.exitStatus(), QProcess::NormalExit);
     QVERIFY2((cocuk.exitCode() == 0) == gecer, qPrintable(cikti));
+    QVERIFY2(cikti.contains(QStringLiteral("umask %1\n").arg(umaskimiz, 4, 8, QLatin1Char('0'))),
+             qPrintable(cikti));
     if (gecer)
         return;
     QVERIFY2(cikti.contains(QStringLiteral("FAIL!")) && cikti.contains(mesaj), qPrintable(cikti));
@@ -118,7 +133,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--adim") == 0) {
         Adim adim{QString::fromUtf8(argv[2])};
-        return QTest::qExec(&adim, 1, argv);
+        const int sonuc = QTest::qExec(&adim, 1, argv);
+        const mode_t umask = ::umask(0);
+        std::printf("umask %04o\n", unsigned(umask));
+        return sonuc;
     }
     TestTestFolder t;
     QTEST_SET_MAIN_SOURCE_PATH
