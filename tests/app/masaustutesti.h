@@ -3,6 +3,8 @@
 // What the tests of the real desktop platform share (tst_masaustu, tst_masaustu_kasa): programs
 // of the build started in an environment of the test's choosing, and the machines they run on.
 
+#include "tests/support/surec.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -20,19 +22,17 @@ struct Sonuc
 inline Sonuc calistir(const QString &program, const QStringList &argumanlar, const QProcessEnvironment &ortam,
                       int sureMs = 60000)
 {
-    QProcess p;
-    p.setProcessEnvironment(ortam);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program, argumanlar);
+    SurecAyari ayar;
+    ayar.sureMs = sureMs;
+    ayar.ortam = ortam;
+    ayar.kanallar = QProcess::ForwardedErrorChannel;
+    const SurecSonucu r = programiCalistir(program, argumanlar, ayar);
     Sonuc s;
-    if (!p.waitForFinished(sureMs)) {
-        p.kill();
-        p.waitForFinished();
+    if (r.zamanAsti)
         return s;
-    }
-    s.normalBitti = p.exitStatus() == QProcess::NormalExit;
-    s.cikisKodu = p.exitCode();
-    s.cikti = QString::fromUtf8(p.readAllStandardOutput());
+    s.normalBitti = r.normalBitti;
+    s.cikisKodu = r.cikisKodu;
+    s.cikti = QString::fromUtf8(r.cikti);
     return s;
 }
 

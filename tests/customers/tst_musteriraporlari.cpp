@@ -20,6 +20,7 @@
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
+#include "tests/support/surec.h"
 #include "tests/support/yerelsunucu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -30,7 +31,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 #include <QTreeView>
 
@@ -580,11 +580,10 @@ void TestMusteriRaporlari::debtorsPrintoutColumns()
                             .arg(borclu.center().x())));
 
     const QString resimDosyasi = m_folder->file(QStringLiteral("borclular"));
-    QProcess ppm;
-    ppm.start(QStringLiteral("pdftoppm"),
-              {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-               QStringLiteral("-singlefile"), pdf, resimDosyasi});
-    QVERIFY(ppm.waitForFinished(30000) && ppm.exitCode() == 0);
+    const SurecSonucu ppm = programiCalistir(
+        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, resimDosyasi});
+    QVERIFY2(ppm.basarili(), qPrintable(ppm.aciklama()));
     const QImage sayfa(resimDosyasi + QStringLiteral(".png"));
     QVERIFY(!sayfa.isNull());
     constexpr double PikselPerPt = 100.0 / 72;

@@ -1,7 +1,7 @@
 #include "data/parola.h"
+#include "tests/support/surec.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -181,15 +181,14 @@ void TestParola::failingLibraryIsAFailedCheck()
     f.write("openssl_conf = openssl_init\n[openssl_init]\nproviders = provider_sect\n"
             "[provider_sect]\nnull = null_sect\n[null_sect]\nactivate = 1\n");
     f.close();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("OPENSSL_CONF"), conf);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--kriptosuz")});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
-             QStringLiteral("dogrula=0 bos=0 ozet=[] pbkdf2=0"));
+    SurecAyari ayar;
+    ayar.sureMs = 60000;
+    ayar.ortam = QProcessEnvironment::systemEnvironment();
+    ayar.ortam.insert(QStringLiteral("OPENSSL_CONF"), conf);
+    const SurecSonucu child =
+        programiCalistir(QCoreApplication::applicationFilePath(), {QStringLiteral("--kriptosuz")}, ayar);
+    QVERIFY2(child.basarili(), qPrintable(child.aciklama()));
+    QCOMPARE(QString::fromUtf8(child.cikti).trimmed(), QStringLiteral("dogrula=0 bos=0 ozet=[] pbkdf2=0"));
     // The same digest verifies with the library working.
     QVERIFY(parolaDogrula(QStringLiteral("908172"), QString::fromLatin1(KasaOzeti)));
 }

@@ -3,11 +3,11 @@
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -44,19 +44,17 @@ std::optional<KabukCiktisi> kabuktaCalistir(const QString &dosya, const QString 
     const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
     if (kabuk.isEmpty())
         return std::nullopt;
-    QProcess p;
-    p.start(kabuk, {dosya});
-    if (!p.waitForStarted())
+    SurecAyari ayar;
+    ayar.girdi =
+        (once + QStringLiteral(".load %1\n").arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite")) +
+         komutlar)
+            .toUtf8();
+    const SurecSonucu s = programiCalistir(kabuk, {dosya}, ayar);
+    if (!s.basladi)
         return KabukCiktisi{{}, QStringLiteral("the shell did not start")};
-    p.write((once +
-             QStringLiteral(".load %1\n").arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite")) +
-             komutlar)
-                .toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000))
+    if (s.zamanAsti)
         return KabukCiktisi{{}, QStringLiteral("the shell did not finish")};
-    return KabukCiktisi{QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                        QString::fromUtf8(p.readAllStandardError())};
+    return KabukCiktisi{QString::fromUtf8(s.cikti).trimmed(), QString::fromUtf8(s.hatalar)};
 }
 
 // Debian's Python over the system's own SQLite (not SQLCipher): the extension loaded into a
@@ -72,19 +70,18 @@ std::optional<KabukCiktisi> pythondaCalistir(const QString &sql)
                                "c.load_extension(sys.argv[1])\n"
                                "for r in c.execute(sys.argv[2]):\n"
                                "    print('|'.join(str(v) for v in r))\n";
-    QProcess p;
-    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(betik),
-                     QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"), sql});
-    if (!p.waitForStarted())
+    const SurecSonucu s = programiCalistir(python, {QStringLiteral("-c"), QString::fromLatin1(betik),
+                                                   QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"), sql});
+    if (!s.basladi)
         return KabukCiktisi{{}, QStringLiteral("python3 did not start")};
-    if (!p.waitForFinished(30000))
+    if (s.zamanAsti)
         return KabukCiktisi{{}, QStringLiteral("python3 did not finish")};
-    QString hata = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitStatus() != QProcess::NormalExit)
+    QString hata = QString::fromUtf8(s.hatalar);
+    if (!s.normalBitti)
         hata += QStringLiteral("python3 crashed");
-    else if (p.exitCode() != 0)
-        hata += QStringLiteral("python3 ended with %1").arg(p.exitCode());
-    return KabukCiktisi{QString::fromUtf8(p.readAllStandardOutput()).trimmed(), hata};
+    else if (s.cikisKodu != 0)
+        hata += QStringLiteral("python3 ended with %1").arg(s.cikisKodu);
+    return KabukCiktisi{QString::fromUtf8(s.cikti).trimmed(), hata};
 }
 
 } // namespace

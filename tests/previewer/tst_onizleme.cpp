@@ -10,6 +10,7 @@
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yazmahedefleri.h"
 
@@ -121,18 +122,10 @@ bool eskit(const QString &yol, int saniye)
 
 QString calistir(const QString &program, const QStringList &args, int *cikis = nullptr)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        if (cikis)
-            *cikis = -1;
-        return {};
-    }
+    const SurecSonucu s = programiCalistir(program, args);
     if (cikis)
-        *cikis = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+        *cikis = s.normalBitti ? s.cikisKodu : -1;
+    return s.zamanAsti ? QString() : QString::fromUtf8(s.cikti).normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -773,17 +766,16 @@ void TestOnizleme::programlarAyniAnda()
     QVERIFY(!ikinci.isEmpty());
     // Checked as an installation is (--dene): each loads, lays out and shows its report, says
     // so and ends by itself; a crash would end it otherwise.
-    QProcess bir, iki;
-    for (auto [p, dosya] : {std::pair{&bir, m_rapor}, std::pair{&iki, ikinci}}) {
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), dosya});
-        QVERIFY(p->waitForStarted(10000));
-    }
-    for (QProcess *p : {&bir, &iki}) {
-        QVERIFY(p->waitForFinished(60000));
-        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p->exitCode(), 0);
-        const QString cikti = QString::fromUtf8(p->readAllStandardOutput());
+    SurecAyari ayar;
+    ayar.sureMs = 60000;
+    ayar.kanallar = QProcess::ForwardedErrorChannel;
+    Surec bir(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), m_rapor}, ayar);
+    Surec iki(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), ikinci}, ayar);
+    QVERIFY(bir.basladi() && iki.basladi());
+    for (Surec *p : {&bir, &iki}) {
+        const SurecSonucu s = p->bitir();
+        QVERIFY2(s.basarili(), qPrintable(s.aciklama()));
+        const QString cikti = QString::fromUtf8(s.cikti);
         QVERIFY2(QRegularExpression(QStringLiteral("^Önizleme açıldı: [1-9]\\d* sayfa$"))
                      .match(cikti.trimmed())
                      .hasMatch(),
@@ -835,15 +827,13 @@ void TestOnizleme::olduruleninDosyasiBaslangictaGider()
     const QString yeni = listeRaporu(*m_folder, 3, QStringLiteral("KİRAZ"));
     for (const QString &f : {acik, olduruldu, simdiOldurulen})
         QVERIFY(eskit(f, 3600));
-    QProcess gosteren, oldurulen;
-    for (auto [p, f] : {std::pair{&gosteren, acik}, std::pair{&oldurulen, simdiOldurulen}}) {
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(RAPORLA_PROGRAMI), {f});
-        QVERIFY(p->waitForStarted(10000));
-    }
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::ForwardedErrorChannel;
+    Surec gosteren(QStringLiteral(RAPORLA_PROGRAMI), {acik}, ayar);
+    Surec oldurulen(QStringLiteral(RAPORLA_PROGRAMI), {simdiOldurulen}, ayar);
+    QVERIFY(gosteren.basladi() && oldurulen.basladi());
     QTRY_VERIFY_WITH_TIMEOUT(kilitli(acik) && kilitli(simdiOldurulen), 30000);
-    oldurulen.kill();
-    QVERIFY(oldurulen.waitForFinished(10000));
+    QVERIFY(!oldurulen.bitir(Surec::Bitis::Oldur, 10000).zamanAsti);
     QVERIFY(QFileInfo::exists(simdiOldurulen));
 
     // The next start.
@@ -853,8 +843,7 @@ void TestOnizleme::olduruleninDosyasiBaslangictaGider()
     QVERIFY(!QFileInfo::exists(simdiOldurulen));
     QVERIFY(QFileInfo::exists(yeni));
 
-    gosteren.kill();
-    QVERIFY(gosteren.waitForFinished(30000));
+    QVERIFY(!gosteren.bitir(Surec::Bitis::Oldur).zamanAsti);
     QFile::remove(yeni);
 }
 

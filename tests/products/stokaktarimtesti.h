@@ -7,11 +7,11 @@
 
 #include "common/ziparsivi.h"
 #include "platform/scripted.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
 #include <QObject>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -92,9 +92,11 @@ protected:
     {
         const QString path = m_folder->file(QStringLiteral("stok.xlsx"));
         if (!QFile::exists(path)) {
-            const int rc = QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), {path});
-            if (rc != 0)
-                qWarning("stok_xlsx_yaz failed: %d", rc);
+            SurecAyari ayar;
+            ayar.kanallar = QProcess::ForwardedChannels;
+            const SurecSonucu s = programiCalistir(QStringLiteral(STOK_XLSX_YAZ), {path}, ayar);
+            if (!s.basarili())
+                qWarning("stok_xlsx_yaz failed: %s", qPrintable(s.aciklama()));
         }
         return path;
     }

@@ -195,7 +195,9 @@ void TestStokAktarim::transferIsOneTransaction()
 // own (cells apart by tabs; "#1.5" a number cell, anything else a text cell).
 static bool kitapYaz(const QString &yol, const QStringList &satirlar)
 {
-    return QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), QStringList{yol} + satirlar) == 0;
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::ForwardedChannels;
+    return programiCalistir(QStringLiteral(STOK_XLSX_YAZ), QStringList{yol} + satirlar, ayar).basarili();
 }
 
 void TestStokAktarim::numbersAtTheEdges_data()

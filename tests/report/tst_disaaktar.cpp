@@ -5,12 +5,12 @@
 #include "report/cizim.h"
 #include "report/disaaktar.h"
 #include "tests/support/openpyxl.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -145,10 +145,7 @@ QString rtfMetni(const QByteArray &rtf)
 
 QByteArray zipten(const QString &yol, const QString &parca)
 {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), yol, parca});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
+    return programiCalistir(QStringLiteral("unzip"), {QStringLiteral("-p"), yol, parca}).cikti;
 }
 
 // One cell of a worksheet, read back from the file.
@@ -608,10 +605,9 @@ void TestDisaAktar::pdfGorunenMetniTasir()
 {
     const QString yol = m_klasor->file(QStringLiteral("liste.pdf"));
     QVERIFY(pdfYaz(m_rapor, yol));
-    QProcess bilgi;
-    bilgi.start(QStringLiteral("pdfinfo"), {yol});
-    QVERIFY(bilgi.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(bilgi.readAllStandardOutput())
+    const SurecSonucu bilgi = programiCalistir(QStringLiteral("pdfinfo"), {yol});
+    QVERIFY2(bilgi.basarili(), qPrintable(bilgi.aciklama()));
+    QVERIFY(QString::fromUtf8(bilgi.cikti)
                 .contains(QRegularExpression(QStringLiteral("Title:\\s+Kritik Stok Listesi"))));
     const QString metin = pdfText(yol, false);
     QVERIFY(metin.contains(QStringLiteral("1.234.567,89")));
@@ -653,10 +649,10 @@ void TestDisaAktar::sarilanHucreResimde()
     QVERIFY(jpegYaz(hazir, jpeg, {100, dpi}, 0, 0));
     const QString pdf = m_klasor->file(QStringLiteral("sarilan%1.pdf").arg(dpi));
     QVERIFY(pdfYaz(hazir, pdf));
-    QProcess ppm;
-    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                           QStringLiteral("-singlefile"), pdf, pdf});
-    QVERIFY(ppm.waitForFinished(30000) && ppm.exitCode() == 0);
+    const SurecSonucu ppm = programiCalistir(
+        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, pdf});
+    QVERIFY2(ppm.basarili(), qPrintable(ppm.aciklama()));
     const QImage resim(jpeg);
     const QImage poppler(pdf + QStringLiteral(".png"));
     QVERIFY(!resim.isNull() && !poppler.isNull());

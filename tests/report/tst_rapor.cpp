@@ -5,12 +5,12 @@
 #include "report/rapor.h"
 #include "report/yazitipi.h"
 #include "tests/support/barkodokuyucu.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -577,13 +577,12 @@ void TestRapor::ipucsuzKopyaAyniYaziTipi()
     QVERIFY(!glifler.contains(0u));
     // Outlines point by point at the size of a whole em against the font's own file: the same but
     // for what the original's hinting moves at that size (up to 2 units of an em of 2048).
-    QProcess fc;
-    fc.start(QStringLiteral("fc-match"),
-             {QStringLiteral("-f"), QStringLiteral("%{file}"),
-              kalin ? QStringLiteral("DejaVu Sans:bold") : QStringLiteral("DejaVu Sans")});
-    QVERIFY(fc.waitForFinished(30000));
-    const QRawFont kaynakEm(QString::fromUtf8(fc.readAllStandardOutput()), kaynak.unitsPerEm(),
-                            QFont::PreferNoHinting);
+    const SurecSonucu fc =
+        programiCalistir(QStringLiteral("fc-match"),
+                         {QStringLiteral("-f"), QStringLiteral("%{file}"),
+                          kalin ? QStringLiteral("DejaVu Sans:bold") : QStringLiteral("DejaVu Sans")});
+    QVERIFY2(fc.basarili(), qPrintable(fc.aciklama()));
+    const QRawFont kaynakEm(QString::fromUtf8(fc.cikti), kaynak.unitsPerEm(), QFont::PreferNoHinting);
     QCOMPARE(kaynakEm.familyName(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(kaynakEm.weight() >= QFont::Bold, kalin);
     QRawFont kopyaEm = kopya;
@@ -621,10 +620,9 @@ void TestRapor::pdfMetniKopyaylaAyni()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("kopya.pdf"));
     QVERIFY(pdfYaz(h, pdf));
-    QProcess yazitipleri;
-    yazitipleri.start(QStringLiteral("pdffonts"), {pdf});
-    QVERIFY(yazitipleri.waitForFinished(30000));
-    const QString liste = QString::fromUtf8(yazitipleri.readAllStandardOutput());
+    const SurecSonucu yazitipleri = programiCalistir(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(yazitipleri.basarili(), qPrintable(yazitipleri.aciklama()));
+    const QString liste = QString::fromUtf8(yazitipleri.cikti);
     QVERIFY2(liste.contains(QLatin1String("VelostraRaporSans-Regular")), qPrintable(liste));
     QVERIFY2(liste.contains(QLatin1String("VelostraRaporSans-Bold")), qPrintable(liste));
     // The same lines in DejaVu Sans itself, drawn without the engine.

@@ -9,7 +9,6 @@
 
 #include <csignal>
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -81,20 +80,24 @@ bool MariaDbSunucusu::baslat(QString *hata)
             *hata = QStringLiteral("no temporary folder");
             return false;
         }
-        QProcess kur;
-        kur.setProcessChannelMode(QProcess::MergedChannels);
-        kur.start(kurucu, QStringList{QStringLiteral("--no-defaults"),
-                                      QStringLiteral("--datadir=") + klasor(QStringLiteral("veri")),
-                                      QStringLiteral("--auth-root-authentication-method=normal"),
-                                      QStringLiteral("--skip-test-db"),
-                                      QStringLiteral("--tmpdir=") + klasor(QStringLiteral("gecici")),
-                                      // A machine whose own name does not resolve (a bare container
-                                      // without /etc/hosts): the server here is reached by socket
-                                      // and 127.0.0.1 alone.
-                                      QStringLiteral("--force")} +
-                              kullaniciSecenegi() + depolamaSecenekleri());
-        if (!kur.waitForFinished(180000) || kur.exitStatus() != QProcess::NormalExit || kur.exitCode() != 0) {
-            *hata = QStringLiteral("mariadb-install-db: ") + QString::fromLocal8Bit(kur.readAll());
+        SurecAyari kurulum;
+        kurulum.sureMs = 180000;
+        kurulum.kanallar = QProcess::MergedChannels;
+        const SurecSonucu kur =
+            programiCalistir(kurucu,
+                             QStringList{QStringLiteral("--no-defaults"),
+                                         QStringLiteral("--datadir=") + klasor(QStringLiteral("veri")),
+                                         QStringLiteral("--auth-root-authentication-method=normal"),
+                                         QStringLiteral("--skip-test-db"),
+                                         QStringLiteral("--tmpdir=") + klasor(QStringLiteral("gecici")),
+                                         // A machine whose own name does not resolve (a bare container
+                                         // without /etc/hosts): the server here is reached by socket
+                                         // and 127.0.0.1 alone.
+                                         QStringLiteral("--force")} +
+                                 kullaniciSecenegi() + depolamaSecenekleri(),
+                             kurulum);
+        if (!kur.basarili()) {
+            *hata = QStringLiteral("mariadb-install-db: ") + QString::fromLocal8Bit(kur.cikti);
             return false;
         }
         // Run at every start: the shop's database in latin5, its user over the socket and over TCP.
@@ -131,34 +134,28 @@ bool MariaDbSunucusu::baslat(QString *hata)
                            QStringLiteral("--init-file=") + klasor(QStringLiteral("kur.sql"))};
     if (m_varsayilanPort)
         secenekler << QStringLiteral("--extra-port=3306");
-    m_surec = std::make_unique<QProcess>();
-    m_surec->setProcessChannelMode(QProcess::MergedChannels);
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
     // A test that dies takes its server with it.
-    m_surec->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_surec->start(sunucu, secenekler + kullaniciSecenegi() + depolamaSecenekleri());
-    // The server says when it takes connections; its log goes to our standard error.
+    ayar.testleBiter = true;
+    m_surec = std::make_unique<Surec>(sunucu, secenekler + kullaniciSecenegi() + depolamaSecenekleri(), ayar);
+    // The server says when it takes connections.
     QByteArray gunluk;
-    QDeadlineTimer sure(120000);
-    while (!gunluk.contains("ready for connections")) {
-        if (m_surec->state() == QProcess::NotRunning ||
-            !m_surec->waitForReadyRead(int(sure.remainingTime())) || sure.hasExpired()) {
-            gunluk += m_surec->readAll();
-            *hata = QStringLiteral("mariadbd: ") + QString::fromLocal8Bit(gunluk);
-            durdur();
-            return false;
-        }
-        gunluk += m_surec->readAll();
+    if (!m_surec->bekle("ready for connections", 120000, &gunluk)) {
+        *hata = QStringLiteral("mariadbd: ") + QString::fromLocal8Bit(gunluk);
+        durdur();
+        return false;
     }
     return true;
 }
 
 bool MariaDbSunucusu::duraklat()
 {
-    if (!calisiyor() || ::kill(pid_t(m_surec->processId()), SIGSTOP) != 0)
+    if (!calisiyor() || ::kill(pid_t((*m_surec)->processId()), SIGSTOP) != 0)
         return false;
     // The signal only asks: each thread stops on its own way back from the kernel, and one that
     // has not yet stopped still answers a query sent now. Paused once every thread says so.
-    const QDir gorevler(QStringLiteral("/proc/%1/task").arg(m_surec->processId()));
+    const QDir gorevler(QStringLiteral("/proc/%1/task").arg((*m_surec)->processId()));
     QDeadlineTimer sure(10000);
     while (!sure.hasExpired()) {
         bool hepsiDurdu = true;
@@ -184,7 +181,7 @@ bool MariaDbSunucusu::duraklat()
 
 bool MariaDbSunucusu::devamEt()
 {
-    return calisiyor() && ::kill(pid_t(m_surec->processId()), SIGCONT) == 0;
+    return calisiyor() && ::kill(pid_t((*m_surec)->processId()), SIGCONT) == 0;
 }
 
 void MariaDbSunucusu::durdur()
@@ -193,13 +190,7 @@ void MariaDbSunucusu::durdur()
     istemciyiKapat();
     if (!m_surec)
         return;
-    if (m_surec->state() != QProcess::NotRunning) {
-        m_surec->terminate();
-        if (!m_surec->waitForFinished(60000)) {
-            m_surec->kill();
-            m_surec->waitForFinished(10000);
-        }
-    }
+    m_surec->bitir(Surec::Bitis::Sonlandir, 60000);
     m_surec.reset();
 }
 
@@ -207,11 +198,7 @@ void MariaDbSunucusu::istemciyiKapat() const
 {
     if (!m_istemci)
         return;
-    m_istemci->closeWriteChannel();
-    if (!m_istemci->waitForFinished(10000)) {
-        m_istemci->kill();
-        m_istemci->waitForFinished(10000);
-    }
+    m_istemci->bitir(Surec::Bitis::GirdiyiKapat, 10000);
     m_istemci.reset();
 }
 
@@ -222,31 +209,30 @@ bool MariaDbSunucusu::sorgu(const QString &sql, QStringList *satirlar, QString *
     // client stops at the first failing statement, as a client started per query would; the next
     // query starts another.
     static const QByteArray Son = "velostra-istemci-son\n";
-    if (!m_istemci || m_istemci->state() != QProcess::Running) {
-        m_istemci = std::make_unique<QProcess>();
-        m_istemci->start(program(QStringLiteral("mariadb")),
-                         {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + soket(),
-                          QStringLiteral("--user=root"), QStringLiteral("--batch"),
-                          QStringLiteral("--unbuffered"), QStringLiteral("--skip-column-names"),
-                          QStringLiteral("--default-character-set=utf8mb4"),
-                          QString::fromLatin1(Veritabani)});
+    if (!m_istemci || !m_istemci->calisiyor()) {
+        m_istemci = std::make_unique<Surec>(
+            program(QStringLiteral("mariadb")),
+            QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + soket(),
+                        QStringLiteral("--user=root"), QStringLiteral("--batch"),
+                        QStringLiteral("--unbuffered"), QStringLiteral("--skip-column-names"),
+                        QStringLiteral("--default-character-set=utf8mb4"), QString::fromLatin1(Veritabani)});
     }
     QByteArray komut = sql.toUtf8().trimmed();
     if (!komut.endsWith(';'))
         komut += ';';
-    m_istemci->write(komut + "\nSELECT '" + Son.chopped(1) + "';\n");
+    (*m_istemci)->write(komut + "\nSELECT '" + Son.chopped(1) + "';\n");
     QByteArray cikti;
     while (!cikti.endsWith(Son)) {
-        if (!m_istemci->waitForReadyRead(120000)) {
-            cikti += m_istemci->readAllStandardOutput();
+        if (!(*m_istemci)->waitForReadyRead(120000)) {
+            cikti += (*m_istemci)->readAllStandardOutput();
             if (cikti.endsWith(Son))
                 break;
             if (hata)
-                *hata = QString::fromUtf8(m_istemci->readAllStandardError());
+                *hata = QString::fromUtf8((*m_istemci)->readAllStandardError());
             istemciyiKapat();
             return false;
         }
-        cikti += m_istemci->readAllStandardOutput();
+        cikti += (*m_istemci)->readAllStandardOutput();
     }
     cikti.chop(Son.size());
     if (satirlar) {

@@ -8,6 +8,8 @@
 // socket, is the tests' look from outside at what is stored (one client, started at the first
 // query, for them all).
 
+#include "tests/support/surec.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ public:
     bool baslat(QString *hata);
     // Stops the server and waits for it to end.
     void durdur();
-    bool calisiyor() const { return m_surec && m_surec->state() == QProcess::Running; }
+    bool calisiyor() const { return m_surec && (*m_surec)->state() == QProcess::Running; }
     // Stops the server process where it stands (SIGSTOP): its connections stay open and nothing
     // answers them; devamEt() lets it go on. False when no server runs.
     bool duraklat();
@@ -53,9 +55,9 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dizin;
     std::unique_ptr<QTemporaryDir> m_soketDizini;
-    std::unique_ptr<QProcess> m_surec;
+    std::unique_ptr<Surec> m_surec;
     // The client sorgu() keeps for the queries that follow.
-    mutable std::unique_ptr<QProcess> m_istemci;
+    mutable std::unique_ptr<Surec> m_istemci;
     int m_port = 0;
     bool m_varsayilanPort = false;
     bool m_kuruldu = false;

@@ -1,8 +1,9 @@
 #include "tests/support/openpyxl.h"
 
+#include "tests/support/surec.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <memory>
 
@@ -10,22 +11,18 @@ namespace {
 
 // One reader for every workbook of the test program, started at the first; it ends with the
 // application (a reader that died is started again at the next workbook).
-std::unique_ptr<QProcess> &okuyucu()
+std::unique_ptr<Surec> &okuyucu()
 {
-    static std::unique_ptr<QProcess> p;
+    static std::unique_ptr<Surec> p;
     return p;
 }
 
 void okuyucuyuKapat()
 {
-    std::unique_ptr<QProcess> &p = okuyucu();
+    std::unique_ptr<Surec> &p = okuyucu();
     if (!p)
         return;
-    p->closeWriteChannel();
-    if (!p->waitForFinished(10000)) {
-        p->kill();
-        p->waitForFinished(10000);
-    }
+    p->bitir(Surec::Bitis::GirdiyiKapat, 10000);
     p.reset();
 }
 
@@ -34,23 +31,23 @@ void okuyucuyuKapat()
 OpenpyxlOkunan openpyxlOku(const QString &yol)
 {
     OpenpyxlOkunan o;
-    std::unique_ptr<QProcess> &p = okuyucu();
-    if (!p || p->state() != QProcess::Running) {
+    std::unique_ptr<Surec> &p = okuyucu();
+    if (!p || !p->calisiyor()) {
         if (!p)
             qAddPostRoutine(okuyucuyuKapat);
-        p = std::make_unique<QProcess>();
-        p->start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(XLSX_OKU)});
+        p = std::make_unique<Surec>(QStringLiteral("/usr/bin/python3"),
+                                    QStringList{QStringLiteral(XLSX_OKU)});
     }
-    p->write(QFile::encodeName(yol) + '\n');
+    (*p)->write(QFile::encodeName(yol) + '\n');
     // The answer ends with a line that holds SON alone (a cell's text may end in "SON").
     QByteArray cikti = "\n";
     while (!cikti.endsWith("\nSON\n")) {
-        if (!p->waitForReadyRead(60000)) {
-            o.hata = QStringLiteral("xlsx_oku.py: ") + QString::fromUtf8(p->readAllStandardError());
+        if (!(*p)->waitForReadyRead(60000)) {
+            o.hata = QStringLiteral("xlsx_oku.py: ") + QString::fromUtf8((*p)->readAllStandardError());
             okuyucuyuKapat();
             return o;
         }
-        cikti += p->readAllStandardOutput();
+        cikti += (*p)->readAllStandardOutput();
     }
     cikti = cikti.mid(1).chopped(4);
     for (const QString &satir : QString::fromUtf8(cikti).split(QLatin1Char('\n'))) {

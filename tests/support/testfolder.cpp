@@ -3,12 +3,12 @@
 #include "common/settings.h"
 #include "data/kurulum.h"
 #include "data/semasurumu.h"
+#include "tests/support/surec.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,21 +197,20 @@ QString pdfText(const QString &pdf, bool layout)
     if (layout)
         arguments << QStringLiteral("-layout");
     arguments << pdf << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), arguments);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    const SurecSonucu s = programiCalistir(QStringLiteral("pdftotext"), arguments);
+    if (!s.basarili())
         return QStringLiteral("<pdftotext failed: is poppler-utils installed?>");
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_C);
+    return QString::fromUtf8(s.cikti).normalized(QString::NormalizationForm_C);
 }
 
 QVector<QVector<PdfSozcugu>> pdfSozcukleri(const QString &pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const SurecSonucu s =
+        programiCalistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     QVector<QVector<PdfSozcugu>> sayfalar;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!s.basarili())
         return sayfalar;
-    QXmlStreamReader xml(p.readAllStandardOutput());
+    QXmlStreamReader xml(s.cikti);
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -233,15 +232,13 @@ QVector<QVector<PdfSozcugu>> pdfSozcukleri(const QString &pdf)
 
 QString ikinciSurec(const QString &dosya, const QString &anahtar, const QString &sql)
 {
-    QProcess surec;
     QStringList argumanlar{dosya, anahtar};
     if (!sql.isEmpty())
         argumanlar.append(sql);
-    surec.start(QStringLiteral(VELOSTRA_IKINCI_SUREC), argumanlar);
-    if (!surec.waitForFinished(30000) || surec.exitStatus() != QProcess::NormalExit || surec.exitCode() != 0)
-        return QStringLiteral("<hata: ") + QString::fromUtf8(surec.readAllStandardError()).trimmed() +
-               QLatin1Char('>');
-    return QString::fromUtf8(surec.readAllStandardOutput()).trimmed();
+    const SurecSonucu s = programiCalistir(QStringLiteral(VELOSTRA_IKINCI_SUREC), argumanlar);
+    if (!s.basarili())
+        return QStringLiteral("<hata: ") + QString::fromUtf8(s.hatalar).trimmed() + QLatin1Char('>');
+    return QString::fromUtf8(s.cikti).trimmed();
 }
 
 UmaskKapsami::UmaskKapsami(unsigned maske) : m_eski(::umask(mode_t(maske))) {}

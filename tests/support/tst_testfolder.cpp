@@ -4,12 +4,12 @@
 
 #include "common/settings.h"
 #include "platform/scripted.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -112,13 +112,14 @@ void TestTestFolder::failedStepFailsTheTest()
     // The child starts with this program's umask and tells the one it ends with.
     const mode_t umaskimiz = ::umask(0);
     ::umask(umaskimiz);
-    QProcess cocuk;
-    cocuk.setProcessChannelMode(QProcess::MergedChannels);
-    cocuk.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--adim"), adim});
-    QVERIFY(cocuk.waitForFinished(60000));
-    const QString cikti = QString::fromUtf8(cocuk.readAll());
-    QCOMPARE(cocuk.exitStatus(), QProcess::NormalExit);
-    QVERIFY2((cocuk.exitCode() == 0) == gecer, qPrintable(cikti));
+    SurecAyari ayar;
+    ayar.sureMs = 60000;
+    ayar.kanallar = QProcess::MergedChannels;
+    const SurecSonucu cocuk =
+        programiCalistir(QCoreApplication::applicationFilePath(), {QStringLiteral("--adim"), adim}, ayar);
+    const QString cikti = QString::fromUtf8(cocuk.cikti);
+    QVERIFY2(cocuk.normalBitti, qPrintable(cocuk.aciklama()));
+    QVERIFY2((cocuk.cikisKodu == 0) == gecer, qPrintable(cikti));
     QVERIFY2(cikti.contains(QStringLiteral("umask %1\n").arg(umaskimiz, 4, 8, QLatin1Char('0'))),
              qPrintable(cikti));
     if (gecer)

@@ -1,0 +1,118 @@
+#include "tests/support/surec.h"
+
+#include <QDeadlineTimer>
+
+#include <algorithm>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+// How long a killed program is waited for: the kernel reaps it at once unless it hangs in a
+// file system.
+constexpr int OldurulenBekleme = 30000;
+// How long a start is waited for, whatever the program's own time limit.
+constexpr int BaslamaBeklemesi = 30000;
+
+} // namespace
+
+QString SurecSonucu::aciklama() const
+{
+    QString ne;
+    if (!basladi)
+        ne = QStringLiteral("the program did not start");
+    else if (zamanAsti)
+        ne = QStringLiteral("the program did not end in time and was killed");
+    else if (!normalBitti)
+        ne = QStringLiteral("the program was killed by a signal");
+    else
+        ne = QStringLiteral("the program ended with code %1").arg(cikisKodu);
+    const QByteArray hata = hatalar.isEmpty() ? cikti : hatalar;
+    return hata.isEmpty() ? ne : ne + QStringLiteral(": ") + QString::fromLocal8Bit(hata.trimmed());
+}
+
+Surec::Surec(const QString &program, const QStringList &argumanlar, const SurecAyari &ayar)
+    : m_sureMs(ayar.sureMs)
+{
+    if (!ayar.ortam.isEmpty())
+        m_p.setProcessEnvironment(ayar.ortam);
+    if (!ayar.klasor.isEmpty())
+        m_p.setWorkingDirectory(ayar.klasor);
+    m_p.setProcessChannelMode(ayar.kanallar);
+    if (ayar.testleBiter)
+        m_p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_p.start(program, argumanlar);
+    m_basladi = m_p.waitForStarted(BaslamaBeklemesi);
+    if (m_basladi && !ayar.girdi.isEmpty())
+        m_p.write(ayar.girdi);
+}
+
+Surec::~Surec()
+{
+    if (calisiyor()) {
+        m_p.kill();
+        m_p.waitForFinished(OldurulenBekleme);
+    }
+}
+
+bool Surec::bekle(const QByteArray &metin, int sureMs, QByteArray *okunan)
+{
+    QByteArray gelen;
+    QDeadlineTimer sure(sureMs);
+    bool geldi = false;
+    while (true) {
+        gelen += m_p.readAllStandardOutput();
+        if (gelen.contains(metin)) {
+            geldi = true;
+            break;
+        }
+        if (sure.hasExpired() || m_p.state() == QProcess::NotRunning ||
+            !m_p.waitForReadyRead(int(std::max<qint64>(1, sure.remainingTime()))))
+            break;
+    }
+    gelen += m_p.readAllStandardOutput();
+    geldi = geldi || gelen.contains(metin);
+    if (okunan)
+        *okunan = gelen;
+    return geldi;
+}
+
+SurecSonucu Surec::bitir(Bitis nasil, int sureMs)
+{
+    SurecSonucu s;
+    s.basladi = m_basladi;
+    if (!m_basladi) {
+        s.hatalar = m_p.errorString().toLocal8Bit();
+        return s;
+    }
+    switch (nasil) {
+    case Bitis::Bekle:
+        break;
+    case Bitis::GirdiyiKapat:
+        m_p.closeWriteChannel();
+        break;
+    case Bitis::Sonlandir:
+        m_p.terminate();
+        break;
+    case Bitis::Oldur:
+        m_p.kill();
+        break;
+    }
+    if (calisiyor() && !m_p.waitForFinished(sureMs < 0 ? m_sureMs : sureMs)) {
+        s.zamanAsti = true;
+        m_p.kill();
+        m_p.waitForFinished(OldurulenBekleme);
+    }
+    s.normalBitti = !s.zamanAsti && m_p.exitStatus() == QProcess::NormalExit;
+    s.cikisKodu = s.normalBitti ? m_p.exitCode() : -1;
+    s.cikti = m_p.readAllStandardOutput();
+    s.hatalar = m_p.readAllStandardError();
+    return s;
+}
+
+SurecSonucu programiCalistir(const QString &program, const QStringList &argumanlar, const SurecAyari &ayar)
+{
+    Surec surec(program, argumanlar, ayar);
+    return surec.bitir(Surec::Bitis::GirdiyiKapat);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// The programs tests start. programiCalistir() runs one to its end; a Surec keeps one running beside the
+// test while the test talks to it, and ends it with bitir(). Either way a program still running
+// at its time limit is killed and waited for, and so is one the test leaves behind (a check that
+// failed on the way, an early return): no test leaves a process behind or waits without end.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct SurecAyari
+{
+    int sureMs = 30000;        // how long programiCalistir() and bitir() wait for the end
+    QProcessEnvironment ortam; // empty: the test's own
+    QString klasor;            // the working folder; empty: the test's own
+    QByteArray girdi; // written to the standard input at the start (programiCalistir() closes it after)
+    QProcess::ProcessChannelMode kanallar = QProcess::SeparateChannels;
+    bool testleBiter = false; // the program gets SIGTERM when the test program dies
+};
+
+struct SurecSonucu
+{
+    bool basladi = false;     // the program could be started
+    bool zamanAsti = false;   // it was still running at its time limit and was killed
+    bool normalBitti = false; // it ended by itself within its time, not by a signal
+    int cikisKodu = -1;       // its exit code, when it ended by itself
+    QByteArray cikti;         // what it wrote (and the test had not read) on its standard output,
+                              // its errors too when the channels are merged
+    QByteArray hatalar;       // the same of its standard error, when kept apart
+
+    // Ended by itself within its time, with exit code 0.
+    bool basarili() const { return normalBitti && cikisKodu == 0; }
+    // What a failed check shows: how it ended, and its error output.
+    QString aciklama() const;
+};
+
+// Runs the program to its end (ayar.girdi on its standard input, closed after) and gives what it did.
+SurecSonucu programiCalistir(const QString &program, const QStringList &argumanlar,
+                             const SurecAyari &ayar = {});
+
+class Surec
+{
+public:
+    // Starts the program; basladi() tells whether it could.
+    Surec(const QString &program, const QStringList &argumanlar, const SurecAyari &ayar = {});
+    // A program still running is killed and waited for.
+    ~Surec();
+    Surec(const Surec &) = delete;
+    Surec &operator=(const Surec &) = delete;
+
+    bool basladi() const { return m_basladi; }
+    bool calisiyor() const { return m_p.state() != QProcess::NotRunning; }
+    // The process itself, to write to it, read what it writes or signal it.
+    QProcess &p() { return m_p; }
+    QProcess *operator->() { return &m_p; }
+
+    // Reads the standard output until it holds `metin`, for at most sureMs; what was read
+    // (also when `metin` did not come) goes to *okunan when given.
+    bool bekle(const QByteArray &metin, int sureMs = 30000, QByteArray *okunan = nullptr);
+
+    enum class Bitis {
+        Bekle,        // waits for the program to end by itself
+        GirdiyiKapat, // closes its standard input first (a program that reads until it ends)
+        Sonlandir,    // sends SIGTERM first
+        Oldur,        // kills it at once
+    };
+    // Ends the program as asked, waits for it for at most sureMs (ayar.sureMs when negative),
+    // kills it past that, and gives what it did.
+    SurecSonucu bitir(Bitis nasil = Bitis::Bekle, int sureMs = -1);
+
+private:
+    QProcess m_p;
+    int m_sureMs;
+    bool m_basladi = false;
+};
