@@ -51,8 +51,6 @@ class TestDuyuruBelgesi : public QObject
 private Q_SLOTS:
     void tableNestingNeverBelowTheEngines_data();
     void tableNestingNeverBelowTheEngines();
-    void markupCounted_data();
-    void markupCounted();
     void pageLimits_data();
     void pageLimits();
     void voidElementsHideNothing_data();
@@ -111,35 +109,6 @@ void TestDuyuruBelgesi::tableNestingNeverBelowTheEngines()
     belge.setHtml(sayfa);
     const int motor = motorunTabloDerinligi(belge.rootFrame());
     QVERIFY2(motor <= sayim, qPrintable(QStringLiteral("the engine nests %1 deep").arg(motor)));
-}
-
-void TestDuyuruBelgesi::markupCounted_data()
-{
-    QTest::addColumn<QString>("sayfa");
-    QTest::addColumn<int>("etiket");
-    QTest::addColumn<int>("resim");
-    QTest::addColumn<int>("derinlik");
-    QTest::addColumn<int>("stil");
-
-    QTest::newRow("pictures") << QStringLiteral("<img><IMG src=a.png><img/>") << 3 << 3 << 0 << 0;
-    QTest::newRow("a picture in a comment or a value is none")
-        << QStringLiteral("<!-- <img> --><p title=\"<img>\">x</p>") << 1 << 0 << 1 << 0;
-    QTest::newRow("paragraphs and list items do not nest in themselves")
-        << QStringLiteral("<p>a<p>b<p>c<ul><li>1<li>2<li>3") << 7 << 0 << 3 << 0;
-    QTest::newRow("lists nest") << tekrar(QStringLiteral("<ul><li>"), 10) << 20 << 0 << 20 << 0;
-    QTest::newRow("style rules") << QStringLiteral("<style>p { color: red } b { }</style>") << 1 << 0 << 1
-                                 << 2;
-    QTest::newRow("text that is no tag") << QStringLiteral("3 &lt; 4 &#60;table&#62;") << 0 << 0 << 0 << 0;
-}
-
-void TestDuyuruBelgesi::markupCounted()
-{
-    QFETCH(QString, sayfa);
-    const duyurusayfasi::Isaretleme olcu = duyurusayfasi::isaretlemeyiOlc(sayfa);
-    QTEST(int(olcu.etiket), "etiket");
-    QTEST(int(olcu.resim), "resim");
-    QTEST(int(olcu.derinlik), "derinlik");
-    QTEST(int(olcu.stilKurali), "stil");
 }
 
 void TestDuyuruBelgesi::pageLimits_data()

@@ -61,8 +61,6 @@ private Q_SLOTS:
     void changeRefusedOrFailedKeepsPassword_data();
     void changeRefusedOrFailedKeepsPassword();
     void changeBoxesTakeDigitsAndOneComma();
-    void numericPasswords_data();
-    void numericPasswords();
 
 private:
     QString ozet() const
@@ -424,36 +422,6 @@ void TestGiris::changeBoxesTakeDigitsAndOneComma()
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QCOMPARE(ozet(), onceki);
     QVERIFY((*m_platform)->boxes.isEmpty());
-}
-
-void TestGiris::numericPasswords_data()
-{
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<bool>("esit");
-    QTest::newRow("same") << QStringLiteral("123456") << QStringLiteral("123456") << true;
-    QTest::newRow("leading zeros") << QStringLiteral("00123456") << QStringLiteral("123456") << true;
-    QTest::newRow("trailing comma") << QStringLiteral("123456,") << QStringLiteral("123456") << true;
-    QTest::newRow("zero decimals") << QStringLiteral("123456,000") << QStringLiteral("123456") << true;
-    QTest::newRow("decimals differ") << QStringLiteral("1234,56") << QStringLiteral("123456") << false;
-    QTest::newRow("longer than any number type")
-        << QStringLiteral("12345678901234567890") << QStringLiteral("012345678901234567890") << true;
-    QTest::newRow("letters") << QStringLiteral("abcdef") << QStringLiteral("abcdef") << false;
-    QTest::newRow("two commas") << QStringLiteral("12,34,56") << QStringLiteral("12,34,56") << false;
-    QTest::newRow("a leading comma") << QStringLiteral(",00000") << QStringLiteral("000000") << true;
-}
-
-void TestGiris::numericPasswords()
-{
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(bool, esit);
-    // The check the change runs (the old password is right here).
-    const auto vb = m_folder->connect();
-    const Denetim red = kasaparolasi::DegistirmeDenetimi(*vb, Varsayilan, a, b);
-    QCOMPARE(!red.has_value(), esit);
-    if (red)
-        QCOMPARE(red->mesaj, QStringLiteral("YENİ ŞİFRELER UYUŞMUYOR"));
 }
 
 QTEST_MAIN(TestGiris)

@@ -4,6 +4,7 @@
 #include "startup/superadmin.h"
 #include "startup/superadmingiris.h"
 #include "startup/superadminkapisi.h"
+#include "tests/startup/superadminfikstur.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "ui/dugme.h"
@@ -23,8 +24,6 @@ class TestSuperAdmin : public PencereTesti
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
     void cleanup();
-    void sharedCheck_data();
-    void sharedCheck();
     void guardOfOtherWindows_data();
     void guardOfOtherWindows();
     void passwordPanel_data();
@@ -45,67 +44,6 @@ void TestSuperAdmin::cleanup()
 {
     StunAnaKaydetAyarla({});
     PencereTesti::cleanup();
-}
-
-namespace {
-
-// How the SUPERADMIN table is prepared for a case.
-enum Saklanan { Ozet, SatirYok, BosOzet, NullOzet, AcikMetin, BaskaId };
-
-void hazirla(const TestFolder &folder, int saklanan, const QString &sifre)
-{
-    switch (saklanan) {
-    case Ozet:
-        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=?"), {parolaOzeti(sifre)});
-        break;
-    case SatirYok:
-        folder.exec(QStringLiteral("DELETE FROM SUPERADMIN"));
-        break;
-    case BosOzet:
-        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=''"));
-        break;
-    case NullOzet:
-        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=NULL"));
-        break;
-    case AcikMetin:
-        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET sifresi=?"), {sifre});
-        break;
-    case BaskaId:
-        folder.exec(QStringLiteral("UPDATE SUPERADMIN SET id='BASKA', sifresi=?"), {parolaOzeti(sifre)});
-        break;
-    }
-}
-
-} // namespace
-
-void TestSuperAdmin::sharedCheck_data()
-{
-    QTest::addColumn<int>("saklanan");
-    QTest::addColumn<QString>("yazilan");
-    QTest::addColumn<bool>("girer");
-
-    QTest::newRow("right") << int(Ozet) << "908172" << true;
-    QTest::newRow("wrong") << int(Ozet) << "908173" << false;
-    QTest::newRow("empty box") << int(Ozet) << "" << false;
-    QTest::newRow("zero before") << int(Ozet) << "0908172" << false;
-    QTest::newRow("character after") << int(Ozet) << "908172," << false;
-    QTest::newRow("missing row, empty box") << int(SatirYok) << "" << false;
-    QTest::newRow("missing row, old password") << int(SatirYok) << "908172" << false;
-    QTest::newRow("empty stored, empty box") << int(BosOzet) << "" << false;
-    QTest::newRow("NULL stored, empty box") << int(NullOzet) << "" << false;
-    // A value in clear is no digest: it lets nobody in, not even with its own text.
-    QTest::newRow("clear text stored") << int(AcikMetin) << "908172" << false;
-    QTest::newRow("row of another id") << int(BaskaId) << "908172" << false;
-}
-
-void TestSuperAdmin::sharedCheck()
-{
-    QFETCH(int, saklanan);
-    QFETCH(QString, yazilan);
-    QFETCH(bool, girer);
-    hazirla(*m_folder, saklanan, QStringLiteral("908172"));
-    auto vb = m_folder->connect();
-    QCOMPARE(SuperAdminSifresiDogru(*vb, yazilan), girer);
 }
 
 void TestSuperAdmin::guardOfOtherWindows_data()
@@ -225,7 +163,7 @@ void TestSuperAdmin::gate()
     QFETCH(int, saklanan);
     QFETCH(QString, yazilan);
     QFETCH(bool, girer);
-    hazirla(*m_folder, saklanan, QStringLiteral("908172"));
+    superAdminHazirla(*m_folder, saklanan, QStringLiteral("908172"));
     QStringList acilan;
     bool kapiGizliydi = false;
     SuperAdminGiris kapi;
@@ -277,7 +215,7 @@ void TestSuperAdmin::gateHintOnlyWhileDefault()
         QVERIFY(kapi.Label3->isVisible());
         QCOMPARE(kapi.Label3->text(), QStringLiteral("Süper Admin Şifre: 908172"));
     }
-    hazirla(*m_folder, Ozet, QStringLiteral("271828"));
+    superAdminHazirla(*m_folder, Ozet, QStringLiteral("271828"));
     SuperAdminGiris kapi;
     kapi.show();
     QVERIFY(!kapi.Label3->isVisible());
