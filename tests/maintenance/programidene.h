@@ -4,23 +4,25 @@
 // the sign-in window, the exit), as a second till would be: what maintenance tests start beside
 // a compaction or a restore. VELOSTRA_PROGRAMI names the built program.
 
+#include "tests/support/surec.h"
+
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
 
-// What it printed and its exit code (-1 when it did not end within a minute).
+// What it printed and its exit code (-1 when it did not end by itself within a minute).
 inline int programiDene(const QString &klasor, QByteArray *cikti)
 {
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("VELOSTRA_HOME"), klasor);
-    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(ortam);
-    p.start(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")});
-    if (!p.waitForFinished(60000))
+    SurecAyari ayar;
+    ayar.ortam = QProcessEnvironment::systemEnvironment();
+    ayar.ortam.insert(QStringLiteral("VELOSTRA_HOME"), klasor);
+    ayar.ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ayar.sureMs = 60000;
+    const SurecSonucu s =
+        programiCalistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ayar);
+    if (!s.normalBitti)
         return -1;
-    *cikti = p.readAllStandardOutput();
-    return p.exitCode();
+    *cikti = s.cikti;
+    return s.cikisKodu;
 }
 
 // What it prints when another till's restore or compaction holds the folder.

@@ -81,31 +81,30 @@ struct Kosu
 // A program run on the folder with the killer set to its Nth call (0: no killer).
 Kosu calistir(const QString &program, const QStringList &argumanlar, const QString &klasor, int n)
 {
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("VELOSTRA_HOME"), klasor);
-    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    SurecAyari ayar;
+    ayar.ortam = QProcessEnvironment::systemEnvironment();
+    ayar.ortam.insert(QStringLiteral("VELOSTRA_HOME"), klasor);
+    ayar.ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (n > 0) {
-        ortam.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KESICI));
-        ortam.insert(QStringLiteral("KESICI_CAGRILAR"), kCagrilar);
-        ortam.insert(QStringLiteral("KESICI_SIRA"), QString::number(n));
+        ayar.ortam.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KESICI));
+        ayar.ortam.insert(QStringLiteral("KESICI_CAGRILAR"), kCagrilar);
+        ayar.ortam.insert(QStringLiteral("KESICI_SIRA"), QString::number(n));
         // A sanitized build takes another library loaded before its runtime.
-        QString asan = ortam.value(QStringLiteral("ASAN_OPTIONS"));
-        ortam.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
-                                                         QStringLiteral("verify_asan_link_order=0"));
+        QString asan = ayar.ortam.value(QStringLiteral("ASAN_OPTIONS"));
+        ayar.ortam.insert(QStringLiteral("ASAN_OPTIONS"),
+                          (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                              QStringLiteral("verify_asan_link_order=0"));
     }
-    p.setProcessEnvironment(ortam);
-    p.start(program, argumanlar);
+    ayar.sureMs = 60000;
+    const SurecSonucu s = programiCalistir(program, argumanlar, ayar);
     Kosu k;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
+    if (s.zamanAsti) {
         k.cikti = QStringLiteral("<did not end>");
         return k;
     }
-    k.olduruldu = p.exitStatus() == QProcess::CrashExit;
-    k.kod = p.exitCode();
-    k.cikti = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    k.olduruldu = s.basladi && !s.normalBitti;
+    k.kod = s.cikisKodu;
+    k.cikti = QString::fromUtf8(s.cikti).trimmed();
     return k;
 }
 

@@ -298,11 +298,12 @@ void TestKilitler::lockFileReplacedWhileATillRuns()
     QVERIFY(tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('SONRA', 'SATIS')")));
     VeriBaglanti::tumBaglantilariKapat();
 
-    QProcess kasa;
-    kasa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kasa.start(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")});
-    QVERIFY(kasa.waitForReadyRead(30000));
-    QCOMPARE(kasa.readLine().trimmed(), QByteArray("acik"));
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::ForwardedErrorChannel;
+    Surec kasa(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")}, ayar);
+    QByteArray ilk;
+    QVERIFY2(kasa.bekle("\n", 30000, &ilk), ilk.constData());
+    QCOMPARE(ilk.trimmed(), QByteArray("acik"));
     const QString kilitDosyasi = tf.file(klasorkilidi::KilitDosyasi);
     QVERIFY(QFile::remove(kilitDosyasi));
     if (kilit == QLatin1String("degisti")) {
@@ -342,9 +343,9 @@ void TestKilitler::lockFileReplacedWhileATillRuns()
         QStringLiteral("YEDEKTE,SONRA"));
 
     // Once the till is closed, the step goes ahead, and the program starts on what it left.
-    kasa.write("\n");
-    QVERIFY(kasa.waitForFinished(30000));
-    QCOMPARE(kasa.exitCode(), 0);
+    kasa->write("\n");
+    const SurecSonucu kasaSonu = kasa.bitir();
+    QVERIFY2(kasaSonu.basarili(), qPrintable(kasaSonu.aciklama()));
     QString neden;
     QVERIFY2(calistir(&neden), qPrintable(neden));
     QCOMPARE(

@@ -6,16 +6,18 @@
 #include "tests/maintenance/programidene.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "tests/support/surec.h"
 
 #include "data/semasurumu.h"
 #include "data/vtdosyasi.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
+
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,15 @@ bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa
     for (const char *ek : {"-wal", "-shm"})
         QFile::remove(yol + QLatin1String(ek));
     return QFile::remove(yol) && QFile::rename(yeni, yol);
+}
+
+// The second till's process (kasa_sureci): its errors go to the test's own.
+SurecAyari kasaAyari(int sureMs = 30000)
+{
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::ForwardedErrorChannel;
+    ayar.sureMs = sureMs;
+    return ayar;
 }
 
 } // namespace
@@ -395,8 +406,7 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
     const QString vt = m_folder->file(QStringLiteral("data.pvx"));
     const QString kopya = m_folder->file(QStringLiteral("Temp.mdb"));
 
-    QProcess ikinci;
-    ikinci.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    std::optional<Surec> ikinci;
     bool kopyaVardi = false;
     bool basladi = false;
     vtbakim::adimKancasiKoy([&](const QString &simdiki) {
@@ -413,26 +423,26 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
             argumanlar << QStringLiteral("--disaridan");
         else if (kim == QLatin1String("bakim"))
             argumanlar = {QStringLiteral("sikistir")};
-        ikinci.start(QStringLiteral(KASA_SURECI), argumanlar);
+        ikinci.emplace(QStringLiteral(KASA_SURECI), argumanlar, kasaAyari(90000));
         // The second process gets its chance to write at this step: a till's start and a second
         // compaction end at once; a write held off by the compaction's lock stays waiting.
-        ikinci.waitForFinished(3000);
+        (*ikinci)->waitForFinished(3000);
         kopyaVardi = QFile::exists(kopya);
     });
     QString hata;
     const bool sikistirildi = vtbakim::sikistir(vt, settings::databasePassword(), &hata);
     vtbakim::adimKancasiKoy({});
     QVERIFY2(basladi, "the step was never reached");
-    QVERIFY(ikinci.waitForFinished(90000) || ikinci.state() == QProcess::NotRunning);
-    QCOMPARE(ikinci.exitStatus(), QProcess::NormalExit);
-    const QString cikti = QString::fromUtf8(ikinci.readAllStandardOutput()).trimmed();
+    const SurecSonucu ikinciSonu = ikinci->bitir();
+    QVERIFY2(ikinciSonu.normalBitti, qPrintable(ikinciSonu.aciklama()));
+    const QString cikti = QString::fromUtf8(ikinciSonu.cikti).trimmed();
     const bool yazdi = cikti.endsWith(QLatin1String("yazildi"));
 
     if (kim.startsWith(QLatin1String("kasa"))) {
         QCOMPARE(cikti, QStringLiteral("bakimda"));
-        QCOMPARE(ikinci.exitCode(), 3);
+        QCOMPARE(ikinciSonu.cikisKodu, 3);
     } else if (kim == QLatin1String("bakim")) {
-        QCOMPARE(ikinci.exitCode(), 1);
+        QCOMPARE(ikinciSonu.cikisKodu, 1);
         QVERIFY(kopyaVardi);
         // Told what holds it back: a compaction, not a till.
         QVERIFY2(cikti.contains(QStringLiteral("BAŞKA BİR VERİ TABANI BAKIMI SÜRÜYOR.")), qPrintable(cikti));
@@ -481,16 +491,16 @@ void TestVtBakim::writerCommittingThroughoutLosesNothing()
     const QString vt = m_folder->file(QStringLiteral("data.pvx"));
     qint64 yazilan = 0;
     for (int tur = 0; tur < 2; ++tur) {
-        QProcess yazan;
-        yazan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        yazan.start(QStringLiteral(KASA_SURECI), {QStringLiteral("surekli-yaz")});
-        QVERIFY(yazan.waitForReadyRead(30000));
-        QCOMPARE(yazan.readLine().trimmed(), QByteArray("basliyor"));
+        Surec yazan(QStringLiteral(KASA_SURECI), {QStringLiteral("surekli-yaz")}, kasaAyari(90000));
+        QByteArray ilk;
+        QVERIFY2(yazan.bekle("\n", 30000, &ilk), ilk.constData());
+        QCOMPARE(ilk.trimmed(), QByteArray("basliyor"));
         QString hata, not_;
         const bool sikistirildi = vtbakim::sikistir(vt, settings::databasePassword(), &hata, &not_);
-        yazan.write("\n");
-        QVERIFY(yazan.waitForFinished(90000));
-        const QByteArray son = yazan.readAllStandardOutput().trimmed();
+        yazan->write("\n");
+        const SurecSonucu yazanSonu = yazan.bitir();
+        QVERIFY2(!yazanSonu.zamanAsti, qPrintable(yazanSonu.aciklama()));
+        const QByteArray son = yazanSonu.cikti.trimmed();
         QVERIFY2(son.startsWith("yazildi "), son.constData());
         yazilan += son.mid(8).toLongLong();
 
@@ -511,11 +521,10 @@ void TestVtBakim::refusedWhileAnotherTillRuns()
     // A till that runs on the folder keeps the compaction from starting: nothing is written.
     m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
     VeriBaglanti::tumBaglantilariKapat();
-    QProcess kasa;
-    kasa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kasa.start(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")});
-    QVERIFY(kasa.waitForReadyRead(30000));
-    QCOMPARE(kasa.readLine().trimmed(), QByteArray("acik"));
+    Surec kasa(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")}, kasaAyari());
+    QByteArray ilk;
+    QVERIFY2(kasa.bekle("\n", 30000, &ilk), ilk.constData());
+    QCOMPARE(ilk.trimmed(), QByteArray("acik"));
     const QByteArray once = dosya();
 
     QVERIFY(!VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword()));
@@ -527,8 +536,9 @@ void TestVtBakim::refusedWhileAnotherTillRuns()
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Temp.mdb"))));
 
     // Once the other till is closed, the compaction runs.
-    kasa.write("\n");
-    QVERIFY(kasa.waitForFinished(30000));
+    kasa->write("\n");
+    const SurecSonucu kasaSonu = kasa.bitir();
+    QVERIFY2(!kasaSonu.zamanAsti, qPrintable(kasaSonu.aciklama()));
     QVERIFY(VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword()));
     QCOMPARE(disaridanOku(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("ELMA"));
@@ -553,17 +563,17 @@ void TestVtBakim::busyLogMergeIsStillASuccess()
     bakimaHazirla();
     ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 200);
     VeriBaglanti::tumBaglantilariKapat();
-    QProcess okuyan;
-    okuyan.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    std::optional<Surec> okuyan;
     vtbakim::adimKancasiKoy([&](const QString &simdiki) {
         if (simdiki != adim)
             return;
         QStringList argumanlar{QStringLiteral("oku")};
         if (yazarak)
             argumanlar << QStringLiteral("--yazarak");
-        okuyan.start(QStringLiteral(KASA_SURECI), argumanlar);
-        if (okuyan.waitForReadyRead(30000))
-            QCOMPARE(okuyan.readLine().trimmed(), QByteArray("okundu"));
+        okuyan.emplace(QStringLiteral(KASA_SURECI), argumanlar, kasaAyari());
+        QByteArray ilk;
+        if (okuyan->bekle("\n", 30000, &ilk))
+            QCOMPARE(ilk.trimmed(), QByteArray("okundu"));
     });
     (*m_platform)->onModal = [](QDialog *d) {
         d->findChild<QAbstractButton *>(QStringLiteral("Button4"))->click();
@@ -571,9 +581,10 @@ void TestVtBakim::busyLogMergeIsStillASuccess()
     };
     secenekler::modalAc(nullptr, QStringLiteral("FİRMA"));
     vtbakim::adimKancasiKoy({});
-    okuyan.write("\n");
-    QVERIFY(okuyan.waitForFinished(30000));
-    QCOMPARE(okuyan.exitCode(), 0);
+    QVERIFY2(okuyan, "the step was never reached");
+    (*okuyan)->write("\n");
+    const SurecSonucu okuyanSonu = okuyan->bitir();
+    QVERIFY2(okuyanSonu.basarili(), qPrintable(okuyanSonu.aciklama()));
 
     QCOMPARE((*m_platform)->boxes.size(), 1);
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("İŞLEM TAMAM"));

@@ -224,7 +224,8 @@ void TestYedek::restoreKeepsTheProgramAndItsSettings()
     for (const char *ad : {"velostra", "raporla"}) {
         QCOMPARE(dosyaOku(m_folder->file(QLatin1String(ad))), program);
         QCOMPARE(QFile::permissions(m_folder->file(QLatin1String(ad))) & calisir, calisir);
-        QCOMPARE(QProcess::execute(m_folder->file(QLatin1String(ad)), {}), 0);
+        const SurecSonucu calisan = programiCalistir(m_folder->file(QLatin1String(ad)), {});
+        QVERIFY2(calisan.basarili(), qPrintable(calisan.aciklama()));
     }
 }
 

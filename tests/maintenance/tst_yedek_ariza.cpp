@@ -92,11 +92,13 @@ bool baskaSifreyleKopyala(const QString &kaynak, const QString &hedef)
 // ENTRY=0:N:CLAIMED); empty when it was written, else what Python said.
 QString pythonArsivi(const QString &yol, const QStringList &girdiler)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ARSIV_YAZ), yol} + girdiler);
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("python3: ") + QString::fromUtf8(p.readAll());
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 300000;
+    const SurecSonucu s = programiCalistir(QStringLiteral("/usr/bin/python3"),
+                                           QStringList{QStringLiteral(ARSIV_YAZ), yol} + girdiler, ayar);
+    if (!s.basarili())
+        return QStringLiteral("python3: ") + s.aciklama();
     return {};
 }
 
@@ -732,34 +734,33 @@ void TestYedekAriza::kucukDiskte(const char *fonksiyon)
 {
     // The row again, in a process of its own whose temporary folder, and so its program folder and
     // archive, lies on a file system of 64 MB mounted for that process alone.
-    QProcess deneme;
-    deneme.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                                             QStringLiteral("--mount"), QStringLiteral("true")});
-    if (!deneme.waitForFinished(30000) || deneme.exitStatus() != QProcess::NormalExit ||
-        deneme.exitCode() != 0)
+    if (!programiCalistir(QStringLiteral("unshare"),
+                          {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                           QStringLiteral("--mount"), QStringLiteral("true")})
+             .basarili())
         QSKIP("no mount namespace can be made here (unshare --user --mount)");
 
     const QTemporaryDir disk;
     QVERIFY(disk.isValid());
     const QString satir = QString::fromUtf8(QTest::currentDataTag());
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("VELOSTRA_KUCUK_DISK"), QStringLiteral("1"));
-    ortam.insert(QStringLiteral("TMPDIR"), disk.path());
-    p.setProcessEnvironment(ortam);
-    p.start(QStringLiteral("unshare"),
-            {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
-             QStringLiteral("sh"), QStringLiteral("-c"),
-             QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
-             QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
-             QString::fromLatin1(fonksiyon) + QLatin1Char(':') + satir});
-    QVERIFY(p.waitForFinished(240000));
-    const QString cikti = QString::fromUtf8(p.readAll());
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
-                 cikti.contains(QStringLiteral("PASS   : TestYedekAriza::") + QString::fromLatin1(fonksiyon) +
-                                u'(' + satir + u')'),
-             qPrintable(cikti));
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.ortam = QProcessEnvironment::systemEnvironment();
+    ayar.ortam.insert(QStringLiteral("VELOSTRA_KUCUK_DISK"), QStringLiteral("1"));
+    ayar.ortam.insert(QStringLiteral("TMPDIR"), disk.path());
+    ayar.sureMs = 240000;
+    const SurecSonucu s =
+        programiCalistir(QStringLiteral("unshare"),
+                         {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                          QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
+                          QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
+                          QString::fromLatin1(fonksiyon) + QLatin1Char(':') + satir},
+                         ayar);
+    const QString cikti = QString::fromUtf8(s.cikti);
+    QVERIFY2(s.basarili() && cikti.contains(QStringLiteral("PASS   : TestYedekAriza::") +
+                                            QString::fromLatin1(fonksiyon) + u'(' + satir + u')'),
+             qPrintable(s.aciklama()));
 }
 
 QTEST_MAIN(TestYedekAriza)

@@ -17,29 +17,33 @@ namespace {
 constexpr qint64 kSatirBoyu = 900'000'000;
 constexpr int kSatir = 5; // 4.5 GB in all, past 4 GiB
 
+// How long a program is given over 4 GB.
+constexpr int kSure = 1200000;
+
 // Zero blocks of the file given back to the file system.
 bool seyrelt(const QString &yol)
 {
-    return QProcess::execute(QStringLiteral("fallocate"), {QStringLiteral("--dig-holes"), yol}) == 0;
+    return programiCalistir(QStringLiteral("fallocate"), {QStringLiteral("--dig-holes"), yol}).basarili();
 }
 
 // What a program prints (empty when it fails); reading 4 GB takes its time.
 QByteArray calistir(const QString &program, const QStringList &argumanlar)
 {
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(1200000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
+    SurecAyari ayar;
+    ayar.sureMs = kSure;
+    const SurecSonucu s = programiCalistir(program, argumanlar, ayar);
+    return s.basarili() ? s.cikti : QByteArray();
 }
 
 QString sqlite(const QString &dosya, const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), dosya, sql});
-    if (!p.waitForFinished(1200000) || p.exitCode() != 0)
-        return QStringLiteral("<hata: %1>").arg(QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    SurecAyari ayar;
+    ayar.sureMs = kSure;
+    const SurecSonucu s =
+        programiCalistir(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), dosya, sql}, ayar);
+    if (!s.basarili())
+        return QStringLiteral("<hata: %1>").arg(s.aciklama());
+    return QString::fromUtf8(s.cikti).trimmed();
 }
 
 } // namespace

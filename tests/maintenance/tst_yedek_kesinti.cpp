@@ -63,23 +63,23 @@ QString kabuktanSatislar(const QString &vt)
 {
     QString hata;
     for (const int sayfa : {4096, 1024}) {
-        QProcess p;
-        p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), vt});
-        if (!p.waitForStarted())
+        SurecAyari ayar;
+        ayar.girdi = QStringLiteral(
+                         "PRAGMA key = '%1';\nPRAGMA cipher_page_size = %2;\n.load %3\nSELECT 'satislar:' || "
+                         "coalesce(group_concat(barkod), '') FROM (SELECT barkod FROM KAYITLAR ORDER BY "
+                         "barkod COLLATE BINARY);\n")
+                         .arg(settings::databasePassword())
+                         .arg(sayfa)
+                         .arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"))
+                         .toUtf8();
+        const SurecSonucu s =
+            programiCalistir(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), vt}, ayar);
+        if (!s.basladi)
             return QStringLiteral("<the sqlcipher shell did not start>");
-        p.write(QStringLiteral(
-                    "PRAGMA key = '%1';\nPRAGMA cipher_page_size = %2;\n.load %3\nSELECT 'satislar:' || "
-                    "coalesce(group_concat(barkod), '') FROM (SELECT barkod FROM KAYITLAR ORDER BY "
-                    "barkod COLLATE BINARY);\n")
-                    .arg(settings::databasePassword())
-                    .arg(sayfa)
-                    .arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"))
-                    .toUtf8());
-        p.closeWriteChannel();
-        if (!p.waitForFinished(30000))
+        if (s.zamanAsti)
             return QStringLiteral("<the sqlcipher shell did not end>");
-        const QString cikti = QString::fromUtf8(p.readAllStandardOutput());
-        hata += QString::fromUtf8(p.readAllStandardError());
+        const QString cikti = QString::fromUtf8(s.cikti);
+        hata += QString::fromUtf8(s.hatalar);
         const qsizetype yer = cikti.indexOf(QLatin1String("satislar:"));
         if (yer >= 0)
             return cikti.mid(yer + 9).trimmed();

@@ -234,13 +234,13 @@ void TestYedekleme::anyPageSizeRestores()
         QCOMPARE(kabuktaSayfaBoyutu(vt, klasorSayfa), QString());
 
     // The restore, in a process of its own as the backup window runs it.
-    QProcess geri;
-    geri.setProcessChannelMode(QProcess::MergedChannels);
-    geri.start(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv});
-    QVERIFY(geri.waitForFinished(120000));
-    const QString cikti = QString::fromUtf8(geri.readAll()).trimmed();
-    QCOMPARE(geri.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(geri.exitCode() == 0 && cikti == QLatin1String("geriyuklendi"), qPrintable(cikti));
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 120000;
+    const SurecSonucu geri =
+        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv}, ayar);
+    const QString cikti = QString::fromUtf8(geri.cikti).trimmed();
+    QVERIFY2(geri.basarili() && cikti == QLatin1String("geriyuklendi"), qPrintable(geri.aciklama()));
 
     // As the sqlcipher shell reads it: the archive's sale, sound, with the folder's page size
     // (the archive's where the folder had no database).

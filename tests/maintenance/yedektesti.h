@@ -8,6 +8,7 @@
 
 #include "common/settings.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,15 +29,13 @@ inline const QString kAdi = QStringLiteral("VLQ7_15032012140509.zip");
 // What Info-ZIP's unzip prints for an archive; empty when it cannot read it.
 inline QByteArray unzip(const QStringList &argumanlar)
 {
-    QProcess p;
     // Names are printed as UTF-8 only under a UTF-8 locale.
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(ortam);
-    p.start(QStringLiteral("unzip"), argumanlar);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
+    SurecAyari ayar;
+    ayar.ortam = QProcessEnvironment::systemEnvironment();
+    ayar.ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    ayar.sureMs = 60000;
+    const SurecSonucu s = programiCalistir(QStringLiteral("unzip"), argumanlar, ayar);
+    return s.basarili() ? s.cikti : QByteArray();
 }
 
 // The entries in the archive's own order, as unzip lists them.
@@ -92,14 +90,15 @@ inline QString arsivdekiSatislar(const QString &arsiv)
 // database file without a key (the report data file); "<hata: …>" when it fails.
 inline QString anahtarsizKabuk(const QString &dosya, const QString &komutlar)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-bail"), QStringLiteral("-batch"), dosya});
-    p.write(komutlar.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QStringLiteral("<hata: %1>").arg(QString::fromUtf8(p.readAll()));
-    return QString::fromUtf8(p.readAll()).trimmed();
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 60000;
+    ayar.girdi = komutlar.toUtf8();
+    const SurecSonucu s = programiCalistir(QStringLiteral("sqlcipher"),
+                                           {QStringLiteral("-bail"), QStringLiteral("-batch"), dosya}, ayar);
+    if (!s.basarili())
+        return QStringLiteral("<hata: %1>").arg(s.aciklama());
+    return QString::fromUtf8(s.cikti).trimmed();
 }
 
 // The same on the keyed database file, with the program's functions and collation loaded (which

@@ -1,11 +1,11 @@
 #include "tests/support/yazmahedefleri.h"
 
 #include "common/klasorkilidi.h"
+#include "tests/support/surec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <unistd.h>
 
@@ -19,14 +19,14 @@ const QString Klasor = QStringLiteral("PROGRAM KLASÖRÜNE DIŞA AKTARIM YAPILAM
 // sha1sum give them, in a fixed order.
 QString iz(const QStringList &klasorler)
 {
-    QProcess p;
-    p.start(QStringLiteral("find"),
-            klasorler + QStringList{QStringLiteral("-printf"), QStringLiteral("%p %i %y %l\\n"),
-                                    QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-exec"),
-                                    QStringLiteral("sha1sum"), QStringLiteral("{}"), QStringLiteral("+")});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    const SurecSonucu s = programiCalistir(
+        QStringLiteral("find"),
+        klasorler + QStringList{QStringLiteral("-printf"), QStringLiteral("%p %i %y %l\\n"),
+                                QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-exec"),
+                                QStringLiteral("sha1sum"), QStringLiteral("{}"), QStringLiteral("+")});
+    if (!s.basarili())
         return QStringLiteral("find or sha1sum failed in ") + klasorler.join(QLatin1Char(' '));
-    QStringList satirlar = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QStringList satirlar = QString::fromUtf8(s.cikti).split(QLatin1Char('\n'));
     satirlar.sort();
     return satirlar.join(QLatin1Char('\n'));
 }
