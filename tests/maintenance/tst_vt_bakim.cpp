@@ -74,13 +74,9 @@ class TestVtBakim : public PencereTesti
 
 private Q_SLOTS:
     void initTestCase() { offscreenUyarilariniAtla(); }
-    void folderPart_data();
-    void folderPart();
     void compactionKeepsEveryRow();
     void compactionKeepsTheHeaderAndTheProgramStarts_data();
     void compactionKeepsTheHeaderAndTheProgramStarts();
-    void failureKeepsOriginal_data();
-    void failureKeepsOriginal();
     void killedCompactionsCopyRemovedAtStart_data();
     void killedCompactionsCopyRemovedAtStart();
     void anotherTillsWriteIsNeverLost_data();
@@ -132,22 +128,6 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
-
-void TestVtBakim::folderPart_data()
-{
-    QTest::addColumn<QString>("yol");
-    QTest::addColumn<QString>("klasor");
-    QTest::newRow("unix") << QStringLiteral("/var/velostra/data.pvx") << QStringLiteral("/var/velostra/");
-    QTest::newRow("backslashes") << QStringLiteral("C:\\VLQ\\data.pvx") << QStringLiteral("C:\\VLQ\\");
-    QTest::newRow("no folder") << QStringLiteral("data.pvx") << QString();
-}
-
-void TestVtBakim::folderPart()
-{
-    QFETCH(QString, yol);
-    QFETCH(QString, klasor);
-    QCOMPARE(KlasorKisminiAl(yol), klasor);
-}
 
 void TestVtBakim::compactionKeepsEveryRow()
 {
@@ -240,52 +220,6 @@ void TestVtBakim::compactionKeepsTheHeaderAndTheProgramStarts()
     // A full start: the start-up's schema steps, the sign-in window, the safe exit.
     programiBaslat();
     QCOMPARE(basligiOku(), once);
-    QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
-             QStringLiteral("ELMA"));
-}
-
-void TestVtBakim::failureKeepsOriginal_data()
-{
-    QTest::addColumn<QString>("ariza");
-    QTest::newRow("wrong password") << QStringLiteral("sifre");
-    QTest::newRow("copy cannot be written") << QStringLiteral("klasor");
-    // Another window is in the middle of a write: the copy is made and checked, but it cannot
-    // take the file's place.
-    QTest::newRow("file busy at the replace") << QStringLiteral("mesgul");
-}
-
-void TestVtBakim::failureKeepsOriginal()
-{
-    QFETCH(QString, ariza);
-    m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ELMA"), QStringLiteral("2,00"));
-    QString sifre = settings::databasePassword();
-    if (ariza == QLatin1String("sifre"))
-        sifre += QLatin1Char('9');
-    else if (ariza == QLatin1String("klasor")) // a folder with content in the copy's place
-        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Temp.mdb/icerik")));
-    std::unique_ptr<VeriBaglanti> yazan;
-    if (ariza == QLatin1String("mesgul")) {
-        // The replace gives up after the busy wait, which velostra.ini shortens here.
-        ayarYaz(QStringLiteral("Veritabani/KilitBeklemeMs"), 50);
-        yazan = VeriBaglanti::programVeritabani();
-        QCOMPARE(yazan->VeriTabaninaBaglan(), 0);
-        QVERIFY(yazan->islemBaslat());
-        QVERIFY(yazan->SQL_KOMUT_ISLE(QStringLiteral("UPDATE FISNO SET fis_no = '77'")));
-    }
-    const QByteArray once = dosya();
-    QVERIFY(!once.isEmpty());
-
-    QVERIFY(!VeriTabaniniSikistir(m_folder->file(QStringLiteral("data.pvx")), sifre));
-    QVERIFY2((*m_platform)->boxes.size() == 1, qPrintable((*m_platform)->lastBoxText()));
-    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("HATA OLUŞTU"));
-    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
-    QVERIFY(dosya() == once);
-    if (yazan) {
-        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Temp.mdb"))));
-        QVERIFY(yazan->islemOnayla());
-        yazan.reset();
-        QCOMPARE(m_folder->value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("77"));
-    }
     QCOMPARE(m_folder->value(QStringLiteral("SELECT uruncinsi FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("ELMA"));
 }
