@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks that dependencies run one way: app -> windows -> rules and queries -> data, report, platform.
 
-Usage: scripts/layers.py [build folder]   (default: build; the folder must be configured)
+Usage: scripts/layers.py [build folder]   (default: build; the folder must be configured and built)
 
 It reads the link graph the configure writes (velostra-links.tsv, see CMakeLists.txt), each
-target's own files (velostra-sources.tsv: headers belong to the library that lists them) and
-the compile database, and reports
+target's own files (velostra-sources.tsv: headers belong to the library that lists them), the
+test programs' labels and the targets' kinds, the compile database and, with nm, the symbols of
+the rules libraries' objects and of the built rules and server test programs, and reports
   1. links that run the wrong way (the till to start-up or the hub, start-up to the till, the
      shipped programs to the scripted platform, a rules library to a window library or to the
      report output, the QtCore helpers or the window toolkit to data/),
@@ -23,13 +24,18 @@ the compile database, and reports
      the transaction and savepoint statements, in any letter case, with comments or escaped line
      breaks and tabs between its words, in one literal, spread over the literals of one statement
      or built up in one string over several (s += …), raw strings and #define too) in a window
-     file, and in a header no target lists that a window file includes.
+     file, and in a header no target lists that a window file includes,
+  6. a file of a rules library that no rules or server test program links: a static library's
+     object is in a program only where the program calls into it, so a window call placed in a
+     file that no program without the window toolkit links would still link.
 It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
 
+import concurrent.futures
 import json
 import os
 import re
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -58,6 +64,12 @@ TESTS = {'velostra_testsupport', 'velostra_testsupport_pencere', 'velostra_platf
          'velostra_platform_scripted_pencere'}
 # Test programs of these labels show no window: they reach no window toolkit.
 WINDOWLESS_LABELS = {'rules', 'server'}
+# Where the test programs are built, in the build folder (tests/CMakeLists.txt).
+TEST_PROGRAMS = 'tests'
+# The kinds of symbol nm names that bring an object of a static library into a program: code,
+# data, read-only and zeroed data. A weak or unique symbol (an inline function's, a template's)
+# may come from any object that uses it, so it tells nothing of which object was linked.
+STRONG_SYMBOLS = set('TDBRGS')
 # What no rules library reaches: the window toolkit, the printer, sound and charts.
 TOOLKIT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Multimedia', 'Qt6::Charts'}
 # The network, for the one rules library that fetches pages.
@@ -430,9 +442,92 @@ def compile_database(build):
     return target_of, sorted(include_dirs, key=len), sorted(system_dirs)
 
 
+def target_kinds(build):
+    """Target -> its kind as CMake names it (STATIC_LIBRARY, MODULE_LIBRARY, EXECUTABLE…)."""
+    return dict(tsv_pairs(build, 'velostra-types.tsv'))
+
+
+def compiled_objects(build):
+    """(source, library, object file) of every file of the repository the compile database compiles
+    (a file compiled into two libraries twice); files the build generates left out."""
+    found = []
+    with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as f:
+        entries = json.load(f)
+    for entry in entries:
+        output = entry.get('output') or next(iter(re.findall(r'(?:^|\s)-o\s*(\S+)', entry.get('command', ''))), '')
+        m = re.search(r'CMakeFiles/([^/]+)\.dir/', output)
+        full = os.path.normpath(os.path.join(entry['directory'], entry['file']))
+        src = os.path.relpath(full, ROOT)
+        generated = os.path.commonpath([full, build]) == build
+        if m and not generated and not src.startswith('..') and '_autogen' not in src:
+            found.append((src, m.group(1), os.path.normpath(os.path.join(entry['directory'], output))))
+    return found
+
+
+def defined_symbols(paths, strong_only):
+    """File -> the names of the symbols it defines, as nm reads them (with strong_only the global
+    ones that bring an object in; a program keeps its objects' global symbols global); a file nm
+    cannot read is left out. A few nm runs side by side, each over a share of the files (at least
+    a few dozen: a run costs more than a file)."""
+    paths = list(paths)
+    share = max(32, -(-len(paths) // (os.cpu_count() or 4)))
+
+    def run(part):
+        args = ['nm', '-P', '-A', '-g', '--defined-only'] + part
+        try:
+            out = subprocess.run(args, capture_output=True, text=True, errors='replace', check=False).stdout
+        except OSError:
+            return {}
+        found = {path: set() for path in part}
+        for line in out.splitlines():
+            path, _, rest = line.partition(': ')
+            fields = rest.split()
+            if path in found and len(fields) >= 2 and (not strong_only or fields[1] in STRONG_SYMBOLS):
+                found[path].add(fields[0])
+        return {path: names for path, names in found.items() if names or os.path.isfile(path)}
+
+    found = {}
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        for part in pool.map(run, [paths[i:i + share] for i in range(0, len(paths), share)]):
+            found.update(part)
+    return found
+
+
+def unlinked_rules_files(build, labels):
+    """Problems of the rules libraries' files that no rules or server test program links: each
+    static rules library's object whose symbols none of those programs holds."""
+    problems = []
+    kinds = target_kinds(build)
+    objects = [(src, lib, obj) for src, lib, obj in compiled_objects(build)
+               if lib in RULES and kinds.get(lib) == 'STATIC_LIBRARY']
+    if not objects:
+        return problems
+    programs = sorted(name for name, label in labels.items() if label in WINDOWLESS_LABELS)
+    paths = {name: os.path.join(build, TEST_PROGRAMS, name) for name in programs}
+    missing = [name for name in programs if not os.path.isfile(paths[name])]
+    for name in missing:
+        problems.append(f'unlinked: {labels[name]} test {name} is not built (build the tests first)')
+    if missing:
+        return problems
+    in_programs = defined_symbols(paths.values(), False)
+    in_objects = defined_symbols([obj for _, _, obj in objects], True)
+    for name in programs:
+        if paths[name] not in in_programs:
+            problems.append(f'unlinked: nm cannot read the {labels[name]} test {name}')
+    held = set().union(*in_programs.values())
+    for src, lib, obj in sorted(objects):
+        symbols = in_objects.get(obj)
+        if symbols is None:
+            problems.append(f'unlinked: {src} ({lib}) is not built: nm cannot read {os.path.relpath(obj, build)}')
+        elif not symbols & held:
+            problems.append(f'unlinked: {src} ({lib}) is linked by no rules or server test program, '
+                            'so a window call in it would still link')
+    return problems
+
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
-    for name in ('velostra-links.tsv', 'velostra-sources.tsv', 'velostra-tests.tsv'):
+    for name in ('velostra-links.tsv', 'velostra-sources.tsv', 'velostra-tests.tsv', 'velostra-types.tsv'):
         if not os.path.isfile(os.path.join(build, name)):
             print(f'{build} holds no {name}: configure it again (cmake -S . -B {build})')
             return 1
@@ -459,7 +554,8 @@ def main():
     for lib in sorted(RULES | REPORT | WINDOWS):
         for bad in sorted(reaches(edges, lib) & TESTS):
             problems.append(f'link: library {lib} links the tests\' {bad}')
-    for name, label in sorted(test_labels(build).items()):
+    labels = test_labels(build)
+    for name, label in sorted(labels.items()):
         if label in WINDOWLESS_LABELS:
             for bad in sorted(reaches(edges, name) & (TOOLKIT | WINDOWS)):
                 problems.append(f'link: {label} test {name} links {bad}')
@@ -500,6 +596,8 @@ def main():
                     sql_headers.add(header)
                     for n, line in sql_lines(header_text):
                         problems.append(f'sql: {header}:{n} (through {path}): {" ".join(line.split())}')
+
+    problems.extend(unlinked_rules_files(build, labels))
 
     for p in problems:
         print(p)

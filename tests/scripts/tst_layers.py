@@ -3,13 +3,16 @@
 over the literals of a statement or built up over several, or in a header no target lists that the
 window file includes (and not a word in a comment or a window's text), a window header
 or a header of Qt's window modules included by a rules file (resolved as the compiler resolves it),
-and the links a rules library must not have. Every folder it writes is in the system's temporary
-folder."""
+the links a rules library must not have, and a rules file no rules or server test program links
+(objects and programs built by the system's C compiler and read by nm). Every folder it writes is
+in the system's temporary folder."""
 
 import contextlib
 import io
 import json
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -172,9 +175,11 @@ class WholeCheck(unittest.TestCase):
              'tst_anaform\tvelostra_testsupport_pencere\ntst_anaform\tvelostra_till\n'
              'Qt::Widgets\tQt6::Widgets\nQt::Network\tQt6::Network\nQt6::Widgets\tQt6::Gui\n')
 
-    def run_check(self, links, files=None, qt_headers=None, tests='tst_sepet\trules\n'):
+    def run_check(self, links, files=None, qt_headers=None, tests='tst_sepet\trules\n', objects=None, programs=None):
         """files: repository path -> (its library or None, its text); qt_headers: Qt module -> file names;
-        tests: the test programs' labels as the configure writes them."""
+        tests: the test programs' labels as the configure writes them; objects: repository path ->
+        (its static library, its object file) as the build leaves them; programs: test program ->
+        its built file."""
         with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as include, \
                 mock.patch.object(layers, 'ROOT', root):
             build = os.path.join(root, 'build')
@@ -183,6 +188,7 @@ class WholeCheck(unittest.TestCase):
                 f.write(links)
             with open(os.path.join(build, 'velostra-tests.tsv'), 'w', encoding='utf-8') as f:
                 f.write(tests)
+            open(os.path.join(build, 'velostra-types.tsv'), 'w').close()
             with open(os.path.join(build, 'velostra-sources.tsv'), 'w', encoding='utf-8') as f:
                 for path, (target, text) in (files or {}).items():
                     os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
@@ -195,14 +201,36 @@ class WholeCheck(unittest.TestCase):
                 os.makedirs(os.path.join(qt, module))
                 for name in names:
                     open(os.path.join(qt, module, name), 'w').close()
+            flags = '-I%s -isystem %s' % (root, os.path.join(qt, 'QtCore'))
+            commands = [{'directory': build, 'file': os.path.join(root, 'common', 'decimal.cpp'),
+                         'command': 'c++ %s -c common/decimal.cpp' % flags,
+                         'output': 'common/CMakeFiles/velostra_common.dir/decimal.cpp.o'}]
+            if objects is not None:
+                commands = self.built_objects(root, build, objects, programs or {}, flags)
             with open(os.path.join(build, 'compile_commands.json'), 'w') as f:
-                json.dump([{'directory': build, 'file': os.path.join(root, 'common', 'decimal.cpp'),
-                            'command': 'c++ -I%s -isystem %s -c common/decimal.cpp' % (root, os.path.join(qt, 'QtCore')),
-                            'output': 'common/CMakeFiles/velostra_common.dir/decimal.cpp.o'}], f)
+                json.dump(commands, f)
             out = io.StringIO()
             with mock.patch.object(sys, 'argv', ['layers.py', build]), contextlib.redirect_stdout(out):
                 rc = layers.main()
             return rc, out.getvalue().splitlines()
+
+    @staticmethod
+    def built_objects(root, build, objects, programs, flags):
+        """The compile database of the objects built beforehand (repository path -> (its library, its
+        object file)), their libraries' kinds, and the programs built beforehand (name -> its file)
+        put where the build puts test programs."""
+        commands = []
+        for path, (library, made) in objects.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            open(os.path.join(root, path), 'w').close()
+            commands.append({'directory': build, 'file': os.path.join(root, path),
+                             'command': 'c++ %s -c %s' % (flags, path), 'output': made})
+        with open(os.path.join(build, 'velostra-types.tsv'), 'w', encoding='utf-8') as f:
+            f.write(''.join('%s\tSTATIC_LIBRARY\n' % library for library in {lib for lib, _ in objects.values()}))
+        os.makedirs(os.path.join(build, 'tests'))
+        for name, made in programs.items():
+            shutil.copy(made, os.path.join(build, 'tests', name))
+        return commands
 
     def test_the_libraries_as_they_are_pass(self):
         self.assertEqual(self.run_check(self.CLEAN), (0, ['0 problem(s)']))
@@ -355,6 +383,88 @@ class WholeCheck(unittest.TestCase):
                                         qt), (0, ['0 problem(s)']))
         self.assertEqual(self.run_check(self.CLEAN, {'till/anaform.cpp': ('velostra_till', kural),
                                                      'till/yardim.h': (None, yardim)}, qt), (0, ['0 problem(s)']))
+
+
+@unittest.skipUnless(shutil.which('cc') and shutil.which('ar') and shutil.which('nm'), 'no C compiler, ar or nm here')
+class UnlinkedRulesFiles(unittest.TestCase):
+    """A file of a rules library that no rules or server test program links: a window call in it
+    would link, since only programs with the window toolkit hold it. The objects and programs are
+    built by the system's C compiler as the build makes them: each file's object in its library's
+    archive, each program linked with the archives, taking only the objects it calls into."""
+
+    # Files that were once linked by no rules program, each with its library.
+    FILES = [('startup/superadmin.cpp', 'velostra_startup_kurallar'),
+             ('startup/kasaparolasi.cpp', 'velostra_startup_kurallar'),
+             ('maintenance/vt_bakim.cpp', 'velostra_maintenance_kurallar'),
+             ('till/fis.cpp', 'velostra_till_core'),
+             ('announcements/duyurusayfasi.cpp', 'velostra_announcements_kurallar'),
+             ('common/dosyakilidi.cpp', 'velostra_common')]
+    TESTS = 'tst_kurallar\trules\ntst_sunucu\tserver\ntst_pencere\twindows\n'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        built = cls.folder.name
+        sources = []
+        for i in range(len(cls.FILES)):
+            # Each file's own function, and an inline function's copy (weak) that each file holds
+            # as the compiler leaves it; every program holds a copy of its own, which brings none
+            # of the files in.
+            sources.append(os.path.join(built, 'kaynak%d.c' % i))
+            with open(sources[-1], 'w', encoding='utf-8') as f:
+                f.write('__attribute__((weak)) int ortak(void) { return 0; }\n'
+                        'int islev%d(void) { return ortak() + %d; }\n' % (i, i))
+        subprocess.run(['cc', '-c'] + sources, cwd=built, check=True)
+        cls.objects, archives = {}, {}
+        for i, (path, library) in enumerate(cls.FILES):
+            made = os.path.join(built, os.path.dirname(path), 'CMakeFiles', library + '.dir',
+                                os.path.basename(path) + '.o')
+            os.makedirs(os.path.dirname(made), exist_ok=True)
+            os.rename(os.path.join(built, 'kaynak%d.o' % i), made)
+            cls.objects[path] = (library, made)
+            archives.setdefault(os.path.join(built, 'lib%s.a' % library), []).append(made)
+        for archive, members in archives.items():
+            subprocess.run(['ar', 'rcs', archive] + members, check=True)
+        cls.programs = {}
+        every = tuple(range(len(cls.FILES)))
+        for calls in {every, every[:3], every[3:], ()} | {tuple(j for j in every if j != i) for i in every}:
+            source = os.path.join(built, 'program.c')
+            with open(source, 'w', encoding='utf-8') as f:
+                f.write('int ortak(void) { return 1; }\n' + ''.join('int islev%d(void);\n' % i for i in calls) +
+                        'int main(void) { return ortak()' + ''.join(' + islev%d()' % i for i in calls) + '; }\n')
+            made = os.path.join(built, 'program' + ''.join('_%d' % i for i in calls))
+            subprocess.run(['cc', source] + sorted(archives) + ['-o', made], check=True)
+            cls.programs[calls] = made
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def check(self, programs):
+        """The whole check with the test programs calling the files given by their numbers."""
+        return WholeCheck().run_check(WholeCheck.CLEAN, tests=self.TESTS, objects=self.objects,
+                                      programs={name: self.programs[tuple(calls)] for name, calls in programs.items()})
+
+    def test_every_file_linked_by_a_windowless_program_passes(self):
+        every = range(len(self.FILES))
+        self.assertEqual(self.check({'tst_kurallar': every[:3], 'tst_sunucu': every[3:], 'tst_pencere': ()}),
+                         (0, ['0 problem(s)']))
+
+    def test_a_file_no_windowless_program_links_fails(self):
+        # Each row a file left out of the rules and server programs; a window program that calls
+        # it does not count, nor does the inline function's copy every program holds.
+        for i, (path, library) in enumerate(self.FILES):
+            others = [j for j in range(len(self.FILES)) if j != i]
+            with self.subTest(path=path):
+                self.assertEqual(
+                    self.check({'tst_kurallar': others, 'tst_sunucu': (), 'tst_pencere': range(len(self.FILES))}),
+                    (1, ['unlinked: %s (%s) is linked by no rules or server test program, so a window call in '
+                         'it would still link' % (path, library), '1 problem(s)']))
+
+    def test_a_windowless_program_not_built_fails(self):
+        self.assertEqual(self.check({'tst_kurallar': range(len(self.FILES)), 'tst_pencere': ()}),
+                         (1, ['unlinked: server test tst_sunucu is not built (build the tests first)',
+                              '1 problem(s)']))
 
 
 if __name__ == '__main__':
