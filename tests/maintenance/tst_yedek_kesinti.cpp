@@ -1,7 +1,9 @@
 // Restores killed at each of their steps, finished or undone at the next start; the scratch
 // states a restore or a start killed halfway leaves, each taken to one side by the next start and
-// left there by the one after; and what killed backups and restores leave behind, removed at the
-// next start. The kills before each single file operation are tst_bakim_kesintileri's.
+// left there by the one after; what killed backups and restores leave behind, removed at the
+// next start; and archives of either page size restored onto folders of either, in a process of
+// their own, the program starting on what they left. The kills before each single file operation
+// are tst_bakim_kesintileri's.
 
 #include "common/settings.h"
 #include "data/veribaglanti.h"
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void startLeavesWhatItCannotTrust();
     void restoreRefusedWhileAnInterruptedOneStands();
     void restoreStopsAtALinkInTheProgramFolder();
+    void anyPageSizeRestores_data();
+    void anyPageSizeRestores();
 
 private:
     // The program folder after a backup, and the backup's archive (arsiv): enough products that
@@ -647,6 +651,67 @@ void TestYedekKesinti::restoreStopsAtALinkInTheProgramFolder()
     QCOMPARE(sha1Haritasi(m_folder->path()), programda);
     QCOMPARE(sha1Haritasi(disari.path()), disarida);
     QCOMPARE(kabuktanSatislar(m_folder->file(QStringLiteral("data.pvx"))), QStringLiteral("YENI"));
+}
+
+void TestYedekKesinti::anyPageSizeRestores_data()
+{
+    // The cipher page size of the archive's database and of the folder's (0: the folder has none):
+    // 1 KB as files of earlier versions keep it, 4 KB as the program makes them.
+    QTest::addColumn<int>("arsivSayfa");
+    QTest::addColumn<int>("klasorSayfa");
+    for (const int arsiv : {1024, 4096})
+        for (const int klasor : {1024, 4096, 0})
+            QTest::addRow("archive %d KB, folder %s", arsiv / 1024,
+                          klasor == 0      ? "without a database"
+                          : klasor == 1024 ? "1 KB"
+                                           : "4 KB")
+                << arsiv << klasor;
+}
+
+void TestYedekKesinti::anyPageSizeRestores()
+{
+    QFETCH(int, arsivSayfa);
+    QFETCH(int, klasorSayfa);
+    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
+    // The archive: a backup of the folder while its database had the archive's page size.
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ARSIV"), .id = QStringLiteral("SATIS")}));
+    VeriBaglanti::tumBaglantilariKapat();
+    QCOMPARE(kabuktaSayfaBoyutu(vt, arsivSayfa), QString());
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    {
+        QTemporaryDir acilan;
+        const QString arsivVt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
+        QVERIFY(dosyaYaz(arsivVt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
+        QCOMPARE(kabuk(arsivVt, QStringLiteral("PRAGMA cipher_page_size;\n")), QString::number(arsivSayfa));
+    }
+    // The folder since: another sale in a database of its page size, or no database at all.
+    QVERIFY(m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET barkod = 'KLASOR'")));
+    VeriBaglanti::tumBaglantilariKapat();
+    if (klasorSayfa == 0)
+        QVERIFY(QFile::remove(vt));
+    else
+        QCOMPARE(kabuktaSayfaBoyutu(vt, klasorSayfa), QString());
+
+    // The restore, in a process of its own as the backup window runs it.
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 120000;
+    const SurecSonucu geri =
+        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv}, ayar);
+    const QString cikti = QString::fromUtf8(geri.cikti).trimmed();
+    QVERIFY2(geri.basarili() && cikti == QLatin1String("geriyuklendi"), qPrintable(geri.aciklama()));
+
+    // As the sqlcipher shell reads it: the archive's sale, sound, with the folder's page size
+    // (the archive's where the folder had no database).
+    QCOMPARE(kabuk(vt, QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR;\nPRAGMA integrity_check;\n"
+                                      "PRAGMA cipher_page_size;\n")),
+             QStringLiteral("ARSIV\nok\n%1").arg(klasorSayfa == 0 ? arsivSayfa : klasorSayfa));
+    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
+    QByteArray baslangic;
+    QCOMPARE(programiDene(m_folder->path(), &baslangic), 0);
+    QCOMPARE(QString::fromUtf8(baslangic).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
 QTEST_GUILESS_MAIN(TestYedekKesinti)

@@ -1,14 +1,14 @@
 // Backup and restore without the window: backups never hold earlier ones, the archive holds the
 // last sale without the database's log, a restore and a workbook written in one process are read by tools
-// this project did not write, archives of either page size restore onto folders of either, and which
-// files of an archive come back. The window is tst_yedek's.
+// this project did not write, the report data file comes back at the page size it was made with,
+// and which files of an archive come back. The window is tst_yedek's; restores in a process of
+// their own followed by starts of the program are tst_yedek_kesinti's.
 
 #include "cash/kasaraporkayit.h"
 #include "common/klasorkilidi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedekleme.h"
-#include "tests/maintenance/programidene.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/openpyxl.h"
 
@@ -28,8 +28,6 @@ private Q_SLOTS:
     void backupWithoutTheDatabaseIsNoBackup();
     void backupDatabaseHoldsTheLastSaleAlone();
     void backupRestoreAndWorkbookInOneProcess();
-    void anyPageSizeRestores_data();
-    void anyPageSizeRestores();
     void reportDataOfAnyPageSizeComesBack_data();
     void reportDataOfAnyPageSizeComesBack();
     void whatComesBack_data();
@@ -190,67 +188,6 @@ void TestYedekleme::backupRestoreAndWorkbookInOneProcess()
     QVERIFY2(okunan.hata.isEmpty(), qPrintable(okunan.hata));
     QCOMPARE(okunan.hucreler.value(QStringLiteral("A2")), (std::pair<QString, QString>{"s", "ŞEKER 1 KG"}));
     QCOMPARE(okunan.hucreler.value(QStringLiteral("B2")), (std::pair<QString, QString>{"n", "10"}));
-}
-
-void TestYedekleme::anyPageSizeRestores_data()
-{
-    // The cipher page size of the archive's database and of the folder's (0: the folder has none):
-    // 1 KB as files of earlier versions keep it, 4 KB as the program makes them.
-    QTest::addColumn<int>("arsivSayfa");
-    QTest::addColumn<int>("klasorSayfa");
-    for (const int arsiv : {1024, 4096})
-        for (const int klasor : {1024, 4096, 0})
-            QTest::addRow("archive %d KB, folder %s", arsiv / 1024,
-                          klasor == 0      ? "without a database"
-                          : klasor == 1024 ? "1 KB"
-                                           : "4 KB")
-                << arsiv << klasor;
-}
-
-void TestYedekleme::anyPageSizeRestores()
-{
-    QFETCH(int, arsivSayfa);
-    QFETCH(int, klasorSayfa);
-    const QString vt = m_folder->file(QStringLiteral("data.pvx"));
-    // The archive: a backup of the folder while its database had the archive's page size.
-    QVERIFY(
-        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ARSIV"), .id = QStringLiteral("SATIS")}));
-    VeriBaglanti::tumBaglantilariKapat();
-    QCOMPARE(kabuktaSayfaBoyutu(vt, arsivSayfa), QString());
-    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
-    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
-    {
-        QTemporaryDir acilan;
-        const QString arsivVt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
-        QVERIFY(dosyaYaz(arsivVt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
-        QCOMPARE(kabuk(arsivVt, QStringLiteral("PRAGMA cipher_page_size;\n")), QString::number(arsivSayfa));
-    }
-    // The folder since: another sale in a database of its page size, or no database at all.
-    QVERIFY(m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET barkod = 'KLASOR'")));
-    VeriBaglanti::tumBaglantilariKapat();
-    if (klasorSayfa == 0)
-        QVERIFY(QFile::remove(vt));
-    else
-        QCOMPARE(kabuktaSayfaBoyutu(vt, klasorSayfa), QString());
-
-    // The restore, in a process of its own as the backup window runs it.
-    SurecAyari ayar;
-    ayar.kanallar = QProcess::MergedChannels;
-    ayar.sureMs = 120000;
-    const SurecSonucu geri =
-        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv}, ayar);
-    const QString cikti = QString::fromUtf8(geri.cikti).trimmed();
-    QVERIFY2(geri.basarili() && cikti == QLatin1String("geriyuklendi"), qPrintable(geri.aciklama()));
-
-    // As the sqlcipher shell reads it: the archive's sale, sound, with the folder's page size
-    // (the archive's where the folder had no database).
-    QCOMPARE(kabuk(vt, QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR;\nPRAGMA integrity_check;\n"
-                                      "PRAGMA cipher_page_size;\n")),
-             QStringLiteral("ARSIV\nok\n%1").arg(klasorSayfa == 0 ? arsivSayfa : klasorSayfa));
-    QCOMPARE(kalintilar(m_folder->path()), QStringList{});
-    QByteArray baslangic;
-    QCOMPARE(programiDene(m_folder->path(), &baslangic), 0);
-    QCOMPARE(QString::fromUtf8(baslangic).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
 void TestYedekleme::reportDataOfAnyPageSizeComesBack_data()
