@@ -20,6 +20,7 @@
 #include "reports/satislistesimodeli.h"
 #include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/surec.h"
 #include "till/stoksuzsatisfrm.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
@@ -30,7 +31,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTreeView>
 
@@ -285,8 +285,9 @@ Okunan TestParaKutulari::aktarima(int sutun, const QString &deger)
                       QStringLiteral("GIDA")};
     satir[2 + sutun] = QLatin1Char('#') + QString(deger).replace(u',', u'.');
     const QString yol = m_folder->file(QStringLiteral("stok.xlsx"));
-    if (QProcess::execute(QStringLiteral(STOK_XLSX_YAZ), {yol, satir.join(u'\t')}) != 0) {
-        qWarning("the workbook was not written");
+    const SurecSonucu yazan = programiCalistir(QStringLiteral(STOK_XLSX_YAZ), {yol, satir.join(u'\t')});
+    if (!yazan.basarili()) {
+        qWarning("the workbook was not written: %s", qPrintable(yazan.aciklama()));
         return {QString(), QStringLiteral("?")};
     }
     const QString sql = QStringLiteral("SELECT %1 FROM URUNLER WHERE barkod = ?")
