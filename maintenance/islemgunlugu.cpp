@@ -212,8 +212,8 @@ bool tasi(int kaynak, const QByteArray &kaynakAdi, int hedef, const QByteArray &
     return ::renameat(kaynak, kaynakAdi.constData(), hedef, hedefAdi.constData()) == 0;
 }
 
-// Everything in the folder removed, links as links, but the entry named haric.
-bool icindekileriSil(int klasor, const QByteArray &haric = {})
+// The names of the folder's entries, without "." and ".."; false when it cannot be read.
+bool adlariOku(int klasor, QList<QByteArray> *adlar)
 {
     const int kopya = ::dup(klasor);
     DIR *dizin = kopya >= 0 ? ::fdopendir(kopya) : nullptr;
@@ -222,15 +222,25 @@ bool icindekileriSil(int klasor, const QByteArray &haric = {})
             ::close(kopya);
         return false;
     }
-    QList<QByteArray> adlar;
     while (const dirent *g = ::readdir(dizin)) {
         const QByteArray ad(g->d_name);
-        if (ad != "." && ad != ".." && ad != haric)
-            adlar.append(ad);
+        if (ad != "." && ad != "..")
+            adlar->append(ad);
     }
     ::closedir(dizin);
+    return true;
+}
+
+// Everything in the folder removed, links as links, but the entry named haric.
+bool icindekileriSil(int klasor, const QByteArray &haric = {})
+{
+    QList<QByteArray> adlar;
+    if (!adlariOku(klasor, &adlar))
+        return false;
     bool tamam = true;
     for (const QByteArray &ad : std::as_const(adlar)) {
+        if (ad == haric)
+            continue;
         if (turu(klasor, ad) == Tur::Klasor) {
             const Fd alt = klasorAc(klasor, ad);
             tamam = alt.acik() && icindekileriSil(alt.get()) &&
@@ -245,20 +255,9 @@ bool icindekileriSil(int klasor, const QByteArray &haric = {})
 // The first entry of the folder or below it that is neither a file nor a folder.
 QString ilkBag(int klasor, const QString &yol)
 {
-    const int kopya = ::dup(klasor);
-    DIR *dizin = kopya >= 0 ? ::fdopendir(kopya) : nullptr;
-    if (!dizin) {
-        if (kopya >= 0)
-            ::close(kopya);
-        return hataMetni(QStringLiteral("Klasör okunamadı"), yol);
-    }
     QList<QByteArray> adlar;
-    while (const dirent *g = ::readdir(dizin)) {
-        const QByteArray ad(g->d_name);
-        if (ad != "." && ad != "..")
-            adlar.append(ad);
-    }
-    ::closedir(dizin);
+    if (!adlariOku(klasor, &adlar))
+        return hataMetni(QStringLiteral("Klasör okunamadı"), yol);
     for (const QByteArray &ad : std::as_const(adlar)) {
         const QString altYol = yol + QLatin1Char('/') + QFile::decodeName(ad);
         const Tur tur = turu(klasor, ad);
@@ -277,21 +276,11 @@ QString ilkBag(int klasor, const QString &yol)
 // Each file under the folder (relative names), with what the walk met that is no file or folder.
 void dosyalariTopla(int klasor, const QString &onek, QStringList *dosyalar, QStringList *baskalari)
 {
-    const int kopya = ::dup(klasor);
-    DIR *dizin = kopya >= 0 ? ::fdopendir(kopya) : nullptr;
-    if (!dizin) {
-        if (kopya >= 0)
-            ::close(kopya);
+    QList<QByteArray> adlar;
+    if (!adlariOku(klasor, &adlar)) {
         baskalari->append(onek);
         return;
     }
-    QList<QByteArray> adlar;
-    while (const dirent *g = ::readdir(dizin)) {
-        const QByteArray ad(g->d_name);
-        if (ad != "." && ad != "..")
-            adlar.append(ad);
-    }
-    ::closedir(dizin);
     for (const QByteArray &ad : std::as_const(adlar)) {
         const QString goreli = onek + QFile::decodeName(ad);
         const Tur tur = turu(klasor, ad);
