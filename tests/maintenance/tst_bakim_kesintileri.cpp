@@ -29,16 +29,10 @@ constexpr int kEnCok = 2000;
 // the databases' logs, the drivers' list) and the databases, which are compared by SQL.
 QMap<QString, QByteArray> hal(const QString &klasor)
 {
-    QMap<QString, QByteArray> sonuc;
-    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ad = QDir(klasor).relativeFilePath(it.next());
-        if (ad.startsWith(QLatin1String(".velostra.")) || ad == QLatin1String("odbcinst.ini") ||
-            ad.startsWith(QLatin1String("data.pvx")) || ad.startsWith(QLatin1String("FRData.mdb")))
-            continue;
-        sonuc.insert(ad, ozet(it.filePath()));
-    }
-    return sonuc;
+    return klasorHali(klasor, [](const QString &ad) {
+        return ad.startsWith(QLatin1String(".velostra.")) || ad == QLatin1String("odbcinst.ini") ||
+               ad.startsWith(QLatin1String("data.pvx")) || ad.startsWith(QLatin1String("FRData.mdb"));
+    });
 }
 
 // Everything in the folder removed.

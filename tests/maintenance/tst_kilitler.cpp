@@ -16,11 +16,10 @@
 #include "products/hizliuruneklefrm.h"
 #include "products/urunler.h"
 #include "tests/maintenance/programidene.h"
+#include "tests/maintenance/yedektesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "ui/dugme.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
@@ -246,20 +245,13 @@ void TestKilitler::brokenLockFileIsNamed()
 
 namespace {
 
-// Every file of the folder with the sha1 of its content, but the lock file and the database's
+// Every file of the folder with the digest of its content, but the lock file and the database's
 // shared memory, which only tell who has the folder open.
 QMap<QString, QByteArray> klasorOzeti(const QString &klasor)
 {
-    QMap<QString, QByteArray> ozet;
-    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ad = QDir(klasor).relativeFilePath(it.next());
-        QFile f(it.filePath());
-        if (ad != klasorkilidi::KilitDosyasi && !ad.endsWith(QLatin1String("-shm")) &&
-            f.open(QIODevice::ReadOnly))
-            ozet.insert(ad, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
-    }
-    return ozet;
+    return yedektesti::klasorHali(klasor, [](const QString &ad) {
+        return ad == klasorkilidi::KilitDosyasi || ad.endsWith(QLatin1String("-shm"));
+    });
 }
 
 } // namespace

@@ -111,14 +111,7 @@ bool acikOlduguIcin(const QString &ad)
 // Every file of the folder, sub-folders included, with its content's digest.
 QMap<QString, QByteArray> klasorHali(const QString &klasor)
 {
-    QMap<QString, QByteArray> hal;
-    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ad = QDir(klasor).relativeFilePath(it.next());
-        if (!acikOlduguIcin(ad))
-            hal.insert(ad, ozet(it.filePath()));
-    }
-    return hal;
+    return yedektesti::klasorHali(klasor, acikOlduguIcin);
 }
 
 // A file that takes every byte left on the disk.

@@ -25,16 +25,14 @@ namespace {
 // with its content.
 QMap<QString, QByteArray> dosyalarVeIcerik(const QString &klasor)
 {
-    QMap<QString, QByteArray> hal;
-    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ad = QDir(klasor).relativeFilePath(it.next());
-        if (ad.startsWith(QLatin1String(".velostra.")) || ad.startsWith(QLatin1String("data.pvx")) ||
-            ad.startsWith(QLatin1String("FRData.mdb")) || ad.startsWith(QLatin1String(".geriyukleme-")))
-            continue;
-        hal.insert(ad, dosyaOku(it.filePath()));
-    }
-    return hal;
+    return klasorHali(
+        klasor,
+        [](const QString &ad) {
+            return ad.startsWith(QLatin1String(".velostra.")) || ad.startsWith(QLatin1String("data.pvx")) ||
+                   ad.startsWith(QLatin1String("FRData.mdb")) ||
+                   ad.startsWith(QLatin1String(".geriyukleme-"));
+        },
+        dosyaOku);
 }
 
 // Every entry of the folder (sub-folders included, links not followed) but what only tells who has

@@ -14,11 +14,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace yedektesti {
@@ -147,6 +150,22 @@ inline QStringList kalintilar(const QString &klasor)
 inline QByteArray ozet(const QString &yol)
 {
     return QCryptographicHash::hash(dosyaOku(yol), QCryptographicHash::Sha256).toHex();
+}
+
+// Every file of the folder, sub-folders included, by its name relative to the folder, with what
+// deger gives for it (its digest, or its content); the names birak says yes to are left out.
+inline QMap<QString, QByteArray> klasorHali(const QString &klasor,
+                                            const std::function<bool(const QString &ad)> &birak,
+                                            QByteArray (*deger)(const QString &yol) = ozet)
+{
+    QMap<QString, QByteArray> hal;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ad = QDir(klasor).relativeFilePath(it.next());
+        if (!birak(ad))
+            hal.insert(ad, deger(it.filePath()));
+    }
+    return hal;
 }
 
 // The header of a restore's journal as the program writes it: the restore's number, the mark its
