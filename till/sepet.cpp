@@ -833,8 +833,11 @@ OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGir
                                                                    {&giris.kart, OdemeKutusu::Kart},
                                                                    {&giris.iskonto, OdemeKutusu::Iskonto}};
         for (const auto &[metin, kutu] : kutular) {
-            if (Decimal::isBeyondRange(*metin))
-                return dur(sigmayanSayiMetni(kaydedilmedi), kutu);
+            // Each part is stored as a payment and counted by the drawer to the kuruş: a finer one
+            // (20,005) is refused as the cash entry refuses it, never stored or rounded.
+            if (const std::optional<QString> ret =
+                    saklanamayanSayiMetni(*metin, Decimal::MoneyPlaces, kaydedilmedi))
+                return dur(*ret, kutu);
             if (!Decimal::parse(*metin))
                 return dur(QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"), kutu);
         }

@@ -255,8 +255,8 @@ struct OdemeDenetimi
 };
 
 // The checks before a sale is recorded: a total that fits and is not below zero; a split must be
-// numbers that add up to the total exactly; card or cash pays the whole total; the receipt number
-// must be a whole number.
+// numbers to the kuruş that add up to the total exactly; card or cash pays the whole total; the
+// receipt number must be a whole number.
 OdemeDenetimi odemeDenetimi(const std::optional<Decimal> &toplam, const OdemeGirisi &giris);
 
 } // namespace satis

@@ -59,12 +59,13 @@ std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
     if (Decimal::isBeyondRange(fiyat))
         return Ret{kaydedilmedi, Kutu::Fiyat};
     // Both are stored as typed: a digit past what the program keeps would be rounded away in the
-    // amount while the row still showed it.
-    const QString fazlaOndalik = fazlaOndalikMetni(Decimal::Places, QStringLiteral("SATIŞ KAYDEDİLMEDİ."));
-    if (Decimal::read(miktar, Decimal::Places) == Decimal::Reading::TooManyDecimals)
-        return Ret{fazlaOndalik, Kutu::Miktar};
-    if (Decimal::read(fiyat, Decimal::Places) == Decimal::Reading::TooManyDecimals)
-        return Ret{fazlaOndalik, Kutu::Fiyat};
+    // amount while the row still showed it. The price is money, to the kuruş, as the cash entry
+    // takes it; the quantity may be weighed, to four decimals.
+    const QString yapilmadi = QStringLiteral("SATIŞ KAYDEDİLMEDİ.");
+    if (const std::optional<QString> ret = saklanamayanSayiMetni(miktar, Decimal::Places, yapilmadi))
+        return Ret{*ret, Kutu::Miktar};
+    if (const std::optional<QString> ret = saklanamayanSayiMetni(fiyat, Decimal::MoneyPlaces, yapilmadi))
+        return Ret{*ret, Kutu::Fiyat};
     const std::optional<Decimal> m = sayi(miktar);
     if (miktar.isEmpty() || miktar == QLatin1String("0") || !m || m->isNegative())
         return Ret{QStringLiteral("LÜTFEN MİKTAR YAZINIZ."), Kutu::Miktar};
@@ -76,6 +77,12 @@ std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
         return Ret{kaydedilmedi, Kutu::Miktar};
     if (tutar->isZero())
         return Ret{QStringLiteral("TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."), Kutu::Fiyat};
+    // The amount is the payment: a weighed quantity whose amount falls between two kuruş is not
+    // rounded into another sum than quantity × price.
+    if (tutar->rounded(Decimal::MoneyPlaces) != *tutar)
+        return Ret{QStringLiteral("TUTAR (") + tutar->toPlainText() + QStringLiteral("): ") +
+                       fazlaOndalikMetni(Decimal::MoneyPlaces, yapilmadi),
+                   Kutu::Fiyat};
     return std::nullopt;
 }
 

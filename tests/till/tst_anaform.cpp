@@ -2,6 +2,7 @@
 // basket, voiding, the payment panel, the completed sale and its receipt.
 
 #include "app/satisekrani.h"
+#include "common/settings.h"
 #include "platform/scripted.h"
 #include "products/kritikstoklar.h"
 #include "report/raporcikti.h"
@@ -11,6 +12,7 @@
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/satisoturumu.h"
+#include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "ui/dugme.h"
 #include "ui/renk.h"
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void satis();
     void satisReddi_data();
     void satisReddi();
+    void kurusunAltiReddedilir_data();
+    void kurusunAltiReddedilir();
     void miktarKutusuSiniri_data();
     void miktarKutusuSiniri();
     void miktarKutusundaBarkod_data();
@@ -1432,6 +1436,108 @@ void TestAnaform::satisReddi()
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
     QCOMPARE(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")),
              QStringLiteral("10"));
+}
+
+void TestAnaform::kurusunAltiReddedilir_data()
+{
+    // A digit past the kuruş typed into a box whose amount reaches a payment or a sale line: the
+    // split payment's three boxes of a 40,00 sale (the rest of the 40,00 in a box checked after
+    // it, so that the parts add up), and the stockless sale's price, opened with F10. Each is
+    // refused with the box of a digit past the kuruş, the focus in the box, and nothing stored;
+    // the same sale with the amounts to the kuruş then goes through. A second process reads the
+    // rows.
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QStringList>("yazilan"); // card, cash, discount typed; the stockless price
+    QTest::addColumn<QString>("sonra");       // what the second process finds once sold
+    const QString satis = QStringLiteral("1|0|1|42");
+    const QString stoksuz = QStringLiteral("1|0|1|41");
+    for (const char *deger : {"0,005", "20,005", "10,555"}) {
+        const QString d = QString::fromLatin1(deger);
+        const QString kalan = (Decimal::fromInt(40).minus(*Decimal::parse(d)))->toPlainText();
+        // The discount box is checked last: a sum of 40,00 cannot be made up behind it, the rest
+        // is short of it by the fraction.
+        const QString eksik = Decimal::fromInt(40).minus(Decimal::parse(d)->rounded(2))->toPlainText();
+        QTest::addRow("K.Kart %s", deger) << "karttxt" << QStringList{d, "0", kalan} << satis;
+        QTest::addRow("Nakit %s", deger) << "nakittxt" << QStringList{kalan, d, "0"} << satis;
+        QTest::addRow("İsk. %s", deger) << "iskontotxtt" << QStringList{eksik, "0", d} << satis;
+        QTest::addRow("stockless price %s", deger) << "fiyattxt" << QStringList{d} << stoksuz;
+    }
+}
+
+void TestAnaform::kurusunAltiReddedilir()
+{
+    QFETCH(QString, kutu);
+    QFETCH(QStringList, yazilan);
+    tf->exec(QStringLiteral("UPDATE FISNO SET fis_no = '41'"));
+    const QString vt = tf->file(QStringLiteral("data.pvx"));
+    // Rows of payments, cash movements and sale lines, and the receipt counter.
+    const auto saklanan = [&vt] {
+        return ikinciSurec(vt, settings::databasePassword(),
+                           QStringLiteral("SELECT (SELECT count(*) FROM ODEMELER) || '|' || (SELECT count(*) "
+                                          "FROM KASA) || '|' || (SELECT count(*) FROM KAYITLAR) || '|' || "
+                                          "(SELECT fis_no FROM FISNO)"));
+    };
+    const QString ret = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
+    const auto yaz = [](MetinKutusu *m, const QString &metin) {
+        m->setFocus();
+        m->clear();
+        QTest::keyClicks(m, metin);
+        QCOMPARE(m->text(), metin);
+    };
+    baslat();
+
+    if (kutu == QLatin1String("fiyattxt")) {
+        QString odak;
+        QStringList kutular;
+        (*sp)->onModal = [&](QDialog *d) {
+            auto *frm = qobject_cast<stoksuzsatisfrm *>(d);
+            QVERIFY(frm);
+            frm->nakit->click();
+            yaz(frm->fiyattxt, yazilan.first());
+            frm->jcbutton7->click();
+            odak = frm->focusWidget() ? frm->focusWidget()->objectName() : QString();
+            kutular = (*sp)->boxTexts();
+            QCOMPARE(saklanan(), QStringLiteral("0|0|0|41"));
+            // The price to the kuruş is sold.
+            yaz(frm->fiyattxt, Decimal::parse(yazilan.first())->rounded(2).toMoneyText());
+            frm->jcbutton7->click();
+            d->reject();
+        };
+        QTest::keyClick(f->Text1, Qt::Key_F10);
+        QCOMPARE((*sp)->modalCount, 1);
+        QCOMPARE(kutular, QStringList{ret});
+        QCOMPARE(odak, kutu);
+        QCOMPARE((*sp)->boxTexts(), (QStringList{ret, QStringLiteral("İŞLEM TAMAMLANDI.")}));
+    } else {
+        f->miktartxt->setText(QStringLiteral("4"));
+        okut(QStringLiteral("8690001")); // 40,00
+        QTest::keyClick(f->Text1, Qt::Key_F5);
+        f->odemepanel->parcali->click();
+        yaz(f->odemepanel->karttxt, yazilan[0]);
+        yaz(f->odemepanel->nakittxt, yazilan[1]);
+        yaz(f->odemepanel->iskontotxtt, yazilan[2]);
+        QTest::keyClick(f->Text1, Qt::Key_F4);
+        QCOMPARE((*sp)->boxTexts(), QStringList{ret});
+        QCOMPARE(QApplication::focusWidget()->objectName(), kutu);
+        QVERIFY(f->odemePaneliAcik());
+        QCOMPARE(f->sepet().sayi(), 1);
+        QCOMPARE(saklanan(), QStringLiteral("0|0|0|41"));
+        // The same sale in cash.
+        QTest::keyClick(f->Text1, Qt::Key_F12);
+        QTest::keyClick(f->Text1, Qt::Key_F4);
+        QCOMPARE((*sp)->boxTexts(), QStringList{ret});
+        QVERIFY(f->sepet().bos());
+    }
+    QTEST(saklanan(), "sonra");
+    // What was sold is to the kuruş.
+    QCOMPARE(
+        ikinciSurec(vt, settings::databasePassword(),
+                    QStringLiteral("SELECT group_concat(toplamtutar || '/' || nakitodemetutari || '/' || "
+                                   "kartodemetutari || '/' || iskontotutari, ';') FROM ODEMELER")),
+        kutu == QLatin1String("fiyattxt")
+            ? Decimal::parse(yazilan.first())->rounded(2).toPlainText() + QStringLiteral("/") +
+                  Decimal::parse(yazilan.first())->rounded(2).toPlainText() + QStringLiteral("/0/0")
+            : QStringLiteral("40/40/0/0"));
 }
 
 void TestAnaform::miktarKutusuSiniri_data()

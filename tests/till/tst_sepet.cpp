@@ -762,6 +762,23 @@ void TestSepet::odemeDenetimi_data()
         << "41"
         << "PARÇALI ÖDEME TUTARLARINI KONTROL EDİN" << int(OdemeKutusu::Iskonto) << qint64(0) << qint64(0)
         << qint64(0) << qint64(0);
+    // A digit past the kuruş in any of the three is refused in that box, also where the parts add up.
+    const QString kurus = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
+    QTest::newRow("split, card past the kuruş")
+        << parcali << "20,005"
+        << "0"
+        << "9,995"
+        << "41" << kurus << int(OdemeKutusu::Kart) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("split, cash past the kuruş")
+        << parcali << "9,995"
+        << "20,005"
+        << "0"
+        << "41" << kurus << int(OdemeKutusu::Nakit) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("split, discount past the kuruş")
+        << parcali << "29,99"
+        << "0"
+        << "0,005"
+        << "41" << kurus << int(OdemeKutusu::Iskonto) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
     QTest::newRow("split over") << parcali << "30"
                                 << "0,01"
                                 << "0"

@@ -236,13 +236,21 @@ void TestStoksuzSatisKurallari::denetle_data()
                                     << "-5" << fiyat << Kutu::Fiyat;
     QTest::newRow("zero amount") << "KREDI KARTI" << bar << urun << "0,0"
                                  << "5" << sifir << Kutu::Fiyat;
+    // The quantity keeps four decimals; the price, and the amount that becomes the payment, are
+    // money: to the kuruş.
     const QString ondalik = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
+    const QString kurus = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
     QTest::newRow("a fifth decimal in the price") << "NAKIT" << bar << urun << "11"
-                                                  << "0,00005" << ondalik << Kutu::Fiyat;
+                                                  << "0,00005" << kurus << Kutu::Fiyat;
+    QTest::newRow("a third decimal in the price") << "KREDI KARTI" << bar << urun << "1"
+                                                  << "10,555" << kurus << Kutu::Fiyat;
     QTest::newRow("a fifth decimal in the quantity") << "NAKIT" << bar << urun << "0,00005"
                                                      << "11" << ondalik << Kutu::Miktar;
+    QTest::newRow("an amount past the kuruş")
+        << "NAKIT" << bar << urun << "0,5"
+        << "3,33" << QStringLiteral("TUTAR (1,665): ") + kurus << Kutu::Fiyat;
     QTest::newRow("a sale") << "NAKIT" << bar << urun << "0,5"
-                            << "3,33" << QString() << Kutu::Yok;
+                            << "3,34" << QString() << Kutu::Yok;
 }
 
 void TestStoksuzSatisKurallari::denetle()

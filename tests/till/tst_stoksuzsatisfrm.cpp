@@ -215,28 +215,33 @@ void TestStoksuzSatis::reddedilir_data()
                                  << "5"
                                  << "TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."
                                  << "fiyattxt";
-    QTest::newRow("a price past four decimals")
+    QTest::newRow("a price past the kuruş")
         << "nakit" << bar << urun << "11"
         << "0,00005"
-        << "VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
+        << "VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
+        << "fiyattxt";
+    QTest::newRow("an amount past the kuruş")
+        << "kart" << bar << urun << "1,5"
+        << "0,13"
+        << "TUTAR (0,195): VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
         << "fiyattxt";
 }
 
 void TestStoksuzSatis::gosterilenSaklanir()
 {
-    // 1,5 × 0,1235 is 0,18525: the amount box shows it rounded once, 0,1853, and that is what both
-    // rows hold; the price and the quantity are kept as typed.
+    // 1,25 × 0,12 is 0,15: what the amount box shows is what both rows hold; the price and the
+    // quantity are kept as typed.
     m_frm->nakit->click();
-    m_frm->miktartxt->setText(QStringLiteral("1,5"));
+    m_frm->miktartxt->setText(QStringLiteral("1,25"));
     m_frm->fiyattxt->setFocus();
     m_frm->fiyattxt->selectAll();
-    QTest::keyClicks(m_frm->fiyattxt, QStringLiteral("0,1235"));
-    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("0,1853"));
+    QTest::keyClicks(m_frm->fiyattxt, QStringLiteral("0,12"));
+    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("0,15"));
     m_frm->jcbutton7->click();
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, satfiyat, tutar FROM KAYITLAR")),
-             (QVector<QStringList>{{"1,5", "0,1235", "0,1853"}}));
+             (QVector<QStringList>{{"1,25", "0,12", "0,15"}}));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER")),
-             (QVector<QStringList>{{"0,1853", "0,1853"}}));
+             (QVector<QStringList>{{"0,15", "0,15"}}));
 }
 
 void TestStoksuzSatis::reddedilir()
