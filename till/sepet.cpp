@@ -112,15 +112,28 @@ bool satirEkle(VeriBaglanti &vb, const QString &tablo, const QString &id, const 
 }
 
 // The checks of a product row before it is sold: a price that is a number (above 0 for a weighed
-// line, whose quantity is worked out from it) and a discount not above it. An accepted row names
-// the product and its price for the labels.
+// line, whose quantity is worked out from it) and a discount not above it. The line sells at the
+// price to the kuruş, as its price column and the labels show it, and works its amount out of
+// that: a card may keep four decimals, and 3 × 1,555 is sold as 3 × 1,56 = 4,68. A price that is
+// not 0 but would sell for 0,00 is refused. An accepted row names the product and its price for
+// the labels.
 std::optional<Decimal> satilabilirFiyat(const Urun &u, const Decimal &iskonto, bool sifirFiyatRed,
                                         GirisSonucu &sonuc, bool *fiyatYok = nullptr)
 {
-    const std::optional<Decimal> fiyat = Decimal::parse(u.satfiyat);
-    const bool yok = !fiyat || (sifirFiyatRed && (fiyat->isZero() || fiyat->isNegative()));
+    const std::optional<Decimal> kartta = Decimal::parse(u.satfiyat);
+    const std::optional<Decimal> fiyat =
+        kartta ? std::optional<Decimal>(kartta->rounded(Decimal::MoneyPlaces)) : std::nullopt;
+    const bool kurustanAz = kartta && !kartta->isZero() && fiyat->isZero();
+    const bool yok = !fiyat || kurustanAz || (sifirFiyatRed && (fiyat->isZero() || fiyat->isNegative()));
     if (fiyatYok)
         *fiyatYok = yok;
+    if (kurustanAz) {
+        sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI (") + u.satfiyat.trimmed() +
+                           QStringLiteral(") BİR KURUŞTAN AZ; 0,00 TL'YE SATILAMAZ. FİYATI ÜRÜN KARTINDAN "
+                                          "DÜZELTİN. SATIR EKLENMEDİ."),
+                       kUyari};
+        return std::nullopt;
+    }
     if (yok) {
         sonuc.uyari = {QStringLiteral("ÜRÜNÜN SATIŞ FİYATI GEÇERLİ DEĞİL."), kUyari};
         return std::nullopt;
@@ -380,13 +393,15 @@ void Sepet::fisNoYaz(const QString &fisno)
 Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
                           const std::function<Uyari(SatisSatiri &, const Decimal &)> &degisiklik)
 {
-    // The value first, then the line, as the panel checks them. The value is the one the line
-    // stores, to the kuruş: 0,001 is 0 there and is refused as 0 is.
+    // The value first, then the line, as the panel checks them. The line keeps two decimals of
+    // each value: one that is 0 there (0,001) is refused as 0 is, one with a digit past them
+    // (0,005, 1,23456) is refused, never rounded into another value than the one typed.
     std::optional<Decimal> v = yeniDeger(deger);
-    if (v)
-        v = v->rounded(2);
-    if (!v || v->isZero())
+    if (!v || v->rounded(Decimal::MoneyPlaces).isZero())
         return Decimal::isBeyondRange(deger) ? sigmiyor(kSatirDegismedi) : degerHatasi(mesaj);
+    if (const std::optional<QString> ret =
+            saklanamayanSayiMetni(deger, Decimal::MoneyPlaces, kSatirDegismedi))
+        return degerHatasi(*ret);
     if (const Uyari secim = satirSecimi(index); !secim.bos())
         return secim;
     // The line changes only when all its values and the basket's total fit.
@@ -470,6 +485,10 @@ Uyari Sepet::dusulecekTutarKontrol(const QString &deger)
     if (!yeniDeger(deger))
         return Decimal::isBeyondRange(deger) ? sigmiyor(kSatirDegismedi)
                                              : degerHatasi(QStringLiteral("YENİ TUTARI KONTROL EDİNİZ."));
+    // An amount of money, to the kuruş.
+    if (const std::optional<QString> ret =
+            saklanamayanSayiMetni(deger, Decimal::MoneyPlaces, kSatirDegismedi))
+        return degerHatasi(*ret);
     return {};
 }
 

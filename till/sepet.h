@@ -124,14 +124,16 @@ public:
     void fisNoYaz(const QString &fisno);
 
     // --- line edits (the value is the typed new value; the value is checked before the line) --
-    // The value counts as the line stores it, to the kuruş (0,001 is 0 and refused as 0 is); a
-    // price or quantity that would take the line's amount below its discount is refused as a
-    // discount above quantity × price is.
+    // The line keeps two decimals of every value: one that is 0 there (0,001) is refused as 0 is,
+    // one with a digit past them (0,005) is refused in the box's words, never rounded; a price or
+    // quantity that would take the line's amount below its discount is refused as a discount
+    // above quantity × price is.
     Uyari FiyatiDegistir(int index, const QString &deger);
     Uyari TutariDegistir(int index, const QString &deger);
     Uyari MiktariDegistir(int index, const QString &deger);
     Uyari iskontoUygula(int index, const QString &deger);
-    // Checks the value of a spread deduction (before the question is asked).
+    // Checks the value of a spread deduction (before the question is asked): an amount to the
+    // kuruş.
     static Uyari dusulecekTutarKontrol(const QString &deger);
     // Spreads the deduction over every line; refused (nothing changes) when a line or the total
     // does not fit.

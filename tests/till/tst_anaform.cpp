@@ -954,11 +954,18 @@ void TestAnaform::duzenlemeSifiraVeEksiyeInmez_data()
         << "2"
         << "2" << QStringList{} << QStringList{"1", "2,00", "2", "0,00"}
         << QVector<QStringList>{{"1", "0,00", "0", "0"}} << "9";
-    QTest::newRow("quantity 0,005 is 0,01")
+    // A value with more decimals than the line keeps is refused, never rounded.
+    QTest::newRow("quantity 0,005")
         << "Option3"
         << "0,005"
-        << "0" << QStringList{} << QStringList{"0,01", "10,00", "0", "0,10"}
-        << QVector<QStringList>{{"0,01", "0,10", "0,1", "0,1"}} << "9,99";
+        << "0" << QStringList{"VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIR DEĞİŞTİRİLMEDİ."}
+        << iskontosuz << on << "9";
+    QTest::newRow("price 1,23456") << "Option1"
+                                   << "1,23456"
+                                   << "0"
+                                   << QStringList{"VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIR "
+                                                  "DEĞİŞTİRİLMEDİ."}
+                                   << iskontosuz << on << "9";
     QTest::newRow("deduction past the total")
         << "ToplamdanDus"
         << "20"

@@ -1017,54 +1017,83 @@ void TestSatisOturumu::sinirdakiSayilar_data()
 {
     // Scans with the quantity box ("code|quantity"), then a card payment. A scan whose numbers do
     // not fit is refused with the box and changes nothing; what is stored is exact, read by SQL.
+    // A price the card keeps past the kuruş is sold at the kuruş the line shows, the amount
+    // worked out of that; one that would sell for 0,00 is refused.
     QTest::addColumn<QString>("fiyat"); // of product P (Q costs 1,00)
     QTest::addColumn<QString>("stok");  // of product P
     QTest::addColumn<QStringList>("okutmalar");
     QTest::addColumn<QList<int>>("reddedilen"); // the scans refused
+    QTest::addColumn<QString>("ret");           // how their box starts
     QTest::addColumn<bool>("satildi");
-    QTest::addColumn<QVector<QStringList>>("kayitlar"); // miktar, tutar of the stored lines
+    QTest::addColumn<QVector<QStringList>>("kayitlar"); // miktar, satfiyat, tutar of the stored lines
     QTest::addColumn<QString>("odeme");                 // toplamtutar
     QTest::addColumn<QString>("kalanStok");             // of P
 
-    QTest::newRow("14 nines × 179,90") << "179,90"
-                                       << "50" << QStringList{"P|99999999999999", "P|1"} << QList<int>{0}
-                                       << true << QVector<QStringList>{{"1", "179,90"}} << "179,9"
-                                       << "49";
+    const QString buyuk = QStringLiteral("SAYI ÇOK BÜYÜK");
+    QTest::newRow("14 nines × 179,90")
+        << "179,90"
+        << "50" << QStringList{"P|99999999999999", "P|1"} << QList<int>{0} << buyuk << true
+        << QVector<QStringList>{{"1", "179,90", "179,90"}} << "179,9"
+        << "49";
     QTest::newRow("a barcode in the quantity box × 106,99")
         << "106,99"
-        << "50" << QStringList{"P|8690000000012", "P|2"} << QList<int>{0} << true
-        << QVector<QStringList>{{"2", "213,98"}} << "213,98"
+        << "50" << QStringList{"P|8690000000012", "P|2"} << QList<int>{0} << buyuk << true
+        << QVector<QStringList>{{"2", "106,99", "213,98"}} << "213,98"
         << "48";
     QTest::newRow("a barcode in the quantity box × 100,00, exact")
         << "100,00"
-        << "50" << QStringList{"P|8690000000012"} << QList<int>{} << true
-        << QVector<QStringList>{{"8690000000012", "869.000.000.001.200,00"}} << "869000000001200"
+        << "50" << QStringList{"P|8690000000012"} << QList<int>{} << buyuk << true
+        << QVector<QStringList>{{"8690000000012", "100,00", "869.000.000.001.200,00"}} << "869000000001200"
         << "-8689999999962";
     QTest::newRow("past 461 trillion, merged with a second scan")
         << "1,00"
-        << "0" << QStringList{"P|461168601842739", "P|1"} << QList<int>{} << true
-        << QVector<QStringList>{{"461168601842740", "461.168.601.842.740,00"}} << "461168601842740"
+        << "0" << QStringList{"P|461168601842739", "P|1"} << QList<int>{} << buyuk << true
+        << QVector<QStringList>{{"461168601842740", "1,00", "461.168.601.842.740,00"}} << "461168601842740"
         << "-461168601842740";
     QTest::newRow("a quantity beyond the range")
         << "1,00"
-        << "0" << QStringList{"P|922337203685478", "P|3"} << QList<int>{0} << true
-        << QVector<QStringList>{{"3", "3,00"}} << "3"
+        << "0" << QStringList{"P|922337203685478", "P|3"} << QList<int>{0} << buyuk << true
+        << QVector<QStringList>{{"3", "1,00", "3,00"}} << "3"
         << "-3";
     QTest::newRow("a merge past the range")
         << "1,00"
-        << "0" << QStringList{"P|500000000000000", "P|500000000000000"} << QList<int>{1} << true
-        << QVector<QStringList>{{"500000000000000", "500.000.000.000.000,00"}} << "500000000000000"
+        << "0" << QStringList{"P|500000000000000", "P|500000000000000"} << QList<int>{1} << buyuk << true
+        << QVector<QStringList>{{"500000000000000", "1,00", "500.000.000.000.000,00"}} << "500000000000000"
         << "-500000000000000";
     QTest::newRow("a basket total past the range")
         << "1,00"
-        << "0" << QStringList{"P|500000000000000", "Q|500000000000000", "Q|1"} << QList<int>{1} << true
-        << QVector<QStringList>{{"500000000000000", "500.000.000.000.000,00"}, {"1", "1,00"}}
+        << "0" << QStringList{"P|500000000000000", "Q|500000000000000", "Q|1"} << QList<int>{1} << buyuk
+        << true
+        << QVector<QStringList>{{"500000000000000", "1,00", "500.000.000.000.000,00"}, {"1", "1,00", "1,00"}}
         << "500000000000001"
         << "-500000000000000";
     QTest::newRow("a stock that would leave the range")
         << "1,00"
-        << "-922337203685477" << QStringList{"P|1"} << QList<int>{} << false << QVector<QStringList>{} << ""
+        << "-922337203685477" << QStringList{"P|1"} << QList<int>{} << buyuk << false
+        << QVector<QStringList>{} << ""
         << "-922337203685477";
+    QTest::newRow("1,555 × 3") << "1,555"
+                               << "10" << QStringList{"P|3"} << QList<int>{} << buyuk << true
+                               << QVector<QStringList>{{"3", "1,56", "4,68"}} << "4,68"
+                               << "7";
+    QTest::newRow("1,555 × 1, then × 2") << "1,555"
+                                         << "10" << QStringList{"P|1", "P|2"} << QList<int>{} << buyuk << true
+                                         << QVector<QStringList>{{"3", "1,56", "4,68"}} << "4,68"
+                                         << "7";
+    QTest::newRow("0,0001 × 3") << "0,0001"
+                                << "10" << QStringList{"P|3", "Q|1"} << QList<int>{0}
+                                << "ÜRÜNÜN SATIŞ FİYATI (0,0001)" << true
+                                << QVector<QStringList>{{"1", "1,00", "1,00"}} << "1"
+                                << "10";
+    QTest::newRow("0,0049 × 3") << "0,0049"
+                                << "10" << QStringList{"P|3", "Q|1"} << QList<int>{0}
+                                << "ÜRÜNÜN SATIŞ FİYATI (0,0049)" << true
+                                << QVector<QStringList>{{"1", "1,00", "1,00"}} << "1"
+                                << "10";
+    QTest::newRow("0,005 × 3") << "0,005"
+                               << "10" << QStringList{"P|3"} << QList<int>{} << buyuk << true
+                               << QVector<QStringList>{{"3", "0,01", "0,03"}} << "0,03"
+                               << "7";
 }
 
 void TestSatisOturumu::sinirdakiSayilar()
@@ -1073,6 +1102,8 @@ void TestSatisOturumu::sinirdakiSayilar()
     QFETCH(QString, stok);
     QFETCH(QStringList, okutmalar);
     QFETCH(QList<int>, reddedilen);
+    QFETCH(QString, ret);
+    QFETCH(QVector<QStringList>, kayitlar);
     Kasa k;
     k.tf.addProduct(QStringLiteral("P"), QStringLiteral("PEYNİR"), fiyat, stok);
     k.tf.addProduct(QStringLiteral("Q"), QStringLiteral("KİBRİT"), QStringLiteral("1,00"));
@@ -1083,8 +1114,7 @@ void TestSatisOturumu::sinirdakiSayilar()
         const QVector<SatisSatiri> once = k.oturum->sepet().satirlar();
         const GirisSonucu sonuc = k.oturum->DUZSATIS(parca.value(0), g);
         if (reddedilen.contains(i)) {
-            QVERIFY2(sonuc.uyari.mesaj.startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
-                     qPrintable(okutmalar[i]));
+            QVERIFY2(sonuc.uyari.mesaj.startsWith(ret), qPrintable(okutmalar[i] + u' ' + sonuc.uyari.mesaj));
             QCOMPARE(k.oturum->sepet().satirlar(), once);
         } else {
             QVERIFY2(sonuc.uyari.bos(), qPrintable(sonuc.uyari.mesaj));
@@ -1097,13 +1127,22 @@ void TestSatisOturumu::sinirdakiSayilar()
     QTEST(s.yapildi(), "satildi");
     if (!s.yapildi())
         QVERIFY2(s.kutu.mesaj.contains(QStringLiteral("SAYI ÇOK BÜYÜK")), qPrintable(s.kutu.mesaj));
-    QTEST(k.tf.rows(QStringLiteral("SELECT miktar, tutar FROM KAYITLAR ORDER BY otokod")), "kayitlar");
+    QCOMPARE(k.tf.rows(QStringLiteral("SELECT miktar, satfiyat, tutar FROM KAYITLAR ORDER BY otokod")),
+             kayitlar);
     QTEST(k.tf.value(QStringLiteral("SELECT toplamtutar FROM ODEMELER")), "odeme");
     QTEST(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'P'")), "kalanStok");
     // The payment is the sum of the stored lines, summed exactly by SQL.
     if (s.yapildi())
         QCOMPARE(k.tf.value(QStringLiteral("SELECT sum(tutar) = cdbl(toplamtutar) FROM KAYITLAR, ODEMELER")),
                  QStringLiteral("1"));
+    // The same lines as another process reads them.
+    QStringList beklenen;
+    for (const QStringList &r : kayitlar)
+        beklenen.append(r.join(u'/'));
+    QCOMPARE(ikinciSurec(k.tf.file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                         QStringLiteral("SELECT group_concat(miktar || '/' || satfiyat || '/' || tutar, ';') "
+                                        "FROM (SELECT * FROM KAYITLAR ORDER BY otokod)")),
+             beklenen.join(u';'));
 }
 
 void TestSatisOturumu::duzenlemeVeSatis_data()
@@ -1175,12 +1214,33 @@ void TestSatisOturumu::duzenlemeVeSatis_data()
         << ""
         << "" << QVector<QStringList>{{"0,25", "8,00", "2", "0,00"}} << "0"
         << "9,75";
-    QTest::newRow("price 0,005 is 0,01") << "0"
-                                         << "fiyat"
-                                         << "0,005"
-                                         << ""
-                                         << "" << QVector<QStringList>{{"1", "0,01", "0", "0,01"}} << "0,01"
-                                         << "9";
+    // A value with more decimals than the line keeps (to the kuruş) is refused, never rounded.
+    const QString ondalik =
+        QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIR DEĞİŞTİRİLMEDİ.");
+    QTest::newRow("price 0,005") << "0"
+                                 << "fiyat"
+                                 << "0,005" << ondalik << "" << on << "10"
+                                 << "9";
+    QTest::newRow("price 1,23456") << "0"
+                                   << "fiyat"
+                                   << "1,23456" << ondalik << "" << on << "10"
+                                   << "9";
+    QTest::newRow("quantity 0,005") << "0"
+                                    << "miktar"
+                                    << "0,005" << ondalik << "" << on << "10"
+                                    << "9";
+    QTest::newRow("amount 9,995") << "0"
+                                  << "tutar"
+                                  << "9,995" << ondalik << "" << on << "10"
+                                  << "9";
+    QTest::newRow("discount 0,015") << "0"
+                                    << "iskonto"
+                                    << "0,015" << ondalik << "" << on << "10"
+                                    << "9";
+    QTest::newRow("a deduction of 1,005") << "0"
+                                          << "dus"
+                                          << "1,005" << ondalik << "" << on << "10"
+                                          << "9";
     QTest::newRow("a deduction past the total")
         << "2"
         << "dus"
@@ -1224,8 +1284,15 @@ void TestSatisOturumu::duzenlemeVeSatis()
     QCOMPARE(s.kutu.mesaj, satisKutusu);
     QCOMPARE(s.yapildi(), satisKutusu.isEmpty());
     QCOMPARE(k.oturum->sepet().bos(), satisKutusu.isEmpty());
-    QTEST(k.tf.rows(QStringLiteral("SELECT miktar, satfiyat, iskonto, tutar FROM KAYITLAR")), "kayitlar");
+    QFETCH(QVector<QStringList>, kayitlar);
+    QCOMPARE(k.tf.rows(QStringLiteral("SELECT miktar, satfiyat, iskonto, tutar FROM KAYITLAR")), kayitlar);
     QTEST(k.tf.value(QStringLiteral("SELECT toplamtutar FROM ODEMELER")), "odeme");
+    // What another process reads: the line as it was shown.
+    QCOMPARE(ikinciSurec(
+                 k.tf.file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                 QStringLiteral("SELECT group_concat(miktar || '/' || satfiyat || '/' || iskonto || '/' || "
+                                "tutar, ';') FROM KAYITLAR")),
+             kayitlar.isEmpty() ? QString() : kayitlar.first().join(u'/'));
     QTEST(k.tf.value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = 'A'")), "stok");
     QCOMPARE(k.tf.value(QStringLiteral("SELECT fis_no FROM FISNO")),
              satisKutusu.isEmpty() ? QStringLiteral("42") : QStringLiteral("41"));

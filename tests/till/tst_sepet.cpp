@@ -113,6 +113,12 @@ void TestSepet::hizliSatis_data()
                                           << "7,00"
                                           << "7,00"
                                           << "1,00";
+    // A price the card keeps past the kuruş is sold at the kuruş the line shows.
+    QTest::newRow("1,555 × 3") << "1,555" << QStringList{"3"} << "0"
+                               << "3"
+                               << "1,56"
+                               << "4,68"
+                               << "3,00";
     QTest::newRow("thousands") << "1.234,50" << QStringList{"2"} << "0"
                                << "2"
                                << "1.234,50"
@@ -417,6 +423,9 @@ void TestSepet::degerHatalari_data()
         QTest::addRow("%d no line", secenek) << secenek << "5" << -1 << "LÜTFEN LİSTEDEN BİR SATIR SEÇİN.";
         QTest::addRow("%d past the end", secenek)
             << secenek << "5" << 1 << "LÜTFEN LİSTEDEN BİR SATIR SEÇİN.";
+        // The line keeps two decimals of each: a third is refused, never rounded.
+        QTest::addRow("%d a third decimal", secenek)
+            << secenek << "1,005" << 0 << "VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIR DEĞİŞTİRİLMEDİ.";
     }
     QTest::newRow("discount 25 over 20")
         << 4 << "25" << 0 << "İSKONTO TUTARI MİKTAR FİYAT ÇARPIMINDAN BÜYÜK OLAMAZ.";
@@ -448,6 +457,8 @@ void TestSepet::toplamdanDus()
         sepet.ekle(satir(QStringLiteral("1"), QStringLiteral("100,00"), QStringLiteral("2"),
                          QStringLiteral("100,00"), QStringLiteral("1,00")));
     QVERIFY(!Sepet::dusulecekTutarKontrol(QStringLiteral(",")).bos());
+    QCOMPARE(Sepet::dusulecekTutarKontrol(QStringLiteral("10,005")).mesaj,
+             QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIR DEĞİŞTİRİLMEDİ."));
     sepet.ToplamTutardanDus(QStringLiteral("10"));
     for (const SatisSatiri &s : sepet.satirlar()) {
         QCOMPARE(s.tutar, QStringLiteral("96,67"));
