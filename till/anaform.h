@@ -206,8 +206,9 @@ private:
     int seciliSatir() const;
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
-    // Enter in the quantity box; false when its quantity was a barcode and was refused.
-    bool miktarKutusuGirildi();
+    // Enter in the quantity or the discount box (the box with the focus); false when what was typed
+    // into it was a barcode and was refused.
+    bool sayiKutusuGirildi();
     void listeyeCiftTiklandi();
     // Opens the line-edit panel after the session's check.
     void duzenlemeyiAc(const satis::Adim &adim);

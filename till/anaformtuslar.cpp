@@ -19,8 +19,7 @@
 
 bool anaform::keyPreview(QKeyEvent *event)
 {
-    if (focusWidget() == miktartxt && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !miktarKutusuGirildi())
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !sayiKutusuGirildi())
         return true;
     const satis::TusKarari k =
         m_oturum->tusKarari(event->key(), event->modifiers(), focusWidget() == miktartxt,
@@ -86,12 +85,22 @@ bool anaform::keyPreview(QKeyEvent *event)
     return true;
 }
 
-bool anaform::miktarKutusuGirildi()
+bool anaform::sayiKutusuGirildi()
 {
-    const satis::Adim a = m_oturum->miktarGirildi(miktartxt->text());
+    using Kutu = satis::SatisOturumu::SayiKutusu;
+    MetinKutusu *kutu = nullptr;
+    if (focusWidget() == miktartxt)
+        kutu = miktartxt;
+    else if (focusWidget() == iskontotxt)
+        kutu = iskontotxt;
+    else
+        return true;
+    // What the scanner typed, the letters the box keeps out included.
+    const satis::Adim a =
+        m_oturum->sayiKutusunaGirildi(kutu == miktartxt ? Kutu::Miktar : Kutu::Iskonto, kutu->typedText());
     if (a.yapildi())
         return true;
-    miktartxt->clear();
+    kutu->clear();
     // A scanner may send more after its Enter: the box stays until the cashier answers it.
     const TaramaKalkani kalkan(false);
     adimiGoster(a);

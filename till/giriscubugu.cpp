@@ -74,8 +74,9 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     });
     // A quantity past its digits (a barcode scanned here by mistake) is refused whole, never cut
     // to a quantity of its first digits.
+    using Kutu = satis::SatisOturumu::SayiKutusu;
     miktartxt->setMaxTypedLength(satis::SatisOturumu::MiktarHanesi);
-    miktartxt->setOverflowRefusal(satis::SatisOturumu::miktarCokUzun());
+    miktartxt->setOverflowRefusal(satis::SatisOturumu::cokUzun(Kutu::Miktar));
     miktartxt->setSelectOnFocus(true);
     miktartxt->setCentered(true);
     miktartxt->setFixedWidth(60);
@@ -93,7 +94,9 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     iskontotxt->setText(QStringLiteral("0"));
     iskontotxt->setToolTip(QStringLiteral("İSKONTO (Ürün fiyatından yazılan tutar kadar indirim uygular)"));
     iskontotxt->setKeyFilter(tusfiltresi::sadeceRakam());
-    iskontotxt->setMaxTypedLength(7); // as a product card's price, which it may not exceed
+    // So is a discount: a barcode scanned here never stays as a discount of its first digits.
+    iskontotxt->setMaxTypedLength(satis::SatisOturumu::IskontoHanesi);
+    iskontotxt->setOverflowRefusal(satis::SatisOturumu::cokUzun(Kutu::Iskonto));
     iskontotxt->setSelectOnFocus(true);
     iskontotxt->setCentered(true);
     iskontotxt->setFixedWidth(60);

@@ -339,25 +339,39 @@ std::optional<QString> SatisOturumu::miktarDuzeltmesi(const QString &miktar)
     return std::nullopt;
 }
 
-Adim SatisOturumu::miktarGirildi(const QString &miktar)
+namespace {
+
+// The box as its messages name it: "MİKTAR", "İSKONTO".
+QString kutuAdi(SatisOturumu::SayiKutusu kutu)
 {
-    const QString kod = miktar.trimmed();
+    return kutu == SatisOturumu::SayiKutusu::Miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
+}
+
+} // namespace
+
+Adim SatisOturumu::sayiKutusunaGirildi(SayiKutusu kutu, const QString &yazilan)
+{
+    const QString kod = yazilan.trimmed();
     if (kod.size() < BarkodSayilanHane)
         return {};
     const QVector<Urun> urunler = sepetkayit::KodVArmi(m_vb, kod);
     if (urunler.isEmpty())
         return {};
-    return reddet(QStringLiteral("MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %1 (%2). MİKTAR OLARAK "
-                                 "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-                      .arg(kod, urunler.first().uruncinsi),
+    const QString ad = kutuAdi(kutu);
+    return reddet(QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                                 "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+                      .arg(ad, kod, urunler.first().uruncinsi),
                   kUyari, platform::Icon::Critical);
 }
 
-QString SatisOturumu::miktarCokUzun()
+QString SatisOturumu::cokUzun(SayiKutusu kutu)
 {
-    return QStringLiteral("MİKTAR EN FAZLA %1 HANELİ OLABİLİR; YAZILAN MİKTAR SİLİNDİ VE ÜRÜN EKLENMEDİ. "
-                          "(MİKTAR KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)")
-        .arg(MiktarHanesi);
+    const int hane = kutu == SayiKutusu::Miktar ? MiktarHanesi : IskontoHanesi;
+    return QStringLiteral(
+               "%1 EN FAZLA %2 HANELİ OLABİLİR; YAZILAN %1 SİLİNDİ VE ÜRÜN EKLENMEDİ. (%1 KUTUSUNA "
+               "BARKOD OKUTULMUŞ OLABİLİR.)")
+        .arg(kutuAdi(kutu))
+        .arg(hane);
 }
 
 } // namespace satis

@@ -163,16 +163,21 @@ public:
                         bool barkodKutusundaKod) const;
     // The quantity box's text kept at 1 or more; none when it may stay.
     static std::optional<QString> miktarDuzeltmesi(const QString &miktar);
+    // The boxes of the till's bar a cashier types a number into, and a scanner, by mistake, a code.
+    enum class SayiKutusu { Miktar, Iskonto };
     // The digits the quantity box holds: a quantity times any price a product card takes (seven
     // characters) stays within the range of an amount.
     static constexpr int MiktarHanesi = 7;
-    // The box of a quantity typed, scanned or keyed past those digits (a barcode scanned into the
-    // quantity box): the whole entry is refused and the box emptied, nothing is sold.
-    static QString miktarCokUzun();
-    // Enter in the quantity box: a quantity of BarkodSayilanHane characters or more that is the
-    // barcode of a product is that product scanned into the wrong box, refused with a box (the
-    // window empties the quantity box); anything else goes on as Enter does.
-    Adim miktarGirildi(const QString &miktar);
+    // The digits the discount box holds: those of a product card's price, which it may not exceed.
+    static constexpr int IskontoHanesi = 7;
+    // The box of an entry typed, scanned or keyed past the box's digits (a barcode scanned into
+    // it): the whole entry is refused and the box emptied, nothing is sold.
+    static QString cokUzun(SayiKutusu kutu);
+    // Enter in the box, with what the scanner or the cashier typed into it (before the box dropped
+    // what is no digit): an entry of BarkodSayilanHane characters or more that is the barcode of a
+    // product is that product scanned into the wrong box, refused with a box (the window empties
+    // the box); anything else goes on as Enter does.
+    Adim sayiKutusunaGirildi(SayiKutusu kutu, const QString &yazilan);
     static constexpr int BarkodSayilanHane = 4;
 
     // The box of a write that did not happen.

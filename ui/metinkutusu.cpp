@@ -14,10 +14,26 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
-MetinKutusu::MetinKutusu(QWidget *parent) : QLineEdit(parent) {}
+MetinKutusu::MetinKutusu(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &MetinKutusu::typedFollowsText);
+    connect(this, &QLineEdit::selectionChanged, this, &MetinKutusu::typedFollowsText);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &MetinKutusu::typedFollowsText);
+}
+
+void MetinKutusu::typedFollowsText()
+{
+    // Anything but typing or pasting (the program, the keypad, the mouse, an edit key) makes the
+    // box's text the entry again.
+    if (m_typing)
+        return;
+    m_typed = text();
+    m_typedOverSelection = false;
+}
 
 void MetinKutusu::setFocusColor(const QColor &color)
 {
@@ -238,7 +254,13 @@ bool MetinKutusu::pasteText(QString metin)
     }
     if (alinan.isEmpty())
         return false;
+    // The entry as pasted, when it replaces the whole text or follows it.
+    const bool hepsi = hasSelectedText() && selectedText().size() == text().size();
+    const bool sonda = !hasSelectedText() && cursorPosition() == text().size();
+    const QScopedValueRollback<bool> yaziyor(m_typing, true);
     insert(alinan);
+    m_typed = hepsi ? metin : sonda ? m_typed + metin : text();
+    m_typedOverSelection = false;
     return true;
 }
 
@@ -306,7 +328,31 @@ void MetinKutusu::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    const QChar key = filtered(typed[0]);
+    // The entry as typed: a key over the whole text selected starts it anew (unless keys the
+    // filter dropped already did), a key at the end of the text adds to it.
+    const QString once = text();
+    const bool hepsi = hasSelectedText() && selectedText().size() == once.size();
+    const bool sonda = !hasSelectedText() && cursorPosition() == once.size();
+    const QString yazilan = (hepsi && !m_typedOverSelection ? QString() : m_typed) + typed[0];
+    {
+        const QScopedValueRollback<bool> yaziyor(m_typing, true);
+        typeCharacter(event, typed[0]);
+    }
+    const QString sonra = text();
+    const bool birakildi = sonra == once && hasSelectedText() == hepsi;
+    const bool eklendi = sonra.size() == (hepsi ? 0 : once.size()) + 1 && (hepsi || sonra.startsWith(once));
+    if ((hepsi || sonda) && (birakildi || eklendi)) {
+        m_typed = yazilan;
+        m_typedOverSelection = hepsi && birakildi;
+    } else {
+        m_typed = sonra;
+        m_typedOverSelection = false;
+    }
+}
+
+void MetinKutusu::typeCharacter(QKeyEvent *event, QChar typed)
+{
+    const QChar key = filtered(typed);
     if (key.isNull())
         return;
     if (!roomFor(1)) {
@@ -314,7 +360,7 @@ void MetinKutusu::keyPressEvent(QKeyEvent *event)
             refuseOverflow(true);
         return;
     }
-    if (key == typed[0]) {
+    if (key == typed) {
         QLineEdit::keyPressEvent(event);
         return;
     }

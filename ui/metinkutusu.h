@@ -19,6 +19,8 @@
 //   its tooltip giving it too;
 // - a key filter that sees every typed character (Backspace as '\b', a paste as the
 //   control character 0x16) and returns it, another one, or a null QChar to drop it;
+// - what was typed before that filter (typedText): a code with letters scanned into a box that
+//   keeps only digits is still known as the code;
 // - gotFocus(), emitted when the box receives the focus.
 //
 // Ready filters for the number boxes are in namespace tusfiltresi below.
@@ -66,6 +68,11 @@ public:
 
     void setKeyFilter(KeyFilter filter);
     bool hasKeyFilter() const { return bool(m_keyFilter); }
+    // The entry that made the box's text, as it was typed or pasted before the key filter: the
+    // characters the filter dropped are in it ("ABC123" where the box holds "123"). Typing over
+    // the whole text starts a new entry, typing at its end adds to it. Text the program sets, the
+    // on-screen keypad, Backspace, or an edit inside the text gives the box's text itself.
+    QString typedText() const { return m_typed; }
 
     // The box's text that refuses an entry past the maximum length; empty: such a key is dropped.
     void setOverflowRefusal(const QString &message) { m_overflowRefusal = message; }
@@ -110,6 +117,8 @@ private:
     void pasteFiltered();
     void refuseOverflow(bool restFollows);
     void fitText();
+    void typedFollowsText();
+    void typeCharacter(QKeyEvent *event, QChar typed);
 
     QColor m_focusColor;
     QColor m_backColor;
@@ -119,6 +128,9 @@ private:
     KeyFilter m_keyFilter;
     QString m_overflowRefusal;
     bool m_droppingRest = false;
+    QString m_typed;
+    bool m_typedOverSelection = false; // m_typed is a new entry the whole selected text still stands for
+    bool m_typing = false;             // a typed key or a paste is changing the text
     bool m_shrinkToFit = false;
     bool m_fitting = false;
     QFont m_ownFont;

@@ -1,10 +1,12 @@
-// miktar_dene KEYS: the till as main() wires it, on the real desktop platform. Signs the first
-// user in and types KEYS into the quantity box as a barcode scanner does: a key every 5 ms, each
-// to the window that has the focus at that moment (a box as soon as it is up), as the window
-// system hands keys on ("\n" is Enter). 700 ms after the last key it writes the box that is up
-// ("kutu: TEXT", else "kutu yok") and answers it as the cashier does (its button). Then it writes
-// what the quantity box holds and the basket's line count, scans 8690001 into the barcode box,
-// sells the basket in cash (F5, F12, F4) and leaves through the till's safe exit (code 0).
+// miktar_dene KEYS [BOX]: the till as main() wires it, on the real desktop platform. Signs the
+// first user in and types KEYS into BOX (the quantity box miktartxt when not given, or the discount
+// box iskontotxt) as a barcode scanner does: a key every 5 ms, each to the window that has the
+// focus at that moment (a box as soon as it is up), as the window system hands keys on ("\n" is
+// Enter). 700 ms after the last key it writes the box that is up ("kutu: TEXT", else "kutu yok")
+// and answers it as the cashier does (its button). Then it writes what the quantity and the
+// discount boxes hold ("miktar: Q", "iskonto: D") and the basket's line count, scans 8690001 into
+// the barcode box, sells the basket in cash (F5, F12, F4) and leaves through the till's safe exit
+// (code 0).
 
 #include "tests/app/kasagirisi.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
     const QString tuslar =
         QApplication::arguments().value(1).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     QTextStream cikti(stdout);
+    const QString kutuAdi = QApplication::arguments().value(2, QStringLiteral("miktartxt"));
     constexpr int Aralik = 5;
 
     KasaGirisi giris;
@@ -34,7 +37,13 @@ int main(int argc, char *argv[])
         if (!kasa)
             return;
         kasa->activateWindow();
-        kasa->miktartxt->setFocus();
+        auto *hedef = kasa->findChild<MetinKutusu *>(kutuAdi);
+        if (!hedef) {
+            cikti << "kutu bulunamadı: " << kutuAdi << Qt::endl;
+            QApplication::exit(5);
+            return;
+        }
+        hedef->setFocus();
         // Each key on a timer of its own: the key that brings a box up waits in it, and the
         // scanner goes on typing regardless.
         for (qsizetype i = 0; i < tuslar.size(); ++i) {
@@ -66,6 +75,7 @@ int main(int argc, char *argv[])
         });
         QTimer::singleShot(son + 900, &app, [&cikti, kasa] {
             cikti << "miktar: " << kasa->miktartxt->text() << Qt::endl;
+            cikti << "iskonto: " << kasa->iskontotxt->text() << Qt::endl;
             cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
             kasa->Text1->setFocus();
             QTest::keyClicks(kasa->Text1, QStringLiteral("8690001"));

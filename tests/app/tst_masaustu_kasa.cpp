@@ -1,7 +1,7 @@
 // The till on the real desktop platform, as main() wires it (kasa_dene): a scanned barcode plays
 // its sound or stays silent on machines that lack what playing needs, and the till's safe exit
-// ends the program with code 0 after the backup on exit. A barcode scanned into the quantity box
-// (miktar_dene) is refused with a box that the scanner's own keys do not close.
+// ends the program with code 0 after the backup on exit. A barcode scanned into the quantity or the
+// discount box (miktar_dene) is refused with a box that the scanner's own keys do not close.
 
 #include "tests/app/masaustutesti.h"
 #include "tests/support/testfolder.h"
@@ -60,39 +60,65 @@ void TestMasaustuKasa::kasaOkutupYedekleyipCikar()
 
 void TestMasaustuKasa::miktarKutusunaOkutma_data()
 {
-    // Keys a scanner sends into the quantity box, 5 ms apart ("\n" its Enter).
+    // Keys a scanner sends into the quantity or the discount box, 5 ms apart ("\n" its Enter).
     QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("kutu");
-    const QString uzun = QStringLiteral("MİKTAR EN FAZLA 7 HANELİ OLABİLİR; YAZILAN MİKTAR SİLİNDİ VE ÜRÜN "
-                                        "EKLENMEDİ. (MİKTAR KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)");
-    const QString barkod =
-        QStringLiteral("MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
-                       "MİKTAR OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
-    QTest::newRow("13 digits and Enter") << "8690000000012\\n" << uzun;
-    QTest::newRow("the weighed key and Enter") << "2812345\\n" << barkod;
-    QTest::newRow("the weighed key, CR and LF") << "2812345\\n\\n" << barkod;
+    QTest::addColumn<QString>("kutular"); // the quantity and the discount box after the answer
+    const auto uzun = [](const QString &kutu) {
+        return QStringLiteral("%1 EN FAZLA 7 HANELİ OLABİLİR; YAZILAN %1 SİLİNDİ VE ÜRÜN EKLENMEDİ. (%1 "
+                              "KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)")
+            .arg(kutu);
+    };
+    const auto barkod = [](const QString &kutu, const QString &kod, const QString &ad) {
+        return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                              "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+            .arg(kutu, kod, ad);
+    };
+    for (const QString &hedef : {QStringLiteral("miktartxt"), QStringLiteral("iskontotxt")}) {
+        const bool miktar = hedef == QLatin1String("miktartxt");
+        const QString ad = miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
+        const QString kutular = miktar ? QStringLiteral("|0") : QStringLiteral("1|");
+        const auto satir = [&](const char *adi, const char *tuslar, const QString &kutu) {
+            QTest::addRow("%s, %s", qPrintable(hedef), adi)
+                << QString::fromLatin1(tuslar) << hedef << kutu << kutular;
+        };
+        satir("13 digits and Enter", "8690000000012\\n", uzun(ad));
+        satir("the weighed key and Enter", "2812345\\n", barkod(ad, "2812345", "BEYAZ PEYNİR"));
+        satir("the weighed key, CR and LF", "2812345\\n\\n", barkod(ad, "2812345", "BEYAZ PEYNİR"));
+        satir("four digits and Enter", "1000\\n", barkod(ad, "1000", "KİBRİT"));
+        satir("letters and digits and Enter", "ABC123\\n", barkod(ad, "ABC123", "KALEM"));
+    }
 }
 
 void TestMasaustuKasa::miktarKutusunaOkutma()
 {
     // The box is still up 700 ms after the scanner's last key, nothing of the scan is sold, and the
-    // product scanned next into the barcode box sells one; read by SQL from this process.
+    // product scanned next into the barcode box (priced above every code) sells one without a
+    // discount; read by SQL from this process.
     QFETCH(QString, tuslar);
+    QFETCH(QString, hedef);
     TestFolder klasor;
     QVERIFY(klasor.isValid());
-    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("10,00"));
+    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("5000000"));
     klasor.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
-    const Sonuc s = calistir(QStringLiteral(MIKTAR_DENE), {tuslar},
+    klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    const Sonuc s = calistir(QStringLiteral(MIKTAR_DENE), {tuslar, hedef},
                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
     QVERIFY2(s.normalBitti, qPrintable(s.cikti));
     QFETCH(QString, kutu);
-    QCOMPARE(s.cikti.trimmed().split(QLatin1Char('\n')),
-             (QStringList{QStringLiteral("kutu: ") + kutu, "miktar: ", "satır: 0", "satır: 1", "satır: 0"}));
+    QFETCH(QString, kutular);
+    const QStringList kutuSonra = kutular.split(QLatin1Char('|'));
+    QCOMPARE(
+        s.cikti.trimmed().split(QLatin1Char('\n')),
+        (QStringList{QStringLiteral("kutu: ") + kutu, QStringLiteral("miktar: ") + kutuSonra.at(0),
+                     QStringLiteral("iskonto: ") + kutuSonra.at(1), "satır: 0", "satır: 1", "satır: 0"}));
     QCOMPARE(s.cikisKodu, 0);
-    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, miktar, tutar FROM KAYITLAR")),
-             (QVector<QStringList>{{"8690001", "1", "10,00"}}));
+    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, miktar, iskonto, tutar FROM KAYITLAR")),
+             (QVector<QStringList>{{"8690001", "1", "0", "5.000.000,00"}}));
     QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY barkod")),
-             (QVector<QStringList>{{"2812345", "10"}, {"8690001", "9"}}));
+             (QVector<QStringList>{{"1000", "10"}, {"2812345", "10"}, {"8690001", "9"}, {"ABC123", "10"}}));
 }
 
 QTEST_MAIN(TestMasaustuKasa)

@@ -419,16 +419,20 @@ void TestAnaform::miktarTuslari()
     QCOMPARE(f->miktartxt->text(), QStringLiteral("1"));
     QVERIFY(!f->sanalklavye->isVisible());
 
-    // Quantity and discount take digits only, seven of them; a discount typed past them stops
-    // there (the quantity refuses such an entry whole: miktarKutusuSiniri).
+    // Quantity and discount take digits only, seven of them; either refuses an entry past them
+    // whole (miktarKutusuSiniri, miktarKutusundaBarkod).
     for (MetinKutusu *kutu : {f->miktartxt, f->iskontotxt}) {
         kutu->clear();
         kutu->setFocus();
         QTest::keyClicks(kutu, QStringLiteral("1,5a-"));
         QCOMPARE(kutu->text(), QStringLiteral("15"));
+        QCOMPARE(kutu->typedText(), QStringLiteral("1,5a-"));
     }
+    (*sp)->clear();
     QTest::keyClicks(f->iskontotxt, QStringLiteral("8690000000012"));
-    QCOMPARE(f->iskontotxt->text(), QStringLiteral("1586900"));
+    QCOMPARE((*sp)->boxTexts(),
+             QStringList{satis::SatisOturumu::cokUzun(satis::SatisOturumu::SayiKutusu::Iskonto)});
+    QCOMPARE(f->iskontotxt->text(), QString());
 }
 
 void TestAnaform::miktarHerTustaDuzelir_data()
@@ -1559,7 +1563,7 @@ void TestAnaform::miktarKutusuSiniri_data()
     QTest::addColumn<QString>("kutu");
     QTest::addColumn<QString>("kalan");     // what the quantity box holds after a refusal
     QTest::addColumn<QStringList>("satir"); // miktar, tutar, nakitodemetutari
-    const QString reddi = satis::SatisOturumu::miktarCokUzun();
+    const QString reddi = satis::SatisOturumu::cokUzun(satis::SatisOturumu::SayiKutusu::Miktar);
     const QString yapistirma = QStringLiteral("YAPIŞTIRILAN METİN ÇOK UZUN (13 KARAKTER). BU ALANA EN FAZLA "
                                               "7 KARAKTER YAZILABİLİR; METİN YAPIŞTIRILMADI.");
     const QStringList bir{"1", "179,90", "179,9"};
@@ -1635,60 +1639,119 @@ void TestAnaform::miktarKutusuSiniri()
 
 void TestAnaform::miktarKutusundaBarkod_data()
 {
-    // Digits typed into the quantity box and ended with Enter (a scanner's), or left there; then
-    // ÇAY 500 G scanned into the barcode box and sold in cash. A quantity of four characters or
-    // more that is a product's barcode is a scan into the wrong box: refused with a box and taken
-    // out of the box, ÇAY sells one. Any other quantity stays and sells. Read back by SQL.
+    // Keys typed into the quantity or the discount box and ended with Enter (a scanner's), or left
+    // there; then ÇAY 500 G (here at 5.000.000,00) scanned into the barcode box and sold in cash.
+    // An entry of four characters or more that is a product's barcode, as typed (the letters the
+    // box keeps out included), is a scan into the wrong box: refused with a box and taken out of
+    // the box, ÇAY sells one without a discount; so is an entry past the box's seven digits. Any
+    // other entry stays and sells. Read back by SQL.
+    QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<bool>("enter");
-    QTest::addColumn<QString>("kutu"); // empty: Enter goes on as it does with an empty barcode box
+    QTest::addColumn<QString>("kutu");  // empty: Enter goes on as it does with an empty barcode box
+    QTest::addColumn<QString>("kalan"); // what the box holds afterwards
     QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("iskonto");
     QTest::addColumn<QString>("stok");
     const QString okutun = QStringLiteral("LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN");
-    const auto ret = [](const QString &kod, const QString &ad) {
-        return QStringLiteral(
-                   "MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %1 (%2). MİKTAR OLARAK ALINMADI VE "
-                   "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-            .arg(kod, ad);
+    const auto ret = [](const QString &kutu, const QString &kod, const QString &ad) {
+        return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                              "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+            .arg(kutu, kod, ad);
     };
-    QTest::newRow("the weighed key 2812345") << "2812345" << true << ret("2812345", "BEYAZ PEYNİR") << "1"
-                                             << "9";
-    QTest::newRow("a plain barcode") << "8690003" << true << ret("8690003", "TUZ") << "1"
+    const QString m = QStringLiteral("miktartxt");
+    const QString i = QStringLiteral("iskontotxt");
+    const QString miktar = QStringLiteral("MİKTAR");
+    const QString iskonto = QStringLiteral("İSKONTO");
+    QTest::newRow("the weighed key 2812345")
+        << m << "2812345" << true << ret(miktar, "2812345", "BEYAZ PEYNİR") << ""
+        << "1"
+        << "0"
+        << "9";
+    QTest::newRow("a plain barcode") << m << "8690003" << true << ret(miktar, "8690003", "TUZ") << ""
+                                     << "1"
+                                     << "0"
                                      << "9";
-    QTest::newRow("four digits, a barcode") << "1000" << true << ret("1000", "KİBRİT") << "1"
+    QTest::newRow("four digits, a barcode") << m << "1000" << true << ret(miktar, "1000", "KİBRİT") << ""
+                                            << "1"
+                                            << "0"
                                             << "9";
-    QTest::newRow("three digits, a barcode too") << "999" << true << okutun << "999"
+    QTest::newRow("a barcode with letters") << m << "ABC123" << true << ret(miktar, "ABC123", "KALEM") << ""
+                                            << "1"
+                                            << "0"
+                                            << "9";
+    QTest::newRow("three digits, a barcode too") << m << "999" << true << okutun << "999"
+                                                 << "999"
+                                                 << "0"
                                                  << "-989";
-    QTest::newRow("four digits, no product") << "1234" << true << okutun << "1234"
+    QTest::newRow("four digits, no product") << m << "1234" << true << okutun << "1234"
+                                             << "1234"
+                                             << "0"
                                              << "-1224";
-    QTest::newRow("a barcode typed without Enter") << "8690003" << false << QString() << "8690003"
+    QTest::newRow("a barcode typed without Enter") << m << "8690003" << false << QString() << "8690003"
+                                                   << "8690003"
+                                                   << "0"
                                                    << "-8689993";
+    QTest::newRow("discount, the weighed key")
+        << i << "2812345" << true << ret(iskonto, "2812345", "BEYAZ PEYNİR") << ""
+        << "1"
+        << "0"
+        << "9";
+    QTest::newRow("discount, four digits, a barcode")
+        << i << "1000" << true << ret(iskonto, "1000", "KİBRİT") << ""
+        << "1"
+        << "0"
+        << "9";
+    QTest::newRow("discount, a barcode with letters")
+        << i << "ABC123" << true << ret(iskonto, "ABC123", "KALEM") << ""
+        << "1"
+        << "0"
+        << "9";
+    QTest::newRow("discount, 13 digits")
+        << i << "8690000000012" << true
+        << satis::SatisOturumu::cokUzun(satis::SatisOturumu::SayiKutusu::Iskonto) << ""
+        << "1"
+        << "0"
+        << "9";
+    QTest::newRow("discount, three digits") << i << "999" << true << okutun << "999"
+                                            << "1"
+                                            << "999"
+                                            << "9";
+    QTest::newRow("discount, four digits, no product") << i << "1234" << true << okutun << "1234"
+                                                       << "1"
+                                                       << "1234"
+                                                       << "9";
 }
 
 void TestAnaform::miktarKutusundaBarkod()
 {
+    QFETCH(QString, hedef);
     QFETCH(QString, girdi);
     QFETCH(bool, enter);
     QFETCH(QString, kutu);
-    QFETCH(QString, miktar);
+    QFETCH(QString, kalan);
     tf->addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
     tf->addProduct(QStringLiteral("999"), QStringLiteral("SAKIZ"), QStringLiteral("1,00"));
+    QVERIFY(tf->exec(QStringLiteral("UPDATE URUNLER SET satfiyat = '5000000' WHERE barkod = '8690001'")));
     baslat();
-    f->miktartxt->setFocus();
-    QTest::keyClicks(f->miktartxt, girdi);
+    auto *yazilan = f->findChild<MetinKutusu *>(hedef);
+    QVERIFY(yazilan);
+    yazilan->setFocus();
+    QTest::keyClicks(yazilan, girdi);
     if (enter)
-        QTest::keyClick(f->miktartxt, Qt::Key_Return);
+        QTest::keyClick(yazilan, Qt::Key_Return);
     QCOMPARE((*sp)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
-    const bool reddedildi = miktar == QLatin1String("1");
-    QCOMPARE(f->miktartxt->text(), reddedildi ? QString() : girdi);
+    QCOMPARE(yazilan->text(), kalan);
     QCOMPARE(f->sepet().sayi(), 0);
     okut(QStringLiteral("8690001"));
     QTest::keyClick(f->Text1, Qt::Key_F5);
     QTest::keyClick(f->Text1, Qt::Key_F12);
     QTest::keyClick(f->Text1, Qt::Key_F4);
     QCOMPARE((*sp)->boxes.size(), kutu.isEmpty() ? 0 : 1);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar FROM KAYITLAR")),
-             (QVector<QStringList>{{QStringLiteral("8690001"), miktar}}));
+    QFETCH(QString, miktar);
+    QFETCH(QString, iskonto);
+    QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar, iskonto FROM KAYITLAR")),
+             (QVector<QStringList>{{QStringLiteral("8690001"), miktar, iskonto}}));
     QTEST(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")), "stok");
 }
 

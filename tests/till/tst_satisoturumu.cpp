@@ -24,6 +24,7 @@ Q_DECLARE_METATYPE(satis::BekleyenDurumu::Sonuc)
 Q_DECLARE_METATYPE(satis::OdemeTuru)
 Q_DECLARE_METATYPE(satis::OdemeKutusu)
 Q_DECLARE_METATYPE(satis::TusIsi)
+Q_DECLARE_METATYPE(satis::SatisOturumu::SayiKutusu)
 
 namespace {
 
@@ -150,8 +151,8 @@ private Q_SLOTS:
     void sinirdakiSayilar();
     void duzenlemeVeSatis_data();
     void duzenlemeVeSatis();
-    void miktardaBarkod_data();
-    void miktardaBarkod();
+    void sayiKutusundaBarkod_data();
+    void sayiKutusundaBarkod();
 };
 
 void TestSatisOturumu::bekletVeGeriAl_data()
@@ -1298,49 +1299,56 @@ void TestSatisOturumu::duzenlemeVeSatis()
              satisKutusu.isEmpty() ? QStringLiteral("42") : QStringLiteral("41"));
 }
 
-void TestSatisOturumu::miktardaBarkod_data()
+void TestSatisOturumu::sayiKutusundaBarkod_data()
 {
-    // What Enter in the quantity box holds: a quantity that is the barcode of a product (four
-    // characters or more, letter case aside as the database compares) is refused with a box naming
-    // the code and the product; anything else goes on.
-    QTest::addColumn<QString>("miktar");
+    // What Enter in the quantity or the discount box holds, as typed before the box dropped what is
+    // no digit: an entry that is the barcode of a product (four characters or more, letter case
+    // aside as the database compares) is refused with a box naming the box, the code and the
+    // product; anything else goes on.
+    QTest::addColumn<SatisOturumu::SayiKutusu>("kutu");
+    QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("urun"); // the product the box names; empty: not refused
-    QTest::newRow("the weighed key") << "2812345"
-                                     << "BEYAZ PEYNİR";
-    QTest::newRow("an EAN-13") << "8690000000012"
-                               << "KAHVE";
-    QTest::newRow("four characters") << "1000"
-                                     << "KİBRİT";
-    QTest::newRow("lower case") << "abcd"
-                                << "KALEM";
-    QTest::newRow("three characters") << "999"
-                                      << "";
-    QTest::newRow("no such product") << "1234"
-                                     << "";
-    QTest::newRow("a part of a barcode") << "869000"
-                                         << "";
-    QTest::newRow("empty") << ""
-                           << "";
+    using K = SatisOturumu::SayiKutusu;
+    for (const K kutu : {K::Miktar, K::Iskonto}) {
+        const char *ad = kutu == K::Miktar ? "quantity" : "discount";
+        const auto satir = [ad, kutu](const char *adi, const char *yazilan, const char *urun) {
+            QTest::addRow("%s, %s", ad, adi) << kutu << QString::fromUtf8(yazilan) << QString::fromUtf8(urun);
+        };
+        satir("the weighed key", "2812345", "BEYAZ PEYNİR");
+        satir("an EAN-13", "8690000000012", "KAHVE");
+        satir("four characters", "1000", "KİBRİT");
+        satir("lower case", "abcd", "KALEM");
+        satir("letters and digits", "ABC123", "KURŞUN KALEM");
+        satir("three characters", "999", "");
+        satir("no such product", "1234", "");
+        satir("a part of a barcode", "869000", "");
+        satir("empty", "", "");
+    }
 }
 
-void TestSatisOturumu::miktardaBarkod()
+void TestSatisOturumu::sayiKutusundaBarkod()
 {
-    QFETCH(QString, miktar);
+    QFETCH(SatisOturumu::SayiKutusu, kutu);
+    QFETCH(QString, yazilan);
     QFETCH(QString, urun);
     Kasa k;
-    for (const auto &[kod, ad] :
-         {std::pair{"2812345", "BEYAZ PEYNİR"}, std::pair{"8690000000012", "KAHVE"},
-          std::pair{"1000", "KİBRİT"}, std::pair{"ABCD", "KALEM"}, std::pair{"999", "SAKIZ"}})
+    for (const auto &[kod, ad] : {std::pair{"2812345", "BEYAZ PEYNİR"}, std::pair{"8690000000012", "KAHVE"},
+                                  std::pair{"1000", "KİBRİT"}, std::pair{"ABCD", "KALEM"},
+                                  std::pair{"999", "SAKIZ"}, std::pair{"ABC123", "KURŞUN KALEM"}})
         k.tf.addProduct(QString::fromUtf8(kod), QString::fromUtf8(ad), QStringLiteral("1,00"));
-    const Adim a = k.oturum->miktarGirildi(miktar);
+    const Adim a = k.oturum->sayiKutusunaGirildi(kutu, yazilan);
     QCOMPARE(a.yapildi(), urun.isEmpty());
     if (urun.isEmpty()) {
         QVERIFY(a.kutu.bos());
         return;
     }
     QCOMPARE(a.sonuc, Adim::Sonuc::Reddedildi);
-    QVERIFY2(a.kutu.mesaj.contains(miktar + QStringLiteral(" (") + urun + QStringLiteral(")")),
-             qPrintable(a.kutu.mesaj));
+    const QString ad =
+        kutu == SatisOturumu::SayiKutusu::Miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
+    QCOMPARE(a.kutu.mesaj,
+             QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI "
+                            "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+                 .arg(ad, yazilan, urun));
     QCOMPARE(a.kutu.ikon, platform::Icon::Critical);
     QVERIFY(k.oturum->sepet().bos());
 }
