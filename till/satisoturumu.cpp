@@ -134,6 +134,13 @@ Adim SatisOturumu::BekletiYukle()
     const std::optional<QVector<SatisSatiri>> satirlar = sepetkayit::bekletiAl(m_vb, &hata);
     if (!satirlar)
         return yazilamadi(hata);
+    // Another till took the held basket back first: nothing comes back here, and the cashier is
+    // told so (the window shows nothing held from now on).
+    if (satirlar->isEmpty())
+        return {Adim::Sonuc::Yapildi,
+                Uyari(QStringLiteral("BEKLEYEN SATIŞ YOK: BAŞKA BİR KASADAN GERİ ALINMIŞ OLABİLİR."), kUyari,
+                      platform::Icon::Information),
+                true};
     for (const SatisSatiri &s : *satirlar)
         m_sepet.ekle(s);
     return {};
@@ -239,7 +246,13 @@ Adim SatisOturumu::cikistaSil()
 
 QString SatisOturumu::fisNoOku()
 {
-    return sepetkayit::fisNoOku(m_vb);
+    bool satirVar = false;
+    const QString sayac = sepetkayit::fisNoOku(m_vb, &satirVar);
+    if (!satirVar)
+        return sayac;
+    // The number the sale takes, also when the counter cannot be read as one.
+    const std::optional<qint64> no = sepetkayit::sayactakiFisNo(m_vb, sayac);
+    return no ? QString::number(*no) : sayac;
 }
 
 Adim SatisOturumu::OdemePaneliniAc() const

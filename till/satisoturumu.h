@@ -122,7 +122,8 @@ public:
     // --- held basket -------------------------------------------------------------------------
     // Moves the basket into BEKLET; one basket can be held.
     Adim Satisi_Beklet();
-    // Takes the held basket back onto an empty screen.
+    // Takes the held basket back onto an empty screen; when there is none (another till took it
+    // back first) the step is done with a box that says so.
     Adim BekletiYukle();
     BekleyenDurumu BekletismisSatisVarmi();
 
@@ -142,7 +143,8 @@ public:
     Adim cikistaSil();
 
     // --- payment and completion ----------------------------------------------------------
-    // The stored number of the next receipt; empty when there is none.
+    // The number of the next receipt as the sale takes it: the stored counter, or the number past
+    // every receipt stored when the counter cannot be read as one; empty when there is no counter.
     QString fisNoOku();
     // Opening the payment panel: refused with an empty basket.
     Adim OdemePaneliniAc() const;

@@ -657,17 +657,32 @@ std::optional<QVector<SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata)
     return satirlar;
 }
 
-QString fisNoOku(VeriBaglanti &vb)
+QString fisNoOku(VeriBaglanti &vb, bool *satirVar)
 {
     QString fisno;
+    if (satirVar)
+        *satirVar = false;
     if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT * from FISNO")) != 0)
         return fisno;
     for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
         fisno = vb.VeriOku(QStringLiteral("fis_no"));
+        if (satirVar)
+            *satirVar = true;
         vb.SonrakiKayidiOku();
     }
     vb.KayitDizisiKAPAT();
     return fisno;
+}
+
+std::optional<qint64> sayactakiFisNo(VeriBaglanti &vb, const QString &sayac)
+{
+    // The counter read as the receipt box reads a number; one that cannot be read so is no guide.
+    if (const std::optional<qint64> no = fisNoSayisi(sayac))
+        return no;
+    const std::optional<qint64> sonFis = enBuyukFisNo(vb);
+    if (!sonFis)
+        return std::nullopt;
+    return *sonFis + 1;
 }
 
 std::optional<qint64> enBuyukFisNo(VeriBaglanti &vb)
@@ -747,18 +762,13 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64
     // The write transaction holds the counter: a till that read the same number when its payment
     // panel opened waits here and then sees the counter past it. A counter that cannot be read
     // is no guide: the sale then takes a number past every receipt stored.
-    qint64 alinan = fisno;
-    const std::optional<Decimal> kayitli = Decimal::parse(fisNoOku(vb));
+    const QString sayac = fisNoOku(vb);
     if (vb.hataVar())
         return hataVer(hata, vb.sonHata());
-    if (kayitli && kayitli->truncated() >= 1) {
-        alinan = std::max<qint64>(alinan, kayitli->truncated());
-    } else {
-        const std::optional<qint64> sonFis = enBuyukFisNo(vb);
-        if (!sonFis)
-            return hataVer(hata, vb.sonHata());
-        alinan = std::max<qint64>(alinan, *sonFis + 1);
-    }
+    const std::optional<qint64> siradaki = sayactakiFisNo(vb, sayac);
+    if (!siradaki)
+        return hataVer(hata, vb.sonHata());
+    const qint64 alinan = std::max<qint64>(fisno, *siradaki);
     if (alinan > EnBuyukFisNo)
         return hataVer(hata, fisNoSiniri());
     vb.VeriTablosunaEKLE(QStringLiteral("fis_no"), QString::number(alinan + 1), 0, true);

@@ -183,8 +183,8 @@ Bekletme sepetiBeklet(VeriBaglanti &vb, const QVector<satis::SatisSatiri> &satir
 // Reads the held basket in tarih order and empties BEKLET; none when that failed.
 std::optional<QVector<satis::SatisSatiri>> bekletiAl(VeriBaglanti &vb, QString *hata);
 
-// The stored number of the next receipt; empty when there is no FISNO row.
-QString fisNoOku(VeriBaglanti &vb);
+// The stored number of the next receipt; empty when there is no FISNO row (*satirVar false).
+QString fisNoOku(VeriBaglanti &vb, bool *satirVar = nullptr);
 // A receipt number as the box holds it: a whole number of at most 15 digits, at least 1.
 std::optional<qint64> fisNoSayisi(const QString &text);
 // The largest number a sale takes: the counter after it still fits the box.
@@ -194,6 +194,10 @@ QString fisNoSiniri();
 // The largest receipt number stored with a sale or a payment; 0 with none, none when it could not
 // be read (the connection has said why).
 std::optional<qint64> enBuyukFisNo(VeriBaglanti &vb);
+// The number of the next receipt a sale takes from the counter's stored text: the counter when it
+// reads as a receipt number (fisNoSayisi), else the number past every receipt stored; none when
+// those could not be read (the connection has said why).
+std::optional<qint64> sayactakiFisNo(VeriBaglanti &vb, const QString &sayac);
 
 struct Odeme
 {

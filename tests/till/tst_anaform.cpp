@@ -95,6 +95,8 @@ private Q_SLOTS:
     void fisToplamlariSatistan_data();
     void fisToplamlariSatistan();
     void baskaKasaninAldigiFisNo();
+    void okunamayanFisSayaci_data();
+    void okunamayanFisSayaci();
     void aramaPanelindenSatis();
     void ekranGoruntusu();
     void sutunlarEkranaSigar_data();
@@ -2200,6 +2202,47 @@ void TestAnaform::fisPdf()
     QCOMPARE((*sp)->boxTexts(),
              QStringList{QStringLiteral("SATIŞ KAYDEDİLDİ, ANCAK FİŞ YAZDIRILAMADI.\nYAZICI BULUNAMADI.")});
     QCOMPARE(tf->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("2"));
+}
+
+void TestAnaform::okunamayanFisSayaci_data()
+{
+    // The receipt counter as another program left it, with receipts 5 and 6 stored: the payment
+    // panel offers the number the sale takes (past every receipt stored when the counter is no
+    // receipt number), and the sale goes through with it.
+    QTest::addColumn<QString>("sayac");
+    QTest::addColumn<QString>("fisno");
+    for (const char *sayac : {"abc", "-5", "1e20", "12,5", "0x10", "", "0"})
+        QTest::addRow("'%s'", sayac) << QString::fromLatin1(sayac) << "7";
+    QTest::newRow("a number") << "41"
+                              << "41";
+}
+
+void TestAnaform::okunamayanFisSayaci()
+{
+    QFETCH(QString, sayac);
+    QFETCH(QString, fisno);
+    const QString vt = tf->file(QStringLiteral("data.pvx"));
+    const auto baskaSurec = [&vt](const QString &sql) {
+        return ikinciSurec(vt, settings::databasePassword(), sql);
+    };
+    for (const char *no : {"5", "6"})
+        QVERIFY(tf->exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, tutar, tarih, fisno, id) VALUES ('C', "
+                                        "'0,20', '29.02.2024 10:00:00', ?, 'SATIS')"),
+                         {QString::fromLatin1(no)}));
+    QCOMPARE(baskaSurec(QStringLiteral("UPDATE FISNO SET fis_no = '%1'").arg(sayac)), QString());
+    baslat();
+    okut(QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QCOMPARE(f->odemepanel->fisnotxt->text(), fisno);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QVERIFY2((*sp)->boxes.isEmpty(), qPrintable((*sp)->boxTexts().join(u'|')));
+    QVERIFY(f->sepet().bos());
+    QCOMPARE(
+        baskaSurec(QStringLiteral("SELECT group_concat(fisno, '|') FROM KAYITLAR WHERE barkod = '8690001'")),
+        fisno);
+    QCOMPARE(baskaSurec(QStringLiteral("SELECT fisno FROM ODEMELER")), fisno);
+    QCOMPARE(baskaSurec(QStringLiteral("SELECT fis_no FROM FISNO")), QString::number(fisno.toLongLong() + 1));
 }
 
 void TestAnaform::aramaPanelindenSatis()

@@ -186,9 +186,15 @@ void TestSatisOturumu::bekletVeGeriAl_data()
         << true << QStringList{"A"} << QStringList{"B"} << false << S::Reddedildi
         << "EKRANDA SATIŞ VAR. BEKLEYEN SATIŞ İÇİN ÖNCE SATIŞI BİTİRİN YADA LİSTEYİ TEMİZLEYİN." << false
         << QStringList{"B"} << QStringList{"A"};
+    // Nothing to take back (another till took the held basket a moment earlier): said, and done
+    // with an empty basket.
+    const QString yok = QStringLiteral("BEKLEYEN SATIŞ YOK: BAŞKA BİR KASADAN GERİ ALINMIŞ OLABİLİR.");
     QTest::newRow("take back with nothing held")
-        << true << QStringList{} << QStringList{} << false << S::Yapildi << "" << false << QStringList{}
+        << true << QStringList{} << QStringList{} << false << S::Yapildi << yok << true << QStringList{}
         << QStringList{};
+    QTest::newRow("take back what another till took")
+        << true << QStringList{} << QStringList{"baska kasa", "A", "B"} << false << S::Yapildi << yok << true
+        << QStringList{} << QStringList{};
 }
 
 void TestSatisOturumu::bekletVeGeriAl()
@@ -198,7 +204,18 @@ void TestSatisOturumu::bekletVeGeriAl()
     QFETCH(QStringList, bekleyen);
     QFETCH(bool, bozuk);
     Kasa k;
+    // "baska kasa": the basket held is taken back by another till, in a process of its own.
+    const bool baskaKasa = bekleyen.value(0) == QLatin1String("baska kasa");
+    if (baskaKasa)
+        bekleyen.removeFirst();
     k.bekletilmis(bekleyen);
+    if (baskaKasa) {
+        QCOMPARE(k.barkodlar(QStringLiteral("BEKLET")), bekleyen);
+        QCOMPARE(ikinciSurec(k.tf.file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                             QStringLiteral("DELETE FROM BEKLET")),
+                 QString());
+        bekleyen.clear();
+    }
     const QVector<QStringList> bekletilen = k.satirlar(QStringLiteral("BEKLET"));
     k.okut(sepette);
     const QVector<QStringList> ekrandaki = k.sepetSatirlari(QStringLiteral("BEKLET"));
@@ -846,6 +863,13 @@ void TestSatisOturumu::fisNumarasi_data()
                                              << ""
                                              << "7"
                                              << "8";
+    // Read as the receipt box reads a number: a fraction, a sign or another notation is none.
+    for (const char *sayac : {"12,5", "-5", "1e20", "0x10"})
+        QTest::addRow("%s, typed 5 after 5 and 6", sayac)
+            << QString::fromLatin1(sayac) << besAlti << QStringList{} << "5"
+            << ""
+            << "7"
+            << "8";
     QTest::newRow("typed past the stored") << "abc" << besAlti << QStringList{} << "40"
                                            << ""
                                            << "40"
