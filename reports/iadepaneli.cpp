@@ -74,21 +74,32 @@ IadePaneli::IadePaneli(Baglanti baglanti, QWidget *parent) : QFrame(parent), m_b
     connect(iadetxt, &QLineEdit::textChanged, this, &IadePaneli::iadetxt_Change);
 }
 
-void IadePaneli::goster(qint64 otokod)
+bool IadePaneli::goster(qint64 otokod)
 {
+    // The panel holds its own line from here on: the stored one, read afresh. A line gone since
+    // the list was read (deleted, or returned whole, by another till) has nothing to return.
+    QString hata;
+    const QHash<qint64, satisrapor::Satir> bulunan =
+        satisrapor::satirlariOku(m_baglanti(), satisrapor::Tablo::Kayitlar, {otokod}, &hata);
+    if (!bulunan.contains(otokod)) {
+        platform::box(window(),
+                      hata.isEmpty() ? QStringLiteral("İADE EDİLECEK SATIŞ BULUNAMADI. BAŞKA BİR KASADAN "
+                                                      "SİLİNMİŞ YA DA TAMAMI İADE EDİLMİŞ OLABİLİR.")
+                                     : QStringLiteral("İADE EDİLECEK SATIŞ OKUNAMADI.\n") + hata,
+                      QStringLiteral("UYARI"), platform::Icon::Critical);
+        return false;
+    }
     show();
     raise();
     iadetxt->setFocus();
     iadetxt->selectAll();
-    // The panel holds its own line from here on: the stored one, read afresh.
     tagdegerlbl->setText(QString::number(otokod));
-    const QHash<qint64, satisrapor::Satir> bulunan =
-        satisrapor::satirlariOku(m_baglanti(), satisrapor::Tablo::Kayitlar, {otokod});
     const satisrapor::Satir kayit = bulunan.value(otokod);
     barkodlbl->setText(kayit.barkod);
     urunlbl->setText(kayit.uruncinsi);
     miktarlbl->setText(kayit.miktar);
     MevcutStokDurumu();
+    return true;
 }
 
 void IadePaneli::MevcutStokDurumu()

@@ -5,7 +5,7 @@
 // makes; "&Uygula" (jcbutton7) checks, asks and takes the quantity back into stock in one
 // transaction. The window opens it on its selected line and says what follows an apply.
 //     iadepanel = new IadePaneli([this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
-//     iadepanel->goster(otokod);
+//     if (!iadepanel->goster(otokod)) ...;
 //     connect(iadepanel->jcbutton7, &QPushButton::clicked, this, [this] { if (iadepanel->uygula()) ...; });
 
 #include "reports/satisrapor.h"
@@ -44,7 +44,9 @@ public:
     QString kullanici;
 
     // Shows the line of the key, read afresh, with the product's stock; the focus in iadetxt.
-    void goster(qint64 otokod);
+    // False, after a box that says why, when the line is no longer stored (or could not be read):
+    // the panel then stays hidden.
+    bool goster(qint64 otokod);
     // The checks, the question (No by default) and the return; what was refunded when it was
     // written. Every refusal has said why; a refused quantity stays for correcting, the focus in
     // iadetxt.

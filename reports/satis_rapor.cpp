@@ -683,7 +683,11 @@ void Satis_Rapor::UrunuBul()
 {
     Form_Resize();
     const int satir = ListView1->currentIndex().isValid() ? ListView1->currentIndex().row() : 0;
-    iadepanel->goster(model->satir(satir).otokod.toLongLong());
+    if (!iadepanel->goster(model->satir(satir).otokod.toLongLong())) {
+        // The line is gone: the list is read again without it.
+        SatislariYukle();
+        return;
+    }
     setDefaultButton(iadepanel->jcbutton7);
     ListView1->setEnabled(false);
 }

@@ -12,6 +12,7 @@
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
+#include "tests/support/testfolder.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void sifrePaneliKapaninca();
     void iade();
     void iadePaneliKapat();
+    void silinmisSatiraIade_data();
+    void silinmisSatiraIade();
     void kayitdisi();
     void escKapatir();
     void okunamayanTutar();
@@ -411,6 +414,63 @@ void TestSatisRaporPenceresi::iadePaneliKapat()
     QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("UYARI"));
     QCOMPARE(w.focusWidget(), w.urunbul);
     QVERIFY(!w.iadepanel->isVisibleTo(&w));
+}
+
+void TestSatisRaporPenceresi::silinmisSatiraIade_data()
+{
+    // Line 3 (2 × ÇAY) is deleted by another till before the panel opens on it, or while it is open.
+    QTest::addColumn<bool>("acikken");
+    QTest::addColumn<QStringList>("kutular");
+    QTest::newRow("before the panel opens")
+        << false
+        << QStringList{
+               QStringLiteral("İADE EDİLECEK SATIŞ BULUNAMADI. BAŞKA BİR KASADAN SİLİNMİŞ YA DA TAMAMI "
+                              "İADE EDİLMİŞ OLABİLİR.")};
+    QTest::newRow("while the panel is open")
+        << true
+        << QStringList{QStringLiteral("BARKOD: 8690000000012 \rÜRÜN: ÇAY 500 GR\rMİKTAR: 1\r"
+                                      "STOKLARA GERİ İADE EDİLSİN Mİ?"),
+                       QStringLiteral("İADE İŞLEMİ YAPILAMADI.\nİADE EDİLECEK SATIŞ BULUNAMADI.")};
+}
+
+void TestSatisRaporPenceresi::silinmisSatiraIade()
+{
+    // Told, and nothing written: no stock back, no refund (read by a process of its own).
+    QFETCH(bool, acikken);
+    QFETCH(QStringList, kutular);
+    const auto baskaSurec = [this](const QString &sql) {
+        return ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(), sql);
+    };
+    const QString stokSql = QStringLiteral("SELECT group_concat(stok, '|') FROM URUNLER");
+    const QString stok = baskaSurec(stokSql);
+    Satis_Rapor w(Tablo::Kayitlar);
+    w.show();
+    w.ListView1->setCurrentIndex(w.model->index(0, 0));
+    QCOMPARE(w.model->satir(0).otokod, QStringLiteral("3"));
+    const auto sil = [&] {
+        QCOMPARE(baskaSurec(QStringLiteral("DELETE FROM KAYITLAR WHERE otokod = 3")), QString());
+    };
+    if (acikken) {
+        w.jcbutton4->click();
+        QVERIFY(w.iadepanel->isVisibleTo(&w));
+        sil();
+        w.iadepanel->iadetxt->setText(QStringLiteral("1"));
+        w.iadepanel->jcbutton7->click();
+        QVERIFY(w.iadepanel->isVisibleTo(&w));
+    } else {
+        sil();
+        w.jcbutton4->click();
+        // No panel on the gone line; the list is read again without it.
+        QVERIFY(!w.iadepanel->isVisibleTo(&w));
+        QVERIFY(w.ListView1->isEnabled());
+        QCOMPARE(anahtarlar(w), (QVector<qint64>{2}));
+    }
+    QCOMPARE((*m_platform)->boxTexts(), kutular);
+    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
+    QCOMPARE(baskaSurec(stokSql), stok);
+    QCOMPARE(baskaSurec(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
+    QCOMPARE(baskaSurec(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE otokod = 3")),
+             QStringLiteral("0"));
 }
 
 void TestSatisRaporPenceresi::kayitdisi()
