@@ -643,7 +643,8 @@ void urunler::jcbutton7_Click()
 
     if (islemid->text() == Duzenle) {
         // An update the database refused leaves the card open as it is, picture file included;
-        // answering No writes nothing and ends the edit as a save does.
+        // answering No, or a product another till deleted meanwhile, writes nothing (no picture
+        // either) and ends the edit as a save does.
         const Guncelleme sonuc = UrunDuzenle(kayit);
         if (sonuc == Guncelleme::Yazilamadi)
             return;
@@ -670,7 +671,17 @@ urunler::Guncelleme urunler::UrunDuzenle(const urun::UrunKaydi &kayit)
     if (!platform::ask(this, QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?"), QStringLiteral("UYARI!")))
         return Guncelleme::Hayir;
     VeriBaglanti &vb = *VeriBaglanti1;
-    if (!urunkarti::urunGuncelle(vb, m_duzenlenenAnahtar, kayit)) {
+    switch (urunkarti::urunGuncelle(vb, m_duzenlenenAnahtar, kayit)) {
+    case urunkarti::KartYazimi::Yazildi:
+        break;
+    case urunkarti::KartYazimi::Bulunamadi:
+        platform::box(this,
+                      QStringLiteral("ÜRÜN BULUNAMADI: BAŞKA BİR KASADAN SİLİNMİŞ OLABİLİR. ÜRÜN BİLGİLERİ "
+                                     "KAYDEDİLMEDİ."),
+                      UyariBasligi, platform::Icon::Critical);
+        islemid->setText(Kayit);
+        return Guncelleme::Bulunamadi;
+    case urunkarti::KartYazimi::Yazilamadi:
         if (vb.bagli())
             platform::box(this, QStringLiteral("ÜRÜN GÜNCELLENEMEDİ.\n") + vb.sonHata(), UyariBasligi,
                           platform::Icon::Critical);

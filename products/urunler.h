@@ -174,8 +174,9 @@ private:
     void kartiGizle();
     void ListView1_MouseDown(const QPoint &pos);
     void jcbutton7_Click();
-    // Written, answered No, or refused by the database (said in a box).
-    enum class Guncelleme { Yazildi, Hayir, Yazilamadi };
+    // Written, answered No, refused by the database, or the product gone (the last two said in a
+    // box).
+    enum class Guncelleme { Yazildi, Hayir, Yazilamadi, Bulunamadi };
     Guncelleme UrunDuzenle(const urun::UrunKaydi &kayit);
 
     UrunlerModeli *m_model = nullptr;

@@ -219,7 +219,7 @@ std::optional<urun::UrunKaydi> kartiOku(VeriBaglanti &vb, const QString &otokod)
     return kayit;
 }
 
-bool urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi &k)
+KartYazimi urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi &k)
 {
     vb.VeriTablosunaEKLE(QStringLiteral("barkod"), k.barkod, 0, true);
     vb.VeriTablosunaEKLE(QStringLiteral("uruncinsi"), k.uruncinsi);
@@ -229,7 +229,10 @@ bool urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi
     vb.VeriTablosunaEKLE(QStringLiteral("kritikstok"), k.kritikstok);
     vb.VeriTablosunaEKLE(QStringLiteral("grupkodu"), k.grupkodu);
     vb.VeriTablosunaEKLE(QStringLiteral("depomagaza"), k.depomagaza);
-    return vb.VeriTablosunuGuncelle(urun::Tablo, QStringLiteral("otokod"), otokod);
+    if (!vb.VeriTablosunuGuncelle(urun::Tablo, QStringLiteral("otokod"), otokod))
+        return KartYazimi::Yazilamadi;
+    // One statement on the key: it changed the product, or there was none to change.
+    return vb.degisenSatirSayisi() < 1 ? KartYazimi::Bulunamadi : KartYazimi::Yazildi;
 }
 
 std::optional<QStringList> gruplar(VeriBaglanti &vb)

@@ -125,8 +125,14 @@ bool listedeKritik(const QString &stok, const QString &kritikstok);
 
 // The product of the key as stored; no value when there is none or it cannot be read.
 std::optional<urun::UrunKaydi> kartiOku(VeriBaglanti &vb, const QString &otokod);
-// Writes the card over the product of the key; false when the database refused it.
-bool urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi &kayit);
+// What writing a card over a product did.
+enum class KartYazimi {
+    Yazildi,
+    Bulunamadi, // no product has the key any more (another till deleted it): nothing written
+    Yazilamadi, // the database refused it (the connection says why)
+};
+// Writes the card over the product of the key.
+KartYazimi urunGuncelle(VeriBaglanti &vb, const QString &otokod, const urun::UrunKaydi &kayit);
 
 // The group names, in order (of grupListesi).
 std::optional<QStringList> gruplar(VeriBaglanti &vb);

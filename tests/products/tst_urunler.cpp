@@ -1,3 +1,4 @@
+#include "common/settings.h"
 #include "platform/scripted.h"
 #include "products/urunler.h"
 #include "products/urunlermodeli.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void declinedAddWritesNothing();
     void editKeepsTypedName();
     void declinedEditClosesCard();
+    void editOfACardAnotherTillDeleted();
     void storedGroupKept();
     void escAndF2();
     void automaticBarcode();
@@ -872,6 +874,35 @@ void TestUrunler::declinedEditClosesCard()
     QCOMPARE(w->defaultButton(), w->urunsec);
     QCOMPARE(barcodes(*w), QStringList{QStringLiteral("8690001000035")});
     QCOMPARE(productCount(), 5);
+}
+
+void TestUrunler::editOfACardAnotherTillDeleted()
+{
+    // ÇAY BARDAĞI is on the card when another till deletes it; "Evet" writes nothing, says so,
+    // and writes no picture file for the gone barcode. Read back by a process of its own.
+    auto w = open();
+    w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
+    w->jcbutton2->click();
+    QCOMPARE(w->kart->barkodtxt->text(), QStringLiteral("8690001000035"));
+    w->kart->uruntxt->setText(QStringLiteral("ÇAY BARDAĞI (6 LI)"));
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = '8690001000035'")));
+    w->kart->jcbutton7->click();
+    QCOMPARE(
+        (*m_scripted)->boxTexts(),
+        (QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?"),
+                     QStringLiteral("ÜRÜN BULUNAMADI: BAŞKA BİR KASADAN SİLİNMİŞ OLABİLİR. ÜRÜN BİLGİLERİ "
+                                    "KAYDEDİLMEDİ.")}));
+    QCOMPARE(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                         QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod = '8690001000035' OR "
+                                        "uruncinsi LIKE 'ÇAY BARDAĞI%'")),
+             QStringLiteral("0"));
+    QVERIFY(!QFile::exists(urunResmiYolu(QStringLiteral("8690001000035"))));
+    // The card is closed and the list read again: the product is gone from it.
+    QVERIFY(w->urunpanel->isHidden());
+    QCOMPARE(w->islemid->text(), QStringLiteral("KAYIT"));
+    QVERIFY(w->ListView1->isEnabled());
+    QCOMPARE(barcodes(*w), QStringList());
+    QCOMPARE(productCount(), 4);
 }
 
 void TestUrunler::storedGroupKept()

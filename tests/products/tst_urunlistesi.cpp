@@ -2,9 +2,11 @@
 // order (names in Turkish order, number columns by value), the totals over them, the rows as the
 // list shows them, one card read and written, and reads that fail giving no list at all.
 
+#include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "products/urunlistesi.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/testfolder.h"
 
 #include <QTest>
 
@@ -153,7 +155,7 @@ void TestUrunListesi::kart()
     yeni.satfiyat = QStringLiteral("55,50");
     yeni.stok = QStringLiteral("12");
     yeni.depomagaza = QStringLiteral("DEPO");
-    QVERIFY(urunGuncelle(*m_vb, cay, yeni));
+    QCOMPARE(urunGuncelle(*m_vb, cay, yeni), KartYazimi::Yazildi);
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT barkod, uruncinsi, satfiyat, stok, depomagaza FROM URUNLER "
                                       "WHERE otokod = ?"),
@@ -162,6 +164,15 @@ void TestUrunListesi::kart()
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE satfiyat = '55,50'")),
              QStringLiteral("1"));
     QVERIFY(!kartiOku(*m_vb, QStringLiteral("999999")).has_value());
+    // Another till deletes the product: the card writes nothing, and says so (read by a process of
+    // its own).
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE otokod = ?"), {cay}));
+    yeni.satfiyat = QStringLiteral("60,00");
+    QCOMPARE(urunGuncelle(*m_vb, cay, yeni), KartYazimi::Bulunamadi);
+    QCOMPARE(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                         QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod = '8690001000011' OR "
+                                        "satfiyat = '60,00'")),
+             QStringLiteral("0"));
 }
 
 void TestUrunListesi::okunamayanListe()
