@@ -33,6 +33,9 @@ const QString CokBuyukDosya =
                    "BİR DOSYADA EN ÇOK %1 SATIR, BİR HÜCREDE EN ÇOK %2 KARAKTER OLABİLİR; "
                    "LİSTEYİ BÖLEREK AKTARINIZ.")
         .arg(sayiMetni(EnCokSatir), sayiMetni(EnUzunHucre));
+const QString TanimliMetinler =
+    QStringLiteral("EXCEL DOSYASI OKUNAMADI.\nDOSYANIN METİNLERİ ÇÖZÜLEMİYOR: EXCEL'İN YAZMADIĞI BİR XML "
+                   "TANIMI (DTD) VAR, METİNLERİ DOSYANIN DIŞINDAN ALINIYOR OLABİLİR.");
 
 constexpr int AlisSutunu = 2;
 constexpr int SatisSutunu = 3;
@@ -379,6 +382,9 @@ public:
         if (m_cokBuyuk) {
             sayfa.satirlar.clear();
             sayfa.hata = CokBuyukDosya;
+        } else if (m_tanimli) {
+            sayfa.satirlar.clear();
+            sayfa.hata = TanimliMetinler;
         } else if (!okundu) {
             sayfa.hata = BozukDosya;
         }
@@ -449,6 +455,16 @@ private:
         return {};
     }
 
+    // A document type declaration, which a workbook's parts never hold: the entities it declares
+    // may stand for text the reader does not fetch (one outside the file reads as nothing), so no
+    // text of the part can be trusted to be what it says.
+    bool tanimli(const QXmlStreamReader &x)
+    {
+        if (x.tokenType() == QXmlStreamReader::DTD)
+            m_tanimli = true;
+        return m_tanimli;
+    }
+
     // The text of a string item: its runs joined, phonetic guides left out.
     QString zenginMetin(QXmlStreamReader &x)
     {
@@ -487,6 +503,8 @@ private:
         QXmlStreamReader x(&f);
         while (!x.atEnd()) {
             x.readNext();
+            if (tanimli(x))
+                return false;
             if (x.isStartElement() && x.name() == QLatin1String("si")) {
                 if (m_paylasilan.size() >= qsizetype(EnCokSatir) * SutunSayisi) {
                     m_cokBuyuk = true;
@@ -586,6 +604,8 @@ private:
         bool satirda = false;
         while (!x.atEnd()) {
             x.readNext();
+            if (tanimli(x))
+                return false;
             if (x.isStartElement() && x.name() == QLatin1String("row")) {
                 bool tamam = false;
                 const int r = x.attributes().value(QLatin1String("r")).toInt(&tamam);
@@ -620,6 +640,7 @@ private:
     QStringList m_paylasilan;
     bool m_bozuk = false;
     bool m_cokBuyuk = false; // a part, a text or the rows beyond what a stock list can hold
+    bool m_tanimli = false;  // the texts or the sheet declare entities (tanimli)
 };
 
 } // namespace

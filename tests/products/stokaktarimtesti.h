@@ -66,6 +66,21 @@ inline QList<std::pair<QString, QByteArray>> kitapParcalari(const QByteArray &sa
             {"xl/worksheets/sheet1.xml", sayfa}};
 }
 
+// A workbook whose first row is a product with its prices as numbers and its barcode and name as
+// shared strings that are an entity standing for a file outside the workbook (an external entity of
+// the XML), which the reader does not fetch.
+inline QList<std::pair<QString, QByteArray>> disVarlikliKitap()
+{
+    QList<std::pair<QString, QByteArray>> parcalar =
+        kitapParcalari("<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" "
+                       "t=\"s\"><v>1</v></c><c r=\"C1\"><v>1</v></c><c r=\"D1\"><v>2</v></c><c r=\"E1\">"
+                       "<v>3</v></c></row></sheetData></worksheet>");
+    parcalar.append({QStringLiteral("xl/sharedStrings.xml"),
+                     "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY dis SYSTEM \"file:///etc/hostname\">]>"
+                     "<sst><si><t>&dis;</t></si><si><t>&dis;</t></si></sst>"});
+    return parcalar;
+}
+
 } // namespace stokaktarimtesti
 
 class StokAktarimTesti : public QObject

@@ -205,6 +205,7 @@ void TestExceldenStokAktar::unreadableFile_data()
         << "sifreli.xls" << sifreli.readAll() << "ŞİFRE";
     QTest::newRow("text named xls") << "metin.xls" << QByteArray("barkod;uruncinsi\n1;ÇAY\n") << "BOZUK";
     QTest::newRow("a cell longer than Excel allows") << "hucre.xlsx" << QByteArray("hucre") << "BÜYÜK";
+    QTest::newRow("an external entity in A1 and B1") << "dis.xlsx" << QByteArray("dis") << "ÇÖZÜLEMİYOR";
 }
 
 void TestExceldenStokAktar::unreadableFile()
@@ -217,6 +218,8 @@ void TestExceldenStokAktar::unreadableFile()
         QVERIFY(zipYaz(yol, kitapParcalari("<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>" +
                                            QByteArray(stokaktarim::EnUzunHucre + 1, 'A') +
                                            "</t></is></c></row></sheetData></worksheet>")));
+    else if (icerik == "dis")
+        QVERIFY(zipYaz(yol, disVarlikliKitap()));
     else
         QVERIFY(dosyaYaz(yol, icerik));
 

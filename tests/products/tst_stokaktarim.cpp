@@ -133,6 +133,7 @@ void TestStokAktarim::unreadableFile_data()
     QTest::newRow("empty file") << "bos.xlsx" << QByteArray() << "BOZUK";
     QTest::newRow("zip without a workbook") << "zip.xlsx" << QByteArray("zip") << "BOZUK";
     QTest::newRow("broken sheet xml") << "xml.xlsx" << QByteArray("xml") << "BOZUK";
+    QTest::newRow("an external entity in A1 and B1") << "dis.xlsx" << QByteArray("dis") << "DTD";
 }
 
 void TestStokAktarim::unreadableFile()
@@ -150,6 +151,8 @@ void TestStokAktarim::unreadableFile()
                   {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" "
                                                  "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
                   {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1"}}));
+    } else if (icerik == "dis") {
+        QVERIFY(zipYaz(yol, disVarlikliKitap()));
     } else {
         QVERIFY(dosyaYaz(yol, icerik));
     }
