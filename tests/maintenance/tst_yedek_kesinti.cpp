@@ -14,12 +14,14 @@
 
 #include <QDirIterator>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace yedektesti;
 
 namespace {
+
+// How long a restore in a process of its own may take, as the restore run by the second till.
+constexpr int GeriYuklemeSuresi = 120000;
 
 // Every file of the program folder but the lock file, the databases and the scratch folders,
 // with its content.
@@ -169,20 +171,18 @@ void TestYedekKesinti::interruptedRestoreIsFinishedOrUndoneAtStart()
     const QByteArray once = ozet(canli);
 
     // The restore in a process of its own, killed at the step.
-    const pid_t cocuk = fork();
-    QVERIFY(cocuk >= 0);
-    if (cocuk == 0) {
+    Cocuk cocuk([&] {
         yedekleme::adimKancasiKoy([adim](const QString &simdiki) {
             if (simdiki == adim)
                 ::_exit(9);
         });
         yedekleme::geriYukle(arsiv, m_folder->path());
-        ::_exit(0);
-    }
-    int durum = 0;
-    QCOMPARE(waitpid(cocuk, &durum, 0), cocuk);
-    QVERIFY(WIFEXITED(durum));
-    QCOMPARE(WEXITSTATUS(durum), 9);
+        return 0;
+    });
+    QVERIFY(cocuk.basladi());
+    const SurecSonucu durum = cocuk.bekle(GeriYuklemeSuresi);
+    QVERIFY2(durum.normalBitti, qPrintable(durum.aciklama()));
+    QCOMPARE(durum.cikisKodu, 9);
 
     // The next start.
     yedekleme::artiklariTemizle(m_folder->path());
@@ -587,19 +587,17 @@ void TestYedekKesinti::restoreRefusedWhileAnInterruptedOneStands()
     sonrakiHal(arsiv);
     if (QTest::currentTestFailed())
         return;
-    const pid_t cocuk = fork();
-    QVERIFY(cocuk >= 0);
-    if (cocuk == 0) {
+    Cocuk cocuk([&] {
         yedekleme::adimKancasiKoy([](const QString &simdiki) {
             if (simdiki == QLatin1String("dosyaTasindi"))
                 ::_exit(9);
         });
         yedekleme::geriYukle(arsiv, m_folder->path());
-        ::_exit(0);
-    }
-    int durum = 0;
-    QCOMPARE(waitpid(cocuk, &durum, 0), cocuk);
-    QVERIFY(WIFEXITED(durum) && WEXITSTATUS(durum) == 9);
+        return 0;
+    });
+    QVERIFY(cocuk.basladi());
+    const SurecSonucu durum = cocuk.bekle(GeriYuklemeSuresi);
+    QVERIFY2(durum.normalBitti && durum.cikisKodu == 9, qPrintable(durum.aciklama()));
     const QStringList yarim = kalintilar(m_folder->path());
     QCOMPARE(yarim.size(), 1);
     const QMap<QString, QByteArray> once = sha1Haritasi(m_folder->path());
@@ -695,7 +693,7 @@ void TestYedekKesinti::anyPageSizeRestores()
     // The restore, in a process of its own as the backup window runs it.
     SurecAyari ayar;
     ayar.kanallar = QProcess::MergedChannels;
-    ayar.sureMs = 120000;
+    ayar.sureMs = GeriYuklemeSuresi;
     const SurecSonucu geri =
         programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv}, ayar);
     const QString cikti = QString::fromUtf8(geri.cikti).trimmed();

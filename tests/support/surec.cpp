@@ -1,11 +1,14 @@
 #include "tests/support/surec.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <algorithm>
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,10 +43,17 @@ Surec::Surec(const QString &program, const QStringList &argumanlar, const SurecA
     if (!ayar.klasor.isEmpty())
         m_p.setWorkingDirectory(ayar.klasor);
     m_p.setProcessChannelMode(ayar.kanallar);
-    if (ayar.testleBiter)
-        m_p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    const bool testleBiter = ayar.testleBiter;
+    m_p.setChildProcessModifier([testleBiter] {
+        // A group of its own, which its own children join.
+        ::setpgid(0, 0);
+        if (testleBiter)
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     m_p.start(program, argumanlar);
     m_basladi = m_p.waitForStarted(BaslamaBeklemesi);
+    if (m_basladi)
+        m_grup = pid_t(m_p.processId());
     if (m_basladi && !ayar.girdi.isEmpty())
         m_p.write(ayar.girdi);
 }
@@ -51,9 +61,18 @@ Surec::Surec(const QString &program, const QStringList &argumanlar, const SurecA
 Surec::~Surec()
 {
     if (calisiyor()) {
-        m_p.kill();
+        grubuOldur();
         m_p.waitForFinished(OldurulenBekleme);
     }
+    grubuOldur();
+}
+
+void Surec::grubuOldur()
+{
+    if (m_grup > 0)
+        ::kill(-m_grup, SIGKILL);
+    if (calisiyor())
+        m_p.kill();
 }
 
 bool Surec::bekle(const QByteArray &metin, int sureMs, QByteArray *okunan)
@@ -93,17 +112,20 @@ SurecSonucu Surec::bitir(Bitis nasil, int sureMs)
         m_p.closeWriteChannel();
         break;
     case Bitis::Sonlandir:
-        m_p.terminate();
+        // The whole group, as a terminal ends a job.
+        ::kill(-m_grup, SIGTERM);
         break;
     case Bitis::Oldur:
-        m_p.kill();
+        grubuOldur();
         break;
     }
     if (calisiyor() && !m_p.waitForFinished(sureMs < 0 ? m_sureMs : sureMs)) {
         s.zamanAsti = true;
-        m_p.kill();
+        grubuOldur();
         m_p.waitForFinished(OldurulenBekleme);
     }
+    // What it started and left running goes with it.
+    grubuOldur();
     s.normalBitti = !s.zamanAsti && m_p.exitStatus() == QProcess::NormalExit;
     s.cikisKodu = s.normalBitti ? m_p.exitCode() : -1;
     s.cikti = m_p.readAllStandardOutput();
@@ -115,4 +137,54 @@ SurecSonucu programiCalistir(const QString &program, const QStringList &argumanl
 {
     Surec surec(program, argumanlar, ayar);
     return surec.bitir(Surec::Bitis::GirdiyiKapat);
+}
+
+Cocuk::Cocuk(const std::function<int()> &is)
+{
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::setpgid(0, 0);
+        ::_exit(is());
+    }
+    // Set from this side too, so that the group stands before either side goes on.
+    if (m_pid > 0)
+        ::setpgid(m_pid, m_pid);
+}
+
+Cocuk::~Cocuk()
+{
+    if (!basladi())
+        return;
+    ::kill(-m_pid, SIGKILL);
+    if (!m_bitti)
+        ::waitpid(m_pid, &m_durum, 0);
+}
+
+bool Cocuk::calisiyor()
+{
+    if (basladi() && !m_bitti && ::waitpid(m_pid, &m_durum, WNOHANG) == m_pid)
+        m_bitti = true;
+    return basladi() && !m_bitti;
+}
+
+SurecSonucu Cocuk::bekle(int sureMs)
+{
+    SurecSonucu s;
+    s.basladi = basladi();
+    if (!s.basladi)
+        return s;
+    const QDeadlineTimer sure(sureMs);
+    // Looked at often at first (most children end within milliseconds), then every 20 ms.
+    for (int ara = 1; calisiyor() && !sure.hasExpired(); ara = std::min(ara * 2, 20))
+        QThread::msleep(ulong(std::min<qint64>(ara, std::max<qint64>(1, sure.remainingTime()))));
+    if (calisiyor()) {
+        s.zamanAsti = true;
+        ::kill(-m_pid, SIGKILL);
+        m_bitti = ::waitpid(m_pid, &m_durum, 0) == m_pid;
+    }
+    // What it started and left running goes with it.
+    ::kill(-m_pid, SIGKILL);
+    s.normalBitti = !s.zamanAsti && m_bitti && WIFEXITED(m_durum);
+    s.cikisKodu = s.normalBitti ? WEXITSTATUS(m_durum) : -1;
+    return s;
 }

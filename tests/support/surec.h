@@ -4,12 +4,23 @@
 // test while the test talks to it, and ends it with bitir(). Either way a program still running
 // at its time limit is killed and waited for, and so is one the test leaves behind (a check that
 // failed on the way, an early return): no test leaves a process behind or waits without end.
+// Each program runs in a process group of its own, and what ends it ends the group: the programs
+// it started (a shell's children, a server an installer starts) go with it, also those still
+// running once it has ended by itself.
+//
+// A Cocuk runs a part of the test's own code in a forked process (a step of the rules killed
+// halfway, a second till beside the test), in a group of its own as well, and is waited for with
+// a time limit in the same way.
 
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+#include <sys/types.h>
 
 struct SurecAyari
 {
@@ -46,7 +57,7 @@ class Surec
 public:
     // Starts the program; basladi() tells whether it could.
     Surec(const QString &program, const QStringList &argumanlar, const SurecAyari &ayar = {});
-    // A program still running is killed and waited for.
+    // A program still running is killed and waited for, and so is the rest of its group.
     ~Surec();
     Surec(const Surec &) = delete;
     Surec &operator=(const Surec &) = delete;
@@ -68,11 +79,40 @@ public:
         Oldur,        // kills it at once
     };
     // Ends the program as asked, waits for it for at most sureMs (ayar.sureMs when negative),
-    // kills it past that, and gives what it did.
+    // kills it past that, and gives what it did. Whatever of its group still runs is killed.
     SurecSonucu bitir(Bitis nasil = Bitis::Bekle, int sureMs = -1);
 
 private:
+    void grubuOldur();
+
     QProcess m_p;
     int m_sureMs;
     bool m_basladi = false;
+    pid_t m_grup = 0;
+};
+
+class Cocuk
+{
+public:
+    // Forks; the child joins a process group of its own, runs `is` and ends with its value
+    // (_exit: nothing of the test's is torn down in it). basladi() tells whether the fork worked.
+    explicit Cocuk(const std::function<int()> &is);
+    // A child still running is killed with its group and reaped.
+    ~Cocuk();
+    Cocuk(const Cocuk &) = delete;
+    Cocuk &operator=(const Cocuk &) = delete;
+
+    bool basladi() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+    // Whether it still runs; one that has ended is reaped here.
+    bool calisiyor();
+    // Waits for its end for at most sureMs, kills it with its group past that, and gives how it
+    // ended (no output: the child writes to the test's own). Whatever of its group still runs
+    // is killed.
+    SurecSonucu bekle(int sureMs = 30000);
+
+private:
+    pid_t m_pid = -1;
+    bool m_bitti = false;
+    int m_durum = 0;
 };
