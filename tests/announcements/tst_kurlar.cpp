@@ -15,7 +15,6 @@
 #include "ui/listegorunumu.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -26,10 +25,9 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QThreadPool>
 
-#include <functional>
+#include <optional>
 
 using namespace kurfikstur;
 
@@ -653,37 +651,42 @@ void TestKurlar::announcementsWindowAnswersWhileAHeavyPageIsShown_data()
 void TestKurlar::announcementsWindowAnswersWhileAHeavyPageIsShown()
 {
     // Pages every check accepts that take the text engine seconds to lay out: the window's thread
-    // never waits for that. Its longest turn of the event loop is measured while the page is
-    // fetched, made ready and shown, and while it is scrolled to its end and that end is shown.
-    // The window's clock stands still: however long the work takes here, the page is not given up.
+    // never does that work. While the pool's threads are held, the fetched page is neither laid out
+    // nor shown (the window answering and closing meanwhile has tests of its own); let go, the page
+    // is made ready away from the window and shown. Scrolled to its end, the view asks the work for
+    // the picture of that end and shows it when it comes, never drawing the page itself. The
+    // window's clock stands still: however long the work takes here, the page is not given up.
     QFETCH(QByteArray, sayfa);
     QVERIFY(duyurusayfasi::sinirlarIcinde(duyurusayfasi::isaretlemeyiOlc(QString::fromUtf8(sayfa))));
     m_sunucu->sayfaKoy(QStringLiteral("/duyuru/duyuru.htm"), sayfa,
                        QByteArrayLiteral("text/html; charset=utf-8"));
-    qint64 enUzunTur = 0;
-    const auto bekle = [&](const std::function<bool()> &oldu) {
-        QElapsedTimer toplam;
-        toplam.start();
-        while (!oldu() && toplam.elapsed() < 120000) {
-            QElapsedTimer tur;
-            tur.start();
-            QCoreApplication::processEvents();
-            enUzunTur = std::max(enUzunTur, tur.elapsed());
-            QThread::msleep(1);
-        }
-        return oldu();
-    };
+    std::optional<HavuzuTut> havuz(std::in_place);
     duyuru_haber w;
     QSignalSpy bitti(&w, &duyuru_haber::sayfaYuklendi);
+    QSignalSpy istenen(w.WebBrowser1, &DuyuruGorunumu::resimIstendi);
     w.show();
-    QVERIFY(bekle([&] { return !bitti.isEmpty(); }));
+    QTRY_VERIFY(w.hazirlaniyor());
+    QCoreApplication::processEvents();
+    QVERIFY(bitti.isEmpty());
+    QVERIFY(w.WebBrowser1->toPlainText().isEmpty());
+    QVERIFY(istenen.isEmpty());
+    QVERIFY(w.hazirlaniyor());
+    havuz.reset();
+
+    // Made ready and drawn on the pool's threads; the page can take long there.
+    QTRY_VERIFY_WITH_TIMEOUT(!bitti.isEmpty(), 120000);
     QVERIFY2(w.durumlbl->isHidden(), qPrintable(w.durumlbl->text()));
     QVERIFY(w.WebBrowser1->toPlainText().contains(QStringLiteral("DUYURU METNİ")));
-    QVERIFY(w.WebBrowser1->resimTam());
+    QTRY_VERIFY_WITH_TIMEOUT(w.WebBrowser1->resimTam(), 120000);
     QScrollBar *cubuk = w.WebBrowser1->verticalScrollBar();
     QVERIFY(cubuk->maximum() > 5000);
+    istenen.clear();
     cubuk->setValue(cubuk->maximum());
-    QVERIFY(bekle([&] { return w.WebBrowser1->resimTam(); }));
+    // The end is asked for, not drawn here: no picture of it yet.
+    QCOMPARE(istenen.size(), 1);
+    QVERIFY(istenen.first().first().toRect().contains(w.WebBrowser1->gorunenAlan()));
+    QVERIFY(!w.WebBrowser1->resimTam());
+    QTRY_VERIFY_WITH_TIMEOUT(w.WebBrowser1->resimTam(), 120000);
     // The end of the page is on the screen: its text, not an empty view.
     const QImage ekran = w.WebBrowser1->viewport()->grab().toImage();
     int koyu = 0;
@@ -691,7 +694,6 @@ void TestKurlar::announcementsWindowAnswersWhileAHeavyPageIsShown()
         for (int x = 0; x < ekran.width(); ++x)
             koyu += qGray(ekran.pixel(x, y)) < 100 ? 1 : 0;
     QVERIFY(koyu > 100);
-    QVERIFY2(enUzunTur < 250, qPrintable(QStringLiteral("%1 ms").arg(enUzunTur)));
     w.close();
     QTRY_COMPARE(DuyuruHazirligi::arkadaSurenler(), 0);
 }

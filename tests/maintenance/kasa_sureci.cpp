@@ -3,7 +3,9 @@
 //
 //   kasa_sureci sat BARKOD            starts as a till starts (the folder's hold, the start-up
 //                                     clean-up) and sells: a sale line and a price change of the
-//                                     product 8690001, in one transaction
+//                                     product 8690001, in one transaction; when its write has to
+//                                     wait for another's lock it says "bekliyor" once and waits
+//                                     as long as the program's own connections wait
 //   kasa_sureci sat BARKOD --disaridan the same write from a program that is no till (no hold)
 //   kasa_sureci ac                    starts as a till and stays open until a line on its input
 //   kasa_sureci oku                   reads the sale lines in a transaction it keeps open until a
@@ -19,9 +21,9 @@
 //   kasa_sureci geriyukle ARSIV [ADIM] restores the archive as the backup window does; with ADIM
 //                                     the process ends (exit 9) at that step of the restore
 //
-// It prints "basliyor" before it writes, then "yazildi", "acik", "okundu", "sikistirildi",
-// "yedeklendi" or "geriyuklendi"; "bakimda" (exit 3) when a maintenance step holds the folder;
-// the reason (exit 1) on failure.
+// It prints "basliyor" before it writes (and "bekliyor" when its sale waits for a lock), then "yazildi",
+// "acik", "okundu", "sikistirildi", "yedeklendi" or "geriyuklendi"; "bakimda" (exit 3) when a maintenance
+// step holds the folder; the reason (exit 1) on failure.
 
 #include "common/klasorkilidi.h"
 #include "common/settings.h"
@@ -31,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QTextStream>
 
 #include <sqlcipher/sqlite3.h>
@@ -70,11 +73,35 @@ bool kasaOlarakBasla()
     return true;
 }
 
+// The program's busy timeout, saying "bekliyor" the first time it waits: the test then knows the
+// write is held off, and goes on.
+struct KilitBeklemesi
+{
+    QDeadlineTimer sure;
+    bool dendi = false;
+};
+
+int kilitBekle(void *veri, int)
+{
+    auto *bekleme = static_cast<KilitBeklemesi *>(veri);
+    if (!bekleme->dendi) {
+        bekleme->dendi = true;
+        bekleme->sure.setRemainingTime(settings::databaseBusyTimeoutMs());
+        soyle(QStringLiteral("bekliyor"), 0);
+    }
+    if (bekleme->sure.hasExpired())
+        return 0;
+    sqlite3_sleep(1);
+    return 1;
+}
+
 int sat(const QString &barkod)
 {
     auto vb = VeriBaglanti::programVeritabani();
     if (vb->VeriTabaninaBaglan() != 0)
         return soyle(QStringLiteral("bağlanamadı"), 1);
+    KilitBeklemesi bekleme;
+    sqlite3_busy_handler(vb->handle(), kilitBekle, &bekleme);
     soyle(QStringLiteral("basliyor"), 0);
     VeriIslemi islem(*vb);
     const bool yazildi =

@@ -13,13 +13,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <optional>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -246,9 +246,7 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart()
     int boru[2];
     QCOMPARE(::pipe(boru), 0);
 
-    const pid_t cocuk = fork();
-    QVERIFY(cocuk >= 0);
-    if (cocuk == 0) {
+    Cocuk cocuk([&] {
         ::close(boru[1]);
         if (durum == QLatin1String("yazarken")) {
             // What the engine leaves of a write it never finished.
@@ -258,7 +256,7 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart()
                          "PRAGMA journal_mode = DELETE; CREATE TABLE t (x); BEGIN; "
                          "INSERT INTO t VALUES (randomblob(200000)); COMMIT; BEGIN; DELETE FROM t;",
                          nullptr, nullptr, nullptr);
-            ::_exit(9);
+            return 9;
         }
         vtbakim::adimKancasiKoy([&](const QString &adim) {
             if (adim != QLatin1String("kopyaYazildi"))
@@ -270,16 +268,18 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart()
             [[maybe_unused]] const ssize_t n = ::read(boru[0], &c, 1);
         });
         QString neden;
-        ::_exit(vtbakim::sikistir(vt, settings::databasePassword(), &neden) ? 0 : 1);
-    }
+        return vtbakim::sikistir(vt, settings::databasePassword(), &neden) ? 0 : 1;
+    });
     ::close(boru[0]);
+    QVERIFY(cocuk.basladi());
+    // The child waiting at its step ends when the test lets it go, or with the test.
+    const auto birak = qScopeGuard([&] { ::close(boru[1]); });
     if (durum == QLatin1String("suruyor")) {
         // The copy is written and held once the child waits at its step.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(kopya).size() > 0 && waitpid(cocuk, nullptr, WNOHANG) == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(kopya).size() > 0 && cocuk.calisiyor(), 20000);
     } else {
-        int sonuc = 0;
-        QCOMPARE(waitpid(cocuk, &sonuc, 0), cocuk);
-        QCOMPARE(WEXITSTATUS(sonuc), 9);
+        const SurecSonucu sonuc = cocuk.bekle();
+        QCOMPARE(sonuc.cikisKodu, 9);
         QVERIFY(QFile::exists(kopya));
         if (durum == QLatin1String("yazarken"))
             QVERIFY(QFile::exists(kopya + QStringLiteral("-journal")));
@@ -289,11 +289,9 @@ void TestVtBakim::killedCompactionsCopyRemovedAtStart()
     if (durum == QLatin1String("suruyor")) {
         QVERIFY(QFile::exists(kopya));
         QCOMPARE(::write(boru[1], "x", 1), 1);
-        int sonuc = -1;
-        QCOMPARE(waitpid(cocuk, &sonuc, 0), cocuk);
-        QCOMPARE(WEXITSTATUS(sonuc), 0);
+        const SurecSonucu sonuc = cocuk.bekle();
+        QVERIFY2(sonuc.basarili(), qPrintable(sonuc.aciklama()));
     }
-    ::close(boru[1]);
     if (durum == QLatin1String("suruyor"))
         programiBaslat();
     QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("Temp.mdb*")}, QDir::AllEntries | QDir::Hidden),
@@ -341,6 +339,7 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
     const QString kopya = m_folder->file(QStringLiteral("Temp.mdb"));
 
     std::optional<Surec> ikinci;
+    QByteArray ilkCikti;
     bool kopyaVardi = false;
     bool basladi = false;
     vtbakim::adimKancasiKoy([&](const QString &simdiki) {
@@ -359,8 +358,9 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
             argumanlar = {QStringLiteral("sikistir")};
         ikinci.emplace(QStringLiteral(KASA_SURECI), argumanlar, kasaAyari(90000));
         // The second process gets its chance to write at this step: a till's start and a second
-        // compaction end at once; a write held off by the compaction's lock stays waiting.
-        (*ikinci)->waitForFinished(3000);
+        // compaction end at once; a write held off by the compaction's lock says so and stays
+        // waiting.
+        ikinci->bekle("bekliyor\n", 90000, &ilkCikti);
         kopyaVardi = QFile::exists(kopya);
     });
     QString hata;
@@ -369,7 +369,7 @@ void TestVtBakim::anotherTillsWriteIsNeverLost()
     QVERIFY2(basladi, "the step was never reached");
     const SurecSonucu ikinciSonu = ikinci->bitir();
     QVERIFY2(ikinciSonu.normalBitti, qPrintable(ikinciSonu.aciklama()));
-    const QString cikti = QString::fromUtf8(ikinciSonu.cikti).trimmed();
+    const QString cikti = QString::fromUtf8(ilkCikti + ikinciSonu.cikti).trimmed();
     const bool yazdi = cikti.endsWith(QLatin1String("yazildi"));
 
     if (kim.startsWith(QLatin1String("kasa"))) {
