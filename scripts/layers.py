@@ -5,8 +5,9 @@ Usage: scripts/layers.py [build folder]   (default: build; the folder must be co
 
 It reads the link graph the configure writes (velostra-links.tsv, see CMakeLists.txt), each
 target's own files (velostra-sources.tsv: headers belong to the library that lists them), the
-test programs' labels and the targets' kinds, the compile database and, with nm, the symbols of
-the rules libraries' objects and of the built rules and server test programs, and reports
+test programs' labels and the targets' kinds, the compile database and the link maps of the
+built rules and server test programs (which objects of the static libraries the linker took into
+each), and reports
   1. links that run the wrong way (the till to start-up or the hub, start-up to the till, the
      shipped programs to the scripted platform, a rules library to a window library or to the
      report output, the QtCore helpers or the window toolkit to data/),
@@ -20,22 +21,24 @@ the rules libraries' objects and of the built rules and server test programs, an
      <QMessageBox>; the report files may include the printer's), also where a header that no
      target lists brings them in,
   5. SQL text (SELECT … FROM, INSERT or REPLACE INTO, UPDATE … SET with its table quoted,
-     qualified or named anew, DELETE FROM, CREATE/DROP/ALTER TABLE …, PRAGMA, VACUUM, ATTACH …,
-     the transaction and savepoint statements, in any letter case, with comments or escaped line
-     breaks and tabs between its words, in one literal, spread over the literals of one statement
-     or built up in one string over several (s += …), raw strings and #define too) in a window
-     file, and in a header no target lists that a window file includes,
+     qualified, named anew or with its index, DELETE FROM, CREATE/DROP/ALTER TABLE …, PRAGMA,
+     VACUUM, ATTACH …, the transaction and savepoint statements, in any letter case, with comments
+     or escaped line breaks and tabs between its words, in one literal, spread over the literals
+     of one statement or built up in one string over several (s += …), joined from strings made
+     before (a + b), with a keyword or a name put in by QString::arg (%1) or chosen by ?:, raw
+     strings and #define too) in a window file, and in a header no target lists that a window
+     file includes,
   6. a file of a rules library that no rules or server test program links: a static library's
      object is in a program only where the program calls into it, so a window call placed in a
-     file that no program without the window toolkit links would still link.
+     file that no program without the window toolkit links would still link. The link maps say
+     which objects were taken; a program that defines a symbol of the file itself (a stand-in)
+     does not take the file in, and does not count.
 It exits with 1 when any is found. CTest runs it (test `katmanlar`) on every build.
 """
 
-import concurrent.futures
 import json
 import os
 import re
-import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -66,10 +69,10 @@ TESTS = {'velostra_testsupport', 'velostra_testsupport_pencere', 'velostra_platf
 WINDOWLESS_LABELS = {'rules', 'server'}
 # Where the test programs are built, in the build folder (tests/CMakeLists.txt).
 TEST_PROGRAMS = 'tests'
-# The kinds of symbol nm names that bring an object of a static library into a program: code,
-# data, read-only and zeroed data. A weak or unique symbol (an inline function's, a template's)
-# may come from any object that uses it, so it tells nothing of which object was linked.
-STRONG_SYMBOLS = set('TDBRGS')
+# Each of those programs is linked with a map beside it (tests/CMakeLists.txt): <program>.map.
+MAP_SUFFIX = '.map'
+# An object of a static library as a linker's map names it: …/lib<library>.a(<object>).
+MAP_MEMBER = re.compile(r'(?:^|[\s/(])lib([^\s/()]+)\.a\(([^()\s]+)\)')
 # What no rules library reaches: the window toolkit, the printer, sound and charts.
 TOOLKIT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Multimedia', 'Qt6::Charts'}
 # The network, for the one rules library that fetches pages.
@@ -105,7 +108,8 @@ SQL = [
     re.compile(r'\bselect\b.*\bfrom\b', re.I | re.S),
     re.compile(r'^\s*select\s', re.I),
     re.compile(r'\b(insert|replace)\s+(or\s+\w+\s+)?into\b', re.I),
-    re.compile(r'\bupdate\s+(or\s+\w+\s+)?(' + NAME + r'\s*\.\s*)?(' + NAME + r'\s+)?((as\s+)?\w+\s+)?set\b', re.I),
+    re.compile(r'\bupdate\s+(or\s+\w+\s+)?(' + NAME + r'\s*\.\s*)?(' + NAME + r'\s+)?((as\s+)?\w+\s+)?'
+               r'(indexed\s+by\s+' + NAME + r'\s+|not\s+indexed\s+)?set\b', re.I),
     re.compile(r'\bdelete\s+from\b', re.I),
     re.compile(r'\b(create|drop|alter)\s+(temp\s+|temporary\s+|unique\s+|virtual\s+)?(table|index|trigger|view)\b',
                re.I),
@@ -133,6 +137,10 @@ ADDS_TO = re.compile(r'(?:^|[\s;(){}])([A-Za-z_]\w*)\s*(\+=|<<|\.\s*(append|prep
 ADDS_TO_ITSELF = re.compile(r'\s*([A-Za-z_]\w*)\s*=\s*\1\s*\+')
 STARTS = re.compile(r'\s*(?:[A-Za-z_][\w:]*(?:<[^;{}]*>)?\s*[&*]?\s+)*'
                     r'([A-Za-z_]\w*)\s*(=(?!=)|\(|\{)')
+# A placeholder of QString::arg, and what a statement's code holds of its strings: its literals
+# ("", each in turn) and the names it reads (not a member, nor a call).
+PLACEHOLDER = re.compile(r'%L?([1-9][0-9]?)')
+CODE_PIECE = re.compile(r'""|(?<![\w.:>])[A-Za-z_]\w*\b(?!\s*\()')
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"]+)"|<([^>]+)>)', re.M)
 ANY_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', re.M)
 # The Qt modules of windows, printing, sound and charts, by the folder their headers stand in;
@@ -248,44 +256,89 @@ def _tokens(text):
 
 
 def statements(text):
-    """Each C++ statement as (its literals: a list of (line number, text), its code)."""
+    """Each C++ statement as (its literals: a list of (line number, text), its code, the line it
+    ends on)."""
     found, current = [], []
     for kind, line, value in _tokens(text) + [('end', 0, '')]:
         if kind == 'lit':
             current.append((line, value))
         else:
-            found.append((current, value))
+            found.append((current, value, line))
             current = []
     return found
 
 
+def fill_placeholders(pieces, name=None):
+    """The pieces joined, each one's placeholders of QString::arg (%1, %L2) filled, lowest number
+    first, by the pieces after it, as .arg("DELETE") fills them; with a name given, every
+    placeholder reads as that name instead (a table put in with .arg(t))."""
+    out, i = [], 0
+    while i < len(pieces):
+        text = pieces[i]
+        numbers = sorted({int(m.group(1)) for m in PLACEHOLDER.finditer(text)})
+        values = [name] * len(numbers) if name else pieces[i + 1:i + 1 + len(numbers)]
+        for number, value in zip(numbers, values):
+            text = re.sub(r'%L?' + str(number) + r'(?!\d)', lambda _: ' ' + value + ' ', text)
+        out.append(text)
+        i += 1 + (0 if name else len(values))
+    return ' '.join(out)
+
+
+def sql_reading(pieces):
+    """The first text the pieces of a statement make that holds SQL, or None. The pieces (texts in
+    the order they stand) are read all together; with their placeholders filled by the pieces after
+    them or by a name; and each of these with one piece left out, the other side of a ?:
+    (a ? "OR IGNORE" : "OR ABORT")."""
+    choices = [pieces] + ([pieces[:j] + pieces[j + 1:] for j in range(len(pieces))] if len(pieces) > 1 else [])
+    for choice in choices:
+        for reading in (' '.join(choice), fill_placeholders(choice), fill_placeholders(choice, 'T')):
+            if is_sql(reading):
+                return reading
+    return None
+
+
 def sql_lines(text):
-    """(line number, text) of every string literal of the source that holds SQL, of every
-    statement whose literals hold it only when read together (a blank between two), and of every
-    string whose statements hold it only when read together (s = "UPDATE T"; s += " SET a = 1")."""
-    found, strings, reported = [], {}, set()
-    for index, (literals, code) in enumerate(statements(text)):
-        single = [(n, s) for n, s in literals if is_sql(s)]
-        joined = ' '.join(s for _, s in literals)
-        if single:
-            found.extend(single)
-            reported.add(index)
-        elif literals and is_sql(joined):
-            found.append((literals[0][0], joined))
-            reported.add(index)
+    """(line number, text) of every string literal of the source that holds SQL (a placeholder of
+    QString::arg read as a name), of every statement whose literals and strings hold it only when
+    read together (a blank between two; "%1 FROM T" with .arg("DELETE"); a + b of two strings made
+    before; either side of a ?:), and of every string whose statements hold it only when read
+    together (s = "UPDATE T"; s += " SET a = 1")."""
+    # name -> [its pieces: (line number, text), the number of its statements with text, reported]
+    found, strings = [], {}
+    for literals, code, end in statements(text):
         adds = ADDS_TO.search(code) or ADDS_TO_ITSELF.match(code)
         starts = None if adds else STARTS.match(code)
-        if adds:
-            strings.setdefault(adds.group(1), []).append((index, literals))
-        elif starts:
-            strings[starts.group(1)] = [(index, literals)]
-    for parts in strings.values():
-        with_text = [(index, literals) for index, literals in parts if literals]
-        if len(with_text) < 2 or any(index in reported for index, _ in with_text):
+        target = adds.group(1) if adds else starts.group(1) if starts else None
+        # The literals and the strings named, in the order they stand; a member or a call of the
+        # same name is none of them.
+        pieces, refs, own = [], [], iter(literals)
+        for m in CODE_PIECE.finditer(code):
+            if m.group(0) == '""':
+                pieces.append(next(own, (end, '')))
+            elif m.group(0) != target and strings.get(m.group(0), [[]])[0]:
+                refs.append(strings[m.group(0)])
+                pieces.extend(strings[m.group(0)][0])
+        single = [(n, s) for n, s in literals if is_sql(s) or is_sql(fill_placeholders([s], 'T'))]
+        reported = bool(single) or any(ref[2] for ref in refs)
+        found.extend(single)
+        if not reported and len(literals) + len(refs) >= 2:
+            reading = sql_reading([s for _, s in pieces])
+            if reading is not None:
+                found.append((literals[0][0] if literals else end, reading))
+                reported = True
+        if target:
+            if not adds or target not in strings:
+                strings[target] = [[], 0, False]
+            entry = strings[target]
+            entry[0].extend(pieces)
+            entry[1] += 1 if pieces else 0
+            entry[2] = entry[2] or reported
+    for pieces, count, reported in strings.values():
+        if count < 2 or reported:
             continue
-        joined = ' '.join(s for _, literals in with_text for _, s in literals)
-        if is_sql(joined):
-            found.append((with_text[0][1][0][0], joined))
+        reading = sql_reading([s for _, s in pieces])
+        if reading is not None:
+            found.append((pieces[0][0], reading))
     return sorted(found)
 
 
@@ -464,44 +517,34 @@ def compiled_objects(build):
     return found
 
 
-def defined_symbols(paths, strong_only):
-    """File -> the names of the symbols it defines, as nm reads them (with strong_only the global
-    ones that bring an object in; a program keeps its objects' global symbols global); a file nm
-    cannot read is left out. A few nm runs side by side, each over a share of the files (at least
-    a few dozen: a run costs more than a file)."""
-    paths = list(paths)
-    share = max(32, -(-len(paths) // (os.cpu_count() or 4)))
-
-    def run(part):
-        args = ['nm', '-P', '-A', '-g', '--defined-only'] + part
-        try:
-            out = subprocess.run(args, capture_output=True, text=True, errors='replace', check=False).stdout
-        except OSError:
-            return {}
-        found = {path: set() for path in part}
-        for line in out.splitlines():
-            path, _, rest = line.partition(': ')
-            fields = rest.split()
-            if path in found and len(fields) >= 2 and (not strong_only or fields[1] in STRONG_SYMBOLS):
-                found[path].add(fields[0])
-        return {path: names for path, names in found.items() if names or os.path.isfile(path)}
-
-    found = {}
-    with concurrent.futures.ThreadPoolExecutor() as pool:
-        for part in pool.map(run, [paths[i:i + share] for i in range(0, len(paths), share)]):
-            found.update(part)
-    return found
+def linked_members(map_path):
+    """(library, object name) of every object of a static library the linker took into a program,
+    as its map names it (…/lib<library>.a(<object>)); None when there is no map to read."""
+    try:
+        with open(map_path, encoding='utf-8', errors='replace') as f:
+            text = f.read()
+    except OSError:
+        return None
+    return {(m.group(1), m.group(2)) for m in MAP_MEMBER.finditer(text)}
 
 
 def unlinked_rules_files(build, labels):
     """Problems of the rules libraries' files that no rules or server test program links: each
-    static rules library's object whose symbols none of those programs holds."""
+    static rules library's object that the linker took into none of those programs, as their link
+    maps say (a program that defines a symbol of the file itself does not take the file in)."""
     problems = []
     kinds = target_kinds(build)
     objects = [(src, lib, obj) for src, lib, obj in compiled_objects(build)
                if lib in RULES and kinds.get(lib) == 'STATIC_LIBRARY']
     if not objects:
         return problems
+    by_member = {}
+    for src, lib, obj in objects:
+        by_member.setdefault((lib, os.path.basename(obj)), []).append(src)
+    for (lib, member), sources in sorted(by_member.items()):
+        if len(sources) > 1:
+            problems.append(f'unlinked: {" and ".join(sorted(sources))} ({lib}) are both {member} in the library, '
+                            'so a link map cannot tell them apart: rename one')
     programs = sorted(name for name, label in labels.items() if label in WINDOWLESS_LABELS)
     paths = {name: os.path.join(build, TEST_PROGRAMS, name) for name in programs}
     missing = [name for name in programs if not os.path.isfile(paths[name])]
@@ -509,17 +552,18 @@ def unlinked_rules_files(build, labels):
         problems.append(f'unlinked: {labels[name]} test {name} is not built (build the tests first)')
     if missing:
         return problems
-    in_programs = defined_symbols(paths.values(), False)
-    in_objects = defined_symbols([obj for _, _, obj in objects], True)
+    taken = set()
     for name in programs:
-        if paths[name] not in in_programs:
-            problems.append(f'unlinked: nm cannot read the {labels[name]} test {name}')
-    held = set().union(*in_programs.values())
+        members = linked_members(paths[name] + MAP_SUFFIX)
+        if members is None:
+            problems.append(f'unlinked: {labels[name]} test {name} has no link map '
+                            f'({os.path.relpath(paths[name], build)}{MAP_SUFFIX}): link it again')
+        else:
+            taken |= members
     for src, lib, obj in sorted(objects):
-        symbols = in_objects.get(obj)
-        if symbols is None:
-            problems.append(f'unlinked: {src} ({lib}) is not built: nm cannot read {os.path.relpath(obj, build)}')
-        elif not symbols & held:
+        if not os.path.isfile(obj):
+            problems.append(f'unlinked: {src} ({lib}) is not built: no {os.path.relpath(obj, build)}')
+        elif (lib, os.path.basename(obj)) not in taken:
             problems.append(f'unlinked: {src} ({lib}) is linked by no rules or server test program, '
                             'so a window call in it would still link')
     return problems

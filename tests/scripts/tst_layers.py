@@ -230,6 +230,8 @@ class WholeCheck(unittest.TestCase):
         os.makedirs(os.path.join(build, 'tests'))
         for name, made in programs.items():
             shutil.copy(made, os.path.join(build, 'tests', name))
+            if os.path.isfile(made + '.map'):
+                shutil.copy(made + '.map', os.path.join(build, 'tests', name + '.map'))
         return commands
 
     def test_the_libraries_as_they_are_pass(self):
@@ -369,6 +371,22 @@ class WholeCheck(unittest.TestCase):
                 (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("END"));'), ['sql: till/anaform.cpp:5: END']),
                 (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE \\"T\\"SET A=1"));'),
                  ['sql: till/anaform.cpp:5: UPDATE \\"T\\"SET A=1']),
+                # SQL made with QString::arg: a table's name, or the statement's own keyword, put in
+                # by a placeholder; a statement joined from two strings, a keyword chosen by ?:, and
+                # a table named with its index.
+                (pencere('    vb->SQL_KOMUT_ISLE(QString("UPDATE %1 SET a=1").arg(t));'),
+                 ['sql: till/anaform.cpp:5: UPDATE %1 SET a=1']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("%1 FROM URUNLER").arg("DELETE"));'),
+                 ['sql: till/anaform.cpp:5: DELETE FROM URUNLER']),
+                (pencere('    QString islem = QStringLiteral("DELETE");\n    QString tablo = QStringLiteral(" FROM URUNLER");\n'
+                         '    vb->SQL_KOMUT_ISLE(islem + tablo);'), ['sql: till/anaform.cpp:7: DELETE FROM URUNLER']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QString("UPDATE ") + (yoksay ? "OR IGNORE" : "OR ABORT") +\n'
+                         '                       " URUNLER SET stok = 0");'),
+                 ['sql: till/anaform.cpp:5: UPDATE OR ABORT URUNLER SET stok = 0']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE URUNLER INDEXED BY URUNLER_barkod SET stok = 0"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE URUNLER INDEXED BY URUNLER_barkod SET stok = 0']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE main.URUNLER AS u NOT INDEXED SET stok = 0"));'),
+                 ['sql: till/anaform.cpp:5: UPDATE main.URUNLER AS u NOT INDEXED SET stok = 0']),
                 # SQL in a header no target lists, included by a window file.
                 ({'till/anaform.cpp': ('velostra_till', '#include "till/sorgular.h"\n\nvoid f() { calistir(Sorgu); }\n'),
                   'till/sorgular.h': (None, '#pragma once\n\ninline const char *Sorgu = "DELETE FROM KASA";\n')},
@@ -390,7 +408,8 @@ class UnlinkedRulesFiles(unittest.TestCase):
     """A file of a rules library that no rules or server test program links: a window call in it
     would link, since only programs with the window toolkit hold it. The objects and programs are
     built by the system's C compiler as the build makes them: each file's object in its library's
-    archive, each program linked with the archives, taking only the objects it calls into."""
+    archive, each program linked with the archives and a link map, taking only the objects it
+    calls into."""
 
     # Files that were once linked by no rules program, each with its library.
     FILES = [('startup/superadmin.cpp', 'velostra_startup_kurallar'),
@@ -414,7 +433,7 @@ class UnlinkedRulesFiles(unittest.TestCase):
             with open(sources[-1], 'w', encoding='utf-8') as f:
                 f.write('__attribute__((weak)) int ortak(void) { return 0; }\n'
                         'int islev%d(void) { return ortak() + %d; }\n' % (i, i))
-        subprocess.run(['cc', '-c'] + sources, cwd=built, check=True)
+        subprocess.run(['cc', '-c'] + sources, cwd=built, check=True, timeout=120)
         cls.objects, archives = {}, {}
         for i, (path, library) in enumerate(cls.FILES):
             made = os.path.join(built, os.path.dirname(path), 'CMakeFiles', library + '.dir',
@@ -424,26 +443,38 @@ class UnlinkedRulesFiles(unittest.TestCase):
             cls.objects[path] = (library, made)
             archives.setdefault(os.path.join(built, 'lib%s.a' % library), []).append(made)
         for archive, members in archives.items():
-            subprocess.run(['ar', 'rcs', archive] + members, check=True)
+            subprocess.run(['ar', 'rcs', archive] + members, check=True, timeout=120)
         cls.programs = {}
         every = tuple(range(len(cls.FILES)))
-        for calls in {every, every[:3], every[3:], ()} | {tuple(j for j in every if j != i) for i in every}:
+        # Programs calling the files of the numbers given; with a stand-in, a program calling every
+        # file that defines the function of one of them itself, as a test's stand-in would.
+        for calls, stand_in in ({(every, None), (every[:3], None), (every[3:], None), ((), None)} |
+                                {(tuple(j for j in every if j != i), None) for i in every} |
+                                {(every, i) for i in every}):
             source = os.path.join(built, 'program.c')
             with open(source, 'w', encoding='utf-8') as f:
                 f.write('int ortak(void) { return 1; }\n' + ''.join('int islev%d(void);\n' % i for i in calls) +
+                        ('' if stand_in is None else 'int islev%d(void) { return 0; }\n' % stand_in) +
                         'int main(void) { return ortak()' + ''.join(' + islev%d()' % i for i in calls) + '; }\n')
-            made = os.path.join(built, 'program' + ''.join('_%d' % i for i in calls))
-            subprocess.run(['cc', source] + sorted(archives) + ['-o', made], check=True)
-            cls.programs[calls] = made
+            made = os.path.join(built, 'program' + ''.join('_%d' % i for i in calls) +
+                                ('' if stand_in is None else '_yerine%d' % stand_in))
+            subprocess.run(['cc', source] + sorted(archives) + ['-o', made, '-Wl,-Map=%s.map' % made], check=True,
+                           timeout=120)
+            cls.programs[calls if stand_in is None else (calls, stand_in)] = made
 
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
 
-    def check(self, programs):
-        """The whole check with the test programs calling the files given by their numbers."""
-        return WholeCheck().run_check(WholeCheck.CLEAN, tests=self.TESTS, objects=self.objects,
-                                      programs={name: self.programs[tuple(calls)] for name, calls in programs.items()})
+    def check(self, programs, without_map=()):
+        """The whole check with the test programs calling the files given by their numbers (or built
+        as given by a key of self.programs); those named in without_map have lost their link map."""
+        made = {name: self.programs[calls if isinstance(calls, tuple) else tuple(calls)]
+                for name, calls in programs.items()}
+        with tempfile.TemporaryDirectory() as folder:
+            for name in without_map:
+                made[name] = shutil.copy(made[name], os.path.join(folder, name))
+            return WholeCheck().run_check(WholeCheck.CLEAN, tests=self.TESTS, objects=self.objects, programs=made)
 
     def test_every_file_linked_by_a_windowless_program_passes(self):
         every = range(len(self.FILES))
@@ -460,6 +491,25 @@ class UnlinkedRulesFiles(unittest.TestCase):
                     self.check({'tst_kurallar': others, 'tst_sunucu': (), 'tst_pencere': range(len(self.FILES))}),
                     (1, ['unlinked: %s (%s) is linked by no rules or server test program, so a window call in '
                          'it would still link' % (path, library), '1 problem(s)']))
+
+    def test_a_stand_in_for_a_files_function_does_not_link_it(self):
+        # Each row a rules program that calls every file but defines one file's function itself,
+        # as a test's stand-in would: the program holds a symbol of the file's name, but the linker
+        # never took the file in.
+        every = tuple(range(len(self.FILES)))
+        for i, (path, library) in enumerate(self.FILES):
+            with self.subTest(path=path):
+                self.assertEqual(
+                    self.check({'tst_kurallar': (every, i), 'tst_sunucu': (), 'tst_pencere': every}),
+                    (1, ['unlinked: %s (%s) is linked by no rules or server test program, so a window call in '
+                         'it would still link' % (path, library), '1 problem(s)']))
+
+    def test_a_windowless_program_without_its_link_map_fails(self):
+        every = range(len(self.FILES))
+        self.assertEqual(
+            self.check({'tst_kurallar': every, 'tst_sunucu': (), 'tst_pencere': ()}, without_map=['tst_sunucu']),
+            (1, ['unlinked: server test tst_sunucu has no link map (tests/tst_sunucu.map): link it again',
+                 '1 problem(s)']))
 
     def test_a_windowless_program_not_built_fails(self):
         self.assertEqual(self.check({'tst_kurallar': range(len(self.FILES)), 'tst_pencere': ()}),
