@@ -215,10 +215,8 @@ void EnCokSatanPaneli::ExceleAktar()
         satirlar << satir;
     QString hata;
     if (!kasarapor::calismaKitabiYaz(hedef, basliklar, satirlar, {2, 3, 4}, &hata)) {
-        platform::box(pencere,
-                      QStringLiteral("DOSYA YAZILAMADI, SÜRÜCÜDE KORUMA VAR YADA YER YOK. BAŞKA BİR KAYIT "
-                                     "AYGITI DENEYİN.\n") +
-                          hata,
+        // The reason the file could not be written, and what to do.
+        platform::box(pencere, hata + QStringLiteral("\nBAŞKA BİR KAYIT AYGITI DENEYİN."),
                       QStringLiteral("UYARI"), platform::Icon::Critical);
         return;
     }

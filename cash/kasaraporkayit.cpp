@@ -174,10 +174,10 @@ QByteArray hucreMetni(const QString &metin)
 bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QVector<QStringList> &satirlar,
                       const QList<int> &sayiSutunlari, QString *hata)
 {
-    lxw_workbook *kitap = calismakitabi::ac(yol);
-    if (!kitap)
-        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + calismakitabi::geciciAdi(yol));
-    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
+    CalismaKitabi kitap(yol);
+    if (!kitap.kitap())
+        return hataVer(hata, kitap.hata());
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap.kitap(), "Sayfa1");
     auto satirYaz = [&](lxw_row_t r, const QStringList &hucreler, bool baslik) {
         for (int k = 0; k < hucreler.size(); ++k) {
             const QString &metin = hucreler.at(k);
@@ -195,15 +195,9 @@ bool calismaKitabiYaz(const QString &yol, const QStringList &basliklar, const QV
     satirYaz(0, basliklar, true);
     for (int r = 0; r < satirlar.size(); ++r)
         satirYaz(lxw_row_t(r + 1), satirlar.at(r), false);
-    switch (calismakitabi::bitir(kitap, yol)) {
-    case calismakitabi::Sonuc::Tamam:
-        return true;
-    case calismakitabi::Sonuc::Yazilamadi:
-        return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + calismakitabi::geciciAdi(yol));
-    case calismakitabi::Sonuc::YerineKonamadi:
-        break;
-    }
-    return hataVer(hata, QStringLiteral("Dosya yazılamadı: ") + yol);
+    if (!kitap.bitir())
+        return hataVer(hata, kitap.hata());
+    return true;
 }
 
 // --- payments -------------------------------------------------------------------------------

@@ -1,46 +1,48 @@
 #include "common/calismakitabi.h"
 
-#include "common/ozeldosya.h"
-
+#include <QDir>
 #include <QFile>
 
-#include <cstdio>
+#include <cerrno>
 
-namespace calismakitabi {
-
-QString geciciAdi(const QString &yol)
+CalismaKitabi::CalismaKitabi(const QString &yol) : m_dosya(yol)
 {
-    return yol + QStringLiteral(".yaziliyor");
+    if (!m_dosya.ac()) {
+        m_hata = m_dosya.hata();
+        return;
+    }
+    m_kitap = workbook_new(QFile::encodeName(m_dosya.geciciYol()).constData());
+    if (!m_kitap)
+        m_hata = QStringLiteral("DOSYA YAZILAMADI: ") + QDir::toNativeSeparators(m_dosya.hedef()) +
+                 QStringLiteral("\nÇALIŞMA KİTABI HAZIRLANAMADI.");
 }
 
-lxw_workbook *ac(const QString &yol)
+CalismaKitabi::~CalismaKitabi()
 {
-    const QString gecici = geciciAdi(yol);
-    QFile::remove(gecici);
-    if (!ozeldosya::yazmayaHazirla(gecici))
-        return nullptr;
-    lxw_workbook *kitap = workbook_new(QFile::encodeName(gecici).constData());
-    if (!kitap)
-        QFile::remove(gecici);
-    return kitap;
+    if (m_kitap)
+        lxw_workbook_free(m_kitap);
 }
 
-Sonuc bitir(lxw_workbook *kitap, const QString &yol, lxw_error *hata)
+bool CalismaKitabi::bitir()
 {
-    const QString gecici = geciciAdi(yol);
-    const lxw_error sonuc = workbook_close(kitap);
-    if (hata)
-        *hata = sonuc;
+    if (!m_kitap)
+        return false;
+    errno = 0;
+    const lxw_error sonuc = workbook_close(m_kitap);
+    const int hataNo = errno;
+    m_kitap = nullptr;
     if (sonuc != LXW_NO_ERROR) {
-        QFile::remove(gecici);
-        return Sonuc::Yazilamadi;
+        // The writer's own words, and the system's reason when it names one a user can act on.
+        QString neden = QString::fromUtf8(lxw_strerror(sonuc)).toUpper();
+        if (hataNo == ENOSPC || hataNo == EDQUOT || hataNo == EACCES || hataNo == EROFS || hataNo == EIO)
+            neden = DosyaYazimi::nedenMetni(hataNo);
+        m_hata = QStringLiteral("DOSYA YAZILAMADI: ") + QDir::toNativeSeparators(m_dosya.hedef()) +
+                 QLatin1Char('\n') + neden;
+        return false;
     }
-    // rename() replaces an existing file in one step.
-    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(yol).constData()) != 0) {
-        QFile::remove(gecici);
-        return Sonuc::YerineKonamadi;
+    if (!m_dosya.bitir()) {
+        m_hata = m_dosya.hata();
+        return false;
     }
-    return Sonuc::Tamam;
+    return true;
 }
-
-} // namespace calismakitabi

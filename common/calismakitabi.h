@@ -1,24 +1,34 @@
 #pragma once
 
-// A workbook file written whole or not at all: the workbook writer fills `<yol>.yaziliyor`, made
-// beforehand for the owner alone, and the finished file takes the place of `yol` in one step.
+// A workbook file written whole or not at all: the workbook writer fills a new file beside the
+// target, made beforehand, and the finished file takes the target's name in one step
+// (DosyaYazimi: a new file is the owner's alone, a replaced one passes its mode on).
+
+#include "common/dosyayazimi.h"
 
 #include <QString>
 
 #include <xlsxwriter.h>
 
-namespace calismakitabi {
+class CalismaKitabi
+{
+public:
+    explicit CalismaKitabi(const QString &yol);
+    // A workbook that was not finished is dropped with its file.
+    ~CalismaKitabi();
+    CalismaKitabi(const CalismaKitabi &) = delete;
+    CalismaKitabi &operator=(const CalismaKitabi &) = delete;
 
-// A workbook to be written for `yol`; null, with nothing left behind, when it cannot be made.
-lxw_workbook *ac(const QString &yol);
+    // The workbook to fill; null, with the reason in hata(), when its file cannot be made.
+    lxw_workbook *kitap() const { return m_kitap; }
+    // Writes the workbook out and puts it in place; false, with the reason in hata(), when it
+    // could not be written. Nothing is left behind then, and a file that was there stays.
+    bool bitir();
+    // "DOSYA YAZILAMADI: <path>" and the reason.
+    QString hata() const { return m_hata; }
 
-enum class Sonuc { Tamam, Yazilamadi, YerineKonamadi };
-
-// Writes the workbook out and puts it in place of `yol`. On failure nothing is left behind;
-// *hata is the writer's own reason when writing it out failed.
-Sonuc bitir(lxw_workbook *kitap, const QString &yol, lxw_error *hata = nullptr);
-
-// The name of the file being written for `yol`.
-QString geciciAdi(const QString &yol);
-
-} // namespace calismakitabi
+private:
+    DosyaYazimi m_dosya;
+    lxw_workbook *m_kitap = nullptr;
+    QString m_hata;
+};

@@ -35,20 +35,6 @@ bool daralt(const QString &yol)
     return QFile::setPermissions(yol, kSahibi);
 }
 
-bool yazmayaHazirla(const QString &yol, bool *yeni, QString *neden)
-{
-    const bool vardi = QFileInfo::exists(yol);
-    if (yeni)
-        *yeni = !vardi;
-    if (!vardi)
-        return olustur(yol, neden);
-    if (QFile::setPermissions(yol, kSahibi))
-        return true;
-    if (neden)
-        *neden = QStringLiteral("İzinler daraltılamadı: ") + QDir::toNativeSeparators(yol);
-    return false;
-}
-
 void programDosyalariniDaralt(const QString &klasor)
 {
     const QDir kok(klasor);

@@ -13,11 +13,6 @@ namespace ozeldosya {
 bool olustur(const QString &yol, QString *neden = nullptr);
 // Narrows an existing file to its owner alone; true for a file that does not exist.
 bool daralt(const QString &yol);
-// Readies the file a writer is about to fill (opening it with truncation, which keeps a file's
-// mode) so that it is the owner's alone before anything is in it: a new one is made empty, an
-// existing one narrowed. *yeni tells whether it was made here, so that a failed writer can
-// remove it again. Exports (PDF, spreadsheets, RTF, HTML, text, pictures) go through it.
-bool yazmayaHazirla(const QString &yol, bool *yeni = nullptr, QString *neden = nullptr);
 // The program folder's files of that kind: velostra.ini, data.pvx, FRData.mdb and their logs.
 void programDosyalariniDaralt(const QString &klasor);
 

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,6 +74,27 @@ bool programKlasorunde(const QString &klasor)
     return false;
 }
 
+// The name, within the program folder, of the program folder's file that the file at the path is
+// under another name (a hard link placed in another folder); empty when it is none. Only a file
+// with more than one name can be one: the folder is walked for it then, following no link.
+QString programDosyasi(const QString &yol)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(yol).constData(), &st) != 0 || S_ISDIR(st.st_mode) || st.st_nlink < 2)
+        return {};
+    const QString klasor = programFolder();
+    QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ad = it.next();
+        struct stat bu;
+        if (::lstat(QFile::encodeName(ad).constData(), &bu) == 0 && bu.st_dev == st.st_dev &&
+            bu.st_ino == st.st_ino)
+            return QDir(klasor).relativeFilePath(ad);
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<Kimlik> kimlik(const QString &yol)
@@ -118,6 +140,10 @@ QString yazmaEngeli(const QString &yol)
             return QStringLiteral("PROGRAM KLASÖRÜNE DIŞA AKTARIM YAPILAMAZ: ORADAKİ DOSYALARI PROGRAM "
                                   "KULLANIR.\nLÜTFEN BAŞKA BİR KLASÖR SEÇİN.");
     }
+    if (const QString ad = programDosyasi(yol); !ad.isEmpty())
+        return QStringLiteral("SEÇİLEN DOSYA PROGRAM KLASÖRÜNDEKİ %1 DOSYASININ BAŞKA BİR ADIDIR, ÜZERİNE "
+                              "YAZILAMAZ.\nLÜTFEN BAŞKA BİR DOSYA ADI SEÇİN.")
+            .arg(QDir::toNativeSeparators(ad));
     return {};
 }
 

@@ -32,7 +32,8 @@ QString okumaEngeli(const QString &yol);
 // okumaEngeli refuses, under any name (a link, a hard link in another folder), or the file, or
 // the file a link there leads to, lies in the program folder or a folder under it, whose files
 // the program reads (templates, settings, sounds, flags, pictures) and which no export replaces
-// or adds to. Empty when the export may write it.
+// or adds to, or it is any file of that folder under another name (a hard link in another
+// folder, found by its identity). Empty when the export may write it.
 QString yazmaEngeli(const QString &yol);
 
 } // namespace secilendosya

@@ -1,7 +1,8 @@
 #include "data/resimjpeg.h"
 
+#include "common/dosyayazimi.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 
 bool ResmiJpegBaytlari(const QImage &resim, int kalite, QByteArray *bytes, QString *error)
@@ -26,10 +27,12 @@ bool ResmiJpegKaydet(const QImage &resim, const QString &dosya, int kalite, QStr
     QByteArray bytes;
     if (!ResmiJpegBaytlari(resim, kalite, &bytes, error))
         return false;
-    QFile file(dosya);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    // Written beside the file and put in its place whole: a full disk leaves the old picture.
+    // The till of every user of the folder reads it, so a new file has the usual mode.
+    QString neden;
+    if (!dosyayazimi::yaz(dosya, bytes, &neden, DosyaYazimi::Kip::Olagan)) {
         if (error)
-            *error = QStringLiteral("Cannot save the image. GDI+ Error:7");
+            *error = QStringLiteral("Cannot save the image. GDI+ Error:7\n") + neden;
         return false;
     }
     return true;

@@ -583,7 +583,7 @@ bool Onizleme::disaAktar(DisaAktarma tur)
     bool ok = false;
     switch (tur) {
     case DisaAktarma::Pdf:
-        ok = rapor::pdfYaz(m_hazir, yol, ilk, son);
+        ok = rapor::pdfYaz(m_hazir, yol, ilk, son, {}, &hata);
         break;
     case DisaAktarma::Html:
         ok = rapor::htmlYaz(m_hazir, yol, pencere.html(), ilk, son, &hata);
@@ -602,8 +602,7 @@ bool Onizleme::disaAktar(DisaAktarma tur)
         break;
     }
     if (!ok)
-        platform::box(this, hata.isEmpty() ? QStringLiteral("DOSYA YAZILAMADI: ") + yol : hata,
-                      QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
+        platform::box(this, hata, QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
     return ok;
 }
 
@@ -615,9 +614,9 @@ bool Onizleme::hizliPdf()
                                     QString::fromUtf8(Bicimler[0].suzgec));
     if (yol.isEmpty())
         return false;
-    if (!rapor::pdfYaz(m_hazir, yol)) {
-        platform::box(this, QStringLiteral("DOSYA YAZILAMADI: ") + yol, QStringLiteral("HATA OLUŞTU"),
-                      platform::Icon::Critical);
+    QString hata;
+    if (!rapor::pdfYaz(m_hazir, yol, 0, -1, {}, &hata)) {
+        platform::box(this, hata, QStringLiteral("HATA OLUŞTU"), platform::Icon::Critical);
         return false;
     }
     return true;

@@ -1,10 +1,10 @@
 #include "report/cizim.h"
 
 #include "common/barkod.h"
-#include "common/ozeldosya.h"
+#include "common/dosyayazimi.h"
 #include "report/yazitipi.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -350,29 +350,35 @@ bool yaziciyaGonder(QPrinter &yazici, const HazirRapor &rapor, int ilk, int son)
     return sayfalariCiz(yazici, rapor, ilk, son);
 }
 
-bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk, int son, const QString &baslik)
+bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk, int son, const QString &baslik,
+            QString *hata)
 {
-    // The writer fills the file it finds, which is the owner's alone before anything is in it.
-    bool yeni = false;
-    if (!ozeldosya::yazmayaHazirla(yol, &yeni))
-        return false;
-    bool tamam = false;
-    {
-        QPdfWriter pdf(yol);
+    // The PDF writer does not hear of a write that fails: it writes into a device that keeps the
+    // failure, and the file takes its name only when all of it is on the disk.
+    DosyaYazimi dosya(yol);
+    bool cizildi = false;
+    if (dosya.ac()) {
+        QPdfWriter pdf(dosya.aygit());
         pdf.setResolution(300);
         pdf.setCreator(QStringLiteral("Velostra"));
         pdf.setTitle(baslik.isEmpty() ? rapor.baslikMetni() : baslik);
         if (rapor.sayfalar.isEmpty()) {
             // An empty report still gives a readable file: one blank page.
             QPainter p(&pdf);
-            tamam = p.end();
+            cizildi = p.end();
         } else {
-            tamam = sayfalariCiz(pdf, rapor, ilk, son);
+            cizildi = sayfalariCiz(pdf, rapor, ilk, son);
         }
     }
-    if (!tamam && yeni)
-        QFile::remove(yol);
-    return tamam;
+    if (cizildi && dosya.bitir())
+        return true;
+    if (dosya.neden().isEmpty())
+        dosya.hazirla(); // the device's reason, if it had one
+    if (hata)
+        *hata = dosya.neden().isEmpty() ? QStringLiteral("DOSYA YAZILAMADI: %1\nPDF HAZIRLANAMADI.")
+                                              .arg(QDir::toNativeSeparators(dosya.hedef()))
+                                        : dosya.hata();
+    return false;
 }
 
 QImage sayfaResmi(const HazirSayfa &sayfa, double dpi)

@@ -52,8 +52,10 @@ void barkodCiz(QPainter &p, const QRectF &alan, const QString &tur, const QStrin
 // the device's page size from the report page. False when the painter cannot start.
 bool sayfalariCiz(QPagedPaintDevice &aygit, const HazirRapor &rapor, int ilk = 0, int son = -1);
 bool yaziciyaGonder(QPrinter &yazici, const HazirRapor &rapor, int ilk = 0, int son = -1);
+// The pages [ilk, son] as a PDF file, written whole or not at all; false, with the reason in
+// *hata, when it could not be written (a file that was there then stays as it was).
 bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk = 0, int son = -1,
-            const QString &baslik = {});
+            const QString &baslik = {}, QString *hata = nullptr);
 
 // One page as a picture at the given resolution (white background).
 QImage sayfaResmi(const HazirSayfa &sayfa, double dpi);

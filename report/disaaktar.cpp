@@ -1,19 +1,20 @@
 #include "report/disaaktar.h"
 #include "common/calismakitabi.h"
-#include "common/ozeldosya.h"
+#include "common/dosyayazimi.h"
 #include "report/cizim.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace rapor {
 
@@ -30,26 +31,9 @@ bool araligiDuzelt(const HazirRapor &rapor, int *ilk, int *son)
 
 namespace {
 
-bool yazilamadi(const QString &yol, QString *hata)
-{
-    if (hata)
-        *hata = QStringLiteral("DOSYA YAZILAMADI: %1").arg(yol);
-    return false;
-}
-
-// The file is the owner's alone before anything is written (the saved file takes the mode of
-// the one it replaces).
 bool yaz(const QString &yol, const QByteArray &veri, QString *hata)
 {
-    bool yeni = false;
-    if (!ozeldosya::yazmayaHazirla(yol, &yeni))
-        return yazilamadi(yol, hata);
-    QSaveFile dosya(yol);
-    if (dosya.open(QIODevice::WriteOnly) && dosya.write(veri) == veri.size() && dosya.commit())
-        return true;
-    if (yeni)
-        QFile::remove(yol);
-    return yazilamadi(yol, hata);
+    return dosyayazimi::yaz(yol, veri, hata);
 }
 
 bool bosRapor(QString *hata)
@@ -298,9 +282,13 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
     for (auto &[sol, sutun] : sutunlar)
         sutun = n++;
 
-    lxw_workbook *kitap = calismakitabi::ac(yol);
-    if (!kitap)
-        return yazilamadi(yol, hata);
+    CalismaKitabi dosya(yol);
+    lxw_workbook *kitap = dosya.kitap();
+    if (!kitap) {
+        if (hata)
+            *hata = dosya.hata();
+        return false;
+    }
     lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
     Bicimler bicimler(kitap);
 
@@ -351,19 +339,12 @@ bool excelYaz(const HazirRapor &rapor, const QString &yol, const ExcelSecenekler
     else
         worksheet_set_portrait(sayfa);
     worksheet_set_paper(sayfa, kagitNo(rapor.sayfalar.at(ilk).boyut));
-    lxw_error neden = LXW_NO_ERROR;
-    switch (calismakitabi::bitir(kitap, yol, &neden)) {
-    case calismakitabi::Sonuc::Tamam:
-        return true;
-    case calismakitabi::Sonuc::Yazilamadi:
+    if (!dosya.bitir()) {
         if (hata)
-            *hata =
-                QStringLiteral("DOSYA YAZILAMADI: %1 (%2)").arg(yol, QString::fromUtf8(lxw_strerror(neden)));
+            *hata = dosya.hata();
         return false;
-    case calismakitabi::Sonuc::YerineKonamadi:
-        break;
     }
-    return yazilamadi(yol, hata);
+    return true;
 }
 
 // --- RTF -----------------------------------------------------------------------------------------
@@ -575,20 +556,34 @@ bool jpegYaz(const HazirRapor &rapor, const QString &yol, const JpegSecenekleri 
 {
     if (!araligiDuzelt(rapor, &ilk, &son))
         return bosRapor(hata);
+    // Every page is written and on the disk before any takes its name: a page that cannot be
+    // written leaves every file as it was.
     const QStringList adlar = jpegDosyaAdlari(yol, son - ilk + 1);
+    std::vector<std::unique_ptr<DosyaYazimi>> sayfalar;
+    const auto basarisiz = [&](DosyaYazimi &dosya) {
+        if (dosya.neden().isEmpty())
+            dosya.hazirla(); // the device's reason, if it had one
+        if (hata)
+            *hata = dosya.neden().isEmpty() ? QStringLiteral("DOSYA YAZILAMADI: %1\nRESİM YAPILAMADI.")
+                                                  .arg(QDir::toNativeSeparators(dosya.hedef()))
+                                            : dosya.hata();
+        return false;
+    };
     for (int i = ilk; i <= son; ++i) {
-        const QString &ad = adlar.at(i - ilk);
+        auto &dosya = sayfalar.emplace_back(std::make_unique<DosyaYazimi>(adlar.at(i - ilk)));
+        if (!dosya->ac())
+            return basarisiz(*dosya);
         const QImage resim = sayfaResmi(rapor.sayfalar.at(i), qBound(36, s.dpi, 600));
-        bool yeni = false;
-        if (!ozeldosya::yazmayaHazirla(ad, &yeni))
-            return yazilamadi(ad, hata);
-        if (!resim.save(ad, "JPG", qBound(1, s.kalite, 100))) {
-            if (yeni)
-                QFile::remove(ad);
-            return yazilamadi(ad, hata);
-        }
+        QImageWriter yazici(dosya->aygit(), "jpg");
+        yazici.setQuality(qBound(1, s.kalite, 100));
+        if (!yazici.write(resim) || !dosya->hazirla())
+            return basarisiz(*dosya);
+    }
+    for (size_t k = 0; k < sayfalar.size(); ++k) {
+        if (!sayfalar[k]->yerineKoy())
+            return basarisiz(*sayfalar[k]);
         if (dosyalar)
-            dosyalar->append(ad);
+            dosyalar->append(adlar.at(qsizetype(k)));
     }
     return true;
 }

@@ -148,8 +148,9 @@ bool Fr_raport_module::RaporuPdfYap(const QString &yol)
     m_rapor.reset();
     if (!hazir)
         return false;
-    if (!rapor::pdfYaz(*hazir, yol))
-        return bitisHatasi(QStringLiteral("PDF YAZILAMADI: ") + yol);
+    QString neden;
+    if (!rapor::pdfYaz(*hazir, yol, 0, -1, {}, &neden))
+        return bitisHatasi(neden);
     return true;
 }
 

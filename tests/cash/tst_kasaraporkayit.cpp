@@ -3,6 +3,7 @@
 // payment correction.
 
 #include "cash/kasaraporkayit.h"
+#include "common/secilendosya.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 #include "tests/cash/raporfikstur.h"
@@ -336,22 +337,25 @@ void TestKasaRaporKayit::calismaKitabi()
 
 void TestKasaRaporKayit::calismaKitabiSahibininOlur()
 {
-    // The best sellers' workbook is readable by the owner alone, as the program's other files,
-    // whatever the umask lets others have, also when it replaces a file others could read.
+    // A new best sellers' workbook is readable by the owner alone, as the program's other files,
+    // whatever the umask lets others have; one that replaces a file others could read keeps that
+    // file's mode.
     const UmaskKapsami maske(022);
     QTemporaryDir klasor;
     const QString yol = QDir(klasor.path()).filePath(CalismaKitabiAdi);
     constexpr QFileDevice::Permissions sahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions herkes = sahibi | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     for (int tur = 0; tur < 2; ++tur) {
         if (tur == 1)
-            QVERIFY(QFile::setPermissions(yol, sahibi | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(yol, herkes));
         QString hata;
         QVERIFY2(calismaKitabiYaz(yol, {"Ürün Kodu", "Miktar"}, {{"8690000000029", "2"}}, {1}, &hata),
                  qPrintable(hata));
         const OpenpyxlOkunan o = openpyxlOku(yol);
         QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
         QCOMPARE(o.hucreler.value(QStringLiteral("A2")), (std::pair<QString, QString>{"s", "8690000000029"}));
-        QCOMPARE(QFileInfo(yol).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), sahibi);
+        QCOMPARE(QFileInfo(yol).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 tur == 0 ? sahibi : herkes);
         QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{CalismaKitabiAdi});
     }
 }
@@ -364,17 +368,24 @@ void TestKasaRaporKayit::calismaKitabiYazilamazsaEskisiKalir()
     QVERIFY(eski.open(QIODevice::WriteOnly));
     eski.write("eski dosya");
     eski.close();
-    // The folder cannot take new files: the export fails and the old file stays.
+    const auto once = secilendosya::kimlik(yol);
+    // The folder cannot take new files: the export fails, says why, and the old file stays.
     QVERIFY(QFile::setPermissions(klasor.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QString hata;
-    const bool yazildi = calismaKitabiYaz(yol, {"A"}, {{"1"}}, {}, &hata);
+    bool yazildi = true;
+    {
+        const YetkisizKapsami yetkisiz;
+        QVERIFY(yetkisiz.etkin());
+        yazildi = calismaKitabiYaz(yol, {"A"}, {{"1"}}, {}, &hata);
+    }
     QFile::setPermissions(klasor.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (yazildi)
-        QSKIP("the folder's permissions do not bind this user (root)");
-    QVERIFY(!hata.isEmpty());
+    QVERIFY(!yazildi);
+    QCOMPARE(hata, QStringLiteral("DOSYA YAZILAMADI: ") + yol + QStringLiteral("\nYAZMA İZNİ YOK."));
     QVERIFY(eski.open(QIODevice::ReadOnly));
     QCOMPARE(eski.readAll(), QByteArray("eski dosya"));
+    QCOMPARE(secilendosya::kimlik(yol), once);
+    QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{CalismaKitabiAdi});
 }
 
 void TestKasaRaporKayit::odemeListesi()

@@ -14,6 +14,7 @@
 #include "report/raporcikti.h"
 #include "tests/cash/kasafikstur.h"
 #include "tests/cash/raporfikstur.h"
+#include "tests/support/kucukdisk.h"
 #include "tests/support/openpyxl.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
@@ -36,6 +37,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using platform::Answer;
 using testrapor::memolar;
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void excelIptal();
     void excelYeriReddedilir_data();
     void excelYeriReddedilir();
+    void excelYazilamayincaNedeni_data();
+    void excelYazilamayincaNedeni();
     void iadeSeciliSatir_data();
     void iadeSeciliSatir();
     void iadeHayir();
@@ -332,6 +336,72 @@ void TestKasaRaporlari::excelYeriReddedilir()
     QCOMPARE((*m_platform)->boxes.size(), 1);
     QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
     QVERIFY2((*m_platform)->lastBoxText().contains(kutu), qPrintable((*m_platform)->lastBoxText()));
+}
+
+void TestKasaRaporlari::excelYazilamayincaNedeni_data()
+{
+    // A workbook that cannot be written is told with its reason, and the file of that name (with
+    // its inode) and every file of the program folder stay as they were.
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("a nearly full disk, over the file there") << "dolu"
+                                                             << "DİSK DOLU";
+    QTest::newRow("a folder it may not write, over the file there") << "izinsiz"
+                                                                    << "YAZMA İZNİ YOK";
+    QTest::newRow("a folder of that name") << "klasor"
+                                           << "BU ADDA BİR KLASÖR VAR";
+}
+
+void TestKasaRaporlari::excelYazilamayincaNedeni()
+{
+    QFETCH(QString, durum);
+    QFETCH(QString, neden);
+    if (durum == u"dolu" && !kucukdisk::icinde()) {
+        kucukdisk::calistir();
+        return;
+    }
+    raporfikstur::satislar(*m_folder);
+    YazmaHedefi yer(*m_folder);
+    QVERIFY(yer.isValid());
+    const QString hedef = QDir(yer.digerKlasor()).filePath(kasarapor::CalismaKitabiAdi);
+    if (durum == u"klasor") {
+        QVERIFY(QDir().mkdir(hedef));
+    } else {
+        QFile eski(hedef);
+        QVERIFY(eski.open(QIODevice::WriteOnly) && eski.write("eski dosya") > 0);
+    }
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.Button1->click();
+    w.Frame2->Button10->click();
+    QVERIFY(w.Frame2->ListView3->topLevelItemCount() > 0);
+    const QString once = yer.izler();
+
+    const QString dolgu = QDir::temp().filePath(QStringLiteral("dolgu"));
+    if (durum == u"dolu")
+        QVERIFY(kucukdisk::doldur(dolgu, 4096));
+    if (durum == u"izinsiz")
+        QVERIFY(QFile::setPermissions(yer.digerKlasor(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        std::optional<YetkisizKapsami> yetkisiz;
+        if (durum == u"izinsiz") {
+            yetkisiz.emplace();
+            QVERIFY(yetkisiz->etkin());
+        }
+        (*m_platform)->fileNames.enqueue(yer.digerKlasor());
+        w.Button11->click();
+    }
+    QFile::setPermissions(yer.digerKlasor(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(dolgu);
+
+    QVERIFY((*m_platform)->fileNames.isEmpty());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
+    const QString kutu = (*m_platform)->lastBoxText();
+    QVERIFY2(kutu.startsWith(QStringLiteral("DOSYA YAZILAMADI: ") + hedef + u'\n' + neden) &&
+                 kutu.endsWith(QStringLiteral("\nBAŞKA BİR KAYIT AYGITI DENEYİN.")),
+             qPrintable(kutu));
+    QCOMPARE(yer.izler(), once);
 }
 
 void TestKasaRaporlari::iadeSeciliSatir_data()

@@ -14,6 +14,7 @@
 #include "platform/scripted.h"
 #include "tests/maintenance/programidene.h"
 #include "tests/maintenance/yedektesti.h"
+#include "tests/support/kucukdisk.h"
 #include "tests/support/pencereyardimi.h"
 #include "ui/dugme.h"
 
@@ -114,18 +115,6 @@ QMap<QString, QByteArray> klasorHali(const QString &klasor)
     return yedektesti::klasorHali(klasor, acikOlduguIcin);
 }
 
-// A file that takes every byte left on the disk.
-void diskiDoldur(const QString &dolgu)
-{
-    QFile f(dolgu);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    const QByteArray parca(1024 * 1024, 'd');
-    for (qint64 boy = parca.size(); boy > 0; boy /= 2)
-        while (f.write(parca.constData(), boy) == boy) {
-        }
-}
-
 // The room the folder's files take on the disk: their blocks, not the sizes they claim.
 qint64 diskKullanimi(const QString &klasor)
 {
@@ -212,9 +201,6 @@ private Q_SLOTS:
     void fullDiskDuringRestoreSaysSo();
     void fullDiskAtTheDecisionTellsTheTruth_data();
     void fullDiskAtTheDecisionTellsTheTruth();
-
-private:
-    void kucukDiskte(const char *fonksiyon);
 };
 
 void TestYedekAriza::hostileEntryIsRefused_data()
@@ -438,8 +424,8 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
     QFETCH(bool, reddedilir);
     QFETCH(QString, neden);
     QFETCH(bool, kucukDisk);
-    if (kucukDisk && qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
-        kucukDiskte("oversizedArchiveWritesNothing");
+    if (kucukDisk && !kucukdisk::icinde()) {
+        kucukdisk::calistir();
         return;
     }
     constexpr qint64 kMB = 1024 * 1024;
@@ -532,8 +518,8 @@ void TestYedekAriza::fullDiskDuringRestoreSaysSo_data()
 void TestYedekAriza::fullDiskDuringRestoreSaysSo()
 {
     QFETCH(QString, adim);
-    if (qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
-        kucukDiskte("fullDiskDuringRestoreSaysSo");
+    if (!kucukdisk::icinde()) {
+        kucukdisk::calistir();
         return;
     }
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("ozel.fr3")), "eski sablon"));
@@ -552,7 +538,7 @@ void TestYedekAriza::fullDiskDuringRestoreSaysSo()
     yedekleme::adimKancasiKoy([&](const QString &simdiki) {
         if (simdiki != adim)
             return;
-        diskiDoldur(dolgu);
+        kucukdisk::doldur(dolgu);
     });
     (*m_platform)->fileNames.enqueue(yedek.arsiv);
     {
@@ -588,8 +574,8 @@ void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth_data()
 void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
 {
     QFETCH(bool, kararda);
-    if (qEnvironmentVariableIsEmpty("VELOSTRA_KUCUK_DISK")) {
-        kucukDiskte("fullDiskAtTheDecisionTellsTheTruth");
+    if (!kucukdisk::icinde()) {
+        kucukdisk::calistir();
         return;
     }
     constexpr qint64 kSayfa = 4096;
@@ -680,7 +666,7 @@ void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
         gunlukYolu = kok.filePath(
             kok.entryList({QStringLiteral(".geriyukleme-*")}, QDir::Dirs | QDir::Hidden).value(0) +
             QStringLiteral("/islem"));
-        diskiDoldur(dolgu);
+        kucukdisk::doldur(dolgu);
     });
     (*m_platform)->fileNames.enqueue(arsiv);
     {
@@ -721,39 +707,6 @@ void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
             QCOMPARE(ozet(kok.filePath(ad)),
                      QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex());
     }
-}
-
-void TestYedekAriza::kucukDiskte(const char *fonksiyon)
-{
-    // The row again, in a process of its own whose temporary folder, and so its program folder and
-    // archive, lies on a file system of 64 MB mounted for that process alone.
-    if (!programiCalistir(QStringLiteral("unshare"),
-                          {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                           QStringLiteral("--mount"), QStringLiteral("true")})
-             .basarili())
-        QSKIP("no mount namespace can be made here (unshare --user --mount)");
-
-    const QTemporaryDir disk;
-    QVERIFY(disk.isValid());
-    const QString satir = QString::fromUtf8(QTest::currentDataTag());
-    SurecAyari ayar;
-    ayar.kanallar = QProcess::MergedChannels;
-    ayar.ortam = QProcessEnvironment::systemEnvironment();
-    ayar.ortam.insert(QStringLiteral("VELOSTRA_KUCUK_DISK"), QStringLiteral("1"));
-    ayar.ortam.insert(QStringLiteral("TMPDIR"), disk.path());
-    ayar.sureMs = 240000;
-    const SurecSonucu s =
-        programiCalistir(QStringLiteral("unshare"),
-                         {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                          QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                          QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
-                          QStringLiteral("sh"), QCoreApplication::applicationFilePath(),
-                          QString::fromLatin1(fonksiyon) + QLatin1Char(':') + satir},
-                         ayar);
-    const QString cikti = QString::fromUtf8(s.cikti);
-    QVERIFY2(s.basarili() && cikti.contains(QStringLiteral("PASS   : TestYedekAriza::") +
-                                            QString::fromLatin1(fonksiyon) + u'(' + satir + u')'),
-             qPrintable(s.aciklama()));
 }
 
 QTEST_MAIN(TestYedekAriza)

@@ -9,6 +9,7 @@
 #include "report/raporcikti.h"
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/ekrankurallari.h"
+#include "tests/support/kucukdisk.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -149,6 +152,8 @@ private Q_SLOTS:
     void hizliPdf();
     void kayitYeriReddedilir_data();
     void kayitYeriReddedilir();
+    void yazilamayanDisaAktarma_data();
+    void yazilamayanDisaAktarma();
     void yazdirma();
     void sayfaAyarlari_data();
     void sayfaAyarlari();
@@ -168,6 +173,9 @@ private Q_SLOTS:
 private:
     // A file of the folder exports go to, outside the program folder.
     QString cikti(const QString &ad) const { return QDir(m_cikti->path()).filePath(ad); }
+
+    // What stands in an export's way (yazilamayanDisaAktarma).
+    enum Durum { DoluDisk = 1, Eskisi = 2, Klasor = 4, Izinsiz = 8 };
 
     QString m_rapor; // a three-page list
     std::unique_ptr<QTemporaryDir> m_cikti;
@@ -492,10 +500,11 @@ void TestOnizleme::kayitYeriReddedilir_data()
 {
     // Each name no export may write, given to every save dialog of the previewer as a user gives it
     // after answering Qt's "replace?" question (the dialog returns the name).
-    QTest::addColumn<int>("hedef"); // the row of YazmaHedefi::hepsi(); -1: JPEG's second page
+    QTest::addColumn<int>("hedef"); // the row of YazmaHedefi::hepsi(); below 0: JPEG's second page
     for (qsizetype i = 0; i < YazmaHedefi::hepsi().size(); ++i)
         QTest::addRow("%s", YazmaHedefi::hepsi().at(i).ad) << int(i);
     QTest::newRow("a new JPEG name whose second page is a hard link to data.pvx") << -1;
+    QTest::newRow("a new JPEG name whose second page is a hard link to velostra.ini") << -2;
 }
 
 void TestOnizleme::kayitYeriReddedilir()
@@ -516,11 +525,13 @@ void TestOnizleme::kayitYeriReddedilir()
         yol = yer.yol(satir, QStringLiteral("kopya.dosya"));
         kutu = satir.kutu;
     } else {
-        // The chosen name is new; the file the export names for page 2 is the database.
-        yer.yol({"", YazmaHedefi::SabitBaglanti, QStringLiteral("data.pvx"), {}},
-                QStringLiteral("sayfa_2.jpg"));
+        // The chosen name is new; the file the export names for page 2 is the database, or the
+        // settings.
+        const QString dosya = hedef == -1 ? QStringLiteral("data.pvx") : QStringLiteral("velostra.ini");
+        yer.yol({"", YazmaHedefi::SabitBaglanti, dosya, {}}, QStringLiteral("sayfa_2.jpg"));
         yol = QDir(yer.digerKlasor()).filePath(QStringLiteral("sayfa.jpg"));
-        kutu = QStringLiteral("VERİ TABANI DOSYASIDIR, ÜZERİNE YAZILAMAZ");
+        kutu = hedef == -1 ? QStringLiteral("VERİ TABANI DOSYASIDIR, ÜZERİNE YAZILAMAZ")
+                           : QStringLiteral("PROGRAM KLASÖRÜNDEKİ velostra.ini DOSYASININ BAŞKA BİR ADIDIR");
     }
     const QString once = yer.izler();
     // The six exports, then the quick PDF (-1).
@@ -547,6 +558,96 @@ void TestOnizleme::kayitYeriReddedilir()
                      .toString(),
                  m_cikti->path());
     }
+}
+
+void TestOnizleme::yazilamayanDisaAktarma_data()
+{
+    // Every export that cannot be written says why, gives false, and leaves the file that was
+    // there (every page's, for the JPEG export) and every file of the program folder as they were:
+    // nothing written over, nothing left beside them.
+    QTest::addColumn<int>("tur"); // the export; -1: the quick PDF
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<QString>("neden");
+    const struct
+    {
+        const char *ad;
+        int tur;
+    } disaAktarmalar[] = {
+        {"PDF", int(Onizleme::DisaAktarma::Pdf)},   {"quick PDF", -1},
+        {"HTML", int(Onizleme::DisaAktarma::Html)}, {"xlsx", int(Onizleme::DisaAktarma::Excel)},
+        {"RTF", int(Onizleme::DisaAktarma::Rtf)},   {"JPEG", int(Onizleme::DisaAktarma::Jpeg)},
+        {"text", int(Onizleme::DisaAktarma::Metin)}};
+    const struct
+    {
+        const char *ad;
+        int durum;
+        const char *neden;
+    } durumlar[] = {{"a nearly full disk", DoluDisk, "DİSK DOLU"},
+                    {"a nearly full disk, over the file there", DoluDisk | Eskisi, "DİSK DOLU"},
+                    {"a folder of that name", Klasor, "BU ADDA BİR KLASÖR VAR"},
+                    {"a folder it may not write, over the file there", Izinsiz | Eskisi, "YAZMA İZNİ YOK"}};
+    for (const auto &d : disaAktarmalar)
+        for (const auto &k : durumlar)
+            QTest::addRow("%s, %s", d.ad, k.ad) << d.tur << k.durum << QString::fromUtf8(k.neden);
+}
+
+void TestOnizleme::yazilamayanDisaAktarma()
+{
+    QFETCH(int, tur);
+    QFETCH(int, durum);
+    QFETCH(QString, neden);
+    if ((durum & DoluDisk) && !kucukdisk::icinde()) {
+        kucukdisk::calistir();
+        return;
+    }
+    YazmaHedefi yer(*m_folder);
+    QVERIFY(yer.isValid());
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    QCOMPARE(w.sayfaSayisi(), 3);
+    static const char *const uzantilar[] = {"pdf", "html", "xlsx", "rtf", "jpg", "txt"};
+    const QString uzanti = QLatin1String(uzantilar[qMax(0, tur)]);
+    const QString yol = QDir(yer.digerKlasor()).filePath(QStringLiteral("cikti.") + uzanti);
+    const QStringList adlar =
+        tur == int(Onizleme::DisaAktarma::Jpeg) ? rapor::jpegDosyaAdlari(yol, 3) : QStringList{yol};
+    if (durum & Eskisi) {
+        for (const QString &ad : adlar) {
+            QFile eski(ad);
+            QVERIFY(eski.open(QIODevice::WriteOnly) && eski.write("eski dosya: " + ad.toUtf8()) > 0);
+        }
+    }
+    if (durum & Klasor)
+        QVERIFY(QDir().mkdir(yol));
+    const QString once = yer.izler();
+
+    // A disk left with a block free, or a folder that takes no new file.
+    const QString dolgu = QDir::temp().filePath(QStringLiteral("dolgu"));
+    if (durum & DoluDisk)
+        QVERIFY(kucukdisk::doldur(dolgu, 4096));
+    if (durum & Izinsiz)
+        QVERIFY(QFile::setPermissions(yer.digerKlasor(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    bool yazildi = true;
+    {
+        std::optional<YetkisizKapsami> yetkisiz;
+        if (durum & Izinsiz) {
+            yetkisiz.emplace();
+            QVERIFY(yetkisiz->etkin());
+        }
+        (*m_platform)->fileNames.enqueue(yol);
+        yazildi = tur < 0 ? w.hizliPdf() : w.disaAktar(Onizleme::DisaAktarma(tur));
+    }
+    QFile::setPermissions(yer.digerKlasor(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(dolgu);
+
+    QVERIFY(!yazildi);
+    QVERIFY((*m_platform)->fileNames.isEmpty());
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.first().icon, platform::Icon::Critical);
+    const QString kutu = (*m_platform)->lastBoxText();
+    QVERIFY2(kutu.startsWith(QStringLiteral("DOSYA YAZILAMADI: ")) && kutu.contains(neden), qPrintable(kutu));
+    // Every file keeps its inode and its digest: the one that was there, the program's.
+    QCOMPARE(yer.izler(), once);
 }
 
 void TestOnizleme::yazdirma()

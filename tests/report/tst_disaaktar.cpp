@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace rapor;
 
@@ -277,6 +278,8 @@ private Q_SLOTS:
     void sarilanHucreResimde();
     void disaAktarimlarSahibininOlur_data();
     void disaAktarimlarSahibininOlur();
+    void baskaAdindanYazilmaz_data();
+    void baskaAdindanYazilmaz();
 
 private:
     std::unique_ptr<TestFolder> m_klasor;
@@ -730,9 +733,9 @@ void TestDisaAktar::disaAktarimlarSahibininOlur_data()
 
 void TestDisaAktar::disaAktarimlarSahibininOlur()
 {
-    // Exports hold the shop's products and prices: readable by the owner alone, as the
-    // program's other files, whatever the umask lets others have, also when they replace a file
-    // others could read.
+    // Exports hold the shop's products and prices: a new one is readable by the owner alone, as
+    // the program's other files, whatever the umask lets others have. One that replaces a file
+    // keeps that file's mode: the user chose whom his file is for.
     QFETCH(QString, bicim);
     const UmaskKapsami maske(022);
     const QDir klasor(m_klasor->path() + QStringLiteral("/aktarim-") + bicim);
@@ -753,20 +756,77 @@ void TestDisaAktar::disaAktarimlarSahibininOlur()
         return jpegYaz(m_rapor, yol, {}, 0, 1, nullptr, &hata);
     };
     constexpr QFileDevice::Permissions sahibi = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions herkes = sahibi | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     for (int tur = 0; tur < 2; ++tur) {
         if (tur == 1) // the second time over files others can read
             for (const QFileInfo &f : klasor.entryInfoList(QDir::Files))
-                QVERIFY(QFile::setPermissions(f.filePath(),
-                                              sahibi | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+                QVERIFY(QFile::setPermissions(f.filePath(), herkes));
         QVERIFY(yaz());
         const QFileInfoList dosyalar = klasor.entryInfoList(QDir::Files | QDir::Hidden);
         // One file, or one picture per page; nothing left beside them.
         QCOMPARE(dosyalar.size(), bicim == QLatin1String("jpg") ? 2 : 1);
         for (const QFileInfo &f : dosyalar) {
             QVERIFY2(f.size() > 0, qPrintable(f.fileName()));
-            QCOMPARE(f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), sahibi);
+            QCOMPARE(f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                     tur == 0 ? sahibi : herkes);
         }
     }
+}
+
+void TestDisaAktar::baskaAdindanYazilmaz_data()
+{
+    // The chosen name is another name of a file elsewhere: a link to it, or a hard link.
+    QTest::addColumn<QString>("bicim");
+    QTest::addColumn<bool>("sabit");
+    for (const char *b : {"pdf", "xlsx", "rtf", "html", "txt", "jpg"}) {
+        QTest::addRow("%s, symbolic link", b) << QString::fromLatin1(b) << false;
+        QTest::addRow("%s, hard link", b) << QString::fromLatin1(b) << true;
+    }
+}
+
+void TestDisaAktar::baskaAdindanYazilmaz()
+{
+    // No export writes through a name: the name gets the export, the file it led to keeps its
+    // content and its inode.
+    QFETCH(QString, bicim);
+    QFETCH(bool, sabit);
+    const QDir klasor(m_klasor->path() + QStringLiteral("/baska-ad-") + bicim + (sabit ? u'h' : u's'));
+    QVERIFY(klasor.mkpath(QStringLiteral("baska")));
+    const QString oteki = klasor.filePath(QStringLiteral("baska/belge.") + bicim);
+    QFile f(oteki);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("başka bir dosya") > 0);
+    f.close();
+    const auto kimlik = [](const QString &yol) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(yol).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0ULL;
+    };
+    const qulonglong dugum = kimlik(oteki);
+    const QString yol = klasor.filePath(QStringLiteral("liste.") + bicim);
+    QVERIFY(sabit ? ::link(QFile::encodeName(oteki).constData(), QFile::encodeName(yol).constData()) == 0
+                  : QFile::link(oteki, yol));
+    QString hata;
+    bool yazildi = false;
+    if (bicim == QLatin1String("pdf"))
+        yazildi = pdfYaz(m_rapor, yol, 0, 0, {}, &hata);
+    else if (bicim == QLatin1String("xlsx"))
+        yazildi = excelYaz(m_rapor, yol, {}, 0, 0, &hata);
+    else if (bicim == QLatin1String("rtf"))
+        yazildi = rtfYaz(m_rapor, yol, {}, 0, 0, &hata);
+    else if (bicim == QLatin1String("html"))
+        yazildi = htmlYaz(m_rapor, yol, {}, 0, 0, &hata);
+    else if (bicim == QLatin1String("txt"))
+        yazildi = metinYaz(m_rapor, yol, {}, 0, 0, &hata);
+    else
+        yazildi = jpegYaz(m_rapor, yol, {}, 0, 0, nullptr, &hata);
+    QVERIFY2(yazildi, qPrintable(hata));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("başka bir dosya"));
+    QCOMPARE(kimlik(oteki), dugum);
+    // The name holds the export itself, a file of its own.
+    const QFileInfo yeni(yol);
+    QVERIFY(!yeni.isSymLink());
+    QVERIFY(kimlik(yol) != dugum);
+    QVERIFY(yeni.size() > 100);
 }
 
 QTEST_MAIN(TestDisaAktar)

@@ -129,7 +129,8 @@ SurecSonucu Surec::bitir(Bitis nasil, int sureMs)
     s.normalBitti = !s.zamanAsti && m_p.exitStatus() == QProcess::NormalExit;
     s.cikisKodu = s.normalBitti ? m_p.exitCode() : -1;
     s.cikti = m_p.readAllStandardOutput();
-    s.hatalar = m_p.readAllStandardError();
+    if (m_p.processChannelMode() != QProcess::MergedChannels)
+        s.hatalar = m_p.readAllStandardError();
     return s;
 }
 

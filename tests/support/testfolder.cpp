@@ -14,7 +14,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -246,6 +249,47 @@ UmaskKapsami::UmaskKapsami(unsigned maske) : m_eski(::umask(mode_t(maske))) {}
 UmaskKapsami::~UmaskKapsami()
 {
     ::umask(mode_t(m_eski));
+}
+
+namespace {
+
+bool yetkileriOku(__user_cap_data_struct (&veri)[2])
+{
+    __user_cap_header_struct baslik = {_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &baslik, veri) == 0;
+}
+
+bool yetkileriYaz(__user_cap_data_struct (&veri)[2])
+{
+    __user_cap_header_struct baslik = {_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &baslik, veri) == 0;
+}
+
+} // namespace
+
+YetkisizKapsami::YetkisizKapsami()
+{
+    if (::geteuid() != 0) {
+        m_etkin = true;
+        return;
+    }
+    __user_cap_data_struct veri[2] = {};
+    if (!yetkileriOku(veri))
+        return;
+    m_eski[0] = veri[0].effective;
+    m_eski[1] = veri[1].effective;
+    veri[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    m_dusuruldu = m_etkin = yetkileriYaz(veri);
+}
+
+YetkisizKapsami::~YetkisizKapsami()
+{
+    __user_cap_data_struct veri[2] = {};
+    if (!m_dusuruldu || !yetkileriOku(veri))
+        return;
+    veri[0].effective = m_eski[0];
+    veri[1].effective = m_eski[1];
+    yetkileriYaz(veri);
 }
 
 bool yalnizSahibine(const QString &dosya)

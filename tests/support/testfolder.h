@@ -113,6 +113,25 @@ private:
     unsigned m_eski;
 };
 
+// The file modes bind the process for the life of the object, also when it runs as root: the
+// capabilities that let root past them (overriding read, write and search permissions, acting as
+// a file's owner) leave its effective set and come back when it goes. etkin() tells whether the
+// modes now bind (false when the capabilities could not be dropped).
+class YetkisizKapsami
+{
+public:
+    YetkisizKapsami();
+    ~YetkisizKapsami();
+    YetkisizKapsami(const YetkisizKapsami &) = delete;
+    YetkisizKapsami &operator=(const YetkisizKapsami &) = delete;
+    bool etkin() const { return m_etkin; }
+
+private:
+    quint32 m_eski[2] = {0, 0};
+    bool m_dusuruldu = false;
+    bool m_etkin = false;
+};
+
 // The program folder the build laid out (templates, sounds, pictures, the executables):
 // VELOSTRA_PROGRAM_SOURCE when it is set, else the one of the build the test belongs to.
 QString programSource();

@@ -15,6 +15,13 @@ const QString VeriTabani = QStringLiteral("VERİ TABANI DOSYASIDIR, ÜZERİNE YA
 const QString Kilit = QStringLiteral("KİLİT DOSYASIDIR, ÜZERİNE YAZILAMAZ");
 const QString Klasor = QStringLiteral("PROGRAM KLASÖRÜNE DIŞA AKTARIM YAPILAMAZ");
 
+// The box of a program folder file reached under another name.
+QString baskaAdi(const QString &dosya)
+{
+    return QStringLiteral("PROGRAM KLASÖRÜNDEKİ %1 DOSYASININ BAŞKA BİR ADIDIR, ÜZERİNE YAZILAMAZ")
+        .arg(dosya);
+}
+
 // Every entry's inode, kind and link target, and every regular file's digest, as find and
 // sha1sum give them, in a fixed order.
 QString iz(const QStringList &klasorler)
@@ -53,6 +60,10 @@ const QVector<YazmaHedefi::Satir> &YazmaHedefi::hepsi()
         {"hard link to data.pvx", SabitBaglanti, QStringLiteral("data.pvx"), VeriTabani},
         {"hard link to data.pvx-wal", SabitBaglanti, QStringLiteral("data.pvx-wal"), VeriTabani},
         {"hard link to the lock file", SabitBaglanti, klasorkilidi::KilitDosyasi, Kilit},
+        {"hard link to velostra.ini", SabitBaglanti, QStringLiteral("velostra.ini"),
+         baskaAdi("velostra.ini")},
+        {"hard link to a template", SabitBaglanti, QStringLiteral("vel_sat_rapor.fr3"),
+         baskaAdi("vel_sat_rapor.fr3")},
         {"the program folder through a link", KlasorBaglantisi, QString(), Klasor},
     };
     return satirlar;

@@ -3,7 +3,8 @@
 // Where an export must not write, whatever its save dialog is given: the program folder's
 // database files and lock file by their own names, links in another folder to them (symbolic
 // ones, hard ones found only by their inode), other files of the program folder (a template,
-// the settings, a flag file not there yet) and the program folder reached through a link to it.
+// the settings, a flag file not there yet), hard links in another folder to those, and the
+// program folder reached through a link to it.
 // A test of an export tries each and compares what `find` and `sha1sum` say of the program folder
 // and of the other folder before and after: every file's inode, kind, link target and digest.
 

@@ -1,0 +1,250 @@
+#include "common/dosyayazimi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The new file as a device: its writes gathered into blocks, each block written whole or its
+// failure kept, so that a writer that does not look at what its writes return (the PDF writer)
+// cannot hide one.
+class DosyaYazimi::Aygit : public QIODevice
+{
+public:
+    explicit Aygit(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    int hataNo() const { return m_hataNo; }
+
+    bool bosalt()
+    {
+        qsizetype yazilan = 0;
+        while (m_hataNo == 0 && yazilan < m_tampon.size()) {
+            const ssize_t n =
+                ::write(m_fd, m_tampon.constData() + yazilan, size_t(m_tampon.size() - yazilan));
+            if (n > 0)
+                yazilan += n;
+            else if (n < 0 && errno != EINTR)
+                m_hataNo = errno;
+            else if (n == 0)
+                m_hataNo = EIO;
+        }
+        m_tampon.clear();
+        return m_hataNo == 0;
+    }
+
+    // A writer that closes its device when it ends (the PDF writer does) leaves nothing unwritten.
+    void close() override
+    {
+        bosalt();
+        QIODevice::close();
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *veri, qint64 boy) override
+    {
+        if (m_hataNo != 0)
+            return -1;
+        m_tampon.append(veri, qsizetype(boy));
+        if (m_tampon.size() >= Blok && !bosalt())
+            return -1;
+        return boy;
+    }
+
+private:
+    static constexpr qsizetype Blok = 256 * 1024;
+    int m_fd;
+    int m_hataNo = 0;
+    QByteArray m_tampon;
+};
+
+DosyaYazimi::DosyaYazimi(const QString &hedef, Kip kip)
+    : m_hedef(QFileInfo(hedef).absoluteFilePath()), m_kip(kip)
+{}
+
+DosyaYazimi::~DosyaYazimi()
+{
+    birak();
+}
+
+QString DosyaYazimi::nedenMetni(int hataNo)
+{
+    switch (hataNo) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("DİSK DOLU: DİSKTE YER KALMADI.");
+    case EFBIG:
+        return QStringLiteral("DOSYA BU DİSK İÇİN ÇOK BÜYÜK.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("YAZMA İZNİ YOK.");
+    case EROFS:
+        return QStringLiteral("DİSK YALNIZ OKUNUR, YAZILAMAZ.");
+    case EISDIR:
+        return QStringLiteral("BU ADDA BİR KLASÖR VAR.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("KLASÖR BULUNAMADI.");
+    case ENAMETOOLONG:
+        return QStringLiteral("DOSYA ADI ÇOK UZUN.");
+    case EIO:
+        return QStringLiteral("DİSK OKUNUP YAZILAMIYOR (GİRDİ/ÇIKTI HATASI).");
+    default:
+        return QString::fromLocal8Bit(std::strerror(hataNo)).toUpper() + QLatin1Char('.');
+    }
+}
+
+bool DosyaYazimi::ac()
+{
+    if (m_fd >= 0 || m_yerinde || !m_neden.isEmpty())
+        return false;
+    const QByteArray hedef = QFile::encodeName(m_hedef);
+    struct stat st = {};
+    if (::lstat(hedef.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return basarisiz(EISDIR);
+        if (S_ISREG(st.st_mode)) {
+            // A file the user may not write is not replaced behind his back; the new one takes
+            // the mode of the one it replaces.
+            if (::faccessat(AT_FDCWD, hedef.constData(), W_OK, AT_EACCESS) != 0)
+                return basarisiz(errno);
+            m_kipBitleri = int(st.st_mode & 0777);
+        }
+    } else if (errno != ENOENT) {
+        return basarisiz(errno);
+    }
+
+    const mode_t kip = m_kip == Kip::YalnizSahibi ? 0600 : 0666;
+    for (int deneme = 0; deneme < 100; ++deneme) {
+        const QString ad = m_hedef + QStringLiteral(".yaziliyor-") +
+                           QString::number(QRandomGenerator::global()->generate() % 0x1000000, 16);
+        const int fd = ::open(QFile::encodeName(ad).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kip);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_gecici = ad;
+            return true;
+        }
+        if (errno != EEXIST && errno != EINTR)
+            return basarisiz(errno);
+    }
+    return basarisiz(EEXIST);
+}
+
+QIODevice *DosyaYazimi::aygit()
+{
+    if (!m_aygit && m_fd >= 0)
+        m_aygit = std::make_unique<Aygit>(m_fd);
+    return m_aygit.get();
+}
+
+bool DosyaYazimi::yaz(const QByteArray &veri)
+{
+    QIODevice *d = aygit();
+    return d && d->write(veri) == veri.size();
+}
+
+bool DosyaYazimi::hazirla()
+{
+    if (m_fd < 0)
+        return m_neden.isEmpty() ? basarisiz(EBADF) : false;
+    if (m_aygit) {
+        m_aygit->bosalt();
+        if (m_aygit->hataNo() != 0)
+            return basarisiz(m_aygit->hataNo());
+        if (m_aygit->isOpen())
+            m_aygit->QIODevice::close();
+    }
+    if (m_kipBitleri >= 0 && ::fchmod(m_fd, mode_t(m_kipBitleri)) != 0)
+        return basarisiz(errno);
+    if (::fsync(m_fd) != 0)
+        return basarisiz(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    // close() may be the first to hear of a write that the disk could not take.
+    if (::close(fd) != 0 && errno != EINTR)
+        return basarisiz(errno);
+    return true;
+}
+
+bool DosyaYazimi::yerineKoy()
+{
+    if (m_fd >= 0 || m_gecici.isEmpty() || m_yerinde || !m_neden.isEmpty())
+        return m_neden.isEmpty() ? basarisiz(EBADF) : false;
+    if (::rename(QFile::encodeName(m_gecici).constData(), QFile::encodeName(m_hedef).constData()) != 0)
+        return basarisiz(errno);
+    m_yerinde = true;
+    // The new name itself reaches the disk too.
+    const int klasor = ::open(QFile::encodeName(QFileInfo(m_hedef).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (klasor >= 0) {
+        ::fsync(klasor);
+        ::close(klasor);
+    }
+    return true;
+}
+
+bool DosyaYazimi::bitir()
+{
+    return hazirla() && yerineKoy();
+}
+
+QString DosyaYazimi::hata() const
+{
+    if (m_neden.isEmpty())
+        return {};
+    return QStringLiteral("DOSYA YAZILAMADI: ") + QDir::toNativeSeparators(m_hedef) + QLatin1Char('\n') +
+           m_neden;
+}
+
+bool DosyaYazimi::basarisiz(int hataNo)
+{
+    return basarisiz(nedenMetni(hataNo));
+}
+
+bool DosyaYazimi::basarisiz(const QString &neden)
+{
+    if (m_neden.isEmpty())
+        m_neden = neden;
+    birak();
+    return false;
+}
+
+void DosyaYazimi::birak()
+{
+    if (m_aygit && m_aygit->isOpen())
+        m_aygit->QIODevice::close();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_yerinde && !m_gecici.isEmpty()) {
+        ::unlink(QFile::encodeName(m_gecici).constData());
+        m_gecici.clear();
+    }
+}
+
+namespace dosyayazimi {
+
+bool yaz(const QString &hedef, const QByteArray &veri, QString *hata, DosyaYazimi::Kip kip)
+{
+    DosyaYazimi dosya(hedef, kip);
+    if (dosya.ac() && dosya.yaz(veri) && dosya.bitir())
+        return true;
+    if (dosya.neden().isEmpty())
+        dosya.hazirla(); // the write's own reason
+    if (hata)
+        *hata = dosya.hata();
+    return false;
+}
+
+} // namespace dosyayazimi

@@ -1,0 +1,89 @@
+#pragma once
+
+// A file the program writes for the user (an export, a workbook, a picture) is written whole or
+// not at all. Its bytes go to a new file beside it, every write, the sync to the disk and the
+// close are checked, and only then does the new file take the name, in one step. A failure (a
+// full disk, no leave to write, a folder of that name) leaves the file that was there as it was
+// and nothing beside it, and is told with its reason.
+//
+// Nothing is ever written through the name: whatever stands there (another name of a file, a
+// link) is replaced as a name, and the file it led to keeps its content. A new file is the
+// owner's alone unless its maker asks for the usual mode; a file that is replaced passes its
+// mode on.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+class DosyaYazimi
+{
+public:
+    enum class Kip {
+        YalnizSahibi, // a new file is readable by its owner alone (it holds the shop's figures)
+        Olagan,       // a new file takes the mode the umask gives (a file other tills read)
+    };
+
+    explicit DosyaYazimi(const QString &hedef, Kip kip = Kip::YalnizSahibi);
+    // A write that was not put in place leaves nothing behind.
+    ~DosyaYazimi();
+    DosyaYazimi(const DosyaYazimi &) = delete;
+    DosyaYazimi &operator=(const DosyaYazimi &) = delete;
+
+    // Makes the new file beside the target. False, with the reason, when the target cannot be
+    // replaced (a folder stands there, a file the user may not write) or nothing can be made
+    // beside it.
+    bool ac();
+    // The new file as a device, for writers that fill one (the PDF and picture writers). A write
+    // that fails fails every later one; bitir() tells why.
+    QIODevice *aygit();
+    // The new file's path, for a writer that fills a file by its name (the workbook writer); the
+    // file is there, empty, once ac() succeeded.
+    QString geciciYol() const { return m_gecici; }
+    bool yaz(const QByteArray &veri);
+
+    // Everything written reaches the disk and the new file is closed and given its mode; false,
+    // with the reason, when any write, the sync or the close failed.
+    bool hazirla();
+    // The new file takes the target's name.
+    bool yerineKoy();
+    // hazirla() and yerineKoy().
+    bool bitir();
+
+    // A failure in the user's words: "DOSYA YAZILAMADI: <path>" and the reason on a line of its
+    // own. Empty while nothing failed.
+    QString hata() const;
+    // The reason alone ("DİSK DOLU", "YAZMA İZNİ YOK" …).
+    QString neden() const { return m_neden; }
+    QString hedef() const { return m_hedef; }
+
+    // The reason of a system error number in the user's words.
+    static QString nedenMetni(int hataNo);
+
+private:
+    bool basarisiz(int hataNo);
+    bool basarisiz(const QString &neden);
+    void birak();
+
+    class Aygit;
+
+    QString m_hedef;
+    Kip m_kip;
+    QString m_gecici;
+    int m_fd = -1;
+    int m_kipBitleri = -1; // the mode the file takes; -1: the one it was made with
+    bool m_yerinde = false;
+    QString m_neden;
+    std::unique_ptr<Aygit> m_aygit;
+};
+
+namespace dosyayazimi {
+
+// The whole of `veri` as the file at `hedef`; false, with DosyaYazimi::hata() in *hata, when it
+// could not be written.
+bool yaz(const QString &hedef, const QByteArray &veri, QString *hata = nullptr,
+         DosyaYazimi::Kip kip = DosyaYazimi::Kip::YalnizSahibi);
+
+} // namespace dosyayazimi

@@ -1,0 +1,75 @@
+#include "tests/support/kucukdisk.h"
+
+#include "tests/support/surec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace kucukdisk {
+
+namespace {
+
+const char *const Isaret = "VELOSTRA_KUCUK_DISK";
+
+QStringList unshare(const QStringList &komut)
+{
+    return QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                       QStringLiteral("--mount")} +
+           komut;
+}
+
+} // namespace
+
+bool icinde()
+{
+    return !qEnvironmentVariableIsEmpty(Isaret);
+}
+
+void calistir()
+{
+    if (!programiCalistir(QStringLiteral("unshare"), unshare({QStringLiteral("true")})).basarili())
+        QSKIP("no mount namespace can be made here (unshare --user --mount)");
+
+    const QTemporaryDir disk;
+    QVERIFY(disk.isValid());
+    const QString fonksiyon = QString::fromLatin1(QTest::currentTestFunction());
+    const QString satir = QString::fromUtf8(QTest::currentDataTag());
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.ortam = QProcessEnvironment::systemEnvironment();
+    ayar.ortam.insert(QString::fromLatin1(Isaret), QStringLiteral("1"));
+    ayar.ortam.insert(QStringLiteral("TMPDIR"), disk.path());
+    ayar.sureMs = 240000;
+    const QStringList args{QCoreApplication::applicationFilePath(),
+                           satir.isEmpty() ? fonksiyon : fonksiyon + QLatin1Char(':') + satir};
+    const SurecSonucu s = programiCalistir(
+        QStringLiteral("unshare"),
+        unshare({QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
+                 QStringLiteral("sh")}) +
+            args,
+        ayar);
+    const QString cikti = QString::fromUtf8(s.cikti);
+    const QString gecti = QStringLiteral("PASS   : ");
+    const QString ad = QStringLiteral("::") + fonksiyon + (satir.isEmpty() ? QString() : u'(' + satir + u')');
+    bool bulundu = false;
+    for (const QString &satirMetni : cikti.split(QLatin1Char('\n')))
+        bulundu = bulundu || (satirMetni.startsWith(gecti) && satirMetni.endsWith(ad));
+    QVERIFY2(s.basarili() && bulundu, qPrintable(s.aciklama() + QLatin1Char('\n') + cikti));
+}
+
+bool doldur(const QString &dolgu, qint64 birak)
+{
+    QFile f(dolgu);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray parca(1024 * 1024, 'd');
+    for (qint64 boy = parca.size(); boy > 0; boy /= 2)
+        while (f.write(parca.constData(), boy) == boy) {
+        }
+    return f.resize(qMax<qint64>(0, f.size() - birak));
+}
+
+} // namespace kucukdisk
