@@ -520,7 +520,6 @@ bool rtfYaz(const HazirRapor &rapor, const QString &yol, const RtfSecenekleri &s
             MetinSecenekleri ms;
             ms.sayfaSonlari = false;
             ms.bosSatirlar = true;
-            ms.kodlariBol = false;
             HazirRapor tek;
             tek.sayfalar << sayfa;
             const QStringList satirlar = metinHali(tek, ms, 0, 0).split(QLatin1Char('\n'));
@@ -621,18 +620,6 @@ QStringList sar(const QString &metin, int genislik)
     return sonuc;
 }
 
-// The lines of a code in the room it has: a code longer than that goes on in pieces on the lines
-// below, at its column, every character kept in order.
-QStringList kodSatirlari(const QString &kod, int yer)
-{
-    QStringList sonuc;
-    for (const QString &parca : kod.split(QLatin1Char('\n'))) {
-        for (qsizetype i = 0; i == 0 || i < parca.size(); i += yer)
-            sonuc << parca.mid(i, yer);
-    }
-    return sonuc;
-}
-
 // The room of a text with nothing after it on its line.
 constexpr int SinirsizYer = 1 << 20;
 
@@ -671,15 +658,15 @@ int baslangic(const Hucre &h, const QString &parca, int oncekiBitis)
 }
 
 // The lines of a line's texts, sorted by column. Each has its room, a blank short of where the
-// next text starts (a text wider than its own cell counts from its cell's column). A code longer
-// than that goes on in pieces in the lines below, so that the columns after it stay where they
-// are; a wrapping text breaks between its words within its cell and its room. Any other text
-// keeps its lines whole and pushes what follows it: a value printed in part is worse than one
-// that runs past its cell.
-void satirlariBul(QVector<Hucre> &hucreler, bool kodlariBol)
+// next text starts (a text wider than its own cell counts from its cell's column). A wrapping text
+// breaks between its words within its cell and its room; any other text, a code too, keeps its
+// lines whole and pushes what follows it: a value printed in part is worse than one that runs
+// past its cell.
+void satirlariBul(QVector<Hucre> &hucreler)
 {
     for (qsizetype i = hucreler.size() - 1; i >= 0; --i) {
         Hucre &h = hucreler[i];
+        h.yer = SinirsizYer;
         for (qsizetype j = i + 1; j < hucreler.size(); ++j) {
             const Hucre &sonraki = hucreler.at(j);
             if (sonraki.sutun <= h.sutun)
@@ -690,19 +677,20 @@ void satirlariBul(QVector<Hucre> &hucreler, bool kodlariBol)
             }
         }
         h.yer = qMax(1, h.yer);
-        if (h.kod && kodlariBol)
-            h.satirlar = kodSatirlari(h.metin, h.yer);
-        else if (h.sarma)
+        if (h.sarma && !h.kod)
             h.satirlar = sar(h.metin, qMin(h.genislik, h.yer));
         else
             h.satirlar = h.metin.split(QLatin1Char('\n'));
     }
 }
 
-QStringList sayfaSatirlari(const HazirSayfa &sayfa, bool kodlariBol)
+// A page's texts on the character grid, by the grid line they start on, left to right within a
+// line.
+using Izgara = std::map<int, QVector<Hucre>>;
+
+Izgara izgara(const HazirSayfa &sayfa)
 {
-    // Texts by the grid line they start on, left to right within a line.
-    std::map<int, QVector<Hucre>> gruplar;
+    Izgara gruplar;
     for (const HazirOge &o : sayfa.ogeler) {
         if (o.tur == NesneTuru::Resim || o.metin.isEmpty())
             continue;
@@ -713,12 +701,54 @@ QStringList sayfaSatirlari(const HazirSayfa &sayfa, bool kodlariBol)
             sutun,  genislik, o.bicim.hizalama, o.bicim.sarma, o.bicim.kod || o.tur == NesneTuru::Barkod,
             o.metin};
     }
+    for (auto &[satirNo, hucreler] : gruplar)
+        std::stable_sort(hucreler.begin(), hucreler.end(),
+                         [](const Hucre &a, const Hucre &b) { return a.sutun < b.sutun; });
+    return gruplar;
+}
+
+// A code must never be cut: a piece of it on a line of its own reads as another code. So a column
+// that holds a code longer than its room is widened, on every page, to the longest such code, and
+// every text standing right of it moves along: the columns after it stay in line.
+void kodSutunlariniGenislet(std::vector<Izgara> &sayfalar)
+{
+    std::map<int, int> genisletme; // column -> the characters it gains
+    for (Izgara &sayfa : sayfalar) {
+        for (auto &[satirNo, hucreler] : sayfa) {
+            satirlariBul(hucreler);
+            for (const Hucre &h : std::as_const(hucreler)) {
+                if (!h.kod)
+                    continue;
+                for (const QString &parca : h.satirlar)
+                    if (parca.size() > h.yer)
+                        genisletme[h.sutun] = qMax(genisletme[h.sutun], int(parca.size()) - h.yer);
+            }
+        }
+    }
+    if (genisletme.empty())
+        return;
+    for (Izgara &sayfa : sayfalar) {
+        for (auto &[satirNo, hucreler] : sayfa) {
+            for (Hucre &h : hucreler) {
+                int kayma = 0;
+                for (const auto &[sutun, ek] : genisletme) {
+                    if (sutun < h.sutun)
+                        kayma += ek;
+                    else if (sutun == h.sutun)
+                        h.genislik += ek;
+                }
+                h.sutun += kayma;
+            }
+        }
+    }
+}
+
+QStringList sayfaSatirlari(Izgara &gruplar)
+{
     QStringList satirlar;
     int kayma = 0; // lines pushed down by texts above that needed more room
     for (auto &[satirNo, hucreler] : gruplar) {
-        std::stable_sort(hucreler.begin(), hucreler.end(),
-                         [](const Hucre &a, const Hucre &b) { return a.sutun < b.sutun; });
-        satirlariBul(hucreler, kodlariBol);
+        satirlariBul(hucreler);
         const int bas = qMax(satirNo + kayma, int(satirlar.size()));
         kayma = bas - satirNo;
         int yukseklik = 1;
@@ -746,10 +776,14 @@ QString metinHali(const HazirRapor &rapor, const MetinSecenekleri &s, int ilk, i
 {
     if (!araligiDuzelt(rapor, &ilk, &son))
         return {};
+    std::vector<Izgara> izgaralar;
+    for (int i = ilk; i <= son; ++i)
+        izgaralar.push_back(izgara(rapor.sayfalar.at(i)));
+    kodSutunlariniGenislet(izgaralar);
     QStringList sayfalar;
-    for (int i = ilk; i <= son; ++i) {
+    for (Izgara &sayfa : izgaralar) {
         QStringList temiz;
-        for (QString satir : sayfaSatirlari(rapor.sayfalar.at(i), s.kodlariBol)) {
+        for (QString satir : sayfaSatirlari(sayfa)) {
             while (satir.endsWith(QLatin1Char(' ')))
                 satir.chop(1);
             if (!satir.isEmpty() || s.bosSatirlar)

@@ -50,11 +50,10 @@ struct MetinSecenekleri
 {
     bool sayfaSonlari = true; // a form feed between pages
     bool bosSatirlar = false;
-    // A code longer than its room goes on in the lines below, at its column (false: it stays
-    // whole and pushes what follows it, for a document whose lines are paragraphs).
-    bool kodlariBol = true;
 };
-// The pages as lines of characters, at the places their texts stand.
+// The pages as lines of characters, at the places their texts stand. A code is never cut: a
+// column holding one longer than its room is widened, on every page, to the longest, and the
+// columns after it move along.
 QString metinHali(const HazirRapor &rapor, const MetinSecenekleri &s, int ilk, int son);
 bool metinYaz(const HazirRapor &rapor, const QString &yol, const MetinSecenekleri &s, int ilk, int son,
               QString *hata = nullptr);

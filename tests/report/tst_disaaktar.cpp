@@ -65,6 +65,8 @@ QVector<Urun> kritikListe()
     urunler[5].barkod = QStringLiteral("000123");
     urunler[6].barkod = QStringLiteral("7");
     urunler[7].barkod = QStringLiteral("123456");
+    // A code whose last digits alone would read as another code, were it cut.
+    urunler[8].barkod = QStringLiteral("000000000000000012");
     return urunler;
 }
 
@@ -92,33 +94,13 @@ QStringList degerler()
     return d;
 }
 
-// Whether the text export holds the code: whole on a line, or in pieces at one column of lines
-// that follow each other (a code longer than its room goes on in the lines below).
+// Whether the text export holds the code whole on one line, between blanks (or the line's ends):
+// a piece of a code on a line of its own would read as another code.
 bool kodVar(const QString &metin, const QString &kod)
 {
-    const QStringList satirlar = metin.split(QLatin1Char('\n'));
-    // A piece stands between blanks (or the line's ends): nothing stands at i.
-    const auto bos = [](const QString &satir, qsizetype i) {
-        return i < 0 || i >= satir.size() || satir.at(i) == QLatin1Char(' ');
-    };
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        for (qsizetype c = 0; c < satirlar.at(i).size(); ++c) {
-            qsizetype alinan = 0;
-            for (qsizetype k = i; k < satirlar.size() && alinan < kod.size(); ++k) {
-                const QString &satir = satirlar.at(k);
-                qsizetype n = 0;
-                while (c + n < satir.size() && alinan + n < kod.size() &&
-                       satir.at(c + n) == kod.at(alinan + n))
-                    ++n;
-                if (n == 0 || !bos(satir, c - 1) || !bos(satir, c + n))
-                    break;
-                alinan += n;
-            }
-            if (alinan == kod.size())
-                return true;
-        }
-    }
-    return false;
+    const QRegularExpression kalip(QStringLiteral("(^| )%1( |$)").arg(QRegularExpression::escape(kod)),
+                                   QRegularExpression::MultilineOption);
+    return kalip.match(metin).hasMatch();
 }
 
 QString oku(const QString &yol)
@@ -318,8 +300,8 @@ void TestDisaAktar::metinDegerleriKesmez()
         QVERIFY(f.open(QIODevice::ReadOnly));
         metin = rtfMetni(f.readAll());
     }
-    // Every value whole, the long name included: nothing is cut to its cell. A code longer than
-    // its column in the text export goes on in the lines below it.
+    // Every value whole, the long name included: nothing is cut to its cell, and a code stands
+    // whole on its line.
     for (const QString &d : degerler())
         QVERIFY2(bicim == u"txt" ? kodVar(metin, d) : metin.contains(d), qPrintable(d));
     QVERIFY(metin.contains(QStringLiteral("Çiçekçi Gönül Işık Öğün Şükür Ltd. Şti.")));
@@ -352,10 +334,20 @@ void TestDisaAktar::metinEtiketDegereBitismez()
 void TestDisaAktar::metinKodSutunlariKaydirmaz()
 {
     // The critical-stock list as text: codes of 1 to 18 digits in a column narrower than an EAN-13
-    // at ten characters an inch. The product names start at one column in every row, whatever
-    // the length of the code before them, and every code is there, whole or going on below.
+    // at ten characters an inch. The code column is as wide as the longest code: every code stands
+    // whole on its line, and the product names start at one column in every row of every page,
+    // whatever the length of the code before them.
     const QString metin = metinHali(m_rapor, MetinSecenekleri{}, 0, -1);
     const QStringList satirlar = metin.split(QLatin1Char('\n'));
+    QSet<QString> kodlar;
+    for (const Urun &u : kritikListe())
+        kodlar.insert(u.barkod);
+    // No line starts with a run of digits that is not a whole code ("00000000000000" over "0012").
+    static const QRegularExpression rakamlar(QStringLiteral("^ *(\\d+)( |$)"));
+    for (const QString &satir : satirlar) {
+        const QRegularExpressionMatch m = rakamlar.match(satir);
+        QVERIFY2(!m.hasMatch() || kodlar.contains(m.captured(1)), qPrintable(satir));
+    }
     QSet<qsizetype> adSutunlari;
     for (const Urun &u : kritikListe()) {
         QVERIFY2(kodVar(metin, u.barkod), qPrintable(u.barkod));
