@@ -468,7 +468,10 @@ std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &captio
     } else if (baslangic.isDir()) {
         dialog->setDirectory(baslangic.absoluteFilePath());
     } else {
-        dialog->setDirectory(baslangic.absolutePath());
+        // A suggested name in a folder that is not there starts at home, never at the root the
+        // dialog was built on.
+        const QString klasor = baslangic.absolutePath();
+        dialog->setDirectory(QFileInfo(klasor).isDir() ? klasor : QDir::homePath());
         dialog->selectFile(baslangic.fileName());
     }
     return dialog;

@@ -30,9 +30,11 @@ QString ScriptedPlatform::openFileName(QWidget *, const QString &caption, const 
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPlatform::saveFileName(QWidget *, const QString &caption, const QString &, const QString &)
+QString ScriptedPlatform::saveFileName(QWidget *, const QString &caption, const QString &suggested,
+                                       const QString &)
 {
     dialogCaptions.append(caption);
+    saveSuggestions.append(suggested);
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 

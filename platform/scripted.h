@@ -71,9 +71,10 @@ public:
     QList<ShownBox> boxes;
     QList<StartedProgram> started;
     QStringList sounds;
-    QStringList dialogCaptions; // titles of the open / save / folder pickers shown
-    QStringList folderStarts;   // the folder each folder picker opened on
-    QList<QFont> fontStarts;    // the font each font dialog opened on
+    QStringList dialogCaptions;  // titles of the open / save / folder pickers shown
+    QStringList folderStarts;    // the folder each folder picker opened on
+    QStringList saveSuggestions; // the name each save dialog suggested, in its folder
+    QList<QFont> fontStarts;     // the font each font dialog opened on
     QStringList printed;
     QList<int> exitCodes;
     int modalCount = 0;
@@ -82,7 +83,8 @@ public:
                       bool yesNo) override;
     Answer questionDefaultNo(QWidget *parent, const QString &text, const QString &title) override;
     QString openFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
-    QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &suggested,
+                         const QString &) override;
     QString folderName(QWidget *, const QString &caption, const QString &startFolder) override;
     bool chooseColor(QWidget *, QColor &color) override;
     bool chooseFont(QWidget *, QFont &font, QColor &color) override;

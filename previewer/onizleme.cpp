@@ -530,8 +530,12 @@ QString Onizleme::kayitAdiSor(const QString &baslik, const QString &uzanti, cons
 {
     QSettings s = ayarlar();
     QString klasor = s.value(QStringLiteral("DisaAktarma/klasor")).toString();
+    // The folder of the last export, else the user's documents, else his home: never a folder
+    // that is not there, where the dialog would start at the root.
     if (klasor.isEmpty() || !QFileInfo(klasor).isDir())
         klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (klasor.isEmpty() || !QFileInfo(klasor).isDir())
+        klasor = QDir::homePath();
     const QString ad =
         (m_rapor.ad.isEmpty() ? QStringLiteral("rapor") : m_rapor.ad) + QLatin1Char('.') + uzanti;
     QString yol = platform::current().saveFileName(this, baslik, QDir(klasor).filePath(ad), suzgec);

@@ -1,9 +1,11 @@
+#include "platform/masaustu.h"
 #include "platform/platform.h"
 #include "platform/scripted.h"
 #include "platform/zamanlayici.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void steppedClockOutlivedByTimers();
     void timersRunOnEventLoopWithoutClock();
     void desktopStartsProgramInWorkingFolder();
+    void desktopFileDialogStartsInAFolderThatIsThere_data();
+    void desktopFileDialogStartsInAFolderThatIsThere();
 };
 
 void TestPlatform::scriptedBoxesAnswerInOrder()
@@ -261,6 +265,35 @@ void TestPlatform::timersRunOnEventLoopWithoutClock()
     timer.start(1);
     QTRY_COMPARE(ticks, 3);
     QVERIFY(!timer.isActive());
+}
+
+void TestPlatform::desktopFileDialogStartsInAFolderThatIsThere_data()
+{
+    // The folder or suggested file a dialog is given (under a folder of the test's) and the folder
+    // it opens in; "~" is the home folder.
+    QTest::addColumn<QString>("verilen");
+    QTest::addColumn<QString>("acilan");
+    QTest::newRow("a folder") << "belgeler"
+                              << "belgeler";
+    QTest::newRow("a name in a folder that is there") << "belgeler/rapor.pdf"
+                                                      << "belgeler";
+    QTest::newRow("a name in a folder that is not there") << "yok/rapor.pdf"
+                                                          << "~";
+    QTest::newRow("nothing") << ""
+                             << "~";
+}
+
+void TestPlatform::desktopFileDialogStartsInAFolderThatIsThere()
+{
+    QFETCH(QString, verilen);
+    QFETCH(QString, acilan);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("belgeler")));
+    const auto dialog = platform::dosyaDialogu(nullptr, QStringLiteral("KAYDET"),
+                                               verilen.isEmpty() ? QString() : folder.filePath(verilen),
+                                               QStringLiteral("PDF dosyası (*.pdf)"));
+    const QString beklenen = acilan == u"~" ? QDir::homePath() : folder.filePath(acilan);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(beklenen).absolutePath());
 }
 
 QTEST_MAIN(TestPlatform)

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -154,6 +155,8 @@ private Q_SLOTS:
     void kayitYeriReddedilir();
     void yazilamayanDisaAktarma_data();
     void yazilamayanDisaAktarma();
+    void kayitKlasoru_data();
+    void kayitKlasoru();
     void yazdirma();
     void sayfaAyarlari_data();
     void sayfaAyarlari();
@@ -648,6 +651,41 @@ void TestOnizleme::yazilamayanDisaAktarma()
     QVERIFY2(kutu.startsWith(QStringLiteral("DOSYA YAZILAMADI: ")) && kutu.contains(neden), qPrintable(kutu));
     // Every file keeps its inode and its digest: the one that was there, the program's.
     QCOMPARE(yer.izler(), once);
+}
+
+void TestOnizleme::kayitKlasoru_data()
+{
+    // The folder a save dialog opens in: the last export's, else the user's documents, else his
+    // home; never one that is not there, where the dialog would start at the root.
+    QTest::addColumn<bool>("sonKlasorVar");
+    QTest::addColumn<bool>("belgelerVar");
+    QTest::addColumn<QString>("beklenen"); // under the home folder
+    QTest::newRow("the last export's folder") << true << true << "son";
+    QTest::newRow("the last export's folder gone: documents") << false << true << "Documents";
+    QTest::newRow("no documents folder: home") << false << false << "";
+}
+
+void TestOnizleme::kayitKlasoru()
+{
+    QFETCH(bool, sonKlasorVar);
+    QFETCH(bool, belgelerVar);
+    QFETCH(QString, beklenen);
+    const QTemporaryDir ev;
+    QVERIFY(ev.isValid());
+    const QDir evKlasoru(ev.path());
+    QVERIFY(!belgelerVar || evKlasoru.mkdir(QStringLiteral("Documents")));
+    QVERIFY(!sonKlasorVar || evKlasoru.mkdir(QStringLiteral("son")));
+    // The user's home is the test's folder (the previewer's settings live under it too).
+    const QByteArray eskiEv = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(ev.path()));
+    const auto evGeri = qScopeGuard([&eskiEv] { qputenv("HOME", eskiEv); });
+    QSettings(QStringLiteral("Velostra"), QStringLiteral("raporla"))
+        .setValue(QStringLiteral("DisaAktarma/klasor"), evKlasoru.filePath(QStringLiteral("son")));
+    Onizleme w;
+    w.raporuAc(m_rapor);
+    QVERIFY(!w.hizliPdf()); // cancelled in the dialog
+    const QDir klasor(beklenen.isEmpty() ? ev.path() : evKlasoru.filePath(beklenen));
+    QCOMPARE((*m_platform)->saveSuggestions, QStringList{klasor.filePath(QStringLiteral("urunler.pdf"))});
 }
 
 void TestOnizleme::yazdirma()
