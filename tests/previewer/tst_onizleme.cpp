@@ -10,6 +10,7 @@
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/kucukdisk.h"
+#include "tests/support/openpyxl.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
@@ -397,6 +398,15 @@ void TestOnizleme::disaAktarma()
     }
     case Onizleme::DisaAktarma::Excel: {
         QVERIFY(icerik.startsWith("PK"));
+        // The workbook that took the old file's place, as a reader of our own making never saw it.
+        const OpenpyxlOkunan kitap = openpyxlOku(yol);
+        QVERIFY2(kitap.hata.isEmpty(), qPrintable(kitap.hata));
+        QStringList hucreler;
+        for (const auto &[tur, deger] : std::as_const(kitap.hucreler))
+            hucreler << deger;
+        const QString okunan = hucreler.join(QLatin1Char('\n'));
+        for (const QString &b : beklenen)
+            QVERIFY2(okunan.contains(b), qPrintable(b));
         int cikis = -1;
         const QString paylasilan =
             calistir(QStringLiteral("unzip"),
