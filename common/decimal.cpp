@@ -1,7 +1,5 @@
 #include "common/decimal.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -79,14 +77,22 @@ Reading readNumber(QStringView text, std::int64_t *raw, int *decimals = nullptr)
     int fractionSeen = 0;
     bool seenComma = false;
     bool seenDigit = false;
+    // Thousands points stand between groups of three digits of the whole part ("1.234.567"): a
+    // point anywhere else ("12.5", "1.2.3", "12.", ".500") is another locale's decimal point or a
+    // slip, and the text is no number rather than one read a hundred times too large.
+    bool grouped = false;
+    int groupDigits = 0;
+    const auto groupEnds = [&] { return grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3; };
     for (QChar c : text) {
         if (c == QLatin1Char('.')) {
-            if (seenComma)
+            if (seenComma || !groupEnds())
                 return Reading::NotANumber;
+            grouped = true;
+            groupDigits = 0;
             continue;
         }
         if (c == QLatin1Char(',')) {
-            if (seenComma)
+            if (seenComma || (grouped && groupDigits != 3))
                 return Reading::NotANumber;
             seenComma = true;
             continue;
@@ -96,6 +102,7 @@ Reading readNumber(QStringView text, std::int64_t *raw, int *decimals = nullptr)
         seenDigit = true;
         const int digit = c.unicode() - '0';
         if (!seenComma) {
+            ++groupDigits;
             if (!beyond) {
                 whole = whole * 10 + digit;
                 beyond = whole > Decimal::MaxWhole;
@@ -110,7 +117,7 @@ Reading readNumber(QStringView text, std::int64_t *raw, int *decimals = nullptr)
             }
         }
     }
-    if (!seenDigit)
+    if (!seenDigit || (grouped && !seenComma && groupDigits != 3))
         return Reading::NotANumber;
     if (beyond)
         return Reading::BeyondRange;
@@ -140,24 +147,6 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     if (readNumber(text, &raw) != Reading::Number)
         return std::nullopt;
     return Decimal(raw);
-}
-
-std::optional<Decimal> Decimal::parseStored(QStringView text)
-{
-    QStringView t = text.trimmed();
-    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+')))
-        t = t.mid(1).trimmed();
-    const qsizetype virgul = t.indexOf(QLatin1Char(','));
-    const QStringView tam = virgul < 0 ? t : t.left(virgul);
-    if (tam.contains(QLatin1Char('.'))) {
-        const QList<QStringView> gruplar = tam.split(QLatin1Char('.'));
-        for (qsizetype i = 0; i < gruplar.size(); ++i) {
-            const qsizetype n = gruplar.at(i).size();
-            if (i == 0 ? n < 1 || n > 3 : n != 3)
-                return std::nullopt;
-        }
-    }
-    return parse(text);
 }
 
 Decimal::Reading Decimal::read(QStringView text, int places, Decimal *value)

@@ -42,15 +42,16 @@ public:
     // one outside the range, infinite or not a number.
     static std::optional<Decimal> fromDouble(double value);
 
-    // Reads a Turkish number: optional sign, digits with optional thousands points, an optional
-    // decimal comma with digits. Blanks around it are ignored; more than four decimals are
-    // rounded half away from zero. Empty text, a lone comma, any other character or a number
-    // outside the range: no value.
+    // Reads a Turkish number: optional sign, digits, an optional decimal comma with digits. The
+    // whole part may be grouped by thousands points, which then stand between groups of three
+    // digits ("1.234,5", "12.500"); a point anywhere else ("12.5", "12.50", "1.2.3"), another
+    // locale's decimal point or a slip, makes the text no number, never one read as 125 or 1250.
+    // Blanks around it are ignored; more than four decimals are rounded half away from zero.
+    // Empty text, a lone comma, any other character or a number outside the range: no value.
+    // This is the one reading of a stored number: every reader of stored texts (the sale, the
+    // lists and their totals, the SQL functions cdbl, sum and tutarno) reads through it, and read
+    // below holds typed numbers to it, so what one of them takes every other reads back equal.
     static std::optional<Decimal> parse(QStringView text);
-    // As parse, for a stored text that must read one way only: thousands points, where the whole
-    // part has any, stand between groups of three digits ("1.234,5", "12.500"). "12.5" or "12.50",
-    // a point of another locale's decimals, is no number here, where parse would read 125 or 1250.
-    static std::optional<Decimal> parseStored(QStringView text);
     // Whether the text is written as a number but lies outside the range: what tells "too large"
     // from "not a number" when parse gives no value.
     static bool isBeyondRange(QStringView text);

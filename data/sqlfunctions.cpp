@@ -408,47 +408,13 @@ struct KesinSayi
     bool okunamadi = false; // a text that is no number
 };
 
-// Whether the thousands points of a number's text, if any, stand between groups of three digits of
-// its whole part ("1.250,50"; not "12.50", which the locale conversion would read as 1250).
-bool binlikNoktalariYerinde(QStringView metin)
+// What oku gives for a value's text, read from the stored UTF-8 as it is: a number's text is a few
+// ASCII characters, widened here on the stack instead of SQLite converting every value to a UTF-16
+// copy.
+template <typename Okuyucu> auto metniOku(sqlite3_value *value, Okuyucu oku)
 {
-    metin = metin.trimmed();
-    if (!metin.isEmpty() && (metin.front() == QLatin1Char('-') || metin.front() == QLatin1Char('+')))
-        metin = metin.mid(1).trimmed();
-    const qsizetype virgul = metin.indexOf(QLatin1Char(','));
-    const QStringView tam = virgul < 0 ? metin : metin.left(virgul);
-    if (!tam.contains(QLatin1Char('.')))
-        return true;
-    const QList<QStringView> gruplar = tam.split(QLatin1Char('.'));
-    for (qsizetype i = 0; i < gruplar.size(); ++i) {
-        const qsizetype uzunluk = gruplar[i].size();
-        if (i == 0 ? uzunluk < 1 || uzunluk > 3 : uzunluk != 3)
-            return false;
-    }
-    return true;
-}
-
-KesinSayi kesinSayi(sqlite3_value *value)
-{
-    if (sqlite3_value_type(value) == SQLITE_NULL)
-        return {};
-    // The stored UTF-8 as it is: a number's text is a few ASCII characters, widened here on the
-    // stack instead of SQLite converting every value to a UTF-16 copy.
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    if (!text)
-        return {};
-    const int size = sqlite3_value_bytes(value);
-    const auto oku = [](QStringView metin) {
-        KesinSayi k;
-        if (metin.trimmed().isEmpty())
-            return k;
-        k.deger = Decimal::parse(metin);
-        if (k.deger && !binlikNoktalariYerinde(metin))
-            k.deger.reset();
-        k.sigmadi = !k.deger && Decimal::isBeyondRange(metin) && binlikNoktalariYerinde(metin);
-        k.okunamadi = !k.deger && !k.sigmadi;
-        return k;
-    };
+    const int size = text ? sqlite3_value_bytes(value) : 0;
     char16_t wide[64];
     if (size > int(std::size(wide)))
         return oku(QString::fromUtf8(text, size));
@@ -458,6 +424,21 @@ KesinSayi kesinSayi(sqlite3_value *value)
         wide[i] = char16_t(text[i]);
     }
     return oku(QStringView(wide, size));
+}
+
+KesinSayi kesinSayi(sqlite3_value *value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return {};
+    return metniOku(value, [](QStringView metin) {
+        KesinSayi k;
+        if (metin.trimmed().isEmpty())
+            return k;
+        k.deger = Decimal::parse(metin);
+        k.sigmadi = !k.deger && Decimal::isBeyondRange(metin);
+        k.okunamadi = !k.deger && !k.sigmadi;
+        return k;
+    });
 }
 
 // A price and its sum, and the price times the stock and that sum.

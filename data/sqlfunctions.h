@@ -5,7 +5,8 @@
 // column of the schema), a Turkish case-insensitive LIKE, and the conversions the queries
 // use on stored Turkish texts: cdbl, datevalue, cdate, a sum over "1.234,50"-style texts, the
 // product list's exact sums (kesin_toplamlar), an amount as a whole number of ten-thousandths
-// (tutarno) and the exact sum of such numbers (tutarno_toplami, the customers' balances).
+// (tutarno) and the exact sum of such numbers (tutarno_toplami, the customers' balances). Every one
+// of them reads a stored number as Decimal::parse does.
 
 #include "common/decimal.h"
 

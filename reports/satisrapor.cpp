@@ -445,7 +445,7 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
             QStringLiteral("SELECT otokod, stok, uruncinsi FROM URUNLER WHERE barkod = ? ORDER BY otokod"),
             {satir.barkod},
             [&](const Deyim &d) {
-                if (const std::optional<Decimal> stok = Decimal::parseStored(d.metinGorunumu(1)))
+                if (const std::optional<Decimal> stok = Decimal::parse(d.metinGorunumu(1)))
                     urunler.append({d.metin(0), *stok});
                 else
                     sonuc.stoguOkunamayan.append(

@@ -798,7 +798,7 @@ bool satisiKaydet(VeriBaglanti &vb, const QVector<SatisSatiri> &satirlar, qint64
         QVector<QPair<QString, Decimal>> stoklar;
         for (int i = 0; i < vb.Kayit_Sayisi(); ++i) {
             const QString stok = vb.VeriOku(QStringLiteral("stok"));
-            if (const std::optional<Decimal> d = Decimal::parseStored(stok))
+            if (const std::optional<Decimal> d = Decimal::parse(stok))
                 stoklar.append({vb.VeriOku(QStringLiteral("otokod")), *d});
             else
                 okunamayan.append(okunamayanStok(vb.VeriOku(QStringLiteral("uruncinsi")), barkod, stok));

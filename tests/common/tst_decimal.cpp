@@ -15,8 +15,8 @@ private Q_SLOTS:
     void parse();
     void refused_data();
     void refused();
-    void parseStored_data();
-    void parseStored();
+    void thousandsPoints_data();
+    void thousandsPoints();
     void moneyText_data();
     void moneyText();
     void plainTextRoundTrip_data();
@@ -95,7 +95,7 @@ void TestDecimal::refused()
     QCOMPARE(Decimal::parseOrZero(text).raw(), qint64(0));
 }
 
-void TestDecimal::parseStored_data()
+void TestDecimal::thousandsPoints_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<qint64>>("raw"); // none: no number
@@ -105,23 +105,43 @@ void TestDecimal::parseStored_data()
     QTest::newRow("money") << "1.234,50" << std::optional<qint64>(12345000);
     QTest::newRow("groups of three") << "-1.234.567" << std::optional<qint64>(-12345670000);
     QTest::newRow("thousands without decimals") << " 12.500 " << std::optional<qint64>(125000000);
+    QTest::newRow("one thousand") << "1.000" << std::optional<qint64>(10000000);
     QTest::newRow("decimal point") << "12.5" << yok;
     QTest::newRow("two decimals after a point") << "12.50" << yok;
+    QTest::newRow("points that group nothing") << "1.2.3" << yok;
     QTest::newRow("group of four") << "1.2345" << yok;
+    QTest::newRow("group of two before the comma") << "1.23,5" << yok;
     QTest::newRow("first group of four") << "1234.567" << yok;
     QTest::newRow("leading point") << ".500" << yok;
     QTest::newRow("trailing point") << "12." << yok;
+    QTest::newRow("point before the comma") << "12.,5" << yok;
+    QTest::newRow("two points") << "1..234" << yok;
     QTest::newRow("letters") << "abc" << yok;
     QTest::newRow("empty") << "" << yok;
     QTest::newRow("past the range") << "922.337.203.685.478" << yok;
 }
 
-void TestDecimal::parseStored()
+void TestDecimal::thousandsPoints()
 {
+    // A point stands only between groups of three digits of the whole part. Every reader agrees:
+    // what parse takes, read takes as typed and a sum adds; what it refuses, read calls no number
+    // (never a number read a hundred times too large) and a sum leaves out.
     QFETCH(QString, text);
     QFETCH(std::optional<qint64>, raw);
-    const std::optional<Decimal> value = Decimal::parseStored(text);
+    const std::optional<Decimal> value = Decimal::parse(text);
     QCOMPARE(value ? std::optional<qint64>(value->raw()) : std::nullopt, raw);
+    Decimal typed;
+    const Decimal::Reading r = Decimal::read(text, Decimal::Places, &typed);
+    QCOMPARE(r == Decimal::Reading::Number ? std::optional<qint64>(typed.raw()) : std::nullopt, raw);
+    if (!raw)
+        QVERIFY(r == Decimal::Reading::NotANumber || Decimal::isBeyondRange(text));
+    DecimalSum sum;
+    sum.add(Decimal::fromInt(1));
+    sum.addText(text);
+    if (Decimal::isBeyondRange(text))
+        QVERIFY(sum.overflowed());
+    else
+        QCOMPARE(sum.toDecimal().value_or(Decimal()).raw(), 10000 + raw.value_or(0));
 }
 
 void TestDecimal::moneyText_data()

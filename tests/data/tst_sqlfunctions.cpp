@@ -1,3 +1,5 @@
+// The stored numbers read by every SQL function as the program reads them.
+//
 // The Turkish LIKE and the TURKCE collation read the stored UTF-8 directly. They must find and
 // order exactly what the plain matcher and comparison on SQLite's UTF-16 form of each text give:
 // both run side by side over the same generated rows (Turkish letters of both cases, wildcards,
@@ -12,6 +14,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -162,6 +165,8 @@ class TestSqlFunctions : public QObject
 private Q_SLOTS:
     void sameAsUtf16Form_data();
     void sameAsUtf16Form();
+    void storedNumbersReadAlike_data();
+    void storedNumbersReadAlike();
 };
 
 void TestSqlFunctions::sameAsUtf16Form_data()
@@ -249,6 +254,68 @@ void TestSqlFunctions::sameAsUtf16Form()
     QCOMPARE(anahtarlar(eski, "SELECT id FROM T WHERE t LIKE ?1 ESCAPE ?2", "%", "!!").back(), -1);
     sqlite3_close(yeni);
     sqlite3_close(eski);
+}
+
+// The first column of a query's first row as text, the values bound as texts; "<error>" on a failure.
+QString deger(sqlite3 *db, const char *sql, const QStringList &degerler)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        return QStringLiteral("<error>");
+    for (int i = 0; i < degerler.size(); ++i) {
+        const QByteArray t = degerler[i].toUtf8();
+        sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    QString sonuc = QStringLiteral("<error>");
+    if (sqlite3_step(st) == SQLITE_ROW)
+        sonuc = sqlite3_column_type(st, 0) == SQLITE_NULL
+                    ? QStringLiteral("NULL")
+                    : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return sonuc;
+}
+
+void TestSqlFunctions::storedNumbersReadAlike_data()
+{
+    QTest::addColumn<QString>("metin");
+    for (const char *m : {"12,5", "1.234,50", "1.000", "12.500", "-1.234.567,8", "7", " 3,25 ", "12.5",
+                          "12.50", "1.2.3", "1.2500", "1234.567", ".500", "12.", "abc", "12,5x",
+                          "922.337.203.685.477", "922.337.203.685.478", "9999.999.999"})
+        QTest::newRow(m) << QString::fromLatin1(m);
+}
+
+void TestSqlFunctions::storedNumbersReadAlike()
+{
+    // What the sale reads as a stock, the lists' SQL reads too: cdbl, sum, tutarno and the product
+    // list's exact sums give the value Decimal::parse gives, or none where it gives none.
+    QFETCH(QString, metin);
+    sqlite3 *db = ac(false);
+    QVERIFY(db);
+    const std::optional<Decimal> d = Decimal::parse(metin);
+    const bool sigmaz = Decimal::isBeyondRange(metin);
+    QCOMPARE(deger(db, "SELECT tutarno(?1)", {metin}),
+             d ? QString::number(d->raw()) : QStringLiteral("NULL"));
+    QCOMPARE(deger(db, "SELECT cdbl(?1) = tutarno(?1) / 10000.0", {metin}),
+             d ? QStringLiteral("1") : QStringLiteral("NULL"));
+    // A sum of the text and 1: a text that is no number adds nothing, one past the range leaves
+    // the sum without a value.
+    const QString toplam = deger(db, "SELECT sum(x) FROM (SELECT ?1 AS x UNION ALL SELECT '1')", {metin});
+    const std::optional<Decimal> beklenen =
+        sigmaz ? std::nullopt : Decimal::fromInt(1) + d.value_or(Decimal());
+    QCOMPARE(toplam, beklenen ? beklenen->toPlainText().replace(u',', u'.') : QStringLiteral("NULL"));
+    // The product list's sale price total: none for a price that is no number or past the range.
+    const QByteArray m = metin.toUtf8();
+    sqlite3_stmt *st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "SELECT kesin_toplamlar('1', ?1, '1', 1)", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_text(st, 1, m.constData(), int(m.size()), SQLITE_TRANSIENT);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_bytes(st, 0), int(sizeof(sqlfunctions::KesinToplamlar)));
+    sqlfunctions::KesinToplamlar k;
+    memcpy(static_cast<void *>(&k), sqlite3_column_blob(st, 0), sizeof k);
+    sqlite3_finalize(st);
+    QCOMPARE(k.satis.toDecimal(), d);
+    QCOMPARE(k.okunamayan, qint64(!d && !sigmaz ? 1 : 0));
+    sqlite3_close(db);
 }
 
 QTEST_GUILESS_MAIN(TestSqlFunctions)

@@ -1,0 +1,334 @@
+// A stock typed into every box that stores one as typed (the critical-stock list's correction, the
+// product card, a workbook's cell taken by the stock import): refused with a box, or stored in a form
+// that a real sale at the till then lowers by exactly one, read back by SQL in another process. And
+// the product list and the sales list showing and counting each stored text alike.
+
+#include "common/oturum.h"
+#include "common/settings.h"
+#include "platform/scripted.h"
+#include "products/exceldenstokaktarfrm.h"
+#include "products/kritikstoklar.h"
+#include "products/urunkartiduzenleyici.h"
+#include "products/urunler.h"
+#include "products/urunlistesi.h"
+#include "reports/satis_rapor.h"
+#include "reports/satislistesimodeli.h"
+#include "tests/support/penceretesti.h"
+#include "tests/support/surec.h"
+#include "till/anaform.h"
+#include "ui/dugme.h"
+#include "ui/listegorunumu.h"
+#include "ui/metinkutusu.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+const QString Barkod = QStringLiteral("8690000000074");
+const QString Ad = QStringLiteral("TUZ 1 KG");
+
+} // namespace
+
+class TestYazilanStok : public PencereTesti
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void yazilanStok_data();
+    void yazilanStok();
+    void listelerAyniOkur_data();
+    void listelerAyniOkur();
+
+private:
+    // The product's stock as a second process reads it ("" without the product).
+    QString stok() const;
+    // Types the stock into the critical-stock list's correction and applies it.
+    void kritikListeye(const QString &yazilan);
+    // Opens the product's card, types the stock into it and saves it.
+    void urunKartina(const QString &yazilan);
+    // Imports a workbook whose row holds the stock as a text cell.
+    void calismaKitabina(const QString &yazilan);
+    // Sells one of the product at the till, paid in cash.
+    void sat();
+};
+
+void TestYazilanStok::init()
+{
+    PencereTesti::init();
+    if (QTest::currentTestFailed())
+        return;
+    (*m_platform)->fixedNow = QDateTime(QDate(2026, 4, 6), QTime(10, 15, 30));
+    m_folder->exec(QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) VALUES ('GIDA')"));
+}
+
+QString TestYazilanStok::stok() const
+{
+    return ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                       QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '%1'").arg(Barkod));
+}
+
+void TestYazilanStok::yazilanStok_data()
+{
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("saklanan"); // empty: refused with the box
+    QTest::addColumn<QString>("satistanSonra");
+    QTest::addColumn<QString>("kutuMetni"); // the refusal
+    const QString gecersiz = QStringLiteral("GEÇERLİ BİR STOK DEĞERİ GİRİN!");
+    const QString okunamadi =
+        QStringLiteral("ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: 2");
+    // The critical-stock list's box takes any character: a point that groups no thousands is
+    // refused, a grouped number kept as typed.
+    QTest::newRow("critical-stock list, 12.5") << "kritik"
+                                               << "12.5"
+                                               << ""
+                                               << "" << gecersiz;
+    QTest::newRow("critical-stock list, 1.2.3") << "kritik"
+                                                << "1.2.3"
+                                                << ""
+                                                << "" << gecersiz;
+    QTest::newRow("critical-stock list, 1.000") << "kritik"
+                                                << "1.000"
+                                                << "1.000"
+                                                << "999"
+                                                << "";
+    QTest::newRow("critical-stock list, 12,5") << "kritik"
+                                               << "12,5"
+                                               << "12,5"
+                                               << "11,5"
+                                               << "";
+    // The card's number boxes take digits and one comma: the point key puts nothing in the box, and
+    // what the box shows is what is stored.
+    QTest::newRow("product card, 12.5") << "kart"
+                                        << "12.5"
+                                        << "125"
+                                        << "124"
+                                        << "";
+    QTest::newRow("product card, 1.2.3") << "kart"
+                                         << "1.2.3"
+                                         << "123"
+                                         << "122"
+                                         << "";
+    QTest::newRow("product card, 1.000") << "kart"
+                                         << "1.000"
+                                         << "1000"
+                                         << "999"
+                                         << "";
+    QTest::newRow("product card, 12,5") << "kart"
+                                        << "12,5"
+                                        << "12,5"
+                                        << "11,5"
+                                        << "";
+    // A cell is read as a number of the shop's form and stored in its plain form.
+    QTest::newRow("workbook cell, 12.5") << "kitap"
+                                         << "12.5"
+                                         << ""
+                                         << "" << okunamadi;
+    QTest::newRow("workbook cell, 1.2.3") << "kitap"
+                                          << "1.2.3"
+                                          << ""
+                                          << "" << okunamadi;
+    QTest::newRow("workbook cell, 1.000") << "kitap"
+                                          << "1.000"
+                                          << "1000"
+                                          << "999"
+                                          << "";
+    QTest::newRow("workbook cell, 12,5") << "kitap"
+                                         << "12,5"
+                                         << "12,5"
+                                         << "11,5"
+                                         << "";
+}
+
+void TestYazilanStok::yazilanStok()
+{
+    QFETCH(QString, kutu);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, saklanan);
+    QFETCH(QString, satistanSonra);
+    QFETCH(QString, kutuMetni);
+    // Below its critical stock of 5, so the critical-stock list shows it.
+    if (kutu != QLatin1String("kitap"))
+        QVERIFY(m_folder->addProduct(Barkod, Ad, QStringLiteral("2"), QStringLiteral("1"),
+                                     QStringLiteral("1"), QStringLiteral("GIDA"), QStringLiteral("5")));
+    const QString once = stok();
+    if (kutu == QLatin1String("kritik"))
+        kritikListeye(yazilan);
+    else if (kutu == QLatin1String("kart"))
+        urunKartina(yazilan);
+    else
+        calismaKitabina(yazilan);
+    if (QTest::currentTestFailed())
+        return;
+    if (saklanan.isEmpty()) {
+        const QString kutular = (*m_platform)->boxTexts().join(u'\n');
+        QVERIFY2(kutular.contains(kutuMetni), qPrintable(kutular));
+        QCOMPARE(stok(), once);
+        return;
+    }
+    QCOMPARE(stok(), saklanan);
+    (*m_platform)->boxes.clear();
+    sat();
+    if (QTest::currentTestFailed())
+        return;
+    // The sale read the stored stock and lowered it, with no box about a stock it could not read.
+    QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->boxTexts().join(u'|')));
+    QCOMPARE(stok(), satistanSonra);
+}
+
+void TestYazilanStok::kritikListeye(const QString &yazilan)
+{
+    KritikStoklar w;
+    w.setStokDuzeltebilir(true);
+    w.show();
+    QTreeWidgetItem *satir = nullptr;
+    for (QTreeWidgetItem *oge : w.ListView1->rows())
+        if (oge->text(0) == Barkod)
+            satir = oge;
+    QVERIFY(satir);
+    w.ListView1->setCurrentItem(satir);
+    w.Button1->click();
+    QVERIFY(w.Picture2->isVisibleTo(&w));
+    w.stoktxt->setFocus();
+    w.stoktxt->selectAll();
+    QTest::keyClicks(w.stoktxt, yazilan);
+    QCOMPARE(w.stoktxt->text(), yazilan);
+    w.jcbutton7->click();
+}
+
+void TestYazilanStok::urunKartina(const QString &yazilan)
+{
+    urunler w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ListView1->setCurrentIndex(w.ListView1->model()->index(0, urunkarti::Barkod));
+    QTest::keyClick(w.urunbul, Qt::Key_F3);
+    QCOMPARE(w.kart->barkodtxt->text(), Barkod);
+    w.kart->stoktxt->setFocus();
+    w.kart->stoktxt->selectAll();
+    QTest::keyClicks(w.kart->stoktxt, yazilan);
+    w.kart->jcbutton7->click();
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?")});
+}
+
+void TestYazilanStok::calismaKitabina(const QString &yazilan)
+{
+    // The columns' names in the first row, as a shop keeps its list; the stock a text cell.
+    const QString yol = m_folder->file(QStringLiteral("stok.xlsx"));
+    const QStringList baslik{"Barkod", "Ürün", "Alış", "Satış", "Stok", "Kritik", "Grup"};
+    const QStringList satir{Barkod,
+                            Ad,
+                            QStringLiteral("#1"),
+                            QStringLiteral("#2"),
+                            yazilan,
+                            QStringLiteral("#5"),
+                            QStringLiteral("GIDA")};
+    const SurecSonucu yazan =
+        programiCalistir(QStringLiteral(STOK_XLSX_YAZ), {yol, baslik.join(u'\t'), satir.join(u'\t')});
+    QVERIFY2(yazan.basarili(), qPrintable(yazan.aciklama()));
+    exceldenstokaktarfrm w;
+    w.show();
+    (*m_platform)->fileNames.enqueue(yol);
+    w.Button4->click();
+    if (w.Button3->isEnabled())
+        w.Button3->click();
+}
+
+void TestYazilanStok::sat()
+{
+    anaform kasa;
+    kasa.HaklariUygula(Haklar::tumu());
+    kasa.kasamizlbl->setText(QStringLiteral("AYŞE"));
+    kasa.show();
+    QApplication::setActiveWindow(&kasa);
+    QVERIFY(QTest::qWaitForWindowActive(&kasa));
+    kasa.Text1->setFocus();
+    QTest::keyClicks(kasa.Text1, Barkod);
+    QTest::keyClick(kasa.Text1, Qt::Key_Return);
+    QTest::keyClick(kasa.Text1, Qt::Key_F12);
+    QTest::keyClick(kasa.Text1, Qt::Key_F5);
+    QTest::keyClick(kasa.Text1, Qt::Key_F4);
+    QVERIFY(kasa.sepet().bos());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KAYITLAR WHERE barkod = ?"), {Barkod}),
+             QStringLiteral("1"));
+}
+
+void TestYazilanStok::listelerAyniOkur_data()
+{
+    // Stored by another program or an older version as a product's sale price and a sale line's
+    // amount, beside a product and a line of 10.
+    QTest::addColumn<QString>("kayitli");
+    QTest::addColumn<QString>("hucre");  // as both lists show it
+    QTest::addColumn<QString>("toplam"); // the sales total; the product list's, or none when empty
+    QTest::newRow("decimal point, two places") << "12.50"
+                                               << "12.50"
+                                               << "";
+    QTest::newRow("decimal point") << "12.5"
+                                   << "12.5"
+                                   << "";
+    QTest::newRow("points that group nothing") << "1.2.3"
+                                               << "1.2.3"
+                                               << "";
+    QTest::newRow("a group of four") << "1.2500"
+                                     << "1.2500"
+                                     << "";
+    QTest::newRow("thousands") << "1.000"
+                               << "1.000,00"
+                               << "1.010,00";
+    QTest::newRow("thousands with a comma") << "1.234,50"
+                                            << "1.234,50"
+                                            << "1.244,50";
+    QTest::newRow("decimal comma") << "12,5"
+                                   << "12,50"
+                                   << "22,50";
+    QTest::newRow("letters") << "abc"
+                             << "abc"
+                             << "";
+}
+
+void TestYazilanStok::listelerAyniOkur()
+{
+    QFETCH(QString, kayitli);
+    QFETCH(QString, hucre);
+    QFETCH(QString, toplam);
+    m_folder->addProduct(QStringLiteral("3001"), QStringLiteral("A"), QStringLiteral("10"),
+                         QStringLiteral("1"));
+    m_folder->addProduct(QStringLiteral("3002"), QStringLiteral("B"), kayitli, QStringLiteral("1"));
+    for (const auto &[barkod, tutar] : {std::pair{QStringLiteral("3001"), QStringLiteral("10")},
+                                        std::pair{QStringLiteral("3002"), kayitli}})
+        m_folder->exec(
+            QStringLiteral("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, iskonto, tutar, "
+                           "tarih, satistipi, alfiyat, kasa_adi, grupkodu, fisno, id) VALUES (?, "
+                           "'X', '1', ?, '0', ?, '06.04.2026 09:00:00', 'NAKIT', '0', 'AYŞE', "
+                           "'GIDA', '7', 'SATIS')"),
+            {barkod, tutar, tutar});
+
+    urunler u;
+    u.show();
+    const QAbstractItemModel *um = u.ListView1->model();
+    QString urunHucresi;
+    for (int r = 0; r < um->rowCount(); ++r)
+        if (um->index(r, urunkarti::Barkod).data().toString() == QLatin1String("3002"))
+            urunHucresi = um->index(r, urunkarti::SatisFiyati).data().toString();
+    QCOMPARE(urunHucresi, hucre);
+    // A number is counted in the totals; a text that is no number leaves them empty and is named.
+    QCOMPARE(u.sft->text(), toplam);
+    QCOMPARE((*m_platform)->boxTexts().isEmpty(), !toplam.isEmpty());
+
+    Satis_Rapor s(satisrapor::Tablo::Kayitlar);
+    s.show();
+    QString satisHucresi;
+    for (int r = 0; r < s.model->rowCount(); ++r)
+        if (s.model->index(r, int(satisrapor::Sutun::Barkod)).data().toString() == QLatin1String("3002"))
+            satisHucresi = s.model->index(r, int(satisrapor::Sutun::Tutar)).data().toString();
+    QCOMPARE(satisHucresi, hucre);
+    // The sales list counts the same number; a text that is no number it leaves out of its sums.
+    QCOMPARE(s.satistoplamlbl->text(), toplam.isEmpty() ? QStringLiteral("10,00") : toplam);
+}
+
+QTEST_MAIN(TestYazilanStok)
+#include "tst_yazilan_stok.moc"
