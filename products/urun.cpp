@@ -4,6 +4,8 @@
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 
+#include <span>
+
 namespace urun {
 
 QStringList stokYerleri()
@@ -47,6 +49,34 @@ Decimal::Reading sayiOkunusu(QStringView metin, Decimal *deger)
     return Decimal::read(metin, SayiHanesi, deger);
 }
 
+namespace {
+
+struct SayiAlani
+{
+    Alan alan;
+    QString UrunKaydi::*metin;
+    bool bosOlabilir;
+    QString ad;
+};
+
+// The card's number boxes, in the order they are checked.
+std::span<const SayiAlani> sayiAlanlari()
+{
+    static const SayiAlani alanlar[] = {
+        {Alan::AlisFiyati, &UrunKaydi::alfiyat, true, QStringLiteral("ALIŞ FİYATI")},
+        {Alan::SatisFiyati, &UrunKaydi::satfiyat, true, QStringLiteral("SATIŞ FİYATI")},
+        {Alan::Stok, &UrunKaydi::stok, false, QStringLiteral("STOK MİKTARI")},
+        {Alan::KritikStok, &UrunKaydi::kritikstok, false, QStringLiteral("KRİTİK STOK")}};
+    return alanlar;
+}
+
+Hata sayiDegil(const SayiAlani &s)
+{
+    return Hata{s.alan, s.ad + QStringLiteral(" GEÇERLİ BİR SAYI DEĞİL.")};
+}
+
+} // namespace
+
 std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYeriMetni)
 {
     if (Decimal::parseOrZero(k.satfiyat) < Decimal::parseOrZero(k.alfiyat))
@@ -70,24 +100,30 @@ std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYer
     if (k.depomagaza.isEmpty())
         return Hata{Alan::DepoMagaza, kayitYeriMetni};
 
-    const struct
-    {
-        Alan alan;
-        const QString &metin;
-        bool bosOlabilir;
-        QString ad;
-    } sayilar[] = {{Alan::AlisFiyati, k.alfiyat, true, QStringLiteral("ALIŞ FİYATI")},
-                   {Alan::SatisFiyati, k.satfiyat, true, QStringLiteral("SATIŞ FİYATI")},
-                   {Alan::Stok, k.stok, false, QStringLiteral("STOK MİKTARI")},
-                   {Alan::KritikStok, k.kritikstok, false, QStringLiteral("KRİTİK STOK")}};
-    for (const auto &s : sayilar) {
-        if (s.bosOlabilir && s.metin.isEmpty())
+    for (const SayiAlani &s : sayiAlanlari()) {
+        const QString &metin = k.*s.metin;
+        if (s.bosOlabilir && metin.isEmpty())
             continue;
-        if (sayiOkunusu(s.metin) == Decimal::Reading::NotANumber)
-            return Hata{s.alan, s.ad + QStringLiteral(" GEÇERLİ BİR SAYI DEĞİL.")};
-        if (const std::optional<QString> metin =
-                saklanamayanSayiMetni(s.metin, SayiHanesi, QStringLiteral("KAYIT YAPILMADI.")))
-            return Hata{s.alan, *metin};
+        if (sayiOkunusu(metin) == Decimal::Reading::NotANumber)
+            return sayiDegil(s);
+        if (const std::optional<QString> neden =
+                saklanamayanSayiMetni(metin, SayiHanesi, QStringLiteral("KAYIT YAPILMADI.")))
+            return Hata{s.alan, *neden};
+    }
+    return std::nullopt;
+}
+
+std::optional<Hata> yazilanSayilariDenetle(const UrunKaydi &yazilan, const UrunKaydi &kutudaki)
+{
+    for (const SayiAlani &s : sayiAlanlari()) {
+        const QString &yazilanMetin = yazilan.*s.metin;
+        const QString &kutuMetni = kutudaki.*s.metin;
+        if (yazilanMetin == kutuMetni)
+            continue;
+        Decimal yazilanSayi, kutudakiSayi;
+        if (sayiOkunusu(yazilanMetin, &yazilanSayi) != Decimal::Reading::Number ||
+            sayiOkunusu(kutuMetni, &kutudakiSayi) != Decimal::Reading::Number || yazilanSayi != kutudakiSayi)
+            return sayiDegil(s);
     }
     return std::nullopt;
 }

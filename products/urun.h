@@ -89,6 +89,11 @@ struct Hata
 //    the range or has a digit past the four decimals an amount keeps (sayiOkunusu): the row would
 //    carry a value no reader computes with as stored. Empty prices pass (they become "0,00").
 std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &kayit, const QString &kayitYeriMetni);
+// A number box whose entry, as typed before the box's key filter, is not the number the box holds:
+// the filter dropped a point that groups no thousands ("12.5" left as 125, "1.2.3" as 123), a sign
+// or letters. Refused in check 8's words rather than stored as another number; a thousands point
+// ("1.000" held as 1000) passes.
+std::optional<Hata> yazilanSayilariDenetle(const UrunKaydi &yazilan, const UrunKaydi &kutudaki);
 
 // Names of the products stored under the barcode (one per row; empty when it is free); no
 // value when the lookup failed, so the caller cannot take the barcode for free.

@@ -257,7 +257,16 @@ urun::UrunKaydi UrunKartiDuzenleyici::kutulardakiKayit(const QString &barkod) co
 
 std::optional<urun::UrunKaydi> UrunKartiDuzenleyici::denetle(const QString &barkod)
 {
-    if (const auto hata = urun::yeniUrunuDenetle(kutulardakiKayit(barkod), m_ayarlar.stokYeriUyarisi)) {
+    const urun::UrunKaydi kutudaki = kutulardakiKayit(barkod);
+    urun::UrunKaydi yazilan = kutudaki;
+    yazilan.alfiyat = alistxt->typedText();
+    yazilan.satfiyat = satistxt->typedText();
+    yazilan.stok = stoktxt->typedText();
+    yazilan.kritikstok = kritiktxt->typedText();
+    std::optional<urun::Hata> hata = urun::yeniUrunuDenetle(kutudaki, m_ayarlar.stokYeriUyarisi);
+    if (!hata)
+        hata = urun::yazilanSayilariDenetle(yazilan, kutudaki);
+    if (hata) {
         platform::box(window(), hata->metin, UyariBasligi, platform::Icon::Critical);
         alanKutusu(hata->alan)->setFocus();
         return std::nullopt;

@@ -101,18 +101,17 @@ void TestYazilanStok::yazilanStok_data()
                                                << "12,5"
                                                << "11,5"
                                                << "";
-    // The card's number boxes take digits and one comma: the point key puts nothing in the box, and
-    // what the box shows is what is stored.
+    // The card's number boxes take digits and one comma: a point they drop is judged as typed, so
+    // "12.5" is refused rather than stored as 125, and a thousands point is kept as the number.
+    const QString kartta = QStringLiteral("STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL.");
     QTest::newRow("product card, 12.5") << "kart"
                                         << "12.5"
-                                        << "125"
-                                        << "124"
-                                        << "";
+                                        << ""
+                                        << "" << kartta;
     QTest::newRow("product card, 1.2.3") << "kart"
                                          << "1.2.3"
-                                         << "123"
-                                         << "122"
-                                         << "";
+                                         << ""
+                                         << "" << kartta;
     QTest::newRow("product card, 1.000") << "kart"
                                          << "1.000"
                                          << "1000"
@@ -123,6 +122,11 @@ void TestYazilanStok::yazilanStok_data()
                                         << "12,5"
                                         << "11,5"
                                         << "";
+    // The box drops the sign: a stock of -5 is not stored as 5.
+    QTest::newRow("product card, -5") << "kart"
+                                      << "-5"
+                                      << ""
+                                      << "" << kartta;
     // A cell is read as a number of the shop's form and stored in its plain form.
     QTest::newRow("workbook cell, 12.5") << "kitap"
                                          << "12.5"
@@ -212,7 +216,11 @@ void TestYazilanStok::urunKartina(const QString &yazilan)
     w.kart->stoktxt->selectAll();
     QTest::keyClicks(w.kart->stoktxt, yazilan);
     w.kart->jcbutton7->click();
-    QCOMPARE((*m_platform)->boxTexts(), QStringList{QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?")});
+    // Either the refusal alone, or the question of the update that was answered.
+    const QStringList kutular = (*m_platform)->boxTexts();
+    QCOMPARE(kutular.size(), 1);
+    if (kutular.first() != QStringLiteral("ÜRÜN BİLGİLERİ GÜNCELLENSİN Mİ?"))
+        QVERIFY2(w.kart->stoktxt->hasFocus(), qPrintable(kutular.first()));
 }
 
 void TestYazilanStok::calismaKitabina(const QString &yazilan)

@@ -302,6 +302,18 @@ void TestHizliUrunEkle::productAdded()
     f->kart->grupcmb->setCurrentIndex(f->kart->grupcmb->findText(QStringLiteral("FIRIN")));
     f->kart->depomagazacmb->setCurrentIndex(f->kart->depomagazacmb->findText(QStringLiteral("DEPO")));
 
+    // The save judges what was typed: "1a5 -." is no price, refused with the box, nothing stored.
+    QTest::keyClick(f->kart->uruntxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")});
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("0"));
+    (*m_scripted)->boxes.clear();
+    // Typed again as the boxes show them ("2,5,0" too is no stock).
+    for (MetinKutusu *box : {f->kart->satistxt, f->kart->stoktxt}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, box->text());
+    }
+
     // Enter adds, wherever the focus is.
     QTest::keyClick(f->kart->uruntxt, Qt::Key_Return);
 

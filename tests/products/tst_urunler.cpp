@@ -766,6 +766,21 @@ void TestUrunler::addThenFind()
     QTest::mouseDClick(w->kart->Image3, Qt::LeftButton);
     QCOMPARE((*m_scripted)->modalCount, acilan + 1);
     QCOMPARE(gosterilen, QSize(40, 30));
+    // The boxes show what their filters kept ("40,50", "55,25"); the save judges what was typed, and
+    // "40,5.-0" is no price: refused, the focus on the box, nothing stored.
+    QCOMPARE(w->kart->alistxt->text(), QStringLiteral("40,50"));
+    QTest::keyClick(w->kart->uruntxt, Qt::Key_Return);
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("ALIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")});
+    QCOMPARE(focused(*w), QStringLiteral("alistxt"));
+    QCOMPARE(
+        m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod LIKE '%8680000000017%'")),
+        QStringLiteral("0"));
+    (*m_scripted)->boxes.clear();
+    for (MetinKutusu *kutu : {w->kart->alistxt, w->kart->satistxt}) {
+        kutu->setFocus();
+        kutu->selectAll();
+        QTest::keyClicks(kutu, kutu->text());
+    }
     QTest::keyClick(w->kart->uruntxt, Qt::Key_Return);
 
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?")});
