@@ -1,9 +1,10 @@
 // Bulk price change on a shop-sized file: a 10 % rise of the sale price of 100,000 listed products
 // (or the number given), through the product card window (question answered, progress bar, one
-// transaction, list read again), beside its baseline in turn round after round: the rule's own
-// statements through SQLCipher alone on the same file, on a connection made by the program's opener
-// (the prices read by key, each new price computed, one UPDATE by key per product in key order,
-// one transaction). The benchmark stops unless both change every listed product.
+// transaction, list read again), beside its baseline in turn round after round: one UPDATE of every
+// product doing the same change through SQLCipher alone on the same file, on a connection made by
+// the program's opener, between the same two entries of the product log, in one transaction. The
+// benchmark stops unless both change every listed product, and unless the baseline, run once on a
+// copy of the file, stores the very prices the window stores.
 // Run: ./bench/bench_fiyat [products]
 // (VELOSTRA_BENCH_VERI=<folder> keeps the products' file for later runs: see olcekverisi.h.)
 
@@ -21,6 +22,7 @@
 #include "ui/metinkutusu.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -31,47 +33,36 @@
 
 namespace {
 
-// The rule's statements for a 10 % rise of the given products; the number of rows changed.
-int tabanZam(sqlite3 *db, const QVector<qint64> &anahtarlar)
+// One UPDATE of every product with the rule's change, between the product log's entries as the rule
+// writes them; the number of rows changed.
+int tabanZam(sqlite3 *db, const urunkarti::FiyatHesabi &h)
 {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    QVector<QPair<qint64, QByteArray>> yeniler;
-    yeniler.reserve(anahtarlar.size());
-    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += urunkarti::FiyatOkumaParcasi) {
-        const qsizetype adet = std::min<qsizetype>(urunkarti::FiyatOkumaParcasi, anahtarlar.size() - bas);
-        const QByteArray sql = urunkarti::fiyatOkumaSorgusu(adet);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        for (qsizetype i = 0; i < adet; ++i)
-            sqlite3_bind_int64(st, int(i + 1), anahtarlar[bas + i]);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString eski =
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-            const std::optional<Decimal> yeni = urunkarti::yeniFiyat(
-                Decimal::parseOrZero(eski), urunkarti::FiyatDegisimi::ZamOrani, Decimal::fromInt(10));
-            yeniler.append(
-                {sqlite3_column_int64(st, 0), yeni ? yeni->toFixedText(2).toUtf8() : QByteArray()});
-        }
-        sqlite3_finalize(st);
-    }
-    std::sort(yeniler.begin(), yeniler.end()); // written in key order, as the rule writes them
-    // The product log's one entry for the whole change, as the rule writes it.
     sqlite3_exec(db, semasurumu::TopluYazimBasi, nullptr, nullptr, nullptr);
-    int degisen = 0;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, urunkarti::FiyatYazmaSorgusu, -1, &st, nullptr);
-    for (const auto &[otokod, fiyat] : yeniler) {
-        sqlite3_bind_text(st, 1, fiyat.constData(), int(fiyat.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(st, 2, otokod);
-        if (sqlite3_step(st) == SQLITE_DONE)
-            degisen += sqlite3_changes(db);
-        sqlite3_reset(st);
+    sqlite3_prepare_v2(db,
+                       "UPDATE URUNLER SET satfiyat = fiyat_degisimi(satfiyat, ?1, ?2, ?3) "
+                       "WHERE fiyat_degisimi(satfiyat, ?1, ?2, ?3) IS NOT NULL",
+                       -1, &st, nullptr);
+    int i = 0;
+    for (const Decimal d : {h.carpan, h.bolen, h.eklenen}) {
+        const QByteArray t = d.toPlainText().toUtf8();
+        sqlite3_bind_text(st, ++i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
+    const int degisen = sqlite3_step(st) == SQLITE_DONE ? sqlite3_changes(db) : -1;
     sqlite3_finalize(st);
     for (const char *sql : semasurumu::TopluYazimSonu)
         sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return degisen;
+}
+
+// Every product's key and sale price, in key order.
+std::vector<std::vector<QString>> fiyatlar(sqlite3 *db)
+{
+    std::vector<std::vector<QString>> satirlar;
+    olcek::hamOku(db, "SELECT otokod, satfiyat FROM URUNLER ORDER BY otokod", {}, nullptr, &satirlar);
+    return satirlar;
 }
 
 } // namespace
@@ -96,18 +87,30 @@ int main(int argc, char *argv[])
     pencere.zampanel->zamorani->setText(QStringLiteral("10"));
     pencere.zampanel->Option1->setChecked(true);
     const QVector<qint64> anahtarlar = pencere.model()->tumAnahtarlar();
+    const urunkarti::FiyatHesabi zam =
+        *urunkarti::fiyatHesabi(urunkarti::FiyatDegisimi::ZamOrani, Decimal::fromInt(10));
+    const auto pencereyle = [&] {
+        pencere.zampanel->Button20->click();
+        // A rise that did not happen would pass for a fast one.
+        if (!scripted->lastBoxText().startsWith(QStringLiteral("İŞLEM TAMAMLANDI"))) {
+            QTextStream(stderr) << "the window's rise failed: " << scripted->lastBoxText() << Qt::endl;
+            std::exit(1);
+        }
+    };
+    // The baseline's prices are the window's: one rise each, the baseline's on a copy of the file.
+    {
+        const QString yol = folder.file(QStringLiteral("taban.pvx"));
+        gerekli(olcek::kopyala(db, yol, settings::databasePassword(), vtdosyasi::sayfaBoyutu(db)));
+        sqlite3 *kopya = olcek::hamAc(yol, settings::databasePassword());
+        olcek::ayniSayi(QStringLiteral("repriced products, first rise"), anahtarlar.size(),
+                        tabanZam(kopya, zam));
+        pencereyle();
+        olcek::ayniSatirlar(QStringLiteral("prices after the first rise"), fiyatlar(db), fiyatlar(kopya));
+        sqlite3_close_v2(kopya);
+        QFile::remove(yol);
+    }
     int degisen = 0;
-    const Karsilastirma k = yanYana(
-        5,
-        [&] {
-            pencere.zampanel->Button20->click();
-            // A rise that did not happen would pass for a fast one.
-            if (!scripted->lastBoxText().startsWith(QStringLiteral("İŞLEM TAMAMLANDI"))) {
-                QTextStream(stderr) << "the window's rise failed: " << scripted->lastBoxText() << Qt::endl;
-                std::exit(1);
-            }
-        },
-        [&] { degisen = tabanZam(db, anahtarlar); });
+    const Karsilastirma k = yanYana(5, pencereyle, [&] { degisen = tabanZam(db, zam); });
     olcek::ayniSayi(QStringLiteral("repriced products"), anahtarlar.size(), degisen);
     olcek::ayniSayi(QStringLiteral("products listed after the rise"), anahtarlar.size(),
                     pencere.csayi->text().toLongLong());
@@ -115,9 +118,9 @@ int main(int argc, char *argv[])
               .arg(anahtarlar.size())
               .arg(kac),
           k.program,
-          QStringLiteral("SQLCipher, the rule's statements (prices read by key, one UPDATE by key each, one "
-                         "transaction)"),
-          k.taban, QStringLiteral("< 2 s at 100,000"));
+          QStringLiteral("SQLCipher, one UPDATE of every product with the same change and log entries, one "
+                         "transaction"),
+          k.taban, QStringLiteral("< 2 s at 100,000, ≤ 1.5 × raw"));
 
     // Where the baseline's time goes: the same statements on copies of the file, one without the
     // two covering indexes that hold the sale price (the search list's and the totals'), one
@@ -142,16 +145,16 @@ int main(int argc, char *argv[])
     sqlite3 *tetiksiz = kopya(QStringLiteral("tetiksiz.pvx"), "DROP TRIGGER URUNLER_degisiklik_degis");
     int d1 = 0, d2 = 0, d3 = 0;
     const std::vector<Olcum> nedenler =
-        sirayla(5, {[&] { d1 = tabanZam(db, anahtarlar); }, [&] { d2 = tabanZam(indekssiz, anahtarlar); },
-                    [&] { d3 = tabanZam(tetiksiz, anahtarlar); }});
+        sirayla(5, {[&] { d1 = tabanZam(db, zam); }, [&] { d2 = tabanZam(indekssiz, zam); },
+                    [&] { d3 = tabanZam(tetiksiz, zam); }});
     olcek::ayniSayi(QStringLiteral("repriced products, copy without the indexes"), d1, d2);
     olcek::ayniSayi(QStringLiteral("repriced products, copy without the trigger"), d1, d3);
     const YukAraligi yuk = yukAraligi();
-    satir(QStringLiteral("the rule's statements, data.pvx, median"), nedenler[0],
+    satir(QStringLiteral("the baseline's UPDATE, data.pvx, median"), nedenler[0],
           QStringLiteral("the same on a copy without URUNLER_arama and URUNLER_toplamlar"), nedenler[1],
           QStringLiteral("-"));
     yukAraligi() = yuk;
-    satir(QStringLiteral("the rule's statements, data.pvx, median"), nedenler[0],
+    satir(QStringLiteral("the baseline's UPDATE, data.pvx, median"), nedenler[0],
           QStringLiteral("the same on a copy without the trigger URUNLER_degisiklik_degis"), nedenler[2],
           QStringLiteral("-"));
     sqlite3_close_v2(indekssiz);

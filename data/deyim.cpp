@@ -103,6 +103,8 @@ bool Deyim::sonraki()
         return true;
     if (rc != SQLITE_DONE)
         basarisiz(rc);
+    else
+        sqlite3_reset(m_st); // at the end, ready to be given new values as after calistir
     return false;
 }
 

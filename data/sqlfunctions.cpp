@@ -533,6 +533,49 @@ void tutarnoToplamiSonu(sqlite3_context *context)
         sqlite3_result_null(context);
 }
 
+// An argument that stays the same for every row of a statement (a bound rate), read once.
+std::optional<Decimal> sabitSayi(sqlite3_context *context, sqlite3_value **argv, int i)
+{
+    if (const auto *kayitli = static_cast<const std::optional<Decimal> *>(sqlite3_get_auxdata(context, i)))
+        return *kayitli;
+    const std::optional<Decimal> sayi = numberOf(argv[i]);
+    // SQLite keeps it while the argument stays what it is, or frees it at once.
+    sqlite3_set_auxdata(context, i, new std::optional<Decimal>(sayi),
+                        [](void *p) { delete static_cast<std::optional<Decimal> *>(p); });
+    return sayi;
+}
+
+// fiyat_degisimi(fiyat, carpan, bolen, eklenen): a stored price changed by a rate or an amount,
+// fiyat × carpan ÷ bolen + eklenen, rounded once to four decimals (half away from zero) from the
+// exact result and given as its plain text ("10,3103"), the form the program stores. NULL for a
+// price that is no number (a blank one too) or lies below zero, which a change leaves as it is,
+// and for a result past the range.
+void fiyatDegisimiFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    std::optional<Decimal> fiyat;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_TEXT:
+        fiyat = metniOku(argv[0], [](QStringView metin) { return Decimal::parse(metin); });
+        break;
+    case SQLITE_NULL:
+        break;
+    default:
+        fiyat = numberOf(argv[0]);
+        break;
+    }
+    const std::optional<Decimal> carpan = sabitSayi(context, argv, 1);
+    const std::optional<Decimal> bolen = sabitSayi(context, argv, 2);
+    const std::optional<Decimal> eklenen = sabitSayi(context, argv, 3);
+    const std::optional<Decimal> yeni = fiyat && !fiyat->isNegative() && carpan && bolen
+                                            ? fiyat->scaled(*carpan, *bolen, Decimal::Places) + eklenen
+                                            : std::nullopt;
+    if (!yeni) {
+        sqlite3_result_null(context);
+        return;
+    }
+    resultText(context, yeni->toPlainText());
+}
+
 } // namespace
 
 int compareTurkish(const char16_t *a, int lengthA, const char16_t *b, int lengthB)
@@ -564,6 +607,8 @@ bool registerAll(sqlite3 *db)
                                        nullptr, kesinToplamAdimi, kesinToplamSonu) == SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "tutarno", 1, flags, nullptr, tutarnoFunction, nullptr, nullptr) ==
                    SQLITE_OK;
+    ok = ok && sqlite3_create_function(db, "fiyat_degisimi", 4, flags, nullptr,
+                                       fiyatDegisimiFunction, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function(db, "tutarno_toplami", 1, flags, nullptr, nullptr, tutarnoToplamiAdimi,
                                        tutarnoToplamiSonu) == SQLITE_OK;
     return ok;

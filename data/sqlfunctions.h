@@ -5,8 +5,9 @@
 // column of the schema), a Turkish case-insensitive LIKE, and the conversions the queries
 // use on stored Turkish texts: cdbl, datevalue, cdate, a sum over "1.234,50"-style texts, the
 // product list's exact sums (kesin_toplamlar), an amount as a whole number of ten-thousandths
-// (tutarno) and the exact sum of such numbers (tutarno_toplami, the customers' balances). Every one
-// of them reads a stored number as Decimal::parse does.
+// (tutarno), the exact sum of such numbers (tutarno_toplami, the customers' balances) and a price
+// raised or lowered by a rate or an amount (fiyat_degisimi, the bulk price change). Every one of
+// them reads a stored number as Decimal::parse does.
 
 #include "common/decimal.h"
 

@@ -7,97 +7,136 @@
 #include "data/vthatasi.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace urunkarti {
 namespace {
 
 constexpr int IlerlemeAdimi = 2000;
 
-struct Fiyat
+// The listed keys a part at a time: the check and the write of each part bind the change as ?1 to
+// ?3 and the part's keys after it, within the engine's limit of bound values.
+constexpr int FiyatParcasi = 400;
+
+QByteArray anahtarYerleri(qsizetype adet, const char *bicim)
 {
-    qint64 otokod;
-    QString barkod;
-    QString satfiyat;
+    QByteArray sql;
+    for (qsizetype i = 0; i < adet; ++i) {
+        if (i)
+            sql += ',';
+        sql += QByteArray(bicim).replace("%", QByteArray::number(i + 4));
+    }
+    return sql;
+}
+
+// The keys of a part whose product is gone, and the listed products the change leaves as they
+// are or that stop it (reason in the last column: the new price, NULL when there is none).
+QByteArray denetimSorgusu(qsizetype adet, bool indirim)
+{
+    QByteArray sql =
+        "WITH k(otokod) AS (VALUES " + anahtarYerleri(adet, "(?%)") +
+        ") SELECT k.otokod, u.otokod IS NULL, u.barkod, u.satfiyat, "
+        "fiyat_degisimi(u.satfiyat, ?1, ?2, ?3) FROM k LEFT JOIN URUNLER u ON u.otokod = k.otokod "
+        "WHERE u.otokod IS NULL OR fiyat_degisimi(u.satfiyat, ?1, ?2, ?3) IS NULL";
+    // Only a reduction can take a price below zero.
+    if (indirim)
+        sql += " OR substr(fiyat_degisimi(u.satfiyat, ?1, ?2, ?3), 1, 1) = '-'";
+    return sql;
+}
+
+QByteArray yazmaSorgusu(qsizetype adet)
+{
+    return "UPDATE URUNLER SET satfiyat = fiyat_degisimi(satfiyat, ?1, ?2, ?3) WHERE otokod IN (" +
+           anahtarYerleri(adet, "?%") + ") AND fiyat_degisimi(satfiyat, ?1, ?2, ?3) IS NOT NULL";
+}
+
+bool degisimiBagla(Deyim &d, const FiyatHesabi &h)
+{
+    return d.bagla(1, h.carpan.toPlainText()) && d.bagla(2, h.bolen.toPlainText()) &&
+           d.bagla(3, h.eklenen.toPlainText());
+}
+
+bool parcayiBagla(Deyim &d, const FiyatHesabi &h, const qint64 *anahtar, qsizetype adet)
+{
+    if (!degisimiBagla(d, h))
+        return false;
+    for (qsizetype i = 0; i < adet; ++i) {
+        if (!d.bagla(int(i + 4), anahtar[i]))
+            return false;
+    }
+    return true;
+}
+
+// The statements of a part of the given size: those of a full part are prepared once.
+class ParcaDeyimleri
+{
+public:
+    ParcaDeyimleri(VeriBaglanti &vb, bool indirim) : m_vb(vb), m_indirim(indirim) {}
+    Deyim &denetim(qsizetype adet)
+    {
+        return al(m_denetim, m_denetimAdedi, adet, [&] { return denetimSorgusu(adet, m_indirim); });
+    }
+    Deyim &yazma(qsizetype adet)
+    {
+        return al(m_yazma, m_yazmaAdedi, adet, [&] { return yazmaSorgusu(adet); });
+    }
+
+private:
+    template <typename Sorgu>
+    Deyim &al(std::unique_ptr<Deyim> &d, qsizetype &kacli, qsizetype adet, Sorgu sorgu)
+    {
+        if (!d || kacli != adet) {
+            d.reset();
+            d = std::make_unique<Deyim>(m_vb, sorgu().constData());
+            kacli = adet;
+        }
+        return *d;
+    }
+
+    VeriBaglanti &m_vb;
+    bool m_indirim;
+    std::unique_ptr<Deyim> m_denetim, m_yazma;
+    qsizetype m_denetimAdedi = 0, m_yazmaAdedi = 0;
 };
-
-// The stored sale prices of the keys, read a part at a time.
-std::optional<QVector<Fiyat>> fiyatlariOku(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, QString *hata)
-{
-    QVector<Fiyat> sonuc;
-    sonuc.reserve(anahtarlar.size());
-    for (qsizetype bas = 0; bas < anahtarlar.size(); bas += FiyatOkumaParcasi) {
-        const qsizetype adet = std::min<qsizetype>(FiyatOkumaParcasi, anahtarlar.size() - bas);
-        Deyim d(vb, fiyatOkumaSorgusu(adet).constData());
-        for (qsizetype i = 0; i < adet && d.bagla(int(i + 1), anahtarlar[bas + i]); ++i) {
-        }
-        while (d.sonraki())
-            sonuc.append({d.tamsayi(0), d.metin(1), d.metin(2)});
-        if (!d.basarili()) {
-            *hata = d.hata();
-            return std::nullopt;
-        }
-    }
-    return sonuc;
-}
-
-// The keys given whose price was not read: their products are gone.
-QVector<qint64> bulunmayanlar(const QVector<qint64> &anahtarlar, const QVector<Fiyat> &fiyatlar)
-{
-    QVector<qint64> okunan;
-    okunan.reserve(fiyatlar.size());
-    for (const Fiyat &f : fiyatlar)
-        okunan.append(f.otokod);
-    std::sort(okunan.begin(), okunan.end());
-    QVector<qint64> sonuc;
-    for (qint64 a : anahtarlar) {
-        if (!std::binary_search(okunan.begin(), okunan.end(), a))
-            sonuc.append(a);
-    }
-    return sonuc;
-}
 
 } // namespace
 
-QByteArray fiyatOkumaSorgusu(qsizetype adet)
+std::optional<FiyatHesabi> fiyatHesabi(FiyatDegisimi tur, Decimal x)
 {
-    QByteArray sql = "SELECT otokod, barkod, satfiyat FROM URUNLER WHERE otokod IN (";
-    for (qsizetype i = 0; i < adet; ++i)
-        sql += i ? ",?" : "?";
-    return sql + ")";
+    const Decimal yuz = Decimal::fromInt(100);
+    const Decimal bir = Decimal::fromInt(1);
+    // A rate is a percentage of the price (P × (100 ± X) ÷ 100, which is P ± P × X ÷ 100); an
+    // amount is added or taken off.
+    std::optional<Decimal> carpan;
+    switch (tur) {
+    case FiyatDegisimi::ZamOrani:
+        carpan = yuz + x;
+        return carpan ? std::optional<FiyatHesabi>({*carpan, yuz, Decimal()}) : std::nullopt;
+    case FiyatDegisimi::IndirimOrani:
+        carpan = yuz - x;
+        return carpan ? std::optional<FiyatHesabi>({*carpan, yuz, Decimal()}) : std::nullopt;
+    case FiyatDegisimi::ZamTutari:
+        return FiyatHesabi{bir, bir, x};
+    case FiyatDegisimi::IndirimTutari:
+        return FiyatHesabi{bir, bir, -x};
+    }
+    return std::nullopt;
 }
 
 std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x)
 {
-    const Decimal yuz = Decimal::fromInt(100);
-    // A rate is a percentage of the price; an amount is added or taken off. Either fits the range
-    // or gives no price.
-    std::optional<Decimal> oran;
-    std::optional<Decimal> yeni;
-    switch (tur) {
-    case FiyatDegisimi::ZamOrani:
-        oran = yuz + x;
-        break;
-    case FiyatDegisimi::IndirimOrani:
-        oran = yuz - x;
-        break;
-    case FiyatDegisimi::ZamTutari:
-        yeni = fiyat + x;
-        break;
-    case FiyatDegisimi::IndirimTutari:
-        yeni = fiyat - x;
-        break;
-    }
-    if (oran)
-        return fiyat.scaled(*oran, yuz, 2);
-    return yeni ? std::optional<Decimal>(yeni->rounded(2)) : std::nullopt;
+    const std::optional<FiyatHesabi> h = fiyatHesabi(tur, x);
+    if (!h)
+        return std::nullopt;
+    return fiyat.scaled(h->carpan, h->bolen, Decimal::Places) + h->eklenen;
 }
 
 std::optional<Decimal> degisimMiktari(const QString &kutu)
 {
     if (kutu.isEmpty() || kutu == QLatin1String("0"))
         return std::nullopt;
-    const std::optional<Decimal> x = Decimal::parse(kutu);
-    if (!x || x->isNegative())
+    Decimal x;
+    if (Decimal::read(kutu, Decimal::Places, &x) != Decimal::Reading::Number || x.isNegative())
         return std::nullopt;
     return x;
 }
@@ -121,6 +160,11 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
                                Decimal x, const Ilerleme &ilerleme)
 {
     FiyatSonucu sonuc;
+    const std::optional<FiyatHesabi> hesap = fiyatHesabi(tur, x);
+    if (!hesap) {
+        sonuc.hata = sigmayanSayiMetni(QStringLiteral("HİÇBİR FİYAT DEĞİŞTİRİLMEDİ."));
+        return sonuc;
+    }
     if (!vb.bagli()) {
         sonuc.hata = vthata::baglantiYok();
         return sonuc;
@@ -130,78 +174,81 @@ FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarl
         sonuc.hata = vb.sonHata();
         return sonuc;
     }
-    const auto fiyatlar = fiyatlariOku(vb, anahtarlar, &sonuc.hata);
-    if (!fiyatlar)
-        return sonuc;
-    if (fiyatlar->size() < anahtarlar.size())
-        sonuc.bulunamayan = bulunmayanlar(anahtarlar, *fiyatlar);
-    // Every new price first, so that a reduction that would take a price below zero stops the
-    // change before anything is written.
-    QVector<QPair<qint64, QString>> yeniler;
-    yeniler.reserve(fiyatlar->size());
-    for (const Fiyat &f : *fiyatlar) {
-        const std::optional<Decimal> eski = Decimal::parse(f.satfiyat);
-        if (!eski) {
-            sonuc.sayiOlmayan.append(f.barkod);
-            continue;
-        }
-        // A price already below zero is no price to change from: a raise by a rate would take it
-        // further down. It stays as it is, and the others change.
-        if (eski->isNegative()) {
-            sonuc.eksiFiyatli.append(f.barkod);
-            continue;
-        }
-        const std::optional<Decimal> yeni = yeniFiyat(*eski, tur, x);
-        if (!yeni) {
-            sonuc.sayiOlmayan.append(f.barkod);
-            continue;
-        }
-        if (yeni->isNegative()) {
-            sonuc.eksiyeDusen = f.barkod;
-            return sonuc;
-        }
-        yeniler.append({f.otokod, yeni->toFixedText(2)});
-    }
-
-    // Written in key order, the order of the rows and of the product log: their pages are
-    // changed one after another, each while it is in the page cache. In the list's name order
-    // every product lands on another page of each, read and decrypted again once the file is
-    // larger than the cache (1,000,000 products: minutes instead of seconds).
-    std::sort(yeniler.begin(), yeniler.end());
-    // The product log gets one entry for the whole change, not one per product.
+    // Read and written under the write lock taken above, so a price another till saves meanwhile
+    // is either already in or waits for the change to end. In key order, the order of the rows and
+    // of the product log: their pages are changed one after another, each while it is in the page
+    // cache (in the list's name order every product lands on another page).
+    QVector<qint64> sirali = anahtarlar;
+    std::sort(sirali.begin(), sirali.end());
+    sirali.erase(std::unique(sirali.begin(), sirali.end()), sirali.end());
     const auto calistir = [&](const char *sql) {
         Deyim d(vb, sql);
         if (!d.calistir())
             sonuc.hata = d.hata();
         return sonuc.hata.isEmpty();
     };
-    if (!yeniler.isEmpty() && !calistir(semasurumu::TopluYazimBasi))
+    // The product log gets one entry for the whole change, not one per product.
+    if (!calistir(semasurumu::TopluYazimBasi))
         return sonuc;
-    Deyim d(vb, FiyatYazmaSorgusu);
-    if (!d.basarili()) {
-        sonuc.hata = d.hata();
-        return sonuc;
-    }
-    for (int i = 0; i < yeniler.size(); ++i) {
-        if (!d.bagla(1, yeniler[i].second) || !d.bagla(2, yeniler[i].first) || !d.calistir()) {
-            sonuc.hata = d.hata();
+    const bool indirim = tur == FiyatDegisimi::IndirimOrani || tur == FiyatDegisimi::IndirimTutari;
+    ParcaDeyimleri deyimler(vb, indirim);
+    int sonrakiIlerleme = IlerlemeAdimi;
+    for (qsizetype bas = 0; bas < sirali.size(); bas += FiyatParcasi) {
+        const qsizetype adet = std::min<qsizetype>(FiyatParcasi, sirali.size() - bas);
+        const qint64 *parca = sirali.constData() + bas;
+        // First what the part's write leaves out, so that a reduction that would take a price
+        // below zero stops the change before anything of it is kept.
+        Deyim &denetim = deyimler.denetim(adet);
+        if (!parcayiBagla(denetim, *hesap, parca, adet)) {
+            sonuc.hata = denetim.hata();
             return sonuc;
         }
-        if (ilerleme && (i + 1) % IlerlemeAdimi == 0)
-            ilerleme(i + 1, int(yeniler.size()));
-    }
-    for (const char *sql : semasurumu::TopluYazimSonu) {
-        if (!yeniler.isEmpty() && !calistir(sql))
+        while (denetim.sonraki()) {
+            if (denetim.tamsayi(1) != 0) {
+                sonuc.bulunamayan.append(denetim.tamsayi(0));
+                continue;
+            }
+            const QString barkod = denetim.metin(2);
+            const std::optional<Decimal> eski = Decimal::parse(denetim.metinGorunumu(3));
+            if (eski && eski->isNegative()) {
+                // No price to change from: a raise by a rate would take it further down.
+                sonuc.eksiFiyatli.append(barkod);
+            } else if (!eski || denetim.bosMu(4)) {
+                sonuc.sayiOlmayan.append(barkod);
+            } else {
+                sonuc.eksiyeDusen = barkod;
+                return sonuc;
+            }
+        }
+        if (!denetim.basarili()) {
+            sonuc.hata = denetim.hata();
             return sonuc;
+        }
+        Deyim &yazma = deyimler.yazma(adet);
+        if (!parcayiBagla(yazma, *hesap, parca, adet) || !yazma.calistir()) {
+            sonuc.hata = yazma.hata();
+            return sonuc;
+        }
+        sonuc.degisen += vb.degisenSatirSayisi();
+        if (ilerleme && bas + adet >= sonrakiIlerleme && bas + adet < sirali.size()) {
+            ilerleme(int(bas + adet), int(sirali.size()));
+            sonrakiIlerleme += IlerlemeAdimi;
+        }
     }
-    if (!islem.commit()) {
-        sonuc.hata = vb.sonHata();
-        return sonuc;
+    // A change of nothing leaves nothing, not even the log's entry.
+    if (sonuc.degisen > 0) {
+        for (const char *sql : semasurumu::TopluYazimSonu) {
+            if (!calistir(sql))
+                return sonuc;
+        }
+        if (!islem.commit()) {
+            sonuc.hata = vb.sonHata();
+            return sonuc;
+        }
     }
     if (ilerleme)
-        ilerleme(int(yeniler.size()), int(yeniler.size()));
+        ilerleme(sonuc.degisen, sonuc.degisen);
     sonuc.tamam = true;
-    sonuc.degisen = int(yeniler.size());
     return sonuc;
 }
 

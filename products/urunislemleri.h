@@ -6,7 +6,6 @@
 
 #include "common/decimal.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -25,21 +24,28 @@ using Ilerleme = std::function<void(int yapilan, int toplam)>;
 
 enum class FiyatDegisimi { ZamOrani, IndirimOrani, ZamTutari, IndirimTutari };
 
-// The new price from the stored one: a rate in percent or an amount, up or down, rounded once to
-// the kuruş (half away from zero) from the exact result. No value when it is too large to hold.
+// A change as the stored price P takes it: P × carpan ÷ bolen + eklenen. A rate X in percent is
+// P × (100 ± X) ÷ 100, an amount P ± X. None when the rate leaves the range.
+struct FiyatHesabi
+{
+    Decimal carpan;
+    Decimal bolen;
+    Decimal eklenen;
+};
+std::optional<FiyatHesabi> fiyatHesabi(FiyatDegisimi tur, Decimal x);
+
+// The new price from the stored one, computed exactly and rounded once to the four decimals a
+// price keeps (half away from zero): 10,01 raised by 3 % is 10,3103, 1,47 raised by 8,5 % is
+// 1,59495 -> 1,595. No value when it is too large to hold. The change stores it in its plain form
+// ("10,3103", "13,5", "1200", the SQL function fiyat_degisimi).
 std::optional<Decimal> yeniFiyat(Decimal fiyat, FiyatDegisimi tur, Decimal x);
 
-// The rate or amount a box holds: none for "0", an empty box or text that is no number (the
-// operation's message then says so); "0,0" is a rate of zero, as typed.
+// The rate or amount a box holds: none for "0", an empty box or text that is no number, or one
+// with more than four decimals (the operation's message then says so); "0,0" is a rate of zero,
+// as typed.
 std::optional<Decimal> degisimMiktari(const QString &kutu);
 // The message when the box holds no usable rate or amount.
 QString gecersizMiktarMetni(FiyatDegisimi tur);
-
-// The bulk price change's statements: the stored prices are read this many keys at a time with
-// fiyatOkumaSorgusu(adet), the new ones written one product at a time with FiyatYazmaSorgusu.
-constexpr int FiyatOkumaParcasi = 400;
-QByteArray fiyatOkumaSorgusu(qsizetype adet);
-inline constexpr char FiyatYazmaSorgusu[] = "UPDATE URUNLER SET satfiyat=? WHERE otokod=?";
 
 struct FiyatSonucu
 {
@@ -60,7 +66,9 @@ struct FiyatSonucu
 // Changes the sale price of the products of the keys, each computed from its own stored price,
 // all in one transaction: the prices are read inside it, after the write lock is taken, so a price
 // another till saves meanwhile is either already read or waits for the change to end. A reduction
-// that would make any price negative writes nothing; a price already negative is left out.
+// that would make any price negative writes nothing; a price already negative is left out. The
+// keys are checked and written a part at a time, each part by one UPDATE; ilerleme hears of the
+// keys done now and then, and of the products changed at the end.
 FiyatSonucu topluFiyatDegistir(VeriBaglanti &vb, const QVector<qint64> &anahtarlar, FiyatDegisimi tur,
                                Decimal x, const Ilerleme &ilerleme = {});
 

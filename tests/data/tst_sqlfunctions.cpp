@@ -1,4 +1,5 @@
-// The stored numbers read by every SQL function as the program reads them.
+// The stored numbers read by every SQL function as the program reads them, and a price changed by
+// a rate or an amount.
 //
 // The Turkish LIKE and the TURKCE collation read the stored UTF-8 directly. They must find and
 // order exactly what the plain matcher and comparison on SQLite's UTF-16 form of each text give:
@@ -167,6 +168,8 @@ private Q_SLOTS:
     void sameAsUtf16Form();
     void storedNumbersReadAlike_data();
     void storedNumbersReadAlike();
+    void priceChange_data();
+    void priceChange();
 };
 
 void TestSqlFunctions::sameAsUtf16Form_data()
@@ -315,6 +318,70 @@ void TestSqlFunctions::storedNumbersReadAlike()
     sqlite3_finalize(st);
     QCOMPARE(k.satis.toDecimal(), d);
     QCOMPARE(k.okunamayan, qint64(!d && !sigmaz ? 1 : 0));
+    sqlite3_close(db);
+}
+
+void TestSqlFunctions::priceChange_data()
+{
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("carpan");
+    QTest::addColumn<QString>("eklenen");
+    QTest::addColumn<QString>("sonuc"); // NULL: left as it is
+    // Rates as P × (100 ± X) ÷ 100, amounts as P ± X; rounded once to four decimals.
+    QTest::newRow("3 % on 10,01") << "10,01"
+                                  << "103"
+                                  << "0"
+                                  << "10,3103";
+    QTest::newRow("8,5 % on 1,47") << "1,47"
+                                   << "108,5"
+                                   << "0"
+                                   << "1,595";
+    QTest::newRow("a fifth decimal rounds half up") << "0,0005"
+                                                    << "110"
+                                                    << "0"
+                                                    << "0,0006";
+    QTest::newRow("8 % on 12,50") << "12,50"
+                                  << "108"
+                                  << "0"
+                                  << "13,5";
+    QTest::newRow("thousands") << "1.250,00"
+                               << "100"
+                               << "-50"
+                               << "1200";
+    QTest::newRow("below zero") << "3,00"
+                                << "100"
+                                << "-5"
+                                << "-2";
+    QTest::newRow("a price below zero") << "-3"
+                                        << "110"
+                                        << "0"
+                                        << "NULL";
+    QTest::newRow("a point of another locale") << "12.50"
+                                               << "110"
+                                               << "0"
+                                               << "NULL";
+    QTest::newRow("letters") << "abc"
+                             << "110"
+                             << "0"
+                             << "NULL";
+    QTest::newRow("blank") << ""
+                           << "110"
+                           << "0"
+                           << "NULL";
+    QTest::newRow("past the range") << "900.000.000.000.000"
+                                    << "200"
+                                    << "0"
+                                    << "NULL";
+}
+
+void TestSqlFunctions::priceChange()
+{
+    QFETCH(QString, fiyat);
+    QFETCH(QString, carpan);
+    QFETCH(QString, eklenen);
+    sqlite3 *db = ac(false);
+    QVERIFY(db);
+    QTEST(deger(db, "SELECT fiyat_degisimi(?1, ?2, '100', ?3)", {fiyat, carpan, eklenen}), "sonuc");
     sqlite3_close(db);
 }
 

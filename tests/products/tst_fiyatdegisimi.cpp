@@ -2,6 +2,7 @@
 // price is no number, a change that would make a price negative, and prices read under the write
 // lock. The product card window's panel is in tst_urunislemleri.
 
+#include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "products/urunislemleri.h"
@@ -22,9 +23,12 @@ private Q_SLOTS:
     void cleanup();
     void priceFormula_data();
     void priceFormula();
+    void storedAsComputed_data();
+    void storedAsComputed();
     void bulkChangeNeverNegative();
     void bulkChangeSkipsTextPrices();
     void bulkChangeReadsUnderTheWriteLock();
+    void bulkChangeOverManyParts();
 
 private:
     QStringList prices() const;
@@ -80,30 +84,35 @@ void TestFiyatDegisimi::priceFormula_data()
     QTest::addColumn<QString>("beklenen");
     using F = urunkarti::FiyatDegisimi;
     QTest::newRow("rate up") << "12,50" << int(F::ZamOrani) << "8"
-                             << "13,50";
+                             << "13,5";
     QTest::newRow("rate up from the stored price") << "9,996" << int(F::ZamOrani) << "10"
-                                                   << "11,00";
-    QTest::newRow("rate up, rounded to the kuruş") << "10,01" << int(F::ZamOrani) << "3"
-                                                   << "10,31";
+                                                   << "10,9956";
+    QTest::newRow("rate up, four decimals kept") << "10,01" << int(F::ZamOrani) << "3"
+                                                 << "10,3103";
     QTest::newRow("decimal rate") << "40" << int(F::ZamOrani) << "7,5"
-                                  << "43,00";
+                                  << "43";
     QTest::newRow("rate down") << "19,99" << int(F::IndirimOrani) << "15"
-                               << "16,99";
-    QTest::newRow("rate down, half kuruş rounds away from zero") << "0,30" << int(F::IndirimOrani) << "5"
-                                                                 << "0,29";
+                               << "16,9915";
+    QTest::newRow("rate down, a half kuruş kept") << "0,30" << int(F::IndirimOrani) << "5"
+                                                  << "0,285";
     QTest::newRow("rate down to zero") << "7,00" << int(F::IndirimOrani) << "100"
-                                       << "0,00";
+                                       << "0";
     QTest::newRow("amount up") << "1.250,00" << int(F::ZamTutari) << "0,75"
                                << "1250,75";
     QTest::newRow("amount down") << "1.250,00" << int(F::IndirimTutari) << "50"
-                                 << "1200,00";
+                                 << "1200";
     QTest::newRow("amount down below zero") << "3,00" << int(F::IndirimTutari) << "5"
-                                            << "-2,00";
+                                            << "-2";
     QTest::newRow("three decimals stored") << "2,345" << int(F::ZamTutari) << "0"
-                                           << "2,35";
-    // 1,47 × 1,085 = 1,59495: rounded once, not first to four decimals (1,5950) and then to two.
-    QTest::newRow("rate up, rounded once from the exact price") << "1,47" << int(F::ZamOrani) << "8,5"
-                                                                << "1,59";
+                                           << "2,345";
+    // 1,47 × 1,085 = 1,59495 and 12,3456 × 1,0333 = 12,75670848: past the four decimals a price
+    // keeps, rounded once from the exact result, half away from zero.
+    QTest::newRow("a fifth decimal of 5 rounds up") << "1,47" << int(F::ZamOrani) << "8,5"
+                                                    << "1,595";
+    QTest::newRow("eight decimals rounded to four") << "12,3456" << int(F::ZamOrani) << "3,33"
+                                                    << "12,7567";
+    QTest::newRow("a tiny price keeps its rise") << "0,0049" << int(F::ZamOrani) << "3"
+                                                 << "0,005";
     QTest::newRow("a price too large to hold") << "400.000.000.000.000" << int(F::ZamOrani) << "99999"
                                                << "";
 }
@@ -116,7 +125,45 @@ void TestFiyatDegisimi::priceFormula()
     QFETCH(QString, beklenen);
     const std::optional<Decimal> sonuc =
         urunkarti::yeniFiyat(*Decimal::parse(fiyat), urunkarti::FiyatDegisimi(tur), *Decimal::parse(x));
-    QCOMPARE(sonuc ? sonuc->toFixedText(2) : QString(), beklenen);
+    QCOMPARE(sonuc ? sonuc->toPlainText() : QString(), beklenen);
+}
+
+void TestFiyatDegisimi::storedAsComputed_data()
+{
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("saklanan");
+    using F = urunkarti::FiyatDegisimi;
+    QTest::newRow("10,01 raised by 3 %") << "10,01" << int(F::ZamOrani) << "3"
+                                         << "10,3103";
+    QTest::newRow("12,3456 raised by 3,33 %") << "12,3456" << int(F::ZamOrani) << "3,33"
+                                              << "12,7567";
+    QTest::newRow("12,50 raised by 8 %") << "12,50" << int(F::ZamOrani) << "8"
+                                         << "13,5";
+    QTest::newRow("1.250,00 lowered by 50") << "1.250,00" << int(F::IndirimTutari) << "50"
+                                            << "1200";
+    QTest::newRow("0,30 lowered by 5 %") << "0,30" << int(F::IndirimOrani) << "5"
+                                         << "0,285";
+}
+
+void TestFiyatDegisimi::storedAsComputed()
+{
+    // The stored price, as another process reads it: the change's result in its plain form, kept
+    // to the four decimals a price holds.
+    QFETCH(QString, fiyat);
+    QFETCH(int, tur);
+    QFETCH(QString, x);
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    QVERIFY(m_folder->addProduct("8690000000012", QStringLiteral("ÇAY 1 KG"), fiyat));
+    auto vb = m_folder->connect();
+    const auto sonuc =
+        urunkarti::topluFiyatDegistir(*vb, anahtarlar(), urunkarti::FiyatDegisimi(tur), *Decimal::parse(x));
+    QVERIFY2(sonuc.tamam, qPrintable(sonuc.hata));
+    QCOMPARE(sonuc.degisen, 1);
+    QTEST(ikinciSurec(m_folder->file(QStringLiteral("data.pvx")), settings::databasePassword(),
+                      QStringLiteral("SELECT satfiyat FROM URUNLER")),
+          "saklanan");
 }
 
 void TestFiyatDegisimi::bulkChangeNeverNegative()
@@ -149,7 +196,7 @@ void TestFiyatDegisimi::bulkChangeSkipsTextPrices()
     QCOMPARE(sonuc.degisen, 4);
     QCOMPARE(sonuc.sayiOlmayan, QStringList{QStringLiteral("5")});
     QCOMPARE(adimlar.last(), 4);
-    QCOMPARE(prices(), (QStringList{"13,50", "11,00", "4,00", "1251,00", "yok"}));
+    QCOMPARE(prices(), (QStringList{"13,5", "10,996", "4", "1251", "yok"}));
 }
 
 void TestFiyatDegisimi::bulkChangeReadsUnderTheWriteLock()
@@ -180,7 +227,58 @@ void TestFiyatDegisimi::bulkChangeReadsUnderTheWriteLock()
                                                      Decimal::fromInt(10));
     QVERIFY2(sonuc.tamam, qPrintable(sonuc.hata));
     QVERIFY(bekleme.kez > 0);
-    QCOMPARE(prices(), (QStringList{"22,00", "11,00", "3,30", "1375,00"}));
+    QCOMPARE(prices(), (QStringList{"22", "10,9956", "3,3", "1375"}));
+}
+
+void TestFiyatDegisimi::bulkChangeOverManyParts()
+{
+    // A thousand products, more than one part of the change: one deleted after it was listed, one
+    // stored as another locale writes it, the last listed one priced 3. A reduction by 5 that would
+    // take that last one below zero keeps nothing of the parts already written; a raise changes
+    // every other listed product, names the others and logs one entry for the whole change.
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    QVERIFY(m_folder->exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                       "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok) "
+                       "SELECT 'B' || i, 'ÜRÜN ' || i, CASE i WHEN 1000 THEN '3' WHEN 500 THEN '12.50' ELSE "
+                       "(i + 10) || ',25' END, '1' "
+                       "FROM n")));
+    const QVector<qint64> liste = anahtarlar();
+    QCOMPARE(liste.size(), 1000);
+    QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = 'B700'")));
+    const QString toplamSql = QStringLiteral("SELECT sum(satfiyat) FROM URUNLER");
+    const QString once = m_folder->value(toplamSql);
+    m_folder->exec(QStringLiteral("DELETE FROM URUNDEGISIKLIK"));
+
+    auto vb = m_folder->connect();
+    const auto indirim = urunkarti::topluFiyatDegistir(*vb, liste, urunkarti::FiyatDegisimi::IndirimTutari,
+                                                       Decimal::fromInt(5));
+    QVERIFY(!indirim.tamam);
+    QCOMPARE(indirim.eksiyeDusen, QStringLiteral("B1000"));
+    QCOMPARE(m_folder->value(toplamSql), once);
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNDEGISIKLIK")), QStringLiteral("0"));
+
+    QVector<int> adimlar;
+    const auto zam =
+        urunkarti::topluFiyatDegistir(*vb, liste, urunkarti::FiyatDegisimi::ZamOrani, Decimal::fromInt(10),
+                                      [&](int yapilan, int) { adimlar.append(yapilan); });
+    QVERIFY2(zam.tamam, qPrintable(zam.hata));
+    QCOMPARE(zam.degisen, 998);
+    QCOMPARE(zam.bulunamayan, QVector<qint64>{liste.at(699)});
+    QCOMPARE(zam.sayiOlmayan, QStringList{QStringLiteral("B500")});
+    QVERIFY(zam.eksiFiyatli.isEmpty());
+    QCOMPARE(adimlar.last(), 998);
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT barkod, satfiyat FROM URUNLER WHERE barkod IN ('B1', 'B401', "
+                                      "'B500', 'B999', 'B1000') ORDER BY otokod")),
+        (QVector<QStringList>{{"B1", "12,375"},
+                              {"B401", "452,375"},
+                              {"B500", "12.50"},
+                              {"B999", "1110,175"},
+                              {"B1000", "3,3"}}));
+    // One entry without a key: every product may have changed.
+    QCOMPARE(m_folder->rows(QStringLiteral("SELECT ifnull(otokod, 'hepsi') FROM URUNDEGISIKLIK")),
+             (QVector<QStringList>{{"hepsi"}}));
 }
 
 QTEST_GUILESS_MAIN(TestFiyatDegisimi)

@@ -156,6 +156,12 @@ void TestUrunIslemleri::rateBox_data()
                                            << "zamtutari"
                                            << ","
                                            << "GEÇERLİ BİR ZAM TUTARI GİRİNİZ.";
+    // The amount boxes take any character: a point that groups no thousands is no amount, never
+    // one read ten times too large.
+    QTest::newRow("amount up, a point of another locale") << "Option3"
+                                                          << "zamtutari"
+                                                          << "1.5"
+                                                          << "GEÇERLİ BİR ZAM TUTARI GİRİNİZ.";
     QTest::newRow("amount down, zero") << "Option4"
                                        << "indirimtutari"
                                        << "0"
@@ -202,8 +208,9 @@ void TestUrunIslemleri::bulkChangeOfListedProducts()
                                          "ORANI UYGULAMAK İSTİYOR MUSUNUZ?"),
                           QStringLiteral("İŞLEM TAMAMLANDI")}));
     QVERIFY((*m_scripted)->boxes.first().defaultNo);
-    // From the stored prices, not the rounded ones shown: 9,996 becomes 11,00, not 11.
-    QCOMPARE(prices(), (QStringList{"13,75", "11,00", "3,00", "1.250,00"}));
+    // From the stored prices, not the rounded ones shown: 9,996 becomes 10,9956, not 11; stored in
+    // their plain form.
+    QCOMPARE(prices(), (QStringList{"13,75", "10,9956", "3,00", "1.250,00"}));
     // The list is read again by name and shows the new prices.
     QCOMPARE(w->ListView1->model()->index(0, urunkarti::SatisFiyati).data().toString(),
              QStringLiteral("13,75"));
@@ -237,16 +244,16 @@ void TestUrunIslemleri::bulkChangeOverANegativePrice_data()
     QTest::addColumn<QStringList>("fiyatlar");
     QTest::newRow("rate up") << "Option1"
                              << "zamorani"
-                             << "10" << QStringList{"13,75", "11,00", "3,30", "1375,00", "-5,00"};
+                             << "10" << QStringList{"13,75", "10,9956", "3,3", "1375", "-5,00"};
     QTest::newRow("rate down") << "Option2"
                                << "indirimorani"
-                               << "10" << QStringList{"11,25", "9,00", "2,70", "1125,00", "-5,00"};
+                               << "10" << QStringList{"11,25", "8,9964", "2,7", "1125", "-5,00"};
     QTest::newRow("amount up") << "Option3"
                                << "zamtutari"
-                               << "1" << QStringList{"13,50", "11,00", "4,00", "1251,00", "-5,00"};
+                               << "1" << QStringList{"13,5", "10,996", "4", "1251", "-5,00"};
     QTest::newRow("amount down") << "Option4"
                                  << "indirimtutari"
-                                 << "1" << QStringList{"11,50", "9,00", "2,00", "1249,00", "-5,00"};
+                                 << "1" << QStringList{"11,5", "8,996", "2", "1249", "-5,00"};
 }
 
 void TestUrunIslemleri::bulkChangeOverANegativePrice()
