@@ -174,6 +174,8 @@ void geriKoy(Kayit &k, short tur)
 {
     if (k.vtFd >= 0)
         kilitle(k.vtFd, tur, kKasaBayti);
+    if (k.fd < 0)
+        return; // a till whose lock file could not be had holds the database's byte alone
     if (tur != F_UNLCK) {
         kilitle(k.fd, tur);
         return;
@@ -222,6 +224,27 @@ bool al(const QString &klasor, Kilit::Tur tur, QString *sorun, bool *baskasiYaln
     return false;
 }
 
+// A till whose lock file cannot be had holds the database's byte shared all the same: a step that
+// takes the folder alone once the file is put right (removed, as the till's warning asks) must
+// have the byte too, and does not get it while the till runs. False when a step holds it alone.
+bool sadeceBaytiAl(const QString &klasor)
+{
+    Kayit &k = kayitlar()[anahtar(klasor)];
+    const QString vtYolu = QDir(anahtar(klasor)).filePath(kVeriTabani);
+    for (int deneme = 0; deneme < 5; ++deneme) {
+        const int vt = vtTanimlayici(k, vtYolu);
+        if (vt >= 0 && !kilitle(vt, F_RDLCK, kKasaBayti))
+            return false;
+        if (vtYerinde(vt, vtYolu)) {
+            ++k.ortak;
+            return true;
+        }
+        if (vt >= 0)
+            kilitle(vt, F_UNLCK, kKasaBayti);
+    }
+    return false;
+}
+
 void birak(const QString &klasor, Kilit::Tur tur)
 {
     Kayit &k = kayitlar()[anahtar(klasor)];
@@ -238,19 +261,22 @@ bool kasaAcildi(const QString &klasor, QString *sorun)
 {
     // Held until the process ends.
     static Kilit *kasa = nullptr;
-    if (kasa)
+    static bool sadeceBayt = false;
+    if (kasa || sadeceBayt)
         return true;
     auto *kilit = new Kilit(klasor, Kilit::Ortak);
     if (kilit->alindi()) {
         kasa = kilit;
         return true;
     }
-    // A lock file nobody can have holds nothing another till could take from it.
+    // A lock file nobody can have holds nothing another till could take from it; the database's
+    // byte is held without it, unless a maintenance step holds that alone.
     const bool dosyaYok = kilit->dosyaYok();
     if (sorun)
         *sorun = kilit->sorun();
     delete kilit;
-    return dosyaYok;
+    sadeceBayt = dosyaYok && sadeceBaytiAl(klasor);
+    return sadeceBayt;
 }
 
 Kilit::Kilit(const QString &klasor, Tur tur)

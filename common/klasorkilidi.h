@@ -26,9 +26,10 @@ inline const QString KilitDosyasi = QStringLiteral(".velostra.kilit");
 
 // A till's hold on the folder from its start to its end: false when a maintenance step of
 // another till holds the folder alone (the till must not start until it is over). A lock file
-// that cannot be had (a folder without write access, a folder or a link in its place) holds
-// nothing another till could take either: the till starts, and *sorun, when given, says what is
-// wrong with the file.
+// that cannot be had (a folder without write access, a folder, a link or a pipe in its place)
+// holds nothing another till could take either: the till starts holding its byte of the database
+// alone, so a step started once the file is put right still sees it, and *sorun, when given, says
+// what is wrong with the file.
 bool kasaAcildi(const QString &klasor, QString *sorun = nullptr);
 
 class Kilit

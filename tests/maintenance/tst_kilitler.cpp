@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestKilitler : public QObject
@@ -259,16 +262,22 @@ QMap<QString, QByteArray> klasorOzeti(const QString &klasor)
 void TestKilitler::lockFileReplacedWhileATillRuns_data()
 {
     // A till runs (a process of its own); then its lock file is removed, or replaced by another
-    // file of the same name (a program writing over it); then a compaction or a restore, run by a
+    // file of the same name (a program writing over it); or the till was started while a folder,
+    // a link or a pipe stood at the lock file's name (the program itself, showing its warning about
+    // it), which is then removed as the warning asks. Then a compaction or a restore, run by a
     // program that holds nothing or by a till started since (it holds the new lock file).
     QTest::addColumn<QString>("kilit");
     QTest::addColumn<QString>("adim");
     QTest::addColumn<bool>("sonrakiKasa");
-    for (const char *kilit : {"silindi", "degisti"})
+    const QHash<QByteArray, const char *> adlar = {{"silindi", "lock file removed"},
+                                                   {"degisti", "lock file replaced"},
+                                                   {"klasor", "started on a folder, then removed"},
+                                                   {"bag", "started on a link, then removed"},
+                                                   {"fifo", "started on a pipe, then removed"}};
+    for (const char *kilit : {"silindi", "degisti", "klasor", "bag", "fifo"})
         for (const char *adim : {"sikistir", "geriyukle"})
             for (const bool sonrakiKasa : {false, true})
-                QTest::addRow("%s, %s%s",
-                              kilit == QByteArray("silindi") ? "lock file removed" : "lock file replaced",
+                QTest::addRow("%s, %s%s", adlar.value(kilit),
                               adim == QByteArray("sikistir") ? "compaction" : "restore",
                               sonrakiKasa ? " in a till started since" : "")
                     << QString::fromLatin1(kilit) << QString::fromLatin1(adim) << sonrakiKasa;
@@ -290,18 +299,46 @@ void TestKilitler::lockFileReplacedWhileATillRuns()
     QVERIFY(tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('SONRA', 'SATIS')")));
     VeriBaglanti::tumBaglantilariKapat();
 
+    const QString kilitDosyasi = tf.file(klasorkilidi::KilitDosyasi);
+    const bool bozukBasladi = kilit != QLatin1String("silindi") && kilit != QLatin1String("degisti");
+    std::optional<Surec> kasa;
     SurecAyari ayar;
     ayar.kanallar = QProcess::ForwardedErrorChannel;
-    Surec kasa(QStringLiteral(KASA_SURECI), {QStringLiteral("ac")}, ayar);
-    QByteArray ilk;
-    QVERIFY2(kasa.bekle("\n", 30000, &ilk), ilk.constData());
-    QCOMPARE(ilk.trimmed(), QByteArray("acik"));
-    const QString kilitDosyasi = tf.file(klasorkilidi::KilitDosyasi);
-    QVERIFY(QFile::remove(kilitDosyasi));
-    if (kilit == QLatin1String("degisti")) {
-        const QString yeni = tf.file(QStringLiteral("yeni-kilit.tmp"));
-        QVERIFY(QFile(yeni).open(QIODevice::WriteOnly));
-        QVERIFY(QFile::rename(yeni, kilitDosyasi));
+    if (bozukBasladi) {
+        // The file the backup above made gives way to what stands at its name.
+        const QByteArray ad = QFile::encodeName(kilitDosyasi);
+        QVERIFY(QFile::remove(kilitDosyasi));
+        if (kilit == QLatin1String("klasor")) {
+            QVERIFY(QDir().mkpath(kilitDosyasi));
+        } else if (kilit == QLatin1String("bag")) {
+            QVERIFY(QFile(tf.file(QStringLiteral("baska.txt"))).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(tf.file(QStringLiteral("baska.txt")), kilitDosyasi));
+        } else {
+            QCOMPARE(::mkfifo(ad.constData(), 0600), 0);
+        }
+        // The program itself, as a shop starts it: it holds the folder and waits on its warning
+        // about the lock file, which the kernel's list of locks shows once it holds data.pvx
+        // beside the engine's locks.
+        ayar.ortam = QProcessEnvironment::systemEnvironment();
+        ayar.ortam.insert(QStringLiteral("VELOSTRA_HOME"), tf.path());
+        ayar.ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        kasa.emplace(QStringLiteral(VELOSTRA_PROGRAMI), QStringList{}, ayar);
+        QVERIFY(kasa->basladi());
+        QTRY_VERIFY2_WITH_TIMEOUT(kilitTutuluyor(vt, "OFDLCK"), "the till holds nothing of data.pvx", 30000);
+        QVERIFY(kasa->calisiyor());
+        // Removed, as the warning asks.
+        QCOMPARE(kilit == QLatin1String("klasor") ? ::rmdir(ad.constData()) : ::unlink(ad.constData()), 0);
+    } else {
+        kasa.emplace(QStringLiteral(KASA_SURECI), QStringList{QStringLiteral("ac")}, ayar);
+        QByteArray ilk;
+        QVERIFY2(kasa->bekle("\n", 30000, &ilk), ilk.constData());
+        QCOMPARE(ilk.trimmed(), QByteArray("acik"));
+        QVERIFY(QFile::remove(kilitDosyasi));
+        if (kilit == QLatin1String("degisti")) {
+            const QString yeni = tf.file(QStringLiteral("yeni-kilit.tmp"));
+            QVERIFY(QFile(yeni).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::rename(yeni, kilitDosyasi));
+        }
     }
     const QMap<QString, QByteArray> once = klasorOzeti(tf.path());
     QVERIFY(once.contains(QStringLiteral("data.pvx")));
@@ -335,9 +372,14 @@ void TestKilitler::lockFileReplacedWhileATillRuns()
         QStringLiteral("YEDEKTE,SONRA"));
 
     // Once the till is closed, the step goes ahead, and the program starts on what it left.
-    kasa->write("\n");
-    const SurecSonucu kasaSonu = kasa.bitir();
-    QVERIFY2(kasaSonu.basarili(), qPrintable(kasaSonu.aciklama()));
+    if (bozukBasladi) {
+        QVERIFY(kasa->calisiyor());
+        kasa->bitir(Surec::Bitis::Oldur);
+    } else {
+        kasa->p().write("\n");
+        const SurecSonucu kasaSonu = kasa->bitir();
+        QVERIFY2(kasaSonu.basarili(), qPrintable(kasaSonu.aciklama()));
+    }
     QString neden;
     QVERIFY2(calistir(&neden), qPrintable(neden));
     QCOMPARE(

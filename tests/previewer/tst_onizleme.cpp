@@ -39,8 +39,6 @@
 
 #include <optional>
 
-#include <sys/stat.h>
-
 namespace {
 
 // An A4 product list: title, page header, one band per row, footer with the page number, summary.
@@ -99,22 +97,6 @@ QString listeRaporu(const TestFolder &folder, int satirSayisi, const QString &on
     if (!m.RaporuOnizle())
         return {};
     return m.sonRaporDosyasi();
-}
-
-// Whether a process holds a whole-file lock on the file (as /proc/locks lists them).
-bool kilitli(const QString &yol)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(yol).constData(), &st) != 0)
-        return false;
-    QFile kilitler(QStringLiteral("/proc/locks"));
-    if (!kilitler.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray dugum = ":" + QByteArray::number(qulonglong(st.st_ino)) + " ";
-    for (const QByteArray &satir : kilitler.readAll().split('\n'))
-        if (satir.contains(" FLOCK ") && satir.contains(dugum))
-            return true;
-    return false;
 }
 
 // Dates the file back, as a file left from an earlier hour.
@@ -981,7 +963,7 @@ void TestOnizleme::olduruleninDosyasiBaslangictaGider()
     Surec gosteren(QStringLiteral(RAPORLA_PROGRAMI), {acik}, ayar);
     Surec oldurulen(QStringLiteral(RAPORLA_PROGRAMI), {simdiOldurulen}, ayar);
     QVERIFY(gosteren.basladi() && oldurulen.basladi());
-    QTRY_VERIFY_WITH_TIMEOUT(kilitli(acik) && kilitli(simdiOldurulen), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(kilitTutuluyor(acik, "FLOCK") && kilitTutuluyor(simdiOldurulen, "FLOCK"), 30000);
     QVERIFY(!oldurulen.bitir(Surec::Bitis::Oldur, 10000).zamanAsti);
     QVERIFY(QFileInfo::exists(simdiOldurulen));
 

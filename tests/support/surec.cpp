@@ -1,12 +1,14 @@
 #include "tests/support/surec.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,4 +190,20 @@ SurecSonucu Cocuk::bekle(int sureMs)
     s.normalBitti = !s.zamanAsti && m_bitti && WIFEXITED(m_durum);
     s.cikisKodu = s.normalBitti ? WEXITSTATUS(m_durum) : -1;
     return s;
+}
+
+bool kilitTutuluyor(const QString &yol, const QByteArray &tur)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(yol).constData(), &st) != 0)
+        return false;
+    QFile kilitler(QStringLiteral("/proc/locks"));
+    if (!kilitler.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray dugum = ":" + QByteArray::number(qulonglong(st.st_ino)) + " ";
+    const QByteArray turu = " " + tur + " ";
+    for (const QByteArray &satir : kilitler.readAll().split('\n'))
+        if (satir.contains(turu) && satir.contains(dugum))
+            return true;
+    return false;
 }

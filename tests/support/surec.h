@@ -116,3 +116,7 @@ private:
     bool m_bitti = false;
     int m_durum = 0;
 };
+
+// Whether some process holds a lock of the kind ("FLOCK", "POSIX", "OFDLCK") on the file, as the
+// kernel lists the locks of every process in /proc/locks.
+bool kilitTutuluyor(const QString &yol, const QByteArray &tur);
