@@ -20,3 +20,9 @@ void kayitHatasiGoster(QWidget *pencere, const QString &neden)
         mesaj += QLatin1Char('\n') + neden;
     platform::box(pencere, mesaj, QStringLiteral("UYARI"), platform::Icon::Critical);
 }
+
+void sonrakiUyariyiGoster(QWidget *pencere, const QString &uyari)
+{
+    if (!uyari.isEmpty())
+        platform::box(pencere, uyari, QStringLiteral("UYARI"), platform::Icon::Warning);
+}

@@ -14,3 +14,7 @@ void uyariGoster(QWidget *pencere, const Uyari &uyari);
 
 // Box shown for every write that did not happen, with the reason when there is one.
 void kayitHatasiGoster(QWidget *pencere, const QString &neden);
+
+// Box shown after a write that happened but left something behind the user must know of (a
+// password the settings file keeps in clear); nothing when `uyari` is empty.
+void sonrakiUyariyiGoster(QWidget *pencere, const QString &uyari);

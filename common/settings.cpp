@@ -84,8 +84,9 @@ QString read(const Key &key)
 
 // velostra.ini is a file people write by hand: the program changes it line by line, removing or
 // adding its own keys' lines and keeping every other byte (comments, blank lines, keys it does
-// not know, the order and spelling of the rest) as it was. Writers of the file, QSettings too,
-// take turns through its lock file.
+// not know, the order and spelling of the rest, a byte-order mark an editor put before the first
+// line, the line ends) as it was. Writers of the file, QSettings too, take turns through its lock
+// file.
 class IniMetni
 {
 public:
@@ -93,9 +94,21 @@ public:
     {
         m_kilit.lock();
         QFile dosya(yol);
-        if (!dosya.open(QIODevice::ReadOnly))
+        if (!dosya.open(QIODevice::ReadOnly)) {
+            if (dosya.exists())
+                m_okumaHatasi = dosya.errorString();
             return;
-        const QByteArray metin = dosya.readAll();
+        }
+        QByteArray metin = dosya.readAll();
+        if (dosya.error() != QFileDevice::NoError)
+            m_okumaHatasi = dosya.errorString();
+        if (metin.startsWith(Bom)) {
+            m_bom = Bom;
+            metin.remove(0, m_bom.size());
+        }
+        // Lines the program adds end as the file's first line does.
+        if (const qsizetype ilk = metin.indexOf('\n'); ilk > 0 && metin.at(ilk - 1) == '\r')
+            m_satirSonu = "\r\n";
         for (qsizetype bas = 0; bas < metin.size();) {
             const qsizetype son = metin.indexOf('\n', bas);
             const qsizetype bitis = son < 0 ? metin.size() : son + 1;
@@ -103,6 +116,9 @@ public:
             bas = bitis;
         }
     }
+
+    // Why the file could not be read; empty when it was read, or is not there.
+    QString okumaHatasi() const { return m_okumaHatasi; }
 
     // Removes every line of the key (and the lines its value continues on); false when it had none.
     bool sil(const Key &key)
@@ -131,7 +147,7 @@ public:
     void ekle(const Key &key, const QByteArray &deger)
     {
         const auto [bolum, ad] = parcalar(key);
-        const QByteArray satir = ad + '=' + deger + '\n';
+        const QByteArray satir = ad + '=' + deger + m_satirSonu;
         QByteArray gecerli;
         qsizetype sonAnahtar = -1;
         for (qsizetype i = 0; i < m_satirlar.size(); ++i) {
@@ -141,30 +157,36 @@ public:
                 sonAnahtar = i;
         }
         if (!m_satirlar.isEmpty() && !m_satirlar.last().endsWith('\n'))
-            m_satirlar.last() += '\n';
+            m_satirlar.last() += m_satirSonu;
         if (sonAnahtar >= 0) {
             while (sonAnahtar + 1 < m_satirlar.size() && devamEder(m_satirlar.at(sonAnahtar)))
                 ++sonAnahtar;
             m_satirlar.insert(sonAnahtar + 1, satir);
         } else {
             if (!m_satirlar.isEmpty())
-                m_satirlar << QByteArray("\n");
-            m_satirlar << '[' + bolum + "]\n" << satir;
+                m_satirlar << m_satirSonu;
+            m_satirlar << '[' + bolum + ']' + m_satirSonu << satir;
         }
     }
 
-    // Puts the file in place in one step, with the mode the old one had.
-    bool yaz() const
+    // Puts the file in place in one step, with the mode the old one had; false, with the reason in
+    // *neden, when it cannot be written (a file or a folder without write access, a full disk).
+    bool yaz(QString *neden) const
     {
         QSaveFile dosya(m_yol);
-        if (!dosya.open(QIODevice::WriteOnly))
-            return false;
+        bool yazildi = dosya.open(QIODevice::WriteOnly) && dosya.write(m_bom) == m_bom.size();
         for (const QByteArray &satir : m_satirlar)
-            dosya.write(satir);
-        return dosya.commit();
+            yazildi = yazildi && dosya.write(satir) == satir.size();
+        if (yazildi && dosya.commit())
+            return true;
+        *neden = dosya.errorString();
+        dosya.cancelWriting();
+        return false;
     }
 
 private:
+    static inline const QByteArray Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
     static std::pair<QByteArray, QByteArray> parcalar(const Key &key)
     {
         const QByteArray ad(key.name);
@@ -200,14 +222,28 @@ private:
 
     QString m_yol;
     QLockFile m_kilit;
+    QByteArray m_bom;
+    QByteArray m_satirSonu = "\n";
+    QString m_okumaHatasi;
     QList<QByteArray> m_satirlar;
 };
 
-void forget(const Key &key)
+// What a user is told when velostra.ini keeps what the program meant to take out of it or put in.
+QString yazilamadi(const QString &ne, const QString &neden)
+{
+    return ne + QStringLiteral(" DOSYANIN YAZMA İZNİNİ DENETLEYİN.\nTeknik bilgi: ") +
+           QDir::toNativeSeparators(iniPath()) + QStringLiteral(" (") + neden + QLatin1Char(')');
+}
+
+QString forget(const Key &key)
 {
     IniMetni ini(iniPath());
-    if (ini.sil(key))
-        ini.yaz();
+    QString neden = ini.okumaHatasi();
+    if (neden.isEmpty() && (!ini.sil(key) || ini.yaz(&neden)))
+        return {};
+    return yazilamadi(QStringLiteral("YENİ ŞİFRE KAYDEDİLDİ, ANCAK KURULUMDAKİ ESKİ ŞİFRE velostra.ini "
+                                     "DOSYASINDAN SİLİNEMEDİ; DOSYADA AÇIK OLARAK DURUYOR."),
+                      neden);
 }
 
 // The longest wait a setting of seconds gives: an hour. Nothing the program waits for answers
@@ -259,17 +295,17 @@ QString defaultTillPassword()
 {
     return read(TillPassword);
 }
-void forgetDefaultSuperAdminPassword()
+QString forgetDefaultSuperAdminPassword()
 {
-    forget(SuperAdminPassword);
+    return forget(SuperAdminPassword);
 }
-void forgetFirstUserPassword()
+QString forgetFirstUserPassword()
 {
-    forget(FirstUserPassword);
+    return forget(FirstUserPassword);
 }
-void forgetDefaultTillPassword()
+QString forgetDefaultTillPassword()
 {
-    forget(TillPassword);
+    return forget(TillPassword);
 }
 QString exchangeRateServer()
 {
@@ -295,14 +331,18 @@ int databaseBusyTimeoutMs()
     return ok && ms >= 0 ? ms : QString::fromUtf8(BusyTimeout.defaultValue).toInt();
 }
 
-void writeDefaults()
+bool writeDefaults(QString *neden)
 {
     // The file holds the database password: readable by its owner alone. QSettings keeps the
     // permissions of the file it rewrites.
-    if (!QFile::exists(iniPath()))
-        ozeldosya::olustur(iniPath());
+    if (!QFile::exists(iniPath()) && !ozeldosya::olustur(iniPath(), neden))
+        return false;
     ozeldosya::daralt(iniPath());
     IniMetni metin(iniPath());
+    if (!metin.okumaHatasi().isEmpty()) {
+        *neden = yazilamadi(QStringLiteral("velostra.ini OKUNAMADI."), metin.okumaHatasi());
+        return false;
+    }
     bool eklendi = false;
     {
         const QSettings ini(iniPath(), QSettings::IniFormat);
@@ -313,8 +353,11 @@ void writeDefaults()
             }
         }
     }
-    if (eklendi)
-        metin.yaz();
+    QString hata;
+    if (!eklendi || metin.yaz(&hata))
+        return true;
+    *neden = yazilamadi(QStringLiteral("velostra.ini DOSYASINA EKSİK AYARLAR YAZILAMADI."), hata);
+    return false;
 }
 
 } // namespace settings

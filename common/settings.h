@@ -31,10 +31,11 @@ QString templateDesignerKey();
 QString defaultTillPassword();
 // Once the program has set one of these passwords, the database holds its digest and the set-up
 // default leaves velostra.ini, so that the file keeps no password in clear (a missing key reads
-// as its default again, which only a newly made database takes).
-void forgetDefaultSuperAdminPassword();
-void forgetFirstUserPassword();
-void forgetDefaultTillPassword();
+// as its default again, which only a newly made database takes). Empty when the file holds it no
+// more; otherwise what the user is told: the file could not be written, the password stays there.
+QString forgetDefaultSuperAdminPassword();
+QString forgetFirstUserPassword();
+QString forgetDefaultTillPassword();
 // The central bank's exchange-rate server and the maker's web server (scheme and host, no
 // path: the windows add their fixed paths); empty: nothing is fetched.
 QString exchangeRateServer();
@@ -49,7 +50,8 @@ int serverTimeoutSeconds();
 // milliseconds (a bad or negative value: 5000).
 int databaseBusyTimeoutMs();
 
-// Writes velostra.ini with every key at its default when the file lacks it.
-void writeDefaults();
+// Writes velostra.ini with every key at its default when the file lacks it; false, with what the
+// user is told in *neden, when the file cannot be read or written.
+bool writeDefaults(QString *neden);
 
 } // namespace settings

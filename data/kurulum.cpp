@@ -107,6 +107,10 @@ bool veritabaniOlustur(const QString &folder, QString *error)
         *error = QStringLiteral("data.pvx zaten var: ") + path;
         return false;
     }
+    // The settings the database is made from are written first: a file that cannot take them
+    // stops the set-up before anything is made.
+    if (!settings::writeDefaults(error))
+        return false;
     QHash<QString, QString> values;
     values.insert(QStringLiteral("superadmin_sifresi"), parolaOzeti(settings::defaultSuperAdminPassword()));
     values.insert(QStringLiteral("parola"), parolaOzeti(settings::defaultTillPassword()));
@@ -128,7 +132,6 @@ bool veritabaniOlustur(const QString &folder, QString *error)
         QFile::remove(path);
         return false;
     }
-    settings::writeDefaults();
     return raporVeriDosyasiOlustur(folder, error);
 }
 

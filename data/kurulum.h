@@ -11,8 +11,10 @@ struct sqlite3;
 namespace kurulum {
 
 // Creates data.pvx (keyed with the database password of the settings) with every table and
-// settings row, and FRData.mdb, in the folder. An existing data.pvx is left untouched and
-// reported as an error. Returns false with the reason in *error.
+// settings row, and FRData.mdb, in the folder, after velostra.ini has every key (with its
+// default where the file lacks it). An existing data.pvx is left untouched and reported as an
+// error; so is a velostra.ini that cannot be written, before anything is made. Returns false with
+// the reason in *error.
 bool veritabaniOlustur(const QString &folder, QString *error);
 // Creates FRData.mdb alone when it is missing.
 bool raporVeriDosyasiOlustur(const QString &folder, QString *error);

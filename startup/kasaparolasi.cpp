@@ -83,14 +83,16 @@ Denetim DegistirmeDenetimi(VeriBaglanti &vb, const QString &eski, const QString 
     return std::nullopt;
 }
 
-bool ParolayiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden)
+bool ParolayiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden, QString *uyari)
 {
     if (!bagliMi(vb, neden))
         return false;
     vb.VeriTablosunaEKLE(QStringLiteral("password"), parolaOzeti(yeni), 0, true);
     if (!satirGuncelle(vb, Tablo, QStringLiteral("pass_id"), Satir, neden))
         return false;
-    settings::forgetDefaultTillPassword();
+    const QString kalan = settings::forgetDefaultTillPassword();
+    if (uyari)
+        *uyari = kalan;
     return true;
 }
 

@@ -37,7 +37,9 @@ Denetim GirisDenetimi(const QString &kasa, const QString &sifre);
 Denetim DegistirmeDenetimi(VeriBaglanti &vb, const QString &eski, const QString &yeni, const QString &tekrar);
 
 // Stores the digest of the new password, exactly as typed, and the set-up default leaves
-// velostra.ini; false (reason in *neden) when nothing was stored.
-bool ParolayiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr);
+// velostra.ini; false (reason in *neden) when nothing was stored. *uyari, when given, says that
+// velostra.ini could not be written and keeps the default in clear (empty when it went).
+bool ParolayiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr,
+                      QString *uyari = nullptr);
 
 } // namespace kasaparolasi

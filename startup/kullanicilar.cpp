@@ -33,6 +33,14 @@ bool teslimKullanicisi(const QString &ad)
     return TurkceBuyukHarf(ad) == TurkceBuyukHarf(settings::firstUserName());
 }
 
+// The delivered user's set-up password leaves velostra.ini; *uyari says when it stays.
+void ilkSifreyiUnut(QString *uyari)
+{
+    const QString kalan = settings::forgetFirstUserPassword();
+    if (uyari)
+        *uyari = kalan;
+}
+
 } // namespace
 
 const QStringList &hakSutunlari()
@@ -169,7 +177,7 @@ Denetim KullaniciDenetimi(VeriBaglanti &vb, const QString &ad, const QString &si
 }
 
 bool KullaniciEkle(VeriBaglanti &vb, const QString &ad, const QString &sifre, const Haklar &haklar,
-                   QString *neden)
+                   QString *neden, QString *uyari)
 {
     if (!bagliMi(vb, neden))
         return false;
@@ -181,12 +189,12 @@ bool KullaniciEkle(VeriBaglanti &vb, const QString &ad, const QString &sifre, co
         return false;
     }
     if (!sifre.isEmpty() && teslimKullanicisi(ad))
-        settings::forgetFirstUserPassword();
+        ilkSifreyiUnut(uyari);
     return true;
 }
 
 bool KullaniciDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &ad, const QString &sifre,
-                      const Haklar &haklar, QString *neden)
+                      const Haklar &haklar, QString *neden, QString *uyari)
 {
     if (!bagliMi(vb, neden))
         return false;
@@ -199,7 +207,7 @@ bool KullaniciDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &ad, const 
     if (!satirGuncelle(vb, Tablo, QStringLiteral("otokod"), QString::number(otokod), neden))
         return false;
     if (teslim)
-        settings::forgetFirstUserPassword();
+        ilkSifreyiUnut(uyari);
     return true;
 }
 

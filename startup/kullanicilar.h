@@ -71,12 +71,12 @@ Denetim KullaniciDenetimi(VeriBaglanti &vb, const QString &ad, const QString &si
 
 // The writes; false with the reason in *neden when nothing was written. A password set for the
 // delivered user (settings::firstUserName, by its old or its new name) takes its set-up default
-// out of velostra.ini.
+// out of velostra.ini; *uyari, when given, says that the file could not be written and keeps it.
 bool KullaniciEkle(VeriBaglanti &vb, const QString &ad, const QString &sifre, const Haklar &haklar,
-                   QString *neden = nullptr);
+                   QString *neden = nullptr, QString *uyari = nullptr);
 // An empty password keeps the stored one.
 bool KullaniciDuzenle(VeriBaglanti &vb, qint64 otokod, const QString &ad, const QString &sifre,
-                      const Haklar &haklar, QString *neden = nullptr);
+                      const Haklar &haklar, QString *neden = nullptr, QString *uyari = nullptr);
 bool KullaniciSil(VeriBaglanti &vb, qint64 otokod, QString *neden = nullptr);
 
 } // namespace kullanicilar

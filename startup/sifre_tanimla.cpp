@@ -105,11 +105,13 @@ void sifre_tanimla::SistemeGir()
     if (!platform::ask(this, QStringLiteral("YENİ ŞİFRE ONAYLANSIN MI?")))
         return;
     QString neden;
-    if (!kasaparolasi::ParolayiDegistir(*VeriBaglanti1, yeni, &neden)) {
+    QString uyari;
+    if (!kasaparolasi::ParolayiDegistir(*VeriBaglanti1, yeni, &neden, &uyari)) {
         kayitHatasiGoster(this, neden);
         return;
     }
     platform::box(this, QStringLiteral("ŞİFRENİZ DEĞİŞTİRİLDİ"), QStringLiteral("BİLGİ"),
                   platform::Icon::Information);
+    sonrakiUyariyiGoster(this, uyari);
     accept();
 }

@@ -53,11 +53,13 @@ Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QS
     return std::nullopt;
 }
 
-bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden)
+bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden, QString *uyari)
 {
     vb.VeriTablosunaEKLE(QStringLiteral("sifresi"), parolaOzeti(yeni), 0, true);
     if (!satirGuncelle(vb, QStringLiteral("SUPERADMIN"), QStringLiteral("id"), AdminSatiri, neden))
         return false;
-    settings::forgetDefaultSuperAdminPassword();
+    const QString kalan = settings::forgetDefaultSuperAdminPassword();
+    if (uyari)
+        *uyari = kalan;
     return true;
 }

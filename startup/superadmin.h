@@ -30,5 +30,7 @@ bool SuperAdminVarsayilanSifrede(VeriBaglanti &vb);
 Denetim SuperAdminSifreDenetimi(VeriBaglanti &vb, const QString &aktif, const QString &yeni,
                                 const QString &tekrar);
 // Stores the digest of the new password, and the set-up default leaves velostra.ini; false
-// (reason in *neden) when nothing was stored.
-bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr);
+// (reason in *neden) when nothing was stored. *uyari, when given, says that velostra.ini could not
+// be written and keeps the default in clear (empty when it went).
+bool SifreyiDegistir(VeriBaglanti &vb, const QString &yeni, QString *neden = nullptr,
+                     QString *uyari = nullptr);

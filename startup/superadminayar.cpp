@@ -266,14 +266,16 @@ void superadminayar::KullaniciEkle()
     if (!editorGecerli(0))
         return;
     QString neden;
+    QString uyari;
     if (!kullanicilar::KullaniciEkle(*VeriBaglanti1, xpText1->text(), xpText2->text(), editorHaklari(Check),
-                                     &neden)) {
+                                     &neden, &uyari)) {
         kayitHatasiGoster(this, neden);
         return;
     }
     FormBilgileriniTemizle();
     platform::box(this, QStringLiteral("İŞLEM TAMAMLANDI"), QStringLiteral("TAMAM"),
                   platform::Icon::Information);
+    sonrakiUyariyiGoster(this, uyari);
     KullaniciYukle();
 }
 
@@ -314,8 +316,9 @@ void superadminayar::KullaniciDuzenle()
     if (!editorGecerli(m_duzenlenen))
         return;
     QString neden;
+    QString uyari;
     if (!kullanicilar::KullaniciDuzenle(*VeriBaglanti1, m_duzenlenen, xpText1->text(), xpText2->text(),
-                                        editorHaklari(Check), &neden)) {
+                                        editorHaklari(Check), &neden, &uyari)) {
         kayitHatasiGoster(this, neden);
         return;
     }
@@ -323,6 +326,7 @@ void superadminayar::KullaniciDuzenle()
     Frame1->hide();
     platform::box(this, QStringLiteral("İŞLEM TAMAMLANDI"), QStringLiteral("TAMAM"),
                   platform::Icon::Information);
+    sonrakiUyariyiGoster(this, uyari);
     KullaniciYukle();
 }
 
@@ -352,11 +356,13 @@ void superadminayar::Parola_Al()
         return;
     }
     QString neden;
-    if (!SifreyiDegistir(*VeriBaglanti1, xpText5->text(), &neden)) {
+    QString uyari;
+    if (!SifreyiDegistir(*VeriBaglanti1, xpText5->text(), &neden, &uyari)) {
         kayitHatasiGoster(this, neden);
         return;
     }
     platform::box(this, QStringLiteral("YENİ SÜPER ADMİN ŞİFRENİZ KAYDEDİLDİ."), QStringLiteral("BAŞARILI"),
                   platform::Icon::Information);
+    sonrakiUyariyiGoster(this, uyari);
     Frame2->hide();
 }

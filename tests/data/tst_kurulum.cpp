@@ -3,11 +3,14 @@
 #include "data/kurulum.h"
 #include "data/parola.h"
 #include "data/veribaglanti.h"
+#include "tests/support/saltokunur.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void settingsRowsExist();
     void noPasswordInClear();
     void existingFileIsNotTouched();
+    void handWrittenSettingsKept_data();
     void handWrittenSettingsKept();
     void sampleProducts();
     void filesWithSecretsAreTheOwners_data();
@@ -111,56 +115,96 @@ void TestKurulum::existingFileIsNotTouched()
     QCOMPARE(folder.value(QStringLiteral("SELECT fis_no FROM FISNO")), QStringLiteral("42"));
 }
 
+void TestKurulum::handWrittenSettingsKept_data()
+{
+    // How the shop's editor saved the file: as written below (Unix line ends); with a byte-order
+    // mark before its first section; with Windows line ends; with both, as Windows' own editor
+    // saves it. Or the file is read-only, so the keys it lacks cannot be added.
+    QTest::addColumn<bool>("bom");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<bool>("saltOkunur");
+    QTest::newRow("as written") << false << false << false;
+    QTest::newRow("byte-order mark") << true << false << false;
+    QTest::newRow("Windows line ends") << false << true << false;
+    QTest::newRow("byte-order mark and Windows line ends") << true << true << false;
+    QTest::newRow("read-only") << false << false << true;
+}
+
 void TestKurulum::handWrittenSettingsKept()
 {
     // A shop writes velostra.ini before the first database is made: the set-up adds the keys the
     // file lacks beside what the person wrote, and takes what it names.
+    QFETCH(bool, bom);
+    QFETCH(bool, crlf);
+    QFETCH(bool, saltOkunur);
     TestFolder folder;
     QVERIFY(folder.isValid());
     for (const char *ad : {"data.pvx", "data.pvx-wal", "data.pvx-shm", "FRData.mdb"})
         QVERIFY(!QFile::exists(folder.file(QLatin1String(ad))) ||
                 QFile::remove(folder.file(QLatin1String(ad))));
-    const QByteArray elle = "; kurulum notu\n"
-                            "[Veritabani]\n"
-                            "Sifre=5172046391\n"
-                            "; yerel ağ\n"
-                            "Sunucu=kasa-2\n"
-                            "\n"
-                            "[Kurulum]\n"
-                            "IlkKullanici=KASA-1\n";
+    // The mark stands before the first section, the comment before it goes.
+    const auto bicimle = [&](QByteArray metin) {
+        if (bom)
+            metin = "\xEF\xBB\xBF" + metin.mid(metin.indexOf('['));
+        if (crlf)
+            metin.replace("\n", "\r\n");
+        return metin;
+    };
+    const QByteArray elle = bicimle("; kurulum notu\n"
+                                    "[Veritabani]\n"
+                                    "Sifre=5172046391\n"
+                                    "; yerel ağ\n"
+                                    "Sunucu=kasa-2\n"
+                                    "\n"
+                                    "[Kurulum]\n"
+                                    "IlkKullanici=KASA-1\n");
+    const QString yol = folder.file(QStringLiteral("velostra.ini"));
     {
-        QFile ini(folder.file(QStringLiteral("velostra.ini")));
+        QFile ini(yol);
         QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(ini.write(elle), elle.size());
     }
+    std::optional<SaltOkunurDosya> kilitli;
+    if (saltOkunur && !kilitli.emplace(yol).yapildi())
+        QSKIP("this machine lets the test make no read-only file (root without a mount namespace)");
     QString error;
-    QVERIFY2(kurulum::veritabaniOlustur(folder.path(), &error), qPrintable(error));
-    QFile ini(folder.file(QStringLiteral("velostra.ini")));
+    const bool kuruldu = kurulum::veritabaniOlustur(folder.path(), &error);
+    QFile ini(yol);
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(ini.readAll(), QByteArray("; kurulum notu\n"
-                                       "[Veritabani]\n"
-                                       "Sifre=5172046391\n"
-                                       "; yerel ağ\n"
-                                       "Sunucu=kasa-2\n"
-                                       "SunucuZamanAsimiSaniye=10\n"
-                                       "KilitBeklemeMs=5000\n"
-                                       "\n"
-                                       "[Kurulum]\n"
-                                       "IlkKullanici=KASA-1\n"
-                                       "SuperAdminSifresi=908172\n"
-                                       "IlkKullaniciSifresi=908172\n"
-                                       "KasaSifresi=908172\n"
-                                       "\n"
-                                       "[Yazici]\n"
-                                       "FisYazicisi=\n"
-                                       "\n"
-                                       "[Programlar]\n"
-                                       "SablonTasarimcisi=\n"
-                                       "\n"
-                                       "[Ag]\n"
-                                       "KurSunucusu=https://www.tcmb.gov.tr\n"
-                                       "DuyuruSunucusu=\n"
-                                       "ZamanAsimiSaniye=10\n"));
+    if (saltOkunur) {
+        // Told, and nothing made: the set-up can be run again once the file is put right.
+        QVERIFY(!kuruldu);
+        QVERIFY2(error.contains(QStringLiteral("velostra.ini")), qPrintable(error));
+        QCOMPARE(ini.readAll(), elle);
+        for (const char *ad : {"data.pvx", "FRData.mdb"})
+            QVERIFY2(!QFile::exists(folder.file(QLatin1String(ad))), ad);
+        return;
+    }
+    QVERIFY2(kuruldu, qPrintable(error));
+    QCOMPARE(ini.readAll(), bicimle("; kurulum notu\n"
+                                    "[Veritabani]\n"
+                                    "Sifre=5172046391\n"
+                                    "; yerel ağ\n"
+                                    "Sunucu=kasa-2\n"
+                                    "SunucuZamanAsimiSaniye=10\n"
+                                    "KilitBeklemeMs=5000\n"
+                                    "\n"
+                                    "[Kurulum]\n"
+                                    "IlkKullanici=KASA-1\n"
+                                    "SuperAdminSifresi=908172\n"
+                                    "IlkKullaniciSifresi=908172\n"
+                                    "KasaSifresi=908172\n"
+                                    "\n"
+                                    "[Yazici]\n"
+                                    "FisYazicisi=\n"
+                                    "\n"
+                                    "[Programlar]\n"
+                                    "SablonTasarimcisi=\n"
+                                    "\n"
+                                    "[Ag]\n"
+                                    "KurSunucusu=https://www.tcmb.gov.tr\n"
+                                    "DuyuruSunucusu=\n"
+                                    "ZamanAsimiSaniye=10\n"));
     QCOMPARE(folder.value(QStringLiteral("SELECT kullaniciadi FROM KULLANICILAR")), QStringLiteral("KASA-1"));
     QCOMPARE(settings::exchangeRateServer(), QStringLiteral("https://www.tcmb.gov.tr"));
 }

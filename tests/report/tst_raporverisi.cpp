@@ -17,6 +17,7 @@
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/rapordokum.h"
+#include "tests/support/saltokunur.h"
 #include "till/anaform.h"
 #include "till/odemepaneli.h"
 
@@ -31,11 +32,9 @@
 #include <QTest>
 #include <QTreeView>
 
-#include <sqlite3.h>
+#include <optional>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -87,22 +86,6 @@ bool doluDosya(const QString &dosya)
     return ok;
 }
 
-// A file the program may only read. As root a file's mode binds nobody: the file is then mounted
-// read-only over itself, in a mount namespace of the test's own (the rest of the machine sees
-// nothing of it).
-bool saltOkunurYap(const QString &yol, bool *baglandi)
-{
-    *baglandi = false;
-    if (::geteuid() != 0)
-        return QFile::setPermissions(yol, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    static const bool ayri =
-        ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    const QByteArray y = QFile::encodeName(yol);
-    *baglandi = ayri && ::mount(y.constData(), y.constData(), nullptr, MS_BIND, nullptr) == 0;
-    return *baglandi &&
-           ::mount(nullptr, y.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-}
-
 } // namespace
 
 class TestRaporVerisi : public PencereTesti
@@ -135,7 +118,7 @@ private:
     Basilan onizlenen(bool barkodlar = false);
 
     QTemporaryDir m_yazdirma;
-    bool m_baglandi = false; // the data file mounted read-only over itself
+    std::optional<SaltOkunurDosya> m_saltOkunur; // the data file made read-only
 };
 
 void TestRaporVerisi::init()
@@ -151,10 +134,7 @@ void TestRaporVerisi::cleanup()
 {
     // A folder or a read-only file in its place goes, so the test folder can be removed.
     const QString yol = m_folder->file(Dosya);
-    if (m_baglandi)
-        ::umount2(QFile::encodeName(yol).constData(), MNT_DETACH);
-    m_baglandi = false;
-    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+    m_saltOkunur.reset();
     QDir(yol).removeRecursively();
     PencereTesti::cleanup();
 }
@@ -165,7 +145,7 @@ bool TestRaporVerisi::durumuKur(const QString &durum)
     if (durum == QLatin1String("yok")) {
         QFile::remove(yol);
     } else if (durum == QLatin1String("salt okunur")) {
-        return saltOkunurYap(yol, &m_baglandi);
+        return m_saltOkunur.emplace(yol).yapildi();
     } else if (durum == QStringLiteral("klasör")) {
         QFile::remove(yol);
         QDir().mkpath(yol + QStringLiteral("/icinde"));

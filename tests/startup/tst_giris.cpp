@@ -10,6 +10,7 @@
 #include "startup/sifre_tanimla.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
+#include "tests/support/saltokunur.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -266,16 +269,24 @@ void TestGiris::change_data()
 {
     QTest::addColumn<QString>("yeni");
     QTest::addColumn<QString>("tekrar");
-    QTest::newRow("same") << QStringLiteral("135790") << QStringLiteral("135790");
-    QTest::newRow("leading zeros") << QStringLiteral("0135790") << QStringLiteral("135790");
-    QTest::newRow("trailing comma and zeros") << QStringLiteral("135790") << QStringLiteral("135790,00");
-    QTest::newRow("decimals") << QStringLiteral("1357,9") << QStringLiteral("01357,90");
+    QTest::addColumn<bool>("saltOkunur"); // velostra.ini cannot be written
+    QTest::newRow("same") << QStringLiteral("135790") << QStringLiteral("135790") << false;
+    QTest::newRow("leading zeros") << QStringLiteral("0135790") << QStringLiteral("135790") << false;
+    QTest::newRow("trailing comma and zeros")
+        << QStringLiteral("135790") << QStringLiteral("135790,00") << false;
+    QTest::newRow("decimals") << QStringLiteral("1357,9") << QStringLiteral("01357,90") << false;
+    QTest::newRow("same, settings read-only") << QStringLiteral("135790") << QStringLiteral("135790") << true;
 }
 
 void TestGiris::change()
 {
     QFETCH(QString, yeni);
     QFETCH(QString, tekrar);
+    QFETCH(bool, saltOkunur);
+    const QString iniYolu = programPath(QStringLiteral("velostra.ini"));
+    std::optional<SaltOkunurDosya> salt;
+    if (saltOkunur && !salt.emplace(iniYolu).yapildi())
+        QSKIP("this machine lets the test make no read-only file (root without a mount namespace)");
     sifre_tanimla w;
     w.show();
     yaz(w.passtxt, Varsayilan);
@@ -283,11 +294,20 @@ void TestGiris::change()
     yaz(w.yeni2, tekrar);
     QTest::keyClick(w.yeni2, Qt::Key_Return);
 
-    QCOMPARE((*m_platform)->boxTexts(), (QStringList{QStringLiteral("YENİ ŞİFRE ONAYLANSIN MI?"),
-                                                     QStringLiteral("ŞİFRENİZ DEĞİŞTİRİLDİ")}));
+    QStringList kutular = (*m_platform)->boxTexts();
+    QCOMPARE(kutular.size(), saltOkunur ? 3 : 2);
+    QCOMPARE(kutular.mid(0, 2), (QStringList{QStringLiteral("YENİ ŞİFRE ONAYLANSIN MI?"),
+                                             QStringLiteral("ŞİFRENİZ DEĞİŞTİRİLDİ")}));
     QVERIFY((*m_platform)->boxes.first().yesNo);
-    QCOMPARE((*m_platform)->boxes.last().title, QStringLiteral("BİLGİ"));
-    QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Information);
+    QCOMPARE((*m_platform)->boxes.at(1).title, QStringLiteral("BİLGİ"));
+    QCOMPARE((*m_platform)->boxes.at(1).icon, platform::Icon::Information);
+    // The password is set; the file that keeps the old one in clear is named.
+    if (saltOkunur) {
+        QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
+        QVERIFY2(kutular.last().contains(QStringLiteral("velostra.ini")) &&
+                     kutular.last().contains(QStringLiteral("AÇIK OLARAK DURUYOR")),
+                 qPrintable(kutular.last()));
+    }
     QCOMPARE(w.result(), int(QDialog::Accepted));
     // Only a digest is stored: of the first entry exactly as typed.
     const QString saklanan = ozet();
@@ -298,8 +318,8 @@ void TestGiris::change()
         QVERIFY(!parolaDogrula(tekrar, saklanan));
     QVERIFY(!parolaDogrula(Varsayilan, saklanan));
     // The set-up's default leaves velostra.ini, the rest of the file stays.
-    QSettings ini(programPath(QStringLiteral("velostra.ini")), QSettings::IniFormat);
-    QVERIFY(!ini.contains(QStringLiteral("Kurulum/KasaSifresi")));
+    QSettings ini(iniYolu, QSettings::IniFormat);
+    QCOMPARE(ini.contains(QStringLiteral("Kurulum/KasaSifresi")), saltOkunur);
     QCOMPARE(ini.value(QStringLiteral("Kurulum/SuperAdminSifresi")).toString(), Varsayilan);
     QCOMPARE(ini.value(QStringLiteral("Veritabani/Sifre")).toString(), settings::databasePassword());
 }

@@ -12,9 +12,12 @@
 #include "startup/superadmin.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/saltokunur.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 using namespace kullanicilar;
 
@@ -235,9 +238,22 @@ void TestKullanicilar::setUpPasswordChangeKeepsTheHandWrittenLines_data()
 {
     QTest::addColumn<QString>("parola");
     QTest::addColumn<QByteArray>("giden"); // the line that leaves velostra.ini
-    QTest::newRow("super-administrator password") << "admin" << QByteArray("SuperAdminSifresi=908172\n");
-    QTest::newRow("first user's password") << "ilk" << QByteArray("IlkKullaniciSifresi = 908172\r\n");
-    QTest::newRow("common till password") << "kasa" << QByteArray("KasaSifresi=908172\n");
+    // How the file was saved: as written below; by an editor that puts a byte-order mark before
+    // its first line, which names the section of the password; read-only, so nothing can leave.
+    QTest::addColumn<QString>("bicim");
+    const struct
+    {
+        const char *ad, *parola, *giden;
+    } parolalar[] = {{"super-administrator password", "admin", "SuperAdminSifresi=908172\n"},
+                     {"first user's password", "ilk", "IlkKullaniciSifresi = 908172\r\n"},
+                     {"common till password", "kasa", "KasaSifresi=908172\n"}};
+    for (const auto &p : parolalar)
+        for (const char *bicim : {"elle", "bom", "salt okunur"})
+            QTest::addRow("%s%s", p.ad,
+                          bicim == QByteArray("bom")           ? ", byte-order mark"
+                          : bicim == QByteArray("salt okunur") ? ", read-only file"
+                                                               : "")
+                << QString::fromLatin1(p.parola) << QByteArray(p.giden) << QString::fromLatin1(bicim);
 }
 
 void TestKullanicilar::setUpPasswordChangeKeepsTheHandWrittenLines()
@@ -246,52 +262,74 @@ void TestKullanicilar::setUpPasswordChangeKeepsTheHandWrittenLines()
     // spaces around an equals sign, a Windows line end, Turkish letters.
     QFETCH(QString, parola);
     QFETCH(QByteArray, giden);
-    const QByteArray elle = "; Velostra ayarları, şube: Kadıköy\n"
-                            "[Veritabani]\n"
-                            "Sifre=" +
-                            settings::databasePassword().toUtf8() +
-                            "\n"
-                            "# kilit beklemesi uzatıldı\n"
-                            "KilitBeklemeMs = 8000\n"
-                            "\n"
-                            "[Kurulum]\n"
-                            "SuperAdminSifresi=908172\n"
-                            "IlkKullanici=TEST-1\n"
-                            "IlkKullaniciSifresi = 908172\r\n"
-                            "; ortak kasa parolası\n"
-                            "KasaSifresi=908172\n"
-                            "Sube=Kadıköy, 2. kat\n"
-                            "[Notlar]\n"
-                            "Yazan=\"Ayşe; muhasebe\"\n";
+    QFETCH(QString, bicim);
+    const QByteArray veritabani = "[Veritabani]\n"
+                                  "Sifre=" +
+                                  settings::databasePassword().toUtf8() +
+                                  "\n"
+                                  "# kilit beklemesi uzatıldı\n"
+                                  "KilitBeklemeMs = 8000\n"
+                                  "\n";
+    const QByteArray kurulum = "[Kurulum]\n"
+                               "SuperAdminSifresi=908172\n"
+                               "IlkKullanici=TEST-1\n"
+                               "IlkKullaniciSifresi = 908172\r\n"
+                               "; ortak kasa parolası\n"
+                               "KasaSifresi=908172\n"
+                               "Sube=Kadıköy, 2. kat\n";
+    const QByteArray notlar = "[Notlar]\n"
+                              "Yazan=\"Ayşe; muhasebe\"\n";
+    const QByteArray elle =
+        bicim == QLatin1String("bom")
+            ? QByteArray("\xEF\xBB\xBF" + kurulum + "\n" + veritabani + notlar)
+            : QByteArray("; Velostra ayarları, şube: Kadıköy\n" + veritabani + kurulum + notlar);
     const QString yol = programPath(QStringLiteral("velostra.ini"));
     {
         QFile ini(yol);
         QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(ini.write(elle), elle.size());
     }
+    std::optional<SaltOkunurDosya> saltOkunur;
+    if (bicim == QLatin1String("salt okunur") && !saltOkunur.emplace(yol).yapildi())
+        QSKIP("this machine lets the test make no read-only file (root without a mount namespace)");
     QString neden;
+    QString uyari;
+    const QString yeni = QStringLiteral("135790");
     if (parola == u"admin") {
-        QVERIFY2(SifreyiDegistir(*m_vb, QStringLiteral("135790"), &neden), qPrintable(neden));
+        QVERIFY2(SifreyiDegistir(*m_vb, yeni, &neden, &uyari), qPrintable(neden));
+        QVERIFY(parolaDogrula(yeni, m_folder->value(QStringLiteral("SELECT sifresi FROM SUPERADMIN"))));
     } else if (parola == u"kasa") {
-        QVERIFY2(kasaparolasi::ParolayiDegistir(*m_vb, QStringLiteral("135790"), &neden), qPrintable(neden));
+        QVERIFY2(kasaparolasi::ParolayiDegistir(*m_vb, yeni, &neden, &uyari), qPrintable(neden));
+        QVERIFY(parolaDogrula(yeni, m_folder->value(QStringLiteral("SELECT password FROM PAROLA"))));
     } else {
         const qint64 ilk = anahtar(QStringLiteral("TEST-1"));
         QVERIFY(ilk > 0);
         const std::optional<Haklar> haklar = KullaniciHaklariOku(*m_vb, ilk);
         QVERIFY(haklar);
-        QVERIFY2(
-            KullaniciDuzenle(*m_vb, ilk, QStringLiteral("TEST-1"), QStringLiteral("135790"), *haklar, &neden),
-            qPrintable(neden));
+        QVERIFY2(KullaniciDuzenle(*m_vb, ilk, QStringLiteral("TEST-1"), yeni, *haklar, &neden, &uyari),
+                 qPrintable(neden));
+        QVERIFY(parolaDogrula(
+            yeni,
+            m_folder->value(QStringLiteral("SELECT sifresi FROM KULLANICILAR WHERE otokod = ?"), {ilk})));
     }
-    // The file is what the person wrote, byte for byte, less the default's line alone.
+    // The file is what the person wrote, byte for byte, less the default's line alone; a file
+    // that cannot be written keeps it, and the caller hears so.
     QByteArray beklenen = elle;
     QVERIFY(beklenen.contains(giden));
-    beklenen.replace(giden, QByteArray());
+    if (saltOkunur) {
+        QVERIFY2(uyari.contains(QStringLiteral("velostra.ini")) &&
+                     uyari.contains(QStringLiteral("AÇIK OLARAK DURUYOR")),
+                 qPrintable(uyari));
+    } else {
+        QVERIFY2(uyari.isEmpty(), qPrintable(uyari));
+        beklenen.replace(giden, QByteArray());
+    }
     QFile ini(yol);
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), beklenen);
-    QCOMPARE(ini.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-             QFileDevice::Permissions());
+    if (!saltOkunur)
+        QCOMPARE(ini.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
     // And the program reads it as before: the hand-set wait, the database's password.
     QCOMPARE(settings::databaseBusyTimeoutMs(), 8000);
     QCOMPARE(m_folder->connect()->bagli(), true);

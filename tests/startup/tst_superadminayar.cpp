@@ -5,6 +5,7 @@
 #include "startup/superadminayar.h"
 #include "tests/startup/kullanicifikstur.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/saltokunur.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
 #include "ui/metinkutusu.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -727,6 +730,11 @@ void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged_data()
     QTest::newRow("delivered user renamed, password kept") << "ilk-adi" << hicbiri;
     QTest::newRow("another user given a password") << "baska" << hicbiri;
     QTest::newRow("a user of the delivered name added") << "ilk-ekle" << ilk;
+    // velostra.ini cannot be written: the password is set all the same, and a second box says the
+    // file keeps the old one in clear.
+    QTest::newRow("super-administrator password changed, settings read-only") << "admin-salt" << hicbiri;
+    QTest::newRow("delivered user given a password, settings read-only") << "ilk-salt" << hicbiri;
+    QTest::newRow("a user of the delivered name added, settings read-only") << "ilk-ekle-salt" << hicbiri;
 }
 
 void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged()
@@ -739,6 +747,12 @@ void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged()
     for (const char *anahtar : {"Kurulum/SuperAdminSifresi=908172", "Kurulum/IlkKullaniciSifresi=908172",
                                 "Kurulum/KasaSifresi=908172", "Veritabani/Sifre=5172046391"})
         QVERIFY2(once.contains(QLatin1String(anahtar)), qPrintable(once.join(QLatin1Char(' '))));
+    std::optional<SaltOkunurDosya> saltOkunur;
+    if (islem.endsWith(QLatin1String("-salt"))) {
+        islem.chop(5);
+        if (!saltOkunur.emplace(programPath(QStringLiteral("velostra.ini"))).yapildi())
+            QSKIP("this machine lets the test make no read-only file (root without a mount namespace)");
+    }
     superadminayar w;
     w.show();
     const QString yeni = QStringLiteral("135790");
@@ -762,9 +776,16 @@ void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged()
                sifre, sifre);
         w.Button8->click();
     }
-    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE((*m_platform)->boxes.size(), saltOkunur ? 2 : 1);
     QCOMPARE((*m_platform)->boxes.first().icon,
              islem == QLatin1String("admin-yanlis") ? platform::Icon::Critical : platform::Icon::Information);
+    if (saltOkunur) {
+        const QString uyari = (*m_platform)->boxes.last().text;
+        QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Warning);
+        QVERIFY2(uyari.contains(QStringLiteral("velostra.ini")) &&
+                     uyari.contains(QStringLiteral("AÇIK OLARAK DURUYOR")),
+                 qPrintable(uyari));
+    }
 
     QStringList sonra = once;
     for (const QString &anahtar : giden)
@@ -775,7 +796,7 @@ void TestSuperAdminAyar::setUpPasswordsLeaveTheSettingsOnceChanged()
     QVERIFY(vb->bagli());
     if (islem == QLatin1String("admin"))
         QVERIFY(parolaDogrula(yeni, m_folder->value(QStringLiteral("SELECT sifresi FROM SUPERADMIN"))));
-    if (giden == QStringList{QStringLiteral("Kurulum/IlkKullaniciSifresi=908172")})
+    if (islem.startsWith(QLatin1String("ilk")) && islem != QLatin1String("ilk-adi"))
         QVERIFY(!kullanicilar::TeslimKullanicisiVarsayilanSifrede(*vb));
 }
 
