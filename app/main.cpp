@@ -136,8 +136,7 @@ int main(int argc, char *argv[])
     // A database made by an older program gets the schema steps it lacks before any window uses it.
     QString hata;
     if (!semasurumu::programVeritabaniniGuncelle(&hata)) {
-        platform::box(nullptr, QStringLiteral("VERİTABANI GÜNCELLENEMEDİ.\n") + hata, {},
-                      platform::Icon::Critical);
+        soyle(QStringLiteral("VERİTABANI GÜNCELLENEMEDİ.\n") + hata, platform::Icon::Critical);
         return 1;
     }
 

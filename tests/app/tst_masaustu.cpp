@@ -3,6 +3,7 @@
 // set-up without a display, raporla on a report, and velostra to its sign-in window and out.
 // The till's scan and safe exit with the backup on exit are in tst_masaustu_kasa.
 
+#include "data/semasurumu.h"
 #include "platform/ceviriler.h"
 #include "platform/masaustu.h"
 #include "platform/scripted.h"
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <optional>
 
 using namespace masaustutesti;
 
@@ -159,6 +162,8 @@ private Q_SLOTS:
     void raporlaRaporuAcar();
     void velostraGiristenCikar_data();
     void velostraGiristenCikar();
+    void velostraSemaKutusunuYazar_data();
+    void velostraSemaKutusunuYazar();
 
 private:
     QTemporaryDir m_klasor;
@@ -497,6 +502,73 @@ void TestMasaustu::velostraGiristenCikar()
     QVERIFY2(s.normalBitti, "velostra did not leave the sign-in window by itself");
     QCOMPARE(s.cikisKodu, 0);
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+}
+
+void TestMasaustu::velostraSemaKutusunuYazar_data()
+{
+    // What keeps the start from bringing the database's schema up to date: a file a newer program
+    // made, or another till holding the file while it brings it up to date itself.
+    QTest::addColumn<QString>("durum");
+    QTest::newRow("a file of a newer program") << QStringLiteral("yeni");
+    QTest::newRow("another till upgrading the file") << QStringLiteral("guncelleniyor");
+}
+
+void TestMasaustu::velostraSemaKutusunuYazar()
+{
+    // velostra --dene prints the box that stops the start and ends with its code, waiting for no
+    // click.
+    QFETCH(QString, durum);
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QDir kurulu(m_kurulu);
+    for (const QString &ad : kurulu.entryList(QDir::Files))
+        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    const QString vt = klasor.filePath(QStringLiteral("data.pvx"));
+    const QString ini = klasor.filePath(QStringLiteral("velostra.ini"));
+    const QString anahtar =
+        QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Veritabani/Sifre")).toString();
+    QVERIFY(!anahtar.isEmpty());
+    const QProcessEnvironment ortam = ortamla(
+        {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + klasor.path()});
+    const int surum = semasurumu::guncelSurum() + (durum == QLatin1String("yeni") ? 1 : -1);
+    QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version = %1").arg(surum)), QString());
+    QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version")), QString::number(surum));
+
+    std::optional<Surec> tutan;
+    if (durum == QLatin1String("guncelleniyor")) {
+        // The other till's step holds the write lock; this one waits a fifth of a second for it.
+        {
+            QSettings ayar(ini, QSettings::IniFormat);
+            ayar.setValue(QStringLiteral("Veritabani/KilitBeklemeMs"), 200);
+        }
+        SurecAyari ayar;
+        ayar.ortam = ortam;
+        ayar.kanallar = QProcess::ForwardedErrorChannel;
+        tutan.emplace(QStringLiteral(KASA_SURECI),
+                      QStringList{QStringLiteral("oku"), QStringLiteral("--yazarak")}, ayar);
+        QByteArray okunan;
+        QVERIFY2(tutan->bekle("okundu\n", 30000, &okunan), okunan.constData());
+    }
+    const Sonuc s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam, 30000);
+    QVERIFY2(s.normalBitti, "velostra --dene waited on its box");
+    QCOMPARE(s.cikisKodu, 1);
+    QVERIFY2(s.cikti.startsWith(QStringLiteral("VERİTABANI GÜNCELLENEMEDİ.\n")), qPrintable(s.cikti));
+    QVERIFY2(!s.cikti.contains(QStringLiteral("Giriş penceresi")), qPrintable(s.cikti));
+    if (durum == QLatin1String("yeni")) {
+        QVERIFY2(s.cikti.contains(QStringLiteral("(sürüm %1)").arg(surum)), qPrintable(s.cikti));
+        QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version")), QString::number(surum));
+        return;
+    }
+    // Once the other till is done, the start brings the file up to date and opens the sign-in.
+    tutan->p().write("\n");
+    const SurecSonucu tutanSonu = tutan->bitir();
+    QVERIFY2(tutanSonu.basarili(), qPrintable(tutanSonu.aciklama()));
+    const Sonuc sonra = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam);
+    QVERIFY2(sonra.normalBitti, "velostra did not leave the sign-in window by itself");
+    QCOMPARE(sonra.cikisKodu, 0);
+    QCOMPARE(sonra.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version")),
+             QString::number(semasurumu::guncelSurum()));
 }
 
 QTEST_MAIN(TestMasaustu)
