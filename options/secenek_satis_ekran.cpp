@@ -134,6 +134,12 @@ QImage secenek_satis_ekran::ekranBoyundaResim(const QString &dosya)
         neden = QStringLiteral("SEÇİLEN RESİM ÇOK BÜYÜK: %1. EN ÇOK %2 MİLYON PİKSELLİK BİR RESİM SEÇİN.")
                     .arg(boyutMetni)
                     .arg(ekranresmi::EnCokPiksel / 1000000);
+    else if (okunan.sonuc == Sonuc::CokBellek)
+        neden = QStringLiteral("SEÇİLEN RESİM (%1) AŞAMALI (PROGRESSIVE) KAYDEDİLMİŞ BİR JPEG; BU BOYDA "
+                               "AÇILMASI %2 MB'TAN FAZLA BELLEK İSTER. RESMİ KÜÇÜLTÜN YA DA AŞAMALI OLMAYAN "
+                               "BİR JPEG OLARAK KAYDEDİN.")
+                    .arg(boyutMetni)
+                    .arg(ekranresmi::EnCokBellek / 1000000);
     else
         neden = boyut.isValid() ? QStringLiteral("SEÇİLEN RESİM (%1) AÇILAMADI.").arg(boyutMetni)
                                 : QStringLiteral("SEÇİLEN DOSYA BİR RESİM OLARAK AÇILAMADI.");

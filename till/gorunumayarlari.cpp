@@ -73,8 +73,9 @@ void GorunumAyarlari::ArkaPlanDegistir()
     const ekranresmi::Okunan okunan = ekranresmi::oku(yol, damga.enCok);
     if (okunan.sonuc != ekranresmi::Sonuc::Okundu) {
         qWarning("Larkaplan.jpg not shown: %s (%dx%d)",
-                 okunan.sonuc == ekranresmi::Sonuc::CokBuyuk ? "over the pixel limit"
-                                                             : "not a readable picture",
+                 okunan.sonuc == ekranresmi::Sonuc::CokBuyuk    ? "over the pixel limit"
+                 : okunan.sonuc == ekranresmi::Sonuc::CokBellek ? "a progressive JPEG over the memory limit"
+                                                                : "not a readable picture",
                  okunan.boyut.width(), okunan.boyut.height());
         return;
     }

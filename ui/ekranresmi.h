@@ -15,26 +15,32 @@ class QWidget;
 namespace ekranresmi {
 
 // The largest picture read at all: 100 million pixels, 400 MB when a format that cannot be
-// decoded scaled is read whole.
+// decoded scaled is read whole. A JPEG whose decoder keeps every coefficient at once, whatever
+// size it decodes to (a progressive one), is read only while those fit in the same 400 MB.
 inline constexpr qint64 EnCokPiksel = 100000000;
+inline constexpr qint64 EnCokBellek = EnCokPiksel * 4;
 
-enum class Sonuc { Okundu, CokBuyuk, Acilamadi };
+// CokBellek: a JPEG within the pixels whose decoder would keep more than EnCokBellek.
+enum class Sonuc { Okundu, CokBuyuk, CokBellek, Acilamadi };
 
 struct Okunan
 {
     Sonuc sonuc = Sonuc::Acilamadi;
     // No larger than the size asked, its proportions kept; null unless read.
     QImage resim;
-    // The picture's own size as its file gives it; invalid when the file gives none.
+    // The picture's own size as its file gives it, turned as it is shown; invalid when the file
+    // gives none.
     QSize boyut;
 };
 
 // The screen the widget is on (the primary screen before it is shown), in its own pixels.
 QSize ekranBoyu(const QWidget *widget);
 
-// Reads the picture in the file at no more than enCok (an invalid enCok: at its own size). A
-// picture of more than EnCokPiksel pixels is refused before anything of it is decoded; a file
-// that is no picture, or is damaged past reading, is refused after.
+// Reads the picture in the file at no more than enCok (an invalid enCok: at its own size), turned
+// as its orientation tag says. A picture of more than EnCokPiksel pixels, or a JPEG that would
+// take more than EnCokBellek to decode, is refused before anything of it is decoded, and so is a
+// JPEG whose data cannot hold the size its header declares (Acilamadi, as for any file damaged
+// past reading).
 Okunan oku(const QString &dosya, const QSize &enCok);
 
 } // namespace ekranresmi

@@ -239,6 +239,68 @@ QByteArray tekRenkJpeg(const QSize &boyut)
     return j;
 }
 
+// A progressive JPEG of any size whose file stays small: three components, none of them
+// subsampled, coded in one scan of their first coefficients with a one-code table (three bits a
+// group of blocks). Its decoder keeps two bytes of every coefficient of every component whatever
+// size it decodes to: 600 MB for 10000 x 10000.
+QByteArray asamaliJpeg(const QSize &boyut)
+{
+    QByteArray j;
+    const auto parca = [&j](quint8 isaret, const QByteArray &icerik) {
+        const int uzunluk = int(icerik.size()) + 2;
+        j.append(char(0xff)).append(char(isaret)).append(char(uzunluk >> 8)).append(char(uzunluk & 0xff));
+        j.append(icerik);
+    };
+    j.append("\xff\xd8", 2);
+    parca(0xdb, QByteArray(1, 0) + QByteArray(64, 1));
+    QByteArray sof(1, 8);
+    sof.append(char(boyut.height() >> 8)).append(char(boyut.height() & 0xff));
+    sof.append(char(boyut.width() >> 8)).append(char(boyut.width() & 0xff));
+    sof.append("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
+    parca(0xc2, sof);
+    parca(0xc4, QByteArray("\x00\x01", 2) + QByteArray(15, 0) + QByteArray(1, 0));
+    parca(0xda, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 10));
+    const qint64 bitler = 3 * qint64((boyut.width() + 7) / 8) * ((boyut.height() + 7) / 8);
+    j.append(QByteArray(bitler / 8, 0));
+    if (bitler % 8)
+        j.append(char(0xff >> (bitler % 8)));
+    j.append("\xff\xd9", 2);
+    return j;
+}
+
+// A camera's JPEG of the picture with the orientation tag that turns it a quarter clockwise
+// (EXIF orientation 6), the pixels left as the sensor took them.
+QByteArray dondurulmusJpeg(const QImage &resim)
+{
+    QByteArray j;
+    QBuffer tampon(&j);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "JPEG", 90);
+    const QByteArray exif =
+        QByteArray("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+    const int uzunluk = int(exif.size()) + 2;
+    j.insert(2, QByteArray("\xff\xe1", 2) + char(uzunluk >> 8) + char(uzunluk & 0xff) + exif);
+    return j;
+}
+
+// A JPEG whose header says 9000 x 9000 over the data of a photo of 100 x 100: what it lacks would
+// be decoded as plain grey.
+QByteArray yalanJpeg(const QImage &kucuk, const QSize &boyut)
+{
+    QByteArray j;
+    QBuffer tampon(&j);
+    tampon.open(QIODevice::WriteOnly);
+    kucuk.save(&tampon, "JPEG", 90);
+    const qsizetype sof = j.indexOf("\xff\xc0");
+    if (sof < 0)
+        return {};
+    j[sof + 5] = char(boyut.height() >> 8);
+    j[sof + 6] = char(boyut.height() & 0xff);
+    j[sof + 7] = char(boyut.width() >> 8);
+    j[sof + 8] = char(boyut.width() & 0xff);
+    return j;
+}
+
 // A photo in four quarters: red, blue on top, green, yellow below; with spots of every colour in
 // each, so that its JPEG holds some hundred kilobytes at least (a till that reads it again reads
 // them all).
@@ -324,19 +386,31 @@ void TestSecenekSatisEkran::photoStoredAtScreenSize_data()
 {
     // A shop's photo as the background: stored no larger than the screen, its proportions and
     // picture kept, or refused with its size named.
+    QTest::addColumn<QString>("tur"); // photo, over the limit, lying header, progressive
     QTest::addColumn<QSize>("boyut");
     QTest::addColumn<bool>("kabul");
-    QTest::newRow("4000 x 3000") << QSize(4000, 3000) << true;
-    QTest::newRow("8000 x 6000") << QSize(8000, 6000) << true;
-    QTest::newRow("20000 x 20000") << QSize(20000, 20000) << false;
+    QTest::newRow("4000 x 3000") << QStringLiteral("foto") << QSize(4000, 3000) << true;
+    QTest::newRow("8000 x 6000") << QStringLiteral("foto") << QSize(8000, 6000) << true;
+    QTest::newRow("20000 x 20000") << QStringLiteral("sinir") << QSize(20000, 20000) << false;
+    // Refused as a PNG whose header lies so is: the data cannot hold the picture.
+    QTest::newRow("header 9000 x 9000 over the data of 100 x 100")
+        << QStringLiteral("yalan") << QSize(9000, 9000) << false;
+    // Within the pixels, but decoded only by keeping 600 MB of coefficients.
+    QTest::newRow("progressive 10000 x 10000") << QStringLiteral("asamali") << QSize(10000, 10000) << false;
 }
 
 void TestSecenekSatisEkran::photoStoredAtScreenSize()
 {
+    QFETCH(QString, tur);
     QFETCH(QSize, boyut);
     QFETCH(bool, kabul);
     const QString yol = m_folder->file(QStringLiteral("foto.jpg"));
-    if (kabul) {
+    if (tur != QLatin1String("foto") && tur != QLatin1String("sinir")) {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tur == QLatin1String("yalan") ? yalanJpeg(dortRenkliFoto(QSize(100, 100)), boyut)
+                                              : asamaliJpeg(boyut));
+    } else if (kabul) {
         // A camera's JPEG, red on the left half and blue on the right.
         QImage foto(boyut, QImage::Format_RGB888);
         foto.fill(Qt::red);
@@ -360,6 +434,8 @@ void TestSecenekSatisEkran::photoStoredAtScreenSize()
         const QString metin = (*m_platform)->lastBoxText();
         QVERIFY2(metin.contains(QStringLiteral("%1 × %2").arg(boyut.width()).arg(boyut.height())),
                  qPrintable(metin));
+        if (tur == QLatin1String("asamali"))
+            QVERIFY2(metin.contains(QStringLiteral("AŞAMALI")), qPrintable(metin));
         QCOMPARE((*m_platform)->boxes.last().icon, platform::Icon::Critical);
         QVERIFY(!QFile::exists(saklanan));
         return;
@@ -389,13 +465,19 @@ void TestSecenekSatisEkran::storedPictureShownAtScreenSize_data()
     // A Larkaplan.jpg the appearance window did not write (an older version's, one copied in by
     // hand or put back by a restore): the till shows it no larger than the screen and reads it
     // once, or shows none and goes on without a box.
-    QTest::addColumn<QString>("tur"); // photo, over the limit, damaged
+    QTest::addColumn<QString>("tur"); // photo, turned photo, over the limit, damaged, lying, progressive
     QTest::addColumn<QSize>("boyut");
     QTest::newRow("4000 x 3000") << QStringLiteral("foto") << QSize(4000, 3000);
+    // Taken with the camera upright: stored 4000 x 3000 on its side, shown 3000 x 4000.
+    QTest::newRow("4000 x 3000, turned by its orientation tag")
+        << QStringLiteral("dondu") << QSize(4000, 3000);
     QTest::newRow("6000 x 4000") << QStringLiteral("foto") << QSize(6000, 4000);
     QTest::newRow("8000 x 6000") << QStringLiteral("foto") << QSize(8000, 6000);
     QTest::newRow("20000 x 20000") << QStringLiteral("sinir") << QSize(20000, 20000);
     QTest::newRow("damaged") << QStringLiteral("bozuk") << QSize(4000, 3000);
+    QTest::newRow("header 9000 x 9000 over the data of 100 x 100")
+        << QStringLiteral("yalan") << QSize(9000, 9000);
+    QTest::newRow("progressive 10000 x 10000") << QStringLiteral("asamali") << QSize(10000, 10000);
 }
 
 void TestSecenekSatisEkran::storedPictureShownAtScreenSize()
@@ -403,10 +485,14 @@ void TestSecenekSatisEkran::storedPictureShownAtScreenSize()
     QFETCH(QString, tur);
     QFETCH(QSize, boyut);
     const QString yol = m_folder->file(QStringLiteral("Larkaplan.jpg"));
-    if (tur == QLatin1String("sinir")) {
+    const bool dondu = tur == QLatin1String("dondu");
+    if (tur != QLatin1String("foto") && tur != QLatin1String("bozuk")) {
         QFile f(yol);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(tekRenkJpeg(boyut));
+        f.write(tur == QLatin1String("sinir")   ? tekRenkJpeg(boyut)
+                : tur == QLatin1String("yalan") ? yalanJpeg(dortRenkliFoto(QSize(100, 100)), boyut)
+                : tur == QLatin1String("dondu") ? dondurulmusJpeg(dortRenkliFoto(boyut))
+                                                : asamaliJpeg(boyut));
     } else {
         QVERIFY(dortRenkliFoto(boyut).save(yol, "JPEG", 90));
     }
@@ -431,12 +517,16 @@ void TestSecenekSatisEkran::storedPictureShownAtScreenSize()
     QVERIFY(once >= 0);
     QVERIFY2((*m_platform)->boxes.isEmpty(), qPrintable((*m_platform)->lastBoxText()));
 
-    if (tur != QLatin1String("foto")) {
+    if (tur != QLatin1String("foto") && !dondu) {
         QVERIFY(kasaArkaPlani(kasa).isNull());
-        // Never decoded: the header alone was read, not the file's bytes.
-        if (tur == QLatin1String("sinir"))
+        // Never decoded: the header alone was read, not the file's bytes, and the memory of the
+        // decoder's work was never taken.
+        if (tur == QLatin1String("sinir") || tur == QLatin1String("asamali")) {
             QVERIFY2(ikinciDonus - once < dosyaBoyu / 4,
                      qPrintable(QStringLiteral("%1 of %2 bytes").arg(ikinciDonus - once).arg(dosyaBoyu)));
+            QVERIFY2(bellekOnce > 0 && tepe < 100 * 1024 * 1024,
+                     qPrintable(QStringLiteral("peak +%1 MB").arg(tepe >> 20)));
+        }
         return;
     }
 
@@ -454,19 +544,20 @@ void TestSecenekSatisEkran::storedPictureShownAtScreenSize()
     QVERIFY2(bellekOnce > 0 && tepe < butun / 2,
              qPrintable(QStringLiteral("peak +%1 MB, whole photo %2 MB").arg(tepe >> 20).arg(butun >> 20)));
 
-    // As large as the screen lets it be, its proportions kept.
-    const QSize beklenen = boyut.scaled(ekranBoyu(), Qt::KeepAspectRatio);
+    // As large as the screen lets it be, its proportions kept, the way round it is shown.
+    const QSize beklenen = (dondu ? boyut.transposed() : boyut).scaled(ekranBoyu(), Qt::KeepAspectRatio);
     QCOMPARE(resim.size(), beklenen);
 
     // The list as drawn shows each quarter of the photo where the screen-sized picture has it.
     QVERIFY(QTest::qWaitForWindowExposed(&kasa));
     const QImage goruntu = kasa.ListView1->viewport()->grab().toImage();
+    // A quarter turn clockwise brings the lower left quarter to the top left.
     const int w = beklenen.width() / 2, h = beklenen.height() / 2;
     const QList<std::pair<QRect, QColor>> ceyrekler{
-        {QRect(0, 0, w, h), Qt::red},
-        {QRect(w, 0, beklenen.width() - w, h), Qt::blue},
-        {QRect(0, h, w, beklenen.height() - h), Qt::green},
-        {QRect(w, h, beklenen.width() - w, beklenen.height() - h), Qt::yellow}};
+        {QRect(0, 0, w, h), dondu ? Qt::green : Qt::red},
+        {QRect(w, 0, beklenen.width() - w, h), dondu ? Qt::red : Qt::blue},
+        {QRect(0, h, w, beklenen.height() - h), dondu ? Qt::yellow : Qt::green},
+        {QRect(w, h, beklenen.width() - w, beklenen.height() - h), dondu ? Qt::blue : Qt::yellow}};
     int gorunen = 0;
     for (const auto &[ceyrek, renk] : ceyrekler) {
         const QRect alan = ceyrek.intersected(goruntu.rect());
