@@ -205,12 +205,13 @@ QVariant DuyuruBelgesi::loadResource(int, const QUrl &)
 std::unique_ptr<DuyuruBelgesi> duyuruBelgesiHazirla(const QString &sayfa, const QFont &yazi, int genislik,
                                                     const std::atomic<bool> &vazgecildi)
 {
-    const QString kapali = duyurusayfasi::bosOgeleriKapat(sayfa);
-    if (!duyurusayfasi::sinirlarIcinde(duyurusayfasi::isaretlemeyiOlc(kapali)))
+    // A page past the markup's limits is read no further than them; work given up stops there too.
+    const std::optional<QString> kapali = duyurusayfasi::bosOgeleriKapat(sayfa, vazgecildi);
+    if (!kapali)
         return nullptr;
     // Nothing lays the document out until its sizes have been looked at.
     auto belge = std::make_unique<DuyuruBelgesi>();
-    belge->setHtml(kapali);
+    belge->setHtml(*kapali);
     if (vazgecildi || !tablolarSinirIcinde(*belge) || !bicimlerSinirIcinde(*belge))
         return nullptr;
     // Laid out as the view will lay it out: its font, its wrapping, its width.

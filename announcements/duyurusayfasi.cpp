@@ -34,16 +34,23 @@ bool bosOge(const QString &ad)
 class Tarayici
 {
 public:
-    // With acikBoslar, the whole page is read and the places of the '>' of every void element
-    // left open are put there.
-    explicit Tarayici(QStringView sayfa, std::vector<qsizetype> *acikBoslar = nullptr)
-        : m_s(sayfa), m_acikBoslar(acikBoslar)
+    // With acikBoslar, the places of the '>' of every void element left open are put there, and
+    // the page is counted as it reads once they are closed.
+    explicit Tarayici(QStringView sayfa, std::vector<qsizetype> *acikBoslar = nullptr,
+                      const std::atomic<bool> *vazgecildi = nullptr)
+        : m_s(sayfa), m_acikBoslar(acikBoslar), m_vazgecildi(vazgecildi)
     {}
 
     Isaretleme olc()
     {
-        // Past a limit the page is refused: the rest need not be read.
-        while (m_pos < m_s.size() && (m_acikBoslar || sinirlarIcinde(m_olcu))) {
+        // Past a limit the page is refused: the rest need not be read. Work given up stops
+        // within a few thousand characters.
+        for (qsizetype sonraki = 0; m_pos < m_s.size() && sinirlarIcinde(m_olcu);) {
+            if (m_pos >= sonraki) {
+                if (m_vazgecildi && *m_vazgecildi)
+                    break;
+                sonraki = m_pos + 4096;
+            }
             const QChar c = m_s.at(m_pos++);
             if (c == u'<')
                 etiket();
@@ -143,8 +150,10 @@ private:
             ozellikler();
         bool kendiKapali = false;
         sonaKadar(&kendiKapali);
-        if (m_acikBoslar && !kendiKapali && m_pos <= m_s.size() && bosOge(ad))
+        if (m_acikBoslar && !kendiKapali && m_pos <= m_s.size() && bosOge(ad)) {
             m_acikBoslar->push_back(m_pos - 1);
+            kendiKapali = true;
+        }
         ac(ad, kendiKapali);
     }
 
@@ -202,6 +211,7 @@ private:
 
     QStringView m_s;
     std::vector<qsizetype> *m_acikBoslar;
+    const std::atomic<bool> *m_vazgecildi;
     qsizetype m_pos = 0;
     Isaretleme m_olcu;
     std::vector<QString> m_yigin;
@@ -215,10 +225,12 @@ Isaretleme isaretlemeyiOlc(QStringView sayfa)
     return Tarayici(sayfa).olc();
 }
 
-QString bosOgeleriKapat(QStringView sayfa)
+std::optional<QString> bosOgeleriKapat(QStringView sayfa, const std::atomic<bool> &vazgecildi)
 {
     std::vector<qsizetype> acik;
-    Tarayici(sayfa, &acik).olc();
+    const Isaretleme olcu = Tarayici(sayfa, &acik, &vazgecildi).olc();
+    if (vazgecildi || !sinirlarIcinde(olcu))
+        return std::nullopt;
     QString sonuc;
     sonuc.reserve(sayfa.size() + 2 * qsizetype(acik.size()));
     qsizetype bas = 0;

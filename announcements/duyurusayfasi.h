@@ -16,6 +16,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
+#include <optional>
+
 namespace duyurusayfasi {
 
 struct Isaretleme
@@ -38,8 +41,11 @@ Isaretleme isaretlemeyiOlc(QStringView sayfa);
 // The page with every element that holds nothing by its kind (a link, a meta tag, a picture, a
 // line break: HTML's void elements) closed where it opens ("<link rel=x>" becomes
 // "<link rel=x />"), and nothing else changed. A page need not close them, but the text engine
-// takes an unclosed link for a parent and shows nothing of what follows it.
-QString bosOgeleriKapat(QStringView sayfa);
+// takes an unclosed link for a parent and shows nothing of what follows it. The page is counted
+// as it reads once they are closed, in the same pass: none when it is beyond a limit above (read
+// no further than that) or when vazgecildi is set meanwhile (looked at every few thousand
+// characters).
+std::optional<QString> bosOgeleriKapat(QStringView sayfa, const std::atomic<bool> &vazgecildi);
 
 // True when the page is within every limit above.
 bool sinirlarIcinde(const Isaretleme &olcu);

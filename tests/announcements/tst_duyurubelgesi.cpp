@@ -12,6 +12,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <ctime>
+
 namespace {
 
 QString tekrar(const QString &parca, int kez)
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void voidElementsHideNothing_data();
     void voidElementsHideNothing();
     void givenUpWorkGivesNothing();
+    void refusedPageReadNoFurtherThanItsLimit_data();
+    void refusedPageReadNoFurtherThanItsLimit();
     void readyPageDrawnByAreas();
 };
 
@@ -233,6 +237,43 @@ void TestDuyuruBelgesi::givenUpWorkGivesNothing()
 {
     const std::atomic<bool> vazgecildi{true};
     QVERIFY(!duyuruBelgesiHazirla(QStringLiteral("<p>DUYURU</p>"), QApplication::font(), 900, vazgecildi));
+}
+
+void TestDuyuruBelgesi::refusedPageReadNoFurtherThanItsLimit_data()
+{
+    // A page of the largest size the window takes (128 KB), every element of it left open:
+    // teletype text 16,384 deep, then 16,384 cells, each of which makes the engine look for the
+    // row it lacks through all that is open, name by name. Read whole, that is hundreds of
+    // millions of steps; the page passes the nesting limit at its 65th element. Made ready as the
+    // window makes it, or given up (the window closed) before the work starts.
+    QTest::addColumn<QString>("sayfa");
+    QTest::addColumn<bool>("vazgecildi");
+    const QString sayfa = tekrar(QStringLiteral("<tt>"), 16384) + tekrar(QStringLiteral("<td>"), 16384);
+    QTest::newRow("128 KB of open elements") << sayfa << false;
+    QTest::newRow("128 KB of open elements, given up") << sayfa << true;
+}
+
+void TestDuyuruBelgesi::refusedPageReadNoFurtherThanItsLimit()
+{
+    QFETCH(QString, sayfa);
+    QFETCH(bool, vazgecildi);
+    QVERIFY(sayfa.size() <= 128 * 1024);
+    QVERIFY(!duyurusayfasi::sinirlarIcinde(duyurusayfasi::isaretlemeyiOlc(sayfa)));
+    const std::atomic<bool> bayrak{vazgecildi};
+    // The work's own processor time, as the kernel counts it for this thread: reading the page
+    // whole took seconds; stopping where it passes the limit takes a small fraction of a
+    // millisecond, so a tenth of a second leaves room for any machine and any sanitizer.
+    const auto islemciZamani = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    const qint64 once = islemciZamani();
+    const std::unique_ptr<DuyuruBelgesi> belge =
+        duyuruBelgesiHazirla(sayfa, QApplication::font(), 900, bayrak);
+    const qint64 sure = islemciZamani() - once;
+    QVERIFY(!belge);
+    QVERIFY2(sure < 100000000, qPrintable(QStringLiteral("%1 ms of processor time").arg(sure / 1000000)));
 }
 
 void TestDuyuruBelgesi::readyPageDrawnByAreas()
