@@ -131,16 +131,23 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
     const QByteArray parola = anahtar.toUtf8();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (olustur ? SQLITE_OPEN_CREATE : 0);
     const bool bos = !QFile::exists(yol) || QFile(yol).size() == 0;
-    // The page size asked for; else the program's, and for an existing keyed file also the other.
+    // The page size asked for; else the program's, and for an existing keyed file also the other
+    // (and every other size the engine reads, when asked for). Only the key derived once is tried
+    // with those: the password itself costs a derivation a try.
     QList<int> sayfalar{sayfa > 0 ? sayfa : SayfaBoyutu};
     if (sayfa <= 0 && !bos && !parola.isEmpty())
         sayfalar.append(DigerSayfaBoyutu);
+    QList<int> ham = sayfalar;
+    if (sayfa == HerSayfaBoyutu && !bos && !parola.isEmpty())
+        for (int boyut = EnKucukSayfaBoyutu; boyut <= EnBuyukSayfaBoyutu; boyut *= 2)
+            if (!ham.contains(boyut))
+                ham.append(boyut);
     sqlite3 *db = nullptr;
     int rc = SQLITE_NOTADB;
-    const auto her = [&](const QByteArray &k, int ilkFlags) {
-        for (int i = 0; i < sayfalar.size(); ++i) {
+    const auto her = [&](const QByteArray &k, int ilkFlags, const QList<int> &boyutlar) {
+        for (int i = 0; i < boyutlar.size(); ++i) {
             sqlite3_close_v2(db);
-            rc = dene(dosya, k, i == 0 ? ilkFlags : ilkFlags & ~SQLITE_OPEN_CREATE, sayfalar[i], &db);
+            rc = dene(dosya, k, i == 0 ? ilkFlags : ilkFlags & ~SQLITE_OPEN_CREATE, boyutlar[i], &db);
             if (rc != SQLITE_NOTADB)
                 return;
         }
@@ -154,13 +161,13 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
             ++turetmeSayisi_;
             turetilen = pbkdf2(QCryptographicHash::Sha1, parola, tuz, TuretmeTuru, AnahtarBoyu);
         }
-        her(hamAnahtarMetni(turetilen, tuz), flags & ~SQLITE_OPEN_CREATE);
+        her(hamAnahtarMetni(turetilen, tuz), flags & ~SQLITE_OPEN_CREATE, ham);
         if (rc == SQLITE_OK)
             turetilenler().insert(ad, turetilen);
     }
     // A new file, one without a key, or one whose key is made otherwise: the password itself.
     if (rc == SQLITE_NOTADB)
-        her(parola, flags);
+        her(parola, flags, sayfalar);
     if (rc == SQLITE_OK)
         return db;
     if (neden)
@@ -186,9 +193,9 @@ void Kapatici::operator()(sqlite3 *db) const
     sqlite3_close_v2(db);
 }
 
-Baglanti ac(const QString &yol, const QString &anahtar, QString *neden)
+Baglanti ac(const QString &yol, const QString &anahtar, QString *neden, int sayfa)
 {
-    Baglanti db(sifreliAc(yol, anahtar, false, neden));
+    Baglanti db(sifreliAc(yol, anahtar, false, neden, sayfa));
     // The schema's own collations and functions, which its indexes need.
     if (db && !sqlfunctions::registerAll(db.get())) {
         if (neden)
@@ -407,7 +414,7 @@ bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa
 {
     const QString yeni = yol + QStringLiteral(".sayfa");
     {
-        Baglanti db = ac(yol, anahtar, neden);
+        Baglanti db = ac(yol, anahtar, neden, HerSayfaBoyutu);
         if (!db)
             return false;
         if (sayfaBoyutu(db.get()) == sayfa)

@@ -6,7 +6,8 @@
 //
 // Files the program creates use SayfaBoyutu cipher pages; a file with the other size (1 KB or
 // 4 KB) opens just the same. The page size is not stored readable in an encrypted file, so an
-// existing file is tried with SayfaBoyutu first and then with the other size.
+// existing file is tried with SayfaBoyutu first and then with the other size (and, where asked
+// for, with every other size the engine reads).
 //
 // A password becomes the file's key through a deliberately slow derivation (SQLCipher's
 // PBKDF2, tens of milliseconds). The process derives it once per password and file salt and
@@ -28,10 +29,16 @@ namespace vtdosyasi {
 constexpr int SayfaBoyutu = 4096;
 // The other page size a file may have.
 constexpr int DigerSayfaBoyutu = 1024;
+// For sifreliAc and ac: every cipher page size the engine reads (1 to 64 KB), the program's two
+// first. A file that comes from elsewhere (an archive) may have any of them.
+constexpr int HerSayfaBoyutu = -1;
+constexpr int EnKucukSayfaBoyutu = 1024;
+constexpr int EnBuyukSayfaBoyutu = 65536;
 
 // Opens the file (creating it only when olustur is true) with its key ("" for a plain file) and
 // reads its schema once, so a wrong key or a foreign file fails here. sayfa 0 chooses the page
-// size as above (SayfaBoyutu for a new or empty file); another value is used as it is. The
+// size as above (SayfaBoyutu for a new or empty file), HerSayfaBoyutu tries every size the
+// engine reads; another value is used as it is. The
 // connection has a busy timeout of `Veritabani/KilitBeklemeMs` (five seconds) and no function of the program
 // registered. Null on failure, with the reason in *neden.
 sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QString *neden, int sayfa = 0);
@@ -49,8 +56,9 @@ struct Kapatici
 using Baglanti = std::unique_ptr<sqlite3, Kapatici>;
 
 // Opens an existing database file (never creating one) with its key ("" for a file without one)
-// and reads its schema, so a wrong key or a foreign file fails here. Null with the reason.
-Baglanti ac(const QString &yol, const QString &anahtar, QString *neden);
+// and reads its schema, so a wrong key or a foreign file fails here; sayfa as for sifreliAc. Null
+// with the reason.
+Baglanti ac(const QString &yol, const QString &anahtar, QString *neden, int sayfa = 0);
 
 // A connection as the program's windows hold one: the file opened as sifreliAc does (never
 // created), refused when it is empty (no database), in WAL mode, with a page cache of up to
@@ -83,9 +91,9 @@ bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden,
 bool yenidenYaz(sqlite3 *kaynak, const QString &hedef, const QString &anahtar, int sayfa, QString *neden,
                 const std::function<void()> &yazarken = {});
 
-// The database file (no connection open on it) written again with the page size when it has
-// another: the new file takes its name, its logs (merged into it) are removed. False with the
-// reason when it could not be done; the file is then as it was.
+// The database file (no connection open on it, of any page size the engine reads) written again
+// with the page size when it has another: the new file takes its name, its logs (merged into it)
+// are removed. False with the reason when it could not be done; the file is then as it was.
 bool sayfaBoyutunuDegistir(const QString &yol, const QString &anahtar, int sayfa, QString *neden);
 
 // PRAGMA integrity_check says "ok".

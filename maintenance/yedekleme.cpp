@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "common/ziparsivi.h"
 #include "data/veribaglanti.h"
+#include "data/semasurumu.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
 #include "maintenance/islemgunlugu.h"
@@ -734,38 +735,63 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     zip.kapat();
     adim(QStringLiteral("cikarildi"));
 
-    // 2. The archive's database must be sound and the program's, with the current password.
+    // 2. The archive's database must be sound and the program's, with the current password, in
+    //    any page size the engine reads, and of a schema this program can bring up to date.
     QString neden;
-    vtdosyasi::Baglanti yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
+    vtdosyasi::Baglanti yedekVt =
+        vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden, vtdosyasi::HerSayfaBoyutu);
     if (!yedekVt)
-        return vazgec(QStringLiteral("Yedekteki veri tabanı açılamadı (şifresi farklı ya da dosya bozuk): ") +
+        return vazgec(QStringLiteral("Yedekteki veri tabanı açılamadı (şifresi farklı ya da dosya bozuk; %1 "
+                                     "ile %2 KB arası her sayfa boyutuyla denendi): ")
+                          .arg(vtdosyasi::EnKucukSayfaBoyutu / 1024)
+                          .arg(vtdosyasi::EnBuyukSayfaBoyutu / 1024) +
                       neden);
     if (!vtdosyasi::saglam(yedekVt.get(), &neden))
         return vazgec(QStringLiteral("Yedekteki veri tabanı bozuk: ") + neden);
     if (!vtdosyasi::tablolarVar(yedekVt.get(), kProgramTablolari, &neden))
         return vazgec(QStringLiteral("Yedekteki veri tabanı bu programın değil: ") + neden);
+    // Put in place, a database of a newer program would stop every start of this one.
+    const int surum = semasurumu::surum(yedekVt.get());
+    if (surum > semasurumu::guncelSurum())
+        return vazgec(QStringLiteral("Yedekteki veri tabanı bu programdan yeni bir sürümle güncellenmiş: "
+                                     "yedeğin veri tabanı sürümü %1, bu programın %2. Bu program onu açamaz; "
+                                     "bu yedeği geri yüklemek için programın yeni sürümünü kurun.")
+                          .arg(surum)
+                          .arg(semasurumu::guncelSurum()));
+    if (surum < 0)
+        return vazgec(QStringLiteral("Yedekteki veri tabanının sürümü geçersiz (%1); bu programın sürümü %2.")
+                          .arg(surum)
+                          .arg(semasurumu::guncelSurum()));
     // The pages of the archive's databases go into the open files through the engine, which
     // copies pages only between files of one page size: a database of another (a file of an
-    // earlier version, a folder set up since) is written again with the folder's first.
+    // earlier version, a folder set up since) is written again with the folder's first. Into a
+    // folder without a database the archive's goes as it is when the program opens its page size
+    // (1 or 4 KB), else written again with the program's.
     vtdosyasi::Baglanti canli;
+    const int yedekSayfa = vtdosyasi::sayfaBoyutu(yedekVt.get());
+    int sayfa = yedekSayfa == vtdosyasi::SayfaBoyutu || yedekSayfa == vtdosyasi::DigerSayfaBoyutu
+                    ? yedekSayfa
+                    : vtdosyasi::SayfaBoyutu;
     if (QFile::exists(canliYol)) {
         canli = vtdosyasi::ac(canliYol, anahtar, &neden);
         if (!canli)
             return vazgec(QStringLiteral("Programın veri tabanı açılamadı: ") + neden);
-        const int sayfa = vtdosyasi::sayfaBoyutu(canli.get());
-        if (vtdosyasi::sayfaBoyutu(yedekVt.get()) != sayfa) {
-            yedekVt.reset();
-            if (!vtdosyasi::sayfaBoyutunuDegistir(yeni.filePath(kVeriTabani), anahtar, sayfa, &neden))
-                return vazgec(QStringLiteral("Yedekteki veri tabanı programın veri tabanının sayfa boyutuna "
-                                             "(%1 bayt) çevrilemedi: ")
-                                  .arg(sayfa) +
-                              neden);
-            yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
-            if (!yedekVt || !vtdosyasi::saglam(yedekVt.get(), &neden))
-                return vazgec(QStringLiteral("Yedekteki veri tabanı programın veri tabanının sayfa boyutuna "
-                                             "çevrilince denetimden geçmedi: ") +
-                              neden);
-        }
+        sayfa = vtdosyasi::sayfaBoyutu(canli.get());
+    }
+    if (yedekSayfa != sayfa) {
+        yedekVt.reset();
+        if (!vtdosyasi::sayfaBoyutunuDegistir(yeni.filePath(kVeriTabani), anahtar, sayfa, &neden))
+            return vazgec(QStringLiteral("Yedekteki veri tabanı (%1 baytlık sayfalar) %2 baytlık sayfalarla "
+                                         "yeniden yazılamadı: ")
+                              .arg(yedekSayfa)
+                              .arg(sayfa) +
+                          neden);
+        yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
+        if (!yedekVt || !vtdosyasi::saglam(yedekVt.get(), &neden))
+            return vazgec(QStringLiteral("Yedekteki veri tabanı %1 baytlık sayfalarla yeniden yazılınca "
+                                         "denetimden geçmedi: ")
+                              .arg(sayfa) +
+                          neden);
     }
     if (alinacak.contains(kRaporVerisi)) {
         const QString raporYolu = yeni.filePath(kRaporVerisi);

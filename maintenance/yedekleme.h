@@ -16,9 +16,10 @@
 // report data file, the product and background pictures, the templates and the flag files.
 // Executables, velostra.ini and anything else stay as they are and are named in the result.
 // The archive is unpacked into a scratch folder inside the program folder; its data.pvx must
-// open with the current password, pass the integrity check and hold the program's tables, or
-// nothing is touched. The other files are then moved into place (the replaced ones kept aside),
-// each move written to the restore's journal before it is made and marked when done
+// open with the current password (in any page size the engine reads), pass the integrity check,
+// hold the program's tables and carry a schema version this program can bring up to date (none
+// newer than its own), or nothing is touched. The other files are then moved into place (the replaced ones
+// kept aside), each move written to the restore's journal before it is made and marked when done
 // (islemgunlugu.h), and the database is installed last, through SQLite into the open file, in one
 // transaction: that commit is the moment the restore happens. A safety copy of the previous
 // database is kept until the step is complete. An interrupted restore is finished or undone at

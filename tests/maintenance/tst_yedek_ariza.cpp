@@ -89,20 +89,6 @@ bool baskaSifreyleKopyala(const QString &kaynak, const QString &hedef)
                                  nullptr, nullptr) == SQLITE_OK;
 }
 
-// An archive written by Python's zipfile (arsiv_yaz.py: ENTRY=@FILE, ENTRY=0:N zero bytes,
-// ENTRY=0:N:CLAIMED); empty when it was written, else what Python said.
-QString pythonArsivi(const QString &yol, const QStringList &girdiler)
-{
-    SurecAyari ayar;
-    ayar.kanallar = QProcess::MergedChannels;
-    ayar.sureMs = 300000;
-    const SurecSonucu s = programiCalistir(QStringLiteral("/usr/bin/python3"),
-                                           QStringList{QStringLiteral(ARSIV_YAZ), yol} + girdiler, ayar);
-    if (!s.basarili())
-        return QStringLiteral("python3: ") + s.aciklama();
-    return {};
-}
-
 // The folder's lock file and the database's logs tell only who has the folder open.
 bool acikOlduguIcin(const QString &ad)
 {

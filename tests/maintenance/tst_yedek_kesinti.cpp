@@ -6,6 +6,7 @@
 // are tst_bakim_kesintileri's.
 
 #include "common/settings.h"
+#include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "maintenance/islemgunlugu.h"
 #include "maintenance/yedekleme.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void restoreStopsAtALinkInTheProgramFolder();
     void anyPageSizeRestores_data();
     void anyPageSizeRestores();
+    void archiveOfEachSchemaVersion_data();
+    void archiveOfEachSchemaVersion();
 
 private:
     // The program folder after a backup, and the backup's archive (arsiv): enough products that
@@ -652,10 +655,12 @@ void TestYedekKesinti::restoreStopsAtALinkInTheProgramFolder()
 void TestYedekKesinti::anyPageSizeRestores_data()
 {
     // The cipher page size of the archive's database and of the folder's (0: the folder has none):
-    // 1 KB as files of earlier versions keep it, 4 KB as the program makes them.
+    // 1 KB as files of earlier versions keep it, 4 KB as the program makes them, and every other
+    // size the engine reads, which no backup of the program's holds (the archive packed by
+    // Python's zipfile).
     QTest::addColumn<int>("arsivSayfa");
     QTest::addColumn<int>("klasorSayfa");
-    for (const int arsiv : {1024, 4096})
+    for (const int arsiv : {1024, 4096, 2048, 8192, 16384, 32768, 65536})
         for (const int klasor : {1024, 4096, 0})
             QTest::addRow("archive %d KB, folder %s", arsiv / 1024,
                           klasor == 0      ? "without a database"
@@ -669,18 +674,41 @@ void TestYedekKesinti::anyPageSizeRestores()
     QFETCH(int, arsivSayfa);
     QFETCH(int, klasorSayfa);
     const QString vt = m_folder->file(QStringLiteral("data.pvx"));
-    // The archive: a backup of the folder while its database had the archive's page size.
+    // The archive: a backup of the folder while its database had the archive's page size (one of
+    // the program's), or the database written by the sqlcipher shell with it and packed alone.
+    const bool programinki = arsivSayfa == 1024 || arsivSayfa == 4096;
     QVERIFY(
         m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ARSIV"), .id = QStringLiteral("SATIS")}));
     VeriBaglanti::tumBaglantilariKapat();
-    QCOMPARE(kabuktaSayfaBoyutu(vt, arsivSayfa), QString());
-    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
-    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QString arsiv;
+    if (programinki) {
+        QCOMPARE(kabuktaSayfaBoyutu(vt, arsivSayfa), QString());
+        const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+        QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+        arsiv = yedek.arsiv;
+    } else {
+        QTemporaryDir yapilan;
+        const QString kopya = QDir(yapilan.path()).filePath(QStringLiteral("data.pvx"));
+        QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        VeriBaglanti::tumBaglantilariKapat();
+        QVERIFY(QFile::copy(vt, kopya));
+        QCOMPARE(kabuktaSayfaBoyutu(kopya, arsivSayfa), QString());
+        arsiv = QDir(m_hedef->path()).filePath(kAdi);
+        const QString python = pythonArsivi(arsiv, {QStringLiteral("data.pvx=@") + kopya});
+        QVERIFY2(python.isEmpty(), qPrintable(python));
+    }
     {
+        // Read back at that size, and only at that size.
         QTemporaryDir acilan;
         const QString arsivVt = QDir(acilan.path()).filePath(QStringLiteral("data.pvx"));
-        QVERIFY(dosyaYaz(arsivVt, girdiIcerigi(yedek.arsiv, QStringLiteral("data.pvx"))));
-        QCOMPARE(kabuk(arsivVt, QStringLiteral("PRAGMA cipher_page_size;\n")), QString::number(arsivSayfa));
+        QVERIFY(dosyaYaz(arsivVt, girdiIcerigi(arsiv, QStringLiteral("data.pvx"))));
+        QCOMPARE(anahtarsizKabuk(arsivVt, QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = %2;\n"
+                                                         "SELECT count(*) > 0 FROM sqlite_master;\n")
+                                              .arg(settings::databasePassword())
+                                              .arg(arsivSayfa)),
+                 QStringLiteral("1"));
+        if (!programinki)
+            QVERIFY(kabuk(arsivVt, QStringLiteral("SELECT count(*) FROM sqlite_master;\n")).startsWith(u'<'));
     }
     // The folder since: another sale in a database of its page size, or no database at all.
     QVERIFY(m_folder->exec(QStringLiteral("UPDATE KAYITLAR SET barkod = 'KLASOR'")));
@@ -695,19 +723,113 @@ void TestYedekKesinti::anyPageSizeRestores()
     ayar.kanallar = QProcess::MergedChannels;
     ayar.sureMs = GeriYuklemeSuresi;
     const SurecSonucu geri =
-        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), yedek.arsiv}, ayar);
+        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), arsiv}, ayar);
     const QString cikti = QString::fromUtf8(geri.cikti).trimmed();
     QVERIFY2(geri.basarili() && cikti == QLatin1String("geriyuklendi"), qPrintable(geri.aciklama()));
 
     // As the sqlcipher shell reads it: the archive's sale, sound, with the folder's page size
-    // (the archive's where the folder had no database).
+    // (where the folder had no database, the archive's when it is one the program opens, else the
+    // program's own).
     QCOMPARE(kabuk(vt, QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR;\nPRAGMA integrity_check;\n"
                                       "PRAGMA cipher_page_size;\n")),
-             QStringLiteral("ARSIV\nok\n%1").arg(klasorSayfa == 0 ? arsivSayfa : klasorSayfa));
+             QStringLiteral("ARSIV\nok\n%1")
+                 .arg(klasorSayfa != 0 ? klasorSayfa
+                      : programinki    ? arsivSayfa
+                                       : 4096));
     QCOMPARE(kalintilar(m_folder->path()), QStringList{});
     QByteArray baslangic;
     QCOMPARE(programiDene(m_folder->path(), &baslangic), 0);
     QCOMPARE(QString::fromUtf8(baslangic).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+}
+
+void TestYedekKesinti::archiveOfEachSchemaVersion_data()
+{
+    // The schema version of the archive's database: older (0, as the set-up of a program before the
+    // schema steps made it, by the sqlcipher shell from the schema's own script), this program's,
+    // newer, and one no program writes.
+    QTest::addColumn<int>("surum");
+    QTest::addColumn<bool>("geriYuklenir");
+    QTest::newRow("older") << 0 << true;
+    QTest::newRow("this program's") << semasurumu::guncelSurum() << true;
+    QTest::newRow("newer") << semasurumu::guncelSurum() + 1 << false;
+    QTest::newRow("below zero") << -1 << false;
+}
+
+void TestYedekKesinti::archiveOfEachSchemaVersion()
+{
+    // A restore of each, in a process of its own as the backup window runs it, then a real start
+    // of the program and a sale of a till: a database the program cannot bring up to date is
+    // refused before anything moves, naming both versions, and the shop sells on as before.
+    QFETCH(int, surum);
+    QFETCH(bool, geriYuklenir);
+    const QDir kok(m_folder->path());
+    const QString vt = kok.filePath(QStringLiteral("data.pvx"));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("DUKKAN"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("ozel.fr3")), "dukkanin sablonu"));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    VeriBaglanti::tumBaglantilariKapat();
+
+    // The archive's database, its sale ARSIV, written by the sqlcipher shell.
+    QTemporaryDir yapilan;
+    const QString arsivVt = QDir(yapilan.path()).filePath(QStringLiteral("data.pvx"));
+    if (surum == 0) {
+        QCOMPARE(kabuk(arsivVt, QStringLiteral(".read %1\n.read %2\nINSERT INTO KAYITLAR (barkod, id) VALUES "
+                                               "('ARSIV', 'SATIS');\nPRAGMA user_version;\n")
+                                    .arg(QStringLiteral(SEMA_KLASORU "/schema.sql"),
+                                         QStringLiteral(SEMA_KLASORU "/ayarlar.sql"))),
+                 QStringLiteral("0"));
+    } else {
+        QVERIFY(QFile::copy(vt, arsivVt));
+        QCOMPARE(kabuk(arsivVt, QStringLiteral("UPDATE KAYITLAR SET barkod = 'ARSIV';\nPRAGMA user_version = "
+                                               "%1;\nPRAGMA user_version;\n")
+                                    .arg(surum)),
+                 QString::number(surum));
+    }
+    QVERIFY(dosyaYaz(QDir(yapilan.path()).filePath(QStringLiteral("ozel.fr3")), "yedekteki sablon"));
+    const QString arsiv = QDir(m_hedef->path()).filePath(kAdi);
+    const QString python = pythonArsivi(
+        arsiv, {QStringLiteral("data.pvx=@") + arsivVt,
+                QStringLiteral("ozel.fr3=@") + QDir(yapilan.path()).filePath(QStringLiteral("ozel.fr3"))});
+    QVERIFY2(python.isEmpty(), qPrintable(python));
+    // Every file of the folder but the lock file, the databases' too, by its SHA-1.
+    const QMap<QString, QByteArray> once = sha1Haritasi(kok.path());
+    const QByteArray vtOnce = QCryptographicHash::hash(dosyaOku(vt), QCryptographicHash::Sha1);
+
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 120000;
+    const SurecSonucu geri =
+        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), arsiv}, ayar);
+    const QString cikti = QString::fromUtf8(geri.cikti).trimmed();
+    if (geriYuklenir) {
+        QVERIFY2(geri.basarili() && cikti == QLatin1String("geriyuklendi"), qPrintable(geri.aciklama()));
+        QCOMPARE(dosyaOku(kok.filePath(QStringLiteral("ozel.fr3"))), QByteArray("yedekteki sablon"));
+    } else {
+        const QString beklenen =
+            surum < 0 ? QStringLiteral("sürümü geçersiz (%1); bu programın sürümü %2")
+                      : QStringLiteral(
+                            "yeni bir sürümle güncellenmiş: yedeğin veri tabanı sürümü %1, bu programın %2");
+        QVERIFY2(!geri.basarili() && cikti.contains(beklenen.arg(surum).arg(semasurumu::guncelSurum())),
+                 qPrintable(geri.aciklama()));
+        QCOMPARE(sha1Haritasi(kok.path()), once);
+        QCOMPARE(QCryptographicHash::hash(dosyaOku(vt), QCryptographicHash::Sha1), vtOnce);
+    }
+    QCOMPARE(kalintilar(kok.path()), QStringList{});
+
+    // A real start, then a till's sale; the rows as the sqlcipher shell reads them.
+    QByteArray baslangic;
+    QCOMPARE(programiDene(kok.path(), &baslangic), 0);
+    QCOMPARE(QString::fromUtf8(baslangic).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    const SurecSonucu satis =
+        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("sat"), QStringLiteral("YENI")}, ayar);
+    QVERIFY2(satis.basarili() && QString::fromUtf8(satis.cikti).contains(QLatin1String("yazildi")),
+             qPrintable(satis.aciklama()));
+    QCOMPARE(kabuktanSatislar(vt),
+             geriYuklenir ? QStringLiteral("ARSIV,YENI") : QStringLiteral("DUKKAN,YENI"));
+    QCOMPARE(kabuk(vt, QStringLiteral("PRAGMA user_version;\nSELECT tarihno FROM KAYITLAR WHERE barkod = "
+                                      "'YENI';\n")),
+             QStringLiteral("%1\n20120315140509").arg(semasurumu::guncelSurum()));
 }
 
 QTEST_GUILESS_MAIN(TestYedekKesinti)

@@ -181,6 +181,22 @@ inline QByteArray gunlukBasligi(quint64 sira, quint32 isaret,
     return metin + "basla\n";
 }
 
+#ifdef ARSIV_YAZ
+// An archive written by Python's zipfile (arsiv_yaz.py: ENTRY=@FILE, ENTRY=0:N zero bytes,
+// ENTRY=0:N:CLAIMED); empty when it was written, else what Python said.
+inline QString pythonArsivi(const QString &yol, const QStringList &girdiler)
+{
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 300000;
+    const SurecSonucu s = programiCalistir(QStringLiteral("/usr/bin/python3"),
+                                           QStringList{QStringLiteral(ARSIV_YAZ), yol} + girdiler, ayar);
+    if (!s.basarili())
+        return QStringLiteral("python3: ") + s.aciklama();
+    return {};
+}
+#endif
+
 } // namespace yedektesti
 
 // The tests' folder and platform, with the clock at kAn and an empty backup folder.
