@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include <dirent.h>
@@ -25,7 +26,7 @@ const QString kYeni = QStringLiteral("yeni");
 const QString kEski = QStringLiteral("eski");
 // The number written beside the journal before it takes the place of SonGeriYukleme.
 const QString kSon = QStringLiteral("son");
-const QByteArray kImza = "velostra-geriyukleme 2";
+const QByteArray kImza = "velostra-geriyukleme 3";
 const QByteArray kImzaOnEki = "velostra-geriyukleme ";
 // No journal of a shop's restore comes near this.
 constexpr qint64 kEnBuyukGunluk = 16 * 1024 * 1024;
@@ -64,6 +65,14 @@ bool guvenliAd(const QString &ad)
 QByteArray onaltilik(qint32 deger)
 {
     return QByteArray::number(quint32(deger), 16).rightJustified(8, '0');
+}
+
+// A SHA-256 digest as the journal writes it: 64 lower-case hexadecimal digits.
+bool onaltilikOzet(const QByteArray &ozet)
+{
+    static const QByteArray onaltiHane = "0123456789abcdef";
+    return ozet.size() == 64 &&
+           std::all_of(ozet.cbegin(), ozet.cend(), [](char c) { return onaltiHane.contains(c); });
 }
 
 // A descriptor closed with its owner.
@@ -313,8 +322,8 @@ void kenaradakiler(const QString &kok, const QString &calismaAdi, QStringList *d
         baskalari->append(QString());
 }
 
-// Size and SHA-256 of the file at the path, read without following a link; false when it is no
-// file or cannot be read.
+// Size, SHA-256 and number of names (hard links) of the file at the path, read without following
+// a link; false when it is no file or cannot be read.
 bool ozetAl(const QString &kok, const QString &goreli, Gunluk::Ozet *ozet)
 {
     const Yer y = yerBul(kok, goreli, false);
@@ -340,6 +349,7 @@ bool ozetAl(const QString &kok, const QString &goreli, Gunluk::Ozet *ozet)
     }
     ozet->boy = boy;
     ozet->sha256 = sha.result().toHex();
+    ozet->adlar = qint64(st.st_nlink);
     return true;
 }
 
@@ -526,7 +536,9 @@ bool sonTamamlanan(const QString &kok, quint64 *sira, QString *neden)
     bool sayi = false;
     if (metin.startsWith("son ") && metin.endsWith('\n') && metin.size() < qsizetype(sizeof tampon))
         *sira = metin.mid(4, metin.size() - 5).toULongLong(&sayi);
-    if (!sayi || metin != "son " + QByteArray::number(*sira) + '\n') {
+    // A number no restore can follow (the next one would wrap round to 0) is no record either.
+    if (!sayi || metin != "son " + QByteArray::number(*sira) + '\n' ||
+        *sira == std::numeric_limits<quint64>::max()) {
         *sira = 0;
         *neden = QStringLiteral("Geri yükleme kaydı bozuk: ") + QDir::toNativeSeparators(yol);
         return false;
@@ -687,10 +699,7 @@ std::unique_ptr<Gunluk> Gunluk::oku(const QString &calisma, const QString &progr
             Ozet ozet;
             ozet.boy = p[2].toLongLong(&sayi);
             ozet.sha256 = p[3];
-            static const QByteArray onaltiHane = "0123456789abcdef";
-            const bool shaIyi =
-                ozet.sha256.size() == 64 && std::all_of(ozet.sha256.cbegin(), ozet.sha256.cend(),
-                                                        [](char c) { return onaltiHane.contains(c); });
+            const bool shaIyi = onaltilikOzet(ozet.sha256);
             if (!guvenliAd(ad) || !tasinabilir(ad) || g->m_durum.contains(ad))
                 return okunamaz(bozuk.arg(QStringLiteral("bir geri yüklemenin taşımayacağı bir ad: ") + ad));
             if (!sayi || ozet.boy < 0 || !shaIyi)
@@ -738,8 +747,17 @@ bool Gunluk::isle(const QByteArray &satir)
         return false;
     Durum &d = *it;
     const bool basladi = p[0] == ">";
-    if (p.size() == 3 && p[1] == "kenara")
-        (basladi ? d.kenaraBasladi : d.kenaraBitti) = true;
+    if (basladi && p.size() == 6 && p[1] == "kenara") {
+        // The program's file as it was set aside: its size, digest and number of names.
+        bool boyIyi = false, adlarIyi = false;
+        d.kenaraOzet.boy = p[3].toLongLong(&boyIyi);
+        d.kenaraOzet.sha256 = p[4];
+        d.kenaraOzet.adlar = p[5].toLongLong(&adlarIyi);
+        if (!boyIyi || !adlarIyi || d.kenaraOzet.boy < 0 || d.kenaraOzet.adlar < 1 || !onaltilikOzet(p[4]))
+            return false;
+        d.kenaraBasladi = true;
+    } else if (!basladi && p.size() == 3 && p[1] == "kenara")
+        d.kenaraBitti = true;
     else if (p.size() == 3 && p[1] == "yerine")
         (basladi ? d.yerineBasladi : d.yerineBitti) = true;
     else if (p[1] == "geri" && basladi && p.size() == 4 && (p[3] == "koy" || p[3] == "sil" || p[3] == "yok"))
@@ -794,12 +812,24 @@ bool Gunluk::kararVer(Karar karar, QString *neden)
     return true;
 }
 
-// Whether the file at the path is exactly what the restore recorded for the name.
-bool Gunluk::yazdigiMi(const QString &goreli, const QString &ad) const
+// Whether the file at the path is exactly what the restore recorded for the name; one to be moved
+// into the program folder also has no other name (a hard link to a file elsewhere).
+bool Gunluk::yazdigiMi(const QString &goreli, const QString &ad, bool tasinacak) const
 {
     Ozet ozet;
     const Ozet kayitli = m_baslik.ozetler.value(ad);
-    return ozetAl(m_kok, goreli, &ozet) && ozet.boy == kayitli.boy && ozet.sha256 == kayitli.sha256;
+    return ozetAl(m_kok, goreli, &ozet) && ozet.boy == kayitli.boy && ozet.sha256 == kayitli.sha256 &&
+           (!tasinacak || ozet.adlar == 1);
+}
+
+// Whether the file at the path is the program's own file the journal recorded as set aside: its
+// size, its digest and its number of names.
+bool Gunluk::kenaraKonanMi(const QString &goreli, const QString &ad) const
+{
+    Ozet ozet;
+    const Ozet kayitli = m_durum.value(ad).kenaraOzet;
+    return ozetAl(m_kok, goreli, &ozet) && ozet.boy == kayitli.boy && ozet.sha256 == kayitli.sha256 &&
+           ozet.adlar == kayitli.adlar;
 }
 
 namespace {
@@ -846,14 +876,29 @@ bool Gunluk::dosyayiKoy(const QString &ad, bool yap, QString *neden)
         !dosyaTuru(m_kok, yeni, &y, neden))
         return false;
     if (!d.yerineBasladi) {
-        const bool kenarada = d.kenaraBitti || (d.kenaraBasladi && e == Tur::Dosya);
+        // Set aside before the kill when the recorded file lies in eski/.
+        const bool kenarada =
+            d.kenaraBitti || (d.kenaraBasladi && e == Tur::Dosya && kenaraKonanMi(eski, ad));
         if (!kenarada && h == Tur::Dosya) {
             if (e != Tur::Yok)
                 return celiski(m_kok, eski,
                                QStringLiteral("Kenara konacak dosyanın yerinde başka bir dosya var"), neden);
+            // Recorded, then the kill: nothing else has touched the file since.
+            if (!yap && d.kenaraBasladi && !kenaraKonanMi(ad, ad))
+                return celiski(m_kok, ad, QStringLiteral("Kenara konacak dosya günlükte yazılı olan değil"),
+                               neden);
             if (yap) {
-                if (!d.kenaraBasladi && !yaz("> kenara " + kodla(ad), true, neden))
-                    return false;
+                // What is set aside is recorded first: only that file is ever put back.
+                if (!d.kenaraBasladi) {
+                    Ozet ozet;
+                    if (!ozetAl(m_kok, ad, &ozet))
+                        return celiski(m_kok, ad, QStringLiteral("Kenara konacak dosya okunamadı"), neden);
+                    if (!yaz("> kenara " + kodla(ad) + ' ' + QByteArray::number(ozet.boy) + ' ' +
+                                 ozet.sha256 + ' ' + QByteArray::number(ozet.adlar),
+                             true, neden))
+                        return false;
+                    d.kenaraOzet = ozet;
+                }
                 d.kenaraBasladi = true;
                 if (!bagsizTasi(m_kok, ad, eski, false, neden))
                     return false;
@@ -871,7 +916,7 @@ bool Gunluk::dosyayiKoy(const QString &ad, bool yap, QString *neden)
         if (h != Tur::Yok)
             return celiski(m_kok, ad, QStringLiteral("Kenara konan dosyanın yerinde başka bir dosya var"),
                            neden);
-        if (y != Tur::Dosya || (!yap && !yazdigiMi(yeni, ad)))
+        if (y != Tur::Dosya || (!yap && !yazdigiMi(yeni, ad, true)))
             return celiski(m_kok, yeni, QStringLiteral("Yedekten çıkarılan dosya günlükte yazılı olan değil"),
                            neden);
         if (yap) {
@@ -883,7 +928,7 @@ bool Gunluk::dosyayiKoy(const QString &ad, bool yap, QString *neden)
         if (h != Tur::Yok)
             return celiski(m_kok, ad, QStringLiteral("Yedekteki dosyanın konacağı yerde başka bir dosya var"),
                            neden);
-        if (!yap && !yazdigiMi(yeni, ad))
+        if (!yap && !yazdigiMi(yeni, ad, true))
             return celiski(m_kok, yeni, QStringLiteral("Yedekten çıkarılan dosya günlükte yazılı olan değil"),
                            neden);
     } else if (!yap && !yazdigiMi(ad, ad)) {
@@ -915,13 +960,19 @@ bool Gunluk::dosyayiGeriAl(const QString &ad, bool yap, QString *neden)
         return false;
     char ne = d.geri;
     if (!ne) {
-        const bool kenarada = d.kenaraBitti || (d.kenaraBasladi && e == Tur::Dosya);
+        const bool kenarada =
+            d.kenaraBitti || (d.kenaraBasladi && e == Tur::Dosya && kenaraKonanMi(eski, ad));
         const bool yerinde = d.yerineBitti || (d.yerineBasladi && y == Tur::Yok);
         ne = kenarada ? 'k' : yerinde ? 's' : '-';
         if (ne == 'k' && e != Tur::Dosya)
             return celiski(m_kok, eski, QStringLiteral("Günlüğe göre kenara konan dosya yok"), neden);
     }
     const bool geriKonacak = ne == 'k' && e == Tur::Dosya;
+    // Only the program's own file goes back, never another one (a hard link to a file elsewhere)
+    // found in its place.
+    if (geriKonacak && !yap && !kenaraKonanMi(eski, ad))
+        return celiski(m_kok, eski,
+                       QStringLiteral("Kenara konan dosya günlükte yazılı olan değil; geri konmadı"), neden);
     // The program folder's path matters only to a file that is moved there or removed from it.
     if ((geriKonacak || ne == 's') && !dosyaTuru(m_kok, ad, &h, neden))
         return false;

@@ -10,7 +10,8 @@
 // the journal later (the start after a kill, a power cut) knows which moves were made: a move
 // whose end is not written is the one the process was stopped at, and its own two names show
 // whether its rename took place. Nothing is ever decided from which files happen to lie in yeni/
-// and eski/.
+// and eski/. A file set aside is recorded (its size, SHA-256 and number of names) before it moves:
+// only that very file is ever put back.
 //
 // Once the restore knows which way it goes it writes its decision (forward: the archive's data
 // stays; back: every moved file is put back) before anything of that decision is done; the
@@ -22,7 +23,9 @@
 // following one, and every move, removal and write is made relative to it. Before the first move
 // of a run every move still to be made is checked against the disk: the journal's copy of the
 // archive's file is the one it recorded (size and SHA-256), a file is removed only when it is
-// that copy, and nothing in eski/ is there without the journal's word for it. A link, or a disk
+// that copy, a file is put back only when it is the one set aside, a file moved into the program
+// folder has no other name (a hard link) than the recorded one's, and nothing in eski/ is there
+// without the journal's word for it. A link, or a disk
 // that does not agree with the journal, stops the run before anything moves: the folder is left
 // as it is and the reason names the path.
 //
@@ -31,9 +34,11 @@
 // whole or absent). A journal older than the last completed restore is never replayed.
 //
 // The journal is text, one record a line, names percent-encoded UTF-8:
-//   velostra-geriyukleme 2 / sira N / isaret XXXXXXXX / eski XXXXXXXX (hex) /
+//   velostra-geriyukleme 3 / sira N / isaret XXXXXXXX / eski XXXXXXXX (hex) /
 //   dosya NAME SIZE SHA256 … / basla   the header, written at once
-//   > kenara NAME, < kenara NAME     the program's file set aside into eski/ (begun, done)
+//   > kenara NAME SIZE SHA256 NAMES, < kenara NAME
+//                                    the program's file set aside into eski/ (begun, with its size,
+//                                    digest and number of hard links as it was; done)
 //   > yerine NAME, < yerine NAME     the archive's file put in its place from yeni/
 //   karar ileri, karar geri          the decision
 //   > geri NAME koy|sil|yok, < geri NAME   a file put back: the set-aside file returned, the
@@ -74,7 +79,8 @@ QString bagAra(const QString &kok, const QString &goreli);
 QString yoldakiBag(const QString &kok, const QString &goreli);
 
 // The number of the last restore that completed in the program folder: 0 when none did; false
-// with the reason when the file that keeps it cannot be read (then no journal can be judged).
+// with the reason when the file that keeps it cannot be read or holds a number no restore can
+// follow (then no journal can be judged).
 bool sonTamamlanan(const QString &kok, quint64 *sira, QString *neden);
 // Writes 0 as that number, through the scratch folder calisma: for a record that cannot be read,
 // while no journal stands that it would judge.
@@ -89,6 +95,7 @@ public:
     {
         qint64 boy = -1;
         QByteArray sha256; // hex
+        qint64 adlar = 0;  // its number of names (hard links)
     };
     struct Baslik
     {
@@ -148,6 +155,7 @@ private:
         bool yerineBasladi = false, yerineBitti = false;
         char geri = 0; // the undo begun: 'k' (koy), 's' (sil), '-' (nothing)
         bool geriBitti = false;
+        Ozet kenaraOzet; // the program's file as it was set aside
     };
 
     Gunluk(const QString &calisma, const QString &programKlasoru, int fd);
@@ -155,7 +163,8 @@ private:
     bool isle(const QByteArray &satir);
     bool dosyayiKoy(const QString &ad, bool yap, QString *neden);
     bool dosyayiGeriAl(const QString &ad, bool yap, QString *neden);
-    bool yazdigiMi(const QString &goreli, const QString &ad) const;
+    bool yazdigiMi(const QString &goreli, const QString &ad, bool tasinacak = false) const;
+    bool kenaraKonanMi(const QString &goreli, const QString &ad) const;
     QString yeniYol(const QString &ad) const;
     QString eskiYol(const QString &ad) const;
 

@@ -15,6 +15,8 @@
 
 #include <QDirIterator>
 
+#include <limits>
+
 #include <unistd.h>
 
 using namespace yedektesti;
@@ -112,6 +114,8 @@ private Q_SLOTS:
     void anyPageSizeRestores();
     void archiveOfEachSchemaVersion_data();
     void archiveOfEachSchemaVersion();
+    void restoreNumberNeverWraps_data();
+    void restoreNumberNeverWraps();
 
 private:
     // The program folder after a backup, and the backup's archive (arsiv): enough products that
@@ -297,8 +301,8 @@ void TestYedekKesinti::scratchStateTakesOneSideAndKeepsIt()
         gunluk += "> yerine UrunResim/b.png\n";
     } else {
         QVERIFY(dosyaYaz(kok.filePath(resimAdi), "yeni resim"));
-        gunluk += "> yerine UrunResim/b.png\n< yerine UrunResim/b.png\n> kenara ozel.fr3\n< kenara ozel.fr3\n"
-                  "> yerine ozel.fr3\n";
+        gunluk += "> yerine UrunResim/b.png\n< yerine UrunResim/b.png\n" +
+                  kenaraKaydi(sablonAdi, "eski sablon") + "< kenara ozel.fr3\n> yerine ozel.fr3\n";
         QVERIFY(QFile::remove(kok.filePath(sablonAdi)));
         if (yer == QLatin1String("ikisi")) {
             QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("eski/") + sablonAdi), "eski sablon"));
@@ -458,6 +462,16 @@ void TestYedekKesinti::startLeavesWhatItCannotTrust_data()
     QTest::newRow("journal names the database")
         << QStringLiteral("veritabani")
         << QStringLiteral("bir geri yüklemenin taşımayacağı bir ad: data.pvx");
+    // A hard link is a file like any other: only what it holds and how many names it has tell it
+    // from the file the journal recorded.
+    QTest::newRow("hard link in eski/ to an outside file, putting back")
+        << QStringLiteral("eski sert bag") << QStringLiteral("Kenara konan dosya günlükte yazılı olan değil");
+    QTest::newRow("hard link in eski/ to an outside copy of the shop's file, putting back")
+        << QStringLiteral("eski sert bag ayni")
+        << QStringLiteral("Kenara konan dosya günlükte yazılı olan değil");
+    QTest::newRow("hard link in yeni/ to an outside copy of the archive's file, putting in place")
+        << QStringLiteral("yeni sert bag")
+        << QStringLiteral("Yedekten çıkarılan dosya günlükte yazılı olan değil");
 }
 
 void TestYedekKesinti::startLeavesWhatItCannotTrust()
@@ -499,7 +513,8 @@ void TestYedekKesinti::startLeavesWhatItCannotTrust()
         QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("eski/UrunResim/a.jpg")), "ilk a resmi"));
         QVERIFY(gunlukYaz(
             gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "birinci yedegin a resmi"}}) +
-            "> kenara UrunResim/a.jpg\n< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< yerine "
+            kenaraKaydi(QStringLiteral("UrunResim/a.jpg"), "ilk a resmi") +
+            "< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< yerine "
             "UrunResim/a.jpg\n"));
     } else if (durum == QLatin1String("ilk satir") || durum == QLatin1String("yarim kayitlar") ||
                durum == QLatin1String("yarim baslik")) {
@@ -509,8 +524,8 @@ void TestYedekKesinti::startLeavesWhatItCannotTrust()
         QVERIFY(dosyaYaz(calisma.filePath(QStringLiteral("yeni/ozel.fr3")), "yedegin sablonu"));
         QByteArray metin = gunlukBasligi(1, isaret, {{QStringLiteral("ozel.fr3"), "yedegin sablonu"}});
         if (durum == QLatin1String("ilk satir"))
-            metin =
-                metin.replace("geriyukleme 2", "geriyuklemf 2") + "> kenara ozel.fr3\n< kenara ozel.fr3\n";
+            metin = metin.replace("geriyukleme 3", "geriyuklemf 3") +
+                    kenaraKaydi(QStringLiteral("ozel.fr3"), "dukkanin sablonu") + "< kenara ozel.fr3\n";
         else if (durum == QLatin1String("yarim baslik"))
             metin.truncate(metin.indexOf("\nisaret") + 5);
         QVERIFY(gunlukYaz(metin));
@@ -523,13 +538,15 @@ void TestYedekKesinti::startLeavesWhatItCannotTrust()
                               calisma.filePath(QStringLiteral("eski/UrunResim/a.jpg"))));
         QVERIFY(QFile::link(resimler, calisma.filePath(QStringLiteral("yeni/UrunResim"))));
         QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "disaridaki a"}}) +
-                          "> kenara UrunResim/a.jpg\n< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n"));
+                          kenaraKaydi(QStringLiteral("UrunResim/a.jpg"), "dukkanin a resmi") +
+                          "< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n"));
     } else if (durum == QLatin1String("eski bag geri")) {
         // Back (no mark): the archive's a.jpg in place, eski/UrunResim a link to the outside.
         QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("UrunResim/a.jpg")), "yedegin a resmi"));
         QVERIFY(QFile::link(resimler, calisma.filePath(QStringLiteral("eski/UrunResim"))));
         QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "yedegin a resmi"}}) +
-                          "> kenara UrunResim/a.jpg\n< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< "
+                          kenaraKaydi(QStringLiteral("UrunResim/a.jpg"), "dukkanin a resmi") +
+                          "< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< "
                           "yerine UrunResim/a.jpg\n"));
     } else if (durum == QLatin1String("eski bag ileri")) {
         // Forward, nothing moved yet: the shop's x.jpg is to be set aside into eski/UrunResim, a
@@ -556,6 +573,36 @@ void TestYedekKesinti::startLeavesWhatItCannotTrust()
     } else if (durum == QLatin1String("veritabani")) {
         QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("data.pvx"), "yedegin veritabani"}}) +
                           "> yerine data.pvx\n< yerine data.pvx\n"));
+    } else if (durum.startsWith(QLatin1String("eski sert bag"))) {
+        // Back (no mark): the archive's a.jpg in place, the shop's recorded as set aside; in its
+        // place in eski/ a hard link to a file outside (holding the shop's picture, for the second).
+        const QString disaridaki = disari.filePath(QStringLiteral("resimler/a.jpg"));
+        if (durum.endsWith(QLatin1String("ayni")))
+            QVERIFY(dosyaYaz(disaridaki, "dukkanin a resmi"));
+        QVERIFY(dosyaYaz(kok.filePath(QStringLiteral("UrunResim/a.jpg")), "yedegin a resmi"));
+        QVERIFY(calisma.mkpath(QStringLiteral("eski/UrunResim")));
+        QCOMPARE(
+            ::link(QFile::encodeName(disaridaki).constData(),
+                   QFile::encodeName(calisma.filePath(QStringLiteral("eski/UrunResim/a.jpg"))).constData()),
+            0);
+        QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "yedegin a resmi"}}) +
+                          kenaraKaydi(QStringLiteral("UrunResim/a.jpg"), "dukkanin a resmi") +
+                          "< kenara UrunResim/a.jpg\n> yerine UrunResim/a.jpg\n< yerine UrunResim/a.jpg\n"));
+    } else if (durum == QLatin1String("yeni sert bag")) {
+        // Forward (the mark): the shop's a.jpg set aside, the archive's about to come from yeni/,
+        // where a hard link to a file outside holds what the journal says the archive's holds.
+        QVERIFY(isaretKoy());
+        QVERIFY(calisma.mkpath(QStringLiteral("eski/UrunResim")));
+        QVERIFY(calisma.mkpath(QStringLiteral("yeni/UrunResim")));
+        QVERIFY(QFile::rename(kok.filePath(QStringLiteral("UrunResim/a.jpg")),
+                              calisma.filePath(QStringLiteral("eski/UrunResim/a.jpg"))));
+        QCOMPARE(
+            ::link(QFile::encodeName(disari.filePath(QStringLiteral("resimler/a.jpg"))).constData(),
+                   QFile::encodeName(calisma.filePath(QStringLiteral("yeni/UrunResim/a.jpg"))).constData()),
+            0);
+        QVERIFY(gunlukYaz(gunlukBasligi(1, isaret, {{QStringLiteral("UrunResim/a.jpg"), "disaridaki a"}}) +
+                          kenaraKaydi(QStringLiteral("UrunResim/a.jpg"), "dukkanin a resmi") +
+                          "< kenara UrunResim/a.jpg\n"));
     } else {
         QFAIL(qPrintable(durum));
     }
@@ -830,6 +877,60 @@ void TestYedekKesinti::archiveOfEachSchemaVersion()
     QCOMPARE(kabuk(vt, QStringLiteral("PRAGMA user_version;\nSELECT tarihno FROM KAYITLAR WHERE barkod = "
                                       "'YENI';\n")),
              QStringLiteral("%1\n20120315140509").arg(semasurumu::guncelSurum()));
+}
+
+void TestYedekKesinti::restoreNumberNeverWraps_data()
+{
+    // The record of the last completed restore: the largest number there is, and the one before it.
+    QTest::addColumn<quint64>("son");
+    QTest::addColumn<quint64>("sonra"); // the record once a restore has completed
+    constexpr quint64 enBuyuk = std::numeric_limits<quint64>::max();
+    QTest::newRow("largest number") << enBuyuk << quint64(1);
+    QTest::newRow("the one before it") << enBuyuk - 1 << enBuyuk;
+}
+
+void TestYedekKesinti::restoreNumberNeverWraps()
+{
+    // Restores one after another, each in a process of its own and each followed by a real start:
+    // one stopped after its first file (the start undoes it), one complete, another stopped. None
+    // is ever taken for older than the record, none refused.
+    QFETCH(quint64, son);
+    QFETCH(quint64, sonra);
+    const QString arsiv = QDir(m_hedef->path()).filePath(kAdi);
+    sonrakiHal(arsiv);
+    if (QTest::currentTestFailed())
+        return;
+    const QDir kok(m_folder->path());
+    const QString kayit = kok.filePath(islemgunlugu::SonGeriYukleme);
+    QVERIFY(dosyaYaz(kayit, "son " + QByteArray::number(son) + '\n'));
+    SurecAyari ayar;
+    ayar.kanallar = QProcess::MergedChannels;
+    ayar.sureMs = 120000;
+    auto kesik = [&](const QString &satislar) {
+        const SurecSonucu geri =
+            programiCalistir(QStringLiteral(KASA_SURECI),
+                             {QStringLiteral("geriyukle"), arsiv, QStringLiteral("dosyaTasindi")}, ayar);
+        QVERIFY2(geri.normalBitti && geri.cikisKodu == 9, qPrintable(geri.aciklama()));
+        QCOMPARE(kalintilar(kok.path()).size(), 1);
+        QByteArray cikti;
+        QCOMPARE(programiDene(kok.path(), &cikti), 0);
+        QVERIFY2(cikti.startsWith("YARIDA KESİLEN GERİ YÜKLEME GERİ ALINDI"), cikti.constData());
+        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx"))), satislar);
+    };
+    kesik(QStringLiteral("YENI"));
+    if (QTest::currentTestFailed())
+        return;
+    const SurecSonucu geri =
+        programiCalistir(QStringLiteral(KASA_SURECI), {QStringLiteral("geriyukle"), arsiv}, ayar);
+    QVERIFY2(geri.basarili() && QString::fromUtf8(geri.cikti).trimmed() == QLatin1String("geriyuklendi"),
+             qPrintable(geri.aciklama()));
+    QCOMPARE(dosyaOku(kayit), "son " + QByteArray::number(sonra) + '\n');
+    QByteArray cikti;
+    QCOMPARE(programiDene(kok.path(), &cikti), 0);
+    QCOMPARE(QString::fromUtf8(cikti).trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
+    QCOMPARE(kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx"))), QStringLiteral("ESKI"));
+    kesik(QStringLiteral("ESKI"));
 }
 
 QTEST_GUILESS_MAIN(TestYedekKesinti)

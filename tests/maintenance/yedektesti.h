@@ -173,12 +173,21 @@ inline QMap<QString, QByteArray> klasorHali(const QString &klasor,
 inline QByteArray gunlukBasligi(quint64 sira, quint32 isaret,
                                 const QList<QPair<QString, QByteArray>> &dosyalar)
 {
-    QByteArray metin = "velostra-geriyukleme 2\nsira " + QByteArray::number(sira) + "\nisaret " +
+    QByteArray metin = "velostra-geriyukleme 3\nsira " + QByteArray::number(sira) + "\nisaret " +
                        QByteArray::number(isaret, 16).rightJustified(8, '0') + "\neski 00000000\n";
     for (const auto &[ad, icerik] : dosyalar)
         metin += "dosya " + ad.toUtf8().toPercentEncoding("/") + ' ' + QByteArray::number(icerik.size()) +
                  ' ' + QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex() + '\n';
     return metin + "basla\n";
+}
+
+// The journal's record of a file of the program's about to be set aside, as the program writes it:
+// the name, then the size, the digest and the number of names (hard links) of what it sets aside.
+inline QByteArray kenaraKaydi(const QString &ad, const QByteArray &icerik, int adlar = 1)
+{
+    return "> kenara " + ad.toUtf8().toPercentEncoding("/") + ' ' + QByteArray::number(icerik.size()) + ' ' +
+           QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex() + ' ' +
+           QByteArray::number(adlar) + '\n';
 }
 
 #ifdef ARSIV_YAZ
