@@ -511,6 +511,17 @@ QString yoldakiBag(const QString &kok, const QString &goreli)
     return tur == Tur::Bag ? engelMetni(tur, y.yol) : QString();
 }
 
+QString dosyaDegil(const QString &kok, const QString &goreli)
+{
+    const Yer y = yerBul(kok, goreli, false);
+    if (y.eksik)
+        return {};
+    if (!y.klasor.acik())
+        return y.neden();
+    const Tur tur = turu(y.klasor.get(), y.ad);
+    return tur == Tur::Yok || tur == Tur::Dosya ? QString() : engelMetni(tur, y.yol);
+}
+
 bool sonTamamlanan(const QString &kok, quint64 *sira, QString *neden)
 {
     *sira = 0;

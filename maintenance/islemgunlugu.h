@@ -77,6 +77,9 @@ bool bagsizKaldir(const QString &kok, const QString &goreli);
 QString bagAra(const QString &kok, const QString &goreli);
 // The first link on the way to the path (its last component included), as a path; "" when none.
 QString yoldakiBag(const QString &kok, const QString &goreli);
+// What lies at the path, or on the way to it, when it is neither a file nor nothing (a link, a
+// folder, a device …), named; "" otherwise.
+QString dosyaDegil(const QString &kok, const QString &goreli);
 
 // The number of the last restore that completed in the program folder: 0 when none did; false
 // with the reason when the file that keeps it cannot be read or holds a number no restore can

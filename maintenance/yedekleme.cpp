@@ -6,8 +6,8 @@
 #include "common/secilendosya.h"
 #include "common/settings.h"
 #include "common/ziparsivi.h"
-#include "data/veribaglanti.h"
 #include "data/semasurumu.h"
+#include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
 #include "maintenance/islemgunlugu.h"
@@ -91,6 +91,16 @@ bool kalinti(const QString &goreliYol)
     return ilk.startsWith(kGeriYuklemeOnEki) || ilk.startsWith(kYedekOnEki);
 }
 
+constexpr quint64 kMB = 1024 * 1024;
+
+// Whether the disk of the folder has run out of room (less than a megabyte left).
+bool diskDolu(const QString &klasor)
+{
+    QStorageInfo disk(klasor);
+    disk.refresh();
+    return disk.isValid() && disk.isReady() && disk.bytesAvailable() < qint64(kMB);
+}
+
 bool yarimArsiv(const QString &ad)
 {
     static const QRegularExpression re(QStringLiteral("^VLQ7_[0-9]*\\.zip\\.part$"));
@@ -162,34 +172,56 @@ QString anahtarOf(const QString &ad)
 
 // --- completing or undoing a restore -----------------------------------------------------------
 
+// What became of the archive's report data file at the end of a restore.
+enum class RaporVerisi {
+    Kuruldu,  // in place (or the archive held none)
+    Atlandi,  // the program's own file stays: something other than a database file is in its
+              // place, or it cannot be written as one
+    Ertelendi // the disk is full: the next start tries again, the archive's copy kept for it
+};
+
 // The report data file of the archive in place of the current one: through SQLite when one is
-// there (a report may have it open), else by name. Done again after a kill, it does the same.
-bool raporVerisiniKur(const QString &calisma, const QString &programKlasoru)
+// there (a report may have it open), else by name; never through a link. Done again after a kill,
+// it does the same. Anything but Kuruldu with the reason in *neden.
+RaporVerisi raporVerisiniKur(const QString &calisma, const QString &programKlasoru, QString *neden)
 {
     const QString yeniAd =
         QFileInfo(calisma).fileName() + QLatin1Char('/') + kYeni + QLatin1Char('/') + kRaporVerisi;
     const QString yeni = QDir(programKlasoru).filePath(yeniAd);
     const QString hedef = QDir(programKlasoru).filePath(kRaporVerisi);
     if (!QFileInfo(yeni).isFile())
-        return true;
-    // Never written through a link.
-    if (!islemgunlugu::yoldakiBag(programKlasoru, kRaporVerisi).isEmpty())
-        return false;
-    QString neden;
-    if (!QFileInfo::exists(hedef))
-        return islemgunlugu::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, &neden);
-    vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), nullptr);
-    vtdosyasi::Baglanti h = vtdosyasi::ac(hedef, QString(), nullptr);
-    return k && h && vtdosyasi::aktar(k.get(), h.get(), nullptr) &&
-           vtdosyasi::gunluguBosalt(h.get(), nullptr);
+        return RaporVerisi::Kuruldu;
+    adim(QStringLiteral("raporVerisiYaziliyor"));
+    if (const QString engel = islemgunlugu::dosyaDegil(programKlasoru, kRaporVerisi); !engel.isEmpty()) {
+        *neden = engel;
+        return RaporVerisi::Atlandi;
+    }
+    bool kuruldu = false;
+    if (!QFileInfo::exists(hedef)) {
+        kuruldu = islemgunlugu::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, neden);
+    } else {
+        vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), neden);
+        vtdosyasi::Baglanti h = k ? vtdosyasi::ac(hedef, QString(), neden) : vtdosyasi::Baglanti();
+        kuruldu = h && vtdosyasi::aktar(k.get(), h.get(), neden) && vtdosyasi::gunluguBosalt(h.get(), neden);
+    }
+    if (kuruldu)
+        return RaporVerisi::Kuruldu;
+    if (diskDolu(programKlasoru)) {
+        *neden = QStringLiteral("Rapor veri dosyası (FRData.mdb) yazılamadı, diskte yer yok: ") +
+                 vthata::teknik(*neden);
+        return RaporVerisi::Ertelendi;
+    }
+    return RaporVerisi::Atlandi;
 }
 
 // The restore going forward once its database is in: every file of the journal in place, the
 // database's mark taken off (the decision is already written, so the mark is no longer needed),
-// its log merged into the file, the report data file put in place (*raporVerisi false when that
-// could not be done).
+// its log merged into the file, the report data file put in place (*raporVerisi says why when it
+// stays the program's own), the number of the completed restore written. False, and the journal
+// kept for the next start, when any of it could not be done, a report data file put off by a full
+// disk included.
 bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &calisma,
-                  const QString &programKlasoru, bool *raporVerisi, QString *neden)
+                  const QString &programKlasoru, QString *raporVerisi, QString *neden)
 {
     // Until the journal holds the decision the mark is its only record: it stays, and the next
     // start finishes the restore from it.
@@ -204,7 +236,18 @@ bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &ca
         return false;
     if (canli)
         vtdosyasi::gunluguBosalt(canli, nullptr);
-    *raporVerisi = raporVerisiniKur(calisma, programKlasoru);
+    raporVerisi->clear();
+    QString raporNedeni;
+    switch (raporVerisiniKur(calisma, programKlasoru, &raporNedeni)) {
+    case RaporVerisi::Kuruldu:
+        break;
+    case RaporVerisi::Atlandi:
+        *raporVerisi = raporNedeni;
+        break;
+    case RaporVerisi::Ertelendi:
+        *neden = raporNedeni;
+        return false;
+    }
     // Complete: from here on no journal older than this one is ever replayed.
     return islem.tamamlandi(neden);
 }
@@ -303,11 +346,16 @@ QString yarimGeriYuklemeyiBitir(const QString &calisma, const QString &programKl
     if (!islem->kararVer(karar, &neden))
         return bitirilemedi + neden;
     if (karar == islemgunlugu::Karar::Ileri) {
-        bool raporVerisi = true;
+        QString raporVerisi;
         if (!ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
             return bitirilemedi + neden;
         canli.reset();
         islem->kaldir();
+        if (!raporVerisi.isEmpty())
+            return QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR "
+                                  "YÜKLENDİ; YALNIZ RAPOR VERİ DOSYASI (FRData.mdb) YEDEKTEKİYLE "
+                                  "DEĞİŞTİRİLEMEDİ, PROGRAMIN KENDİ DOSYASI KALDI.\nNeden: ") +
+                   raporVerisi;
         return QStringLiteral(
             "YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ.");
     }
@@ -326,8 +374,6 @@ QString girdiYolu(QString ad)
     return QDir::cleanPath(ad.replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
-constexpr quint64 kMB = 1024 * 1024;
-
 QString mb(quint64 bayt)
 {
     return QString::number(bayt / kMB + (bayt % kMB != 0 ? 1 : 0));
@@ -339,21 +385,34 @@ quint64 topla(quint64 a, quint64 b)
     return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max() : a + b;
 }
 
-// Whether the current entry of the archive, a database file without a key (gunlukMu: its
-// write-ahead log), declares in its first bytes the size boy the archive gives it: a database its
-// pages times their size, a log its header and whole frames. Read before the entry is unpacked.
-bool baslikBoyuTutar(ziparsivi::Okuyucu &zip, bool gunlukMu, quint64 boy)
+// What the first bytes of the current entry of the archive, a database file without a key
+// (gunlukMu: its write-ahead log), declare of it, read before the entry is unpacked: the pages of a
+// database (sayfa bytes each, bos of them free), the frames of a log (sayfa + 24 bytes each, after
+// its 32 bytes of header).
+struct DbBaslik
 {
-    if (boy == 0)
-        return true; // an empty file is an empty database
+    bool tutar = false; // the size it declares is the size boy the archive gives it
+    quint64 sayfa = 0;
+    quint64 bos = 0;
+    quint64 birim = 0; // a page's or a frame's bytes
+    quint64 bas = 0;   // where the first one begins
+};
+
+DbBaslik baslikOku(ziparsivi::Okuyucu &zip, bool gunlukMu, quint64 boy)
+{
+    DbBaslik b;
+    if (boy == 0) {
+        b.tutar = true; // an empty file is an empty database
+        return b;
+    }
     QByteArray baslik(100, '\0');
     {
         ziparsivi::OkunanGirdi girdi(zip);
         if (!girdi.open(QIODevice::ReadOnly))
-            return false;
+            return b;
         const qint64 okunan = girdi.read(baslik.data(), gunlukMu ? 32 : 100);
         if (okunan != (gunlukMu ? 32 : 100))
-            return false;
+            return b;
     }
     auto sayi = [&](int yer, int bayt) {
         quint64 n = 0;
@@ -363,14 +422,63 @@ bool baslikBoyuTutar(ziparsivi::Okuyucu &zip, bool gunlukMu, quint64 boy)
     };
     if (gunlukMu) {
         const quint64 sihir = sayi(0, 4);
-        const quint64 sayfa = sayi(8, 4);
-        return (sihir == 0x377f0682 || sihir == 0x377f0683) && sayfa >= 512 && sayfa <= 65536 &&
-               (sayfa & (sayfa - 1)) == 0 && boy >= 32 && (boy - 32) % (24 + sayfa) == 0;
+        b.sayfa = sayi(8, 4);
+        b.birim = b.sayfa + 24;
+        b.bas = 32;
+        b.tutar = (sihir == 0x377f0682 || sihir == 0x377f0683) && b.sayfa >= 512 && b.sayfa <= 65536 &&
+                  (b.sayfa & (b.sayfa - 1)) == 0 && boy >= 32 && (boy - 32) % b.birim == 0;
+        return b;
     }
-    const quint64 sayfa = sayi(16, 2) == 1 ? 65536 : sayi(16, 2);
-    // The page count is the file's own when the header's two change counters agree.
-    return baslik.startsWith(QByteArrayLiteral("SQLite format 3\0")) && sayfa >= 512 && sayfa <= 65536 &&
-           (sayfa & (sayfa - 1)) == 0 && sayi(24, 4) == sayi(92, 4) && sayi(28, 4) * sayfa == boy;
+    b.sayfa = sayi(16, 2) == 1 ? 65536 : sayi(16, 2);
+    b.birim = b.sayfa;
+    b.bos = sayi(36, 4);
+    const quint64 sayfalar = sayi(28, 4);
+    // The page count is the file's own when the header's two change counters agree; the first page
+    // is never free.
+    b.tutar = baslik.startsWith(QByteArrayLiteral("SQLite format 3\0")) && b.sayfa >= 512 &&
+              b.sayfa <= 65536 && (b.sayfa & (b.sayfa - 1)) == 0 && sayi(24, 4) == sayi(92, 4) &&
+              sayfalar * b.sayfa == boy && b.bos < sayfalar;
+    return b;
+}
+
+// The most rows pack to: a database or a log of rows packs a few times over (identical rows about
+// ten to one), never a thousand to one as zeros do.
+constexpr quint64 kEnCokSikisma = 64;
+
+// Whether the content of the current entry (read once through, nothing written) is what a
+// database or a log of the size it declares holds, for an entry that packs far more than rows do.
+// A page all zeros is a free page (the engine zeroes what it frees), the page SQLite keeps for its
+// locks, or the last page of a long value's overflow chain holding zeros (a few a page of the
+// tables at most); a frame of a log always names its page. An entry of zeros behind a true first
+// page is none of these.
+bool icerikTutar(ziparsivi::Okuyucu &zip, const DbBaslik &b)
+{
+    if (b.birim == 0)
+        return true;
+    ziparsivi::OkunanGirdi girdi(zip);
+    if (!girdi.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray birim(qsizetype(std::max(b.bas, b.birim)), Qt::Uninitialized);
+    if (b.bas > 0 && girdi.read(birim.data(), qint64(b.bas)) != qint64(b.bas))
+        return false;
+    quint64 bos = 0, dolu = 0;
+    for (;;) {
+        qint64 okunan = 0;
+        while (okunan < qint64(b.birim)) {
+            const qint64 n = girdi.read(birim.data() + okunan, qint64(b.birim) - okunan);
+            if (n <= 0)
+                break;
+            okunan += n;
+        }
+        if (okunan == 0)
+            break;
+        if (okunan != qint64(b.birim) || girdi.hataVar())
+            return false;
+        const bool sifir =
+            std::all_of(birim.cbegin(), birim.cbegin() + okunan, [](char c) { return c == 0; });
+        (sifir ? bos : dolu) += 1;
+    }
+    return !girdi.hataVar() && bos <= b.bos + 1 + 16 * dolu;
 }
 
 // The most a file of the kind can be: a picture what the program's image reader takes at all
@@ -398,9 +506,7 @@ bool klasoruSil(const QString &programKlasoru, const QString &yol)
 // made of it (the engine often calls it a disk error).
 QString diskDoluysa(const QString &klasor, const QString &neden)
 {
-    QStorageInfo disk(klasor);
-    disk.refresh();
-    if (!disk.isValid() || !disk.isReady() || disk.bytesAvailable() >= qint64(kMB))
+    if (!diskDolu(klasor))
         return neden;
     return QStringLiteral(
                "DİSK DOLU: program klasörünün diskinde yer kalmadı, geri yükleme yapılmadı. Diskte "
@@ -412,9 +518,7 @@ QString diskDoluysa(const QString &klasor, const QString &neden)
 // finishes it (the database carries the journal's mark until then).
 QString yaridaKaldi(const QString &klasor, const QString &neden)
 {
-    QStorageInfo disk(klasor);
-    disk.refresh();
-    const bool dolu = disk.isValid() && disk.isReady() && disk.bytesAvailable() < qint64(kMB);
+    const bool dolu = diskDolu(klasor);
     return (dolu ? QStringLiteral("DİSK DOLU: program klasörünün diskinde yer kalmadı. ") : QString()) +
            QStringLiteral("Geri yükleme yarıda kaldı: yedekteki veri tabanı yerine kondu, ama geri yükleme "
                           "tamamlanamadı. Program bir sonraki açılışta geri yüklemeyi tamamlayacak") +
@@ -653,13 +757,26 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                                  mb(boy), mb(zip.girdiPaketBoyu())),
                         arsiv);
         // A database without a key, or its log, declares its size in its first bytes: a file
-        // that does not (zeros, say, which pack a thousand to one) is no database of that size.
-        if ((veriTabani(ad) || gunluk(ad)) && (anahtar.isEmpty() || !ad.startsWith(kVeriTabani)) &&
-            !baslikBoyuTutar(zip, gunluk(ad), boy)) {
-            alinacak.remove(ad);
-            boylar.remove(ad);
-            atlananlar.append(ad + QStringLiteral(" (%1 MB, bu boyda bir veri tabanı değil)").arg(mb(boy)));
-            continue;
+        // that does not (zeros, say, which pack a thousand to one) is no database of that size,
+        // and neither is one that packs far more than rows do and whose content, read through
+        // before anything is written, is not what such a file holds.
+        if ((veriTabani(ad) || gunluk(ad)) && (anahtar.isEmpty() || !ad.startsWith(kVeriTabani))) {
+            const DbBaslik baslik = baslikOku(zip, gunluk(ad), boy);
+            const quint64 paket = zip.girdiPaketBoyu();
+            const quint64 sinir = paket > std::numeric_limits<quint64>::max() / kEnCokSikisma
+                                      ? std::numeric_limits<quint64>::max()
+                                      : topla(paket * kEnCokSikisma, kMB);
+            const bool icerik = !baslik.tutar || boy <= sinir || icerikTutar(zip, baslik);
+            if (!baslik.tutar || !icerik) {
+                alinacak.remove(ad);
+                boylar.remove(ad);
+                atlananlar.append(
+                    ad + (baslik.tutar
+                              ? QStringLiteral(" (%1 MB, yedekte %2 MB: içi bu boyda bir veri tabanı değil)")
+                                    .arg(mb(boy), mb(paket))
+                              : QStringLiteral(" (%1 MB, bu boyda bir veri tabanı değil)").arg(mb(boy))));
+                continue;
+            }
         }
         if (boy > enBuyukBoy(ad)) {
             alinacak.remove(ad);
@@ -799,15 +916,20 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         bool iyi = rapor && vtdosyasi::saglam(rapor.get(), nullptr) &&
                    vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
         rapor.reset();
+        // Never read or written through a link, nor in place of a folder.
+        const QString engel = islemgunlugu::dosyaDegil(programKlasoru, kRaporVerisi);
         const vtdosyasi::Baglanti canliRapor =
-            iyi ? vtdosyasi::ac(QDir(programKlasoru).filePath(kRaporVerisi), QString(), nullptr)
+            iyi && engel.isEmpty()
+                ? vtdosyasi::ac(QDir(programKlasoru).filePath(kRaporVerisi), QString(), nullptr)
                 : vtdosyasi::Baglanti();
         if (canliRapor)
             iyi = vtdosyasi::sayfaBoyutunuDegistir(raporYolu, QString(),
                                                    vtdosyasi::sayfaBoyutu(canliRapor.get()), nullptr);
-        if (!iyi) {
+        if (!iyi || !engel.isEmpty()) {
             QFile::remove(raporYolu);
-            atlananlar.append(kRaporVerisi);
+            atlananlar.append(engel.isEmpty() ? kRaporVerisi
+                                              : kRaporVerisi + QStringLiteral(" (yerine konamadı: ") + engel +
+                                                    QLatin1Char(')'));
         }
     }
     adim(QStringLiteral("denetlendi"));
@@ -896,15 +1018,16 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     yedekVt.reset();
     // Should the decision or anything after it not be written, the mark stays on the database and
     // the next start finishes the restore from it: the box says so now.
-    bool raporVerisi = true;
+    QString raporVerisi;
     adim(QStringLiteral("kararYaziliyor"));
     if (!islem->kararVer(islemgunlugu::Karar::Ileri, &neden) ||
         !ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
         return hata(yaridaKaldi(programKlasoru, neden), arsiv);
     canli.reset();
     islem->kaldir();
-    if (!raporVerisi)
-        atlananlar.append(kRaporVerisi);
+    if (!raporVerisi.isEmpty())
+        atlananlar.append(kRaporVerisi + QStringLiteral(" (yerine konamadı: ") + raporVerisi +
+                          QLatin1Char(')'));
     // The program's own files and settings first: they are what the user may look for.
     std::stable_sort(atlananlar.begin(), atlananlar.end(), [](const QString &a, const QString &b) {
         auto programin = [](const QString &ad) {

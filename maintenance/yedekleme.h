@@ -70,7 +70,9 @@ void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasor
 
 // Tests stop the process at the named steps of a restore through this hook ("cikarildi",
 // "denetlendi", "guvenlikKopyasi", "dosyaTasindi" after each file, "veritabaniYaziliyor",
-// "veritabaniKuruldu", "kararYaziliyor" just before the decision is written).
+// "veritabaniKuruldu", "kararYaziliyor" just before the decision is written,
+// "raporVerisiYaziliyor" just before the report data file is put in place, also by a start that
+// completes an interrupted restore).
 void adimKancasiKoy(std::function<void(const QString &adim)> kanca);
 
 // Whether an entry name of an archive stays inside the folder it is extracted into.

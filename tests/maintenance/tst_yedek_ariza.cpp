@@ -187,6 +187,7 @@ private Q_SLOTS:
     void fullDiskDuringRestoreSaysSo();
     void fullDiskAtTheDecisionTellsTheTruth_data();
     void fullDiskAtTheDecisionTellsTheTruth();
+    void fullDiskWhileTheReportDataIsWritten();
 };
 
 void TestYedekAriza::hostileEntryIsRefused_data()
@@ -378,6 +379,16 @@ void TestYedekAriza::oversizedArchiveWritesNothing_data()
     QTest::newRow("report data whose directory claims 1 TB")
         << QStringList{vt, QStringLiteral("FRData.mdb=0:4096:1099511627776")} << false
         << QStringLiteral("FRData.mdb (1048576 MB, bu boyda bir veri tabanı değil)") << false;
+    // A true first page whose page count says 2 GB, zeros after it: no database of that size
+    // holds that.
+    QTest::newRow("report data whose first page declares 2 GB in use")
+        << QStringList{vt, QStringLiteral("FRData.mdb=sqlite:2147483648")} << false
+        << QStringLiteral("FRData.mdb (2048 MB, yedekte 2 MB: içi bu boyda bir veri tabanı değil)") << false;
+    // A true database whose pages are nearly all free (a large printout's table dropped): its
+    // zeroed free pages pack as zeros do, and it comes back.
+    QTest::newRow("report data of 9 MB, nearly all of it free pages")
+        << QStringList{vt, QStringLiteral("FRData.mdb=seyrek:8000000")} << false
+        << QStringLiteral("GERİ YÜKLEME İŞLEMİ TAMAMLANDI! PROGRAMI YENİDEN BAŞLATABİLİRSİNİZ!") << false;
     // Two entries of the zip64 form that claim 2^63 bytes each: never a size that fits.
     QTest::newRow("two entries claiming 2^63 bytes each")
         << QStringList{vt, QStringLiteral("FRData.mdb=0:67108864:9223372036854775808"),
@@ -486,6 +497,12 @@ void TestYedekAriza::oversizedArchiveWritesNothing()
     QVERIFY2(acilinca >= 0 && acilinca <= kullanim + 16 * kMB,
              qPrintable(QStringLiteral("%1 -> %2 bytes").arg(kullanim).arg(acilinca)));
     QCOMPARE(satislar, QStringLiteral("YEDEK"));
+    // The report data file is the archive's when the archive holds one the box does not name.
+    if (girdiler.join(u' ').contains(QLatin1String("FRData.mdb=")) &&
+        !kutu.contains(QLatin1String("FRData.mdb")))
+        QCOMPARE(anahtarsizKabuk(m_folder->file(QStringLiteral("FRData.mdb")),
+                                 QStringLiteral("SELECT a FROM SEYREK;")),
+                 QStringLiteral("seyrek"));
     QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("UrunResim/8690001.jpg"))), QByteArray("eski resim"));
     QCOMPARE(dosyaOku(m_folder->file(QStringLiteral("ozel.fr3"))), QByteArray("eski sablon"));
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("depo.oto"))));
@@ -692,6 +709,81 @@ void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
         for (const auto &[ad, icerik] : ekler)
             QCOMPARE(ozet(kok.filePath(ad)),
                      QCryptographicHash::hash(icerik, QCryptographicHash::Sha256).toHex());
+    }
+}
+
+void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
+{
+    // The disk runs full just as the archive's report data file is written into the program's:
+    // the restore says that the disk is full and that it is not complete, keeps the archive's
+    // copy, and a start, once there is room, puts it in place.
+    if (!kucukdisk::icinde()) {
+        kucukdisk::calistir();
+        return;
+    }
+    const QDir kok(m_folder->path());
+    const QString rapor = kok.filePath(QStringLiteral("FRData.mdb"));
+    auto raporTablolari = [&] {
+        return anahtarsizKabuk(rapor, QStringLiteral("SELECT group_concat(name) FROM sqlite_master;"));
+    };
+    QCOMPARE(anahtarsizKabuk(
+                 rapor, QStringLiteral("CREATE TABLE YEDEKTEKI (a TEXT);\nINSERT INTO YEDEKTEKI "
+                                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                       "i < 50) SELECT hex(randomblob(500)) FROM n;")),
+             QString());
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
+    const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+    QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
+    QCOMPARE(anahtarsizKabuk(rapor, QStringLiteral("DROP TABLE YEDEKTEKI;\nCREATE TABLE SONRAKI (a TEXT);")),
+             QString());
+    QCOMPARE(raporTablolari(), QStringLiteral("SONRAKI"));
+    VeriBaglanti::tumBaglantilariKapat();
+
+    const QString dolgu = QDir(m_hedef->path()).filePath(QStringLiteral("dolgu"));
+    bool dolduruldu = false;
+    yedekleme::adimKancasiKoy([&](const QString &adim) {
+        if (adim == QLatin1String("raporVerisiYaziliyor") && !dolduruldu) {
+            dolduruldu = true;
+            kucukdisk::doldur(dolgu);
+        }
+    });
+    (*m_platform)->fileNames.enqueue(yedek.arsiv);
+    {
+        auto w = std::make_unique<Yedek_Al_2012>();
+        w->Button3->click();
+    }
+    yedekleme::adimKancasiKoy({});
+    QVERIFY(dolduruldu);
+    QVERIFY(QFile::remove(dolgu));
+
+    const QString kutu = (*m_platform)->lastBoxText();
+    QVERIFY2(kutu.startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\nDİSK DOLU")) &&
+                 kutu.contains(QStringLiteral("geri yükleme tamamlanamadı")) &&
+                 kutu.contains(QStringLiteral("FRData.mdb")) &&
+                 kutu.contains(QStringLiteral("Program bir sonraki açılışta geri yüklemeyi tamamlayacak")),
+             qPrintable(kutu));
+    QVERIFY((*m_platform)->exitCodes.isEmpty());
+    // The archive's copy waits in the scratch folder.
+    QCOMPARE(kalintilar(kok.path()).size(), 1);
+    QCOMPARE(raporTablolari(), QStringLiteral("SONRAKI"));
+
+    for (int kez = 1; kez <= 2; ++kez) {
+        QByteArray cikti;
+        QCOMPARE(programiDene(kok.path(), &cikti), 0);
+        const QString soylenen = QString::fromUtf8(cikti).trimmed();
+        QVERIFY2(kez == 1
+                     ? soylenen.startsWith(QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ "
+                                                          "VERİLER VE DOSYALAR YÜKLENDİ.\n"))
+                     : soylenen == QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"),
+                 qPrintable(soylenen));
+        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(raporTablolari(), QStringLiteral("YEDEKTEKI"));
+        QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
+                             QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
+                 QStringLiteral("YEDEK"));
     }
 }
 

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void anyPageSizeRestores();
     void archiveOfEachSchemaVersion_data();
     void archiveOfEachSchemaVersion();
+    void reportDataLeftAsItIsIsNamedAtStart_data();
+    void reportDataLeftAsItIsIsNamedAtStart();
     void restoreNumberNeverWraps_data();
     void restoreNumberNeverWraps();
 
@@ -877,6 +879,85 @@ void TestYedekKesinti::archiveOfEachSchemaVersion()
     QCOMPARE(kabuk(vt, QStringLiteral("PRAGMA user_version;\nSELECT tarihno FROM KAYITLAR WHERE barkod = "
                                       "'YENI';\n")),
              QStringLiteral("%1\n20120315140509").arg(semasurumu::guncelSurum()));
+}
+
+void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart_data()
+{
+    // What lies where the report data file goes when a start completes a restore: the archive's
+    // copy cannot take its place, and the start says so.
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("a link to a database outside")
+        << QStringLiteral("bag") << QStringLiteral("Bağlantı (link)");
+    QTest::newRow("a folder") << QStringLiteral("klasor") << QStringLiteral("başka bir şey var");
+    QTest::newRow("a damaged file") << QStringLiteral("bozuk") << QStringLiteral("not a database");
+}
+
+void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart()
+{
+    // A restore stopped once it had decided to go forward, its files and database in place, the
+    // archive's report data file still in the scratch folder. A real start completes it and names
+    // the report data file it could not put in place; nothing is written through a link, and the
+    // start after it says nothing more.
+    QFETCH(QString, durum);
+    QFETCH(QString, neden);
+    const QDir kok(m_folder->path());
+    const QDir calisma(kok.filePath(QStringLiteral(".geriyukleme-el1234")));
+    const quint32 isaret = 515151;
+    QTemporaryDir disariKlasor;
+    QVERIFY(disariKlasor.isValid());
+    const QString disaridaki = QDir(disariKlasor.path()).filePath(QStringLiteral("rapor.mdb"));
+    QCOMPARE(anahtarsizKabuk(disaridaki, QStringLiteral("CREATE TABLE DISARIDAKI (a TEXT);")), QString());
+    QVERIFY(calisma.mkpath(QStringLiteral("yeni")));
+    QCOMPARE(anahtarsizKabuk(calisma.filePath(QStringLiteral("yeni/FRData.mdb")),
+                             QStringLiteral("CREATE TABLE YEDEKTEKI (a TEXT);")),
+             QString());
+    QVERIFY(
+        m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ARSIV"), .id = QStringLiteral("SATIS")}));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA application_id = %1").arg(isaret)));
+    QVERIFY(m_folder->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    VeriBaglanti::tumBaglantilariKapat();
+    QVERIFY(
+        dosyaYaz(calisma.filePath(QStringLiteral("islem")), gunlukBasligi(1, isaret, {}) + "karar ileri\n"));
+    const QString rapor = kok.filePath(QStringLiteral("FRData.mdb"));
+    for (const char *ek : {"", "-wal", "-shm"})
+        QFile::remove(rapor + QLatin1String(ek));
+    if (durum == QLatin1String("bag"))
+        QVERIFY(QFile::link(disaridaki, rapor));
+    else if (durum == QLatin1String("klasor"))
+        QVERIFY(dosyaYaz(rapor + QStringLiteral("/icindeki.txt"), "klasorun icindeki"));
+    else
+        QVERIFY(dosyaYaz(rapor, QByteArray(8192, 'x')));
+    auto raporHali = [&] {
+        const QFileInfo bilgi(rapor);
+        return bilgi.isSymLink() ? "-> " + QFile::encodeName(bilgi.symLinkTarget())
+               : bilgi.isDir()   ? dosyaOku(rapor + QStringLiteral("/icindeki.txt"))
+                                 : QCryptographicHash::hash(dosyaOku(rapor), QCryptographicHash::Sha1);
+    };
+    const QByteArray raporOnce = raporHali();
+    const QByteArray disarisiOnce = dosyaOku(disaridaki);
+
+    for (int kez = 1; kez <= 2; ++kez) {
+        QByteArray cikti;
+        QCOMPARE(programiDene(kok.path(), &cikti), 0);
+        const QString soylenen = QString::fromUtf8(cikti).trimmed();
+        QVERIFY2(kez == 1
+                     ? soylenen.startsWith(QStringLiteral(
+                           "YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; "
+                           "YALNIZ RAPOR VERİ DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ")) &&
+                           soylenen.contains(neden) &&
+                           soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"))
+                     : soylenen == QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"),
+                 qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
+        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(raporHali(), raporOnce);
+        QCOMPARE(dosyaOku(disaridaki), disarisiOnce);
+        QCOMPARE(anahtarsizKabuk(disaridaki, QStringLiteral("SELECT group_concat(name) FROM sqlite_master;")),
+                 QStringLiteral("DISARIDAKI"));
+        QCOMPARE(kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx"))), QStringLiteral("ARSIV"));
+        QCOMPARE(kabuk(kok.filePath(QStringLiteral("data.pvx")), QStringLiteral("PRAGMA application_id;\n")),
+                 QStringLiteral("0"));
+    }
 }
 
 void TestYedekKesinti::restoreNumberNeverWraps_data()

@@ -192,7 +192,8 @@ inline QByteArray kenaraKaydi(const QString &ad, const QByteArray &icerik, int a
 
 #ifdef ARSIV_YAZ
 // An archive written by Python's zipfile (arsiv_yaz.py: ENTRY=@FILE, ENTRY=0:N zero bytes,
-// ENTRY=0:N:CLAIMED); empty when it was written, else what Python said.
+// ENTRY=0:N:CLAIMED, ENTRY=sqlite:N, ENTRY=seyrek:N); empty when it was written, else what Python
+// said.
 inline QString pythonArsivi(const QString &yol, const QStringList &girdiler)
 {
     SurecAyari ayar;
