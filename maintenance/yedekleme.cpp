@@ -101,6 +101,15 @@ bool diskDolu(const QString &klasor)
     return disk.isValid() && disk.isReady() && disk.bytesAvailable() < qint64(kMB);
 }
 
+// The room left on the disk of the folder; no bound where the system does not tell it.
+quint64 bosYer(const QString &klasor)
+{
+    QStorageInfo disk(klasor);
+    disk.refresh();
+    return disk.isValid() && disk.isReady() ? quint64(std::max<qint64>(disk.bytesAvailable(), 0))
+                                            : std::numeric_limits<quint64>::max();
+}
+
 bool yarimArsiv(const QString &ad)
 {
     static const QRegularExpression re(QStringLiteral("^VLQ7_[0-9]*\\.zip\\.part$"));
@@ -449,8 +458,9 @@ constexpr quint64 kEnCokSikisma = 64;
 // database or a log of the size it declares holds, for an entry that packs far more than rows do.
 // A page all zeros is a free page (the engine zeroes what it frees), the page SQLite keeps for its
 // locks, or the last page of a long value's overflow chain holding zeros (a few a page of the
-// tables at most); a frame of a log always names its page. An entry of zeros behind a true first
-// page is none of these.
+// tables at most); a frame of a log always names its page. The free pages a database declares are
+// listed on pages of their own, a page's worth of numbers each, which hold those numbers. An entry
+// of zeros behind a true first page is none of these, whatever number of free pages it declares.
 bool icerikTutar(ziparsivi::Okuyucu &zip, const DbBaslik &b)
 {
     if (b.birim == 0)
@@ -478,7 +488,9 @@ bool icerikTutar(ziparsivi::Okuyucu &zip, const DbBaslik &b)
             std::all_of(birim.cbegin(), birim.cbegin() + okunan, [](char c) { return c == 0; });
         (sifir ? bos : dolu) += 1;
     }
-    return !girdi.hataVar() && bos <= b.bos + 1 + 16 * dolu;
+    // A list page names birim / 4 - 2 free pages besides itself; only the last can be all zeros.
+    const quint64 listeBasina = b.birim / 4 - 1;
+    return !girdi.hataVar() && bos <= b.bos + 1 + 16 * dolu && b.bos / listeBasina <= dolu + 1;
 }
 
 // The most a file of the kind can be: a picture what the program's image reader takes at all
@@ -759,14 +771,16 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         // A database without a key, or its log, declares its size in its first bytes: a file
         // that does not (zeros, say, which pack a thousand to one) is no database of that size,
         // and neither is one that packs far more than rows do and whose content, read through
-        // before anything is written, is not what such a file holds.
+        // before anything is written, is not what such a file holds. One larger than the room on
+        // the disk is not read through: the room is checked below, and it cannot come back.
         if ((veriTabani(ad) || gunluk(ad)) && (anahtar.isEmpty() || !ad.startsWith(kVeriTabani))) {
             const DbBaslik baslik = baslikOku(zip, gunluk(ad), boy);
             const quint64 paket = zip.girdiPaketBoyu();
             const quint64 sinir = paket > std::numeric_limits<quint64>::max() / kEnCokSikisma
                                       ? std::numeric_limits<quint64>::max()
                                       : topla(paket * kEnCokSikisma, kMB);
-            const bool icerik = !baslik.tutar || boy <= sinir || icerikTutar(zip, baslik);
+            const bool icerik =
+                !baslik.tutar || boy <= sinir || boy > bosYer(programKlasoru) || icerikTutar(zip, baslik);
             if (!baslik.tutar || !icerik) {
                 alinacak.remove(ad);
                 boylar.remove(ad);
@@ -794,14 +808,12 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
     quint64 gereken = topla(topla(kMB * 16, boylar.value(kVeriTabani)), quint64(QFileInfo(canliYol).size()));
     for (const quint64 boy : std::as_const(boylar))
         gereken = topla(gereken, boy);
-    QStorageInfo disk(programKlasoru);
-    disk.refresh();
-    if (disk.isValid() && disk.isReady() && quint64(disk.bytesAvailable()) < gereken)
+    if (const quint64 bos = bosYer(programKlasoru); bos < gereken)
         return hata(
             QStringLiteral("Diskte yer yetmiyor: geri yükleme için %1 MB gerekiyor, program klasörünün "
                            "diskinde %2 MB boş. Geri yükleme yapılmadı.")
                 .arg(mb(gereken))
-                .arg(mb(quint64(disk.bytesAvailable()))),
+                .arg(mb(bos)),
             arsiv);
 
     QTemporaryDir gecici(QDir(programKlasoru).filePath(kGeriYuklemeOnEki + QStringLiteral("XXXXXX")));

@@ -7,7 +7,8 @@ SOURCE is @FILE (the file's content), or N zero bytes as 0:N, or 0:N:CLAIMED (N 
 directory record claims CLAIMED bytes), or 0:N:CLAIMED:PACKED (the record also claims PACKED bytes
 packed; an empty CLAIMED leaves the true size). sqlite:N is a database of N bytes (a multiple of
 4096) as far as its first page says: a real first page made by Python's sqlite3, its page count
-set to N / 4096, zeros after it. seyrek:N is a real database of about N bytes whose pages are
+set to N / 4096, zeros after it; sqlitebos:N the same whose first page also declares every page
+after it free. seyrek:N is a real database of about N bytes whose pages are
 nearly all free: a table of rows written and dropped with secure_delete on (freed pages zeroed, as
 the program's engine does), a table SEYREK of one row left. Entries are deflated; zeros pack about
 a thousand to one.
@@ -44,12 +45,15 @@ def veritabani(yol, hazirla):
         return f.read()
 
 
-def ilk_sayfa(boy):
+def ilk_sayfa(boy, hepsi_bos=False):
     with tempfile.TemporaryDirectory() as klasor:
         icerik = veritabani(os.path.join(klasor, "ilk.db"),
                             lambda db: db.execute("CREATE TABLE SAHTE (a TEXT)"))
     sayfa = bytearray(icerik[:SAYFA])
     sayfa[28:32] = struct.pack(">I", boy // SAYFA)
+    if hepsi_bos:
+        # The free list's first page, and the number of free pages.
+        sayfa[32:40] = struct.pack(">II", 2, boy // SAYFA - 1)
     return bytes(sayfa)
 
 
@@ -78,7 +82,8 @@ def main():
             if tur == "seyrek":
                 arsiv.writestr(ad, seyrek(int(boy)))
                 continue
-            sifirlar(arsiv, ad, int(boy), ilk_sayfa(int(boy)) if tur == "sqlite" else b"")
+            bas = ilk_sayfa(int(boy), tur == "sqlitebos") if tur.startswith("sqlite") else b""
+            sifirlar(arsiv, ad, int(boy), bas)
             # The local header keeps the true sizes; the directory, which readers go by, lies.
             if iddia and iddia[0]:
                 arsiv.filelist[-1].file_size = int(iddia[0])

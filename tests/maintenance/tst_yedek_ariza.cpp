@@ -384,6 +384,16 @@ void TestYedekAriza::oversizedArchiveWritesNothing_data()
     QTest::newRow("report data whose first page declares 2 GB in use")
         << QStringList{vt, QStringLiteral("FRData.mdb=sqlite:2147483648")} << false
         << QStringLiteral("FRData.mdb (2048 MB, yedekte 2 MB: içi bu boyda bir veri tabanı değil)") << false;
+    // The same page declaring every page after it free: free pages are listed on pages that are
+    // not zeros.
+    QTest::newRow("report data whose first page declares 2 GB, all of it free")
+        << QStringList{vt, QStringLiteral("FRData.mdb=sqlitebos:2147483648")} << false
+        << QStringLiteral("FRData.mdb (2048 MB, yedekte 2 MB: içi bu boyda bir veri tabanı değil)") << false;
+    // One declaring more than the disk holds is refused for the room it would take, not read
+    // through first.
+    QTest::newRow("report data whose first page declares more than the disk holds")
+        << QStringList{vt, QStringLiteral("FRData.mdb=sqlite:134217728")} << true
+        << QStringLiteral("Diskte yer yetmiyor") << true;
     // A true database whose pages are nearly all free (a large printout's table dropped): its
     // zeroed free pages pack as zeros do, and it comes back.
     QTest::newRow("report data of 9 MB, nearly all of it free pages")
