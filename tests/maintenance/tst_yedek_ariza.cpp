@@ -386,9 +386,9 @@ void TestYedekAriza::oversizedArchiveWritesNothing_data()
         << QStringLiteral("FRData.mdb (2048 MB, yedekte 2 MB: içi bu boyda bir veri tabanı değil)") << false;
     // The same page declaring every page after it free: free pages are listed on pages that are
     // not zeros.
-    QTest::newRow("report data whose first page declares 2 GB, all of it free")
-        << QStringList{vt, QStringLiteral("FRData.mdb=sqlitebos:2147483648")} << false
-        << QStringLiteral("FRData.mdb (2048 MB, yedekte 2 MB: içi bu boyda bir veri tabanı değil)") << false;
+    QTest::newRow("report data whose first page declares 256 MB, all of it free")
+        << QStringList{vt, QStringLiteral("FRData.mdb=sqlitebos:268435456")} << false
+        << QStringLiteral("FRData.mdb (256 MB, yedekte 1 MB: içi bu boyda bir veri tabanı değil)") << false;
     // One declaring more than the disk holds is refused for the room it would take, not read
     // through first.
     QTest::newRow("report data whose first page declares more than the disk holds")
