@@ -53,7 +53,8 @@ void calistir()
         ayar);
     const QString cikti = QString::fromUtf8(s.cikti);
     const QString gecti = QStringLiteral("PASS   : ");
-    const QString ad = QStringLiteral("::") + fonksiyon + (satir.isEmpty() ? QString() : u'(' + satir + u')');
+    // A function without rows is told as "function()".
+    const QString ad = QStringLiteral("::") + fonksiyon + u'(' + satir + u')';
     bool bulundu = false;
     for (const QString &satirMetni : cikti.split(QLatin1Char('\n')))
         bulundu = bulundu || (satirMetni.startsWith(gecti) && satirMetni.endsWith(ad));
