@@ -54,7 +54,12 @@ MiktarKlavyesi::MiktarKlavyesi(MetinKutusu *miktar, QWidget *barkodKutusu, QList
 
 void MiktarKlavyesi::yerlestir()
 {
-    QPoint yer = m_miktar->mapTo(parentWidget(), QPoint(0, m_miktar->height()));
+    // Under the bar that holds the quantity box, not just under the box: the bar's second row (the
+    // critical-stock light, "Fiyat Gör") stays in view and to hand.
+    const QWidget *cubuk = m_miktar;
+    while (cubuk->parentWidget() && cubuk->parentWidget() != parentWidget())
+        cubuk = cubuk->parentWidget();
+    QPoint yer(m_miktar->mapTo(parentWidget(), QPoint(0, 0)).x(), cubuk->geometry().bottom() + 1);
     // Moved left as far as it takes to leave each of them in view; a move past one may reach
     // another further left.
     for (bool kaydi = true; kaydi;) {

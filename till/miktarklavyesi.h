@@ -5,8 +5,9 @@
 // Temizle 0 Kapat. A digit clicks ("tus.ses"), is added to the quantity and hands the focus back
 // to the barcode box (a digit past the box's length refuses the quantity as typing it would); "Temizle"
 // (jcbutton7) empties the quantity; "Kapat" (jcbutton6) hides the keypad, a quantity of nothing or zero
-// becoming "1". The till shows it under the quantity box, its keys of one width, clear of the panels it must
-// leave in view and to hand (the total, the favourites): a press there reaches them.
+// becoming "1". The till shows it under the bar of the quantity box, at the box, its keys of one width,
+// clear of what it must leave in view and to hand (the bar itself with the total, the critical-stock
+// light and "Fiyat Gör"; the favourites): a press there reaches them.
 
 #include <QFrame>
 #include <QList>
@@ -28,7 +29,8 @@ public:
     Dugme *jcbutton7; // "Temizle"
     Dugme *jcbutton6; // "Kapat"
 
-    // Shown just under the quantity box (further left where it would cover one of acikKalanlar).
+    // Shown just under the bar of the quantity box, at the box (further left where it would cover
+    // one of acikKalanlar).
     void goster();
     // Kept there when the window changes its size.
     void yerlestir();

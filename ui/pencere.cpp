@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "ui/coksatirlikutu.h"
 #include "ui/metinkutusu.h"
+#include "ui/olcek.h"
 #include "ui/pencerestili.h"
 #include "ui/renk.h"
 
@@ -195,6 +196,14 @@ void Pencere::runActivation()
         return;
     m_activating = false;
     m_leftSinceActivation = false;
+}
+
+void Pencere::setVisible(bool visible)
+{
+    // Before the dialog centres it: the size it shows at is the one centred.
+    if (visible && !isVisible())
+        olcek::ekranaSigdir(this);
+    QDialog::setVisible(visible);
 }
 
 void Pencere::showEvent(QShowEvent *event)

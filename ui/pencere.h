@@ -32,6 +32,10 @@
 //       UrunSeciniz chooser(this);
 //       modalAc(&chooser);   // shows it (headless in tests), then runs Form_Activate here
 //
+// Screen
+//   A window whose design does not fit its screen (the till on a monitor of 1024 x 768) is scaled
+//   as one into it before it first shows (ui/olcek.h); on a screen it fits nothing changes.
+//
 // Windows are QDialogs so that modalAc can run them; a main window is simply shown with show().
 
 #include <QAbstractButton>
@@ -68,6 +72,8 @@ public:
 
     // True while the activation step runs.
     bool isActivating() const { return m_activating; }
+
+    void setVisible(bool visible) override;
 
 protected:
     virtual bool keyPreview(QKeyEvent *event);

@@ -7,7 +7,10 @@
 //
 // Two test programs are built from this file and run side by side: tst_ekranlar_secenekler takes
 // the windows the options hub opens (SECENEKLER_PENCERELERI), tst_ekranlar the rest (sign-in,
-// till, customers).
+// till, customers). A third, tst_ekranlar_1024 (KUCUK_EKRAN), opens every window on a shop's touch
+// monitor of 1024 x 768, maximised ones as a window manager gives them the screen: each fits the
+// screen, every control whole inside it, no button below its size hint and no text smaller than
+// EnAzPunto.
 
 #include "announcements/duyuru_haber.h"
 #include "announcements/tcmbxml.h"
@@ -38,6 +41,7 @@
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
+#include "ui/olcek.h"
 #include "ui/pencere.h"
 #include "ui/resimdugmesi.h"
 
@@ -52,8 +56,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -64,6 +70,9 @@ using namespace platform;
 namespace {
 
 const QDate Gun(2024, 5, 15);
+
+// The smallest type a window scaled into a small screen may show its texts in.
+constexpr double EnAzPunto = 6.5;
 
 // A day of a shop: products with 13-digit barcodes and Turkish letters, sales paid in cash, by
 // card and split, a voided line, queries at the price checker, money in and out, customers of
@@ -331,12 +340,18 @@ Adim kapidanGec()
     };
 }
 
-// A window opened maximised fills the shop's screen (the offscreen screen is smaller); the others
-// keep their own size.
+#ifndef KUCUK_EKRAN
+#define KUCUK_EKRAN 0
+#endif
+
+// A window opened maximised fills the shop's screen; the others keep their own size. On the small
+// screen a maximised window keeps what the platform gives it, the screen less its frame, as a
+// window manager gives it.
 void ekranaYerlestir(QWidget *pencere)
 {
     QCoreApplication::processEvents();
-    if (pencere->windowState() & Qt::WindowMaximized || pencere->width() > DukkanEkrani.width() * 3 / 4) {
+    if (!KUCUK_EKRAN &&
+        (pencere->windowState() & Qt::WindowMaximized || pencere->width() > DukkanEkrani.width() * 3 / 4)) {
         pencere->setWindowState(Qt::WindowNoState);
         pencere->resize(DukkanEkrani);
     }
@@ -448,6 +463,8 @@ QMap<QString, Ekran> &ekranlar()
 // other.
 bool buProgramda(const QString &ad)
 {
+    if (KUCUK_EKRAN)
+        return true;
     // target() points into the function it is asked of: ask the table's own entry, never a copy
     // that is gone before the pointer is read.
     const auto ekran = ekranlar().constFind(ad);
@@ -606,6 +623,8 @@ void TestEkranlar::pencereyeVar(const QString &ad, const Adim &son)
 
 void TestEkranlar::sabitRenklerKalir_data()
 {
+    if (KUCUK_EKRAN)
+        QSKIP("on the shop's screen of 1366 x 768");
     // Titles and bands whose colours the windows' design gives: drawn in them on the screen.
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("etiket");
@@ -678,12 +697,20 @@ void TestEkranlar::bak(QWidget *pencere, const QString &ad)
     ekranaYerlestir(pencere);
     const QImage resim = pencere->grab().toImage();
     const QString klasor = qEnvironmentVariable("VELOSTRA_EKRAN_KLASORU");
-    const QString dosya = klasor.isEmpty() ? testOutputPath(ad + QStringLiteral(".png"))
-                                           : QDir(klasor).filePath(ad + QStringLiteral(".png"));
+    const QString resimAdi = ad + (KUCUK_EKRAN ? QStringLiteral("-1024x768.png") : QStringLiteral(".png"));
+    const QString dosya = klasor.isEmpty() ? testOutputPath(resimAdi) : QDir(klasor).filePath(resimAdi);
     QVERIFY(
         resim.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(dosya));
-    QStringList kusurlar = ekranKusurlari(pencere);
-    kusurlar << yapistirmaKusurlari(pencere);
+    // On the small screen what it takes to fit: the look itself is the one above, scaled.
+    QStringList kusurlar = KUCUK_EKRAN ? ekranaSigmaKusurlari(pencere, EnAzPunto)
+                                       : ekranKusurlari(pencere) + yapistirmaKusurlari(pencere);
+    // On the shop's screen every window stands in its own design, none scaled to fit.
+    if (!KUCUK_EKRAN && olcek::oran(pencere) != 1)
+        kusurlar << QStringLiteral("%1: scaled by %2 on a screen of %3x%4")
+                        .arg(pencere->objectName())
+                        .arg(olcek::oran(pencere))
+                        .arg(pencere->screen()->availableGeometry().width())
+                        .arg(pencere->screen()->availableGeometry().height());
     if (!kusurlar.isEmpty())
         QFAIL(qPrintable(QStringLiteral("\n  ") + kusurlar.join(QStringLiteral("\n  "))));
 }
@@ -822,6 +849,8 @@ const QList<QPair<QString, TusSatiri>> &tusTablosu()
 
 void TestEkranlar::tuslar_data()
 {
+    if (KUCUK_EKRAN)
+        QSKIP("on the shop's screen of 1366 x 768");
     QTest::addColumn<int>("satir");
     for (int i = 0; i < tusTablosu().size(); ++i) {
         const QString ekran = QString::fromLatin1(tusTablosu()[i].second.ekran);

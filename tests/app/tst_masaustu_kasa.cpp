@@ -1,12 +1,16 @@
 // The till on the real desktop platform, as main() wires it (kasa_dene): a scanned barcode plays
 // its sound or stays silent on machines that lack what playing needs, and the till's safe exit
 // ends the program with code 0 after the backup on exit. A barcode scanned into the quantity or the
-// discount box (miktar_dene) is refused with a box that the scanner's own keys do not close.
+// discount box (miktar_dene) is refused with a box that the scanner's own keys do not close. On a
+// shop's screens of 1024 x 768, 1366 x 768 and 1920 x 1080 (ekran_dene) every control a cashier
+// works with lies inside the screen and clear of the on-screen keypad.
 
 #include "tests/app/masaustutesti.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
+#include <QHash>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +26,8 @@ private Q_SLOTS:
     void kasaOkutupYedekleyipCikar();
     void miktarKutusunaOkutma_data();
     void miktarKutusunaOkutma();
+    void ekranaSigar_data();
+    void ekranaSigar();
 
 private:
     QTemporaryDir m_klasor;
@@ -119,6 +125,80 @@ void TestMasaustuKasa::miktarKutusunaOkutma()
              (QVector<QStringList>{{"8690001", "1", "0", "5.000.000,00"}}));
     QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY barkod")),
              (QVector<QStringList>{{"1000", "10"}, {"2812345", "10"}, {"8690001", "9"}, {"ABC123", "10"}}));
+}
+
+void TestMasaustuKasa::ekranaSigar_data()
+{
+    QTest::addColumn<QSize>("ekran");
+    QTest::addColumn<bool>("tasarimBoyu");
+    // A shop's touch monitor, a laptop's screen, a desktop monitor; the till's design is 1200 x 706
+    // and keeps its own size wherever that fits.
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << true;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+}
+
+void TestMasaustuKasa::ekranaSigar()
+{
+    // The total, the safe exit, "Resimli Ürünlerim", the 30 favourites, the critical-stock light
+    // and "Fiyat Gör" lie whole inside the screen's available area with the keypad up, and the
+    // keypad covers none of them; on a screen the design fits the till keeps its own type and
+    // least size.
+    QFETCH(QSize, ekran);
+    QFETCH(bool, tasarimBoyu);
+    TestFolder klasor;
+    QVERIFY(klasor.isValid());
+    const QString ayar =
+        m_klasor.filePath(QStringLiteral("ekran-%1x%2.json").arg(ekran.width()).arg(ekran.height()));
+    QVERIFY(
+        yaz(ayar, QStringLiteral(R"({"screens": [{"name": "ekran", "x": 0, "y": 0, "width": %1, "height": %2,
+                                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                      .arg(ekran.width())
+                      .arg(ekran.height())
+                      .toUtf8()));
+    const QString resim =
+        testOutputPath(QStringLiteral("kasa-%1x%2.png").arg(ekran.width()).arg(ekran.height()));
+    const Sonuc s = calistir(QStringLiteral(EKRAN_DENE), {resim},
+                             ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + ayar}));
+    QVERIFY2(s.normalBitti, qPrintable(s.cikti));
+    QCOMPARE(s.cikisKodu, 0);
+    QHash<QString, QString> satirlar;
+    for (const QString &satir : s.cikti.trimmed().split(QLatin1Char('\n'))) {
+        const qsizetype iki = satir.indexOf(QStringLiteral(": "));
+        QVERIFY2(iki > 0, qPrintable(satir));
+        satirlar.insert(satir.left(iki), satir.mid(iki + 2));
+    }
+    const auto alan = [&](const QString &ad) {
+        const QStringList p = satirlar.value(ad).split(QLatin1Char(' '));
+        return p.size() == 4 ? QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()) : QRect();
+    };
+    QCOMPARE(alan(QStringLiteral("ekran")), QRect(QPoint(0, 0), ekran));
+    const QRect klavye = alan(QStringLiteral("sanalklavye"));
+    QVERIFY2(klavye.isValid(), qPrintable(satirlar.value(QStringLiteral("sanalklavye"))));
+    QStringList adlar{QStringLiteral("toptutar"), QStringLiteral("jcbutton9"), QStringLiteral("Option2"),
+                      QStringLiteral("kir_gri"), QStringLiteral("fiyatgor")};
+    for (int i = 1; i <= 30; ++i)
+        adlar << QStringLiteral("h%1").arg(i);
+    QStringList kusurlar;
+    for (const QString &ad : std::as_const(adlar)) {
+        const QRect r = alan(ad);
+        if (!r.isValid())
+            kusurlar << ad + QStringLiteral(": ") + satirlar.value(ad, QStringLiteral("yok"));
+        else if (!QRect(QPoint(0, 0), ekran).contains(r))
+            kusurlar << ad + QStringLiteral(" off the screen: ") + satirlar.value(ad);
+        else if (klavye.intersects(r))
+            kusurlar << ad + QStringLiteral(" under the keypad: ") + satirlar.value(ad);
+    }
+    QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(QLatin1Char('\n'))));
+    QVERIFY2(QRect(QPoint(0, 0), ekran).contains(alan(QStringLiteral("pencere"))),
+             qPrintable(satirlar.value(QStringLiteral("pencere"))));
+    if (tasarimBoyu) {
+        QCOMPARE(satirlar.value(QStringLiteral("yazi")), QStringLiteral("24"));
+        QCOMPARE(satirlar.value(QStringLiteral("enaz")), QStringLiteral("1200 706"));
+    } else {
+        // Smaller, but still read from the till's place.
+        QVERIFY2(satirlar.value(QStringLiteral("yazi")).toDouble() >= 18, qPrintable(satirlar.value("yazi")));
+    }
 }
 
 QTEST_MAIN(TestMasaustuKasa)

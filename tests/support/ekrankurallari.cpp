@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -591,6 +593,62 @@ QStringList sabitCerceveKusurlari(QWidget *pencere)
                         .arg(pencere->minimumHeight())
                         .arg(pencere->maximumWidth())
                         .arg(pencere->maximumHeight());
+    return kusurlar;
+}
+
+QStringList ekranaSigmaKusurlari(QWidget *pencere, double enAzPunto)
+{
+    QStringList kusurlar;
+    const QScreen *ekran = pencere->screen();
+    const QRect alan = ekran->availableGeometry();
+    const QMargins cerceve = pencere->windowHandle() ? pencere->windowHandle()->frameMargins() : QMargins();
+    const QSize enAz = pencere->minimumSize().grownBy(cerceve);
+    const QSize boyut = pencere->size().grownBy(cerceve);
+    if (enAz.width() > alan.width() || enAz.height() > alan.height())
+        kusurlar << QStringLiteral("%1: at least %2x%3 with its frame, on a screen of %4x%5")
+                        .arg(ad(pencere))
+                        .arg(enAz.width())
+                        .arg(enAz.height())
+                        .arg(alan.width())
+                        .arg(alan.height());
+    if (boyut.width() > alan.width() || boyut.height() > alan.height())
+        kusurlar << QStringLiteral("%1: %2x%3 with its frame, on a screen of %4x%5")
+                        .arg(ad(pencere))
+                        .arg(boyut.width())
+                        .arg(boyut.height())
+                        .arg(alan.width())
+                        .arg(alan.height());
+    for (QWidget *w : pencere->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(pencere) || w->window() != pencere || qtParcasi(w))
+            continue;
+        // Inside a list or a scrolled area a control scrolls into view.
+        bool kaydirilir = false;
+        for (QWidget *u = w->parentWidget(); u && u != pencere; u = u->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(u))
+                kaydirilir = true;
+        if (kaydirilir)
+            continue;
+        const QRect tum(w->mapTo(pencere, QPoint(0, 0)), w->size());
+        if (!w->size().isEmpty() && gorunenAlan(pencere, w, w->rect()) != tum)
+            kusurlar << QStringLiteral("%1: %2x%3 at %4,%5, cut by the window or its panel")
+                            .arg(ad(w))
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(tum.x())
+                            .arg(tum.y());
+        // A caption whole: no button below its size hint.
+        if (auto *b = qobject_cast<QAbstractButton *>(w);
+            b && !ortulu(pencere, w) && !qobject_cast<QTabBar *>(w->parentWidget()))
+            dugmeBoyutu(b, kusurlar);
+        const bool yazili =
+            (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty()) ||
+            (qobject_cast<QAbstractButton *>(w) && !static_cast<QAbstractButton *>(w)->text().isEmpty());
+        const QFont yazi = w->font();
+        const double punto =
+            yazi.pointSizeF() > 0 ? yazi.pointSizeF() : yazi.pixelSize() * 72.0 / w->logicalDpiY();
+        if (yazili && punto < enAzPunto)
+            kusurlar << QStringLiteral("%1: its text in %2 pt").arg(ad(w)).arg(punto, 0, 'f', 1);
+    }
     return kusurlar;
 }
 

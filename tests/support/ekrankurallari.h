@@ -78,5 +78,12 @@ QStringList menuKusurlari(class QMenu *menu);
 // can change (its minimum, maximum and present size not one). Empty when it has that frame.
 QStringList sabitCerceveKusurlari(QWidget *pencere);
 
+// What keeps a shown window from fitting the screen it stands on: the window with its frame (and
+// the least size a window manager keeps it at) larger than the screen's available area, a control
+// of it cut by the window or by the panel it lies in (a list's rows scroll and are the list's), a
+// button below its size hint, or a text in a type smaller than enAzPunto points. Each fault is one
+// line naming the control.
+QStringList ekranaSigmaKusurlari(QWidget *pencere, double enAzPunto);
+
 // Whether switching the check of the button changes its picture visibly.
 bool isaretGorunur(QWidget *pencere, class QAbstractButton *dugme);
