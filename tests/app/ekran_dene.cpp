@@ -1,11 +1,12 @@
 // ekran_dene: the till as main() wires it, on the real desktop platform and whatever screen the
-// platform gives. Signs the first user in, lets the till come up as it does in a shop (opened
-// maximised, and never smaller than its least size, as a window manager keeps it), presses into
-// the quantity box as a cashier does, which brings the on-screen keypad up, and writes where
-// things stand on the screen, one line each, "NAME: x y width height" in the screen's
-// coordinates:
+// platform gives (an X server under a window manager, or the offscreen platform). Signs the first user in,
+// lets the till come up as it does in a shop (opened maximised, and never smaller than its least size, as a
+// window manager keeps it), presses into the quantity box as a cashier does, which brings the on-screen
+// keypad up, and writes where things stand on the screen, one line each, "NAME: x y width height" in the
+// screen's coordinates:
 //   ekran       the screen's available area
 //   pencere     the till with its frame
+//   cerceve     the frame's left, top (its title bar), right and bottom edges
 //   sanalklavye the keypad
 //   each control a cashier must see and reach: the total, the safe exit, the favourite groups'
 //   "Resimli Ürünlerim", the 30 favourite buttons, the critical-stock light and "Fiyat Gör";
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -62,18 +64,29 @@ int main(int argc, char *argv[])
         kasa = giris.girisYap(cikti);
         if (!kasa)
             return;
-        // The window system maximises it and the layouts settle on the event loop.
+        // The window system maximises it and the layouts settle on the event loop; on X the
+        // window manager frames it first.
         QTimer::singleShot(300, &app, [&] {
-            // A window manager never gives a window less than its least size (the offscreen
-            // platform does): the till stands as a shop's screen shows it.
-            if (kasa->width() < kasa->minimumWidth() || kasa->height() < kasa->minimumHeight())
-                kasa->resize(kasa->size().expandedTo(kasa->minimumSize()));
+            if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+                // A window manager never gives a window less than its least size (the offscreen
+                // platform does): the till stands as a shop's screen shows it.
+                if (kasa->width() < kasa->minimumWidth() || kasa->height() < kasa->minimumHeight())
+                    kasa->resize(kasa->size().expandedTo(kasa->minimumSize()));
+            } else {
+                // Without a window manager the frame stays empty, which the caller reads.
+                if (!QTest::qWaitFor([&] { return !kasa->windowHandle()->frameMargins().isNull(); }, 10000))
+                    cikti << "pencere yöneticisi çerçevelemedi" << Qt::endl;
+                QTest::qWait(300);
+            }
             QCoreApplication::processEvents();
             QTest::mouseClick(kasa->miktartxt, Qt::LeftButton);
             QTimer::singleShot(200, &app, [&] {
                 const QScreen *ekran = kasa->screen();
                 cikti << "ekran: " << dikdortgen(ekran->availableGeometry()) << Qt::endl;
                 cikti << "pencere: " << dikdortgen(kasa->frameGeometry()) << Qt::endl;
+                const QMargins c = kasa->windowHandle()->frameMargins();
+                cikti << "cerceve: " << c.left() << ' ' << c.top() << ' ' << c.right() << ' ' << c.bottom()
+                      << Qt::endl;
                 QList<QWidget *> kontroller{kasa->sanalklavye,        kasa->toptutar, kasa->jcbutton9,
                                             kasa->favoriler->Option2, kasa->kir_gri,  kasa->fiyatgor};
                 for (Dugme *d : kasa->favoriler->h)

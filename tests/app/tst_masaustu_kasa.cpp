@@ -11,10 +11,73 @@
 #include <QDir>
 #include <QHash>
 #include <QRect>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace masaustutesti;
+
+namespace {
+
+// An X server of the given size (Xvfb) with a window manager on it (openbox), for as long as the
+// object lives; both are ended with it.
+class XMasaustu
+{
+public:
+    explicit XMasaustu(QSize boyut)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || openbox.isEmpty()) {
+            m_hata = QStringLiteral("Xvfb or openbox missing: scripts/deps.sh installs them");
+            return;
+        }
+        // The server writes the display it took once it listens.
+        m_sunucu = std::make_unique<Surec>(
+            xvfb, QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(boyut.width()).arg(boyut.height()),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray okunan;
+        if (!m_sunucu->basladi() || !m_sunucu->bekle("\n", 20000, &okunan)) {
+            m_hata = QStringLiteral("Xvfb did not start: ") + QString::fromUtf8(okunan);
+            return;
+        }
+        m_ekran = QLatin1Char(':') + QString::fromLatin1(okunan.trimmed());
+        // openbox runs its start-up command once it manages the screen.
+        SurecAyari ayar;
+        ayar.ortam = ortamla({QStringLiteral("DISPLAY=") + m_ekran, QStringLiteral("WAYLAND_DISPLAY=")});
+        m_pencereYoneticisi =
+            std::make_unique<Surec>(openbox,
+                                    QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                                QStringLiteral("echo hazir")},
+                                    ayar);
+        if (!m_pencereYoneticisi->basladi() || !m_pencereYoneticisi->bekle("hazir", 20000, &okunan))
+            m_hata = QStringLiteral("openbox did not start: ") + QString::fromUtf8(okunan);
+    }
+    ~XMasaustu()
+    {
+        if (m_pencereYoneticisi)
+            m_pencereYoneticisi->bitir(Surec::Bitis::Sonlandir, 5000);
+        if (m_sunucu)
+            m_sunucu->bitir(Surec::Bitis::Sonlandir, 5000);
+    }
+
+    bool hazir() const { return m_hata.isEmpty(); }
+    QString hata() const { return m_hata; }
+    // ":N", for DISPLAY.
+    QString ekran() const { return m_ekran; }
+
+private:
+    std::unique_ptr<Surec> m_sunucu;
+    std::unique_ptr<Surec> m_pencereYoneticisi;
+    QString m_ekran;
+    QString m_hata;
+};
+
+} // namespace
 
 class TestMasaustuKasa : public QObject
 {
@@ -131,11 +194,17 @@ void TestMasaustuKasa::ekranaSigar_data()
 {
     QTest::addColumn<QSize>("ekran");
     QTest::addColumn<bool>("tasarimBoyu");
+    QTest::addColumn<bool>("xSunucusu");
     // A shop's touch monitor, a laptop's screen, a desktop monitor; the till's design is 1200 x 706
-    // and keeps its own size wherever that fits.
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
-    QTest::newRow("1366 x 768") << QSize(1366, 768) << true;
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+    // and keeps its own size wherever that fits. Each on an X server of that size under a window
+    // manager (frames, maximising, least sizes as a shop's desktop has them), and on the offscreen
+    // platform of the window tests.
+    const QList<std::pair<QSize, bool>> ekranlar{
+        {QSize(1024, 768), false}, {QSize(1366, 768), true}, {QSize(1920, 1080), true}};
+    for (const auto &[ekran, tasarimBoyu] : ekranlar)
+        for (const bool x : {true, false})
+            QTest::addRow("%dx%d %s", ekran.width(), ekran.height(), x ? "X" : "offscreen")
+                << ekran << tasarimBoyu << x;
 }
 
 void TestMasaustuKasa::ekranaSigar()
@@ -146,20 +215,33 @@ void TestMasaustuKasa::ekranaSigar()
     // least size.
     QFETCH(QSize, ekran);
     QFETCH(bool, tasarimBoyu);
+    QFETCH(bool, xSunucusu);
     TestFolder klasor;
     QVERIFY(klasor.isValid());
-    const QString ayar =
-        m_klasor.filePath(QStringLiteral("ekran-%1x%2.json").arg(ekran.width()).arg(ekran.height()));
-    QVERIFY(
-        yaz(ayar, QStringLiteral(R"({"screens": [{"name": "ekran", "x": 0, "y": 0, "width": %1, "height": %2,
+    const QString resim =
+        testOutputPath(QStringLiteral("kasa-%1x%2-%3.png")
+                           .arg(ekran.width())
+                           .arg(ekran.height())
+                           .arg(xSunucusu ? QStringLiteral("x") : QStringLiteral("offscreen")));
+    QStringList ortam;
+    std::unique_ptr<XMasaustu> x;
+    if (xSunucusu) {
+        x = std::make_unique<XMasaustu>(ekran);
+        QVERIFY2(x->hazir(), qPrintable(x->hata()));
+        ortam << QStringLiteral("QT_QPA_PLATFORM=xcb") << QStringLiteral("DISPLAY=") + x->ekran()
+              << QStringLiteral("WAYLAND_DISPLAY=");
+    } else {
+        const QString ayar =
+            m_klasor.filePath(QStringLiteral("ekran-%1x%2.json").arg(ekran.width()).arg(ekran.height()));
+        QVERIFY(yaz(
+            ayar, QStringLiteral(R"({"screens": [{"name": "ekran", "x": 0, "y": 0, "width": %1, "height": %2,
                                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                       .arg(ekran.width())
                       .arg(ekran.height())
                       .toUtf8()));
-    const QString resim =
-        testOutputPath(QStringLiteral("kasa-%1x%2.png").arg(ekran.width()).arg(ekran.height()));
-    const Sonuc s = calistir(QStringLiteral(EKRAN_DENE), {resim},
-                             ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + ayar}));
+        ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + ayar;
+    }
+    const Sonuc s = calistir(QStringLiteral(EKRAN_DENE), {resim}, ortamla(ortam));
     QVERIFY2(s.normalBitti, qPrintable(s.cikti));
     QCOMPARE(s.cikisKodu, 0);
     QHash<QString, QString> satirlar;
@@ -192,6 +274,10 @@ void TestMasaustuKasa::ekranaSigar()
     QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(QLatin1Char('\n'))));
     QVERIFY2(QRect(QPoint(0, 0), ekran).contains(alan(QStringLiteral("pencere"))),
              qPrintable(satirlar.value(QStringLiteral("pencere"))));
+    // On the X server the window manager framed the till: its title bar is part of what fits.
+    if (xSunucusu)
+        QVERIFY2(alan(QStringLiteral("cerceve")).y() > 0,
+                 qPrintable(satirlar.value(QStringLiteral("cerceve"))));
     if (tasarimBoyu) {
         QCOMPARE(satirlar.value(QStringLiteral("yazi")), QStringLiteral("24"));
         QCOMPARE(satirlar.value(QStringLiteral("enaz")), QStringLiteral("1200 706"));
