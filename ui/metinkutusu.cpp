@@ -33,6 +33,7 @@ void MetinKutusu::typedFollowsText()
         return;
     m_typed = text();
     m_typedOverSelection = false;
+    m_entryTyped = false;
 }
 
 void MetinKutusu::setFocusColor(const QColor &color)
@@ -139,6 +140,23 @@ void MetinKutusu::refuseOverflow(bool restFollows)
     // The box stays until the user answers it: what a scanner still sends never closes it.
     const TaramaKalkani kalkan(restFollows);
     platform::box(this, m_overflowRefusal, QStringLiteral("UYARI"), platform::Icon::Critical);
+}
+
+bool MetinKutusu::takeEntry()
+{
+    // Only what came in by keys or a paste is judged: no scanner types what the program put in
+    // (a stored receipt number, the total, banknotes added up) or what an on-screen keypad keyed.
+    if (!m_entryCheck || isReadOnly() || !m_entryTyped)
+        return true;
+    const QString refusal = m_entryCheck(m_typed);
+    if (refusal.isEmpty())
+        return true;
+    // Emptied before the box shows, as an entry past the length is.
+    clear();
+    // A scanner may send more after its Enter: the box stays until the user answers it.
+    const TaramaKalkani kalkan(false);
+    platform::box(this, refusal, QStringLiteral("UYARI"), platform::Icon::Critical);
+    return false;
 }
 
 void MetinKutusu::setShrinkToFit(bool on)
@@ -261,6 +279,7 @@ bool MetinKutusu::pasteText(QString metin)
     insert(alinan);
     m_typed = hepsi ? metin : sonda ? m_typed + metin : text();
     m_typedOverSelection = false;
+    m_entryTyped = true;
     return true;
 }
 
@@ -348,6 +367,7 @@ void MetinKutusu::keyPressEvent(QKeyEvent *event)
         m_typed = sonra;
         m_typedOverSelection = false;
     }
+    m_entryTyped = true;
 }
 
 void MetinKutusu::typeCharacter(QKeyEvent *event, QChar typed)

@@ -21,6 +21,10 @@
 //   control character 0x16) and returns it, another one, or a null QChar to drop it;
 // - what was typed before that filter (typedText): a code with letters scanned into a box that
 //   keeps only digits is still known as the code;
+// - a check of the entry that Enter ends (setEntryCheck), which sees it as typed: an entry it
+//   refuses (a barcode scanned into a number box) is taken out of the box and refused with a box
+//   that the scanner's keys after it never close, and its Enter goes no further (it clicks no
+//   default button);
 // - gotFocus(), emitted when the box receives the focus.
 //
 // Ready filters for the number boxes are in namespace tusfiltresi below.
@@ -74,6 +78,17 @@ public:
     // on-screen keypad, Backspace, or an edit inside the text gives the box's text itself.
     QString typedText() const { return m_typed; }
 
+    // Receives the entry as typed (typedText) when Enter ends it; returns the text of the box that
+    // refuses it, or an empty text to take it. An entry the program or an on-screen keypad put in
+    // (no key typed since, no paste) is taken unjudged.
+    using EntryCheck = std::function<QString(const QString &typed)>;
+    void setEntryCheck(EntryCheck check) { m_entryCheck = std::move(check); }
+    bool hasEntryCheck() const { return bool(m_entryCheck); }
+    // Enter ended the entry (the window calls it before the key does anything else): false when the
+    // check refused it, the box then emptied and the refusal shown, kept up while a scanner's
+    // keys still come.
+    bool takeEntry();
+
     // The box's text that refuses an entry past the maximum length; empty: such a key is dropped.
     void setOverflowRefusal(const QString &message) { m_overflowRefusal = message; }
     QString overflowRefusal() const { return m_overflowRefusal; }
@@ -126,11 +141,13 @@ private:
     bool m_selectOnFocus = false;
     int m_maxTypedLength = SutunUzunlugu;
     KeyFilter m_keyFilter;
+    EntryCheck m_entryCheck;
     QString m_overflowRefusal;
     bool m_droppingRest = false;
     QString m_typed;
     bool m_typedOverSelection = false; // m_typed is a new entry the whole selected text still stands for
     bool m_typing = false;             // a typed key or a paste is changing the text
+    bool m_entryTyped = false;         // m_typed came in by keys or a paste
     bool m_shrinkToFit = false;
     bool m_fitting = false;
     QFont m_ownFont;

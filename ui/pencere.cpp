@@ -67,8 +67,14 @@ protected:
         auto *key = static_cast<QKeyEvent *>(event);
         // The rest of an entry a text box has refused (a barcode scanned into a short box) is the
         // box's alone: its Enter ends it there and clicks no button.
-        const auto *kutu = qobject_cast<MetinKutusu *>(target);
+        auto *kutu = qobject_cast<MetinKutusu *>(target);
         const bool kutununKalan = kutu && kutu->isDroppingRefusedEntry() && isEnter(key);
+        // The box judges the entry its Enter ends before the window acts on that Enter: one it
+        // refuses (a product's barcode in a number box) confirms nothing.
+        if (kutu && !kutununKalan && isEnter(key) && !kutu->takeEntry()) {
+            key->accept();
+            return true;
+        }
         if (!kutununKalan && window->routeKey(key)) {
             key->accept();
             return true;
