@@ -1,5 +1,6 @@
 #include "till/anaform.h"
 
+#include "access/sayikutusukorumasi.h"
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -152,8 +153,30 @@ void anaform::altCubukKur()
     Timer5 = Picture2->Timer5;
 }
 
+void anaform::sayiKutulariniKoru()
+{
+    using Kutu = satis::SatisOturumu::SayiKutusu;
+    const QList<std::pair<MetinKutusu *, Kutu>> kutular{{miktartxt, Kutu::Miktar},
+                                                        {iskontotxt, Kutu::Iskonto},
+                                                        {odemepanel->karttxt, Kutu::Kart},
+                                                        {odemepanel->nakittxt, Kutu::Nakit},
+                                                        {odemepanel->iskontotxtt, Kutu::OdemeIskontosu},
+                                                        {odemepanel->fisnotxt, Kutu::FisNo},
+                                                        {odemepanel->paratxt, Kutu::Alinan},
+                                                        {Picture9->yenitutar, Kutu::YeniDeger}};
+    // A barcode scanned into one of them is never taken as a quantity, an amount or a receipt
+    // number: what the scanner typed, letters included, is judged by the sale session.
+    for (const auto &[kutu, tur] : kutular) {
+        sayiKutusunuKoru(kutu, satis::SatisOturumu::tanim(tur), [this, tur = tur](const QString &yazilan) {
+            const satis::Adim a = m_oturum->sayiKutusunaGirildi(tur, yazilan);
+            return a.yapildi() ? QString() : a.kutu.mesaj;
+        });
+    }
+}
+
 void anaform::baglantilariKur()
 {
+    sayiKutulariniKoru();
     connect(aktar, &QPushButton::clicked, this, &anaform::aktar_Click);
     connect(Text1, &MetinKutusu::gotFocus, this, [this] {
         // A scan's Enter confirms the sale only through the payment panel's own Enter handling.

@@ -187,6 +187,9 @@ private:
     void ustCubukKur();
     void altCubukKur();
     void baglantilariKur();
+    // The number boxes of the bar, the payment panel and the line edit against a barcode scanned
+    // into them: their lengths, and Enter after a product's barcode refused.
+    void sayiKutulariniKoru();
 
     // Rights at every entry point: false (and nothing happens) when the right is missing.
     bool hakVar(bool Haklar::*hak) const { return m_oturum->hakVar(hak); }
@@ -206,9 +209,6 @@ private:
     int seciliSatir() const;
     void duzenlemeSonu();
     void miktarAdim(int fark, bool sesli);
-    // Enter in the quantity or the discount box (the box with the focus); false when what was typed
-    // into it was a barcode and was refused.
-    bool sayiKutusuGirildi();
     void listeyeCiftTiklandi();
     // Opens the line-edit panel after the session's check.
     void duzenlemeyiAc(const satis::Adim &adim);

@@ -5,7 +5,6 @@
 
 #include "common/settings.h"
 #include "platform/platform.h"
-#include "ui/taramakalkani.h"
 #include "ui/yardimcilar.h"
 
 #include <QCloseEvent>
@@ -19,8 +18,6 @@
 
 bool anaform::keyPreview(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !sayiKutusuGirildi())
-        return true;
     const satis::TusKarari k =
         m_oturum->tusKarari(event->key(), event->modifiers(), focusWidget() == miktartxt,
                             focusWidget() == Text1 && !Text1->text().isEmpty());
@@ -83,28 +80,6 @@ bool anaform::keyPreview(QKeyEvent *event)
     }
     miktarDuzeltmesi();
     return true;
-}
-
-bool anaform::sayiKutusuGirildi()
-{
-    using Kutu = satis::SatisOturumu::SayiKutusu;
-    MetinKutusu *kutu = nullptr;
-    if (focusWidget() == miktartxt)
-        kutu = miktartxt;
-    else if (focusWidget() == iskontotxt)
-        kutu = iskontotxt;
-    else
-        return true;
-    // What the scanner typed, the letters the box keeps out included.
-    const satis::Adim a =
-        m_oturum->sayiKutusunaGirildi(kutu == miktartxt ? Kutu::Miktar : Kutu::Iskonto, kutu->typedText());
-    if (a.yapildi())
-        return true;
-    kutu->clear();
-    // A scanner may send more after its Enter: the box stays until the cashier answers it.
-    const TaramaKalkani kalkan(false);
-    adimiGoster(a);
-    return false;
 }
 
 void anaform::listeyeCiftTiklandi()

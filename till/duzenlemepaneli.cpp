@@ -43,7 +43,7 @@ DuzenlemePaneli::DuzenlemePaneli(QWidget *parent) : QFrame(parent)
 
     auto *orta = new QVBoxLayout;
     yenitutar = adli(new MetinKutusu(this), QStringLiteral("yenitutar"));
-    yenitutar->setMaxTypedLength(7);
+    // Its length and its refusal of a barcode scanned into it: anaform::sayiKutulariniKoru.
     yenitutar->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     QFont buyuk = font();
     buyuk.setPointSize(16);
@@ -88,13 +88,15 @@ DuzenlemePaneli::DuzenlemePaneli(QWidget *parent) : QFrame(parent)
             yenitutar->setFocus();
         });
     }
+    // A key appends its caption as typing it would: through the box's filter (a second comma is
+    // dropped) and within its length (a digit past it refuses the value).
+    const auto ekle = [this](const QString &yazi) {
+        yenitutar->setCursorPosition(int(yenitutar->text().size()));
+        yenitutar->typeText(yazi);
+    };
     for (Dugme *d : numpad)
-        connect(d, &QPushButton::clicked, this,
-                [this, d] { yenitutar->setText(yenitutar->text() + d->text()); });
-    connect(virgul, &QPushButton::clicked, this, [this] {
-        if (!yenitutar->text().contains(u','))
-            yenitutar->setText(yenitutar->text() + QLatin1Char(','));
-    });
+        connect(d, &QPushButton::clicked, this, [ekle, d] { ekle(d->text()); });
+    connect(virgul, &QPushButton::clicked, this, [ekle] { ekle(QStringLiteral(",")); });
     connect(Button1, &QPushButton::clicked, this, [this] {
         yenitutar->clear();
         yenitutar->setFocus();

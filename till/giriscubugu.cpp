@@ -72,11 +72,7 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     miktartxt->setKeyFilter([rakam = tusfiltresi::sadeceRakam()](QChar tus, const QString &metin) {
         return tus == MetinKutusu::Paste ? tus : rakam(tus, metin);
     });
-    // A quantity past its digits (a barcode scanned here by mistake) is refused whole, never cut
-    // to a quantity of its first digits.
-    using Kutu = satis::SatisOturumu::SayiKutusu;
-    miktartxt->setMaxTypedLength(satis::SatisOturumu::MiktarHanesi);
-    miktartxt->setOverflowRefusal(satis::SatisOturumu::cokUzun(Kutu::Miktar));
+    // Its length and its refusal of a barcode scanned into it: anaform::sayiKutulariniKoru.
     miktartxt->setSelectOnFocus(true);
     miktartxt->setCentered(true);
     miktartxt->setFixedWidth(60);
@@ -94,9 +90,6 @@ GirisCubugu::GirisCubugu(QWidget *parent) : QFrame(parent)
     iskontotxt->setText(QStringLiteral("0"));
     iskontotxt->setToolTip(QStringLiteral("İSKONTO (Ürün fiyatından yazılan tutar kadar indirim uygular)"));
     iskontotxt->setKeyFilter(tusfiltresi::sadeceRakam());
-    // So is a discount: a barcode scanned here never stays as a discount of its first digits.
-    iskontotxt->setMaxTypedLength(satis::SatisOturumu::IskontoHanesi);
-    iskontotxt->setOverflowRefusal(satis::SatisOturumu::cokUzun(Kutu::Iskonto));
     iskontotxt->setSelectOnFocus(true);
     iskontotxt->setCentered(true);
     iskontotxt->setFixedWidth(60);

@@ -72,7 +72,7 @@ OdemePaneli::OdemePaneli(QWidget *parent) : QFrame(parent)
         m->setText(yazi);
         m->setCentered(true);
         m->setSelectOnFocus(true);
-        m->setMaxTypedLength(6);
+        // Its length and its refusal of a barcode scanned into it: anaform::sayiKutulariniKoru.
         m->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
         return m;
     };

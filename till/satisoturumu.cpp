@@ -352,39 +352,43 @@ std::optional<QString> SatisOturumu::miktarDuzeltmesi(const QString &miktar)
     return std::nullopt;
 }
 
-namespace {
-
-// The box as its messages name it: "MİKTAR", "İSKONTO".
-QString kutuAdi(SatisOturumu::SayiKutusu kutu)
+sayikutusu::Tanim SatisOturumu::tanim(SayiKutusu kutu)
 {
-    return kutu == SatisOturumu::SayiKutusu::Miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
+    const QString okutun = QStringLiteral("ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    // The payment panel's Enter confirms the sale: the Enter of an entry refused is dropped.
+    const QString onaylanmadi = QStringLiteral("SATIŞ ONAYLANMADI");
+    switch (kutu) {
+    case SayiKutusu::Miktar:
+        return {QStringLiteral("MİKTAR"), MiktarHanesi, false, QStringLiteral("ÜRÜN EKLENMEDİ"), okutun};
+    case SayiKutusu::Iskonto:
+        return {QStringLiteral("İSKONTO"), IskontoHanesi, false, QStringLiteral("ÜRÜN EKLENMEDİ"), okutun};
+    case SayiKutusu::Kart:
+        return {QStringLiteral("KART TUTARI"), OdemeHanesi, true, onaylanmadi, okutun};
+    case SayiKutusu::Nakit:
+        return {QStringLiteral("NAKİT TUTARI"), OdemeHanesi, true, onaylanmadi, okutun};
+    case SayiKutusu::OdemeIskontosu:
+        return {QStringLiteral("İSKONTO TUTARI"), OdemeHanesi, true, onaylanmadi, okutun};
+    case SayiKutusu::FisNo:
+        return {QStringLiteral("FİŞ NO"), OdemeHanesi, true, onaylanmadi, okutun};
+    case SayiKutusu::Alinan:
+        return {QStringLiteral("ALINAN PARA"), OdemeHanesi, true, onaylanmadi, okutun};
+    case SayiKutusu::YeniDeger:
+        return {QStringLiteral("YENİ DEĞER"), YeniDegerHanesi, true, QStringLiteral("SATIR DEĞİŞMEDİ"),
+                okutun};
+    }
+    return {};
 }
-
-} // namespace
 
 Adim SatisOturumu::sayiKutusunaGirildi(SayiKutusu kutu, const QString &yazilan)
 {
-    const QString kod = yazilan.trimmed();
-    if (kod.size() < BarkodSayilanHane)
-        return {};
-    const QVector<Urun> urunler = sepetkayit::KodVArmi(m_vb, kod);
-    if (urunler.isEmpty())
-        return {};
-    const QString ad = kutuAdi(kutu);
-    return reddet(QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
-                                 "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-                      .arg(ad, kod, urunler.first().uruncinsi),
-                  kUyari, platform::Icon::Critical);
+    if (const std::optional<QString> ret = sayikutusu::okutulanKod(m_vb, tanim(kutu), yazilan))
+        return reddet(*ret, kUyari, platform::Icon::Critical);
+    return {};
 }
 
 QString SatisOturumu::cokUzun(SayiKutusu kutu)
 {
-    const int hane = kutu == SayiKutusu::Miktar ? MiktarHanesi : IskontoHanesi;
-    return QStringLiteral(
-               "%1 EN FAZLA %2 HANELİ OLABİLİR; YAZILAN %1 SİLİNDİ VE ÜRÜN EKLENMEDİ. (%1 KUTUSUNA "
-               "BARKOD OKUTULMUŞ OLABİLİR.)")
-        .arg(kutuAdi(kutu))
-        .arg(hane);
+    return sayikutusu::cokUzun(tanim(kutu));
 }
 
 } // namespace satis

@@ -8,6 +8,7 @@
 // and panels to it; tests drive it directly.
 
 #include "access/denetim.h"
+#include "access/sayikutusu.h"
 #include "common/oturum.h"
 #include "till/sepet.h"
 
@@ -165,22 +166,29 @@ public:
                         bool barkodKutusundaKod) const;
     // The quantity box's text kept at 1 or more; none when it may stay.
     static std::optional<QString> miktarDuzeltmesi(const QString &miktar);
-    // The boxes of the till's bar a cashier types a number into, and a scanner, by mistake, a code.
-    enum class SayiKutusu { Miktar, Iskonto };
+    // The till's boxes a cashier types a number into, and a scanner, by mistake, a code: the bar's
+    // quantity and discount, the payment panel's card, cash and discount amounts, receipt number
+    // and money handed over, and the line edit's new value.
+    enum class SayiKutusu { Miktar, Iskonto, Kart, Nakit, OdemeIskontosu, FisNo, Alinan, YeniDeger };
     // The digits the quantity box holds: a quantity times any price a product card takes (seven
     // characters) stays within the range of an amount.
     static constexpr int MiktarHanesi = 7;
     // The digits the discount box holds: those of a product card's price, which it may not exceed.
     static constexpr int IskontoHanesi = 7;
-    // The box of an entry typed, scanned or keyed past the box's digits (a barcode scanned into
-    // it): the whole entry is refused and the box emptied, nothing is sold.
+    // The characters each box of the payment panel takes.
+    static constexpr int OdemeHanesi = 6;
+    // The characters the line edit's new value takes.
+    static constexpr int YeniDegerHanesi = 7;
+    // The box as its refusals name it, with its length (access/sayikutusu.h).
+    static sayikutusu::Tanim tanim(SayiKutusu kutu);
+    // The box of an entry typed, scanned or keyed past the box's length (a barcode scanned into
+    // it): the whole entry is refused and the box emptied; nothing is sold, paid or changed.
     static QString cokUzun(SayiKutusu kutu);
     // Enter in the box, with what the scanner or the cashier typed into it (before the box dropped
-    // what is no digit): an entry of BarkodSayilanHane characters or more that is the barcode of a
-    // product is that product scanned into the wrong box, refused with a box (the window empties
-    // the box); anything else goes on as Enter does.
+    // what it does not take): an entry of sayikutusu::BarkodSayilanHane characters or more that is
+    // the barcode of a product is that product scanned into the wrong box, refused with a box (the
+    // box is emptied and the Enter confirms nothing); anything else goes on as Enter does.
     Adim sayiKutusunaGirildi(SayiKutusu kutu, const QString &yazilan);
-    static constexpr int BarkodSayilanHane = 4;
 
     // The box of a write that did not happen.
     static Uyari kayitHatasi(const QString &neden);

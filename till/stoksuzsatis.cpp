@@ -42,6 +42,16 @@ std::optional<QString> StoksuzSatis::miktarDuzeltmesi(const QString &miktar)
     return std::nullopt;
 }
 
+sayikutusu::Tanim StoksuzSatis::sayiKutusu(Kutu kutu)
+{
+    // A product that has a card is sold at the till, which lowers its stock.
+    return {kutu == Kutu::Fiyat ? QStringLiteral("FİYAT") : QStringLiteral("MİKTAR"),
+            Hane,
+            true,
+            {},
+            QStringLiteral("KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")};
+}
+
 std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
 {
     if (satistipi.isEmpty())

@@ -5,6 +5,7 @@
 // number "00000") and one ODEMELER row, written together; no stock, no receipt counter, and the
 // till's basket is not touched. stoksuzsatisfrm shows it.
 
+#include "access/sayikutusu.h"
 #include "common/decimal.h"
 
 #include <QDateTime>
@@ -52,6 +53,12 @@ public:
     // At every key press in the window: an empty quantity, and one below 1, becomes "1"; none when
     // the box may stay as it is (a lone comma may be the start of ",5"; the finish refuses it).
     static std::optional<QString> miktarDuzeltmesi(const QString &miktar);
+
+    // The characters the quantity and the price box take.
+    static constexpr int Hane = 7;
+    // The quantity box (Kutu::Miktar) and the price box (Kutu::Fiyat) as their refusals of a
+    // barcode scanned into them name them (access/sayikutusu.h).
+    static sayikutusu::Tanim sayiKutusu(Kutu kutu);
 
     // The first check that fails, in the window's order; none when the sale may be written.
     std::optional<Ret> denetle() const;

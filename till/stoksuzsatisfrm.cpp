@@ -1,5 +1,6 @@
 #include "till/stoksuzsatisfrm.h"
 
+#include "access/sayikutusukorumasi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "till/sepet.h"
@@ -98,14 +99,17 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
         return box;
     };
 
+    // The price and the quantity box refuse a barcode scanned into them: past their length, or a
+    // product's barcode ended with Enter.
     fiyattxt = kutuYap("fiyattxt", QStringLiteral("0,00"));
-    fiyattxt->setMaxTypedLength(7);
+    const auto baglanti = [this] { return VeriBaglanti1.get(); };
+    sayiKutusunuKoru(fiyattxt, StoksuzSatis::sayiKutusu(StoksuzSatis::Kutu::Fiyat), baglanti);
     fiyattxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     barkodtxt = kutuYap("barkodtxt", VarsayilanBarkod);
     barkodtxt->setMaxTypedLength(20);
     uruntxt = kutuYap("uruntxt", VarsayilanUrun);
     miktartxt = kutuYap("miktartxt", QStringLiteral("1"));
-    miktartxt->setMaxTypedLength(7);
+    sayiKutusunuKoru(miktartxt, StoksuzSatis::sayiKutusu(StoksuzSatis::Kutu::Miktar), baglanti);
     miktartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     tutartxt = kutuYap("tutartxt", QStringLiteral("0,00"));
     tutartxt->setReadOnly(true);

@@ -1,17 +1,26 @@
 // miktar_dene KEYS [BOX]: the till as main() wires it, on the real desktop platform. Signs the
-// first user in and types KEYS into BOX (the quantity box miktartxt when not given, or the discount
-// box iskontotxt) as a barcode scanner does: a key every 5 ms, each to the window that has the
+// first user in and types KEYS into BOX (the quantity box miktartxt when not given, the discount
+// box iskontotxt, a box of the payment panel: karttxt, nakittxt, iskontotxtt, paratxt, fisnotxt,
+// the line edit's new value yenitutar, or the stockless sale's stoksuz/miktartxt or
+// stoksuz/fiyattxt) as a barcode scanner does: a key every 5 ms, each to the window that has the
 // focus at that moment (a box as soon as it is up), as the window system hands keys on ("\n" is
-// Enter). 700 ms after the last key it writes the box that is up ("kutu: TEXT", else "kutu yok")
-// and answers it as the cashier does (its button). Then it writes what the quantity and the
-// discount boxes hold ("miktar: Q", "iskonto: D") and the basket's line count, scans 8690001 into
-// the barcode box, sells the basket in cash (F5, F12, F4) and leaves through the till's safe exit
-// (code 0).
+// Enter). For a box of the payment panel it first scans 8690001 into the barcode box and opens the
+// panel (F5), choosing split for the card, cash and discount boxes and ticking "Fiş Bastır" for
+// the receipt number; for the new value it scans 8690001 and opens the line edit (F8) on the
+// quantity; for the stockless sale it opens its window ("Barkodsuz Satış -F10-").
+// 700 ms after the last key it writes the box that is up ("kutu: TEXT", else "kutu yok") and
+// answers it as the cashier does (its button). Then it writes what BOX holds ("hedef: T"), closes
+// the line edit or the stockless window, writes what the quantity and the discount boxes hold
+// ("miktar: Q", "iskonto: D") and the basket's line count, scans 8690001 into the barcode box,
+// sells the basket in cash (F5, F12, F4; "Fiş Bastır" unticked, which offers the stored receipt
+// number again) and leaves through the till's safe exit (code 0).
 
 #include "tests/app/kasagirisi.h"
+#include "till/stoksuzsatisfrm.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -32,18 +41,35 @@ int main(int argc, char *argv[])
         QApplication::exit(4);
     });
 
-    QTimer::singleShot(0, &app, [&] {
-        anaform *kasa = giris.girisYap(cikti);
-        if (!kasa)
-            return;
-        kasa->activateWindow();
-        auto *hedef = kasa->findChild<MetinKutusu *>(kutuAdi);
-        if (!hedef) {
-            cikti << "kutu bulunamadı: " << kutuAdi << Qt::endl;
-            QApplication::exit(5);
-            return;
-        }
-        hedef->setFocus();
+    // The box typed into, kept here: the stockless window's boxes are found once it is up.
+    QPointer<MetinKutusu> hedef;
+    const QString stoksuzOnEki = QStringLiteral("stoksuz/");
+    const bool stoksuz = kutuAdi.startsWith(stoksuzOnEki);
+
+    // What the cashier does once the scanner is done: the rest of the basket sold, then the exit.
+    const auto sat = [&cikti](anaform *kasa) {
+        cikti << "miktar: " << kasa->miktartxt->text() << Qt::endl;
+        cikti << "iskonto: " << kasa->iskontotxt->text() << Qt::endl;
+        cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
+        kasa->Text1->setFocus();
+        QTest::keyClicks(kasa->Text1, QStringLiteral("8690001"));
+        QTest::keyClick(kasa->Text1, Qt::Key_Return);
+        cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
+        QTest::keyClick(kasa->Text1, Qt::Key_F5);
+        if (kasa->odemepanel->DokumAl->isChecked())
+            kasa->odemepanel->DokumAl->click();
+        for (Qt::Key tus : {Qt::Key_F12, Qt::Key_F4})
+            QTest::keyClick(kasa->Text1, tus);
+        cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
+        // Ends the process with the safe exit's code; returning here would be a fault.
+        kasa->jcbutton9->click();
+        cikti << "güvenli çıkış programı bitirmedi" << Qt::endl;
+        QApplication::exit(3);
+    };
+
+    // The scanner's keys into the box that has the focus, the answer to the box they bring up,
+    // and what is left afterwards.
+    const auto okut = [&](anaform *kasa) {
         // Each key on a timer of its own: the key that brings a box up waits in it, and the
         // scanner goes on typing regardless.
         for (qsizetype i = 0; i < tuslar.size(); ++i) {
@@ -73,22 +99,66 @@ int main(int argc, char *argv[])
             if (!kutu->buttons().isEmpty())
                 kutu->buttons().first()->click();
         });
-        QTimer::singleShot(son + 900, &app, [&cikti, kasa] {
-            cikti << "miktar: " << kasa->miktartxt->text() << Qt::endl;
-            cikti << "iskonto: " << kasa->iskontotxt->text() << Qt::endl;
-            cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
+        QTimer::singleShot(son + 900, &app, [&, kasa] {
+            cikti << "hedef: " << (hedef ? hedef->text() : QStringLiteral("(kapandı)")) << Qt::endl;
+            if (!stoksuz) {
+                if (kasa->Picture9->isVisible())
+                    kasa->Picture9->Button2->click();
+                sat(kasa);
+                return;
+            }
+            // The stockless window closed as its "Vazgeç" would; the till goes on once its own
+            // loop has ended.
+            if (auto *frm = qobject_cast<stoksuzsatisfrm *>(QApplication::activeModalWidget()))
+                frm->reject();
+            QTimer::singleShot(100, &app, [&sat, kasa] { sat(kasa); });
+        });
+    };
+
+    QTimer::singleShot(0, &app, [&] {
+        anaform *kasa = giris.girisYap(cikti);
+        if (!kasa)
+            return;
+        kasa->activateWindow();
+        if (stoksuz) {
+            // The window is modal: its box is given the focus once it is up.
+            QTimer::singleShot(0, &app, [&, kasa] {
+                auto *frm = qobject_cast<stoksuzsatisfrm *>(QApplication::activeModalWidget());
+                hedef = frm ? frm->findChild<MetinKutusu *>(kutuAdi.mid(stoksuzOnEki.size())) : nullptr;
+                if (!hedef) {
+                    cikti << "kutu bulunamadı: " << kutuAdi << Qt::endl;
+                    QApplication::exit(5);
+                    return;
+                }
+                hedef->setFocus();
+                okut(kasa);
+            });
+            kasa->Button7->click();
+            return;
+        }
+        hedef = kasa->findChild<MetinKutusu *>(kutuAdi);
+        if (!hedef) {
+            cikti << "kutu bulunamadı: " << kutuAdi << Qt::endl;
+            QApplication::exit(5);
+            return;
+        }
+        if (hedef->parentWidget() == kasa->odemepanel || hedef == kasa->Picture9->yenitutar) {
             kasa->Text1->setFocus();
             QTest::keyClicks(kasa->Text1, QStringLiteral("8690001"));
             QTest::keyClick(kasa->Text1, Qt::Key_Return);
-            cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
-            for (Qt::Key tus : {Qt::Key_F5, Qt::Key_F12, Qt::Key_F4})
-                QTest::keyClick(kasa->Text1, tus);
-            cikti << "satır: " << kasa->ListView1->topLevelItemCount() << Qt::endl;
-            // Ends the process with the safe exit's code; returning here would be a fault.
-            kasa->jcbutton9->click();
-            cikti << "güvenli çıkış programı bitirmedi" << Qt::endl;
-            QApplication::exit(3);
-        });
+        }
+        if (hedef == kasa->Picture9->yenitutar) {
+            QTest::keyClick(kasa->Text1, Qt::Key_F8);
+            kasa->Picture9->Option3->click();
+        } else if (hedef->parentWidget() == kasa->odemepanel) {
+            QTest::keyClick(kasa->Text1, Qt::Key_F5);
+            if (hedef == kasa->odemepanel->fisnotxt)
+                kasa->odemepanel->DokumAl->click();
+            else if (hedef != kasa->odemepanel->paratxt)
+                kasa->odemepanel->parcali->click();
+        }
+        hedef->setFocus();
+        okut(kasa);
     });
     return app.exec();
 }

@@ -1,9 +1,10 @@
 // The till on the real desktop platform, as main() wires it (kasa_dene): a scanned barcode plays
 // its sound or stays silent on machines that lack what playing needs, and the till's safe exit
 // ends the program with code 0 after the backup on exit. A barcode scanned into the quantity or the
-// discount box (miktar_dene) is refused with a box that the scanner's own keys do not close. On a
-// shop's screens of 1024 x 768, 1366 x 768 and 1920 x 1080 (ekran_dene) every control a cashier
-// works with lies inside the screen and clear of the on-screen keypad.
+// discount box, a box of the payment panel, the line edit's new value or the stockless sale's
+// quantity or price (miktar_dene) is refused with a box that the scanner's own keys do not close.
+// On a shop's screens of 1024 x 768, 1366 x 768 and 1920 x 1080 (ekran_dene) every control a
+// cashier works with lies inside the screen and clear of the on-screen keypad.
 
 #include "tests/app/masaustutesti.h"
 #include "tests/support/testfolder.h"
@@ -129,15 +130,21 @@ void TestMasaustuKasa::kasaOkutupYedekleyipCikar()
 
 void TestMasaustuKasa::miktarKutusunaOkutma_data()
 {
-    // Keys a scanner sends into the quantity or the discount box, 5 ms apart ("\n" its Enter).
+    // Keys a scanner sends into the quantity or the discount box, into a box of the payment panel
+    // (open over ÇAY 500 G), into the line edit's new value (F8 on ÇAY 500 G's quantity) or into
+    // the stockless sale's quantity or price, 5 ms apart ("\n" its Enter).
     QTest::addColumn<QString>("tuslar");
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("kutu");
-    QTest::addColumn<QString>("kutular"); // the quantity and the discount box after the answer
-    const auto uzun = [](const QString &kutu) {
-        return QStringLiteral("%1 EN FAZLA 7 HANELİ OLABİLİR; YAZILAN %1 SİLİNDİ VE ÜRÜN EKLENMEDİ. (%1 "
-                              "KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)")
-            .arg(kutu);
+    QTest::addColumn<QString>(
+        "kutular"); // the box typed into, the quantity and the discount box after the answer
+    QTest::addColumn<bool>("panelde"); // ÇAY 500 G scanned before the panel opened
+    const auto uzun = [](const QString &kutu, int hane, const QString &birim, const QString &yapilmadi) {
+        return QStringLiteral("%1 EN FAZLA %2 %3 OLABİLİR; YAZILAN %1 SİLİNDİ VE %4. (%1 KUTUSUNA BARKOD "
+                              "OKUTULMUŞ OLABİLİR.)")
+            .arg(kutu)
+            .arg(hane)
+            .arg(birim, yapilmadi);
     };
     const auto barkod = [](const QString &kutu, const QString &kod, const QString &ad) {
         return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
@@ -147,24 +154,70 @@ void TestMasaustuKasa::miktarKutusunaOkutma_data()
     for (const QString &hedef : {QStringLiteral("miktartxt"), QStringLiteral("iskontotxt")}) {
         const bool miktar = hedef == QLatin1String("miktartxt");
         const QString ad = miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
-        const QString kutular = miktar ? QStringLiteral("|0") : QStringLiteral("1|");
+        const QString kutular = miktar ? QStringLiteral("||0") : QStringLiteral("|1|");
         const auto satir = [&](const char *adi, const char *tuslar, const QString &kutu) {
             QTest::addRow("%s, %s", qPrintable(hedef), adi)
-                << QString::fromLatin1(tuslar) << hedef << kutu << kutular;
+                << QString::fromLatin1(tuslar) << hedef << kutu << kutular << false;
         };
-        satir("13 digits and Enter", "8690000000012\\n", uzun(ad));
+        const QString cokUzun = uzun(ad, 7, QStringLiteral("HANELİ"), QStringLiteral("ÜRÜN EKLENMEDİ"));
+        satir("13 digits and Enter", "8690000000012\\n", cokUzun);
         satir("the weighed key and Enter", "2812345\\n", barkod(ad, "2812345", "BEYAZ PEYNİR"));
         satir("the weighed key, CR and LF", "2812345\\n\\n", barkod(ad, "2812345", "BEYAZ PEYNİR"));
         satir("four digits and Enter", "1000\\n", barkod(ad, "1000", "KİBRİT"));
         satir("letters and digits and Enter", "ABC123\\n", barkod(ad, "ABC123", "KALEM"));
     }
+    // The payment panel's boxes take six characters, and their Enter confirms the sale.
+    const std::pair<const char *, const char *> odeme[] = {{"karttxt", "KART TUTARI"},
+                                                           {"nakittxt", "NAKİT TUTARI"},
+                                                           {"iskontotxtt", "İSKONTO TUTARI"},
+                                                           {"paratxt", "ALINAN PARA"},
+                                                           {"fisnotxt", "FİŞ NO"}};
+    for (const auto &[hedef, adi] : odeme) {
+        const QString ad = QString::fromUtf8(adi);
+        const auto satir = [&](const char *ne, const char *tuslar, const QString &kutu) {
+            QTest::addRow("%s, %s", hedef, ne) << QString::fromLatin1(tuslar) << QString::fromLatin1(hedef)
+                                               << kutu << QStringLiteral("|1|0") << true;
+        };
+        satir("letters and digits and Enter", "ABC123\\n", barkod(ad, "ABC123", "KALEM"));
+        satir("four digits and Enter", "1000\\n", barkod(ad, "1000", "KİBRİT"));
+        satir("the weighed key and Enter", "2812345\\n",
+              uzun(ad, 6, QStringLiteral("KARAKTER"), QStringLiteral("SATIŞ ONAYLANMADI")));
+    }
+    // The line edit's new value takes seven characters, and its Enter applies it to the line.
+    const QString yeni = QStringLiteral("YENİ DEĞER");
+    const auto yeniSatir = [&](const char *ne, const char *tuslar, const QString &kutu) {
+        QTest::addRow("yenitutar, %s", ne) << QString::fromLatin1(tuslar) << QStringLiteral("yenitutar")
+                                           << kutu << QStringLiteral("|1|0") << true;
+    };
+    yeniSatir("letters and digits and Enter", "ABC123\\n", barkod(yeni, "ABC123", "KALEM"));
+    yeniSatir("four digits and Enter", "1000\\n", barkod(yeni, "1000", "KİBRİT"));
+    yeniSatir("13 digits and Enter", "8690000000012\\n",
+              uzun(yeni, 7, QStringLiteral("KARAKTER"), QStringLiteral("SATIR DEĞİŞMEDİ")));
+    // The stockless sale's boxes take seven characters, and their Enter finishes the sale.
+    for (const auto &[hedef, adi] :
+         {std::pair{"stoksuz/miktartxt", "MİKTAR"}, std::pair{"stoksuz/fiyattxt", "FİYAT"}}) {
+        const QString ad = QString::fromUtf8(adi);
+        const auto stoksuz = [&ad](const char *kod, const char *urun) {
+            return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                                  "SİLİNDİ; KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")
+                .arg(ad, QString::fromUtf8(kod), QString::fromUtf8(urun));
+        };
+        const auto satir = [&](const char *ne, const char *tuslar, const QString &kutu) {
+            QTest::addRow("%s, %s", hedef, ne) << QString::fromLatin1(tuslar) << QString::fromLatin1(hedef)
+                                               << kutu << QStringLiteral("|1|0") << false;
+        };
+        satir("letters and digits and Enter", "ABC123\\n", stoksuz("ABC123", "KALEM"));
+        satir("four digits and Enter", "1000\\n", stoksuz("1000", "KİBRİT"));
+        satir("the weighed key and Enter", "2812345\\n", stoksuz("2812345", "BEYAZ PEYNİR"));
+    }
 }
 
 void TestMasaustuKasa::miktarKutusunaOkutma()
 {
-    // The box is still up 700 ms after the scanner's last key, nothing of the scan is sold, and the
-    // product scanned next into the barcode box (priced above every code) sells one without a
-    // discount; read by SQL from this process.
+    // The box is still up 700 ms after the scanner's last key, nothing of the scan is sold or paid,
+    // and the product scanned next into the barcode box (priced above every code) sells one more
+    // without a discount, in cash, under the receipt number the till offered; read by SQL from
+    // this process.
     QFETCH(QString, tuslar);
     QFETCH(QString, hedef);
     TestFolder klasor;
@@ -173,21 +226,33 @@ void TestMasaustuKasa::miktarKutusunaOkutma()
     klasor.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
     klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
     klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    const QString fisno = klasor.value(QStringLiteral("SELECT fis_no FROM FISNO"));
     const Sonuc s = calistir(QStringLiteral(MIKTAR_DENE), {tuslar, hedef},
                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
     QVERIFY2(s.normalBitti, qPrintable(s.cikti));
     QFETCH(QString, kutu);
     QFETCH(QString, kutular);
     const QStringList kutuSonra = kutular.split(QLatin1Char('|'));
-    QCOMPARE(
-        s.cikti.trimmed().split(QLatin1Char('\n')),
-        (QStringList{QStringLiteral("kutu: ") + kutu, QStringLiteral("miktar: ") + kutuSonra.at(0),
-                     QStringLiteral("iskonto: ") + kutuSonra.at(1), "satır: 0", "satır: 1", "satır: 0"}));
+    QFETCH(bool, panelde);
+    const QString once = QStringLiteral("satır: %1").arg(panelde ? 1 : 0);
+    QCOMPARE(s.cikti.trimmed().split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("kutu: ") + kutu, QStringLiteral("hedef: ") + kutuSonra.at(0),
+                          QStringLiteral("miktar: ") + kutuSonra.at(1),
+                          QStringLiteral("iskonto: ") + kutuSonra.at(2), once, "satır: 1", "satır: 0"}));
     QCOMPARE(s.cikisKodu, 0);
-    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, miktar, iskonto, tutar FROM KAYITLAR")),
-             (QVector<QStringList>{{"8690001", "1", "0", "5.000.000,00"}}));
+    const QString miktar = panelde ? QStringLiteral("2") : QStringLiteral("1");
+    const QString tutar = panelde ? QStringLiteral("10.000.000,00") : QStringLiteral("5.000.000,00");
+    const QString odenen = panelde ? QStringLiteral("10000000") : QStringLiteral("5000000");
+    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, miktar, iskonto, tutar, fisno FROM KAYITLAR")),
+             (QVector<QStringList>{{"8690001", miktar, "0", tutar, fisno}}));
+    QCOMPARE(
+        klasor.rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
+                                   "FROM ODEMELER")),
+        (QVector<QStringList>{{odenen, odenen, "0", "0"}}));
+    QCOMPARE(klasor.value(QStringLiteral("SELECT fis_no FROM FISNO")), QString::number(fisno.toInt() + 1));
     QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY barkod")),
-             (QVector<QStringList>{{"1000", "10"}, {"2812345", "10"}, {"8690001", "9"}, {"ABC123", "10"}}));
+             (QVector<QStringList>{
+                 {"1000", "10"}, {"2812345", "10"}, {"8690001", panelde ? "8" : "9"}, {"ABC123", "10"}}));
 }
 
 void TestMasaustuKasa::ekranaSigar_data()

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void miktarKutusuSiniri();
     void miktarKutusundaBarkod_data();
     void miktarKutusundaBarkod();
+    void odemeKutusundaBarkod_data();
+    void odemeKutusundaBarkod();
     void buyukToplamUstCubugaSigar_data();
     void buyukToplamUstCubugaSigar();
     void panelAcikkenOkutma();
@@ -1757,6 +1759,178 @@ void TestAnaform::miktarKutusundaBarkod()
     QTEST(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")), "stok");
 }
 
+void TestAnaform::odemeKutusundaBarkod_data()
+{
+    // ÇAY 500 G (10,00) in the basket, then keys put into a box of the payment panel (opened with
+    // F5; split chosen for the card, cash and discount boxes, "Fiş Bastır" ticked for the receipt
+    // number) or into the line edit's new value ("Miktar Değiştir"), whose Enter confirms the sale
+    // or applies the value. A product's barcode as typed (letters included) ended with Enter, and
+    // an entry past the box's length, are refused with a box and taken out of the box: nothing is
+    // paid, stored or changed. The sale is then finished in cash (F12, F4, "Fiş Bastır" unticked)
+    // and read back by SQL: one line, one payment, the offered receipt number. Other entries go on
+    // as Enter does.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("yol"); // typed keys ("\n" Enter), the panel's keypad, or a paste
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("kutu");      // the box shown; empty: none
+    QTest::addColumn<QStringList>("satis"); // miktar, tutar, fisno ("N": the offered one), nakit, kart
+    const auto ret = [](const char *kutu, const char *kod, const char *urun) {
+        return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                              "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+            .arg(QString::fromUtf8(kutu), QString::fromUtf8(kod), QString::fromUtf8(urun));
+    };
+    const auto uzun = [](const char *kutu, int hane, const char *yapilmadi) {
+        return QStringLiteral(
+                   "%1 EN FAZLA %2 KARAKTER OLABİLİR; YAZILAN %1 SİLİNDİ VE %3. (%1 KUTUSUNA BARKOD "
+                   "OKUTULMUŞ OLABİLİR.)")
+            .arg(QString::fromUtf8(kutu))
+            .arg(hane)
+            .arg(QString::fromUtf8(yapilmadi));
+    };
+    const QStringList nakitle{"1", "10,00", "N", "10", "0"};
+    const struct
+    {
+        const char *hedef;
+        const char *ad;
+    } odeme[] = {{"karttxt", "KART TUTARI"},
+                 {"nakittxt", "NAKİT TUTARI"},
+                 {"iskontotxtt", "İSKONTO TUTARI"},
+                 {"paratxt", "ALINAN PARA"},
+                 {"fisnotxt", "FİŞ NO"}};
+    for (const auto &k : odeme) {
+        const QString hedef = QString::fromLatin1(k.hedef);
+        QTest::addRow("%s, letters and digits", k.hedef) << hedef << "yazilan"
+                                                         << "ABC123\n"
+                                                         << ret(k.ad, "ABC123", "KALEM") << nakitle;
+        QTest::addRow("%s, four digits", k.hedef) << hedef << "yazilan"
+                                                  << "1000\n"
+                                                  << ret(k.ad, "1000", "KİBRİT") << nakitle;
+        QTest::addRow("%s, seven digits", k.hedef) << hedef << "yazilan"
+                                                   << "2812345\n"
+                                                   << uzun(k.ad, 6, "SATIŞ ONAYLANMADI") << nakitle;
+    }
+    QTest::newRow("karttxt, 13 digits") << "karttxt"
+                                        << "yazilan"
+                                        << "8690000000012\n"
+                                        << uzun("KART TUTARI", 6, "SATIŞ ONAYLANMADI") << nakitle;
+    // The payment boxes take no paste at all: a code pasted puts nothing in.
+    QTest::newRow("paratxt, a barcode pasted") << "paratxt"
+                                               << "yapistirilan"
+                                               << "8690000000012" << QString() << nakitle;
+    // What is no barcode confirms the sale as Enter does: split with 10,00 on the card, a receipt
+    // number of the cashier's.
+    QTest::newRow("karttxt, an amount") << "karttxt"
+                                        << "yazilan"
+                                        << "10\n"
+                                        << QString() << QStringList{"1", "10,00", "N", "0", "10"};
+    QTest::newRow("fisnotxt, a number") << "fisnotxt"
+                                        << "yazilan"
+                                        << "77\n"
+                                        << QString() << QStringList{"1", "10,00", "77", "0", "10"};
+
+    // The line edit's new value takes seven characters.
+    QTest::newRow("yenitutar, letters and digits") << "yenitutar"
+                                                   << "yazilan"
+                                                   << "ABC123\n"
+                                                   << ret("YENİ DEĞER", "ABC123", "KALEM") << nakitle;
+    QTest::newRow("yenitutar, four digits") << "yenitutar"
+                                            << "yazilan"
+                                            << "1000\n"
+                                            << ret("YENİ DEĞER", "1000", "KİBRİT") << nakitle;
+    QTest::newRow("yenitutar, seven digits") << "yenitutar"
+                                             << "yazilan"
+                                             << "2812345\n"
+                                             << ret("YENİ DEĞER", "2812345", "BEYAZ PEYNİR") << nakitle;
+    QTest::newRow("yenitutar, 13 digits") << "yenitutar"
+                                          << "yazilan"
+                                          << "8690000000012\n"
+                                          << uzun("YENİ DEĞER", 7, "SATIR DEĞİŞMEDİ") << nakitle;
+    QTest::newRow("yenitutar, eight keypad presses")
+        << "yenitutar"
+        << "klavye"
+        << "12345678" << uzun("YENİ DEĞER", 7, "SATIR DEĞİŞMEDİ") << nakitle;
+    QTest::newRow("yenitutar, a quantity") << "yenitutar"
+                                           << "yazilan"
+                                           << "3\n"
+                                           << QString() << QStringList{"3,00", "30,00", "N", "30", "0"};
+}
+
+void TestAnaform::odemeKutusundaBarkod()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, yol);
+    QFETCH(QString, girdi);
+    QFETCH(QString, kutu);
+    tf->addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    baslat();
+    okut(QStringLiteral("8690001"));
+    auto *yazilan = f->findChild<MetinKutusu *>(hedef);
+    QVERIFY(yazilan);
+    if (hedef == QLatin1String("yenitutar")) {
+        QTest::keyClick(f->Text1, Qt::Key_F8);
+        f->Picture9->Option3->click();
+    } else {
+        QTest::keyClick(f->Text1, Qt::Key_F5);
+        if (hedef == QLatin1String("fisnotxt"))
+            f->odemepanel->DokumAl->setChecked(true);
+        else if (hedef != QLatin1String("paratxt"))
+            f->odemepanel->parcali->click();
+    }
+    // Payments, sale lines and the receipt counter, read by another process.
+    const QString vt = tf->file(QStringLiteral("data.pvx"));
+    const auto saklanan = [&vt] {
+        return ikinciSurec(vt, settings::databasePassword(),
+                           QStringLiteral("SELECT (SELECT count(*) FROM ODEMELER) || '|' || (SELECT count(*) "
+                                          "FROM KAYITLAR) || '|' || (SELECT fis_no FROM FISNO)"));
+    };
+    const QString fisno = tf->value(QStringLiteral("SELECT fis_no FROM FISNO"));
+    QCOMPARE(f->odemepanel->fisnotxt->text(), fisno);
+    QVERIFY(yazilan->isEnabled() && yazilan->isVisible());
+    yazilan->setFocus();
+    if (yol == QLatin1String("klavye")) {
+        const QString tuslar = QStringLiteral("2134567890"); // the caption of numpad[i]
+        for (const QChar c : girdi)
+            f->Picture9->numpad[tuslar.indexOf(c)]->click();
+    } else if (yol == QLatin1String("yapistirilan")) {
+        QApplication::clipboard()->setText(girdi);
+        QTest::keyClick(yazilan, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!yazilan->text().contains(girdi));
+    } else {
+        for (const QChar c : girdi) {
+            if (c == u'\n')
+                QTest::keyClick(yazilan, Qt::Key_Return);
+            else
+                QTest::keyClicks(yazilan, QString(c));
+        }
+    }
+    QCOMPARE((*sp)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
+    if (!kutu.isEmpty()) {
+        // Taken out of the box; nothing paid, sold or changed, the panel still open.
+        QCOMPARE(yazilan->text(), QString());
+        QCOMPARE(saklanan(), QStringLiteral("0|0|") + fisno);
+        QCOMPARE(satirMetinleri(0).mid(2, 4), (QStringList{"1", "10,00", "0", "10,00"}));
+        QVERIFY(hedef == QLatin1String("yenitutar") ? f->Picture9->isVisible() : f->odemePaneliAcik());
+    }
+    if (f->sepet().sayi() > 0) {
+        QTest::keyClick(f->Text1, Qt::Key_F5);
+        f->odemepanel->DokumAl->setChecked(false);
+        QTest::keyClick(f->Text1, Qt::Key_F12);
+        QTest::keyClick(f->Text1, Qt::Key_F4);
+    }
+    QCOMPARE((*sp)->boxes.size(), kutu.isEmpty() ? 0 : 1);
+    QFETCH(QStringList, satis);
+    if (satis.at(2) == QLatin1String("N"))
+        satis[2] = fisno;
+    QCOMPARE(ikinciSurec(
+                 vt, settings::databasePassword(),
+                 QStringLiteral("SELECT group_concat(k.miktar || '/' || k.tutar || '/' || k.fisno || '/' || "
+                                "o.nakitodemetutari || '/' || o.kartodemetutari, ';') FROM KAYITLAR k, "
+                                "ODEMELER o")),
+             satis.join(u'/'));
+    QCOMPARE(saklanan(), QStringLiteral("1|1|%1").arg(satis.at(2).toInt() + 1));
+    QCOMPARE(f->sepet().sayi(), 0);
+}
+
 void TestAnaform::buyukToplamUstCubugaSigar_data()
 {
     // Lines of the largest quantity the box takes at the largest price a card takes, on the shop's
@@ -1968,14 +2142,20 @@ void TestAnaform::odemePaneli()
     for (const satis::SatisSatiri &s : f->sepet().satirlar())
         QCOMPARE(s.satistipi, QStringLiteral("PARCALI"));
 
-    // The five boxes: digits, one comma, at most six typed characters.
+    // The five boxes: digits, one comma, six typed characters; a seventh refuses the entry whole
+    // (odemeKutusundaBarkod).
     f->odemepanel->DokumAl->setChecked(true);
     for (MetinKutusu *m : {f->odemepanel->karttxt, f->odemepanel->nakittxt, f->odemepanel->iskontotxtt,
                            f->odemepanel->paratxt, f->odemepanel->fisnotxt}) {
         m->clear();
-        QTest::keyClicks(m, QStringLiteral("1a2,3,-45678"));
+        QTest::keyClicks(m, QStringLiteral("1a2,3,-45"));
         QCOMPARE(m->text(), QStringLiteral("12,345"));
+        (*sp)->clear();
+        QTest::keyClicks(m, QStringLiteral("6"));
+        QCOMPARE((*sp)->boxes.size(), 1);
+        QCOMPARE(m->text(), QString());
     }
+    (*sp)->clear();
 
     // "Fiş Bastır" opens the receipt-number box; either way the box shows the stored number again.
     f->odemepanel->fisnotxt->setText(QStringLiteral("99"));

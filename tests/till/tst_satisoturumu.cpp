@@ -1325,29 +1325,53 @@ void TestSatisOturumu::duzenlemeVeSatis()
 
 void TestSatisOturumu::sayiKutusundaBarkod_data()
 {
-    // What Enter in the quantity or the discount box holds, as typed before the box dropped what is
-    // no digit: an entry that is the barcode of a product (four characters or more, letter case
-    // aside as the database compares) is refused with a box naming the box, the code and the
-    // product; anything else goes on.
+    // What Enter in one of the till's number boxes holds, as typed before the box dropped what it
+    // does not take: an entry that is the barcode of a product (four characters or more, letter
+    // case aside as the database compares) is refused with a box naming the box, the code and the
+    // product; anything else goes on. The bar's quantity and discount, the payment panel's boxes
+    // (its Enter confirms the sale) and the line edit's new value (its Enter applies it).
     QTest::addColumn<SatisOturumu::SayiKutusu>("kutu");
+    QTest::addColumn<QString>("adi"); // the box as the refusal names it
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("urun"); // the product the box names; empty: not refused
     using K = SatisOturumu::SayiKutusu;
-    for (const K kutu : {K::Miktar, K::Iskonto}) {
-        const char *ad = kutu == K::Miktar ? "quantity" : "discount";
-        const auto satir = [ad, kutu](const char *adi, const char *yazilan, const char *urun) {
-            QTest::addRow("%s, %s", ad, adi) << kutu << QString::fromUtf8(yazilan) << QString::fromUtf8(urun);
+    const struct
+    {
+        K kutu;
+        const char *ad;
+        const char *adi;
+    } kutular[] = {{K::Miktar, "quantity", "MİKTAR"},
+                   {K::Iskonto, "discount", "İSKONTO"},
+                   {K::Kart, "card amount", "KART TUTARI"},
+                   {K::Nakit, "cash amount", "NAKİT TUTARI"},
+                   {K::OdemeIskontosu, "payment discount", "İSKONTO TUTARI"},
+                   {K::FisNo, "receipt number", "FİŞ NO"},
+                   {K::Alinan, "money handed over", "ALINAN PARA"},
+                   {K::YeniDeger, "line edit", "YENİ DEĞER"}};
+    for (const auto &k : kutular) {
+        const auto satir = [&k](const char *adi, const char *yazilan, const char *urun) {
+            QTest::addRow("%s, %s", k.ad, adi)
+                << k.kutu << QString::fromUtf8(k.adi) << QString::fromUtf8(yazilan) << QString::fromUtf8(urun);
         };
         satir("the weighed key", "2812345", "BEYAZ PEYNİR");
-        satir("an EAN-13", "8690000000012", "KAHVE");
         satir("four characters", "1000", "KİBRİT");
-        satir("lower case", "abcd", "KALEM");
         satir("letters and digits", "ABC123", "KURŞUN KALEM");
-        satir("three characters", "999", "");
         satir("no such product", "1234", "");
+        if (k.kutu != K::Miktar && k.kutu != K::Iskonto)
+            continue;
+        satir("an EAN-13", "8690000000012", "KAHVE");
+        satir("lower case", "abcd", "KALEM");
+        satir("three characters", "999", "");
         satir("a part of a barcode", "869000", "");
         satir("empty", "", "");
     }
+    // A receipt number or an amount with its comma is no barcode of these.
+    QTest::newRow("receipt number, 12,5") << K::FisNo << "FİŞ NO"
+                                          << "12,5"
+                                          << "";
+    QTest::newRow("money handed over, 100,5") << K::Alinan << "ALINAN PARA"
+                                              << "100,5"
+                                              << "";
 }
 
 void TestSatisOturumu::sayiKutusundaBarkod()
@@ -1367,12 +1391,12 @@ void TestSatisOturumu::sayiKutusundaBarkod()
         return;
     }
     QCOMPARE(a.sonuc, Adim::Sonuc::Reddedildi);
-    const QString ad =
-        kutu == SatisOturumu::SayiKutusu::Miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
+    QFETCH(QString, adi);
     QCOMPARE(a.kutu.mesaj,
              QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI "
                             "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-                 .arg(ad, yazilan, urun));
+                 .arg(adi, yazilan, urun));
+    QCOMPARE(a.kutu.baslik, QStringLiteral("UYARI"));
     QCOMPARE(a.kutu.ikon, platform::Icon::Critical);
     QVERIFY(k.oturum->sepet().bos());
 }

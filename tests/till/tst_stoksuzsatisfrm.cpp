@@ -55,6 +55,8 @@ private Q_SLOTS:
     void gosterilenSaklanir();
     void reddedilir_data();
     void reddedilir();
+    void sayiKutusundaBarkod_data();
+    void sayiKutusundaBarkod();
     void odemeTuruTutaraUyar();
     void miktarAdimlari();
     void asagiDugmesiyleEksiMiktarKaydedilmez();
@@ -112,10 +114,110 @@ void TestStoksuzSatis::acilis()
     QCOMPARE(m_frm->barkodtxt->selectedText(), QStringLiteral("0000000000000"));
     QTest::keyClicks(m_frm->barkodtxt, QStringLiteral("1234567890ABCDEFGHIJKLMN"));
     QCOMPARE(m_frm->barkodtxt->text(), QStringLiteral("1234567890ABCDEFGHIJ"));
-    // Quantity and price take at most 7 characters.
+    // Quantity and price take 7 characters; one past them refuses the entry whole
+    // (sayiKutusundaBarkod), and the next key makes the emptied quantity 1 again.
     m_frm->miktartxt->setFocus();
-    QTest::keyClicks(m_frm->miktartxt, QStringLiteral("123456789"));
+    QTest::keyClicks(m_frm->miktartxt, QStringLiteral("1234567"));
     QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1234567"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QTest::keyClicks(m_frm->miktartxt, QStringLiteral("89"));
+    QCOMPARE((*m_platform)->boxes.size(), 1);
+    QCOMPARE(m_frm->miktartxt->text(), QStringLiteral("1"));
+}
+
+void TestStoksuzSatis::sayiKutusundaBarkod_data()
+{
+    // Keys put into the price or the quantity box ("\n" a scanner's Enter), cash chosen at a price
+    // of 2,5, then "Satışı Bitir". A product's barcode as typed (letters included) ended with
+    // Enter, and an entry past the box's seven characters, are refused with a box and taken out of
+    // the box: the finish then asks for the price or the quantity and nothing is written (a
+    // quantity emptied under the scanner's following keys becomes 1 again, as at any key). Other
+    // entries sell.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("kutu");      // the refusal; empty: none
+    QTest::addColumn<QString>("kalan");     // what the box holds then
+    QTest::addColumn<QString>("bitir");     // the finish's box
+    QTest::addColumn<QStringList>("satir"); // miktar, satfiyat, tutar stored; empty: no row
+    const auto ret = [](const char *kutu, const char *kod, const char *urun) {
+        return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                              "SİLİNDİ; KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")
+            .arg(QString::fromUtf8(kutu), QString::fromUtf8(kod), QString::fromUtf8(urun));
+    };
+    const auto uzun = [](const char *kutu) {
+        return QStringLiteral("%1 EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN %1 SİLİNDİ. (%1 KUTUSUNA BARKOD "
+                              "OKUTULMUŞ OLABİLİR.)")
+            .arg(QString::fromUtf8(kutu));
+    };
+    const QString fiyatYok = QStringLiteral("LÜTFEN FİYAT YAZINIZ.");
+    const QString miktarYok = QStringLiteral("LÜTFEN MİKTAR YAZINIZ.");
+    const QString tamam = QStringLiteral("İŞLEM TAMAMLANDI.");
+    QTest::newRow("price, letters and digits")
+        << "fiyattxt"
+        << "ABC123\n"
+        << ret("FİYAT", "ABC123", "KALEM") << "" << fiyatYok << QStringList{};
+    QTest::newRow("price, four digits") << "fiyattxt"
+                                        << "1000\n"
+                                        << ret("FİYAT", "1000", "KİBRİT") << "" << fiyatYok << QStringList{};
+    QTest::newRow("price, the weighed key")
+        << "fiyattxt"
+        << "2812345\n"
+        << ret("FİYAT", "2812345", "BEYAZ PEYNİR") << "" << fiyatYok << QStringList{};
+    QTest::newRow("price, 13 digits") << "fiyattxt"
+                                      << "8690000000011\n"
+                                      << uzun("FİYAT") << "" << fiyatYok << QStringList{};
+    QTest::newRow("quantity, letters and digits")
+        << "miktartxt"
+        << "ABC123\n"
+        << ret("MİKTAR", "ABC123", "KALEM") << "" << miktarYok << QStringList{};
+    QTest::newRow("quantity, the weighed key")
+        << "miktartxt"
+        << "2812345\n"
+        << ret("MİKTAR", "2812345", "BEYAZ PEYNİR") << "" << miktarYok << QStringList{};
+    QTest::newRow("quantity, 13 digits") << "miktartxt"
+                                         << "8690000000011\n"
+                                         << uzun("MİKTAR") << "1" << tamam << QStringList{"1", "2,5", "2,5"};
+    // No product has these: they stay and sell.
+    QTest::newRow("price, four digits of no product")
+        << "fiyattxt"
+        << "1234\n"
+        << QString() << "1234" << tamam << QStringList{"1", "1234", "1234"};
+    QTest::newRow("quantity, three") << "miktartxt"
+                                     << "3\n"
+                                     << QString() << "3" << tamam << QStringList{"3", "2,5", "7,5"};
+}
+
+void TestStoksuzSatis::sayiKutusundaBarkod()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, girdi);
+    QFETCH(QString, kutu);
+    m_folder->addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    m_folder->addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    m_folder->addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    m_frm->nakit->click();
+    m_frm->fiyattxt->setText(QStringLiteral("2,5"));
+    auto *yazilan = m_frm->findChild<MetinKutusu *>(hedef);
+    QVERIFY(yazilan);
+    // The cashier's click into the box selects what it holds.
+    yazilan->setFocus();
+    yazilan->selectAll();
+    for (const QChar c : girdi) {
+        if (c == u'\n')
+            QTest::keyClick(yazilan, Qt::Key_Return);
+        else
+            QTest::keyClicks(yazilan, QString(c));
+    }
+    QCOMPARE((*m_platform)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
+    QTEST(yazilan->text(), "kalan");
+    m_frm->jcbutton7->click();
+    QFETCH(QString, bitir);
+    QCOMPARE((*m_platform)->lastBoxText(), bitir);
+    QFETCH(QStringList, satir);
+    const QVector<QStringList> kayit =
+        m_folder->rows(QStringLiteral("SELECT miktar, satfiyat, tutar FROM KAYITLAR"));
+    QCOMPARE(kayit, satir.isEmpty() ? QVector<QStringList>() : QVector<QStringList>{satir});
+    QCOMPARE(satirSayisi(*m_folder, QStringLiteral("ODEMELER")), kayit.size());
 }
 
 void TestStoksuzSatis::satisSatirlari_data()

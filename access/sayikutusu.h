@@ -1,0 +1,42 @@
+#pragma once
+
+// The boxes a number is typed into (a quantity, a price, an amount, a receipt number, a rate) and
+// what a barcode scanner types into one by mistake. A scanner types a code and its Enter a few
+// milliseconds a key into whichever box has the focus, and the Enter then confirms what the window
+// confirms. So a number box refuses, with a box:
+//  - an entry past the characters it takes, typed, pasted, scanned or keyed on an on-screen keypad,
+//    whole: it is taken out of the box, never cut to its first digits;
+//  - an entry of BarkodSayilanHane characters or more, ended with Enter, that is the barcode of a
+//    product as it was typed, its letters included (a box of digits keeps "123" of "ABC123"):
+//    taken out of the box, and its Enter confirms nothing.
+// The window toolkit's side is access/sayikutusukorumasi.h.
+
+#include <QString>
+
+#include <optional>
+
+class VeriBaglanti;
+
+namespace sayikutusu {
+
+// A number box, as its refusals name it.
+struct Tanim
+{
+    QString ad;          // the box's name in the messages: "MİKTAR", "KART TUTARI"
+    int hane = 0;        // the characters it takes as typed
+    bool virgul = false; // it takes a decimal comma: its length is told in characters, not digits
+    QString yapilmadi;   // what an entry past the length left undone ("ÜRÜN EKLENMEDİ"); empty: none
+    QString yapilacak;   // what to do with a product's barcode instead ("ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+};
+
+// The shortest entry taken for a barcode: shorter codes are quantities and amounts people type.
+constexpr int BarkodSayilanHane = 4;
+
+// The box of an entry past the box's length.
+QString cokUzun(const Tanim &kutu);
+
+// The box of an entry ended with Enter that is a product's barcode as typed; none when it is no
+// barcode (shorter than BarkodSayilanHane, no product has it, or the products cannot be read).
+std::optional<QString> okutulanKod(VeriBaglanti &vb, const Tanim &kutu, const QString &yazilan);
+
+} // namespace sayikutusu
