@@ -1,6 +1,7 @@
 #include "cash/kasayaparagircik.h"
 
 #include "access/denetim.h"
+#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "cash/pencereyardim.h"
@@ -60,7 +61,9 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
 
     tutartxt = adli(new MetinKutusu(this), QStringLiteral("tutartxt"));
     tutartxt->setText(QStringLiteral("0,00"));
-    tutartxt->setMaxTypedLength(9);
+    // Nine characters; a barcode scanned into it is refused, never cut to an amount.
+    sayiKutusunuKoru(tutartxt, {QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}},
+                     [this] { return VeriBaglanti1.get(); });
     tutartxt->setCentered(true);
     tutartxt->setSelectOnFocus(true);
     tutartxt->setFocusColor(QColor(255, 255, 128));

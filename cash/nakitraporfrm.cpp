@@ -1,6 +1,7 @@
 #include "cash/nakitraporfrm.h"
 
 #include "access/denetim.h"
+#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
@@ -98,19 +99,21 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
     Picture4->setAutoFillBackground(true);
     auto *panelBasligi = kasapencere::bant(
         QStringLiteral("Label5"), QStringLiteral("Ödeme Tutarlarını Güncelle"), QColor(192, 0, 0), Picture4);
-    auto kutu = [&](const char *ad) {
+    auto kutu = [&](const char *ad, const QString &adi) {
         auto *m = adli(new MetinKutusu(Picture4), QString::fromLatin1(ad));
         m->setText(QStringLiteral("0"));
         m->setCentered(true);
-        m->setMaxTypedLength(6);
+        // Six characters; a barcode scanned into it is refused, never cut to an amount.
+        sayiKutusunuKoru(m, {adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}},
+                         [this] { return VeriBaglanti1.get(); });
         m->setSelectOnFocus(true);
         m->setFocusColor(QColor(128, 255, 128));
         m->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
         return m;
     };
-    karttxt = kutu("karttxt");
-    nakittxt = kutu("nakittxt");
-    tutartxt = kutu("tutartxt");
+    karttxt = kutu("karttxt", QStringLiteral("KART TUTARI"));
+    nakittxt = kutu("nakittxt", QStringLiteral("NAKİT TUTARI"));
+    tutartxt = kutu("tutartxt", QStringLiteral("TOPLAM TUTAR"));
     otokodlbl = adli(new QLabel(Picture4), QStringLiteral("otokodlbl"));
     otokodlbl->hide();
     iskontolbl = adli(new QLabel(QStringLiteral("0"), Picture4), QStringLiteral("iskontolbl"));

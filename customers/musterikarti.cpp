@@ -1,6 +1,7 @@
 #include "customers/musterikarti.h"
 
 #include "access/denetim.h"
+#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "chooser/urunseciniz.h"
 #include "common/renksayisi.h"
@@ -95,9 +96,13 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     fiyattxt = kutu("fiyattxt", serit);
     fiyattxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     // Seven characters each, as the product card's prices: their product stays within the range
-    // of an amount, so what is typed is never refused as too large.
-    miktartxt->setMaxTypedLength(7);
-    fiyattxt->setMaxTypedLength(7);
+    // of an amount, so what is typed is never refused as too large. A barcode scanned into one of
+    // them is refused, never cut to a quantity or a price of its first digits (its product goes
+    // into the product code box).
+    const auto baglanti = [this] { return VeriBaglanti1.get(); };
+    const QString okutun = QStringLiteral("ÜRÜNÜ ÜRÜN KODU KUTUSUNA OKUTUN.");
+    sayiKutusunuKoru(miktartxt, {QStringLiteral("MİKTAR"), 7, true, {}, okutun}, baglanti);
+    sayiKutusunuKoru(fiyattxt, {QStringLiteral("FİYAT"), 7, true, {}, okutun}, baglanti);
     tutartxt = kutu("tutartxt", serit);
     tutartxt->setReadOnly(true);
     // Room for the largest amount the quantity and price boxes give; a larger one (stored by another

@@ -1,6 +1,7 @@
 #include "customers/musteritahsilatfrm.h"
 
 #include "access/denetim.h"
+#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "customers/hesap.h"
 #include "customers/musterikarti.h"
@@ -41,7 +42,10 @@ musteritahsilatfrm::musteritahsilatfrm(musterikarti *kart) : Pencere(kart), m_ka
     tutartxt->setSelectOnFocus(true);
     tutartxt->setFocusColor(QColor(255, 255, 0));
     tutartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
-    tutartxt->setMaxTypedLength(9);
+    // Nine characters; a barcode scanned into it is refused, never cut to an amount nor recorded
+    // by its Enter.
+    sayiKutusunuKoru(tutartxt, {QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}},
+                     [this] { return VeriBaglanti1.get(); });
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), platform::now().date(), this);
     jcbutton1 = adli(new Dugme(QStringLiteral("&ONAYLA"), this), QStringLiteral("jcbutton1"));
     jcbutton1->setToolTip(QStringLiteral("İŞLEMİ ONAYLA"));

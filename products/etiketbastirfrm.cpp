@@ -1,5 +1,6 @@
 #include "products/etiketbastirfrm.h"
 
+#include "access/sayikutusukorumasi.h"
 #include "platform/platform.h"
 #include "products/urunciktilari.h"
 #include "products/urunislemleri.h"
@@ -11,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-etiketbastirfrm::etiketbastirfrm(QWidget *parent) : Pencere(parent)
+etiketbastirfrm::etiketbastirfrm(Baglanti baglanti, QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("etiketbastirfrm"));
     setWindowTitle(QStringLiteral("ETİKET BASTIR"));
@@ -42,6 +43,12 @@ etiketbastirfrm::etiketbastirfrm(QWidget *parent) : Pencere(parent)
     };
     satistxt = kutu("satistxt", QStringLiteral("0,00"), 7);
     birimtxt = kutu("birimtxt", QStringLiteral("0,00"), 7);
+    // A barcode scanned into a price is refused, never cut to a price nor printed by its Enter.
+    const auto vb = [baglanti = std::move(baglanti)] { return &baglanti(); };
+    sayiKutusunuKoru(satistxt,
+                     {QStringLiteral("SATIŞ FİYATI"), 7, true, QStringLiteral("ETİKET BASILMADI"), {}}, vb);
+    sayiKutusunuKoru(birimtxt,
+                     {QStringLiteral("BİRİM FİYATI"), 7, true, QStringLiteral("ETİKET BASILMADI"), {}}, vb);
     for (MetinKutusu *k : {satistxt, birimtxt}) {
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
         k->setFont(yazi(QStringLiteral("Agency FB"), 21.75));

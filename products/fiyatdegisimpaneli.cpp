@@ -1,5 +1,6 @@
 #include "products/fiyatdegisimpaneli.h"
 
+#include "access/sayikutusukorumasi.h"
 #include "common/renksayisi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -42,10 +43,12 @@ FiyatDegisimPaneli::FiyatDegisimPaneli(const UrunlerModeli &model, Baglanti bagl
     Option4 = secenek("Option4", QStringLiteral("Listede görünen ürünlerde indirim yap"));
     Option1->setChecked(true);
     const QColor odak = vbRengi(qint64(8454016));
-    const auto kutu = [&](const char *ad, QRadioButton *secim) {
+    const auto kutu = [&](const char *ad, const QString &adi, QRadioButton *secim) {
         auto *k = adli(new MetinKutusu(this), QString::fromLatin1(ad));
         k->setText(QStringLiteral("0"));
-        k->setMaxTypedLength(5);
+        // Five characters; a barcode scanned into it is refused, never cut to a rate.
+        sayiKutusunuKoru(k, {adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}},
+                         [this] { return &m_baglanti(); });
         k->setSelectOnFocus(true);
         k->setFocusColor(odak);
         k->setCentered(true);
@@ -55,10 +58,10 @@ FiyatDegisimPaneli::FiyatDegisimPaneli(const UrunlerModeli &model, Baglanti bagl
         connect(k, &MetinKutusu::gotFocus, secim, [secim] { secim->setChecked(true); });
         return k;
     };
-    zamorani = kutu("zamorani", Option1);
-    indirimorani = kutu("indirimorani", Option2);
-    zamtutari = kutu("zamtutari", Option3);
-    indirimtutari = kutu("indirimtutari", Option4);
+    zamorani = kutu("zamorani", QStringLiteral("ZAM ORANI"), Option1);
+    indirimorani = kutu("indirimorani", QStringLiteral("İNDİRİM ORANI"), Option2);
+    zamtutari = kutu("zamtutari", QStringLiteral("ZAM TUTARI"), Option3);
+    indirimtutari = kutu("indirimtutari", QStringLiteral("İNDİRİM TUTARI"), Option4);
     Button20 = pencereDugmesi("Button20", QStringLiteral("&Uygula"), this, 34);
     Button20->setToolTip(QStringLiteral("Oranı uygula"));
     Button21 = pencereDugmesi("Button21", QStringLiteral("&Kapat"), this, 34);

@@ -1,6 +1,7 @@
 #include "products/kritikstoklar.h"
 
 #include "access/arayuzrengi.h"
+#include "access/sayikutusukorumasi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -124,7 +125,11 @@ KritikStoklar::KritikStoklar(QWidget *parent) : Pencere(parent)
     stoktxt = new MetinKutusu(Picture2);
     stoktxt->setObjectName(QStringLiteral("stoktxt"));
     stoktxt->setText(QStringLiteral("0"));
-    stoktxt->setMaxTypedLength(7);
+    // Seven characters; a barcode scanned into it is refused, never cut to a stock nor stored by
+    // its Enter.
+    sayiKutusunuKoru(stoktxt,
+                     {QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}},
+                     [this] { return VeriBaglanti1.get(); });
     stoktxt->setCentered(true);
     stoktxt->setSelectOnFocus(true);
     stoktxt->setFocusColor(OdakRengi);

@@ -1,5 +1,6 @@
 #include "products/urunkartiduzenleyici.h"
 
+#include "access/sayikutusukorumasi.h"
 #include "common/secilendosya.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -41,8 +42,14 @@ UrunKartiDuzenleyici::UrunKartiDuzenleyici(const Ayarlar &ayarlar, Baglanti bagl
     satistxt = kutu("satistxt");
     stoktxt = kutu("stoktxt");
     kritiktxt = kutu("kritiktxt");
-    for (MetinKutusu *k : {alistxt, satistxt, stoktxt, kritiktxt}) {
-        k->setMaxTypedLength(7);
+    // Seven characters each; a barcode scanned into one of them is refused, never cut to a price
+    // or a stock of its first digits, nor saved by its Enter.
+    const auto vb = [this] { return &m_baglanti(); };
+    for (const auto &[k, ad] :
+         {std::pair{alistxt, QStringLiteral("ALIŞ FİYATI")},
+          std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")}, std::pair{stoktxt, QStringLiteral("STOK")},
+          std::pair{kritiktxt, QStringLiteral("KRİTİK STOK")}}) {
+        sayiKutusunuKoru(k, {ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}}, vb);
         k->setCentered(true);
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     }

@@ -827,7 +827,7 @@ void urunler::Button6_Click()
     if (!satirlar)
         return;
     const urunkarti::ListeSatiri *s = &satirlar->first();
-    etiketbastirfrm etiket(this);
+    etiketbastirfrm etiket([this]() -> VeriBaglanti & { return *VeriBaglanti1; }, this);
     etiket.urun_barkodu->setText(s->barkod);
     etiket.urun_cinsi->setText(s->uruncinsi);
     etiket.satistxt->setText(s->satfiyat);

@@ -1,5 +1,6 @@
 #include "reports/iadepaneli.h"
 
+#include "access/sayikutusukorumasi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
@@ -36,7 +37,9 @@ IadePaneli::IadePaneli(Baglanti baglanti, QWidget *parent) : QFrame(parent), m_b
     iadetxt = adli(new MetinKutusu(this), QStringLiteral("iadetxt"));
     iadetxt->setText(QStringLiteral("0"));
     iadetxt->setCentered(true);
-    iadetxt->setMaxTypedLength(3);
+    // Three characters; a barcode scanned into it is refused, never cut to a quantity.
+    sayiKutusunuKoru(iadetxt, {QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}},
+                     [this] { return &m_baglanti(); });
     iadetxt->setSelectOnFocus(true);
     iadetxt->setFocusColor(QColor(255, 255, 128));
     iadetxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());

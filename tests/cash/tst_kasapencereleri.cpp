@@ -213,9 +213,36 @@ void TestKasaPencereleri::tutarTusFiltresi()
     w.tutartxt->clear();
     QTest::keyClicks(w.tutartxt, QStringLiteral("1,5,.-a2"));
     QCOMPARE(w.tutartxt->text(), QStringLiteral("1,52"));
+    // Nine characters; a tenth refuses the amount whole (a barcode scanned into the box), never
+    // cut to its first digits.
     w.tutartxt->clear();
-    QTest::keyClicks(w.tutartxt, QStringLiteral("12345678901"));
+    QTest::keyClicks(w.tutartxt, QStringLiteral("123456789"));
     QCOMPARE(w.tutartxt->text(), QStringLiteral("123456789"));
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    QTest::keyClicks(w.tutartxt, QStringLiteral("01"));
+    // The scanner's Enter ends the refused entry in the box.
+    QTest::keyClick(w.tutartxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{
+                 QStringLiteral("TUTAR EN FAZLA 9 KARAKTER OLABİLİR; YAZILAN TUTAR SİLİNDİ VE KAYDEDİLMEDİ. "
+                                "(TUTAR KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)")});
+    QCOMPARE(w.tutartxt->text(), QString());
+    // A product's barcode that fits, scanned with its Enter, is refused too: no amount is left to
+    // record.
+    m_folder->addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    (*m_platform)->clear();
+    w.aciklamatxt->setPlainText(QStringLiteral("KİRA"));
+    w.tutartxt->setFocus();
+    QTest::keyClicks(w.tutartxt, QStringLiteral("2812345"));
+    QTest::keyClick(w.tutartxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts(),
+             QStringList{
+                 QStringLiteral("TUTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). TUTAR "
+                                "OLARAK ALINMADI VE SİLİNDİ.")});
+    QCOMPARE(w.tutartxt->text(), QString());
+    w.Button1->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("LÜTFEN TUTAR YAZIN!"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM KASA")), QStringLiteral("0"));
 }
 
 // --- register status ------------------------------------------------------------------------

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void odemeListesi();
     void odemeDuzeltme();
     void odemeDuzeltmeReddi();
+    void odemeDuzeltmesineOkutma_data();
+    void odemeDuzeltmesineOkutma();
     void odemeIadesiDuzeltilmez_data();
     void odemeIadesiDuzeltilmez();
     void odemeIadedenOnceAcildi();
@@ -661,6 +663,66 @@ void TestKasaRaporlari::odemeDuzeltmeReddi()
         QStringLiteral("45"));
     w.jcbutton8->click();
     QVERIFY(!w.Picture4->isVisibleTo(&w));
+}
+
+void TestKasaRaporlari::odemeDuzeltmesineOkutma_data()
+{
+    // Keys a scanner sends into a box of the correction panel ("\n" its Enter): an entry past the
+    // box's six characters, and a product's barcode ended with Enter, are refused with a box and
+    // taken out of the box; "&Uygula" then finds the box empty and nothing is written.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("kutu");
+    QTest::newRow("card, an EAN-13")
+        << "karttxt"
+        << "8690000000043\n"
+        << "KART TUTARI EN FAZLA 6 KARAKTER OLABİLİR; YAZILAN KART TUTARI SİLİNDİ VE "
+           "ÖDEME GÜNCELLENMEDİ. (KART TUTARI KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)";
+    QTest::newRow("cash, the weighed key")
+        << "nakittxt"
+        << "2812345\n"
+        << "NAKİT TUTARI EN FAZLA 6 KARAKTER OLABİLİR; YAZILAN NAKİT TUTARI SİLİNDİ "
+           "VE ÖDEME GÜNCELLENMEDİ. (NAKİT TUTARI KUTUSUNA BARKOD OKUTULMUŞ "
+           "OLABİLİR.)";
+    QTest::newRow("total, four digits")
+        << "tutartxt"
+        << "1000\n"
+        << "TOPLAM TUTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). TOPLAM "
+           "TUTAR OLARAK ALINMADI VE SİLİNDİ.";
+}
+
+void TestKasaRaporlari::odemeDuzeltmesineOkutma()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, tuslar);
+    raporfikstur::odemeler(*m_folder);
+    m_folder->addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    const QString oncesi =
+        QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari FROM ODEMELER");
+    const QVector<QStringList> kayitlar = m_folder->rows(oncesi);
+    nakitraporfrm w(QStringLiteral("FİRMA"));
+    w.show();
+    w.Button1->click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.Button2->click();
+    QVERIFY(w.Picture4->isVisibleTo(&w));
+    auto *yazilan = w.findChild<MetinKutusu *>(hedef);
+    QVERIFY(yazilan);
+    yazilan->setFocus();
+    yazilan->selectAll();
+    for (const QChar c : tuslar) {
+        if (c == u'\n')
+            QTest::keyClick(yazilan, Qt::Key_Return);
+        else
+            QTest::keyClicks(yazilan, QString(c));
+    }
+    QFETCH(QString, kutu);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
+    QCOMPARE(yazilan->text(), QString());
+    QVERIFY(w.Picture4->isVisibleTo(&w));
+    w.jcbutton7->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("PARÇALI ÖDEME TUTARLARINI KONTROL EDİN"));
+    QCOMPARE(m_folder->rows(oncesi), kayitlar);
 }
 
 void TestKasaRaporlari::odemeIadesiDuzeltilmez_data()

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void amountsPastTheRange_data();
     void amountsPastTheRange();
     void typedAmountsStayInRange();
+    void scanIntoANumberBox_data();
+    void scanIntoANumberBox();
     void amountBoxShowsWholeFigure_data();
     void amountBoxShowsWholeFigure();
     void notesWindowAndDueReminders();
@@ -617,7 +619,8 @@ void TestMusteriKarti::amountsPastTheRange()
 void TestMusteriKarti::typedAmountsStayInRange()
 {
     // The boxes take what keeps the amounts in range: seven characters of quantity and of price,
-    // nine of a collection. Twenty nines typed into each store what the boxes took, exactly.
+    // nine of a collection. Seven nines typed into each store exactly; a key past them (a barcode
+    // scanned there) refuses the entry whole, never cut to the digits that fit.
     const QString yirmiDokuz(20, QLatin1Char('9'));
     auto k = kart(m_ali);
     QVERIFY(QTest::qWaitForWindowActive(k.get()));
@@ -627,7 +630,19 @@ void TestMusteriKarti::typedAmountsStayInRange()
         kutu->setFocus();
         kutu->selectAll();
         yaz(kutu, yirmiDokuz);
+        // The scanner's Enter ends the refused entry in the box; the focus stays.
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QCOMPARE(kutu->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(kutu));
+        yaz(kutu, QString(7, QLatin1Char('9')));
     }
+    QCOMPARE(
+        (*m_platform)->boxTexts(),
+        (QStringList{"MİKTAR EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN MİKTAR SİLİNDİ. (MİKTAR KUTUSUNA BARKOD "
+                     "OKUTULMUŞ OLABİLİR.)",
+                     "FİYAT EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN FİYAT SİLİNDİ. (FİYAT KUTUSUNA BARKOD "
+                     "OKUTULMUŞ OLABİLİR.)"}));
+    (*m_platform)->boxes.clear();
     QCOMPARE(k->tutartxt->text(), QStringLiteral("99.999.980.000.001,00"));
     k->Button1->click();
     QCOMPARE((*m_platform)->boxTexts(), QStringList{"İSLEMİ ONAYLAMAK İSTİYOR MUSUNUZ?"});
@@ -646,16 +661,99 @@ void TestMusteriKarti::typedAmountsStayInRange()
         t->tutartxt->setFocus();
         t->tutartxt->selectAll();
         yaz(t->tutartxt, yirmiDokuz);
-        QCOMPARE(t->tutartxt->text(), QString(9, QLatin1Char('9')));
+        QTest::keyClick(t->tutartxt, Qt::Key_Return);
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->tutartxt->text(), QString());
+        kutular << (*m_platform)->boxTexts().mid(1);
+        yaz(t->tutartxt, QString(9, QLatin1Char('9')));
         t->jcbutton1->click();
         QVERIFY(!t->isVisible());
     };
     k->Button3->click();
-    QCOMPARE(kutular.size(), 1);
+    QCOMPARE(kutular.size(), 2);
     QVERIFY2(kutular.first().startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")), qPrintable(kutular.first()));
+    QCOMPARE(kutular.at(1), QStringLiteral("TUTAR EN FAZLA 9 KARAKTER OLABİLİR; YAZILAN TUTAR SİLİNDİ VE "
+                                           "KAYDEDİLMEDİ. (TUTAR KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)"));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT tutar FROM MUSTERIDATA WHERE islemid = 'NAKIT'")),
              QStringLiteral("999999999"));
     QCOMPARE(k->sonbakiyesilbl->text(), QStringLiteral("99.998.980.000.002,00"));
+}
+
+void TestMusteriKarti::scanIntoANumberBox_data()
+{
+    // A product's barcode scanned with its Enter into the quantity or the price box of the entry
+    // strip (whose Enter goes on to the next box), or into the collection's amount (whose Enter
+    // confirms it): refused with a box naming the product, taken out of the box, the focus kept
+    // there, nothing stored. An amount no product has goes on as Enter does.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("kutu"); // empty: none
+    const auto ret = [](const char *kutu, const char *kod, const char *urun, const char *yapilacak) {
+        return QStringLiteral(
+                   "%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE SİLİNDİ%4")
+            .arg(QString::fromUtf8(kutu), QString::fromUtf8(kod), QString::fromUtf8(urun),
+                 QString::fromUtf8(yapilacak));
+    };
+    const char *okutun = "; ÜRÜNÜ ÜRÜN KODU KUTUSUNA OKUTUN.";
+    QTest::newRow("quantity, letters and digits") << "miktartxt"
+                                                  << "ABC123" << ret("MİKTAR", "ABC123", "KALEM", okutun);
+    QTest::newRow("price, the weighed key") << "fiyattxt"
+                                            << "2812345" << ret("FİYAT", "2812345", "BEYAZ PEYNİR", okutun);
+    QTest::newRow("collection, four digits") << "tahsilat"
+                                             << "1000" << ret("TUTAR", "1000", "KİBRİT", ".");
+    QTest::newRow("collection, an amount") << "tahsilat"
+                                           << "1234" << QString();
+}
+
+void TestMusteriKarti::scanIntoANumberBox()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, tuslar);
+    QFETCH(QString, kutu);
+    m_folder->addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    m_folder->addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    m_folder->addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    auto k = kart(m_ali);
+    QVERIFY(QTest::qWaitForWindowActive(k.get()));
+    const auto okut = [&tuslar](MetinKutusu *yazilan) {
+        yazilan->setFocus();
+        yazilan->selectAll();
+        yaz(yazilan, tuslar);
+        QTest::keyClick(yazilan, Qt::Key_Return);
+    };
+    if (hedef == QLatin1String("tahsilat")) {
+        bool acik = false;
+        QStringList kutular;
+        (*m_platform)->onModal = [&](QDialog *d) {
+            auto *t = qobject_cast<musteritahsilatfrm *>(d);
+            QVERIFY(t);
+            okut(t->tutartxt);
+            kutular = (*m_platform)->boxTexts();
+            acik = t->isVisible();
+            if (acik) {
+                QCOMPARE(t->tutartxt->text(), QString());
+                t->reject();
+            }
+        };
+        k->Button3->click();
+        if (kutu.isEmpty()) {
+            // Confirmed by its Enter: the question, then the collection stored.
+            QCOMPARE(kutular, QStringList{"İSLEMİ ONAYLAMAK İSTİYOR MUSUNUZ?"});
+            QVERIFY(!acik);
+            QCOMPARE(m_folder->value(QStringLiteral("SELECT tutar FROM MUSTERIDATA")), tuslar);
+            return;
+        }
+        QCOMPARE(kutular, QStringList{kutu});
+        QVERIFY(acik);
+    } else {
+        auto *yazilan = k->findChild<MetinKutusu *>(hedef);
+        QVERIFY(yazilan);
+        okut(yazilan);
+        QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
+        QCOMPARE(yazilan->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(yazilan));
+    }
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT COUNT(*) FROM MUSTERIDATA")), QStringLiteral("0"));
 }
 
 void TestMusteriKarti::amountBoxShowsWholeFigure_data()

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void emptyPrices_data();
     void emptyPrices();
     void productAdded();
+    void scannedIntoANumberBox_data();
+    void scannedIntoANumberBox();
     void weighedCodeStoredByKey();
     void pictureFileName_data();
     void pictureFileName();
@@ -349,6 +351,56 @@ void TestHizliUrunEkle::productAdded()
         m_folder->value(QStringLiteral("SELECT grupkodu || '/' || depomagaza FROM URUNLER WHERE barkod = ?"),
                         {QStringLiteral("8690000000029")}),
         QStringLiteral("FIRIN/DEPO"));
+}
+
+void TestHizliUrunEkle::scannedIntoANumberBox_data()
+{
+    // Keys a scanner sends into a price or stock box of the card ("\n" its Enter, which adds the
+    // product): an entry past the box's seven characters, and a product's barcode ended with
+    // Enter, are refused with a box and taken out of the box; nothing is asked or added.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("kutu");
+    QTest::newRow("sale price, an EAN-13") << "satistxt"
+                                           << "8690000000029\n"
+                                           << "SATIŞ FİYATI EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN SATIŞ FİYATI "
+                                              "SİLİNDİ VE KAYDEDİLMEDİ. (SATIŞ FİYATI KUTUSUNA BARKOD OKUTULMUŞ "
+                                              "OLABİLİR.)";
+    QTest::newRow("stock, the weighed key") << "stoktxt"
+                                            << "2812345\n"
+                                            << "STOK KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
+                                               "STOK OLARAK ALINMADI VE SİLİNDİ.";
+    QTest::newRow("purchase price, letters and digits")
+        << "alistxt"
+        << "ABC123\n"
+        << "ALIŞ FİYATI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KALEM). ALIŞ FİYATI OLARAK ALINMADI VE "
+           "SİLİNDİ.";
+}
+
+void TestHizliUrunEkle::scannedIntoANumberBox()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, tuslar);
+    m_folder->addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    m_folder->addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    auto f = open(QStringLiteral("8690000000012"));
+    fill(*f, QStringLiteral("ÇAY"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+         QStringLiteral("1"), 0, 0);
+    auto *yazilan = f->kart->findChild<MetinKutusu *>(hedef);
+    QVERIFY(yazilan);
+    yazilan->setFocus();
+    for (const QChar c : tuslar) {
+        if (c == u'\n')
+            QTest::keyClick(yazilan, Qt::Key_Return);
+        else
+            QTest::keyClicks(yazilan, QString(c));
+    }
+    QFETCH(QString, kutu);
+    QCOMPARE((*m_scripted)->boxTexts(), QStringList{kutu});
+    QCOMPARE(yazilan->text(), QString());
+    QVERIFY(f->isVisible());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod = '8690000000012'")),
+             QStringLiteral("0"));
 }
 
 void TestHizliUrunEkle::weighedCodeStoredByKey()

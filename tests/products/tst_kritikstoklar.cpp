@@ -60,6 +60,8 @@ private Q_SLOTS:
     void yeniStokReddedilir();
     void yeniStokYazildigiGibi_data();
     void yeniStokYazildigiGibi();
+    void okutulanKodStokOlmaz_data();
+    void okutulanKodStokOlmaz();
     void hayirDenirse();
     void enterKapaliPaneleGitmez_data();
     void enterKapaliPaneleGitmez();
@@ -363,6 +365,58 @@ void TestKritikStoklar::yeniStokYazildigiGibi()
     QCOMPARE(w.ListView1->checkedCount(), 0);
     if (listedeKalir)
         QCOMPARE(satir(w, "8690000000012")->text(4), yazilan);
+}
+
+void TestKritikStoklar::okutulanKodStokOlmaz_data()
+{
+    // Keys a scanner sends into the new stock box ("\n" its Enter, which applies): a product's
+    // barcode as typed, and an entry past the box's seven characters, are refused with a box and
+    // taken out of the box; no question is asked and no stock is written. A stock that is no
+    // barcode is asked for and written.
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("stok"); // ÇAY 500 GR's stock afterwards
+    QTest::newRow("an EAN-13") << "8690000000029\n"
+                               << "YENİ STOK EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN YENİ STOK SİLİNDİ VE STOK "
+                                  "GÜNCELLENMEDİ. (YENİ STOK KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)"
+                               << "0";
+    QTest::newRow("the weighed key")
+        << "2812345\n"
+        << "YENİ STOK KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
+           "YENİ STOK OLARAK ALINMADI VE SİLİNDİ."
+        << "0";
+    QTest::newRow("a stock") << "40\n"
+                             << "ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?"
+                             << "40";
+}
+
+void TestKritikStoklar::okutulanKodStokOlmaz()
+{
+    QFETCH(QString, tuslar);
+    fikstur();
+    m_folder->addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    KritikStoklar w;
+    w.setStokDuzeltebilir(true);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    paneliAc(w, "8690000000012", QStringLiteral("0"));
+    w.stoktxt->setFocus();
+    w.stoktxt->selectAll();
+    for (const QChar c : tuslar) {
+        if (c == u'\n')
+            QTest::keyClick(w.stoktxt, Qt::Key_Return);
+        else
+            QTest::keyClicks(w.stoktxt, QString(c));
+    }
+    QFETCH(QString, kutu);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
+    QTEST(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")), "stok");
+    QFETCH(QString, stok);
+    if (stok == QLatin1String("0")) {
+        QCOMPARE(w.stoktxt->text(), QString());
+        QVERIFY(w.Picture2->isVisible());
+    }
 }
 
 void TestKritikStoklar::hayirDenirse()

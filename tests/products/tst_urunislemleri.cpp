@@ -48,6 +48,8 @@ private Q_SLOTS:
     void listPrintout();
     void listPrintoutFiguresWhole();
     void shelfLabel();
+    void scanIntoANumberBox_data();
+    void scanIntoANumberBox();
     void designers();
     void onlyListedKeysTouched_data();
     void onlyListedKeysTouched();
@@ -603,6 +605,86 @@ void TestUrunIslemleri::shelfLabel()
          {QStringLiteral("ÇAY 1 KG"), QStringLiteral("01.12.2026"), QStringLiteral("TÜRKİYE"),
           QStringLiteral("GÜNEŞ MARKET"), QStringLiteral("12,50")})
         QVERIFY2(metin.contains(beklenen), qPrintable(beklenen + QStringLiteral(" in ") + metin));
+}
+
+void TestUrunIslemleri::scanIntoANumberBox_data()
+{
+    // Keys a scanner sends into a box of the price change panel or of the shelf label ("\n" its
+    // Enter): an entry past the box's characters, and a product's barcode ended with Enter, are
+    // refused with a box and taken out of the box. No price changes ("&Uygula" then asks for a
+    // rate or an amount) and no label is printed.
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("kutu");
+    QTest::newRow("rate up, an EAN-13")
+        << "zamorani"
+        << "8690000000029\n"
+        << "ZAM ORANI EN FAZLA 5 KARAKTER OLABİLİR; YAZILAN ZAM ORANI SİLİNDİ VE "
+           "FİYATLAR DEĞİŞMEDİ. (ZAM ORANI KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)";
+    QTest::newRow("amount down, four digits") << "indirimtutari"
+                                              << "1000\n"
+                                              << "İNDİRİM TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 "
+                                                 "(KİBRİT). İNDİRİM TUTARI OLARAK ALINMADI VE "
+                                                 "SİLİNDİ.";
+    QTest::newRow("shelf label price, the short code")
+        << "satistxt"
+        << "96385074\n"
+        << "SATIŞ FİYATI EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN SATIŞ FİYATI SİLİNDİ VE ETİKET BASILMADI. "
+           "(SATIŞ "
+           "FİYATI KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)";
+    QTest::newRow("shelf label unit price, four digits")
+        << "birimtxt"
+        << "1000\n"
+        << "BİRİM FİYATI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). BİRİM FİYATI OLARAK ALINMADI "
+           "VE "
+           "SİLİNDİ.";
+}
+
+void TestUrunIslemleri::scanIntoANumberBox()
+{
+    QFETCH(QString, hedef);
+    QFETCH(QString, tuslar);
+    QFETCH(QString, kutu);
+    m_folder->addProduct("1000", QStringLiteral("KİBRİT"), "0,50", "100", "0,25", "GIDA");
+    const QStringList once = prices();
+    auto w = open();
+    const auto okut = [&tuslar](MetinKutusu *yazilan) {
+        yazilan->setFocus();
+        yazilan->selectAll();
+        for (const QChar c : tuslar) {
+            if (c == u'\n')
+                QTest::keyClick(yazilan, Qt::Key_Return);
+            else
+                QTest::keyClicks(yazilan, QString(c));
+        }
+    };
+    if (hedef == QLatin1String("zamorani") || hedef == QLatin1String("indirimtutari")) {
+        w->zamindirimyap->trigger();
+        auto *yazilan = w->zampanel->findChild<MetinKutusu *>(hedef);
+        QVERIFY(yazilan);
+        okut(yazilan);
+        QCOMPARE((*m_scripted)->boxTexts(), QStringList{kutu});
+        QCOMPARE(yazilan->text(), QString());
+        w->zampanel->Button20->click();
+        QVERIFY((*m_scripted)->lastBoxText().startsWith(QStringLiteral("GEÇERLİ BİR")));
+    } else {
+        w->ListView1->setCurrentIndex(w->ListView1->model()->index(0, 0));
+        QStringList gorulen;
+        (*m_scripted)->onModal = [&](QDialog *d) {
+            auto *e = qobject_cast<etiketbastirfrm *>(d);
+            QVERIFY(e);
+            auto *yazilan = e->findChild<MetinKutusu *>(hedef);
+            QVERIFY(yazilan);
+            okut(yazilan);
+            gorulen = (*m_scripted)->boxTexts();
+            gorulen << yazilan->text();
+            e->reject();
+        };
+        w->Button6->click();
+        QCOMPARE(gorulen, (QStringList{kutu, QString()}));
+        QVERIFY((*m_scripted)->started.isEmpty());
+    }
+    QCOMPARE(prices(), once);
 }
 
 void TestUrunIslemleri::designers()

@@ -337,10 +337,24 @@ void TestSatisRaporPenceresi::iade()
     QCOMPARE(w.iadepanel->stoktalbl->text(), QStringLiteral("4"));
     QCOMPARE(w.iadepanel->tagdegerlbl->text(), QStringLiteral("3"));
     QCOMPARE(w.focusWidget(), w.iadepanel->iadetxt);
-    // Letters and a second comma are dropped, at most 3 characters.
-    QTest::keyClicks(w.iadepanel->iadetxt, QStringLiteral("a1,,5x9"));
+    // Three characters: a fourth refuses the entry whole (a barcode scanned into the box), never
+    // cut, and the rest of it, its Enter included, returns nothing; the box holds 0 again.
+    const QString uzun = QStringLiteral("İADE MİKTARI EN FAZLA 3 KARAKTER OLABİLİR; YAZILAN İADE MİKTARI SİLİNDİ VE "
+                                        "İADE YAPILMADI. (İADE MİKTARI KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)");
+    QTest::keyClicks(w.iadepanel->iadetxt, QStringLiteral("8690000000012"));
+    QTest::keyClick(w.iadepanel->iadetxt, Qt::Key_Return);
+    QCOMPARE((*m_platform)->boxTexts(), QStringList{uzun});
+    QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("0"));
+    QVERIFY(w.iadepanel->isVisibleTo(&w));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT miktar FROM KAYITLAR WHERE otokod = 3")),
+             QStringLiteral("2"));
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM ODEMELER")), QStringLiteral("0"));
+    // Letters and a second comma are dropped.
+    w.iadepanel->iadetxt->selectAll();
+    QTest::keyClicks(w.iadepanel->iadetxt, QStringLiteral("a1,,5x"));
     QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("1,5"));
     QCOMPARE(w.iadepanel->sondurumlbl->text(), QStringLiteral("5,5"));
+    (*m_platform)->clear();
     w.iadepanel->iadetxt->clear();
     QCOMPARE(w.iadepanel->iadetxt->text(), QStringLiteral("0"));
     QCOMPARE(w.iadepanel->sondurumlbl->text(), QStringLiteral("4"));
