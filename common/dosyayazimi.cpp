@@ -206,6 +206,16 @@ QString DosyaYazimi::hata() const
            m_neden;
 }
 
+QString DosyaYazimi::basarisizlik(const QString &yoksa)
+{
+    if (m_neden.isEmpty())
+        hazirla(); // the device's reason, if it had one
+    if (m_neden.isEmpty() && !yoksa.isEmpty())
+        return QStringLiteral("DOSYA YAZILAMADI: ") + QDir::toNativeSeparators(m_hedef) + QLatin1Char('\n') +
+               yoksa;
+    return hata();
+}
+
 bool DosyaYazimi::basarisiz(int hataNo)
 {
     return basarisiz(nedenMetni(hataNo));
@@ -240,10 +250,9 @@ bool yaz(const QString &hedef, const QByteArray &veri, QString *hata, DosyaYazim
     DosyaYazimi dosya(hedef, kip);
     if (dosya.ac() && dosya.yaz(veri) && dosya.bitir())
         return true;
-    if (dosya.neden().isEmpty())
-        dosya.hazirla(); // the write's own reason
+    const QString neden = dosya.basarisizlik();
     if (hata)
-        *hata = dosya.hata();
+        *hata = neden;
     return false;
 }
 

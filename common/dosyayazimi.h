@@ -55,6 +55,9 @@ public:
     // A failure in the user's words: "DOSYA YAZILAMADI: <path>" and the reason on a line of its
     // own. Empty while nothing failed.
     QString hata() const;
+    // The failure of a write that went wrong, in hata()'s words: the writer's own reason, or the
+    // device's if it had one, else `yoksa` ("PDF HAZIRLANAMADI." …).
+    QString basarisizlik(const QString &yoksa = {});
     // The reason alone ("DİSK DOLU", "YAZMA İZNİ YOK" …).
     QString neden() const { return m_neden; }
     QString hedef() const { return m_hedef; }

@@ -4,7 +4,6 @@
 #include "common/dosyayazimi.h"
 #include "report/yazitipi.h"
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -372,12 +371,9 @@ bool pdfYaz(const HazirRapor &rapor, const QString &yol, int ilk, int son, const
     }
     if (cizildi && dosya.bitir())
         return true;
-    if (dosya.neden().isEmpty())
-        dosya.hazirla(); // the device's reason, if it had one
+    const QString neden = dosya.basarisizlik(QStringLiteral("PDF HAZIRLANAMADI."));
     if (hata)
-        *hata = dosya.neden().isEmpty() ? QStringLiteral("DOSYA YAZILAMADI: %1\nPDF HAZIRLANAMADI.")
-                                              .arg(QDir::toNativeSeparators(dosya.hedef()))
-                                        : dosya.hata();
+        *hata = neden;
     return false;
 }
 

@@ -560,12 +560,9 @@ bool jpegYaz(const HazirRapor &rapor, const QString &yol, const JpegSecenekleri 
     const QStringList adlar = jpegDosyaAdlari(yol, son - ilk + 1);
     std::vector<std::unique_ptr<DosyaYazimi>> sayfalar;
     const auto basarisiz = [&](DosyaYazimi &dosya) {
-        if (dosya.neden().isEmpty())
-            dosya.hazirla(); // the device's reason, if it had one
+        const QString neden = dosya.basarisizlik(QStringLiteral("RESİM YAPILAMADI."));
         if (hata)
-            *hata = dosya.neden().isEmpty() ? QStringLiteral("DOSYA YAZILAMADI: %1\nRESİM YAPILAMADI.")
-                                                  .arg(QDir::toNativeSeparators(dosya.hedef()))
-                                            : dosya.hata();
+            *hata = neden;
         return false;
     };
     for (int i = ilk; i <= son; ++i) {
