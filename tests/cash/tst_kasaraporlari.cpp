@@ -17,6 +17,7 @@
 #include "tests/support/kucukdisk.h"
 #include "tests/support/openpyxl.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yazmahedefleri.h"
@@ -710,12 +711,7 @@ void TestKasaRaporlari::odemeDuzeltmesineOkutma()
     QVERIFY(yazilan);
     yazilan->setFocus();
     yazilan->selectAll();
-    for (const QChar c : tuslar) {
-        if (c == u'\n')
-            QTest::keyClick(yazilan, Qt::Key_Return);
-        else
-            QTest::keyClicks(yazilan, QString(c));
-    }
+    tusla(yazilan, tuslar);
     QFETCH(QString, kutu);
     QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
     QCOMPARE(yazilan->text(), QString());

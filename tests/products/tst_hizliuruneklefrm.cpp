@@ -1,6 +1,7 @@
 #include "platform/scripted.h"
 #include "products/hizliuruneklefrm.h"
 #include "products/urunresmi.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/testfolder.h"
 #include "ui/pencere.h"
 #include "ui/tamekran.h"
@@ -361,15 +362,17 @@ void TestHizliUrunEkle::scannedIntoANumberBox_data()
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("tuslar");
     QTest::addColumn<QString>("kutu");
-    QTest::newRow("sale price, an EAN-13") << "satistxt"
-                                           << "8690000000029\n"
-                                           << "SATIŞ FİYATI EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN SATIŞ FİYATI "
-                                              "SİLİNDİ VE KAYDEDİLMEDİ. (SATIŞ FİYATI KUTUSUNA BARKOD OKUTULMUŞ "
-                                              "OLABİLİR.)";
-    QTest::newRow("stock, the weighed key") << "stoktxt"
-                                            << "2812345\n"
-                                            << "STOK KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
-                                               "STOK OLARAK ALINMADI VE SİLİNDİ.";
+    QTest::newRow("sale price, an EAN-13")
+        << "satistxt"
+        << "8690000000029\n"
+        << "SATIŞ FİYATI EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN SATIŞ FİYATI "
+           "SİLİNDİ VE KAYDEDİLMEDİ. (SATIŞ FİYATI KUTUSUNA BARKOD OKUTULMUŞ "
+           "OLABİLİR.)";
+    QTest::newRow("stock, the weighed key")
+        << "stoktxt"
+        << "2812345\n"
+        << "STOK KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
+           "STOK OLARAK ALINMADI VE SİLİNDİ.";
     QTest::newRow("purchase price, letters and digits")
         << "alistxt"
         << "ABC123\n"
@@ -389,12 +392,7 @@ void TestHizliUrunEkle::scannedIntoANumberBox()
     auto *yazilan = f->kart->findChild<MetinKutusu *>(hedef);
     QVERIFY(yazilan);
     yazilan->setFocus();
-    for (const QChar c : tuslar) {
-        if (c == u'\n')
-            QTest::keyClick(yazilan, Qt::Key_Return);
-        else
-            QTest::keyClicks(yazilan, QString(c));
-    }
+    tusla(yazilan, tuslar);
     QFETCH(QString, kutu);
     QCOMPARE((*m_scripted)->boxTexts(), QStringList{kutu});
     QCOMPARE(yazilan->text(), QString());

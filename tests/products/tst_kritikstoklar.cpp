@@ -6,6 +6,7 @@
 #include "report/cizim.h"
 #include "report/raporcikti.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 #include "ui/renk.h"
@@ -403,12 +404,7 @@ void TestKritikStoklar::okutulanKodStokOlmaz()
     paneliAc(w, "8690000000012", QStringLiteral("0"));
     w.stoktxt->setFocus();
     w.stoktxt->selectAll();
-    for (const QChar c : tuslar) {
-        if (c == u'\n')
-            QTest::keyClick(w.stoktxt, Qt::Key_Return);
-        else
-            QTest::keyClicks(w.stoktxt, QString(c));
-    }
+    tusla(w.stoktxt, tuslar);
     QFETCH(QString, kutu);
     QCOMPARE((*m_platform)->boxTexts(), QStringList{kutu});
     QTEST(m_folder->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690000000012'")), "stok");

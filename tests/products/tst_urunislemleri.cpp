@@ -10,6 +10,7 @@
 #include "report/raporcikti.h"
 #include "startup/superadminkapisi.h"
 #include "tests/support/barkodokuyucu.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 #include "ui/resimdugmesi.h"
@@ -651,12 +652,7 @@ void TestUrunIslemleri::scanIntoANumberBox()
     const auto okut = [&tuslar](MetinKutusu *yazilan) {
         yazilan->setFocus();
         yazilan->selectAll();
-        for (const QChar c : tuslar) {
-            if (c == u'\n')
-                QTest::keyClick(yazilan, Qt::Key_Return);
-            else
-                QTest::keyClicks(yazilan, QString(c));
-        }
+        tusla(yazilan, tuslar);
     };
     if (hedef == QLatin1String("zamorani") || hedef == QLatin1String("indirimtutari")) {
         w->zamindirimyap->trigger();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers of the test programs that show windows: modal windows closed and named, a closing sound
-// in place, writes to a table refused, the offscreen platform's notices left out.
+// in place, writes to a table refused, the offscreen platform's notices left out, keys typed into
+// a box as a scanner sends them.
 
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 #include <QtGlobal>
 
 // Every modal window opened from now on is closed at once; its objectName goes into `acilan`.
@@ -56,4 +58,16 @@ inline void offscreenUyarilariniAtla()
                     return;
             oncekiYazici()(type, context, message);
         });
+}
+
+// The keys of `tuslar` typed one by one into `kutu`, as a scanner or the cashier sends them; a
+// "\n" is the Enter key.
+inline void tusla(QWidget *kutu, const QString &tuslar)
+{
+    for (const QChar c : tuslar) {
+        if (c == u'\n')
+            QTest::keyClick(kutu, Qt::Key_Return);
+        else
+            QTest::keyClicks(kutu, QString(c));
+    }
 }

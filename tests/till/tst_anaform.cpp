@@ -9,6 +9,7 @@
 #include "tests/support/ekrangoruntusu.h"
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/ornekler.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/testfolder.h"
 #include "till/anaform.h"
 #include "till/satisoturumu.h"
@@ -1896,12 +1897,7 @@ void TestAnaform::odemeKutusundaBarkod()
         QTest::keyClick(yazilan, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!yazilan->text().contains(girdi));
     } else {
-        for (const QChar c : girdi) {
-            if (c == u'\n')
-                QTest::keyClick(yazilan, Qt::Key_Return);
-            else
-                QTest::keyClicks(yazilan, QString(c));
-        }
+        tusla(yazilan, girdi);
     }
     QCOMPARE((*sp)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
     if (!kutu.isEmpty()) {

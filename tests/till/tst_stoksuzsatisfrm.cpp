@@ -1,5 +1,6 @@
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/testfolder.h"
 #include "till/stoksuzsatisfrm.h"
 #include "ui/dugme.h"
@@ -202,12 +203,7 @@ void TestStoksuzSatis::sayiKutusundaBarkod()
     // The cashier's click into the box selects what it holds.
     yazilan->setFocus();
     yazilan->selectAll();
-    for (const QChar c : girdi) {
-        if (c == u'\n')
-            QTest::keyClick(yazilan, Qt::Key_Return);
-        else
-            QTest::keyClicks(yazilan, QString(c));
-    }
+    tusla(yazilan, girdi);
     QCOMPARE((*m_platform)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
     QTEST(yazilan->text(), "kalan");
     m_frm->jcbutton7->click();
