@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
 #include "startup/kullanicilar.h"
-#include "till/sepet.h"
+#include "till/sepetkayit.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
 #include "ui/renk.h"

@@ -4,7 +4,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "reports/satisrapor.h"
-#include "till/sepet.h"
+#include "till/sepetkayit.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 #include "ui/pencere.h"

@@ -5,6 +5,7 @@
 #include "data/veribaglanti.h"
 #include "products/urunlistesi.h"
 #include "till/sepet.h"
+#include "till/sepetkayit.h"
 
 #include <algorithm>
 #include <array>

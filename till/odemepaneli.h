@@ -6,7 +6,7 @@
 // boxes, banknotes and movement.
 
 #include "platform/zamanlayici.h"
-#include "till/sepet.h"
+#include "till/sepetkayit.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
 #include "ui/resimdugmesi.h"

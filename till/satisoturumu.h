@@ -11,6 +11,7 @@
 #include "access/sayikutusu.h"
 #include "common/oturum.h"
 #include "till/sepet.h"
+#include "till/sepetkayit.h"
 
 #include <QDateTime>
 

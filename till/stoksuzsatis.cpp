@@ -3,6 +3,7 @@
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "till/sepet.h"
+#include "till/sepetkayit.h"
 
 std::optional<Decimal> StoksuzSatis::sayi(const QString &text)
 {

@@ -12,7 +12,7 @@
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/testfolder.h"
-#include "till/sepet.h"
+#include "till/sepetkayit.h"
 #include "ui/dugme.h"
 
 #include <QAbstractItemView>

@@ -8,7 +8,7 @@
 #include "reports/satisrapor.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
-#include "till/sepet.h"
+#include "till/sepetkayit.h"
 
 #include <QTest>
 

@@ -5,6 +5,7 @@
 #include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
 #include "till/sepet.h"
+#include "till/sepetkayit.h"
 
 #include <QTest>
 
