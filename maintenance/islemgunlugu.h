@@ -19,8 +19,8 @@
 // a scratch folder without a journal holds nothing that is not also elsewhere.
 //
 // What lies in the folders is read back as hostile input. No path is followed through a link in
-// any of its components below the program folder: every folder on the way is opened without
-// following one, and every move, removal and write is made relative to it. Before the first move
+// any of its components below the program folder: every move, removal and write is made through
+// bagsizdosya (maintenance/bagsizdosya.h). Before the first move
 // of a run every move still to be made is checked against the disk: the journal's copy of the
 // archive's file is the one it recorded (size and SHA-256), a file is removed only when it is
 // that copy, a file is put back only when it is the one set aside, a file moved into the program
@@ -57,29 +57,6 @@ namespace islemgunlugu {
 
 // The file in the program folder holding the number of the last restore that completed.
 inline const QString SonGeriYukleme = QStringLiteral(".velostra.geriyukleme");
-
-// Syncs a folder's own entries (the names made, renamed or removed in it) to the disk.
-bool klasoruEsitle(const QString &klasor);
-// Renames a file and syncs the folders of both names; false with the reason.
-bool kaliciTasi(const QString &kaynak, const QString &hedef, QString *neden);
-// Syncs a file's content to the disk.
-bool dosyayiEsitle(const QString &dosya);
-
-// The same below a folder (kok) whose own path is trusted, for paths relative to it, never through
-// a link in any component. A move into a missing folder makes it; the target of a move is
-// replaced only with ustuneYaz (and is never a folder or a link). False with the reason.
-bool bagsizTasi(const QString &kok, const QString &kaynak, const QString &hedef, bool ustuneYaz,
-                QString *neden);
-// Removes a folder and everything in it, links as links. False when something stayed.
-bool bagsizKaldir(const QString &kok, const QString &goreli);
-// The first link (or anything but a file or a folder) in the folder or below it, or on the way to
-// it, as a path; "" when there is none.
-QString bagAra(const QString &kok, const QString &goreli);
-// The first link on the way to the path (its last component included), as a path; "" when none.
-QString yoldakiBag(const QString &kok, const QString &goreli);
-// What lies at the path, or on the way to it, when it is neither a file nor nothing (a link, a
-// folder, a device …), named; "" otherwise.
-QString dosyaDegil(const QString &kok, const QString &goreli);
 
 // The number of the last restore that completed in the program folder: 0 when none did; false
 // with the reason when the file that keeps it cannot be read or holds a number no restore can

@@ -10,6 +10,7 @@
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "data/vthatasi.h"
+#include "maintenance/bagsizdosya.h"
 #include "maintenance/islemgunlugu.h"
 
 #include <QDir>
@@ -201,13 +202,13 @@ RaporVerisi raporVerisiniKur(const QString &calisma, const QString &programKlaso
     if (!QFileInfo(yeni).isFile())
         return RaporVerisi::Kuruldu;
     adim(QStringLiteral("raporVerisiYaziliyor"));
-    if (const QString engel = islemgunlugu::dosyaDegil(programKlasoru, kRaporVerisi); !engel.isEmpty()) {
+    if (const QString engel = bagsizdosya::dosyaDegil(programKlasoru, kRaporVerisi); !engel.isEmpty()) {
         *neden = engel;
         return RaporVerisi::Atlandi;
     }
     bool kuruldu = false;
     if (!QFileInfo::exists(hedef)) {
-        kuruldu = islemgunlugu::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, neden);
+        kuruldu = bagsizdosya::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, neden);
     } else {
         vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), neden);
         vtdosyasi::Baglanti h = k ? vtdosyasi::ac(hedef, QString(), neden) : vtdosyasi::Baglanti();
@@ -275,10 +276,10 @@ bool geriDon(islemgunlugu::Gunluk &islem, vtdosyasi::Baglanti &canli, const QStr
         } else {
             // There was no database before the restore: the one it put there goes back with it.
             canli.reset();
-            if (!islemgunlugu::bagsizTasi(programKlasoru, kVeriTabani,
-                                          QFileInfo(calisma).fileName() + QLatin1Char('/') + kYeni +
-                                              QLatin1Char('/') + kVeriTabani,
-                                          false, neden))
+            if (!bagsizdosya::bagsizTasi(programKlasoru, kVeriTabani,
+                                         QFileInfo(calisma).fileName() + QLatin1Char('/') + kYeni +
+                                             QLatin1Char('/') + kVeriTabani,
+                                         false, neden))
                 return false;
         }
     }
@@ -511,7 +512,7 @@ quint64 enBuyukBoy(const QString &ad)
 // A scratch folder of the program folder removed, never through a link.
 bool klasoruSil(const QString &programKlasoru, const QString &yol)
 {
-    return islemgunlugu::bagsizKaldir(programKlasoru, QFileInfo(yol).fileName());
+    return bagsizdosya::bagsizKaldir(programKlasoru, QFileInfo(yol).fileName());
 }
 
 // A failure on a disk that has run out of room is told as such, whatever the step that met it
@@ -637,7 +638,7 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
         neden = QStringLiteral("Yedek dosyasına veri tabanı (data.pvx) girmedi; yedek alınmadı.");
     // On the disk whole before it takes its name, and the name on the disk before success is told.
     if (neden.isEmpty() &&
-        (!islemgunlugu::dosyayiEsitle(yarim) || !islemgunlugu::kaliciTasi(yarim, arsiv, &neden)))
+        (!bagsizdosya::dosyayiEsitle(yarim) || !bagsizdosya::kaliciTasi(yarim, arsiv, &neden)))
         neden = QStringLiteral("Yedek dosyası yazılamadı: ") + QDir::toNativeSeparators(arsiv);
     if (!neden.isEmpty()) {
         QFile::remove(yarim);
@@ -929,7 +930,7 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
                    vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
         rapor.reset();
         // Never read or written through a link, nor in place of a folder.
-        const QString engel = islemgunlugu::dosyaDegil(programKlasoru, kRaporVerisi);
+        const QString engel = bagsizdosya::dosyaDegil(programKlasoru, kRaporVerisi);
         const vtdosyasi::Baglanti canliRapor =
             iyi && engel.isEmpty()
                 ? vtdosyasi::ac(QDir(programKlasoru).filePath(kRaporVerisi), QString(), nullptr)
@@ -1012,8 +1013,8 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         const QString yeniVt = yeni.filePath(kVeriTabani);
         const bool birlesti = vtdosyasi::gunluguBosalt(yedekVt.get(), &neden);
         yedekVt.reset();
-        if (!birlesti || !islemgunlugu::dosyayiEsitle(yeniVt) ||
-            !islemgunlugu::kaliciTasi(yeniVt, canliYol, &neden))
+        if (!birlesti || !bagsizdosya::dosyayiEsitle(yeniVt) ||
+            !bagsizdosya::kaliciTasi(yeniVt, canliYol, &neden))
             return geriAl(QStringLiteral("Veri tabanı yerine konamadı: ") + neden);
         canli = vtdosyasi::ac(canliYol, anahtar, &neden);
         if (!canli)
