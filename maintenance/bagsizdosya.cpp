@@ -165,6 +165,9 @@ bool adlariOku(int klasor, QList<QByteArray> *adlar)
             ::close(kopya);
         return false;
     }
+    // The copy shares the descriptor's place in the folder: a folder read before is read again
+    // from its first entry.
+    ::rewinddir(dizin);
     while (const dirent *g = ::readdir(dizin)) {
         const QByteArray ad(g->d_name);
         if (ad != "." && ad != "..")

@@ -105,8 +105,8 @@ bool esitle(int fd);
 // Renames an entry of one open folder to a name in another (or the same); the target is replaced
 // only with ustuneYaz, else the move fails with EEXIST.
 bool tasi(int kaynak, const QByteArray &kaynakAdi, int hedef, const QByteArray &hedefAdi, bool ustuneYaz);
-// The names of the folder's entries, in the order the folder gives them, without "." and "..";
-// false when it cannot be read.
+// The names of the folder's entries, in the order the folder gives them, without "." and "..",
+// every one also when the descriptor was read before; false when it cannot be read.
 bool adlariOku(int klasor, QList<QByteArray> *adlar);
 // Everything in the folder removed, links as links (never followed), but the entry named haric.
 bool icindekileriSil(int klasor, const QByteArray &haric = {});

@@ -133,6 +133,8 @@ private Q_SLOTS:
     void walkListsFilesAndOthers();
     void namesRead_data();
     void namesRead();
+    void folderReadBeforeIsReadWhole_data();
+    void folderReadBeforeIsReadWhole();
 
 private:
     static void linkRows();
@@ -550,6 +552,42 @@ void TestBagsizDosya::namesRead()
     std::sort(beklenen.begin(), beklenen.end());
     std::sort(okunan.begin(), okunan.end());
     QCOMPARE(okunan, beklenen);
+}
+
+void TestBagsizDosya::folderReadBeforeIsReadWhole_data()
+{
+    QTest::addColumn<int>("ne");
+    QTest::newRow("its names read again") << 0;
+    QTest::newRow("its contents removed") << 1;
+    QTest::newRow("its files listed") << 2;
+}
+
+void TestBagsizDosya::folderReadBeforeIsReadWhole()
+{
+    // A descriptor whose names were read once: the next walk over it still meets every entry, and
+    // an emptying that met none would tell success with everything left in place.
+    QFETCH(int, ne);
+    QVERIFY(kur(m_kok, {"k/x=1", "k/a/y=2", "k/bag->@/"}, m_disari));
+    const Fd k(::open(QFile::encodeName(yolu("k")).constData(), O_RDONLY | O_DIRECTORY));
+    QVERIFY(k.acik());
+    QList<QByteArray> ilk;
+    QVERIFY(adlariOku(k.get(), &ilk));
+    QCOMPARE(ilk.size(), 3);
+    if (ne == 0) {
+        QList<QByteArray> yine;
+        QVERIFY(adlariOku(k.get(), &yine));
+        std::sort(ilk.begin(), ilk.end());
+        std::sort(yine.begin(), yine.end());
+        QCOMPARE(yine, ilk);
+    } else if (ne == 1) {
+        QVERIFY(icindekileriSil(k.get()));
+        QCOMPARE(agac(yolu("k")), QStringList());
+    } else {
+        QStringList dosyalar, baskalari;
+        dosyalariTopla(k.get(), QString(), &dosyalar, &baskalari);
+        QCOMPARE(sirali(dosyalar), QStringList({"a/y", "x"}));
+        QCOMPARE(baskalari, QStringList{"bag"});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBagsizDosya)
