@@ -673,169 +673,208 @@ bool geriYuklenir(const QString &ad)
            resimler.contains(uzanti);
 }
 
-Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
+namespace {
+
+// --- the steps of a restore, in the order geriYukle takes them ---------------------------------
+
+// What one restore carries from step to step. Its members end in the reverse of their order: the
+// journal is closed first, then the databases, the archive last.
+struct GeriYukleme
+{
+    GeriYukleme(const QString &arsiv, const QString &programKlasoru)
+        : arsiv(arsiv), programKlasoru(programKlasoru), zip(arsiv)
+    {}
+
+    const QString arsiv;
+    const QString programKlasoru;
+    quint64 sonTamamlanan = 0; // the number of the last completed restore
+    bool kayitOkundu = false;  // whether the record of that number could be read
+    ziparsivi::Okuyucu zip;
+    QSet<QString> alinacak;         // the files that come back, relative to the program folder
+    QStringList atlananlar;         // what stays out, named for the box
+    QHash<QString, quint64> boylar; // the most each file that comes back unpacks to
+    QString anahtar;                // the database's password
+    QString canliYol;               // the program's database
+    QString calisma;                // the scratch folder
+    QDir yeni;                      // its yeni/: the archive's files, unpacked
+    vtdosyasi::Baglanti yedekVt;    // the archive's database, in yeni/
+    vtdosyasi::Baglanti canli;      // the program's database, when it has one
+    std::unique_ptr<islemgunlugu::Gunluk> islem;
+};
+
+// Why no restore can begin with this archive in this folder; "" when it can.
+QString baslanamaz(const QString &arsiv, const QString &programKlasoru)
 {
     if (programKlasoru.isEmpty() || !QFileInfo(programKlasoru).isDir())
-        return hata(QStringLiteral("Program klasörü bulunamadı."), arsiv);
-    if (const QString engel = secilendosya::okumaEngeli(arsiv); !engel.isEmpty())
-        return hata(engel, arsiv);
-    // The folder alone from the first file written to the last: no other till runs on it, none
-    // starts, and no clean-up touches the scratch folder.
-    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
-    if (!kilit.alindi())
-        return hata(kilit.dosyaYok() ? kilit.sorun()
-                    : kilit.baskasiYalnizTutuyor()
-                        ? kBakimSuruyor
-                        : QStringLiteral("Başka bir kasada program açık. Geri "
-                                         "yüklemeden önce diğer kasalarda programı "
-                                         "kapatın."),
-                    arsiv);
-    // An interrupted restore is finished or undone before another is made: its journal would
-    // otherwise stand beside files it no longer describes.
-    if (const QStringList yarim = QDir(programKlasoru)
-                                      .entryList({kGeriYuklemeOnEki + QLatin1Char('*')},
-                                                 QDir::AllEntries | QDir::Hidden | QDir::System);
-        !yarim.isEmpty())
-        return hata(
-            QStringLiteral("Yarıda kesilmiş bir geri yükleme var: %1\nO bitirilmeden ya da geri "
-                           "alınmadan yeni bir geri yükleme yapılamaz. Diğer kasalarda programı kapatıp "
-                           "bu programı yeniden başlatın: açılışta bitirilir ya da geri alınır. Açılış "
-                           "bunu yapamadığını söylerse teknik desteğe başvurun.")
-                .arg(QDir::toNativeSeparators(QDir(programKlasoru).filePath(yarim.first()))),
-            arsiv);
-    // The restore's number follows that of the last completed one. A record that cannot be read
-    // judges no journal now (none stands): it is written again.
-    quint64 sonTamamlanan = 0;
-    QString kayitSorunu;
-    const bool kayitOkundu = islemgunlugu::sonTamamlanan(programKlasoru, &sonTamamlanan, &kayitSorunu);
-    ziparsivi::Okuyucu zip(arsiv);
-    if (!zip.ac() && zip.hataVar())
-        return hata(QStringLiteral("Yedek dosyası açılamadı: ") + QDir::toNativeSeparators(arsiv), arsiv);
+        return QStringLiteral("Program klasörü bulunamadı.");
+    return secilendosya::okumaEngeli(arsiv);
+}
 
-    // Every name is checked before anything is written.
-    const QStringList adlar = zip.adlar();
-    if (zip.hataVar())
-        return hata(QStringLiteral("Yedek dosyası okunamadı."), arsiv);
+// Why the folder could not be had alone.
+QString kilitSorunu(const klasorkilidi::Kilit &kilit)
+{
+    return kilit.dosyaYok()               ? kilit.sorun()
+           : kilit.baskasiYalnizTutuyor() ? kBakimSuruyor
+                                          : QStringLiteral("Başka bir kasada program açık. Geri "
+                                                           "yüklemeden önce diğer kasalarda programı "
+                                                           "kapatın.");
+}
+
+// An interrupted restore is finished or undone before another is made: its journal would
+// otherwise stand beside files it no longer describes. Its scratch folder named; "" when none.
+QString yarimGeriYukleme(const QString &programKlasoru)
+{
+    const QStringList yarim = QDir(programKlasoru)
+                                  .entryList({kGeriYuklemeOnEki + QLatin1Char('*')},
+                                             QDir::AllEntries | QDir::Hidden | QDir::System);
+    if (yarim.isEmpty())
+        return {};
+    return QStringLiteral("Yarıda kesilmiş bir geri yükleme var: %1\nO bitirilmeden ya da geri "
+                          "alınmadan yeni bir geri yükleme yapılamaz. Diğer kasalarda programı kapatıp "
+                          "bu programı yeniden başlatın: açılışta bitirilir ya da geri alınır. Açılış "
+                          "bunu yapamadığını söylerse teknik desteğe başvurun.")
+        .arg(QDir::toNativeSeparators(QDir(programKlasoru).filePath(yarim.first())));
+}
+
+// The archive opened and every name in it checked before anything is written.
+QString arsiviAc(GeriYukleme &g)
+{
+    if (!g.zip.ac() && g.zip.hataVar())
+        return QStringLiteral("Yedek dosyası açılamadı: ") + QDir::toNativeSeparators(g.arsiv);
+    const QStringList adlar = g.zip.adlar();
+    if (g.zip.hataVar())
+        return QStringLiteral("Yedek dosyası okunamadı.");
     if (adlar.isEmpty())
-        return hata(QStringLiteral("Yedek dosyası boş."), arsiv);
+        return QStringLiteral("Yedek dosyası boş.");
     for (const QString &ad : adlar)
         if (!guvenliGirdiAdi(ad))
-            return hata(QStringLiteral("Yedek dosyası program klasörünün dışına yazmak istiyor, geri "
-                                       "yüklenmedi: ") +
-                            ad,
-                        arsiv);
-
+            return QStringLiteral("Yedek dosyası program klasörünün dışına yazmak istiyor, geri "
+                                  "yüklenmedi: ") +
+                   ad;
     // What comes back: data only. A database's log in the archive (an older backup) is read with
     // its database; anything else is named as skipped.
-    QSet<QString> alinacak;
-    QStringList atlananlar;
     for (const QString &ham : adlar) {
         if (ham.endsWith(QLatin1Char('/')))
             continue;
         const QString ad = girdiYolu(ham);
         if (geriYuklenir(ad) || ad == kVeriTabaniGunlugu || ad == kRaporVerisi + QStringLiteral("-wal"))
-            alinacak.insert(ad);
-        else if (!gunluk(ad) && !atlananlar.contains(ad))
-            atlananlar.append(ad);
+            g.alinacak.insert(ad);
+        else if (!gunluk(ad) && !g.atlananlar.contains(ad))
+            g.atlananlar.append(ad);
     }
-    if (!alinacak.contains(kVeriTabani))
-        return hata(QStringLiteral("Yedek dosyasında veri tabanı (data.pvx) yok."), arsiv);
+    if (!g.alinacak.contains(kVeriTabani))
+        return QStringLiteral("Yedek dosyasında veri tabanı (data.pvx) yok.");
+    return {};
+}
 
-    // What unpacking will take, from the sizes the archive declares (nothing is unpacked beyond
-    // them), before anything is written: a file larger than any of its kind stays out, and the
-    // whole must fit on the disk beside the safety copy of the database and the database written
-    // again through the engine.
-    const QString anahtar = settings::databasePassword();
-    const QString canliYol = QDir(programKlasoru).filePath(kVeriTabani);
-    QHash<QString, quint64> boylar;
+// Why the current entry, a database or a log, is no file of the size it declares ("" when it is
+// one): a database without a key, or its log, declares its size in its first bytes: a file that
+// does not (zeros, say, which pack a thousand to one) is no database of that size, and neither is
+// one that packs far more than rows do and whose content, read through before anything is
+// written, is not what such a file holds. One larger than the room on the disk is not read
+// through: the room is checked after, and it cannot come back.
+QString veriTabaniBoyuTutmaz(GeriYukleme &g, const QString &ad, quint64 boy)
+{
+    const DbBaslik baslik = baslikOku(g.zip, gunluk(ad), boy);
+    const quint64 paket = g.zip.girdiPaketBoyu();
+    const quint64 sinir = paket > std::numeric_limits<quint64>::max() / kEnCokSikisma
+                              ? std::numeric_limits<quint64>::max()
+                              : topla(paket * kEnCokSikisma, kMB);
+    const bool icerik =
+        !baslik.tutar || boy <= sinir || boy > bosYer(g.programKlasoru) || icerikTutar(g.zip, baslik);
+    if (baslik.tutar && icerik)
+        return {};
+    return baslik.tutar ? QStringLiteral(" (%1 MB, yedekte %2 MB: içi bu boyda bir veri tabanı değil)")
+                              .arg(mb(boy), mb(paket))
+                        : QStringLiteral(" (%1 MB, bu boyda bir veri tabanı değil)").arg(mb(boy));
+}
+
+// What unpacking will take, from the sizes the archive declares (nothing is unpacked beyond
+// them), before anything is written: a file larger than any of its kind stays out. An archive
+// whose sizes cannot be true is refused.
+QString boylariDenetle(GeriYukleme &g)
+{
+    ziparsivi::Okuyucu &zip = g.zip;
     for (bool var = zip.ilkGirdi(); var; var = zip.sonrakiGirdi()) {
         const QString ad = girdiYolu(zip.girdiAdi());
-        if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
+        if (!g.alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
             continue;
         const quint64 boy = zip.girdiBoyu();
         // No entry's packed data is longer than the archive that holds it.
         if (zip.girdiPaketBoyu() > zip.arsivBoyu())
-            return hata(QStringLiteral("Yedek dosyası bozuk: %1 yedekte %2 MB tuttuğunu bildiriyor, yedek "
-                                       "dosyası %3 MB. Geri yükleme yapılmadı.")
-                            .arg(ad, mb(zip.girdiPaketBoyu()), mb(zip.arsivBoyu())),
-                        arsiv);
+            return QStringLiteral("Yedek dosyası bozuk: %1 yedekte %2 MB tuttuğunu bildiriyor, yedek "
+                                  "dosyası %3 MB. Geri yükleme yapılmadı.")
+                .arg(ad, mb(zip.girdiPaketBoyu()), mb(zip.arsivBoyu()));
         // The program's database and its log are encrypted: packing cannot make them much smaller.
-        if ((ad == kVeriTabani || ad == kVeriTabaniGunlugu) && !anahtar.isEmpty() &&
+        if ((ad == kVeriTabani || ad == kVeriTabaniGunlugu) && !g.anahtar.isEmpty() &&
             boy > topla(topla(zip.girdiPaketBoyu(), zip.girdiPaketBoyu() / 64), kMB))
-            return hata(QStringLiteral("Yedek dosyası bozuk: %1 %2 MB tutacağını bildiriyor, yedekte %3 MB. "
-                                       "Geri yükleme yapılmadı.")
-                            .arg(ad == kVeriTabani
-                                     ? QStringLiteral("veri tabanı")
-                                     : QStringLiteral("veri tabanının günlüğü (") + ad + QLatin1Char(')'),
-                                 mb(boy), mb(zip.girdiPaketBoyu())),
-                        arsiv);
-        // A database without a key, or its log, declares its size in its first bytes: a file
-        // that does not (zeros, say, which pack a thousand to one) is no database of that size,
-        // and neither is one that packs far more than rows do and whose content, read through
-        // before anything is written, is not what such a file holds. One larger than the room on
-        // the disk is not read through: the room is checked below, and it cannot come back.
-        if ((veriTabani(ad) || gunluk(ad)) && (anahtar.isEmpty() || !ad.startsWith(kVeriTabani))) {
-            const DbBaslik baslik = baslikOku(zip, gunluk(ad), boy);
-            const quint64 paket = zip.girdiPaketBoyu();
-            const quint64 sinir = paket > std::numeric_limits<quint64>::max() / kEnCokSikisma
-                                      ? std::numeric_limits<quint64>::max()
-                                      : topla(paket * kEnCokSikisma, kMB);
-            const bool icerik =
-                !baslik.tutar || boy <= sinir || boy > bosYer(programKlasoru) || icerikTutar(zip, baslik);
-            if (!baslik.tutar || !icerik) {
-                alinacak.remove(ad);
-                boylar.remove(ad);
-                atlananlar.append(
-                    ad + (baslik.tutar
-                              ? QStringLiteral(" (%1 MB, yedekte %2 MB: içi bu boyda bir veri tabanı değil)")
-                                    .arg(mb(boy), mb(paket))
-                              : QStringLiteral(" (%1 MB, bu boyda bir veri tabanı değil)").arg(mb(boy))));
+            return QStringLiteral("Yedek dosyası bozuk: %1 %2 MB tutacağını bildiriyor, yedekte %3 MB. "
+                                  "Geri yükleme yapılmadı.")
+                .arg(ad == kVeriTabani ? QStringLiteral("veri tabanı")
+                                       : QStringLiteral("veri tabanının günlüğü (") + ad + QLatin1Char(')'),
+                     mb(boy), mb(zip.girdiPaketBoyu()));
+        if ((veriTabani(ad) || gunluk(ad)) && (g.anahtar.isEmpty() || !ad.startsWith(kVeriTabani))) {
+            if (const QString tutmaz = veriTabaniBoyuTutmaz(g, ad, boy); !tutmaz.isEmpty()) {
+                g.alinacak.remove(ad);
+                g.boylar.remove(ad);
+                g.atlananlar.append(ad + tutmaz);
                 continue;
             }
         }
         if (boy > enBuyukBoy(ad)) {
-            alinacak.remove(ad);
-            boylar.remove(ad);
-            atlananlar.append(ad +
-                              QStringLiteral(" (%1 MB, bu türden bir dosya için çok büyük)").arg(mb(boy)));
+            g.alinacak.remove(ad);
+            g.boylar.remove(ad);
+            g.atlananlar.append(ad +
+                                QStringLiteral(" (%1 MB, bu türden bir dosya için çok büyük)").arg(mb(boy)));
             continue;
         }
         // A name twice in the archive: each of its entries is unpacked in turn.
-        boylar.insert(ad, std::max(boylar.value(ad), boy));
+        g.boylar.insert(ad, std::max(g.boylar.value(ad), boy));
     }
     if (zip.hataVar())
-        return hata(QStringLiteral("Yedek dosyası okunamadı."), arsiv);
-    // Summed without wrapping: sizes beyond any disk stay beyond it.
-    quint64 gereken = topla(topla(kMB * 16, boylar.value(kVeriTabani)), quint64(QFileInfo(canliYol).size()));
-    for (const quint64 boy : std::as_const(boylar))
+        return QStringLiteral("Yedek dosyası okunamadı.");
+    return {};
+}
+
+// The whole must fit on the disk beside the safety copy of the database and the database written
+// again through the engine. Summed without wrapping: sizes beyond any disk stay beyond it.
+QString yerYetmez(const GeriYukleme &g)
+{
+    quint64 gereken =
+        topla(topla(kMB * 16, g.boylar.value(kVeriTabani)), quint64(QFileInfo(g.canliYol).size()));
+    for (const quint64 boy : std::as_const(g.boylar))
         gereken = topla(gereken, boy);
-    if (const quint64 bos = bosYer(programKlasoru); bos < gereken)
-        return hata(
-            QStringLiteral("Diskte yer yetmiyor: geri yükleme için %1 MB gerekiyor, program klasörünün "
-                           "diskinde %2 MB boş. Geri yükleme yapılmadı.")
-                .arg(mb(gereken))
-                .arg(mb(bos)),
-            arsiv);
+    const quint64 bos = bosYer(g.programKlasoru);
+    if (bos >= gereken)
+        return {};
+    return QStringLiteral("Diskte yer yetmiyor: geri yükleme için %1 MB gerekiyor, program klasörünün "
+                          "diskinde %2 MB boş. Geri yükleme yapılmadı.")
+        .arg(mb(gereken))
+        .arg(mb(bos));
+}
 
-    QTemporaryDir gecici(QDir(programKlasoru).filePath(kGeriYuklemeOnEki + QStringLiteral("XXXXXX")));
+// The scratch folder made in the program folder. It is removed by hand: an interrupted restore
+// leaves it for the next start to finish or undo.
+QString calismaKlasoruAc(GeriYukleme &g)
+{
+    QTemporaryDir gecici(QDir(g.programKlasoru).filePath(kGeriYuklemeOnEki + QStringLiteral("XXXXXX")));
     if (!gecici.isValid())
-        return hata(QStringLiteral("Program klasörüne yazılamıyor."), arsiv);
-    // Removed by hand: an interrupted restore leaves it for the next start to finish or undo.
+        return QStringLiteral("Program klasörüne yazılamıyor.");
     gecici.setAutoRemove(false);
-    const QString calisma = gecici.path();
-    const QDir yeni(QDir(calisma).filePath(kYeni));
-    auto vazgec = [&](const QString &neden) {
-        const QString mesaj = diskDoluysa(programKlasoru, neden);
-        klasoruSil(programKlasoru, calisma);
-        return hata(mesaj, arsiv);
-    };
+    g.calisma = gecici.path();
+    g.yeni = QDir(QDir(g.calisma).filePath(kYeni));
+    return {};
+}
 
-    // 1. Unpacked into the scratch folder, every file readable by the owner alone.
+// 1. Unpacked into the scratch folder, every file readable by the owner alone.
+QString cikar(GeriYukleme &g)
+{
+    ziparsivi::Okuyucu &zip = g.zip;
     for (bool var = zip.ilkGirdi(); var; var = zip.sonrakiGirdi()) {
         const QString ad = girdiYolu(zip.girdiAdi());
-        if (!alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
+        if (!g.alinacak.contains(ad) || zip.girdiAdi().endsWith(QLatin1Char('/')))
             continue;
-        const QString hedef = yeni.filePath(ad);
+        const QString hedef = g.yeni.filePath(ad);
         if (QFileInfo::exists(hedef)) // a name twice in the archive: the later entry wins
             QFile::remove(hedef);
         QFile yazilan(hedef);
@@ -843,9 +882,9 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         if (!QDir().mkpath(QFileInfo(hedef).path()) ||
             !yazilan.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return vazgec(QStringLiteral("Dosya yazılamadı: ") + ad);
+            return QStringLiteral("Dosya yazılamadı: ") + ad;
         if (!girdi.open(QIODevice::ReadOnly))
-            return vazgec(QStringLiteral("Yedek dosyası bozuk: ") + ad);
+            return QStringLiteral("Yedek dosyası bozuk: ") + ad;
         bool okumaHatasi = false;
         const bool kopyalandi = kopyala(girdi, yazilan, &okumaHatasi);
         girdi.close();
@@ -854,194 +893,243 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
             yazilan.flush() && yazilan.error() == QFileDevice::NoError && ::fsync(yazilan.handle()) == 0;
         yazilan.close();
         if (!kopyalandi && !okumaHatasi)
-            return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
+            return QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad;
         if (!kopyalandi || girdi.hataVar())
-            return vazgec(QStringLiteral("Yedek dosyası bozuk: ") + ad);
+            return QStringLiteral("Yedek dosyası bozuk: ") + ad;
         if (!yazildi)
-            return vazgec(QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad);
+            return QStringLiteral("Dosya yazılamadı (diskte yer kalmamış olabilir): ") + ad;
     }
     if (zip.hataVar())
-        return vazgec(QStringLiteral("Yedek dosyası okunamadı."));
+        return QStringLiteral("Yedek dosyası okunamadı.");
     zip.kapat();
     adim(QStringLiteral("cikarildi"));
+    return {};
+}
 
-    // 2. The archive's database must be sound and the program's, with the current password, in
-    //    any page size the engine reads, and of a schema this program can bring up to date.
+// 2. The archive's database must be sound and the program's, with the current password, in any
+//    page size the engine reads, and of a schema this program can bring up to date.
+QString yedekVeriTabaniniDenetle(GeriYukleme &g)
+{
     QString neden;
-    vtdosyasi::Baglanti yedekVt =
-        vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden, vtdosyasi::HerSayfaBoyutu);
-    if (!yedekVt)
-        return vazgec(QStringLiteral("Yedekteki veri tabanı açılamadı (şifresi farklı ya da dosya bozuk; %1 "
-                                     "ile %2 KB arası her sayfa boyutuyla denendi): ")
-                          .arg(vtdosyasi::EnKucukSayfaBoyutu / 1024)
-                          .arg(vtdosyasi::EnBuyukSayfaBoyutu / 1024) +
-                      neden);
-    if (!vtdosyasi::saglam(yedekVt.get(), &neden))
-        return vazgec(QStringLiteral("Yedekteki veri tabanı bozuk: ") + neden);
-    if (!vtdosyasi::tablolarVar(yedekVt.get(), kProgramTablolari, &neden))
-        return vazgec(QStringLiteral("Yedekteki veri tabanı bu programın değil: ") + neden);
+    g.yedekVt = vtdosyasi::ac(g.yeni.filePath(kVeriTabani), g.anahtar, &neden, vtdosyasi::HerSayfaBoyutu);
+    if (!g.yedekVt)
+        return QStringLiteral("Yedekteki veri tabanı açılamadı (şifresi farklı ya da dosya bozuk; %1 "
+                              "ile %2 KB arası her sayfa boyutuyla denendi): ")
+                   .arg(vtdosyasi::EnKucukSayfaBoyutu / 1024)
+                   .arg(vtdosyasi::EnBuyukSayfaBoyutu / 1024) +
+               neden;
+    if (!vtdosyasi::saglam(g.yedekVt.get(), &neden))
+        return QStringLiteral("Yedekteki veri tabanı bozuk: ") + neden;
+    if (!vtdosyasi::tablolarVar(g.yedekVt.get(), kProgramTablolari, &neden))
+        return QStringLiteral("Yedekteki veri tabanı bu programın değil: ") + neden;
     // Put in place, a database of a newer program would stop every start of this one.
-    const int surum = semasurumu::surum(yedekVt.get());
+    const int surum = semasurumu::surum(g.yedekVt.get());
     if (surum > semasurumu::guncelSurum())
-        return vazgec(QStringLiteral("Yedekteki veri tabanı bu programdan yeni bir sürümle güncellenmiş: "
-                                     "yedeğin veri tabanı sürümü %1, bu programın %2. Bu program onu açamaz; "
-                                     "bu yedeği geri yüklemek için programın yeni sürümünü kurun.")
-                          .arg(surum)
-                          .arg(semasurumu::guncelSurum()));
+        return QStringLiteral("Yedekteki veri tabanı bu programdan yeni bir sürümle güncellenmiş: "
+                              "yedeğin veri tabanı sürümü %1, bu programın %2. Bu program onu açamaz; "
+                              "bu yedeği geri yüklemek için programın yeni sürümünü kurun.")
+            .arg(surum)
+            .arg(semasurumu::guncelSurum());
     if (surum < 0)
-        return vazgec(QStringLiteral("Yedekteki veri tabanının sürümü geçersiz (%1); bu programın sürümü %2.")
-                          .arg(surum)
-                          .arg(semasurumu::guncelSurum()));
-    // The pages of the archive's databases go into the open files through the engine, which
-    // copies pages only between files of one page size: a database of another (a file of an
-    // earlier version, a folder set up since) is written again with the folder's first. Into a
-    // folder without a database the archive's goes as it is when the program opens its page size
-    // (1 or 4 KB), else written again with the program's.
-    vtdosyasi::Baglanti canli;
-    const int yedekSayfa = vtdosyasi::sayfaBoyutu(yedekVt.get());
+        return QStringLiteral("Yedekteki veri tabanının sürümü geçersiz (%1); bu programın sürümü %2.")
+            .arg(surum)
+            .arg(semasurumu::guncelSurum());
+    return {};
+}
+
+// The pages of the archive's databases go into the open files through the engine, which copies
+// pages only between files of one page size: a database of another (a file of an earlier version,
+// a folder set up since) is written again with the folder's first. Into a folder without a
+// database the archive's goes as it is when the program opens its page size (1 or 4 KB), else
+// written again with the program's. The program's database is opened here.
+QString sayfaBoyutunuUydur(GeriYukleme &g)
+{
+    QString neden;
+    const int yedekSayfa = vtdosyasi::sayfaBoyutu(g.yedekVt.get());
     int sayfa = yedekSayfa == vtdosyasi::SayfaBoyutu || yedekSayfa == vtdosyasi::DigerSayfaBoyutu
                     ? yedekSayfa
                     : vtdosyasi::SayfaBoyutu;
-    if (QFile::exists(canliYol)) {
-        canli = vtdosyasi::ac(canliYol, anahtar, &neden);
-        if (!canli)
-            return vazgec(QStringLiteral("Programın veri tabanı açılamadı: ") + neden);
-        sayfa = vtdosyasi::sayfaBoyutu(canli.get());
+    if (QFile::exists(g.canliYol)) {
+        g.canli = vtdosyasi::ac(g.canliYol, g.anahtar, &neden);
+        if (!g.canli)
+            return QStringLiteral("Programın veri tabanı açılamadı: ") + neden;
+        sayfa = vtdosyasi::sayfaBoyutu(g.canli.get());
     }
-    if (yedekSayfa != sayfa) {
-        yedekVt.reset();
-        if (!vtdosyasi::sayfaBoyutunuDegistir(yeni.filePath(kVeriTabani), anahtar, sayfa, &neden))
-            return vazgec(QStringLiteral("Yedekteki veri tabanı (%1 baytlık sayfalar) %2 baytlık sayfalarla "
-                                         "yeniden yazılamadı: ")
-                              .arg(yedekSayfa)
-                              .arg(sayfa) +
-                          neden);
-        yedekVt = vtdosyasi::ac(yeni.filePath(kVeriTabani), anahtar, &neden);
-        if (!yedekVt || !vtdosyasi::saglam(yedekVt.get(), &neden))
-            return vazgec(QStringLiteral("Yedekteki veri tabanı %1 baytlık sayfalarla yeniden yazılınca "
-                                         "denetimden geçmedi: ")
-                              .arg(sayfa) +
-                          neden);
-    }
-    if (alinacak.contains(kRaporVerisi)) {
-        const QString raporYolu = yeni.filePath(kRaporVerisi);
-        vtdosyasi::Baglanti rapor = vtdosyasi::ac(raporYolu, QString(), nullptr);
-        bool iyi = rapor && vtdosyasi::saglam(rapor.get(), nullptr) &&
-                   vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
-        rapor.reset();
-        // Never read or written through a link, nor in place of a folder.
-        const QString engel = bagsizdosya::dosyaDegil(programKlasoru, kRaporVerisi);
-        const vtdosyasi::Baglanti canliRapor =
-            iyi && engel.isEmpty()
-                ? vtdosyasi::ac(QDir(programKlasoru).filePath(kRaporVerisi), QString(), nullptr)
-                : vtdosyasi::Baglanti();
-        if (canliRapor)
-            iyi = vtdosyasi::sayfaBoyutunuDegistir(raporYolu, QString(),
-                                                   vtdosyasi::sayfaBoyutu(canliRapor.get()), nullptr);
-        if (!iyi || !engel.isEmpty()) {
-            QFile::remove(raporYolu);
-            atlananlar.append(engel.isEmpty() ? kRaporVerisi
-                                              : kRaporVerisi + QStringLiteral(" (yerine konamadı: ") + engel +
-                                                    QLatin1Char(')'));
-        }
-    }
-    adim(QStringLiteral("denetlendi"));
+    if (yedekSayfa == sayfa)
+        return {};
+    g.yedekVt.reset();
+    if (!vtdosyasi::sayfaBoyutunuDegistir(g.yeni.filePath(kVeriTabani), g.anahtar, sayfa, &neden))
+        return QStringLiteral("Yedekteki veri tabanı (%1 baytlık sayfalar) %2 baytlık sayfalarla "
+                              "yeniden yazılamadı: ")
+                   .arg(yedekSayfa)
+                   .arg(sayfa) +
+               neden;
+    g.yedekVt = vtdosyasi::ac(g.yeni.filePath(kVeriTabani), g.anahtar, &neden);
+    if (!g.yedekVt || !vtdosyasi::saglam(g.yedekVt.get(), &neden))
+        return QStringLiteral("Yedekteki veri tabanı %1 baytlık sayfalarla yeniden yazılınca "
+                              "denetimden geçmedi: ")
+                   .arg(sayfa) +
+               neden;
+    return {};
+}
 
-    // 3. A safety copy of the database as it is, kept until the step is complete.
-    if (canli) {
-        if (!vtdosyasi::kopyala(canliYol, anahtar, QDir(calisma).filePath(kOnceki), &neden))
-            return vazgec(QStringLiteral("Veri tabanının güvenlik kopyası alınamadı: ") + neden);
+// The archive's report data file, when it holds one, stays out (named) unless it is sound and can
+// take the page size of the program's; never read or written through a link, nor in place of a
+// folder.
+void raporVerisiniDenetle(GeriYukleme &g)
+{
+    if (!g.alinacak.contains(kRaporVerisi))
+        return;
+    const QString raporYolu = g.yeni.filePath(kRaporVerisi);
+    vtdosyasi::Baglanti rapor = vtdosyasi::ac(raporYolu, QString(), nullptr);
+    bool iyi =
+        rapor && vtdosyasi::saglam(rapor.get(), nullptr) && vtdosyasi::gunluguBosalt(rapor.get(), nullptr);
+    rapor.reset();
+    const QString engel = bagsizdosya::dosyaDegil(g.programKlasoru, kRaporVerisi);
+    const vtdosyasi::Baglanti canliRapor =
+        iyi && engel.isEmpty()
+            ? vtdosyasi::ac(QDir(g.programKlasoru).filePath(kRaporVerisi), QString(), nullptr)
+            : vtdosyasi::Baglanti();
+    if (canliRapor)
+        iyi = vtdosyasi::sayfaBoyutunuDegistir(raporYolu, QString(), vtdosyasi::sayfaBoyutu(canliRapor.get()),
+                                               nullptr);
+    if (!iyi || !engel.isEmpty()) {
+        QFile::remove(raporYolu);
+        g.atlananlar.append(engel.isEmpty() ? kRaporVerisi
+                                            : kRaporVerisi + QStringLiteral(" (yerine konamadı: ") + engel +
+                                                  QLatin1Char(')'));
     }
+}
+
+// 3. A safety copy of the database as it is, kept until the step is complete.
+QString guvenlikKopyasiAl(GeriYukleme &g)
+{
+    QString neden;
+    if (g.canli && !vtdosyasi::kopyala(g.canliYol, g.anahtar, QDir(g.calisma).filePath(kOnceki), &neden))
+        return QStringLiteral("Veri tabanının güvenlik kopyası alınamadı: ") + neden;
     adim(QStringLiteral("guvenlikKopyasi"));
+    return {};
+}
 
-    // 4. The journal, written and synced before the first file moves: the mark the database
-    //    will carry once installed, and the files to move.
-    if (!kayitOkundu && !islemgunlugu::sonuOnar(programKlasoru, calisma, &neden))
-        return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
+// 4. The journal, written and synced before the first file moves: the mark the database will
+//    carry once installed, and the files to move.
+QString gunluguYaz(GeriYukleme &g)
+{
+    QString neden;
+    if (!g.kayitOkundu && !islemgunlugu::sonuOnar(g.programKlasoru, g.calisma, &neden))
+        return QStringLiteral("Geri yükleme hazırlanamadı: ") + neden;
     islemgunlugu::Gunluk::Baslik baslik;
-    baslik.sira = sonTamamlanan + 1;
-    baslik.eskiIsaret = vtdosyasi::isaret(yedekVt.get());
-    const qint32 simdikiIsaret = canli ? vtdosyasi::isaret(canli.get()) : 0;
+    baslik.sira = g.sonTamamlanan + 1;
+    baslik.eskiIsaret = vtdosyasi::isaret(g.yedekVt.get());
+    const qint32 simdikiIsaret = g.canli ? vtdosyasi::isaret(g.canli.get()) : 0;
     do
         baslik.isaret = qint32(QRandomGenerator::global()->generate());
     while (baslik.isaret == 0 || baslik.isaret == baslik.eskiIsaret || baslik.isaret == simdikiIsaret);
-    for (const QString &ad : alinacak)
+    for (const QString &ad : std::as_const(g.alinacak))
         if (!veriTabani(ad) && !gunluk(ad))
             baslik.dosyalar.append(ad);
     baslik.dosyalar.sort();
-    if (!vtdosyasi::isaretKoy(yedekVt.get(), baslik.isaret, &neden))
-        return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
-    const std::unique_ptr<islemgunlugu::Gunluk> islem =
-        islemgunlugu::Gunluk::yeni(calisma, programKlasoru, baslik, &neden);
-    if (!islem)
-        return vazgec(QStringLiteral("Geri yükleme hazırlanamadı: ") + neden);
+    if (!vtdosyasi::isaretKoy(g.yedekVt.get(), baslik.isaret, &neden))
+        return QStringLiteral("Geri yükleme hazırlanamadı: ") + neden;
+    g.islem = islemgunlugu::Gunluk::yeni(g.calisma, g.programKlasoru, baslik, &neden);
+    if (!g.islem)
+        return QStringLiteral("Geri yükleme hazırlanamadı: ") + neden;
+    return {};
+}
 
-    // Any failure from here on puts back what was moved, as the journal says.
-    auto geriAl = [&](const QString &sebep) {
-        const QString mesaj = diskDoluysa(programKlasoru, sebep);
-        QString geriNeden;
-        if (islem->denetle(islemgunlugu::Karar::Geri, &geriNeden) &&
-            islem->kararVer(islemgunlugu::Karar::Geri, &geriNeden) &&
-            geriDon(*islem, canli, calisma, programKlasoru, &geriNeden)) {
-            canli.reset();
-            yedekVt.reset();
-            islem->kaldir();
-            return hata(mesaj, arsiv);
-        }
-        return hata(mesaj +
-                        QStringLiteral("\nYerine konan dosyalar şimdi geri alınamadı; program yeniden "
-                                       "başlatıldığında geri alınacak: ") +
-                        geriNeden,
-                    arsiv);
-    };
+// 5. The other files into place, each replaced one set aside, once every move is checked (a link
+//    on the way stops the restore before anything moves).
+QString dosyalariYerineKoy(GeriYukleme &g)
+{
+    QString neden;
+    if (!g.islem->denetle(islemgunlugu::Karar::Ileri, &neden) ||
+        !g.islem->yerineKoy(&neden, [] { adim(QStringLiteral("dosyaTasindi")); }))
+        return QStringLiteral("Dosya yerine konamadı: ") + neden;
+    return {};
+}
 
-    // 5. The other files into place, each replaced one set aside, once every move is checked (a
-    //    link on the way stops the restore before anything moves).
-    if (!islem->denetle(islemgunlugu::Karar::Ileri, &neden) ||
-        !islem->yerineKoy(&neden, [] { adim(QStringLiteral("dosyaTasindi")); }))
-        return geriAl(QStringLiteral("Dosya yerine konamadı: ") + neden);
-
-    // 6. The database, through SQLite into the open file, in one transaction whose commit is
-    //    on the disk before anything is decided from it.
-    if (canli) {
-        sqlite3_exec(canli.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-        if (!vtdosyasi::aktar(yedekVt.get(), canli.get(), &neden,
+// 6. The database, through SQLite into the open file, in one transaction whose commit is on the
+//    disk before anything is decided from it.
+QString veriTabaniniKur(GeriYukleme &g)
+{
+    QString neden;
+    if (g.canli) {
+        sqlite3_exec(g.canli.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        if (!vtdosyasi::aktar(g.yedekVt.get(), g.canli.get(), &neden,
                               [] { adim(QStringLiteral("veritabaniYaziliyor")); }))
-            return geriAl(QStringLiteral("Veri tabanı geri yüklenemedi: ") + neden);
+            return QStringLiteral("Veri tabanı geri yüklenemedi: ") + neden;
     } else {
         // No database to write into: the archive's takes its name, its log merged into it first.
-        const QString yeniVt = yeni.filePath(kVeriTabani);
-        const bool birlesti = vtdosyasi::gunluguBosalt(yedekVt.get(), &neden);
-        yedekVt.reset();
+        const QString yeniVt = g.yeni.filePath(kVeriTabani);
+        const bool birlesti = vtdosyasi::gunluguBosalt(g.yedekVt.get(), &neden);
+        g.yedekVt.reset();
         if (!birlesti || !bagsizdosya::dosyayiEsitle(yeniVt) ||
-            !bagsizdosya::kaliciTasi(yeniVt, canliYol, &neden))
-            return geriAl(QStringLiteral("Veri tabanı yerine konamadı: ") + neden);
-        canli = vtdosyasi::ac(canliYol, anahtar, &neden);
-        if (!canli)
-            return geriAl(QStringLiteral("Veri tabanı açılamadı: ") + neden);
+            !bagsizdosya::kaliciTasi(yeniVt, g.canliYol, &neden))
+            return QStringLiteral("Veri tabanı yerine konamadı: ") + neden;
+        g.canli = vtdosyasi::ac(g.canliYol, g.anahtar, &neden);
+        if (!g.canli)
+            return QStringLiteral("Veri tabanı açılamadı: ") + neden;
     }
     adim(QStringLiteral("veritabaniKuruldu"));
+    // Never expected after the checks above: the safety copy puts the database back.
+    if (!vtdosyasi::saglam(g.canli.get(), &neden))
+        return QStringLiteral("Geri yüklenen veri tabanı denetimden geçmedi: ") + neden;
+    return {};
+}
 
-    // 7. Complete: the decision written, the mark taken off, the log merged, the report data
-    //    file, the scratch folder.
-    if (!vtdosyasi::saglam(canli.get(), &neden)) {
-        // Never expected after the checks above: the safety copy puts the database back.
-        return geriAl(QStringLiteral("Geri yüklenen veri tabanı denetimden geçmedi: ") + neden);
+// A failure before anything was moved: the scratch folder removed, the reason told (as a full
+// disk when it is one).
+Sonuc vazgec(GeriYukleme &g, const QString &neden)
+{
+    const QString mesaj = diskDoluysa(g.programKlasoru, neden);
+    klasoruSil(g.programKlasoru, g.calisma);
+    return hata(mesaj, g.arsiv);
+}
+
+// A failure once the journal stands: what was moved is put back, as the journal says, or the next
+// start does it.
+Sonuc geriAl(GeriYukleme &g, const QString &sebep)
+{
+    const QString mesaj = diskDoluysa(g.programKlasoru, sebep);
+    QString geriNeden;
+    if (g.islem->denetle(islemgunlugu::Karar::Geri, &geriNeden) &&
+        g.islem->kararVer(islemgunlugu::Karar::Geri, &geriNeden) &&
+        geriDon(*g.islem, g.canli, g.calisma, g.programKlasoru, &geriNeden)) {
+        g.canli.reset();
+        g.yedekVt.reset();
+        g.islem->kaldir();
+        return hata(mesaj, g.arsiv);
     }
-    yedekVt.reset();
-    // Should the decision or anything after it not be written, the mark stays on the database and
-    // the next start finishes the restore from it: the box says so now.
-    QString raporVerisi;
+    return hata(mesaj +
+                    QStringLiteral("\nYerine konan dosyalar şimdi geri alınamadı; program yeniden "
+                                   "başlatıldığında geri alınacak: ") +
+                    geriNeden,
+                g.arsiv);
+}
+
+// 7. Complete: the decision written, the mark taken off, the log merged, the report data file,
+//    the scratch folder. Should the decision or anything after it not be written, the mark stays
+//    on the database and the next start finishes the restore from it: the reason says so.
+QString tamamla(GeriYukleme &g)
+{
+    g.yedekVt.reset();
+    QString raporVerisi, neden;
     adim(QStringLiteral("kararYaziliyor"));
-    if (!islem->kararVer(islemgunlugu::Karar::Ileri, &neden) ||
-        !ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
-        return hata(yaridaKaldi(programKlasoru, neden), arsiv);
-    canli.reset();
-    islem->kaldir();
+    if (!g.islem->kararVer(islemgunlugu::Karar::Ileri, &neden) ||
+        !ileriTamamla(*g.islem, g.canli.get(), g.calisma, g.programKlasoru, &raporVerisi, &neden))
+        return yaridaKaldi(g.programKlasoru, neden);
+    g.canli.reset();
+    g.islem->kaldir();
     if (!raporVerisi.isEmpty())
-        atlananlar.append(kRaporVerisi + QStringLiteral(" (yerine konamadı: ") + raporVerisi +
-                          QLatin1Char(')'));
-    // The program's own files and settings first: they are what the user may look for.
+        g.atlananlar.append(kRaporVerisi + QStringLiteral(" (yerine konamadı: ") + raporVerisi +
+                            QLatin1Char(')'));
+    return {};
+}
+
+// What stayed out, the program's own files and settings first: they are what the user may look
+// for.
+QStringList atlananlarSirali(QStringList atlananlar)
+{
     std::stable_sort(atlananlar.begin(), atlananlar.end(), [](const QString &a, const QString &b) {
         auto programin = [](const QString &ad) {
             const QString uzanti = QFileInfo(ad).suffix();
@@ -1049,7 +1137,60 @@ Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
         };
         return programin(a) && !programin(b);
     });
-    return Sonuc{true, {}, arsiv, atlananlar};
+    return atlananlar;
+}
+
+} // namespace
+
+Sonuc geriYukle(const QString &arsiv, const QString &programKlasoru)
+{
+    if (const QString engel = baslanamaz(arsiv, programKlasoru); !engel.isEmpty())
+        return hata(engel, arsiv);
+    // The folder alone from the first file written to the last: no other till runs on it, none
+    // starts, and no clean-up touches the scratch folder.
+    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Yalniz);
+    if (!kilit.alindi())
+        return hata(kilitSorunu(kilit), arsiv);
+    if (const QString yarim = yarimGeriYukleme(programKlasoru); !yarim.isEmpty())
+        return hata(yarim, arsiv);
+    GeriYukleme g(arsiv, programKlasoru);
+    // The restore's number follows that of the last completed one. A record that cannot be read
+    // judges no journal now (none stands): it is written again.
+    QString kayitSorunu;
+    g.kayitOkundu = islemgunlugu::sonTamamlanan(programKlasoru, &g.sonTamamlanan, &kayitSorunu);
+    if (const QString neden = arsiviAc(g); !neden.isEmpty())
+        return hata(neden, arsiv);
+    g.anahtar = settings::databasePassword();
+    g.canliYol = QDir(programKlasoru).filePath(kVeriTabani);
+    if (const QString neden = boylariDenetle(g); !neden.isEmpty())
+        return hata(neden, arsiv);
+    if (const QString neden = yerYetmez(g); !neden.isEmpty())
+        return hata(neden, arsiv);
+    if (const QString neden = calismaKlasoruAc(g); !neden.isEmpty())
+        return hata(neden, arsiv);
+
+    // Until the journal stands, a failure removes the scratch folder.
+    if (const QString neden = cikar(g); !neden.isEmpty())
+        return vazgec(g, neden);
+    if (const QString neden = yedekVeriTabaniniDenetle(g); !neden.isEmpty())
+        return vazgec(g, neden);
+    if (const QString neden = sayfaBoyutunuUydur(g); !neden.isEmpty())
+        return vazgec(g, neden);
+    raporVerisiniDenetle(g);
+    adim(QStringLiteral("denetlendi"));
+    if (const QString neden = guvenlikKopyasiAl(g); !neden.isEmpty())
+        return vazgec(g, neden);
+    if (const QString neden = gunluguYaz(g); !neden.isEmpty())
+        return vazgec(g, neden);
+
+    // From here on, a failure puts back what was moved, as the journal says.
+    if (const QString neden = dosyalariYerineKoy(g); !neden.isEmpty())
+        return geriAl(g, neden);
+    if (const QString neden = veriTabaniniKur(g); !neden.isEmpty())
+        return geriAl(g, neden);
+    if (const QString neden = tamamla(g); !neden.isEmpty())
+        return hata(neden, arsiv);
+    return Sonuc{true, {}, arsiv, atlananlarSirali(g.atlananlar)};
 }
 
 QString artiklariTemizle(const QString &programKlasoru)
