@@ -20,8 +20,6 @@ KasaEkle::KasaEkle(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("KasaEkle"));
     setWindowTitle(QStringLiteral("KASA EKLE"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
     Frame1 = adli(new QFrame(this), QStringLiteral("Frame1"));
     Frame1->setAutoFillBackground(true);
@@ -68,7 +66,7 @@ KasaEkle::KasaEkle(QWidget *parent) : Pencere(parent)
     connect(Button11, &QAbstractButton::clicked, this, &KasaEkle::Button11_Click);
     connect(Button12, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    resize(QSize(320, 420).expandedTo(sizeHint()));
+    sabitCerceve(QSize(320, 420));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

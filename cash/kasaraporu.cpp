@@ -31,8 +31,6 @@ kasaraporu::kasaraporu(const QString &kullanici, const QString &firmaAdi, QWidge
 {
     setObjectName(QStringLiteral("kasaraporu"));
     setWindowTitle(QStringLiteral("DETAYLI KASA RAPORLAMASI"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
     auto *baslik = kasapencere::bant(QStringLiteral("Label1"), QStringLiteral("Kasa Raporlaması"),
                                      QColor(0, 153, 255), this, 16);
@@ -122,7 +120,7 @@ kasaraporu::kasaraporu(const QString &kullanici, const QString &firmaAdi, QWidge
     });
     connect(Button12, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    resize(sizeHint().expandedTo(QSize(560, 400)));
+    sabitCerceve(QSize(560, 400));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     // Without the database (its box has been shown) there are no figures to show or print.

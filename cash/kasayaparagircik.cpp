@@ -32,8 +32,6 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
 {
     setObjectName(QStringLiteral("kasayaparagircik"));
     setWindowTitle(QStringLiteral("Kasaya Para Gir/Çık"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
     Picture1 = adli(new QFrame(this), QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
@@ -107,7 +105,7 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
     connect(Button1, &QAbstractButton::clicked, this, &kasayaparagircik::Button1_Click);
     connect(Button8, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    resize(QSize(420, 330).expandedTo(sizeHint()));
+    sabitCerceve(QSize(420, 330));
     aciklamatxt->setFocus();
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);

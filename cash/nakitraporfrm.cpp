@@ -39,8 +39,6 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
 {
     setObjectName(QStringLiteral("nakitraporfrm"));
     setWindowTitle(QStringLiteral("SATIŞ NAKİT RAPORLARI"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
     auto *baslik = kasapencere::bant(QStringLiteral("Label1"), QStringLiteral("Nakit Şatış Raporları"),
                                      QColor(0, 128, 0), this, 16);
@@ -150,7 +148,7 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
     connect(tumunubirak, &QAbstractButton::clicked, this, [this] { ListView1->setAllChecked(false); });
     connect(Button4, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    resize(sizeHint().expandedTo(QSize(760, 560)));
+    sabitCerceve(QSize(760, 560));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -196,7 +196,16 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
         toplamKutusu(QStringLiteral("Tahsilat Toplamı"), QColor(0, 128, 128), tahsilattoplamlbl, toplamlar));
     td->addWidget(
         toplamKutusu(QStringLiteral("Borç Toplamı"), QColor(0, 128, 128), borctoplamlbl, toplamlar));
-    td->addStretch(1);
+    // The caption names the card alone; the customer stands here, in the room the totals leave.
+    musteriadilbl = adli(new QLabel(toplamlar), QStringLiteral("musteriadilbl"));
+    musteriadilbl->setTextFormat(Qt::PlainText);
+    musteriadilbl->setWordWrap(true);
+    musteriadilbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont adYazisi = musteriadilbl->font();
+    adYazisi.setPointSizeF(adYazisi.pointSizeF() * 1.4);
+    adYazisi.setBold(true);
+    musteriadilbl->setFont(adYazisi);
+    td->addWidget(musteriadilbl, 1);
 
     auto *duzen = new QVBoxLayout(this);
     duzen->addWidget(serit);
@@ -301,7 +310,7 @@ void musterikarti::musteriyiYaz(const Musteri &m)
     vdairetxt->setText(m.vdaire);
     vnotxt->setText(m.vno);
     adrestxt->setPlainText(m.adres);
-    setWindowTitle(QStringLiteral("MÜŞTERİ HESAP KARTI - ") + m.adisoyadi);
+    musteriadilbl->setText(m.adisoyadi);
 }
 
 Musteri musterikarti::kimlik() const

@@ -85,6 +85,7 @@ public:
     QLabel *alistoplamlbl;
     QLabel *tahsilattoplamlbl;
     QLabel *borctoplamlbl;
+    QLabel *musteriadilbl; // whose card it is: the customer's name, beside the totals
 
     // The identity panel.
     QFrame *Picture4;

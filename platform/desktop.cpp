@@ -488,8 +488,13 @@ void basligaSigdir(QWidget *pencere)
     // The icon at the left, three buttons at the right, and the bar's own margins.
     constexpr int Dugmeler = 4 * 32 + 32;
     const int gereken = QFontMetrics(yazi).horizontalAdvance(baslik) + Dugmeler;
-    if (pencere->minimumWidth() < gereken)
-        pencere->setMinimumWidth(gereken);
+    if (pencere->minimumWidth() >= gereken)
+        return;
+    // A window of one fixed size stays fixed, at the wider size.
+    const bool sabit = pencere->minimumWidth() == pencere->maximumWidth();
+    pencere->setMinimumWidth(gereken);
+    if (sabit)
+        pencere->setMaximumWidth(gereken);
 }
 
 } // namespace platform

@@ -65,7 +65,8 @@ std::unique_ptr<QFileDialog> dosyaDialogu(QWidget *parent, const QString &captio
 // Makes a window wide enough for its title bar to show its whole title: the title as the window
 // manager writes it (followed by " — " and the program's display name when it has one), in a
 // bold title font, beside the bar's icon and buttons. A dialog sized by its controls alone is often
-// narrower, and the window manager cuts its title in the middle ("SAYFA AY…ÖNİZLEME").
+// narrower, and the window manager cuts its title in the middle ("SAYFA AY…ÖNİZLEME"). A window of
+// one fixed size keeps one, at the wider size.
 void basligaSigdir(QWidget *pencere);
 
 } // namespace platform

@@ -16,8 +16,6 @@ etiketbastirfrm::etiketbastirfrm(Baglanti baglanti, QWidget *parent) : Pencere(p
 {
     setObjectName(QStringLiteral("etiketbastirfrm"));
     setWindowTitle(QStringLiteral("ETİKET BASTIR"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setKeyPreview(false);
 
     const QColor odak = vbRengi(qint64(8454143));
@@ -87,8 +85,7 @@ etiketbastirfrm::etiketbastirfrm(Baglanti baglanti, QWidget *parent) : Pencere(p
     setCancelButton(Button2);
     connect(Button1, &QPushButton::clicked, this, &etiketbastirfrm::Button1_Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    adjustSize();
-    setFixedSize(QSize(520, height()));
+    sabitCerceve(QSize(520, 0));
 }
 
 void etiketbastirfrm::Button1_Click()

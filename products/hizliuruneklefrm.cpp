@@ -12,8 +12,6 @@ hizliuruneklefrm::hizliuruneklefrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("hizliuruneklefrm"));
     setWindowTitle(QStringLiteral(" HIZLI ÜRÜN EKLE"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     // No function keys here: Enter and Esc act only through the default and cancel buttons.
     setKeyPreview(false);
 
@@ -45,8 +43,7 @@ hizliuruneklefrm::hizliuruneklefrm(QWidget *parent) : Pencere(parent)
     connect(kart->jcbutton7, &QPushButton::clicked, this, &hizliuruneklefrm::jcbutton7_Click);
     connect(kart->jcbutton8, &QPushButton::clicked, this, &QDialog::reject);
 
-    adjustSize();
-    setFixedSize(sizeHint());
+    sabitCerceve({});
 
     Form_Load();
 }

@@ -16,8 +16,6 @@ urungruplarfrm::urungruplarfrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("urungruplarfrm"));
     setWindowTitle(QStringLiteral("KAYITLI ÜRÜN GRUPLARI"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setKeyPreview(false);
 
     Label16 = adli(new QLabel(QStringLiteral("KAYITLI ÜRÜN GRUPLARI"), this), QStringLiteral("Label16"));
@@ -55,8 +53,7 @@ urungruplarfrm::urungruplarfrm(QWidget *parent) : Pencere(parent)
     connect(Button11, &QPushButton::clicked, this, &urungruplarfrm::Button11_Click);
     connect(Button12, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(360, 460);
-    setFixedSize(size());
+    sabitCerceve(QSize(360, 460));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -36,8 +36,6 @@ firmailetisimfrm::firmailetisimfrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("firmailetisimfrm"));
     setWindowTitle(QStringLiteral("FİRMA İLETİŞİM BİLGİLERİ"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto *cerceve = new QFrame(this);
     cerceve->setObjectName(QStringLiteral("Frame1"));
@@ -115,8 +113,7 @@ firmailetisimfrm::firmailetisimfrm(QWidget *parent) : Pencere(parent)
     connect(jcbutton1, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // 6675 x 7290 twips.
-    resize(QSize(445, 486).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(445, 486));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

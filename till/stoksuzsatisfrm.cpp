@@ -69,8 +69,6 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
 {
     setObjectName(QStringLiteral("stoksuzsatisfrm"));
     setWindowTitle(QStringLiteral("STOKSUZ SATIŞ"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     auto *baslik = new QLabel(QStringLiteral("BARKODSUZ ÜRÜN SATIŞ BİLGİLERİNİ GİRİN"), this);
@@ -186,6 +184,7 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     layout->addWidget(baslik);
     layout->addLayout(grid);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    sabitCerceve({});
 
     setTabOrder(fiyattxt, barkodtxt);
     setTabOrder(barkodtxt, uruntxt);

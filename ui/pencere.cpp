@@ -102,6 +102,14 @@ Pencere::Pencere(QWidget *parent) : QDialog(parent)
 
 Pencere::~Pencere() = default;
 
+void Pencere::sabitCerceve(QSize tasarim)
+{
+    // Without CustomizeWindowHint the window system draws its own default boxes, maximise included.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(tasarim.expandedTo(sizeHint()));
+}
+
 void Pencere::setDefaultButton(QAbstractButton *button)
 {
     if (auto *old = qobject_cast<QPushButton *>(m_defaultButton.data()))

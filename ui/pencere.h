@@ -33,6 +33,12 @@
 //       UrunSeciniz chooser(this);
 //       modalAc(&chooser);   // shows it (headless in tests), then runs Form_Activate here
 //
+// Fixed frame
+//   sabitCerceve(tasarim), once the controls are laid out: the fixed single border most dialogs
+//   have. The title bar holds the close box alone (no minimise or maximise box, whatever the
+//   window manager would add by default) and the window keeps one size: the design's, grown to
+//   what its controls ask for.
+//
 // Screen
 //   A window whose design does not fit its screen (the till on a monitor of 1024 x 768) is scaled
 //   as one into it before it first shows (ui/olcek.h); on a screen it fits nothing changes.
@@ -75,6 +81,8 @@ public:
     bool isActivating() const { return m_activating; }
 
     void setVisible(bool visible) override;
+
+    void sabitCerceve(QSize tasarim);
 
 protected:
     virtual bool keyPreview(QKeyEvent *event);

@@ -14,6 +14,7 @@
 
 #include "announcements/duyuru_haber.h"
 #include "announcements/tcmbxml.h"
+#include "cash/kasaekle.h"
 #include "cash/kasarapor.h"
 #include "cash/kasaraporu.h"
 #include "cash/nakitraporfrm.h"
@@ -438,6 +439,8 @@ QMap<QString, Ekran> &ekranlar()
     e[QStringLiteral("satis-raporu-iade")] = {
         hub, {tikla("jcbutton2")}, hepsi({ilkSatir("ListView1"), tikla("jcbutton4")})};
     e[QStringLiteral("duyurular")] = {hub, {tikla("jcbutton11")}, {}};
+    // The register names: a window no other window opens.
+    e[QStringLiteral("kasa-ekle")] = {yeni<KasaEkle>(), {}, {}};
     // The customer list and what it opens.
     e[QStringLiteral("musteriler")] = {musteriler, {}, {}};
     e[QStringLiteral("musteri-ekle")] = {musteriler, {tikla("Button1")}, {}};
@@ -488,6 +491,8 @@ private Q_SLOTS:
     void herPencereOkunur();
     void sabitRenklerKalir_data();
     void sabitRenklerKalir();
+    void cerceveVeBaslik_data();
+    void cerceveVeBaslik();
 
     void tuslar_data();
     void tuslar();
@@ -668,6 +673,61 @@ void TestEkranlar::sabitRenklerKalir()
                 ++sayilar[resim.pixel(x, y)];
         QCOMPARE(QColor(std::max_element(sayilar.cbegin(), sayilar.cend()).key()), zemin);
         QVERIFY2(sayilar.value(yazi.rgb()) >= 20, qPrintable(QString::number(sayilar.value(yazi.rgb()))));
+        m_bakildi = true;
+    });
+}
+
+void TestEkranlar::cerceveVeBaslik_data()
+{
+    if (KUCUK_EKRAN)
+        QSKIP("on the shop's screen of 1366 x 768");
+    // Each window's caption, and its frame: a fixed one keeps one size and shows the close box
+    // alone; a sizable one can be maximised.
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<bool>("sabit");
+    const struct
+    {
+        const char *ekran, *baslik;
+        bool sabit;
+    } satirlar[] = {
+        {"nakit-satis-raporu", "SATIŞ NAKİT RAPORLARI", true},
+        {"kasa-raporu", "DETAYLI KASA RAPORLAMASI", true},
+        {"kasaya-para-giris", "Kasaya Para Gir/Çık", true},
+        {"kasadan-para-cikis", "Kasaya Para Gir/Çık", true},
+        {"kasa-ekle", "KASA EKLE", true},
+        {"firma-iletisim", "FİRMA İLETİŞİM BİLGİLERİ", true},
+        {"urun-gruplari", "KAYITLI ÜRÜN GRUPLARI", true},
+        {"yerli-etiket", "ETİKET BASTIR", true},
+        {"stoksuz-satis", "STOKSUZ SATIŞ", true},
+        {"hizli-urun-ekle", " HIZLI ÜRÜN EKLE", true},
+        {"musteri-gruplari", "GRUP EKLE", true},
+        {"tcmb-kurlar", "TCMB Kurlar Sayfası - Online", true},
+        {"duyurular", "Duyurular...", true},
+        {"yedekleme", "YEDEKLEME ÜNİTESİ", true},
+        {"musteri-karti", "MÜŞTERİ HESAP KARTI", false},
+    };
+    for (const auto &s : satirlar)
+        if (buProgramda(QString::fromLatin1(s.ekran)))
+            QTest::newRow(s.ekran) << QString::fromLatin1(s.ekran) << QString::fromUtf8(s.baslik) << s.sabit;
+}
+
+void TestEkranlar::cerceveVeBaslik()
+{
+    QFETCH(QString, ad);
+    QFETCH(QString, baslik);
+    QFETCH(bool, sabit);
+    pencereyeVar(ad, [&](QWidget *w) {
+        ekranaYerlestir(w);
+        QCOMPARE(w->windowTitle(), baslik);
+        if (sabit) {
+            const QStringList kusurlar = sabitCerceveKusurlari(w);
+            QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'|')));
+        } else {
+            QVERIFY(w->windowHandle());
+            QVERIFY(w->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+            QVERIFY(w->minimumSize() != w->maximumSize());
+        }
         m_bakildi = true;
     });
 }

@@ -65,6 +65,7 @@ class TestMusteriKarti : public PencereTesti
 private Q_SLOTS:
     void init();
     void listColoursTotalsAndBalance();
+    void captionAndCustomerName();
     void balanceStoredOnEveryWayOut_data();
     void balanceStoredOnEveryWayOut();
     void entryStripLookupAndStore();
@@ -179,6 +180,16 @@ void TestMusteriKarti::listColoursTotalsAndBalance()
     auto v = kart(m_veli);
     QCOMPARE(sutun(v->model, 6), QStringList{"7,00"});
     QCOMPARE(v->sonbakiyesilbl->text(), QStringLiteral("7,00"));
+}
+
+void TestMusteriKarti::captionAndCustomerName()
+{
+    auto k = kart(m_ali);
+    QCOMPARE(k->windowTitle(), QStringLiteral("MÜŞTERİ HESAP KARTI"));
+    // Whose card it is stays in sight, beside the totals, not only in the hidden identity panel.
+    QVERIFY(k->musteriadilbl->isVisible());
+    QCOMPARE(k->musteriadilbl->text(), QStringLiteral("ALİ"));
+    QVERIFY(!k->Picture4->isVisible());
 }
 
 void TestMusteriKarti::balanceStoredOnEveryWayOut_data()
