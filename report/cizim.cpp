@@ -91,22 +91,9 @@ QString gorunenMetin(const QString &metin, const Bicim &bicim, double genislikMm
     const double sigan = siganGenislik(genislikMm);
     if (olcu.horizontalAdvance(metin) <= sigan)
         return metin;
-    // The box is centred on (or aligned to) the text's own extent, as drawing it would.
-    const double tum = olcu.horizontalAdvance(metin);
-    double sol = 0;
-    if (bicim.hizalama & Qt::AlignRight)
-        sol = tum - sigan;
-    else if (bicim.hizalama & Qt::AlignHCenter)
-        sol = (tum - sigan) / 2;
-    QString sonuc;
-    double x = 0;
-    for (const QChar c : metin) {
-        const double w = olcu.horizontalAdvance(c);
-        if (x >= sol - 0.01 && x + w <= sol + sigan + 0.01)
-            sonuc += c;
-        x += w;
-    }
-    return sonuc;
+    // Cut where the box ends, and marked so that a reader sees the text goes on: a right-aligned
+    // text keeps its end, any other its start.
+    return olcu.elidedText(metin, bicim.hizalama & Qt::AlignRight ? Qt::ElideLeft : Qt::ElideRight, sigan);
 }
 
 namespace {

@@ -30,9 +30,10 @@ std::optional<double> sigdirilmisPunto(const QString &metin, const Bicim &bicim,
 
 // The part of a one-line text that shows in a box of the given width (a laid-out page gives a
 // figure or a code a type it fits in, so there it is the whole of one): a text that does not
-// wrap and is wider than its box loses the characters the box cuts off (at the end; at the
-// start when it is right-aligned; at both ends when centred), so that what a reader copies or
-// an export holds is what the page shows. Other texts come back as they are.
+// wrap and is wider than its box is cut to the box with an ellipsis ("…") where it was cut (at
+// the end; at the start when it is right-aligned), so that a reader sees that it goes on and
+// what a reader copies or an export holds is what the page shows. Other texts come back as they
+// are. Every output that draws a memo's line takes it from here.
 QString gorunenMetin(const QString &metin, const Bicim &bicim, double genislikMm);
 
 // Draws one page with its top-left corner at the painter's origin; pikselPerMm says how many

@@ -38,10 +38,11 @@
 // followed by the page number ("sayfa"), the page count ("sayfaSayisi"), both as "N / M"
 // ("sayfaToplam"), or the date ("tarih") or time ("saat") of the report: the attribute
 // an="yyyy-MM-ddTHH:mm:ss" of <rapor> in a made report, else the moment it is laid out.
-// A memo that does not wrap (sarma="0") shows what fits its box, except a figure (digits with
-// thousands dots and a decimal comma) or a code (kod="1"): that one is printed in a smaller type
-// as far as half its own size and, wider still, wrapped at any character at that size, the memo
-// and its band growing downwards. No digit of an amount or a barcode is ever cut.
+// A memo that does not wrap (sarma="0") shows what fits its box on its one line, an ellipsis
+// ("…") where its text was cut, except a figure (digits with thousands dots and a decimal comma)
+// or a code (kod="1"): that one is printed in a smaller type as far as half its own size and,
+// wider still, wrapped at any character at that size, the memo and its band growing downwards.
+// No digit of an amount or a barcode is ever cut.
 
 #include <QColor>
 #include <QDateTime>

@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using platform::Answer;
 using testrapor::memolar;
 using testrapor::satirMetinleri;
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void listeSatirlari();
     void isaretSayisi();
     void listeDokumu();
+    void uzunAciklamaTekSatirda();
     void silmeSifreIle_data();
     void silmeSifreIle();
     void bosListedeSilinmez();
@@ -464,6 +467,45 @@ void TestKasaPencereleri::listeDokumu()
     const QMap<QString, QStringList> bos = memolar(onizlenenRapor());
     QVERIFY(bos.value("Memo1001").isEmpty());
     QCOMPARE(bos.value("Memo44"), QStringList{"212,50"});
+}
+
+void TestKasaPencereleri::uzunAciklamaTekSatirda()
+{
+    const QString bas = QStringLiteral("TEDARİKÇİYE ÖDEME: ÖZ GÜVEN GIDA LTD. ŞTİ.");
+    const QString son = QStringLiteral("AY SONUNDA ÖDENECEK");
+    kasafikstur::hareketEkle(*m_folder, QStringLiteral("PARA CIKIS"), QStringLiteral("1250"),
+                             QStringLiteral("15.03.2026"),
+                             bas +
+                                 QStringLiteral(" NİSAN AYI SÜT, YOĞURT VE PEYNİR FATURASI (FATURA NO "
+                                                "2024-000123, VADE 15.05.2024, KALAN BORÇ ") +
+                                 son + QLatin1Char(')'),
+                             QStringLiteral("MÜDÜR"));
+    kasaaciklama w(QStringLiteral("KÖŞE BAKKAL"));
+    QCOMPARE(w.ListView1->rows().size(), 1);
+    w.ListView1->rows().at(0)->setCheckState(0, Qt::Checked);
+    w.Button2->click();
+    QVERIFY((*m_platform)->boxes.isEmpty());
+    const rapor::HazirRapor hazir = onizlenenRapor();
+    const QString pdf = m_folder->file(QStringLiteral("uzun.pdf"));
+    QVERIFY(rapor::pdfYaz(hazir, pdf));
+    // The description cut to its column with an ellipsis, and the row's amount, date and user on
+    // its line, as pdftotext lays the page out.
+    const QStringList satirlar = pdfText(pdf).split(QLatin1Char('\n'));
+    const auto satir =
+        std::find_if(satirlar.cbegin(), satirlar.cend(), [&](const QString &s) { return s.contains(bas); });
+    QVERIFY2(satir != satirlar.cend(), qPrintable(satirlar.join(u'\n')));
+    for (const char *parca : {"PARA CIKIS", "…", "1.250,00", "15.03.2026", "MÜDÜR"})
+        QVERIFY2(satir->contains(QString::fromUtf8(parca)),
+                 qPrintable(QString::fromUtf8(parca) + "\n" + *satir));
+    QVERIFY2(satir->indexOf(QStringLiteral("…")) < satir->indexOf(QStringLiteral("1.250,00")),
+             qPrintable(*satir));
+    QVERIFY2(!satirlar.join(u'\n').contains(son), qPrintable(satirlar.join(u'\n')));
+    // The row kept its own height: the summary's first line follows at once.
+    const auto ozet = std::find_if(
+        satir, satirlar.cend(), [](const QString &s) { return s.contains(QStringLiteral("Toplam Giriş:")); });
+    QVERIFY(ozet != satirlar.cend());
+    for (auto i = satir + 1; i != ozet; ++i)
+        QVERIFY2(i->trimmed().isEmpty(), qPrintable(*i));
 }
 
 void TestKasaPencereleri::silmeSifreIle_data()
