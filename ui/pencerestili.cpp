@@ -9,6 +9,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,10 +46,45 @@ bool kisaYazi(const QString &yazi)
                                  }));
 }
 
+// The colour a list row given its own colour (a critical stock's red) is drawn in while its list is
+// shut: moved toward the list's background as far as the list's own text is in its shut state, so
+// that it fades as the other rows do.
+QColor solukRenk(const QColor &renk, const QPalette &liste)
+{
+    const QColor kendi = liste.color(QPalette::Active, QPalette::Text);
+    const QColor kapali = liste.color(QPalette::Disabled, QPalette::Text);
+    const QColor zemin = liste.color(QPalette::Disabled, QPalette::Base);
+    const int yol = qGray(zemin.rgb()) - qGray(kendi.rgb());
+    const double oran =
+        yol == 0 ? 0.5 : std::clamp(double(qGray(kapali.rgb()) - qGray(kendi.rgb())) / yol, 0.0, 1.0);
+    const auto kanal = [oran](int r, int z) { return int(std::lround(r + oran * (z - r))); };
+    return QColor(kanal(renk.red(), zemin.red()), kanal(renk.green(), zemin.green()),
+                  kanal(renk.blue(), zemin.blue()));
+}
+
 class PencereStili : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement oge, const QStyleOption *secenek, QPainter *p,
+                     const QWidget *w) const override
+    {
+        // A row's own text colour stands for every state of the row: shut, it would stay at full
+        // strength beside the faded rows of the same list.
+        const auto *satir = qstyleoption_cast<const QStyleOptionViewItem *>(secenek);
+        if (oge == CE_ItemViewItem && satir && !(satir->state & State_Enabled)) {
+            const QPalette liste = w ? w->palette() : QApplication::palette();
+            const QColor renk = satir->palette.color(QPalette::Disabled, QPalette::Text);
+            if (renk != liste.color(QPalette::Disabled, QPalette::Text)) {
+                QStyleOptionViewItem soluk(*satir);
+                soluk.palette.setColor(QPalette::Disabled, QPalette::Text, solukRenk(renk, liste));
+                QProxyStyle::drawControl(oge, &soluk, p, w);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(oge, secenek, p, w);
+    }
 
     QPalette standardPalette() const override
     {

@@ -9,7 +9,8 @@
 //  - a disabled box (a line, a date, a number, a drop-down or a text box) shows its text in the
 //    text's own colour on the grey of a shut box, and a disabled button or label its caption in a
 //    grey that still reads (5:1 and more), not the style's faint one; a disabled menu entry or list
-//    keeps the style's faded text, so that what cannot be used is seen to be shut;
+//    keeps the style's faded text, so that what cannot be used is seen to be shut; a list row in a
+//    colour of its own (a critical stock's red) fades with the rest of its shut list;
 //  - a button whose caption is a key's (a digit, a letter or two, a few signs: "7", "X", "...")
 //    is as wide as its caption needs instead of as wide as a dialog's "Tamam".
 // Selected, ticked and pressed states of the windows' own buttons: ui/dugme.h.

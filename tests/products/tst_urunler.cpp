@@ -8,8 +8,12 @@
 #include "ui/tamekran.h"
 
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 // The product card window: its list loaders, totals, sorting and ticks, and the card editor.
 class TestUrunler : public QObject
@@ -32,6 +36,7 @@ private Q_SLOTS:
     void totalsFollowEveryWrite_data();
     void totalsFollowEveryWrite();
     void redRows();
+    void redRowFadesWithItsShutList();
     void searchNeedsThreeCharacters_data();
     void searchNeedsThreeCharacters();
     void numbersSortAsNumbers_data();
@@ -476,6 +481,65 @@ void TestUrunler::redRows()
             kirmizi.append(m->index(i, 0).data().toString());
     }
     QCOMPARE(kirmizi, (QStringList{"2", "3", "4"}));
+}
+
+// How far the strongest ink of a cell stands from the cell's background: the largest difference
+// of a colour channel between a pixel and the colour most of the cell has.
+int murekkep(const QImage &hucre)
+{
+    QHash<QRgb, int> sayilar;
+    for (int y = 0; y < hucre.height(); ++y)
+        for (int x = 0; x < hucre.width(); ++x)
+            ++sayilar[hucre.pixel(x, y)];
+    const QColor zemin(std::max_element(sayilar.cbegin(), sayilar.cend()).key());
+    int enCok = 0;
+    for (int y = 0; y < hucre.height(); ++y)
+        for (int x = 0; x < hucre.width(); ++x) {
+            const QColor c(hucre.pixel(x, y));
+            enCok = std::max({enCok, std::abs(c.red() - zemin.red()), std::abs(c.green() - zemin.green()),
+                              std::abs(c.blue() - zemin.blue())});
+        }
+    return enCok;
+}
+
+void TestUrunler::redRowFadesWithItsShutList()
+{
+    auto w = open();
+    const QAbstractItemModel *m = w->ListView1->model();
+    int kritik = -1;
+    int olagan = -1;
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const bool kirmizi = m->index(i, 1).data(Qt::ForegroundRole).isValid();
+        if (i == w->ListView1->currentIndex().row())
+            continue;
+        (kirmizi ? kritik : olagan) = i;
+    }
+    QVERIFY(kritik >= 0 && olagan >= 0);
+    const auto hucre = [&](int satir) {
+        const QRect alan = w->ListView1->visualRect(m->index(satir, urunkarti::UrunCinsi));
+        return w->ListView1->viewport()->grab(alan).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // How red the reddest pixel is: its red above its green and blue.
+    const auto kirmizilik = [](const QImage &resim) {
+        int enCok = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c(resim.pixel(x, y));
+                enCok = std::max(enCok, c.red() - std::max(c.green(), c.blue()));
+            }
+        return enCok;
+    };
+    QVERIFY2(kirmizilik(hucre(kritik)) >= 120, qPrintable(QString::number(kirmizilik(hucre(kritik)))));
+    // The card opened over the list shuts it: the red row fades as far as the others do.
+    QTest::keyClick(w->urunbul, Qt::Key_F2);
+    QVERIFY(!w->ListView1->isEnabled());
+    const QImage kapaliKritik = hucre(kritik);
+    const QImage kapaliOlagan = hucre(olagan);
+    QVERIFY2(kirmizilik(kapaliKritik) < 80, qPrintable(QString::number(kirmizilik(kapaliKritik))));
+    QVERIFY2(murekkep(kapaliKritik) <= murekkep(kapaliOlagan) + 8,
+             qPrintable(QStringLiteral("%1 > %2").arg(murekkep(kapaliKritik)).arg(murekkep(kapaliOlagan))));
+    // Still there to be read.
+    QVERIFY(murekkep(kapaliKritik) >= 30);
 }
 
 void TestUrunler::searchNeedsThreeCharacters_data()
