@@ -18,7 +18,14 @@ FirmaKaydi satirdanFirma(VeriBaglanti &vb)
     f.firmafaks = vb.VeriOku(QStringLiteral("faks"));
     f.firmaemail = vb.VeriOku(QStringLiteral("email"));
     f.firmawebsite = vb.VeriOku(QStringLiteral("website"));
-    f.firmaadres = vb.VeriOku(QStringLiteral("adres"));
+    {
+        // The address is typed on several lines and printed so on the receipt: its line breaks
+        // stay, one LF each however they were stored (CR LF, CR or LF).
+        const SatirSonlariyla satirSonlari(vb);
+        f.firmaadres = vb.VeriOku(QStringLiteral("adres"));
+        f.firmaadres.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        f.firmaadres.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     f.firmavd = vb.VeriOku(QStringLiteral("vd"));
     f.firmavno = vb.VeriOku(QStringLiteral("vno"));
     f.firmaticno = vb.VeriOku(QStringLiteral("ticno"));

@@ -15,7 +15,7 @@ class VeriBaglanti;
 namespace firmakayit {
 
 // The first row of FIRMA_ADI as the sign-in reads it; nullopt when it has no row or cannot be
-// read.
+// read. In both records the address keeps its line breaks, each one LF.
 std::optional<FirmaKaydi> FirmaOku(VeriBaglanti &vb);
 // The row 'FIRMA' with the address's line breaks kept (the contact window); nullopt when the
 // row is missing or cannot be read.

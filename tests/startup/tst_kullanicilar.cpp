@@ -186,7 +186,8 @@ void TestKullanicilar::firmRecordKeepsLineBreaks()
     QCOMPARE(
         m_folder->rows(QStringLiteral("SELECT firma, ceptel, adres, vno FROM FIRMA_ADI WHERE id = 'FIRMA'")),
         QVector<QStringList>({{firma.firma_adimiz, firma.firmaceptel, firma.firmaadres, firma.firmavno}}));
-    // The contact window reads the address with its line break; the sign-in's record as one line.
+    // The contact window reads the address with its line break, and so does the sign-in's record
+    // (the receipt prints its lines).
     const std::optional<FirmaKaydi> iletisim = firmakayit::FirmaIletisimOku(*m_vb);
     QVERIFY(iletisim.has_value());
     QCOMPARE(iletisim->firmaadres, firma.firmaadres);
@@ -194,7 +195,7 @@ void TestKullanicilar::firmRecordKeepsLineBreaks()
     const std::optional<FirmaKaydi> giris = firmakayit::FirmaOku(*m_vb);
     QVERIFY(giris.has_value());
     QCOMPARE(giris->firma_adimiz, firma.firma_adimiz);
-    QCOMPARE(giris->firmaadres, QStringLiteral("ÇARŞI CAD. 5 ÜSKÜDAR / İSTANBUL"));
+    QCOMPARE(giris->firmaadres, firma.firmaadres);
     // The row is gone: nothing is read, and nothing is written in its place.
     QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM FIRMA_ADI")));
     QVERIFY(!firmakayit::FirmaIletisimOku(*m_vb).has_value());
