@@ -120,15 +120,18 @@ duyuru_haber::duyuru_haber(QWidget *parent)
         bos(QStringLiteral("Duyuru sayfası zamanında hazırlanamadı: pencereyi yeniden açın."));
     });
 
-    const QUrl adres =
-        kurlar::sunucuAdresi(settings::announcementsServer(), QStringLiteral("/duyuru/duyuru.htm"));
+    const QString sunucu = settings::announcementsServer();
+    const QUrl adres = kurlar::sunucuAdresi(sunucu, QStringLiteral("/duyuru/duyuru.htm"));
+    // Without an address the reason is the setting's: none, or one that is no web server.
+    const kurlar::Neden adresYok = kurlar::adresNedeni(sunucu);
     m_yukleniyor = true;
     kurlar::getir(*m_ag, adres, settings::networkTimeoutMs(), EnBuyukSayfa, this,
-                  [this](std::optional<QByteArray> sayfa, kurlar::Neden neden) {
+                  [this, adresYok](std::optional<QByteArray> sayfa, kurlar::Neden neden) {
                       if (sayfa)
                           sayfayiHazirla(*sayfa);
                       else
-                          bos(kurlar::nedenMetni(neden, QStringLiteral("Duyuru sunucusu")));
+                          bos(kurlar::nedenMetni(neden == kurlar::Neden::SunucuYok ? adresYok : neden,
+                                                 QStringLiteral("Duyuru sunucusu")));
                   });
 }
 

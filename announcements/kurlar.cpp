@@ -56,6 +56,17 @@ QUrl sunucuAdresi(const QString &sunucu, const QString &yol)
     return adres;
 }
 
+Neden adresNedeni(const QString &sunucu)
+{
+    if (sunucu.trimmed().isEmpty())
+        return Neden::SunucuYok;
+    if (sunucuAdresi(sunucu, QStringLiteral("/")).isValid())
+        return Neden::Yok;
+    return QUrl(sunucu.trimmed()).scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
+               ? Neden::DosyaAdresi
+               : Neden::WebAdresiDegil;
+}
+
 QList<Kur> KurlariOku(const QByteArray &xml)
 {
     QDomDocument belge;
@@ -166,6 +177,14 @@ QString nedenMetni(Neden neden, const QString &sunucu)
         return {};
     case Neden::SunucuYok:
         return QStringLiteral("%1 ayarlı değil.").arg(sunucu);
+    case Neden::DosyaAdresi:
+        return QStringLiteral("%1 olarak bir dosya adresi yazılmış: sayfa yalnızca bir web sunucusundan "
+                              "(http:// ya da https://) alınır.")
+            .arg(sunucu);
+    case Neden::WebAdresiDegil:
+        return QStringLiteral("%1 olarak yazılan adres bir web adresi değil: sayfa yalnızca bir web "
+                              "sunucusundan (http:// ya da https://) alınır.")
+            .arg(sunucu);
     case Neden::Ulasilamadi:
         return QStringLiteral("Sunucuya ulaşılamadı: bilgisayarın ağ bağlantısını denetleyin.");
     case Neden::ZamanAsimi:

@@ -49,7 +49,12 @@ QList<Kur> KurlariOku(const QByteArray &xml);
 std::optional<QString> satisKuru(const QList<Kur> &kurlar, const QString &kod);
 
 // Why a fetch gave nothing.
-enum class Neden { Yok, SunucuYok, Ulasilamadi, ZamanAsimi, SayfaYok, CokBuyuk };
+enum class Neden { Yok, SunucuYok, DosyaAdresi, WebAdresiDegil, Ulasilamadi, ZamanAsimi, SayfaYok, CokBuyuk };
+
+// Why sunucuAdresi gives no address for the server as set: SunucuYok when none is set,
+// DosyaAdresi for a file's address (file:///…, which is no server the pages are fetched from),
+// WebAdresiDegil for anything else that is no web (http or https) address; Yok when it gives one.
+Neden adresNedeni(const QString &sunucu);
 
 // Fetches the address in the background. bitti runs once, on the event loop, with the body of
 // a successful answer, or nullopt when there is no server, the answer is an error, it takes

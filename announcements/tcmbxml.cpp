@@ -80,24 +80,28 @@ void tcmbxml::KurlariListeyeYukle(const QDateTime &an)
     yazi.setBold(true);
     ListView1->setFont(yazi);
 
-    const QUrl adres =
-        kurlar::sunucuAdresi(settings::exchangeRateServer(), kurlar::kurYolu(an, platform::now()));
+    const QString sunucu = settings::exchangeRateServer();
+    const QUrl adres = kurlar::sunucuAdresi(sunucu, kurlar::kurYolu(an, platform::now()));
+    // Without an address the reason is the setting's: none, or one that is no web server.
+    const kurlar::Neden adresYok = kurlar::adresNedeni(sunucu);
     m_yukleniyor = true;
     durumlbl->setText(QStringLiteral("Kurlar alınıyor..."));
     durumlbl->show();
     // Only the answer of the last request fills the list.
     const int istek = ++m_istek;
     kurlar::getir(*m_ag, adres, settings::networkTimeoutMs(), EnBuyukBelge, this,
-                  [this, istek](std::optional<QByteArray> belge, kurlar::Neden neden) {
+                  [this, istek, adresYok](std::optional<QByteArray> belge, kurlar::Neden neden) {
                       if (istek != m_istek)
                           return;
                       m_yukleniyor = false;
                       if (belge)
                           m_kurlar = kurlar::KurlariOku(*belge);
                       listeyiDoldur();
-                      durumlbl->setText(QStringLiteral("Kurlar alınamadı. ") +
-                                        (belge ? QStringLiteral("Sunucudan gelen dosyada okunabilir kur yok.")
-                                               : kurlar::nedenMetni(neden, QStringLiteral("Kur sunucusu"))));
+                      durumlbl->setText(
+                          QStringLiteral("Kurlar alınamadı. ") +
+                          (belge ? QStringLiteral("Sunucudan gelen dosyada okunabilir kur yok.")
+                                 : kurlar::nedenMetni(neden == kurlar::Neden::SunucuYok ? adresYok : neden,
+                                                      QStringLiteral("Kur sunucusu"))));
                       durumlbl->setVisible(m_kurlar.isEmpty());
                       if (KurAlicisi *alici = std::exchange(m_bekleyenAlici, nullptr))
                           aktar(*alici);

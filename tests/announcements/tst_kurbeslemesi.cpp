@@ -20,6 +20,8 @@ private Q_SLOTS:
     void archivePath();
     void serverAddress_data();
     void serverAddress();
+    void serverAddressReason_data();
+    void serverAddressReason();
     void feedRead_data();
     void feedRead();
     void fetchLimitHoldsOnWhatArrived_data();
@@ -69,6 +71,30 @@ void TestKurBeslemesi::serverAddress()
     QFETCH(QString, sunucu);
     QFETCH(QString, adres);
     QCOMPARE(kurlar::sunucuAdresi(sunucu, QStringLiteral("/kurlar/today.xml")).toString(), adres);
+}
+
+void TestKurBeslemesi::serverAddressReason_data()
+{
+    QTest::addColumn<QString>("sunucu");
+    QTest::addColumn<int>("neden");
+    QTest::newRow("web address") << QStringLiteral("https://www.tcmb.gov.tr") << int(kurlar::Neden::Yok);
+    QTest::newRow("no scheme") << QStringLiteral("kurlar.example") << int(kurlar::Neden::Yok);
+    QTest::newRow("empty") << QString() << int(kurlar::Neden::SunucuYok);
+    QTest::newRow("blanks") << QStringLiteral("  ") << int(kurlar::Neden::SunucuYok);
+    QTest::newRow("a file") << QStringLiteral("file:///etc") << int(kurlar::Neden::DosyaAdresi);
+    QTest::newRow("a file, capitals") << QStringLiteral("FILE:///srv/kur") << int(kurlar::Neden::DosyaAdresi);
+    QTest::newRow("ftp") << QStringLiteral("ftp://kurlar.example") << int(kurlar::Neden::WebAdresiDegil);
+}
+
+void TestKurBeslemesi::serverAddressReason()
+{
+    QFETCH(QString, sunucu);
+    QFETCH(int, neden);
+    QCOMPARE(int(kurlar::adresNedeni(sunucu)), neden);
+    // The reason never says "not set" of a server that is set.
+    QCOMPARE(kurlar::nedenMetni(kurlar::adresNedeni(sunucu), QStringLiteral("Kur sunucusu"))
+                 .contains(QStringLiteral("ayarlı değil")),
+             neden == int(kurlar::Neden::SunucuYok));
 }
 
 void TestKurBeslemesi::feedRead_data()

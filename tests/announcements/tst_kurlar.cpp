@@ -424,6 +424,11 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty_data()
     QTest::addColumn<QString>("neden");
     QTest::newRow("no server set") << QStringLiteral("bos")
                                    << QStringLiteral("Duyuru sunucusu ayarlı değil.");
+    // A file's address is set, so the setting is there: the page is only never fetched from a file.
+    QTest::newRow("a file's address") << QStringLiteral("file:///srv/duyuru")
+                                      << QStringLiteral("Duyuru sunucusu olarak bir dosya adresi yazılmış");
+    QTest::newRow("no web address") << QStringLiteral("ftp://duyuru.example")
+                                    << QStringLiteral("bir web adresi değil");
     QTest::newRow("page missing") << QStringLiteral("404") << QStringLiteral("sayfayı vermedi");
     QTest::newRow("nothing listens") << QStringLiteral("kapali") << QStringLiteral("Sunucuya ulaşılamadı");
     QTest::newRow("server never answers")
@@ -438,6 +443,8 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
         ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), QString());
     else if (durum == QLatin1String("kapali"))
         ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), YerelSunucu::bosAdres());
+    else if (durum.contains(QLatin1String("://")))
+        ayarYaz(QStringLiteral("Ag/DuyuruSunucusu"), durum);
     else if (durum == QLatin1String("sessiz"))
         m_sunucu->setSessiz(true);
     duyuru_haber w;
@@ -457,6 +464,7 @@ void TestKurlar::announcementsWithoutServerOrOnFailureStayEmpty()
     QVERIFY((*m_platform)->boxes.isEmpty());
     // The window says why its page is empty, in the shop's words: no file or setting named.
     QVERIFY2(!w.durumlbl->isHidden() && w.durumlbl->text().contains(neden), qPrintable(w.durumlbl->text()));
+    QCOMPARE(w.durumlbl->text().contains(QStringLiteral("ayarlı değil")), durum == QLatin1String("bos"));
     QVERIFY2(!w.durumlbl->text().contains(QLatin1String("velostra.ini")) &&
                  !w.durumlbl->text().contains(QLatin1String("Ag/")),
              qPrintable(w.durumlbl->text()));
