@@ -24,8 +24,6 @@ tcmbxml::tcmbxml(QWidget *parent) : Pencere(parent), m_ag(new QNetworkAccessMana
 {
     setObjectName(QStringLiteral("tcmbxml"));
     setWindowTitle(QStringLiteral("TCMB Kurlar Sayfası - Online"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     ListView1 = adli(new ListeGorunumu(this), QStringLiteral("ListView1"));
     ListView1->setHeaderLabels(
@@ -63,8 +61,7 @@ tcmbxml::tcmbxml(QWidget *parent) : Pencere(parent), m_ag(new QNetworkAccessMana
     connect(Button8, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // 6750 x 6195 twips.
-    resize(QSize(450, 413).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(450, 413));
 
     KurlariListeyeYukle(platform::now());
 }

@@ -35,8 +35,6 @@ musterieklefrm::musterieklefrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("musterieklefrm"));
     setWindowTitle(QStringLiteral(" Müşteri Ekle - Düzenle"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     mkodu = kutu(QStringLiteral("mkodu"), this);
     mkodu->setCentered(true);
@@ -109,8 +107,7 @@ musterieklefrm::musterieklefrm(QWidget *parent) : Pencere(parent)
         modalAc(&gruplar);
     });
 
-    resize(QSize(620, 420).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(620, 420));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -17,8 +17,6 @@ musterigrupfrm::musterigrupfrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("musterigrupfrm"));
     setWindowTitle(QStringLiteral("GRUP EKLE"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     Label16 = adli(new QLabel(QStringLiteral("KAYITLI GRUPLAR"), this), QStringLiteral("Label16"));
     Label16->setAlignment(Qt::AlignCenter);
@@ -65,8 +63,7 @@ musterigrupfrm::musterigrupfrm(QWidget *parent) : Pencere(parent)
     connect(Button11, &QAbstractButton::clicked, this, &musterigrupfrm::Sil);
     connect(Button12, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    resize(QSize(330, 380).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(330, 380));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -57,8 +57,6 @@ Yedek_Al_2012::Yedek_Al_2012(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("Yedek_Al_2012"));
     setWindowTitle(QStringLiteral("YEDEKLEME ÜNİTESİ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     Label16 = new QLabel(QStringLiteral("Yedek nereye kopyalanacak?"), this);
@@ -131,8 +129,7 @@ Yedek_Al_2012::Yedek_Al_2012(QWidget *parent) : Pencere(parent)
         dugme->installEventFilter(this);
 
     // 6690 x 3780 twips.
-    resize(QSize(446, 252).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(446, 252));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -24,8 +24,6 @@ secenek_satis_ekran::secenek_satis_ekran(QWidget *parent, KasaGorunumu kasa)
     // No caption: a blank one, since the window system writes the program's name in place of an
     // empty title.
     setWindowTitle(QStringLiteral(" "));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     Label14 = new QLabel(QStringLiteral("RENK SEÇENEKLERİ"), this);
@@ -61,8 +59,7 @@ secenek_satis_ekran::secenek_satis_ekran(QWidget *parent, KasaGorunumu kasa)
     connect(jcbutton4, &QAbstractButton::clicked, this, &secenek_satis_ekran::ArkaPlanResmiSec);
 
     // 5550 x 2595 twips.
-    resize(QSize(370, 173).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(370, 173));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -38,8 +38,6 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     m_firma.firma_adimiz = firmaAdi;
     setObjectName(QStringLiteral("secenekler"));
     setWindowTitle(QStringLiteral(" "));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, vbRengi(TeslimArayuzRengi));
 
     Label14 = new QLabel(QStringLiteral("SEÇENEKLER"), this);
@@ -151,8 +149,7 @@ secenekler::secenekler(const QString &firmaAdi, PencereAcici fiyatGorAc, QWidget
     setCancelButton(jcbutton10);
 
     // 5250 x 6150 twips.
-    resize(QSize(350, 410).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(350, 410));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

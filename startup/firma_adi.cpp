@@ -19,8 +19,6 @@ firma_adi::firma_adi(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("firma_adi"));
     setWindowTitle(QStringLiteral("FİRMA ADINI GİRİNİZ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, vbRengi(0x00915B4A));
 
     Label4 = new QLabel(QStringLiteral("Firma Adı Giriniz"), this);
@@ -60,8 +58,7 @@ firma_adi::firma_adi(QWidget *parent) : Pencere(parent)
     connect(jcbutton1, &QAbstractButton::clicked, this, [this] { ProgramdanCik(this); });
 
     // 5295 x 2040 twips.
-    resize(QSize(353, 136).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(353, 136), false);
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

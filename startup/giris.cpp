@@ -31,8 +31,6 @@ giris::giris(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("giris"));
     setWindowTitle(QStringLiteral("LÜTFEN  ŞİFREYİ GİRİNİZ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, Qt::black);
 
     kasacmb = adli(new QComboBox(this), QStringLiteral("kasacmb"));
@@ -110,8 +108,7 @@ giris::giris(QWidget *parent) : Pencere(parent)
     connect(jcbutton6, &QAbstractButton::clicked, this, &giris::klavyeyiKapat);
 
     // 5130 x 5070 twips.
-    resize(QSize(342, 338).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(342, 338));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

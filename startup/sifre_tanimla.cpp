@@ -41,8 +41,6 @@ sifre_tanimla::sifre_tanimla(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("sifre_tanimla"));
     setWindowTitle(QStringLiteral("Şifre Tanımlama"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     Label14 = etiket(QStringLiteral("Label14"), QStringLiteral("ŞİFRE TANIMLA"), this);
     QFont baslik(QStringLiteral("Tahoma"));
@@ -78,8 +76,7 @@ sifre_tanimla::sifre_tanimla(QWidget *parent) : Pencere(parent)
     connect(Button2, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // 3945 x 4215 twips.
-    resize(QSize(263, 281).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(263, 281));
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -27,8 +27,6 @@ sistemegirfrm::sistemegirfrm(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("sistemegirfrm"));
     setWindowTitle(QStringLiteral("OTURUM AÇ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, QColor(0, 128, 128));
 
     Label1 = beyazEtiket(QStringLiteral("KULLANICI OTURUMU"), 20, this);
@@ -95,8 +93,7 @@ sistemegirfrm::sistemegirfrm(QWidget *parent) : Pencere(parent)
     connect(Button13, &QAbstractButton::clicked, this, &sistemegirfrm::bilgi);
 
     // 6270 x 4935 twips.
-    resize(QSize(418, 329).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(418, 329), false);
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -22,8 +22,6 @@ SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
 {
     setObjectName(QStringLiteral("SuperAdminGiris"));
     setWindowTitle(QStringLiteral("Süper Admin Girişi"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     pencereyiBoya(this, QColor(255, 0, 0));
 
     Label1 = beyazEtiket(QStringLiteral("SÜPER ADMİN ŞİFRESİ"), 14, this);
@@ -69,8 +67,7 @@ SuperAdminGiris::SuperAdminGiris(QWidget *parent) : Pencere(parent)
     connect(Button2, &QAbstractButton::clicked, this, [this] { ProgramdanCik(this); });
 
     // 4740 x 4440 twips.
-    resize(QSize(316, 296).expandedTo(sizeHint()));
-    setFixedSize(size());
+    sabitCerceve(QSize(316, 296), false);
 
     VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
     VeriBaglanti1->VeriTabaninaBaglan();

@@ -102,11 +102,14 @@ Pencere::Pencere(QWidget *parent) : QDialog(parent)
 
 Pencere::~Pencere() = default;
 
-void Pencere::sabitCerceve(QSize tasarim)
+void Pencere::sabitCerceve(QSize tasarim, bool kapatmaKutusu)
 {
     // Without CustomizeWindowHint the window system draws its own default boxes, maximise included.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    Qt::WindowFlags bayraklar =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (kapatmaKutusu)
+        bayraklar |= Qt::WindowCloseButtonHint;
+    setWindowFlags(bayraklar);
     setFixedSize(tasarim.expandedTo(sizeHint()));
 }
 

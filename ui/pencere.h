@@ -37,7 +37,8 @@
 //   sabitCerceve(tasarim), once the controls are laid out: the fixed single border most dialogs
 //   have. The title bar holds the close box alone (no minimise or maximise box, whatever the
 //   window manager would add by default) and the window keeps one size: the design's, grown to
-//   what its controls ask for.
+//   what its controls ask for. sabitCerceve(tasarim, false): not even a close box (a window left
+//   only through its own buttons).
 //
 // Screen
 //   A window whose design does not fit its screen (the till on a monitor of 1024 x 768) is scaled
@@ -82,7 +83,7 @@ public:
 
     void setVisible(bool visible) override;
 
-    void sabitCerceve(QSize tasarim);
+    void sabitCerceve(QSize tasarim, bool kapatmaKutusu = true);
 
 protected:
     virtual bool keyPreview(QKeyEvent *event);

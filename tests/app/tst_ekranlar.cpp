@@ -682,46 +682,56 @@ void TestEkranlar::cerceveVeBaslik_data()
     if (KUCUK_EKRAN)
         QSKIP("on the shop's screen of 1366 x 768");
     // Each window's caption, and its frame: a fixed one keeps one size and shows the close box
-    // alone; a sizable one can be maximised.
+    // alone, or no box at all; a sizable one can be maximised.
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("baslik");
-    QTest::addColumn<bool>("sabit");
+    QTest::addColumn<QString>("cerceve");
+    const QString sabit = QStringLiteral("sabit");
+    const QString kutusuz = QStringLiteral("sabit, kutusuz");
+    const QString boyutlanir = QStringLiteral("boyutlanır");
     const struct
     {
         const char *ekran, *baslik;
-        bool sabit;
+        const QString &cerceve;
     } satirlar[] = {
-        {"nakit-satis-raporu", "SATIŞ NAKİT RAPORLARI", true},
-        {"kasa-raporu", "DETAYLI KASA RAPORLAMASI", true},
-        {"kasaya-para-giris", "Kasaya Para Gir/Çık", true},
-        {"kasadan-para-cikis", "Kasaya Para Gir/Çık", true},
-        {"kasa-ekle", "KASA EKLE", true},
-        {"firma-iletisim", "FİRMA İLETİŞİM BİLGİLERİ", true},
-        {"urun-gruplari", "KAYITLI ÜRÜN GRUPLARI", true},
-        {"yerli-etiket", "ETİKET BASTIR", true},
-        {"stoksuz-satis", "STOKSUZ SATIŞ", true},
-        {"hizli-urun-ekle", " HIZLI ÜRÜN EKLE", true},
-        {"musteri-gruplari", "GRUP EKLE", true},
-        {"tcmb-kurlar", "TCMB Kurlar Sayfası - Online", true},
-        {"duyurular", "Duyurular...", true},
-        {"yedekleme", "YEDEKLEME ÜNİTESİ", true},
-        {"musteri-karti", "MÜŞTERİ HESAP KARTI", false},
+        {"nakit-satis-raporu", "SATIŞ NAKİT RAPORLARI", sabit},
+        {"kasa-raporu", "DETAYLI KASA RAPORLAMASI", sabit},
+        {"kasaya-para-giris", "Kasaya Para Gir/Çık", sabit},
+        {"kasadan-para-cikis", "Kasaya Para Gir/Çık", sabit},
+        {"kasa-ekle", "KASA EKLE", sabit},
+        {"firma-iletisim", "FİRMA İLETİŞİM BİLGİLERİ", sabit},
+        {"urun-gruplari", "KAYITLI ÜRÜN GRUPLARI", sabit},
+        {"yerli-etiket", "ETİKET BASTIR", sabit},
+        {"stoksuz-satis", "STOKSUZ SATIŞ", sabit},
+        {"hizli-urun-ekle", " HIZLI ÜRÜN EKLE", sabit},
+        {"musteri-gruplari", "GRUP EKLE", sabit},
+        {"musteri-ekle", " Müşteri Ekle - Düzenle", sabit},
+        {"tcmb-kurlar", "TCMB Kurlar Sayfası - Online", sabit},
+        {"duyurular", "Duyurular...", sabit},
+        {"yedekleme", "YEDEKLEME ÜNİTESİ", sabit},
+        {"secenekler", " ", sabit},
+        {"giris", "OTURUM AÇ", kutusuz},
+        {"firma-adi", "FİRMA ADINI GİRİNİZ", kutusuz},
+        {"superadmin-giris", "Süper Admin Girişi", kutusuz},
+        {"musteri-karti", "MÜŞTERİ HESAP KARTI", boyutlanir},
     };
     for (const auto &s : satirlar)
         if (buProgramda(QString::fromLatin1(s.ekran)))
-            QTest::newRow(s.ekran) << QString::fromLatin1(s.ekran) << QString::fromUtf8(s.baslik) << s.sabit;
+            QTest::newRow(s.ekran) << QString::fromLatin1(s.ekran) << QString::fromUtf8(s.baslik)
+                                   << s.cerceve;
 }
 
 void TestEkranlar::cerceveVeBaslik()
 {
     QFETCH(QString, ad);
     QFETCH(QString, baslik);
-    QFETCH(bool, sabit);
+    QFETCH(QString, cerceve);
     pencereyeVar(ad, [&](QWidget *w) {
         ekranaYerlestir(w);
         QCOMPARE(w->windowTitle(), baslik);
-        if (sabit) {
-            const QStringList kusurlar = sabitCerceveKusurlari(w);
+        if (cerceve.startsWith(QLatin1String("sabit"))) {
+            const QStringList kusurlar =
+                sabitCerceveKusurlari(w, !cerceve.contains(QLatin1String("kutusuz")));
             QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'|')));
         } else {
             QVERIFY(w->windowHandle());

@@ -568,7 +568,7 @@ bool isaretGorunur(QWidget *pencere, QAbstractButton *dugme)
     return belirgin >= 12;
 }
 
-QStringList sabitCerceveKusurlari(QWidget *pencere)
+QStringList sabitCerceveKusurlari(QWidget *pencere, bool kapatmaKutusu)
 {
     QStringList kusurlar;
     const QWindow *pw = pencere->windowHandle();
@@ -582,8 +582,10 @@ QStringList sabitCerceveKusurlari(QWidget *pencere)
         kusurlar << QStringLiteral("%1: a maximise box").arg(ad(pencere));
     if (!(bayrak & Qt::CustomizeWindowHint))
         kusurlar << QStringLiteral("%1: the title bar's default boxes").arg(ad(pencere));
-    if (!(bayrak & Qt::WindowCloseButtonHint))
+    if (!(bayrak & Qt::WindowCloseButtonHint) && kapatmaKutusu)
         kusurlar << QStringLiteral("%1: no close box").arg(ad(pencere));
+    if (bayrak & Qt::WindowCloseButtonHint && !kapatmaKutusu)
+        kusurlar << QStringLiteral("%1: a close box").arg(ad(pencere));
     if (pencere->minimumSize() != pencere->maximumSize() || pencere->size() != pencere->minimumSize())
         kusurlar << QStringLiteral("%1: %2x%3 between %4x%5 and %6x%7, not a fixed size")
                         .arg(ad(pencere))

@@ -73,10 +73,11 @@ bool kapaliAyri(const std::function<QImage(bool acik)> &ciz, const QRect &alan);
 // The faults of a menu: its first entry drawn alike enabled and disabled.
 QStringList menuKusurlari(class QMenu *menu);
 
-// What keeps a shown window from having a fixed border with only a close box in its title bar: a
-// minimise or maximise box, the title bar's default boxes asked for, no close box, or a size that
-// can change (its minimum, maximum and present size not one). Empty when it has that frame.
-QStringList sabitCerceveKusurlari(QWidget *pencere);
+// What keeps a shown window from having a fixed border with only a close box in its title bar (or,
+// kapatmaKutusu false, with no box at all): a minimise or maximise box, the title bar's default
+// boxes asked for, no close box (or one), or a size that can change (its minimum, maximum and
+// present size not one). Empty when it has that frame.
+QStringList sabitCerceveKusurlari(QWidget *pencere, bool kapatmaKutusu = true);
 
 // What keeps a shown window from fitting the screen it stands on: the window with its frame (and
 // the least size a window manager keeps it at) larger than the screen's available area, a control
