@@ -9,8 +9,10 @@
 // own; their logs, the leftovers of an interrupted backup or restore, and the archives of
 // backups (this one and earlier ones, wherever they lie) never go in; nothing else is left out,
 // wherever the backup folder lies (inside the program folder, such as UrunResim, or above it).
-// The archive is written under a temporary name (".part"), synced, and renamed only once it is
-// complete and holds the database: an archive without data.pvx is never a backup.
+// The archive is written under a temporary name of its own (YarimArsiv), synced, and renamed
+// only once it is complete and holds the database: an archive without data.pvx is never a
+// backup. The name it then takes is never one already there: two backups of the same second
+// into one folder (from one till or two) keep both archives, the second as VLQ7_<…>_2.zip.
 //
 // A restore brings back the data of such an archive, in one checked step: the database, the
 // report data file, the product and background pictures, the templates and the flag files.
@@ -64,9 +66,44 @@ bool geriYuklenir(const QString &ad);
 // removed. Runs at start, before any window opens the database. What it did to an interrupted
 // restore, for a box ("" when there was none).
 QString artiklariTemizle(const QString &programKlasoru);
-// Unfinished archives (VLQ7_….zip.part) of an interrupted backup in the backup folder. Both run
-// only while no other till runs on the program folder (the folder's lock, taken alone).
+// Unfinished archives an interrupted backup of this program folder left in the backup folder:
+// those whose name carries the folder's owner mark and that no running backup holds. Another
+// folder's, another machine's and a running backup's stay. Both run only while no other till
+// runs on the program folder (the folder's lock, taken alone).
 void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasoru);
+
+// The owner mark of the program folder in the names of its unfinished archives: the folder as
+// this machine knows it (host name, path and file identity), 16 hexadecimal digits, the same at
+// every start of a till on it.
+QString yarimArsivSahibi(const QString &programKlasoru);
+
+// An archive being written: a new file "<arsiv>.<owner mark>.<8 random hex digits>.part" beside
+// the archive's name, readable by its owner alone and locked (an open file description lock, the
+// whole file) for as long as the object lives, so that no start removes it while it is written.
+class YarimArsiv
+{
+public:
+    YarimArsiv(const QString &programKlasoru, const QString &arsiv);
+    // Gives the lock back; the file stays where it is (removed only by sil()).
+    ~YarimArsiv();
+    YarimArsiv(const YarimArsiv &) = delete;
+    YarimArsiv &operator=(const YarimArsiv &) = delete;
+
+    bool acildi() const { return m_fd >= 0; }
+    QString yol() const { return m_yol; }
+    QString neden() const { return m_neden; }
+    // The finished file takes the archive's name, or when a file has it the first free one of
+    // <name>_2.zip, <name>_3.zip …, claimed without ever replacing a file, and the folder is
+    // synced. The name taken; "" with the reason when none could be taken.
+    QString adlandir(QString *neden);
+    void sil();
+
+private:
+    QString m_arsiv;
+    QString m_yol;
+    QString m_neden;
+    int m_fd = -1;
+};
 
 // Tests stop the process at the named steps of a restore through this hook ("cikarildi",
 // "denetlendi", "guvenlikKopyasi", "dosyaTasindi" after each file, "veritabaniYaziliyor",

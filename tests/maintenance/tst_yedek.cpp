@@ -109,7 +109,8 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("UrunResim/8690001.jpg")), "resim"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral("notlar.txt")), "kasa notu"));
     // The process's current folder is not the program folder: nothing of it goes in.
-    // An older archive of the same name is replaced, not packed into the new one.
+    // An older archive of the same name stays as it is and is not packed into the new one, which
+    // takes the next free name.
     QVERIFY(dosyaYaz(QDir(klasor).filePath(kAdi), "eski arsiv"));
     QTemporaryDir baska;
     QVERIFY(dosyaYaz(QDir(baska.path()).filePath(QStringLiteral("yabanci.txt")), "x"));
@@ -126,17 +127,21 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
     QCOMPARE(w->Label3->text(), QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
     QVERIFY(!w->Button1->isEnabled() && !w->Button2->isEnabled() && !w->Button3->isEnabled() &&
             !w->Button4->isEnabled());
-    const QString arsiv = QDir(klasor).filePath(kAdi);
+    const QString ikinci = QStringLiteral("VLQ7_15032012140509_2.zip");
+    const QString arsiv = QDir(klasor).filePath(ikinci);
     const QStringList adlar = girdiler(arsiv);
     for (const char *ad : {"data.pvx", "UrunResim/8690001.jpg", "notlar.txt", "velostra.ini"})
         QVERIFY2(adlar.contains(QLatin1String(ad)), ad);
     QCOMPARE(girdiIcerigi(arsiv, QStringLiteral("notlar.txt")), QByteArray("kasa notu"));
     for (const QString &ad : adlar) {
-        QVERIFY2(!ad.endsWith(kAdi) && !ad.endsWith(QLatin1String(".part")), qPrintable(ad));
+        QVERIFY2(!ad.contains(QLatin1String("VLQ7_")) && !ad.endsWith(QLatin1String(".part")),
+                 qPrintable(ad));
         QVERIFY2(!ad.contains(QLatin1String("yabanci")), qPrintable(ad));
     }
-    // Only the finished archive is left in the folder.
-    QCOMPARE(QDir(klasor).entryList({QStringLiteral("VLQ7_*")}, QDir::Files), QStringList{kAdi});
+    // Only the finished archive is left in the folder, beside the older one as it was.
+    QCOMPARE(QDir(klasor).entryList({QStringLiteral("VLQ7_*")}, QDir::Files, QDir::Name),
+             (QStringList{kAdi, ikinci}));
+    QCOMPARE(dosyaOku(QDir(klasor).filePath(kAdi)), QByteArray("eski arsiv"));
 }
 
 void TestYedek::restorePutsTheDataBack()

@@ -309,8 +309,6 @@ void TestYedekAriza::failedBackupSaysSo_data()
     QTest::newRow("unwritable folder") << QStringLiteral("/proc") << false;
     QTest::newRow("unwritable folder, on exit") << QStringLiteral("/proc") << true;
     QTest::newRow("missing folder, on exit") << QStringLiteral("%1/silinmis") << true;
-    // The archive's name is taken by a folder: the finished archive cannot be put in place.
-    QTest::newRow("name taken") << QStringLiteral("%1/isgal") << false;
     // A file of the program folder that cannot be read halfway through the archive.
     QTest::newRow("unreadable file") << QStringLiteral("%1/okunamaz") << false;
 }
@@ -320,8 +318,6 @@ void TestYedekAriza::failedBackupSaysSo()
     QFETCH(QString, klasor);
     QFETCH(bool, cikista);
     klasor = klasor.arg(m_hedef->path());
-    if (klasor.endsWith(QLatin1String("isgal")))
-        QVERIFY(QDir().mkpath(QDir(klasor).filePath(kAdi)));
     if (klasor.endsWith(QLatin1String("okunamaz"))) {
         QVERIFY(QDir().mkpath(klasor));
         // Opens, but every read fails.

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void scratchStateTakesOneSideAndKeepsIt_data();
     void scratchStateTakesOneSideAndKeepsIt();
     void leftoversAreRemovedAtStart();
+    void backupsSharingAFolderKeepTheirArchives_data();
+    void backupsSharingAFolderKeepTheirArchives();
     void tillStartingDuringRestoreLeavesItAlone_data();
     void tillStartingDuringRestoreLeavesItAlone();
     void startLeavesWhatItCannotTrust_data();
@@ -362,8 +364,15 @@ void TestYedekKesinti::leftoversAreRemovedAtStart()
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral(".yedek-a1b2c3/data.pvx")), "kopya"));
     QVERIFY(dosyaYaz(m_folder->file(QStringLiteral(".geriyukleme-x1y2z3/yeni/data.pvx")), "kopya"));
     const QDir hedef(m_hedef->path());
-    for (const char *ad : {"VLQ7_15032012140509.zip.part", "VLQ7_15032012140509.zip", "notlar.part"})
+    for (const char *ad : {"VLQ7_15032012140509.zip", "notlar.part"})
         QVERIFY(dosyaYaz(hedef.filePath(QLatin1String(ad)), "x"));
+    // An unfinished archive this folder's backup left when it was killed.
+    {
+        yedekleme::YarimArsiv yarim(m_folder->path(), hedef.filePath(kAdi));
+        QVERIFY2(yarim.acildi(), qPrintable(yarim.neden()));
+        QVERIFY(dosyaYaz(yarim.yol(), "x"));
+    }
+    QCOMPARE(hedef.entryList({QStringLiteral("*.part")}, QDir::Files).size(), 2);
     // They never go into a backup.
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_folder->path(), kAn.addSecs(1));
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
@@ -376,6 +385,134 @@ void TestYedekKesinti::leftoversAreRemovedAtStart()
     QCOMPARE(hedef.entryList(QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("VLQ7_15032012140509.zip"), QStringLiteral("notlar.part")}));
     QVERIFY(QFile::exists(yedek.arsiv));
+}
+
+void TestYedekKesinti::backupsSharingAFolderKeepTheirArchives_data()
+{
+    QTest::addColumn<int>("yedekler");    // backups of the folder started at the same moment, each in
+                                          // a process of its own, all named from the same second
+    QTest::addColumn<QString>("varOlan"); // what has the archive's name in the backup folder already:
+                                          // an earlier archive, a folder
+    QTest::addColumn<QString>("yarim");   // an unfinished archive in the backup folder: this folder's,
+                                          // another program folder's, or of the earlier form
+    QTest::addColumn<bool>("tutuluyor");  // a backup still writing it (a live process) holds it
+    QTest::addColumn<bool>("silinir");    // the start removes it
+    QTest::newRow("two backups in one second") << 2 << QString() << QString() << false << false;
+    QTest::newRow("three in one second, an archive of that name there")
+        << 3 << QStringLiteral("arsiv") << QString() << false << false;
+    QTest::newRow("a folder of that name there")
+        << 1 << QStringLiteral("klasor") << QString() << false << false;
+    QTest::newRow("own leftover") << 1 << QString() << QStringLiteral("kendi") << false << true;
+    QTest::newRow("own, a backup still writing it")
+        << 1 << QString() << QStringLiteral("kendi") << true << false;
+    QTest::newRow("another folder's leftover") << 1 << QString() << QStringLiteral("baska") << false << false;
+    QTest::newRow("another folder's backup writing it")
+        << 2 << QString() << QStringLiteral("baska") << true << false;
+    QTest::newRow("earlier form, owner unknown")
+        << 1 << QString() << QStringLiteral("eski") << false << false;
+}
+
+void TestYedekKesinti::backupsSharingAFolderKeepTheirArchives()
+{
+    // Tills of two program folders (and backups of one till) share one backup folder: a backup
+    // never takes another's name, a start removes only what its own folder's backup left.
+    QFETCH(int, yedekler);
+    QFETCH(QString, varOlan);
+    QFETCH(QString, yarim);
+    QFETCH(bool, tutuluyor);
+    QFETCH(bool, silinir);
+    QVERIFY(m_folder->yaz(
+        satis::SatisSatiri{.barkod = QStringLiteral("PAYLASILAN"), .id = QStringLiteral("SATIS")}));
+    VeriBaglanti::tumBaglantilariKapat();
+    const QDir hedef(m_hedef->path());
+    const QString arsiv = hedef.filePath(kAdi);
+    if (varOlan == QLatin1String("arsiv"))
+        QVERIFY(dosyaYaz(arsiv, "onceki yedek"));
+    else if (varOlan == QLatin1String("klasor"))
+        QVERIFY(QDir().mkpath(arsiv));
+
+    // The unfinished archive, written by a backup of this folder or of another one, which a live
+    // process still holds or which was left behind.
+    QTemporaryDir baskaKlasor;
+    const QString sahip = yarim == QLatin1String("baska") ? baskaKlasor.path() : m_folder->path();
+    std::unique_ptr<Cocuk> yazan;
+    QString yarimYol;
+    if (yarim == QLatin1String("eski")) {
+        yarimYol = arsiv + QStringLiteral(".part");
+        QVERIFY(dosyaYaz(yarimYol, "yarim"));
+    } else if (!yarim.isEmpty() && tutuluyor) {
+        yazan = std::make_unique<Cocuk>([&] {
+            yedekleme::YarimArsiv y(sahip, arsiv);
+            if (!y.acildi())
+                return 1;
+            ::pause();
+            return 0;
+        });
+        QVERIFY(yazan->basladi());
+        QTRY_COMPARE_WITH_TIMEOUT(hedef.entryList({QStringLiteral("*.part")}, QDir::Files).size(), 1, 10000);
+        yarimYol = hedef.filePath(hedef.entryList({QStringLiteral("*.part")}, QDir::Files).first());
+        QTRY_VERIFY_WITH_TIMEOUT(kilitTutuluyor(yarimYol, "OFDLCK"), 10000);
+    } else if (!yarim.isEmpty()) {
+        yedekleme::YarimArsiv y(sahip, arsiv);
+        QVERIFY2(y.acildi(), qPrintable(y.neden()));
+        yarimYol = y.yol();
+        QVERIFY(QFileInfo(yarimYol).fileName().startsWith(
+            kAdi + QLatin1Char('.') + yedekleme::yarimArsivSahibi(sahip) + QLatin1Char('.')));
+    }
+
+    // A till of this folder starts.
+    yedekleme::yarimArsivleriSil(m_folder->path(), m_hedef->path());
+    if (!yarimYol.isEmpty())
+        QCOMPARE(QFile::exists(yarimYol), !silinir);
+
+    // The backups at the same moment, each in a process of its own.
+    std::vector<std::unique_ptr<Cocuk>> yedekAlanlar;
+    for (int i = 0; i < yedekler; ++i) {
+        yedekAlanlar.push_back(std::make_unique<Cocuk>([&] {
+            const yedekleme::Sonuc s = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
+            if (!s.basarili)
+                qWarning("%s", qPrintable(s.neden));
+            return s.basarili ? 0 : 1;
+        }));
+        QVERIFY(yedekAlanlar.back()->basladi());
+    }
+    for (const auto &yedek : yedekAlanlar) {
+        const SurecSonucu durum = yedek->bekle(60000);
+        QVERIFY2(durum.basarili(), qPrintable(durum.aciklama()));
+    }
+
+    // Every backup has an archive of its own, the earlier one is as it was, and the unfinished
+    // archive the start left is still there.
+    QStringList beklenen;
+    for (int i = varOlan.isEmpty() ? 1 : 2; int(beklenen.size()) < yedekler; ++i)
+        beklenen.append(i == 1 ? kAdi : QStringLiteral("VLQ7_15032012140509_%1.zip").arg(i));
+    if (!varOlan.isEmpty())
+        beklenen.append(kAdi);
+    beklenen.sort();
+    QCOMPARE(hedef.entryList({QStringLiteral("VLQ7_*.zip")}, QDir::Files | QDir::Dirs, QDir::Name), beklenen);
+    for (const QString &ad : beklenen) {
+        if (!varOlan.isEmpty() && ad == kAdi) {
+            if (varOlan == QLatin1String("arsiv"))
+                QCOMPARE(dosyaOku(arsiv), QByteArray("onceki yedek"));
+            else
+                QVERIFY(QFileInfo(arsiv).isDir() && QDir(arsiv).isEmpty());
+            continue;
+        }
+        QVERIFY2(!unzip({QStringLiteral("-tq"), hedef.filePath(ad)}).isEmpty(), qPrintable(ad));
+        QCOMPARE(arsivdekiSatislar(hedef.filePath(ad)), QStringLiteral("PAYLASILAN"));
+    }
+    const QStringList yarimlar = hedef.entryList({QStringLiteral("*.part")}, QDir::Files);
+    QCOMPARE(yarimlar,
+             silinir || yarimYol.isEmpty() ? QStringList{} : QStringList{QFileInfo(yarimYol).fileName()});
+
+    // Once the backup that held it has died, a start of its own folder removes it, and only then.
+    if (yazan) {
+        yazan.reset();
+        yedekleme::yarimArsivleriSil(m_folder->path(), m_hedef->path());
+        QCOMPARE(QFile::exists(yarimYol), yarim == QLatin1String("baska"));
+        yedekleme::yarimArsivleriSil(baskaKlasor.path(), m_hedef->path());
+        QVERIFY(!QFile::exists(yarimYol));
+    }
 }
 
 void TestYedekKesinti::tillStartingDuringRestoreLeavesItAlone_data()
