@@ -1,7 +1,8 @@
 #pragma once
 
-// What the tests of the real desktop platform share (tst_masaustu, tst_masaustu_kasa): programs
-// of the build started in an environment of the test's choosing, and the machines they run on.
+// What the tests of the real desktop platform share (tst_masaustu, tst_masaustu_kasa): the
+// environment of the test's choosing the programs of the build start in (programinCiktisi), and
+// the machines they run on.
 
 #include "tests/support/surec.h"
 
@@ -11,30 +12,6 @@
 #include <QTest>
 
 namespace masaustutesti {
-
-struct Sonuc
-{
-    bool normalBitti = false; // ended by itself, neither killed by a signal nor timed out
-    int cikisKodu = -1;
-    QString cikti;
-};
-
-inline Sonuc calistir(const QString &program, const QStringList &argumanlar, const QProcessEnvironment &ortam,
-                      int sureMs = 60000)
-{
-    SurecAyari ayar;
-    ayar.sureMs = sureMs;
-    ayar.ortam = ortam;
-    ayar.kanallar = QProcess::ForwardedErrorChannel;
-    const SurecSonucu r = programiCalistir(program, argumanlar, ayar);
-    Sonuc s;
-    if (r.zamanAsti)
-        return s;
-    s.normalBitti = r.normalBitti;
-    s.cikisKodu = r.cikisKodu;
-    s.cikti = QString::fromUtf8(r.cikti);
-    return s;
-}
 
 // The environment of this test with the given variables set ("NAME=value") and those named
 // with a trailing "=" removed.

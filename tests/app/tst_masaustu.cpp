@@ -188,7 +188,7 @@ void TestMasaustu::initTestCase()
     QVERIFY(QDir().mkpath(m_kurulu));
     for (const QString &ses : std::as_const(m_sesler))
         QVERIFY(QFile::copy(ses, QDir(m_kurulu).filePath(QFileInfo(ses).fileName())));
-    const Sonuc kurulum = calistir(
+    const ProgramCiktisi kurulum = programinCiktisi(
         QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--kur")},
         ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + m_kurulu}));
     QCOMPARE(kurulum.cikisKodu, 0);
@@ -233,7 +233,7 @@ void TestMasaustu::sesCalmakProgramiDusurmez()
     const QStringList dosyalar = QStringList(m_sesler) << m_sesler.first() << bozuk << bos << yarim
                                                        << m_klasor.filePath(QStringLiteral("olmayan.ses"))
                                                        << m_klasor.filePath(QStringLiteral("bos"));
-    const Sonuc s = calistir(QStringLiteral(SES_CAL), dosyalar, ortamla(ortam));
+    const ProgramCiktisi s = programinCiktisi(QStringLiteral(SES_CAL), dosyalar, ortamla(ortam));
     QVERIFY2(s.normalBitti, "the sound road took the program down or hung");
     QCOMPARE(s.cikisKodu, 0);
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("%1 ses çalındı").arg(dosyalar.size()));
@@ -420,8 +420,8 @@ void TestMasaustu::kurulumEkransizCalisir()
     const QProcessEnvironment ekransiz =
         ortamla({QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="),
                  QStringLiteral("QT_QPA_PLATFORM="), QStringLiteral("VELOSTRA_HOME=") + klasor});
-    Sonuc s = calistir(QStringLiteral(VELOSTRA_PROGRAMI),
-                       {QStringLiteral("--kur"), QStringLiteral("--ornek")}, ekransiz);
+    ProgramCiktisi s = programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI),
+                                        {QStringLiteral("--kur"), QStringLiteral("--ornek")}, ekransiz);
     QVERIFY2(s.normalBitti, "velostra --kur did not end by itself");
     QCOMPARE(s.cikisKodu, 0);
     QVERIFY2(s.cikti.contains(QStringLiteral("Veritabanı hazır")), qPrintable(s.cikti));
@@ -437,7 +437,7 @@ void TestMasaustu::kurulumEkransizCalisir()
     }
 
     // Run again, it leaves the database as it is.
-    s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--kur")}, ekransiz);
+    s = programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--kur")}, ekransiz);
     QVERIFY(s.normalBitti);
     QCOMPARE(s.cikisKodu, 0);
     QVERIFY2(s.cikti.contains(QStringLiteral("zaten var")), qPrintable(s.cikti));
@@ -474,8 +474,9 @@ void TestMasaustu::raporlaRaporuAcar()
 
     // Checked as an installation is (--dene): the report is loaded, laid out and shown, the
     // program says so and ends by itself; a crash would end it otherwise.
-    const Sonuc s = calistir(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), rapor},
-                             ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
+    const ProgramCiktisi s =
+        programinCiktisi(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), rapor},
+                         ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
     QVERIFY2(s.normalBitti, "raporla --dene did not end by itself");
     QCOMPARE(s.cikisKodu, 0);
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("Önizleme açıldı: 1 sayfa"));
@@ -498,7 +499,8 @@ void TestMasaustu::velostraGiristenCikar()
     for (const QString &ad : kurulu.entryList(QDir::Files))
         QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
     ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("VELOSTRA_HOME=") + klasor.path();
-    const Sonuc s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortamla(ortam));
+    const ProgramCiktisi s =
+        programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortamla(ortam));
     QVERIFY2(s.normalBitti, "velostra did not leave the sign-in window by itself");
     QCOMPARE(s.cikisKodu, 0);
     QCOMPARE(s.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
@@ -549,7 +551,8 @@ void TestMasaustu::velostraSemaKutusunuYazar()
         QByteArray okunan;
         QVERIFY2(tutan->bekle("okundu\n", 30000, &okunan), okunan.constData());
     }
-    const Sonuc s = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam, 30000);
+    const ProgramCiktisi s =
+        programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam, 30000);
     QVERIFY2(s.normalBitti, "velostra --dene waited on its box");
     QCOMPARE(s.cikisKodu, 1);
     QVERIFY2(s.cikti.startsWith(QStringLiteral("VERİTABANI GÜNCELLENEMEDİ.\n")), qPrintable(s.cikti));
@@ -563,7 +566,8 @@ void TestMasaustu::velostraSemaKutusunuYazar()
     tutan->p().write("\n");
     const SurecSonucu tutanSonu = tutan->bitir();
     QVERIFY2(tutanSonu.basarili(), qPrintable(tutanSonu.aciklama()));
-    const Sonuc sonra = calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam);
+    const ProgramCiktisi sonra =
+        programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam);
     QVERIFY2(sonra.normalBitti, "velostra did not leave the sign-in window by itself");
     QCOMPARE(sonra.cikisKodu, 0);
     QCOMPARE(sonra.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));

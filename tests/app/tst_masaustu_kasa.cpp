@@ -121,7 +121,8 @@ void TestMasaustuKasa::kasaOkutupYedekleyipCikar()
     QVERIFY(klasor.exec(QStringLiteral("UPDATE Yedek_Adresi SET YedekYolu = ?"), {hedef.path()}));
     QVERIFY(yaz(klasor.file(QStringLiteral("yedek.oto")), {}));
     ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen");
-    const Sonuc s = calistir(QStringLiteral(KASA_DENE), {QStringLiteral("8690001")}, ortamla(ortam));
+    const ProgramCiktisi s =
+        programinCiktisi(QStringLiteral(KASA_DENE), {QStringLiteral("8690001")}, ortamla(ortam));
     QVERIFY2(s.normalBitti, "the till did not end by itself");
     QCOMPARE(s.cikti.trimmed().split(QLatin1Char('\n')), QStringList({"satır: 1", "satır: 0"}));
     QCOMPARE(s.cikisKodu, 0);
@@ -227,8 +228,8 @@ void TestMasaustuKasa::miktarKutusunaOkutma()
     klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
     klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
     const QString fisno = klasor.value(QStringLiteral("SELECT fis_no FROM FISNO"));
-    const Sonuc s = calistir(QStringLiteral(MIKTAR_DENE), {tuslar, hedef},
-                             ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
+    const ProgramCiktisi s = programinCiktisi(QStringLiteral(MIKTAR_DENE), {tuslar, hedef},
+                                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
     QVERIFY2(s.normalBitti, qPrintable(s.cikti));
     QFETCH(QString, kutu);
     QFETCH(QString, kutular);
@@ -306,7 +307,7 @@ void TestMasaustuKasa::ekranaSigar()
                       .toUtf8()));
         ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + ayar;
     }
-    const Sonuc s = calistir(QStringLiteral(EKRAN_DENE), {resim}, ortamla(ortam));
+    const ProgramCiktisi s = programinCiktisi(QStringLiteral(EKRAN_DENE), {resim}, ortamla(ortam));
     QVERIFY2(s.normalBitti, qPrintable(s.cikti));
     QCOMPARE(s.cikisKodu, 0);
     QHash<QString, QString> satirlar;

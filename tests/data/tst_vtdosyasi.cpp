@@ -3,12 +3,12 @@
 #include "data/veribaglanti.h"
 #include "data/vtdosyasi.h"
 #include "platform/scripted.h"
+#include "tests/support/sqlcipherkabugu.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -31,32 +31,6 @@ int duzAc(const QString &path, const QString &key, const char *pragma)
     return rc;
 }
 
-// The sqlcipher shell on a file (":memory:" for none) given the commands after `.load` of the
-// program folder's extension: what it printed and what it said was wrong. No shell: no output.
-struct KabukCiktisi
-{
-    QString cikti;
-    QString hata;
-};
-std::optional<KabukCiktisi> kabuktaCalistir(const QString &dosya, const QString &once,
-                                            const QString &komutlar)
-{
-    const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
-    if (kabuk.isEmpty())
-        return std::nullopt;
-    SurecAyari ayar;
-    ayar.girdi =
-        (once + QStringLiteral(".load %1\n").arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite")) +
-         komutlar)
-            .toUtf8();
-    const SurecSonucu s = programiCalistir(kabuk, {dosya}, ayar);
-    if (!s.basladi)
-        return KabukCiktisi{{}, QStringLiteral("the shell did not start")};
-    if (s.zamanAsti)
-        return KabukCiktisi{{}, QStringLiteral("the shell did not finish")};
-    return KabukCiktisi{QString::fromUtf8(s.cikti).trimmed(), QString::fromUtf8(s.hatalar)};
-}
-
 // Debian's Python over the system's own SQLite (not SQLCipher): the extension loaded into a
 // connection of another SQLite library, the statement's rows printed as the shell prints them.
 std::optional<KabukCiktisi> pythondaCalistir(const QString &sql)
@@ -70,18 +44,26 @@ std::optional<KabukCiktisi> pythondaCalistir(const QString &sql)
                                "c.load_extension(sys.argv[1])\n"
                                "for r in c.execute(sys.argv[2]):\n"
                                "    print('|'.join(str(v) for v in r))\n";
-    const SurecSonucu s = programiCalistir(python, {QStringLiteral("-c"), QString::fromLatin1(betik),
-                                                   QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"), sql});
-    if (!s.basladi)
-        return KabukCiktisi{{}, QStringLiteral("python3 did not start")};
-    if (s.zamanAsti)
-        return KabukCiktisi{{}, QStringLiteral("python3 did not finish")};
-    QString hata = QString::fromUtf8(s.hatalar);
+    const SurecSonucu s =
+        programiCalistir(python, {QStringLiteral("-c"), QString::fromLatin1(betik),
+                                  QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"), sql});
+    KabukCiktisi k;
+    k.surec = s;
+    if (!s.basladi) {
+        k.hatalar = QStringLiteral("python3 did not start");
+        return k;
+    }
+    if (s.zamanAsti) {
+        k.hatalar = QStringLiteral("python3 did not finish");
+        return k;
+    }
+    k.hatalar = QString::fromUtf8(s.hatalar);
     if (!s.normalBitti)
-        hata += QStringLiteral("python3 crashed");
+        k.hatalar += QStringLiteral("python3 crashed");
     else if (s.cikisKodu != 0)
-        hata += QStringLiteral("python3 ended with %1").arg(s.cikisKodu);
-    return KabukCiktisi{QString::fromUtf8(s.cikti).trimmed(), hata};
+        k.hatalar += QStringLiteral("python3 ended with %1").arg(s.cikisKodu);
+    k.cikti = QString::fromUtf8(s.cikti).trimmed();
+    return k;
 }
 
 } // namespace
@@ -208,7 +190,7 @@ void TestVtDosyasi::shellFindsThePageSize_data()
 void TestVtDosyasi::shellFindsThePageSize()
 {
     QFETCH(int, sayfa);
-    if (QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty())
+    if (!sqlcipherVar())
         QSKIP("the sqlcipher shell is not installed");
     TestFolder tf;
     QVERIFY(tf.isValid());
@@ -222,12 +204,11 @@ void TestVtDosyasi::shellFindsThePageSize()
         QCOMPARE(vtdosyasi::sayfaBoyutu(db), sayfa);
         sqlite3_close_v2(db);
     }
-    const std::optional<KabukCiktisi> k =
-        kabuktaCalistir(yol, QStringLiteral("PRAGMA key = '%1';\n").arg(settings::databasePassword()),
-                        QStringLiteral("SELECT cdbl('1.234,5') = 1234.5, ad FROM T;\n"));
-    QVERIFY(k);
-    QCOMPARE(k->hata, QString());
-    QCOMPARE(k->cikti, QStringLiteral("1|ŞEKER"));
+    const KabukCiktisi k =
+        sqlcipherKabugu(yol, QStringLiteral("SELECT cdbl('1.234,5') = 1234.5, ad FROM T;\n"),
+                        {.anahtar = settings::databasePassword(), .uzanti = true});
+    QCOMPARE(k.hatalar, QString());
+    QCOMPARE(k.cikti, QStringLiteral("1|ŞEKER"));
 }
 
 void TestVtDosyasi::shellSumAndCdblAtTheEdges_data()
@@ -275,11 +256,11 @@ void TestVtDosyasi::shellSumAndCdblAtTheEdges_data()
 void TestVtDosyasi::shellSumAndCdblAtTheEdges()
 {
     QFETCH(QString, sql);
-    const std::optional<KabukCiktisi> k = kabuktaCalistir(QStringLiteral(":memory:"), QString(), sql + ";\n");
-    if (!k)
+    if (!sqlcipherVar())
         QSKIP("the sqlcipher shell is not installed");
-    QCOMPARE(k->hata, QString());
-    QTEST(k->cikti, "cikti");
+    const KabukCiktisi k = sqlcipherKabugu(QStringLiteral(":memory:"), sql + ";\n", {.uzanti = true});
+    QCOMPARE(k.hatalar, QString());
+    QTEST(k.cikti, "cikti");
 }
 
 void TestVtDosyasi::extensionInEitherHost_data()
@@ -326,10 +307,13 @@ void TestVtDosyasi::extensionInEitherHost()
     QFETCH(bool, python);
     QFETCH(QString, sql);
     const std::optional<KabukCiktisi> k =
-        python ? pythondaCalistir(sql) : kabuktaCalistir(QStringLiteral(":memory:"), QString(), sql + ";\n");
+        python           ? pythondaCalistir(sql)
+        : sqlcipherVar() ? std::optional<KabukCiktisi>(
+                               sqlcipherKabugu(QStringLiteral(":memory:"), sql + ";\n", {.uzanti = true}))
+                         : std::nullopt;
     if (!k)
         QSKIP("the host program is not installed");
-    QCOMPARE(k->hata, QString());
+    QCOMPARE(k->hatalar, QString());
     QTEST(k->cikti, "cikti");
 }
 

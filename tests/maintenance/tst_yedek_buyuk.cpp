@@ -5,6 +5,7 @@
 
 #include "maintenance/yedekleme.h"
 #include "tests/maintenance/yedektesti.h"
+#include "tests/support/sqlcipherkabugu.h"
 
 #include <QRegularExpression>
 
@@ -24,26 +25,6 @@ constexpr int kSure = 1200000;
 bool seyrelt(const QString &yol)
 {
     return programiCalistir(QStringLiteral("fallocate"), {QStringLiteral("--dig-holes"), yol}).basarili();
-}
-
-// What a program prints (empty when it fails); reading 4 GB takes its time.
-QByteArray calistir(const QString &program, const QStringList &argumanlar)
-{
-    SurecAyari ayar;
-    ayar.sureMs = kSure;
-    const SurecSonucu s = programiCalistir(program, argumanlar, ayar);
-    return s.basarili() ? s.cikti : QByteArray();
-}
-
-QString sqlite(const QString &dosya, const QString &sql)
-{
-    SurecAyari ayar;
-    ayar.sureMs = kSure;
-    const SurecSonucu s =
-        programiCalistir(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), dosya, sql}, ayar);
-    if (!s.basarili())
-        return QStringLiteral("<hata: %1>").arg(s.aciklama());
-    return QString::fromUtf8(s.cikti).trimmed();
 }
 
 } // namespace
@@ -84,11 +65,14 @@ void TestYedekBuyuk::fileOf4GBComesBack()
     const yedekleme::Sonuc yedek = yedekleme::yedekle(m_folder->path(), m_hedef->path(), kAn);
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
     // Info-ZIP finds the archive sound and the file at its whole size.
-    QVERIFY(!calistir(QStringLiteral("unzip"), {QStringLiteral("-tq"), yedek.arsiv}).isEmpty());
-    const QString liste =
-        QString::fromUtf8(calistir(QStringLiteral("unzip"), {QStringLiteral("-l"), yedek.arsiv}));
-    QVERIFY2(liste.contains(QRegularExpression(QStringLiteral("\\b%1\\s.*FRData\\.mdb").arg(boy))),
-             qPrintable(liste));
+    const ProgramCiktisi sinama =
+        programinCiktisi(QStringLiteral("unzip"), {QStringLiteral("-tq"), yedek.arsiv}, {}, kSure);
+    QVERIFY(sinama.basarili() && !sinama.cikti.isEmpty());
+    const ProgramCiktisi liste =
+        programinCiktisi(QStringLiteral("unzip"), {QStringLiteral("-l"), yedek.arsiv}, {}, kSure);
+    QVERIFY(liste.basarili());
+    QVERIFY2(liste.cikti.contains(QRegularExpression(QStringLiteral("\\b%1\\s.*FRData\\.mdb").arg(boy))),
+             qPrintable(liste.cikti));
 
     // The shop restores onto a folder without the report data file.
     QVERIFY(QFile::remove(rapor));
@@ -99,9 +83,11 @@ void TestYedekBuyuk::fileOf4GBComesBack()
              qPrintable(sonuc.atlananlar.join(u',')));
     QCOMPARE(QFileInfo(rapor).size(), boy);
     QVERIFY(seyrelt(rapor));
-    QCOMPARE(
-        sqlite(rapor, QStringLiteral("PRAGMA quick_check; SELECT count(*), sum(length(b)) FROM tablo_glr")),
-        QStringLiteral("ok\n%1|%2").arg(kSatir).arg(qint64(kSatir) * kSatirBoyu));
+    QCOMPARE(sqlcipherKabugu(
+                 rapor, QStringLiteral("PRAGMA quick_check; SELECT count(*), sum(length(b)) FROM tablo_glr;"),
+                 {.sureMs = kSure})
+                 .metin(),
+             QStringLiteral("ok\n%1|%2").arg(kSatir).arg(qint64(kSatir) * kSatirBoyu));
     QCOMPARE(m_folder->value(QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
              QStringLiteral("ESKI"));
 }

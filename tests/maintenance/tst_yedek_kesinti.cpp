@@ -68,26 +68,20 @@ QString kabuktanSatislar(const QString &vt)
 {
     QString hata;
     for (const int sayfa : {4096, 1024}) {
-        SurecAyari ayar;
-        ayar.girdi = QStringLiteral(
-                         "PRAGMA key = '%1';\nPRAGMA cipher_page_size = %2;\n.load %3\nSELECT 'satislar:' || "
-                         "coalesce(group_concat(barkod), '') FROM (SELECT barkod FROM KAYITLAR ORDER BY "
-                         "barkod COLLATE BINARY);\n")
-                         .arg(settings::databasePassword())
-                         .arg(sayfa)
-                         .arg(QStringLiteral(VELOSTRA_PROGRAM_DIR "/velostra_sqlite"))
-                         .toUtf8();
-        const SurecSonucu s =
-            programiCalistir(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), vt}, ayar);
-        if (!s.basladi)
+        const KabukCiktisi k = sqlcipherKabugu(
+            vt,
+            QStringLiteral(
+                "SELECT 'satislar:' || coalesce(group_concat(barkod), '') FROM (SELECT barkod FROM "
+                "KAYITLAR ORDER BY barkod COLLATE BINARY);\n"),
+            {.anahtar = settings::databasePassword(), .sayfaBoyutu = sayfa, .uzanti = true, .sureMs = 30000});
+        if (!k.surec.basladi)
             return QStringLiteral("<the sqlcipher shell did not start>");
-        if (s.zamanAsti)
+        if (k.surec.zamanAsti)
             return QStringLiteral("<the sqlcipher shell did not end>");
-        const QString cikti = QString::fromUtf8(s.cikti);
-        hata += QString::fromUtf8(s.hatalar);
-        const qsizetype yer = cikti.indexOf(QLatin1String("satislar:"));
+        hata += k.hatalar;
+        const qsizetype yer = k.cikti.indexOf(QLatin1String("satislar:"));
         if (yer >= 0)
-            return cikti.mid(yer + 9).trimmed();
+            return k.cikti.mid(yer + 9).trimmed();
     }
     return QStringLiteral("<unreadable: %1>").arg(hata);
 }

@@ -8,6 +8,7 @@
 
 #include "common/settings.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/sqlcipherkabugu.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
@@ -90,29 +91,23 @@ inline QString arsivdekiSatislar(const QString &arsiv)
 }
 
 // What the sqlcipher shell, a process this project did not write, prints for the commands on a
-// database file without a key (the report data file); "<hata: …>" when it fails.
+// database file without a key (the report data file), stopped at the first command that fails and
+// its errors in its output; "<hata: …>" when it fails.
 inline QString anahtarsizKabuk(const QString &dosya, const QString &komutlar)
 {
-    SurecAyari ayar;
-    ayar.kanallar = QProcess::MergedChannels;
-    ayar.sureMs = 60000;
-    ayar.girdi = komutlar.toUtf8();
-    const SurecSonucu s = programiCalistir(QStringLiteral("sqlcipher"),
-                                           {QStringLiteral("-bail"), QStringLiteral("-batch"), dosya}, ayar);
-    if (!s.basarili())
-        return QStringLiteral("<hata: %1>").arg(s.aciklama());
-    return QString::fromUtf8(s.cikti).trimmed();
+    return sqlcipherKabugu(dosya, komutlar, {.ilkHatadaDur = true, .hatalarCiktida = true}).metin();
 }
 
 // The same on the keyed database file, with the program's functions and collation loaded (which
 // also finds the file's cipher page size).
 inline QString kabuk(const QString &dosya, const QString &komutlar)
 {
-    return anahtarsizKabuk(dosya,
-                           QStringLiteral("PRAGMA key = '%1';\n.load %2\n")
-                                   .arg(settings::databasePassword(),
-                                        QDir(programSource()).filePath(QStringLiteral("velostra_sqlite"))) +
-                               komutlar);
+    return sqlcipherKabugu(dosya, komutlar,
+                           {.anahtar = settings::databasePassword(),
+                            .uzanti = true,
+                            .ilkHatadaDur = true,
+                            .hatalarCiktida = true})
+        .metin();
 }
 
 // The keyed database file written again by the sqlcipher shell with the cipher page size (1 KB as

@@ -107,14 +107,6 @@ bool eskit(const QString &yol, int saniye)
            f.setFileTime(QDateTime::currentDateTime().addSecs(-saniye), QFileDevice::FileModificationTime);
 }
 
-QString calistir(const QString &program, const QStringList &args, int *cikis = nullptr)
-{
-    const SurecSonucu s = programiCalistir(program, args);
-    if (cikis)
-        *cikis = s.normalBitti ? s.cikisKodu : -1;
-    return s.zamanAsti ? QString() : QString::fromUtf8(s.cikti).normalized(QString::NormalizationForm_C);
-}
-
 } // namespace
 
 class TestOnizleme : public PencereTesti
@@ -211,9 +203,7 @@ void TestOnizleme::argumansizHemenBiter()
     QFETCH(QStringList, argumanlar);
     const QString program = QStringLiteral(RAPORLA_PROGRAMI);
     QVERIFY(QFileInfo::exists(program));
-    int cikis = -2;
-    calistir(program, argumanlar, &cikis);
-    QCOMPARE(cikis, 0);
+    QCOMPARE(programinCiktisi(program, argumanlar).cikisKodu, 0);
 }
 
 void TestOnizleme::sayfalarVeGezinme()
@@ -362,11 +352,11 @@ void TestOnizleme::disaAktarma()
                                QStringLiteral("ÜRÜN 100"), QStringLiteral("TOPLAM 100 ÜRÜN")};
     switch (Onizleme::DisaAktarma(tur)) {
     case Onizleme::DisaAktarma::Pdf: {
-        const QString metin = calistir(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
+        const QString metin = programinCiktisi(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")}).cikti;
         for (const QString &b : beklenen)
             QVERIFY2(metin.contains(b), qPrintable(b));
-        QCOMPARE(calistir(QStringLiteral("pdfinfo"), {yol})
-                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))),
+        QCOMPARE(programinCiktisi(QStringLiteral("pdfinfo"), {yol})
+                     .cikti.contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))),
                  true);
         break;
     }
@@ -389,17 +379,17 @@ void TestOnizleme::disaAktarma()
         const QString okunan = hucreler.join(QLatin1Char('\n'));
         for (const QString &b : beklenen)
             QVERIFY2(okunan.contains(b), qPrintable(b));
-        int cikis = -1;
-        const QString paylasilan =
-            calistir(QStringLiteral("unzip"),
-                     {QStringLiteral("-p"), yol, QStringLiteral("xl/sharedStrings.xml")}, &cikis);
-        QCOMPARE(cikis, 0);
+        const ProgramCiktisi paylasilan = programinCiktisi(
+            QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("xl/sharedStrings.xml")});
+        QCOMPARE(paylasilan.cikisKodu, 0);
         for (const QString &b :
              {QStringLiteral("ÜRÜN 1"), QStringLiteral("ÜRÜN 100"), QStringLiteral("TOPLAM 100 ÜRÜN")})
-            QVERIFY2(paylasilan.contains(b), qPrintable(b));
+            QVERIFY2(paylasilan.cikti.contains(b), qPrintable(b));
         // Prices are numbers, barcodes too long to be one stay text or exact numbers.
-        const QString sayfa = calistir(
-            QStringLiteral("unzip"), {QStringLiteral("-p"), yol, QStringLiteral("xl/worksheets/sheet1.xml")});
+        const QString sayfa =
+            programinCiktisi(QStringLiteral("unzip"),
+                             {QStringLiteral("-p"), yol, QStringLiteral("xl/worksheets/sheet1.xml")})
+                .cikti;
         QVERIFY(sayfa.contains(QStringLiteral("<v>42.5</v>")));
         // The sheet's pages fill up as the spreadsheet prints them, without a break at each
         // report page's end.
@@ -487,8 +477,8 @@ void TestOnizleme::hizliPdf()
     (*m_platform)->fileNames.enqueue(yol);
     w.hizliPdfEylemi->trigger();
     QCOMPARE((*m_platform)->modalCount, 0); // no options dialog
-    QVERIFY(calistir(QStringLiteral("pdftotext"), {yol + QStringLiteral(".pdf"), QStringLiteral("-")})
-                .contains(QStringLiteral("ÜRÜN 77")));
+    QVERIFY(programinCiktisi(QStringLiteral("pdftotext"), {yol + QStringLiteral(".pdf"), QStringLiteral("-")})
+                .cikti.contains(QStringLiteral("ÜRÜN 77")));
 }
 
 void TestOnizleme::kayitYeriReddedilir_data()
@@ -686,8 +676,8 @@ void TestOnizleme::yazdirma()
     w.raporuAc(m_rapor);
     w.yazdirEylemi->trigger();
     QCOMPARE((*m_platform)->printed.size(), 1);
-    QVERIFY(calistir(QStringLiteral("pdftotext"), {(*m_platform)->printed.at(0), QStringLiteral("-")})
-                .contains(QStringLiteral("ÜRÜN 100")));
+    QVERIFY(programinCiktisi(QStringLiteral("pdftotext"), {(*m_platform)->printed.at(0), QStringLiteral("-")})
+                .cikti.contains(QStringLiteral("ÜRÜN 100")));
     (*m_platform)->printDialogAccepts = false;
     QVERIFY(!w.yazdir());
     // Without a default printer the dialog still opens and a printer can be chosen there.
@@ -699,8 +689,8 @@ void TestOnizleme::yazdirma()
     QCOMPARE((*m_platform)->printDialogs, diyaloglar + 1);
     QVERIFY((*m_platform)->boxes.isEmpty());
     QCOMPARE((*m_platform)->printed.size(), 1);
-    QVERIFY(calistir(QStringLiteral("pdftotext"), {(*m_platform)->printed.at(0), QStringLiteral("-")})
-                .contains(QStringLiteral("ÜRÜN 100")));
+    QVERIFY(programinCiktisi(QStringLiteral("pdftotext"), {(*m_platform)->printed.at(0), QStringLiteral("-")})
+                .cikti.contains(QStringLiteral("ÜRÜN 100")));
 }
 
 void TestOnizleme::sayfaAyarlari_data()
@@ -939,11 +929,10 @@ void TestOnizleme::kapaninOnizlemeDosyasiGider()
         dosya = m_folder->file(QStringLiteral("rapor-abc123.fr3"));
         QVERIFY(QFile::copy(m_rapor, dosya));
     }
-    int cikis = -2;
-    const QString cikti =
-        calistir(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), dosya}, &cikis);
-    QCOMPARE(cikis, 0);
-    QVERIFY2(cikti.startsWith(QStringLiteral("Önizleme açıldı")), qPrintable(cikti));
+    const ProgramCiktisi s =
+        programinCiktisi(QStringLiteral(RAPORLA_PROGRAMI), {QStringLiteral("--dene"), dosya});
+    QCOMPARE(s.cikisKodu, 0);
+    QVERIFY2(s.cikti.startsWith(QStringLiteral("Önizleme açıldı")), qPrintable(s.cikti));
     QCOMPARE(QFileInfo::exists(dosya), !gider);
 }
 

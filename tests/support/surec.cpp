@@ -142,6 +142,23 @@ SurecSonucu programiCalistir(const QString &program, const QStringList &argumanl
     return surec.bitir(Surec::Bitis::GirdiyiKapat);
 }
 
+ProgramCiktisi programinCiktisi(const QString &program, const QStringList &argumanlar,
+                                const QProcessEnvironment &ortam, int sureMs)
+{
+    SurecAyari ayar;
+    ayar.sureMs = sureMs;
+    ayar.ortam = ortam;
+    ayar.kanallar = QProcess::ForwardedErrorChannel;
+    const SurecSonucu s = programiCalistir(program, argumanlar, ayar);
+    ProgramCiktisi c;
+    if (s.zamanAsti)
+        return c;
+    c.normalBitti = s.normalBitti;
+    c.cikisKodu = s.cikisKodu;
+    c.cikti = QString::fromUtf8(s.cikti).normalized(QString::NormalizationForm_C);
+    return c;
+}
+
 Cocuk::Cocuk(const std::function<int()> &is)
 {
     m_pid = ::fork();

@@ -52,6 +52,22 @@ struct SurecSonucu
 SurecSonucu programiCalistir(const QString &program, const QStringList &argumanlar,
                              const SurecAyari &ayar = {});
 
+// What a program run to its end for its output printed, for the checks that read it: its standard
+// output as text in composed form (a PDF tool may write a letter and its combining mark apart),
+// none when it ran past its time; its errors go to the test's own error output.
+struct ProgramCiktisi
+{
+    bool normalBitti = false; // ended by itself within its time, not by a signal
+    int cikisKodu = -1;       // its exit code when it ended by itself, else -1
+    QString cikti;
+
+    // Ended by itself within its time, with exit code 0.
+    bool basarili() const { return normalBitti && cikisKodu == 0; }
+};
+// Runs the program to its end in the environment given (empty: the test's own).
+ProgramCiktisi programinCiktisi(const QString &program, const QStringList &argumanlar,
+                                const QProcessEnvironment &ortam = {}, int sureMs = 60000);
+
 class Surec
 {
 public:
