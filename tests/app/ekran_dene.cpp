@@ -17,7 +17,6 @@
 
 #include "tests/app/kasagirisi.h"
 
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -45,14 +44,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream cikti(stdout);
 
-    QTimer kutuKapatici;
-    QObject::connect(&kutuKapatici, &QTimer::timeout, &app, [&cikti] {
-        if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            cikti << "kutu: " << kutu->text() << Qt::endl;
-            kutu->reject();
-        }
-    });
-    kutuKapatici.start(100);
+    const KutuKapatici kutuKapatici(cikti);
     QTimer::singleShot(30000, &app, [&cikti] {
         cikti << "süre doldu" << Qt::endl;
         QApplication::exit(4);

@@ -6,7 +6,6 @@
 
 #include "tests/app/kasagirisi.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -15,14 +14,7 @@ int main(int argc, char *argv[])
     const QString barkod = QApplication::arguments().value(1);
     QTextStream cikti(stdout);
 
-    QTimer kutuKapatici;
-    QObject::connect(&kutuKapatici, &QTimer::timeout, &app, [&cikti] {
-        if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            cikti << "kutu: " << kutu->text() << Qt::endl;
-            kutu->reject();
-        }
-    });
-    kutuKapatici.start(100);
+    const KutuKapatici kutuKapatici(cikti);
 
     KasaGirisi giris;
     QTimer::singleShot(0, &app, [&] {

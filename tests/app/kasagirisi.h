@@ -1,8 +1,8 @@
 #pragma once
 
 // The till as main() wires it, for the programs that drive it on the real desktop platform
-// (kasa_dene, miktar_dene): the sign-in window with the till behind it, and the first user's
-// sign-in.
+// (kasa_dene, miktar_dene, ekran_dene): the sign-in window with the till behind it, the first
+// user's sign-in, and the closer of the boxes that come up.
 
 #include "app/satisekrani.h"
 #include "common/settings.h"
@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 class KasaGirisi
 {
@@ -45,4 +47,24 @@ public:
 private:
     anaform *m_kasa = nullptr;
     sistemegirfrm m_giris;
+};
+
+// Every box that comes up is written on cikti ("kutu: TEXT") and closed, so nothing waits for a
+// user: the active modal window looked at every 100 ms while the object lives.
+class KutuKapatici
+{
+public:
+    explicit KutuKapatici(QTextStream &cikti)
+    {
+        QObject::connect(&m_zamanlayici, &QTimer::timeout, [&cikti] {
+            if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                cikti << "kutu: " << kutu->text() << Qt::endl;
+                kutu->reject();
+            }
+        });
+        m_zamanlayici.start(100);
+    }
+
+private:
+    QTimer m_zamanlayici;
 };

@@ -11,6 +11,7 @@
 #include "reports/satisrapor.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/testfolder.h"
 #include "till/sepetkayit.h"
 #include "ui/dugme.h"
@@ -64,13 +65,6 @@ QStringList eksenEtiketleri(QChart *chart)
     for (int i = 0; i < y->tickCount(); ++i)
         etiketler << QString::asprintf(y->labelFormat().toLatin1().constData(), y->min() + i * adim);
     return etiketler;
-}
-
-void sec(QComboBox *c, const QString &metin)
-{
-    const int i = c->findText(metin);
-    QVERIFY(i >= 0);
-    c->setCurrentIndex(i);
 }
 
 } // namespace
@@ -301,7 +295,7 @@ void TestGrafikRapor::cizim()
 {
     fikstur();
     grafikrapor w;
-    sec(w.yilcmb, QStringLiteral("2025"));
+    secenegiSec(w.yilcmb, QStringLiteral("2025"));
     w.Button4->click();
     QCOMPARE(w.baslik(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
     QCOMPARE(w.MSChart1->chart()->title(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
@@ -319,7 +313,7 @@ void TestGrafikRapor::cizim()
     QCOMPARE(cubuk->barSets().at(0)->at(11), 1000.5);
     QCOMPARE(cubuk->barSets().at(1)->at(0), 50.25);
     // Another year without sales: zeros everywhere, the title follows the year.
-    sec(w.yilcmb, QStringLiteral("2023"));
+    secenegiSec(w.yilcmb, QStringLiteral("2023"));
     w.Button4->click();
     QCOMPARE(w.baslik(), QStringLiteral("2023 YILI SATIŞ GRAFİĞİ"));
     QCOMPARE(metinler(w.degerler().nakit), QStringList(12, QStringLiteral("0,00")));
@@ -357,8 +351,8 @@ void TestGrafikRapor::turler()
     w.setWindowState(Qt::WindowNoState);
     w.resize(1100, 700);
     w.show();
-    sec(w.yilcmb, QStringLiteral("2025"));
-    sec(w.Combo3, tur);
+    secenegiSec(w.yilcmb, QStringLiteral("2025"));
+    secenegiSec(w.Combo3, tur);
     // Choosing a kind changes nothing until the chart is drawn.
     QCOMPARE(w.tur(), int(grafikrapor::Cubuk));
     w.Button4->click();
@@ -405,8 +399,8 @@ void TestGrafikRapor::eksiAy()
     // May 2023 adds up below zero in cash; the card sale of the month stays above.
     mayisSatislari(QStringLiteral("-80,00"), QStringLiteral("20,00"));
     grafikrapor w;
-    sec(w.yilcmb, QStringLiteral("2023"));
-    sec(w.Combo3, tur);
+    secenegiSec(w.yilcmb, QStringLiteral("2023"));
+    secenegiSec(w.Combo3, tur);
     w.Button4->click();
     QCOMPARE(w.degerler().nakit[4].toMoneyText(), QStringLiteral("-80,00"));
     QChart *chart = w.MSChart1->chart();
@@ -436,8 +430,8 @@ void TestGrafikRapor::okunamayanAy()
     // sum, draws no bar, a box says so and the chart is not printed; the card sale stands.
     mayisSatislari(QStringLiteral("922.337.203.685.477,9999"), QStringLiteral("20,00"));
     grafikrapor w;
-    sec(w.yilcmb, QStringLiteral("2023"));
-    sec(w.Combo3, QStringLiteral("2B ÇUBUK"));
+    secenegiSec(w.yilcmb, QStringLiteral("2023"));
+    secenegiSec(w.Combo3, QStringLiteral("2B ÇUBUK"));
     (*m_platform)->boxes.clear();
     w.Button4->click();
     QVERIFY(w.degerler().nakit[4].overflowed());
@@ -461,10 +455,10 @@ void TestGrafikRapor::dokum()
     fikstur();
     grafikrapor w(QStringLiteral("KÖŞE BAKKAL"));
     w.resize(1000, 650);
-    sec(w.yilcmb, QStringLiteral("2025"));
+    secenegiSec(w.yilcmb, QStringLiteral("2025"));
     w.Button4->click();
     // A year chosen afterwards is not drawn: the print shows the chart on screen.
-    sec(w.yilcmb, QStringLiteral("2024"));
+    secenegiSec(w.yilcmb, QStringLiteral("2024"));
     w.Button1->click();
     QVERIFY((*m_platform)->boxes.isEmpty());
     const rapor::HazirRapor r = onizlenen();
@@ -490,7 +484,7 @@ void TestGrafikRapor::dokumSablonYoksa()
 {
     QVERIFY(QFile::remove(m_folder->file(QStringLiteral("rapor_grafik.fr3"))));
     grafikrapor w;
-    sec(w.yilcmb, QStringLiteral("2025"));
+    secenegiSec(w.yilcmb, QStringLiteral("2025"));
     w.Button1->click();
     QCOMPARE((*m_platform)->boxes.size(), 1);
     QVERIFY((*m_platform)->lastBoxText().startsWith(QStringLiteral("GRAFİK YAZDIRILAMADI.")));
@@ -502,7 +496,7 @@ void TestGrafikRapor::tuslar()
     fikstur();
     grafikrapor w;
     w.show();
-    sec(w.yilcmb, QStringLiteral("2025"));
+    secenegiSec(w.yilcmb, QStringLiteral("2025"));
     QTest::keyClick(w.yilcmb, Qt::Key_Return);
     QCOMPARE(w.baslik(), QStringLiteral("2025 YILI SATIŞ GRAFİĞİ"));
     QTest::keyClick(w.Combo3, Qt::Key_Escape);

@@ -10,6 +10,7 @@
 #include "tests/reports/satisfikstur.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
 #include "ui/dugme.h"
 
@@ -25,14 +26,6 @@
 using satisrapor::Tablo;
 
 namespace {
-
-void sec(QComboBox *c, const QString &metin)
-{
-    const int i = c->findText(metin);
-    QVERIFY(i >= 0);
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
 
 // The texts of the named objects of a laid-out page, in page order.
 QStringList metinleri(const rapor::HazirRapor &r, const QStringList &adlar)
@@ -101,7 +94,7 @@ void TestSatisDokum::fisYenidenBasilir()
     Satis_Rapor w(Tablo::Kayitlar, ornekFirma());
     w.Tarih3->setDate(QDate(2026, 3, 11));
     w.Tarih4->setDate(QDate(2026, 3, 11));
-    sec(w.fisnocmb, QStringLiteral("103"));
+    secenegiSec(w.fisnocmb, QStringLiteral("103"));
     // One of the two lines ticked: the reprint holds both.
     w.model->setIsaretli(0, true);
     w.Button4->click();
@@ -222,7 +215,7 @@ void TestSatisDokum::uzunDegerlerKesilmez()
     w.show();
     w.Tarih3->setDate(QDate(2026, 3, 11));
     w.Tarih4->setDate(QDate(2026, 3, 11));
-    sec(w.fisnocmb, QStringLiteral("107"));
+    secenegiSec(w.fisnocmb, QStringLiteral("107"));
     w.Button4->click();
     const QString fis = m_folder->file(QStringLiteral("uzun_fis.pdf"));
     const rapor::HazirRapor r = onizlenen();

@@ -11,6 +11,7 @@
 #include "tests/support/ekrankurallari.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/pencereyardimi.h"
 #include "tests/support/rapordokum.h"
 #include "tests/support/testfolder.h"
 #include "ui/dugme.h"
@@ -60,14 +61,6 @@ void ciftTikla(QTreeView *liste, const QModelIndex &i)
     const QPoint p = liste->visualRect(i).center();
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
-}
-
-void sec(QComboBox *c, const QString &metin)
-{
-    const int i = c->findText(metin);
-    QVERIFY(i >= 0);
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 } // namespace
@@ -144,18 +137,18 @@ void TestSatisRaporPenceresi::odemeTuruVeTarihler()
     Satis_Rapor w(Tablo::Kayitlar);
     w.DTPicker3->setDate(QDate(2026, 3, 12));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4, 3, 2}));
-    sec(w.Combo1, QStringLiteral("KREDI KARTI"));
+    secenegiSec(w.Combo1, QStringLiteral("KREDI KARTI"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{7, 2}));
-    sec(w.Combo1, QStringLiteral("PARCALI"));
+    secenegiSec(w.Combo1, QStringLiteral("PARCALI"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
     QCOMPARE(toplamlar(w), (QStringList{"2", "27,00", "42,00", "1,00", "3,5", "15,00"}));
-    sec(w.Combo1, QStringLiteral("NAKIT"));
+    secenegiSec(w.Combo1, QStringLiteral("NAKIT"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 6, 3}));
     // A new date lists every kind again; the combo keeps its choice.
     w.DTPicker2->setDate(QDate(2026, 3, 11));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4}));
     QCOMPARE(w.Combo1->currentText(), QStringLiteral("NAKIT"));
-    sec(w.Combo1, QStringLiteral("TUMU"));
+    secenegiSec(w.Combo1, QStringLiteral("TUMU"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{8, 7, 6, 5, 4}));
 }
 
@@ -168,18 +161,18 @@ void TestSatisRaporPenceresi::grupVeFisListeleri()
     w.Tarih1->setDate(QDate(2026, 3, 9));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{3, 2}));
     w.Tarih2->setDate(QDate(2026, 3, 13));
-    sec(w.gruparacmb, QStringLiteral("İÇECEK"));
+    secenegiSec(w.gruparacmb, QStringLiteral("İÇECEK"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{9, 8, 3, 2, 1}));
     w.Tarih1->setDate(QDate(2026, 3, 11));
     w.Tarih2->setDate(QDate(2026, 3, 11));
-    sec(w.gruparacmb, QStringLiteral("BARKODSUZ"));
+    secenegiSec(w.gruparacmb, QStringLiteral("BARKODSUZ"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{6}));
     QCOMPARE(toplamlar(w), (QStringList{"1", "0,00", "15,00", "0,00", "1", "15,00"}));
-    sec(w.fisnocmb, QStringLiteral("103"));
+    secenegiSec(w.fisnocmb, QStringLiteral("103"));
     QCOMPARE(anahtarlar(w), QVector<qint64>{}); // Tarih3–Tarih4 is still the 10th
     QCOMPARE(toplamlar(w), (QStringList{"0", "0,00", "0,00", "0,00", "0", "0,00"}));
     w.Tarih4->setDate(QDate(2026, 3, 11));
-    sec(w.fisnocmb, QStringLiteral("103"));
+    secenegiSec(w.fisnocmb, QStringLiteral("103"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{5, 4}));
 }
 
@@ -339,8 +332,9 @@ void TestSatisRaporPenceresi::iade()
     QCOMPARE(w.focusWidget(), w.iadepanel->iadetxt);
     // Three characters: a fourth refuses the entry whole (a barcode scanned into the box), never
     // cut, and the rest of it, its Enter included, returns nothing; the box holds 0 again.
-    const QString uzun = QStringLiteral("İADE MİKTARI EN FAZLA 3 KARAKTER OLABİLİR; YAZILAN İADE MİKTARI SİLİNDİ VE "
-                                        "İADE YAPILMADI. (İADE MİKTARI KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)");
+    const QString uzun =
+        QStringLiteral("İADE MİKTARI EN FAZLA 3 KARAKTER OLABİLİR; YAZILAN İADE MİKTARI SİLİNDİ VE "
+                       "İADE YAPILMADI. (İADE MİKTARI KUTUSUNA BARKOD OKUTULMUŞ OLABİLİR.)");
     QTest::keyClicks(w.iadepanel->iadetxt, QStringLiteral("8690000000012"));
     QTest::keyClick(w.iadepanel->iadetxt, Qt::Key_Return);
     QCOMPARE((*m_platform)->boxTexts(), QStringList{uzun});
@@ -501,7 +495,7 @@ void TestSatisRaporPenceresi::kayitdisi()
     QCOMPARE(ogeler(w.gruparacmb), (QStringList{"GIDA", "İÇECEK", "KIRTASİYE"}));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{4, 2, 1}));
     QCOMPARE(toplamlar(w), (QStringList{"3", "64,00", "78,50", "0,00", "3", "14,50"}));
-    sec(w.Combo1, QStringLiteral("NAKIT"));
+    secenegiSec(w.Combo1, QStringLiteral("NAKIT"));
     QCOMPARE(anahtarlar(w), (QVector<qint64>{1}));
     {
         Satis_Rapor goruntu(Tablo::Kayitdisi);
@@ -514,7 +508,7 @@ void TestSatisRaporPenceresi::kayitdisi()
     }
 
     // A double-click never opens a return: the key names no completed sale.
-    sec(w.Combo1, QStringLiteral("TUMU"));
+    secenegiSec(w.Combo1, QStringLiteral("TUMU"));
     ciftTikla(w.ListView1, w.model->index(0, 1));
     QVERIFY(!w.iadepanel->isVisibleTo(&w));
     QVERIFY((*m_platform)->boxes.isEmpty());

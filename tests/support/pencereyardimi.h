@@ -2,11 +2,12 @@
 
 // Helpers of the test programs that show windows: modal windows closed and named, a closing sound
 // in place, writes to a table refused, the offscreen platform's notices left out, keys typed into
-// a box as a scanner sends them.
+// a box as a scanner sends them, an entry of a list box chosen as a user chooses it.
 
 #include "platform/scripted.h"
 #include "tests/support/testfolder.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QStringList>
@@ -70,4 +71,14 @@ inline void tusla(QWidget *kutu, const QString &tuslar)
         else
             QTest::keyClicks(kutu, QString(c));
     }
+}
+
+// The entry of the list box with the text chosen as a user chooses it: made current, then
+// activated (a failed check when the box has no such entry).
+inline void secenegiSec(QComboBox *kutu, const QString &metin)
+{
+    const int i = kutu->findText(metin);
+    QVERIFY2(i >= 0, qPrintable(metin));
+    kutu->setCurrentIndex(i);
+    Q_EMIT kutu->activated(i);
 }
