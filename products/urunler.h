@@ -148,7 +148,17 @@ protected:
 
 private:
     void buildList();
+    // The bottom bar (urunlercubugu.cpp): its controls, their layouts and connections.
     void buildBottomBar();
+    void aramaKutulariniKur();
+    void komutDugmeleriniKur();
+    void toplamlariKur();
+    QLayout *aramaDuzeni();
+    QLayout *komutDuzeni();
+    QLayout *toplamDuzeni();
+    QLayout *etiketDuzeni();
+    void aramalariBagla();
+    void komutlariBagla();
     void buildCard();
     void buildMenu();
     void Form_Load();
@@ -163,6 +173,7 @@ private:
     // (after a box) when they cannot be read or none is left.
     std::optional<QVector<urunkarti::ListeSatiri>> listedekiSatirlar(const QVector<qint64> &anahtarlar);
     void jcbutton4_Click();
+    void Button2_Click();
     void sifrePaneliniKapat();
     void Button10_Click();
     void jcbutton5_Click();
