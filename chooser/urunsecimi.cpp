@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <limits>
 
 namespace urunsecimi {
 
@@ -45,6 +46,16 @@ QVector<Satir> filtreliOku(VeriBaglanti &vb, const QString &sql, const QVariantL
 const char *const TumSorgu = "SELECT otokod FROM URUNLER ORDER BY uruncinsi, otokod";
 const char *const GrupSorgusu = "SELECT otokod FROM URUNLER WHERE grupkodu = ? ORDER BY uruncinsi, otokod";
 const char *const YerSorgusu = "SELECT otokod FROM URUNLER WHERE depomagaza = ? ORDER BY uruncinsi, otokod";
+
+qsizetype urunSayisiUstSiniri(VeriBaglanti &vb)
+{
+    // Each end from the key's own order, one step each; min() and max() in one query would read
+    // every row.
+    Deyim d(vb, "SELECT (SELECT max(otokod) FROM URUNLER) - (SELECT min(otokod) FROM URUNLER) + 1");
+    if (!d.bagla(QVariantList()) || !d.sonraki())
+        return 0;
+    return qsizetype(std::clamp<qint64>(d.tamsayi(0), 0, std::numeric_limits<int>::max()));
+}
 
 QString satirSorgusu(qsizetype n)
 {

@@ -48,5 +48,9 @@ extern const char *const TumSorgu;
 extern const char *const GrupSorgusu;
 extern const char *const YerSorgusu;
 QString satirSorgusu(qsizetype n);
+// The most keys the list of every product can hold: the span of the product keys, read from the
+// two ends of their order; the number of products in a file where none was deleted, the room
+// the list makes before it reads them. 0 when it cannot be read.
+qsizetype urunSayisiUstSiniri(VeriBaglanti &vb);
 
 } // namespace urunsecimi

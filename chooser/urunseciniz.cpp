@@ -82,14 +82,15 @@ public:
     // The products of the key statement (its values bound in order); vb must outlive the model or
     // the next load. A product whose stock fell below its critical stock is marked when asked
     // (azalanlar). A statement that cannot be read lists nothing: false.
-    bool anahtarlarlaAyarla(VeriBaglanti *vb, const char *sorgu, const QVariantList &degerler, bool azalanlar)
+    bool anahtarlarlaAyarla(VeriBaglanti *vb, const char *sorgu, const QVariantList &degerler, bool azalanlar,
+                            qsizetype beklenen)
     {
         beginResetModel();
         m_vb = vb;
         m_azalanlar = azalanlar;
         m_satirlar = {};
         m_sayfalar.clear();
-        const bool okundu = m_liste.yukle(*vb, QString::fromLatin1(sorgu), degerler);
+        const bool okundu = m_liste.yukle(*vb, QString::fromLatin1(sorgu), degerler, beklenen);
         endResetModel();
         return okundu;
     }
@@ -465,12 +466,13 @@ QVector<qint64> UrunSeciniz::listedekiAnahtarlar() const
 
 void UrunSeciniz::HizliYukle()
 {
-    anahtarlarlaYukle(urunsecimi::TumSorgu, {}, false);
+    anahtarlarlaYukle(urunsecimi::TumSorgu, {}, false, urunsecimi::urunSayisiUstSiniri(*VeriBaglanti1));
 }
 
-void UrunSeciniz::anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar)
+void UrunSeciniz::anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar,
+                                    qsizetype beklenen)
 {
-    if (!m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), sorgu, degerler, azalanlar) &&
+    if (!m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), sorgu, degerler, azalanlar, beklenen) &&
         VeriBaglanti1->bagli())
         platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), QStringLiteral("UYARI"),
                       platform::Icon::Critical);

@@ -131,7 +131,9 @@ private:
     void menuKur();
     void yukle(QVector<urunsecimi::Satir> satirlar);
     // Products as keys, their rows read as they are shown; azalanlar marks low stock.
-    void anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar);
+    // Room for `beklenen` keys is made before they are read.
+    void anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar,
+                           qsizetype beklenen = 0);
     void resimOnizle();
     void tamBoyGoster();
     void sagTik(const QModelIndex &row, const QPoint &globalPos);

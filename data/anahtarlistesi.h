@@ -24,12 +24,14 @@ class AnahtarListesi
 {
 public:
     // The keys the statement gives in its order (its values bound in order; its first column the
-    // key); no value when it cannot be read.
+    // key); no value when it cannot be read. Room for `beklenen` keys (the number the caller
+    // counted or expects) is made before the first is read, so a million keys are not moved as
+    // the list grows.
     static std::optional<QVector<qint64>> oku(VeriBaglanti &vb, const QString &sql,
-                                              const QVariantList &degerler);
+                                              const QVariantList &degerler, qsizetype beklenen = 0);
 
     // Reads the statement's keys whole; false when they cannot be read (the list is then empty).
-    bool yukle(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler);
+    bool yukle(VeriBaglanti &vb, const QString &sql, const QVariantList &degerler, qsizetype beklenen = 0);
     // A list given whole.
     void ayarla(QVector<qint64> anahtarlar);
     void temizle();

@@ -8,6 +8,7 @@
 #include "data/sqlfunctions.h"
 #include "data/veribaglanti.h"
 
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -89,10 +90,11 @@ Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama)
             k.degerler};
 }
 
-std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre, const Siralama &siralama)
+std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre, const Siralama &siralama,
+                                          qsizetype beklenen)
 {
     const Kosul sorgu = anahtarSorgusu(filtre, siralama);
-    return AnahtarListesi::oku(vb, sorgu.metin, sorgu.degerler);
+    return AnahtarListesi::oku(vb, sorgu.metin, sorgu.degerler, beklenen);
 }
 
 std::optional<Toplamlar> toplamlar(VeriBaglanti &vb, const Filtre &filtre)
@@ -126,7 +128,8 @@ std::optional<Liste> listeOku(VeriBaglanti &vb, const Filtre &filtre)
     std::optional<Toplamlar> t = toplamlar(vb, filtre);
     if (!t)
         return std::nullopt;
-    std::optional<QVector<qint64>> k = anahtarlar(vb, filtre);
+    std::optional<QVector<qint64>> k =
+        anahtarlar(vb, filtre, {}, qsizetype(std::min<qint64>(t->sayi, INT_MAX)));
     if (!k)
         return std::nullopt;
     return Liste{std::move(*k), *t};

@@ -68,9 +68,10 @@ Kosul kosul(const Filtre &filtre);
 // names by key) it is answered from an index alone, walked in that order: the name's, the group's,
 // or the search index, which holds barcode and place beside name and key; nothing is sorted.
 Kosul anahtarSorgusu(const Filtre &filtre, const Siralama &siralama = {});
-// The keys of the listed products in list order, read whole; no value when the query failed.
+// The keys of the listed products in list order, read whole (room for `beklenen` of them made
+// first: the count of the totals); no value when the query failed.
 std::optional<QVector<qint64>> anahtarlar(VeriBaglanti &vb, const Filtre &filtre,
-                                          const Siralama &siralama = {});
+                                          const Siralama &siralama = {}, qsizetype beklenen = 0);
 
 // The totals of the window over the listed products, in fixed point from the stored texts, summed
 // without overflow whatever values the products hold. A value past the range, or a stored text

@@ -52,14 +52,20 @@ QVector<qint64> anahtarlar(const TestFolder &tf, const QString &sql)
 void TestAnahtarListesi::statementsKeys_data()
 {
     QTest::addColumn<int>("sayi");
-    QTest::newRow("empty") << 0;
-    QTest::newRow("one row") << 1;
-    QTest::newRow("many rows") << 3000;
+    QTest::addColumn<int>("beklenen"); // the room made before the keys are read
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one row") << 1 << 0;
+    QTest::newRow("many rows") << 3000 << 0;
+    QTest::newRow("many rows, room for all") << 3000 << 3000;
+    QTest::newRow("many rows, room for fewer") << 3000 << 10;
+    // A count far past the rows (a file of many deleted keys) leaves no such room behind.
+    QTest::newRow("one row, room for a million") << 1 << 1000000;
 }
 
 void TestAnahtarListesi::statementsKeys()
 {
     QFETCH(int, sayi);
+    QFETCH(int, beklenen);
     TestFolder tf;
     QVERIFY(tf.isValid());
     QVERIFY(listeYaz(tf, sayi));
@@ -68,8 +74,10 @@ void TestAnahtarListesi::statementsKeys()
 
     auto vb = tf.connect();
     AnahtarListesi liste;
-    QVERIFY(liste.yukle(*vb, Sorgu, {0}));
+    QVERIFY(liste.yukle(*vb, Sorgu, {0}, beklenen));
     QCOMPARE(liste.hepsi(), butun);
+    QVERIFY2(liste.hepsi().capacity() <= 2 * sayi + 1024,
+             qPrintable(QString::number(liste.hepsi().capacity())));
     QCOMPARE(liste.sayi(), qint64(sayi));
     QCOMPARE(liste.anahtar(-1), qint64(0));
     QCOMPARE(liste.anahtar(sayi), qint64(0));
@@ -92,27 +100,38 @@ void TestAnahtarListesi::statementsKeys()
 
 void TestAnahtarListesi::resortKeepsTheListedKeys_data()
 {
-    // What another connection does between the load and the re-sort.
+    // A row written before the load (the keys then spread past what a bit per key holds), and what
+    // another connection does between the load and the re-sort.
+    QTest::addColumn<QString>("onceki");
     QTest::addColumn<QString>("yazi");
     QTest::addColumn<bool>("eklenen");   // a row added (key 1)
     QTest::addColumn<qint64>("silinen"); // the key of a row deleted, 0 for none
-    QTest::newRow("nothing") << QString() << false << qint64(0);
-    QTest::newRow("a row added") << QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (1, '99999')") << true
+    const QString uzak = QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (4000000000000000000, '00250')");
+    QTest::newRow("nothing") << QString() << QString() << false << qint64(0);
+    QTest::newRow("a row added") << QString()
+                                 << QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (1, '99999')") << true
                                  << qint64(0);
-    QTest::newRow("a row deleted") << QStringLiteral("DELETE FROM LISTE WHERE k = 300") << false
+    QTest::newRow("a row deleted") << QString() << QStringLiteral("DELETE FROM LISTE WHERE k = 300") << false
                                    << qint64(300);
     QTest::newRow("a row renamed out of the list")
-        << QStringLiteral("UPDATE LISTE SET k = 2 WHERE k = 300") << false << qint64(300);
+        << QString() << QStringLiteral("UPDATE LISTE SET k = 2 WHERE k = 300") << false << qint64(300);
+    QTest::newRow("keys spread wide, a row added")
+        << uzak << QStringLiteral("INSERT INTO LISTE (k, ad) VALUES (1, '99999')") << true << qint64(0);
+    QTest::newRow("keys spread wide, a row deleted")
+        << uzak << QStringLiteral("DELETE FROM LISTE WHERE k = 300") << false << qint64(300);
 }
 
 void TestAnahtarListesi::resortKeepsTheListedKeys()
 {
+    QFETCH(QString, onceki);
     QFETCH(QString, yazi);
     QFETCH(bool, eklenen);
     QFETCH(qint64, silinen);
     TestFolder tf;
     QVERIFY(tf.isValid());
     QVERIFY(listeYaz(tf, 500));
+    if (!onceki.isEmpty())
+        QVERIFY(tf.exec(onceki));
     auto vb = tf.connect();
     AnahtarListesi liste;
     QVERIFY(liste.yukle(*vb, Sorgu, {0}));
