@@ -11,6 +11,7 @@
 #include "products/urunresmi.h"
 #include "products/urunsimgeleri.h"
 #include "startup/superadminkapisi.h"
+#include "ui/bekleyis.h"
 #include "ui/listegorunumu.h"
 #include "ui/renk.h"
 #include "ui/resimdugmesi.h"
@@ -84,7 +85,9 @@ void urunler::buildList()
         baslik->resizeSection(i, genislikler[i] / 15);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    connect(baslik, &QHeaderView::sectionClicked, this, [this](int sutun) { m_model->sirala(sutun); });
+    siralaniyor = bekleyisYazisi(QStringLiteral("siralaniyor"),
+                                 QStringLiteral("SIRALANIYOR, LÜTFEN BEKLEYİN..."), this);
+    connect(baslik, &QHeaderView::sectionClicked, this, &urunler::sutunaGoreSirala);
     herCiftTiklamada(ListView1, [this] { KaydiBul(); });
     connect(ListView1, &QWidget::customContextMenuRequested, this, &urunler::ListView1_MouseDown);
     connect(m_model, &UrunlerModeli::isaretlerDegisti, this, &urunler::SecilenleriTopla);
@@ -274,6 +277,17 @@ void urunler::listele(urunkarti::Arama tur, const QString &metin)
     toplamlariYaz(liste->toplamlar);
     if (m_model->rowCount() > 0)
         ListView1->setCurrentIndex(m_model->index(0, 0));
+}
+
+void urunler::sutunaGoreSirala(int sutun)
+{
+    if (m_model->rowCount() < BeklemeSiniri) {
+        m_model->sirala(sutun);
+        return;
+    }
+    // The window paints nothing while the database sorts a long list: the notice is drawn first.
+    const Bekleyis bekle(siralaniyor);
+    m_model->sirala(sutun);
 }
 
 void urunler::toplamlariYaz(const urunkarti::Toplamlar &t)

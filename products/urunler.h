@@ -73,10 +73,15 @@ public:
     qint64 seciliAnahtar() const;
     int seciliSatir() const;
 
+    // A list of this many rows or more shows "SIRALANIYOR, LÜTFEN BEKLEYİN..." (siralaniyor) while
+    // a click on a column's header sorts it.
+    static constexpr int BeklemeSiniri = 10000;
+
     // The list and its legend.
     DuzListe *ListView1;
-    QLabel *Image5; // legend: below critical stock
-    QLabel *Image6; // legend: in stock
+    QLabel *siralaniyor; // the notice over the list while it sorts
+    QLabel *Image5;      // legend: below critical stock
+    QLabel *Image6;      // legend: in stock
 
     // The bottom bar.
     QFrame *Picture1;
@@ -166,6 +171,7 @@ private:
     void GrupYukle();
     void RenkOku();
     void listele(urunkarti::Arama tur, const QString &metin);
+    void sutunaGoreSirala(int sutun);
     void toplamlariYaz(const urunkarti::Toplamlar &t);
     void buildPasswordPanel();
     void jcbutton3_Click();

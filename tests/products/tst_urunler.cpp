@@ -7,13 +7,17 @@
 #include "ui/resimdugmesi.h"
 #include "ui/tamekran.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include <sqlcipher/sqlite3.h>
 
 // The product card window: its list loaders, totals, sorting and ticks, and the card editor.
 class TestUrunler : public QObject
@@ -41,6 +45,8 @@ private Q_SLOTS:
     void searchNeedsThreeCharacters();
     void numbersSortAsNumbers_data();
     void numbersSortAsNumbers();
+    void noticeDrawnBeforeTheSort_data();
+    void noticeDrawnBeforeTheSort();
     void ticks();
     void longList_data();
     void longList();
@@ -601,6 +607,86 @@ void TestUrunler::numbersSortAsNumbers()
     QCOMPARE(w->model()->isaretliAnahtarlar().size(), 1);
     const int satir = w->model()->satirBul(w->model()->isaretliAnahtarlar().first());
     QCOMPARE(w->ListView1->model()->index(satir, 1).data().toString(), QStringLiteral("B"));
+}
+
+void TestUrunler::noticeDrawnBeforeTheSort_data()
+{
+    QTest::addColumn<int>("sayi"); // products listed
+    QTest::addColumn<bool>("gosterilir");
+    QTest::newRow("a long list") << urunler::BeklemeSiniri << true;
+    QTest::newRow("a short list") << urunler::BeklemeSiniri - 1 << false;
+}
+
+// A click on a column's header of a long list: by the time the database runs the sort's statement,
+// "SIRALANIYOR, LÜTFEN BEKLEYİN..." is up and has been painted (the window paints nothing more
+// until the sort ends) and the pointer shows the wait; afterwards both are gone and the list is in
+// the column's order. A short list sorts without it.
+void TestUrunler::noticeDrawnBeforeTheSort()
+{
+    QFETCH(int, sayi);
+    QFETCH(bool, gosterilir);
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    QVERIFY(m_folder->exec(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok, kritikstok) "
+            "SELECT '8691' || printf('%09d', i), 'ÜRÜN ' || (i % 97), '1', (i * 7919) % 1000, '0' FROM n"),
+        {sayi}));
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QString::number(sayi));
+    QVERIFY(w->siralaniyor->isHidden());
+
+    struct Izleyici : QObject
+    {
+        int boyamalar = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            boyamalar += e->type() == QEvent::Paint;
+            return false;
+        }
+    } izleyici;
+    w->siralaniyor->installEventFilter(&izleyici);
+    // What stood on the screen when the sort's statement started.
+    struct Ani
+    {
+        urunler *pencere;
+        Izleyici *izleyici;
+        int siralamalar = 0;
+        bool gorunur = false;
+        int boyamalar = 0;
+        bool bekleyenImlec = false;
+    } ani{w.get(), &izleyici};
+    sqlite3_trace_v2(
+        w->VeriBaglanti1->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void *baglam, void *, void *metin) {
+            auto *a = static_cast<Ani *>(baglam);
+            if (!QByteArray(static_cast<const char *>(metin)).contains("ORDER BY CASE"))
+                return 0;
+            ++a->siralamalar;
+            a->gorunur = a->pencere->siralaniyor->isVisible();
+            a->boyamalar = a->izleyici->boyamalar;
+            a->bekleyenImlec =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            return 0;
+        },
+        &ani);
+    Q_EMIT w->ListView1->header()->sectionClicked(urunkarti::Stok);
+    sqlite3_trace_v2(w->VeriBaglanti1->handle(), 0, nullptr, nullptr);
+
+    QCOMPARE(ani.siralamalar, 1);
+    QCOMPARE(ani.gorunur, gosterilir);
+    QCOMPARE(ani.boyamalar > 0, gosterilir);
+    QCOMPARE(ani.bekleyenImlec, gosterilir);
+    if (gosterilir)
+        QCOMPARE(w->siralaniyor->text(), QStringLiteral("SIRALANIYOR, LÜTFEN BEKLEYİN..."));
+    QVERIFY(w->siralaniyor->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    // The first sort is descending: the largest stock first, the smallest last.
+    const QAbstractItemModel *m = w->ListView1->model();
+    QCOMPARE(m->index(0, urunkarti::Stok).data().toString(),
+             m_folder->value(QStringLiteral("SELECT max(CAST(stok AS INTEGER)) FROM URUNLER")));
+    QCOMPARE(m->index(sayi - 1, urunkarti::Stok).data().toString(),
+             m_folder->value(QStringLiteral("SELECT min(CAST(stok AS INTEGER)) FROM URUNLER")));
 }
 
 void TestUrunler::longList_data()

@@ -91,6 +91,21 @@ void TestUrunListesi::liste_data()
         << int(Arama::Grup) << "GIDA" << int(Stok) << false << QStringList{"2900001", "8690001000028", "-"};
     QTest::newRow("by name, descending") << int(Arama::Grup) << "GIDA" << int(UrunCinsi) << true
                                          << QStringList{"8690001000028", "-", "2900001"};
+    // Every other column, over every product with a barcode; equal values by name.
+    QTest::newRow("by barcode") << int(Arama::Barkod) << "" << int(Barkod) << false
+                                << QStringList{"2900001", "8690001000011", "8690001000028", "8690001000035"};
+    QTest::newRow("by purchase price")
+        << int(Arama::Barkod) << "" << int(AlisFiyati) << false
+        << QStringList{"8690001000035", "2900001", "8690001000011", "8690001000028"};
+    QTest::newRow("by critical stock, descending")
+        << int(Arama::Barkod) << "" << int(KritikStok) << true
+        << QStringList{"8690001000028", "8690001000011", "8690001000035", "2900001"};
+    // Groups and places in the Turkish order (GIDA before İÇECEK; CİPS before ÇAY).
+    QTest::newRow("by group") << int(Arama::Barkod) << "" << int(GrupKodu) << false
+                              << QStringList{"8690001000035", "2900001", "8690001000028", "8690001000011"};
+    QTest::newRow("by place, descending")
+        << int(Arama::Barkod) << "" << int(StokYeri) << true
+        << QStringList{"8690001000035", "8690001000011", "2900001", "8690001000028"};
     QTest::newRow("nothing") << int(Arama::Cins) << "ZEYTİN" << ad << false << QStringList{};
 }
 
