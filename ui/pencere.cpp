@@ -12,6 +12,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -34,6 +39,30 @@ bool isEnter(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Free memory the heap may keep for the process after a window goes; past it, it is given back.
+constexpr size_t BosBellekSiniri = 4 * 1024 * 1024;
+
+void bellegiGeriVer()
+{
+#if defined(__GLIBC__)
+    // The window's controls, its model and its connection's page cache are freed after this
+    // destructor (with the children) or just before it: the next turn of the event loop finds them
+    // free. glibc keeps freed memory for the process: the heap's top only past a threshold that
+    // grows with every large block freed (up to 64 MB), and pages inside it never. A window that
+    // held a million keys and rows leaves tens of MB so; given back to the system here, once
+    // however many windows close together.
+    static bool bekliyor = false;
+    if (bekliyor || !QCoreApplication::instance())
+        return;
+    bekliyor = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        bekliyor = false;
+        if (mallinfo2().fordblks >= BosBellekSiniri)
+            malloc_trim(0);
+    });
+#endif
 }
 
 } // namespace
@@ -100,7 +129,10 @@ Pencere::Pencere(QWidget *parent) : QDialog(parent)
     pencereStiliniKur();
 }
 
-Pencere::~Pencere() = default;
+Pencere::~Pencere()
+{
+    bellegiGeriVer();
+}
 
 void Pencere::sabitCerceve(QSize tasarim, bool kapatmaKutusu)
 {

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGridLayout>
 #include <QHash>
 #include <QInputMethodEvent>
@@ -28,7 +29,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -137,6 +146,7 @@ private Q_SLOTS:
     void activationNeverReentered();
     void activationAfterModelessWindowLeft();
     void numericKeypad();
+    void memoryGivenBackAfterAWindowGoes();
     void pictureButton();
     void buttonLooks();
     void readableOnAShopScreen();
@@ -703,6 +713,49 @@ void TestPencere::activationAfterModelessWindowLeft()
     QCoreApplication::sendEvent(&till, &activate);
     QCOMPARE(till.activations, before + 1);
     QCOMPARE(other.activations, 1);
+}
+
+// A window whose controls held much memory in small pieces (the rows of a long list) gives it
+// back to the system once it is gone and the event loop turns: the heap keeps freed memory that
+// lies below later allocations resident for the process.
+void TestPencere::memoryGivenBackAfterAWindowGoes()
+{
+#if !defined(__GLIBC__)
+    QSKIP("glibc's heap only");
+#else
+    const auto yerlesikMB = [] {
+        QFile f(QStringLiteral("/proc/self/statm"));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1.0;
+        return f.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    };
+    struct Satirlar : QObject
+    {
+        std::vector<std::unique_ptr<char[]>> parcalar;
+    };
+    constexpr int Parca = 4000, Adet = 16384; // 64 MB
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    const double once = yerlesikMB();
+    QVERIFY(once > 0);
+    // What the program keeps, allocated among the window's rows as it reads them.
+    std::vector<std::unique_ptr<char[]>> kalici;
+    {
+        auto w = std::make_unique<Pencere>();
+        auto *satirlar = new Satirlar;
+        satirlar->setParent(w.get());
+        for (int i = 0; i < Adet; ++i) {
+            satirlar->parcalar.emplace_back(new char[Parca]);
+            memset(satirlar->parcalar.back().get(), i, Parca);
+            if (i % 16 == 15)
+                kalici.emplace_back(new char[Parca]);
+        }
+        QVERIFY(yerlesikMB() > once + 48);
+    }
+    QVERIFY2(yerlesikMB() > once + 48, "freed, the rows stay resident until the heap gives them back");
+    QCoreApplication::processEvents();
+    QVERIFY2(yerlesikMB() < once + 16, qPrintable(QString::number(yerlesikMB() - once)));
+#endif
 }
 
 void TestPencere::numericKeypad()
