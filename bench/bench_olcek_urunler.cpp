@@ -199,6 +199,33 @@ int main(int argc, char *argv[])
               QStringLiteral("-"));
     }
 
+    // --- chooser: the memory it leaves behind ----------------------------------------------------------
+    // Resident memory of this process before a chooser opens on every product and after it has
+    // closed: as the window's destructor leaves it, and after the next turn of the event loop, where
+    // the closed window's heap memory is given back. The median over five openings.
+    {
+        std::vector<double> kalan, geriVerilince;
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            const double once = bellekMB();
+            {
+                UrunSeciniz s(&kutu);
+                s.show();
+                QApplication::processEvents();
+                s.ListView1->viewport()->repaint();
+            }
+            kalan.push_back(bellekMB() - once);
+            QApplication::processEvents();
+            geriVerilince.push_back(bellekMB() - once);
+        }
+        satir(
+            QStringLiteral("resident memory kept after the product chooser on %1 products closes, after the "
+                           "next turn of the event loop, median")
+                .arg(kac),
+            yuzdelik(geriVerilince, 50), QStringLiteral("the same as the closed window leaves it"),
+            yuzdelik(kalan, 50), QStringLiteral("< 5 MB"), "MB");
+    }
+
     // --- filtered lists ---------------------------------------------------------------------------------
     int kritikSayi = 0;
     const QByteArray kritikSql = kritikstok::ListeSorgusu.toUtf8();

@@ -1,9 +1,10 @@
 // The product card window on a shop-sized file (100,000 products, or the number given): opening the
 // window to its painted list with its totals, scrolling its list (the first jump to the middle, and
 // a drag of the scroll bar from top to bottom), the first 3-letter name search in a freshly opened
-// window and the same search again, each to the painted list and totals. Beside each, in turn
-// round after round, its baseline: the window's own statements (every listed key in name order
-// and the totals, read in one transaction; the rows of the screen shown, by key) through SQLCipher
+// window and the same search again, each to the painted list and totals, and a click on a column's
+// header, to the list painted in the column's order. Beside each, in turn round after round, its
+// baseline: the window's own statements (every listed key in name order and the totals, read in
+// one transaction; the sort's statement; the rows of the screen shown, by key) through SQLCipher
 // alone on the same file, on a connection opened by the program's own opener (the same key, page
 // size, page cache, functions and collation), made in the round where the window makes its own,
 // or kept open. The file is made by the program's set-up, so it holds the index the totals are
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -398,6 +400,43 @@ int main(int argc, char *argv[])
     satir(QStringLiteral("the same search again in an open window, median"), arama.program,
           QStringLiteral("SQLCipher, the window's statements on a connection kept open"), arama.taban,
           QStringLiteral("-"));
+
+    // A click on a column's header in the list of every product, to the list painted in the
+    // column's order (every click reverses the direction, the first one descending): a column of
+    // numbers and one of names. Beside it, in turn, the sort's statement in the same direction on
+    // the connection kept open, then the first screen's rows by key; the bench stops unless the
+    // window lists the statement's keys in its order.
+    const urunkarti::Filtre hepsi{urunkarti::Arama::Barkod, QString()};
+    for (const int sutun : {int(urunkarti::SatisFiyati), int(urunkarti::UrunCinsi)}) {
+        urunler liste;
+        kaydirilacak(liste);
+        bool tabanAzalan = true;
+        std::vector<qint64> tabanSirasi;
+        QVector<qint64> penceredeSira;
+        const Karsilastirma siralama = yanYana(
+            7,
+            [&] {
+                Q_EMIT liste.ListView1->header()->sectionClicked(sutun);
+                liste.ListView1->viewport()->repaint();
+            },
+            [&] {
+                const urunkarti::Kosul sorgu = urunkarti::anahtarSorgusu(hepsi, {sutun, tabanAzalan});
+                tabanAzalan = !tabanAzalan;
+                tabanSirasi.clear();
+                olcek::hamOku(acik, sorgu.metin.toUtf8().constData(), sorgu.degerler, &tabanSirasi);
+                sayfaSatirlari(acik, tabanSirasi, 0, 0);
+            });
+        penceredeSira = liste.model()->tumAnahtarlar();
+        olcek::ayniSatirlar(QStringLiteral("column sort, the listed keys"), penceredeSira, tabanSirasi);
+        satir(QStringLiteral(
+                  "product cards, a click on the header of \"%1\" in the list of %2 products, to the "
+                  "list painted in its order, median")
+                  .arg(urunkarti::sutunBasliklari().at(sutun), kac),
+              siralama.program,
+              QStringLiteral("SQLCipher, the sort's statement on a connection kept open, then the first "
+                             "screen's rows by key"),
+              siralama.taban, QStringLiteral("<= 1.5 x raw"));
+    }
     sqlite3_close_v2(acik);
     return 0;
 }
