@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 
 #include <cerrno>
 #include <cstdio>
@@ -62,13 +63,20 @@ constexpr int TuzBoyu = 16;
 constexpr int AnahtarBoyu = 32;
 constexpr int TuretmeTuru = 64000;
 
-int turetmeSayisi_ = 0;
-
-// Keys derived in this process and proven on a file, by password and salt.
-QHash<QByteArray, QByteArray> &turetilenler()
+// Keys derived in this process and proven on a file, by password and salt, and how many were
+// derived: a backup opens its connections on a thread of its own while the windows' thread opens
+// theirs, so both are read and written under the mutex.
+struct Turetilenler
 {
-    static QHash<QByteArray, QByteArray> anahtarlar;
-    return anahtarlar;
+    QMutex kilit;
+    QHash<QByteArray, QByteArray> anahtarlar;
+    int sayi = 0;
+};
+
+Turetilenler &turetilenler()
+{
+    static Turetilenler t;
+    return t;
 }
 
 // The file's salt: its first 16 bytes, read through the connection's own descriptor (another
@@ -156,14 +164,21 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
     const QByteArray tuz = !bos && !parola.isEmpty() ? tuzOku(dosya) : QByteArray();
     if (tuz.size() == TuzBoyu) {
         const QByteArray ad = parola + '\0' + tuz;
-        QByteArray turetilen = turetilenler().value(ad);
-        if (turetilen.isEmpty()) {
-            ++turetmeSayisi_;
-            turetilen = pbkdf2(QCryptographicHash::Sha1, parola, tuz, TuretmeTuru, AnahtarBoyu);
+        Turetilenler &t = turetilenler();
+        QByteArray turetilen;
+        {
+            const QMutexLocker kilit(&t.kilit);
+            turetilen = t.anahtarlar.value(ad);
+            if (turetilen.isEmpty())
+                ++t.sayi;
         }
+        if (turetilen.isEmpty())
+            turetilen = pbkdf2(QCryptographicHash::Sha1, parola, tuz, TuretmeTuru, AnahtarBoyu);
         her(hamAnahtarMetni(turetilen, tuz), flags & ~SQLITE_OPEN_CREATE, ham);
-        if (rc == SQLITE_OK)
-            turetilenler().insert(ad, turetilen);
+        if (rc == SQLITE_OK) {
+            const QMutexLocker kilit(&t.kilit);
+            t.anahtarlar.insert(ad, turetilen);
+        }
     }
     // A new file, one without a key, or one whose key is made otherwise: the password itself.
     if (rc == SQLITE_NOTADB)
@@ -178,7 +193,8 @@ sqlite3 *sifreliAc(const QString &yol, const QString &anahtar, bool olustur, QSt
 
 int turetmeSayisi()
 {
-    return turetmeSayisi_;
+    const QMutexLocker kilit(&turetilenler().kilit);
+    return turetilenler().sayi;
 }
 
 int sayfaBoyutu(sqlite3 *db)
@@ -313,7 +329,47 @@ bool tekAdimdaAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden,
     return aktarmaBitir(yedek, rc, hedef, neden);
 }
 
-bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden)
+namespace {
+
+// The pages of kaynak as they are at one moment put in hedef: a read transaction of kaynak is
+// opened first (and a read made, which is what starts it) and held across every step, so the
+// engine copies that snapshot to its end instead of starting over whenever another connection
+// commits between two steps.
+bool anliginiAktar(sqlite3 *kaynak, sqlite3 *hedef, QString *neden, const Ilerleme &ilerleme)
+{
+    int rc = SQLITE_OK;
+    if (!calistir(kaynak, "BEGIN", neden))
+        return false;
+    tekDeger(kaynak, "SELECT count(*) FROM sqlite_master", &rc);
+    if (rc != SQLITE_OK) {
+        if (neden)
+            *neden = hataMetni(kaynak, rc);
+        sqlite3_exec(kaynak, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    sqlite3_backup *yedek = aktarmaBaslat(kaynak, hedef, neden);
+    bool tamam = false;
+    if (yedek) {
+        while ((rc = sqlite3_backup_step(yedek, kAdim)) == SQLITE_OK || rc == SQLITE_BUSY ||
+               rc == SQLITE_LOCKED) {
+            if (rc != SQLITE_OK)
+                sqlite3_sleep(20);
+            else if (ilerleme)
+                ilerleme(sqlite3_backup_pagecount(yedek) - sqlite3_backup_remaining(yedek),
+                         sqlite3_backup_pagecount(yedek));
+        }
+        if (rc == SQLITE_DONE && ilerleme)
+            ilerleme(sqlite3_backup_pagecount(yedek), sqlite3_backup_pagecount(yedek));
+        tamam = aktarmaBitir(yedek, rc, hedef, neden);
+    }
+    sqlite3_exec(kaynak, "ROLLBACK", nullptr, nullptr, nullptr);
+    return tamam;
+}
+
+} // namespace
+
+bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden,
+             const Ilerleme &ilerleme)
 {
     Baglanti k = ac(kaynak, anahtar, neden);
     if (!k)
@@ -329,7 +385,7 @@ bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef
         h &&
         (!anahtar.isEmpty() ||
          calistir(h.get(), QByteArray("PRAGMA main.page_size = ") + QByteArray::number(sayfa), neden)) &&
-        aktar(k.get(), h.get(), neden);
+        anliginiAktar(k.get(), h.get(), neden, ilerleme);
     h.reset();
     if (!tamam)
         QFile::remove(hedef);

@@ -66,9 +66,16 @@ Baglanti ac(const QString &yol, const QString &anahtar, QString *neden, int sayf
 // control is made here, and so is every baseline of the benchmarks. Null with the reason.
 sqlite3 *programBaglantisi(const QString &yol, const QString &anahtar, QString *neden);
 
+// How far a copy has got: pages copied of the pages to copy. It runs on the thread of the copy.
+using Ilerleme = std::function<void(qint64 yapilan, qint64 toplam)>;
+
 // The committed state of a database, its log included, copied into a new file readable by
-// the owner alone (an existing hedef is refused).
-bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden);
+// the owner alone (an existing hedef is refused). The copy is of one moment: it holds a read
+// transaction on kaynak from its first page to its last, so what other connections commit
+// meanwhile (in WAL they go on writing beside it) is neither in the copy nor makes it start over.
+// The connections it opens stay on the calling thread, which may be any one.
+bool kopyala(const QString &kaynak, const QString &anahtar, const QString &hedef, QString *neden,
+             const Ilerleme &ilerleme = {});
 
 // Puts the pages of one open database in place of another's, in one write transaction of
 // hedef. adimda runs after each step of a few hundred pages (tests stop the process there). The

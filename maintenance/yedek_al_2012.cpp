@@ -12,6 +12,7 @@
 #include "ui/renk.h"
 #include "ui/yardimcilar.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -208,11 +209,23 @@ void Yedek_Al_2012::Yedekle()
     Yedekleme_Baslasin();
 }
 
-bool Yedek_Al_2012::yedeklemeAdimlari()
+QString Yedek_Al_2012::bekleyinYazisi(int yuzde)
 {
-    Label3->setText(QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
-    Label3->repaint();
-    const yedekleme::Sonuc sonuc = yedekleme::yedekle(programFolder(), Text1->text(), platform::now());
+    return QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.! %") + QString::number(yuzde);
+}
+
+bool Yedek_Al_2012::yedeklemeAdimlari(const std::function<void(int yuzde)> &ilerleme)
+{
+    Label3->setText(bekleyinYazisi(0));
+    // The window keeps answering while the backup runs; it stays open until the backup ends.
+    m_yedekleniyor = true;
+    const yedekleme::Sonuc sonuc = yedekleme::yedekleBeklerken(programFolder(), Text1->text(),
+                                                               platform::now(), [this, &ilerleme](int yuzde) {
+                                                                   Label3->setText(bekleyinYazisi(yuzde));
+                                                                   if (ilerleme)
+                                                                       ilerleme(yuzde);
+                                                               });
+    m_yedekleniyor = false;
     if (!sonuc.basarili)
         platform::box(this, QStringLiteral("YEDEKLEME YAPILAMADI!\n") + sonuc.neden, kUyari,
                       platform::Icon::Critical);
@@ -229,12 +242,27 @@ void Yedek_Al_2012::Yedekleme_Baslasin()
     platform::current().exitProgram(0);
 }
 
-void Yedek_Al_2012::Guvenli_Cikis()
+void Yedek_Al_2012::Guvenli_Cikis(const std::function<void(int yuzde)> &ilerleme)
 {
     // The user asked to leave: after a failed backup, which the box has reported, the program
     // ends all the same.
-    yedeklemeAdimlari();
+    yedeklemeAdimlari(ilerleme);
     platform::current().exitProgram(0);
+}
+
+void Yedek_Al_2012::closeEvent(QCloseEvent *event)
+{
+    if (m_yedekleniyor) {
+        event->ignore();
+        return;
+    }
+    Pencere::closeEvent(event);
+}
+
+void Yedek_Al_2012::reject()
+{
+    if (!m_yedekleniyor)
+        Pencere::reject();
 }
 
 void Yedek_Al_2012::Check1_Click()
@@ -305,8 +333,8 @@ void Yedek_Al_2012::Kapat()
     ProgramdanCik(this);
 }
 
-void yedekAlipCik()
+void yedekAlipCik(const std::function<void(int yuzde)> &ilerleme)
 {
     Yedek_Al_2012 pencere;
-    pencere.Guvenli_Cikis();
+    pencere.Guvenli_Cikis(ilerleme);
 }

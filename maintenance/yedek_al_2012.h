@@ -11,9 +11,14 @@
 //
 // The till's safe exit calls yedekAlipCik() when yedek.oto exists: the window is loaded hidden,
 // backs up to the stored folder and ends the program; a failed backup is shown before the end.
+//
+// A backup runs on a thread of its own (yedekleme::yedekleBeklerken): the window, and the till
+// behind the backup on exit, keep answering and show how far it has got, and the window cannot be
+// closed until it ends.
 
 #include "ui/pencere.h"
 
+#include <functional>
 #include <memory>
 
 class Dugme;
@@ -49,7 +54,8 @@ public:
 
     void Yedekleme_Baslasin();
     // The backup on exit: backs up to the stored folder without any check and ends the program.
-    void Guvenli_Cikis();
+    // ilerleme, when given, is told how much of the backup is done (0 to 100) as it goes.
+    void Guvenli_Cikis(const std::function<void(int yuzde)> &ilerleme = {});
 
     void RenkOku();
     void Yolu_Bul();
@@ -58,14 +64,23 @@ public:
     // The design text of Label3.
     static QString ipucu();
 
+    // The wait text while a backup runs, with how much of it is done.
+    static QString bekleyinYazisi(int yuzde);
+
+    // Neither closes the window while a backup runs.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void dugmeleriAc(bool acik);
     // The backup steps; false when the archive was not written (the box has been shown).
-    bool yedeklemeAdimlari();
+    bool yedeklemeAdimlari(const std::function<void(int yuzde)> &ilerleme = {});
+
+    bool m_yedekleniyor = false;
 };
 
-// What the till's safe exit runs when yedek.oto exists.
-void yedekAlipCik();
+// What the till's safe exit runs when yedek.oto exists; ilerleme as for Guvenli_Cikis.
+void yedekAlipCik(const std::function<void(int yuzde)> &ilerleme);

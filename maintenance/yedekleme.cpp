@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,10 +25,13 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -164,7 +168,9 @@ QString sistemHatasi(int hata)
 }
 
 // Copies the whole of one device into another. okumaHatasi tells a failed read from a failed write.
-bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
+// okundu, when given, is told the bytes of each piece copied.
+bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr,
+             const std::function<void(qint64)> &okundu = {})
 {
     QByteArray parca(kParca, Qt::Uninitialized);
     while (true) {
@@ -181,6 +187,8 @@ bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr)
                 *okumaHatasi = false;
             return false;
         }
+        if (okundu)
+            okundu(okunan);
     }
 }
 
@@ -212,11 +220,6 @@ bool veriTabaniVar(const QString &arsiv)
 {
     ziparsivi::Okuyucu zip(arsiv);
     return zip.ac() && zip.girdiBul(kVeriTabani) && !zip.hataVar();
-}
-
-QString anahtarOf(const QString &ad)
-{
-    return ad == kVeriTabani ? settings::databasePassword() : QString();
 }
 
 // --- completing or undoing a restore -----------------------------------------------------------
@@ -593,19 +596,123 @@ QString arsivAdi(const QDateTime &an)
     return QStringLiteral("VLQ7_") + zaman + QStringLiteral(".zip");
 }
 
-Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an)
+namespace {
+
+// Why the folders cannot be backed up ("" when they can).
+QString yedeklenemez(const QString &programKlasoru, const QString &hedefKlasor)
 {
     if (programKlasoru.isEmpty() || !QFileInfo(programKlasoru).isDir())
-        return hata(QStringLiteral("Program klasörü bulunamadı."));
+        return QStringLiteral("Program klasörü bulunamadı.");
     if (hedefKlasor.isEmpty() || !QFileInfo(hedefKlasor).isDir())
-        return hata(QStringLiteral("Yedeklerin kopyalanacağı klasör yok: ") + hedefKlasor);
+        return QStringLiteral("Yedeklerin kopyalanacağı klasör yok: ") + hedefKlasor;
+    return {};
+}
 
+// How much of a backup is done, told as a percentage when it changes: the bytes of the databases
+// copied and of the files packed, of all there are to copy and pack.
+class Ilerleme
+{
+public:
+    explicit Ilerleme(const std::function<void(int)> &yuzde) : m_yuzde(yuzde) {}
+    void toplamaEkle(qint64 bayt) { m_toplam += std::max<qint64>(bayt, 0); }
+    void ekle(qint64 bayt)
+    {
+        m_yapilan += bayt;
+        goster();
+    }
+    // yapilan of toplam done of a piece of bayt bytes (a database being copied); the whole piece
+    // counts once yapilan reaches toplam.
+    void parca(qint64 bayt, qint64 yapilan, qint64 toplam)
+    {
+        m_kismi = toplam > 0 ? bayt * yapilan / toplam : 0;
+        goster();
+        if (yapilan >= toplam) {
+            m_yapilan += bayt;
+            m_kismi = 0;
+        }
+    }
+
+private:
+    void goster()
+    {
+        if (!m_yuzde || m_toplam <= 0)
+            return;
+        // 100 only once the archive has its name.
+        const int yuzde = int(std::min<qint64>(99, (m_yapilan + m_kismi) * 100 / m_toplam));
+        if (yuzde != m_gosterilen)
+            m_yuzde(m_gosterilen = yuzde);
+    }
+
+    std::function<void(int)> m_yuzde;
+    qint64 m_toplam = 0;
+    qint64 m_yapilan = 0;
+    qint64 m_kismi = 0;
+    int m_gosterilen = -1;
+};
+
+// The backup once the folder is held, on whatever thread: the folder's lock is the caller's, the
+// password is given, and what it shares with the windows' thread (the keys vtdosyasi derived) is
+// guarded there.
+Sonuc yedekAl(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an,
+              const QString &parola, const std::function<void(int)> &yuzde);
+
+} // namespace
+
+Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an)
+{
+    if (const QString neden = yedeklenemez(programKlasoru, hedefKlasor); !neden.isEmpty())
+        return hata(neden);
     // Beside other tills, never during another's restore or compaction; the clean-up of a till
     // starting meanwhile leaves the backup's snapshot alone.
     const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Ortak);
     if (!kilit.alindi())
         return hata(kilit.dosyaYok() ? kilit.sorun() : kBakimSuruyor);
+    return yedekAl(programKlasoru, hedefKlasor, an, settings::databasePassword(), {});
+}
 
+Sonuc yedekleBeklerken(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an,
+                       const std::function<void(int yuzde)> &yuzde)
+{
+    if (const QString neden = yedeklenemez(programKlasoru, hedefKlasor); !neden.isEmpty())
+        return hata(neden);
+    // The folder's lock is the process's, kept on this thread as every other of its holds.
+    const klasorkilidi::Kilit kilit(programKlasoru, klasorkilidi::Kilit::Ortak);
+    if (!kilit.alindi())
+        return hata(kilit.dosyaYok() ? kilit.sorun() : kBakimSuruyor);
+    const QString parola = settings::databasePassword();
+
+    // The work's thread only stores how far it has got; this thread shows it.
+    std::atomic<int> yapilan{0};
+    Sonuc sonuc;
+    std::unique_ptr<QThread> is(QThread::create(
+        [&] { sonuc = yedekAl(programKlasoru, hedefKlasor, an, parola, [&](int y) { yapilan.store(y); }); }));
+    QEventLoop dongu;
+    QObject::connect(is.get(), &QThread::finished, &dongu, &QEventLoop::quit);
+    int gosterilen = -1;
+    const auto goster = [&] {
+        const int y = yapilan.load();
+        if (y != gosterilen && yuzde)
+            yuzde(gosterilen = y);
+    };
+    QTimer saat;
+    saat.setInterval(100);
+    QObject::connect(&saat, &QTimer::timeout, goster);
+    goster();
+    saat.start();
+    is->start();
+    dongu.exec();
+    is->wait();
+    saat.stop();
+    goster();
+    return sonuc;
+}
+
+namespace {
+
+Sonuc yedekAl(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an,
+              const QString &parola, const std::function<void(int)> &yuzde)
+{
+    Ilerleme ilerleme(yuzde);
     const QString arsiv = QFileInfo(QDir(hedefKlasor).filePath(arsivAdi(an))).absoluteFilePath();
     const QStringList liste = dosyalar(programKlasoru);
     if (std::none_of(liste.cbegin(), liste.cend(), [&](const QString &yol) {
@@ -619,6 +726,11 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
     if (!anlik.isValid())
         return hata(QStringLiteral("Program klasörüne yazılamıyor."), arsiv);
     const QDir kok(programKlasoru);
+    // Every file is packed; the databases are copied first.
+    for (const QString &dosya : liste) {
+        const qint64 boy = QFileInfo(dosya).size();
+        ilerleme.toplamaEkle(veriTabani(kok.relativeFilePath(dosya)) ? 2 * boy : boy);
+    }
     QStringList kaynaklar;
     for (const QString &dosya : liste) {
         const QString ad = kok.relativeFilePath(dosya);
@@ -628,7 +740,9 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
         }
         const QString kopya = QDir(anlik.path()).filePath(ad);
         QString neden;
-        if (vtdosyasi::kopyala(dosya, anahtarOf(ad), kopya, &neden))
+        const qint64 boy = QFileInfo(dosya).size();
+        if (vtdosyasi::kopyala(dosya, ad == kVeriTabani ? parola : QString(), kopya, &neden,
+                               [&](qint64 yapilan, qint64 toplam) { ilerleme.parca(boy, yapilan, toplam); }))
             kaynaklar.append(kopya);
         else if (ad == kVeriTabani)
             return hata(QStringLiteral("Veri tabanının kopyası alınamadı: ") + neden, arsiv);
@@ -664,7 +778,7 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
             neden = QStringLiteral("Yedek dosyasına yazılamadı: ") + ad;
             break;
         }
-        const bool kopyalandi = kopyala(kaynak, girdi);
+        const bool kopyalandi = kopyala(kaynak, girdi, nullptr, [&](qint64 bayt) { ilerleme.ekle(bayt); });
         girdi.close();
         if (!kopyalandi || girdi.hataVar()) {
             neden = QStringLiteral("Yedek dosyasına yazılamadı: ") + ad;
@@ -687,8 +801,12 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
         parca.sil();
         return hata(neden, arsiv);
     }
+    if (yuzde)
+        yuzde(100);
     return Sonuc{true, {}, ad, {}};
 }
+
+} // namespace
 
 QString yarimArsivSahibi(const QString &programKlasoru)
 {

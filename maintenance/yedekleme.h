@@ -51,8 +51,17 @@ struct Sonuc
 // 15.03.2012 14:05:09 gives VLQ7_15032012140509.zip.
 QString arsivAdi(const QDateTime &an);
 
-// Writes the archive of programKlasoru into hedefKlasor, named from the moment.
+// Writes the archive of programKlasoru into hedefKlasor, named from the moment. The database in
+// it is one moment of the shop's: every sale committed before the copy began, none half; other
+// tills go on selling while it is copied.
 Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an);
+
+// The same, its work done on a thread of its own while the calling thread's event loop turns (its
+// windows paint and answer, its timers run) until it ends. The folder's lock is taken on the
+// calling thread, as every other lock of the process. yuzde is called on the calling thread with
+// how much is done (0 to 100; 100 once the archive has its name).
+Sonuc yedekleBeklerken(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an,
+                       const std::function<void(int yuzde)> &yuzde);
 
 // Brings the data of the archive back into programKlasoru; the database password is the
 // current one of the settings.

@@ -108,8 +108,10 @@ public:
     bool Fis_Dokumal();
     bool odemePaneliAcik() const { return m_odemeAcik; }
 
-    // The backup run by the safe exit when yedek.oto exists; it ends the program itself.
-    void setYedekIslemi(std::function<void()> islem) { m_yedekIslemi = std::move(islem); }
+    // The backup run by the safe exit when yedek.oto exists; it ends the program itself. It is
+    // given what shows how much of it is done (0 to 100) on the wait panel.
+    using YedekIslemi = std::function<void(const std::function<void(int yuzde)> &ilerleme)>;
+    void setYedekIslemi(YedekIslemi islem) { m_yedekIslemi = std::move(islem); }
 
     const satis::Sepet &sepet() const { return m_oturum->sepet(); }
     // The list row of a basket line.
@@ -242,5 +244,5 @@ private:
     QString m_baslik;
     bool m_odemeAcik = false;
     satis::DolulukDurumu m_doluluk;
-    std::function<void()> m_yedekIslemi;
+    YedekIslemi m_yedekIslemi;
 };

@@ -132,13 +132,16 @@ void anaform::GuvenliCikis()
     if (QFile::exists(programPath(QStringLiteral("yedek.oto"))) && m_yedekIslemi) {
         Picture4->show();
         Picture4->raise();
-        Label34->setText(QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz..."));
+        const QString bekleyin = QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz...");
+        Label34->setText(bekleyin);
         setEnabled(false);
-        // The backup holds the program until it ends it: the wait text and the disabled till
-        // are drawn first, not left for an event loop that never comes.
+        // The wait text and the disabled till are drawn at once; the backup then runs beside the
+        // event loop, which keeps the till answering, and ends the program itself.
         repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_yedekIslemi();
+        m_yedekIslemi([this, bekleyin](int yuzde) {
+            Label34->setText(bekleyin + QStringLiteral(" %") + QString::number(yuzde));
+        });
         return;
     }
     platform::current().exitProgram(0);

@@ -17,6 +17,10 @@
 //                                     another (barcodes S1, S2 …, a millisecond apart), trying for a lock
 //                                     held by another every millisecond, until a line on its input; it then
 //                                     prints how many it committed
+//   kasa_sureci sat-ara ONEK MS       starts as a till and, on the one connection it keeps open,
+//                                     commits a sale line (barcodes ONEK-1, ONEK-2 …) every MS
+//                                     milliseconds, saying "yazildi ONEK-n" after each commit,
+//                                     until a line on its input
 //   kasa_sureci yedekle KLASOR        backs the folder up into KLASOR as the backup window does
 //   kasa_sureci geriyukle ARSIV [ADIM] restores the archive as the backup window does; with ADIM
 //                                     the process ends (exit 9) at that step of the restore
@@ -167,6 +171,34 @@ int surekliYaz()
     return soyle(QStringLiteral("yazildi %1").arg(yazilan), 0);
 }
 
+// A till selling at its pace beside the test: one connection for its whole run, each sale one
+// transaction.
+int araliklaSat(const QString &onek, int aralikMs)
+{
+    auto vb = VeriBaglanti::programVeritabani();
+    if (vb->VeriTabaninaBaglan() != 0)
+        return soyle(QStringLiteral("bağlanamadı"), 1);
+    soyle(QStringLiteral("basliyor"), 0);
+    for (int n = 1;; ++n) {
+        struct pollfd girdi = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&girdi, 1, aralikMs) > 0)
+            return 0;
+        const QString barkod = onek + QLatin1Char('-') + QString::number(n);
+        VeriIslemi islem(*vb);
+        const bool yazildi =
+            islem.basladi() &&
+            vb->SQL_KOMUT_ISLE(
+                QStringLiteral("INSERT INTO KAYITLAR (barkod, uruncinsi, miktar, satfiyat, "
+                               "tutar, satistipi, kasa_adi, id) VALUES (?, 'ELMA', '1', '9,99', "
+                               "'9,99', 'NAKIT', ?, 'SATIS')"),
+                {barkod, onek}) &&
+            islem.commit();
+        if (!yazildi)
+            return soyle(QStringLiteral("hata ") + vb->sonHata(), 1);
+        soyle(QStringLiteral("yazildi ") + barkod, 0);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -188,6 +220,11 @@ int main(int argc, char *argv[])
     }
     if (ne == QLatin1String("oku"))
         return oku(args.contains(QStringLiteral("--yazarak")));
+    if (ne == QLatin1String("sat-ara")) {
+        if (!kasaOlarakBasla())
+            return soyle(QStringLiteral("bakimda"), 3);
+        return araliklaSat(args.value(1), args.value(2).toInt());
+    }
     if (ne == QLatin1String("surekli-yaz"))
         return surekliYaz();
     if (ne == QLatin1String("yedekle")) {

@@ -124,7 +124,7 @@ void TestYedek::backupHoldsTheProgramFolderAndNotItself()
 
     QCOMPARE((*m_platform)->boxes.size(), 0);
     QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
-    QCOMPARE(w->Label3->text(), QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.!"));
+    QCOMPARE(w->Label3->text(), QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.! %100"));
     QVERIFY(!w->Button1->isEnabled() && !w->Button2->isEnabled() && !w->Button3->isEnabled() &&
             !w->Button4->isEnabled());
     const QString ikinci = QStringLiteral("VLQ7_15032012140509_2.zip");

@@ -1233,7 +1233,7 @@ void TestAnaform::guvenliCikisYedek()
     int yedekSirasindaBoyama = -1;
     bool yedekSirasindaKapali = false;
     QString yedekSirasindaYazi;
-    f->setYedekIslemi([&] {
+    f->setYedekIslemi([&](const std::function<void(int)> &) {
         ++yedekler;
         yedekSirasindaBoyama = boyama.sayi;
         yedekSirasindaKapali = !f->isEnabled();
