@@ -41,9 +41,6 @@ bool isEnter(const QKeyEvent *event)
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-// Free memory the heap may keep for the process after a window goes; past it, it is given back.
-constexpr size_t BosBellekSiniri = 4 * 1024 * 1024;
-
 void bellegiGeriVer()
 {
 #if defined(__GLIBC__)
@@ -52,15 +49,16 @@ void bellegiGeriVer()
     // free. glibc keeps freed memory for the process: the heap's top only past a threshold that
     // grows with every large block freed (up to 64 MB), and pages inside it never. A window that
     // held a million keys and rows leaves tens of MB so; given back to the system here, once
-    // however many windows close together.
+    // however many windows close together. The trim is asked for outright: it costs a few
+    // milliseconds, where asking the heap first how much it holds free (mallinfo2) walks every free
+    // block and costs ten times that after a large list.
     static bool bekliyor = false;
     if (bekliyor || !QCoreApplication::instance())
         return;
     bekliyor = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         bekliyor = false;
-        if (mallinfo2().fordblks >= BosBellekSiniri)
-            malloc_trim(0);
+        malloc_trim(0);
     });
 #endif
 }
