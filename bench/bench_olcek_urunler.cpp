@@ -158,18 +158,36 @@ int main(int argc, char *argv[])
             ilkler.append(anahtarlar[size_t(i)]);
         hamOku(db, urunsecimi::satirSorgusu(n).toUtf8().constData(), ilkler);
     };
-    const std::vector<Olcum> secici = sirayla(5, {[&] {
-                                                      UrunSeciniz s(&kutu);
-                                                      s.show();
-                                                      QApplication::processEvents();
-                                                      s.ListView1->viewport()->repaint();
-                                                  },
-                                                  [&] {
-                                                      sqlite3 *db = hamAc(dosya, anahtar);
-                                                      seciciTabani(db);
-                                                      sqlite3_close_v2(db);
-                                                  },
-                                                  [&] { seciciTabani(sifreli); }});
+    // The turn of the event loop after the chooser closes, where its heap memory is given back, is
+    // timed on its own: a cashier's next click comes after it, never inside the next opening.
+    std::vector<double> kapanisMs;
+    const auto sureli = [](const std::function<void()> &adim) {
+        return [adim] {
+            const Kronometre z;
+            adim();
+            return z.gecen();
+        };
+    };
+    const std::vector<Olcum> secici = siraylaOlcen(5, {[&] {
+                                                           Kronometre z;
+                                                           {
+                                                               UrunSeciniz s(&kutu);
+                                                               s.show();
+                                                               QApplication::processEvents();
+                                                               s.ListView1->viewport()->repaint();
+                                                           }
+                                                           const Sure acilis = z.gecen();
+                                                           z.baslat();
+                                                           QApplication::processEvents();
+                                                           kapanisMs.push_back(z.gecen().duvar);
+                                                           return acilis;
+                                                       },
+                                                       sureli([&] {
+                                                           sqlite3 *db = hamAc(dosya, anahtar);
+                                                           seciciTabani(db);
+                                                           sqlite3_close_v2(db);
+                                                       }),
+                                                       sureli([&] { seciciTabani(sifreli); })});
     // Outside the timing: the keys a chooser lists, in its order, against the baseline's, and
     // against every key read whole on the connection kept open.
     {
@@ -197,6 +215,13 @@ int main(int argc, char *argv[])
         satir(QStringLiteral("opening the product chooser, median"), secici[0],
               QStringLiteral("SQLCipher, the same statements on a connection kept open"), secici[2],
               QStringLiteral("-"));
+        QTextStream(stdout) << QStringLiteral("the event-loop turn after the product chooser on %1 products "
+                                              "closes (its heap memory given back), median: %2 ms, 90th "
+                                              "percentile: %3 ms")
+                                   .arg(kac)
+                                   .arg(yuzdelik(kapanisMs, 50), 0, 'f', 1)
+                                   .arg(yuzdelik(kapanisMs, 90), 0, 'f', 1)
+                            << Qt::endl;
     }
 
     // --- chooser: the memory it leaves behind ----------------------------------------------------------
