@@ -13,6 +13,7 @@
 #include "startup/sistemegirfrm.h"
 #include "startup/superadminayar.h"
 #include "startup/superadmingiris.h"
+#include "tests/app/kasaprogrami.h"
 #include "tests/startup/kullanicifikstur.h"
 #include "tests/support/penceretesti.h"
 #include "till/anaform.h"
@@ -33,26 +34,9 @@
 
 namespace {
 
-// The program as main() wires it: the sign-in, and the till loaded on its first use.
-struct Program
+// The program as main() wires it, with the user's steps at the sign-in and the till.
+struct Program : KasaProgrami
 {
-    Program()
-    {
-        satisEkraniniBagla(giris, [this]() -> anaform & {
-            if (!kasa) {
-                kasa = std::make_unique<anaform>();
-                ++yukleme;
-            }
-            return *kasa;
-        });
-        giris.show();
-    }
-    ~Program()
-    {
-        StunAnaKaydetAyarla({});
-        SepetCikisiAyarla({});
-    }
-
     // Sells the codes at the till, one line each.
     void okut(const QStringList &kodlar)
     {
@@ -68,10 +52,6 @@ struct Program
         QTest::keyClicks(giris.xpText1, sifre);
         QTest::keyClick(giris.xpText1, Qt::Key_Return);
     }
-
-    std::unique_ptr<anaform> kasa;
-    int yukleme = 0;
-    sistemegirfrm giris;
 };
 
 // The names of the till's buttons and menu items that are switched off, sorted.

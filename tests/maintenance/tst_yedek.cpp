@@ -2,17 +2,16 @@
 // archive, the stored folder, the flag file of the backup on exit, and the till's safe exit.
 // Archives and folders that make a backup or a restore fail are in tst_yedek_ariza.
 
-#include "app/satisekrani.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedek_al_2012.h"
 #include "maintenance/yedekleme.h"
 #include "platform/scripted.h"
 #include "startup/sistemegirfrm.h"
+#include "tests/app/kasaprogrami.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
-#include "ui/programdancik.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,27 +22,7 @@ using namespace yedektesti;
 
 namespace {
 
-// The program as main() wires it: the sign-in, and the till loaded on its first use.
-struct Program
-{
-    Program()
-    {
-        satisEkraniniBagla(giris, [this]() -> anaform & {
-            if (!kasa)
-                kasa = std::make_unique<anaform>();
-            return *kasa;
-        });
-        giris.show();
-    }
-    ~Program()
-    {
-        StunAnaKaydetAyarla({});
-        SepetCikisiAyarla({});
-    }
-
-    std::unique_ptr<anaform> kasa;
-    sistemegirfrm giris;
-};
+using Program = KasaProgrami;
 
 } // namespace
 

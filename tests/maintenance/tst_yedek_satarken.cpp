@@ -5,15 +5,14 @@
 // sqlcipher shell, holds every sale committed before the backup began and, of each till, only
 // the sales up to some moment: one snapshot.
 
-#include "app/satisekrani.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "maintenance/yedek_al_2012.h"
 #include "startup/sistemegirfrm.h"
+#include "tests/app/kasaprogrami.h"
 #include "tests/maintenance/yedektesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "till/anaform.h"
-#include "ui/programdancik.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -36,27 +35,7 @@ constexpr qint64 EnAzYedekSuresiMs = 2000;
 // The longest the event loop may go without turning while the backup runs.
 constexpr qint64 EnUzunBoslukMs = 500;
 
-// The program as main() wires it: the sign-in, and the till loaded on its first use.
-struct Program
-{
-    Program()
-    {
-        satisEkraniniBagla(giris, [this]() -> anaform & {
-            if (!kasa)
-                kasa = std::make_unique<anaform>();
-            return *kasa;
-        });
-        giris.show();
-    }
-    ~Program()
-    {
-        StunAnaKaydetAyarla({});
-        SepetCikisiAyarla({});
-    }
-
-    std::unique_ptr<anaform> kasa;
-    sistemegirfrm giris;
-};
+using Program = KasaProgrami;
 
 // A till selling beside the test (kasa_sureci sat-ara): the sales it has said it committed.
 class SatanKasa
