@@ -161,13 +161,6 @@ int main(int argc, char *argv[])
     // The turn of the event loop after the chooser closes, where its heap memory is given back, is
     // timed on its own: a cashier's next click comes after it, never inside the next opening.
     std::vector<double> kapanisMs;
-    const auto sureli = [](const std::function<void()> &adim) {
-        return [adim] {
-            const Kronometre z;
-            adim();
-            return z.gecen();
-        };
-    };
     const std::vector<Olcum> secici = siraylaOlcen(5, {[&] {
                                                            Kronometre z;
                                                            {

@@ -140,17 +140,22 @@ inline std::vector<Olcum> siraylaOlcen(int kez, const std::vector<std::function<
     return sonuc;
 }
 
+// A step timed whole, as a step that times itself.
+inline std::function<Sure()> sureli(std::function<void()> adim)
+{
+    return [adim = std::move(adim)] {
+        const Kronometre z;
+        adim();
+        return z.gecen();
+    };
+}
+
 // The same for steps timed whole.
 inline std::vector<Olcum> sirayla(int kez, const std::vector<std::function<void()>> &adimlar)
 {
     std::vector<std::function<Sure()>> olcenler;
-    for (const std::function<void()> &adim : adimlar) {
-        olcenler.push_back([&adim] {
-            const Kronometre z;
-            adim();
-            return z.gecen();
-        });
-    }
+    for (const std::function<void()> &adim : adimlar)
+        olcenler.push_back(sureli(adim));
     return siraylaOlcen(kez, olcenler);
 }
 
