@@ -6,7 +6,10 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <limits>
+
+#include <unistd.h>
 
 namespace ziparsivi {
 
@@ -56,11 +59,78 @@ quint64 oku64(const char *p)
     return quint64(oku32(p)) | quint64(oku32(p + 4)) << 32;
 }
 
+// The library's file functions over an open descriptor (its opaque pointer points at it): it is
+// never opened by a name, and never closed here.
+int tanimlayicisi(voidpf opaque)
+{
+    return *static_cast<const int *>(opaque);
+}
+
+voidpf ZCALLBACK tanimlayiciAc(voidpf opaque, const void *, int)
+{
+    return opaque;
+}
+
+uLong ZCALLBACK tanimlayicidanOku(voidpf opaque, voidpf, void *tampon, uLong boy)
+{
+    uLong okunan = 0;
+    while (okunan < boy) {
+        const ssize_t n = ::read(tanimlayicisi(opaque), static_cast<char *>(tampon) + okunan, boy - okunan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        okunan += uLong(n);
+    }
+    return okunan;
+}
+
+uLong ZCALLBACK tanimlayiciyaYaz(voidpf opaque, voidpf, const void *veri, uLong boy)
+{
+    uLong yazilan = 0;
+    while (yazilan < boy) {
+        const ssize_t n =
+            ::write(tanimlayicisi(opaque), static_cast<const char *>(veri) + yazilan, boy - yazilan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        yazilan += uLong(n);
+    }
+    return yazilan;
+}
+
+ZPOS64_T ZCALLBACK tanimlayicininYeri(voidpf opaque, voidpf)
+{
+    const off_t yer = ::lseek(tanimlayicisi(opaque), 0, SEEK_CUR);
+    return yer < 0 ? ZPOS64_T(-1) : ZPOS64_T(yer);
+}
+
+long ZCALLBACK tanimlayiciyiKonumla(voidpf opaque, voidpf, ZPOS64_T yer, int nereden)
+{
+    const int kip = nereden == ZLIB_FILEFUNC_SEEK_CUR   ? SEEK_CUR
+                    : nereden == ZLIB_FILEFUNC_SEEK_END ? SEEK_END
+                                                        : SEEK_SET;
+    return ::lseek(tanimlayicisi(opaque), off_t(yer), kip) < 0 ? -1 : 0;
+}
+
+int ZCALLBACK tanimlayiciyiKapat(voidpf, voidpf)
+{
+    return 0;
+}
+
+int ZCALLBACK tanimlayicidaHata(voidpf, voidpf)
+{
+    return 0;
+}
+
 } // namespace
 
 // --- writing -------------------------------------------------------------------------------------
 
 Yazici::Yazici(const QString &yol) : m_yol(yol) {}
+
+Yazici::Yazici(int tanimlayici) : m_tanimlayici(tanimlayici) {}
 
 Yazici::~Yazici()
 {
@@ -70,6 +140,20 @@ Yazici::~Yazici()
 
 bool Yazici::ac()
 {
+    if (m_tanimlayici >= 0) {
+        zlib_filefunc64_def islevler{};
+        islevler.zopen64_file = tanimlayiciAc;
+        islevler.zread_file = tanimlayicidanOku;
+        islevler.zwrite_file = tanimlayiciyaYaz;
+        islevler.ztell64_file = tanimlayicininYeri;
+        islevler.zseek64_file = tanimlayiciyiKonumla;
+        islevler.zclose_file = tanimlayiciyiKapat;
+        islevler.zerror_file = tanimlayicidaHata;
+        islevler.opaque = &m_tanimlayici;
+        m_zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &islevler);
+        m_hata = m_zip == nullptr;
+        return !m_hata;
+    }
     const QByteArray ad = QFile::encodeName(m_yol);
     m_zip = zipOpen64(ad.constData(), APPEND_STATUS_CREATE);
     m_hata = m_zip == nullptr;

@@ -19,11 +19,14 @@ class Yazici
 {
 public:
     explicit Yazici(const QString &yol);
+    // Writes into a file already open for writing (and empty), through its descriptor alone: the
+    // file is never opened again by a name, and the descriptor stays its owner's to close.
+    explicit Yazici(int tanimlayici);
     ~Yazici();
     Yazici(const Yazici &) = delete;
     Yazici &operator=(const Yazici &) = delete;
 
-    // Creates the archive, replacing a file of that name.
+    // Creates the archive, replacing a file of that name (or begins it in the open file).
     [[nodiscard]] bool ac();
     // Writes the central directory. False when anything written since ac() failed.
     [[nodiscard]] bool kapat();
@@ -32,6 +35,7 @@ public:
 private:
     friend class YazilanGirdi;
     QString m_yol;
+    int m_tanimlayici = -1;
     void *m_zip = nullptr;
     bool m_hata = false;
 };

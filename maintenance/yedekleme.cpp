@@ -59,6 +59,12 @@ bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi,
     }
 }
 
+bool veriTabaniVar(const QString &arsiv)
+{
+    ziparsivi::Okuyucu zip(arsiv);
+    return zip.ac() && zip.girdiBul(kVeriTabani) && !zip.hataVar();
+}
+
 namespace {
 
 // The files of the folder, sub-folders included, as absolute paths, without the ones skipped:
@@ -82,13 +88,6 @@ QStringList dosyalar(const QString &klasor)
     }
     liste.sort();
     return liste;
-}
-
-// Whether the written archive holds the database, as its directory lists it.
-bool veriTabaniVar(const QString &arsiv)
-{
-    ziparsivi::Okuyucu zip(arsiv);
-    return zip.ac() && zip.girdiBul(kVeriTabani) && !zip.hataVar();
 }
 
 // Why the folders cannot be backed up ("" when they can).
@@ -247,9 +246,8 @@ Sonuc yedekAl(const QString &programKlasoru, const QString &hedefKlasor, const Q
         return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv) +
                         QStringLiteral("\nTeknik bilgi: ") + parca.neden(),
                     arsiv);
-    const QString yarim = parca.yol();
     QString neden;
-    ziparsivi::Yazici zip(yarim);
+    ziparsivi::Yazici zip(parca.tanimlayici());
     if (!zip.ac()) {
         parca.sil();
         return hata(QStringLiteral("Yedek dosyası oluşturulamadı: ") + QDir::toNativeSeparators(arsiv),
@@ -281,11 +279,11 @@ Sonuc yedekAl(const QString &programKlasoru, const QString &hedefKlasor, const Q
     if (!zip.kapat() && neden.isEmpty())
         neden = QStringLiteral("Yedek dosyası tamamlanamadı: ") + QDir::toNativeSeparators(arsiv);
     // An archive without the database is no backup.
-    if (neden.isEmpty() && !veriTabaniVar(yarim))
+    if (neden.isEmpty() && !veriTabaniVar(parca.acikYol()))
         neden = QStringLiteral("Yedek dosyasına veri tabanı (data.pvx) girmedi; yedek alınmadı.");
     // On the disk whole before it takes its name, and the name on the disk before success is told.
     QString ad;
-    if (neden.isEmpty() && !bagsizdosya::dosyayiEsitle(yarim))
+    if (neden.isEmpty() && !bagsizdosya::esitle(parca.tanimlayici()))
         neden = QStringLiteral("Yedek dosyası yazılamadı: ") + QDir::toNativeSeparators(arsiv);
     if (neden.isEmpty() && (ad = parca.adlandir(&neden)).isEmpty())
         neden = QStringLiteral("Yedek dosyası yazılamadı: ") + QDir::toNativeSeparators(arsiv) +

@@ -77,8 +77,10 @@ bool geriYuklenir(const QString &ad);
 QString artiklariTemizle(const QString &programKlasoru);
 // Unfinished archives an interrupted backup of this program folder left in the backup folder:
 // those whose name carries the folder's owner mark and that no running backup holds. Another
-// folder's, another machine's and a running backup's stay. Both run only while no other till
-// runs on the program folder (the folder's lock, taken alone).
+// folder's, another machine's and a running backup's stay. One whose backup stopped once its claim
+// on the archive's name stood (see YarimArsiv::adlandir) takes that name; a whole one beside an
+// empty file at a name it may have claimed stays. Both run only while no other till runs on the
+// program folder (the folder's lock, taken alone).
 void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasoru);
 
 // The owner mark of the program folder in the names of its unfinished archives: the folder as
@@ -88,7 +90,9 @@ QString yarimArsivSahibi(const QString &programKlasoru);
 
 // An archive being written: a new file "<arsiv>.<owner mark>.<8 random hex digits>.part" beside
 // the archive's name, readable by its owner alone and locked (an open file description lock, the
-// whole file) for as long as the object lives, so that no start removes it while it is written.
+// whole file) for as long as the object lives, so that no start removes it while it is written. A
+// file it made but could not lock (a shared folder without locks) is removed at once: no backup is
+// ever written into one.
 class YarimArsiv
 {
 public:
@@ -100,10 +104,17 @@ public:
 
     bool acildi() const { return m_fd >= 0; }
     QString yol() const { return m_yol; }
+    // The open file: the archive is written, synced and read back through it alone, never again by
+    // its name, which another user of a shared folder could meanwhile make a link.
+    int tanimlayici() const { return m_fd; }
+    // A name of the open file itself (/proc/self/fd/N), whatever became of its own name.
+    QString acikYol() const;
     QString neden() const { return m_neden; }
     // The finished file takes the archive's name, or when a file has it the first free one of
     // <name>_2.zip, <name>_3.zip …, claimed without ever replacing a file, and the folder is
-    // synced. The name taken; "" with the reason when none could be taken.
+    // synced. On a file system that renames only by replacing and makes no hard links (a network
+    // share), a new file holding this file's name claims the name first and is then replaced. The
+    // name taken; "" with the reason when none could be taken.
     QString adlandir(QString *neden);
     void sil();
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -58,6 +59,102 @@ bool ayniDosya(int fd, const QString &yol)
 QString sistemHatasi(int hata)
 {
     return QString::fromLocal8Bit(std::strerror(hata));
+}
+
+// A new file at the name holding the text, on the disk; 0, or why it could not be made (nothing
+// left at the name then).
+int adiTut(const QByteArray &ad, const QByteArray &icerik)
+{
+    const int fd = ::open(ad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    qsizetype yazilan = 0;
+    while (yazilan < icerik.size()) {
+        const ssize_t n = ::write(fd, icerik.constData() + yazilan, size_t(icerik.size() - yazilan));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        yazilan += n;
+    }
+    int hata = yazilan < icerik.size() ? (errno != 0 ? errno : EIO) : 0;
+    if (hata == 0 && !bagsizdosya::esitle(fd))
+        hata = errno;
+    ::close(fd);
+    if (hata != 0)
+        ::unlink(ad.constData());
+    return hata;
+}
+
+// The most a claim (an unfinished archive's name) holds.
+constexpr qint64 kEnUzunAd = 255;
+
+// The claims in the folder of the unfinished archives of the owner's: the name of the unfinished
+// archive each holds, and the name it claims. Only regular files, never read through a link.
+QHash<QString, QString> sahiplenilenAdlar(const QDir &klasor, const QString &sahip)
+{
+    QHash<QString, QString> adlar;
+    for (const QString &ad : klasor.entryList({QStringLiteral("VLQ7_*.zip")}, QDir::Files | QDir::Hidden)) {
+        const QByteArray yol = QFile::encodeName(klasor.filePath(ad));
+        struct stat st;
+        if (!eskiArsiv(ad) || ::lstat(yol.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+            st.st_size > kEnUzunAd)
+            continue;
+        const int fd = ::open(yol.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char icerik[kEnUzunAd + 1];
+        const ssize_t n = ::read(fd, icerik, sizeof icerik);
+        ::close(fd);
+        if (n <= 0)
+            continue;
+        const QString yarim = QFile::decodeName(QByteArray(icerik, qsizetype(n)));
+        const QRegularExpressionMatch m = yarimArsivKalibi().match(yarim);
+        if (m.hasMatch() && m.captured(1) == sahip)
+            adlar.insert(yarim, ad);
+    }
+    return adlar;
+}
+
+// Whether an empty file stands at a name the unfinished archive may have claimed: its archive's, or
+// one of <name>_2.zip, <name>_3.zip …
+bool bosAdVar(const QDir &klasor, const QString &yarimAdi)
+{
+    const QString govde = yarimAdi.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 1);
+    for (const QString &ad :
+         klasor.entryList({govde + QStringLiteral("*.zip")}, QDir::Files | QDir::Hidden)) {
+        struct stat st;
+        if (eskiArsiv(ad) &&
+            (ad == govde + QStringLiteral(".zip") || ad.startsWith(govde + QLatin1Char('_'))) &&
+            ::lstat(QFile::encodeName(klasor.filePath(ad)).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_size == 0)
+            return true;
+    }
+    return false;
+}
+
+// An unfinished archive of the folder's that no backup holds (fd, its lock taken): one whose claim
+// stands (its backup stopped between claiming the archive's name and renaming) takes that name;
+// a whole one beside an empty file at a name it may have claimed (stopped before its claim said
+// whose it is) stays; any other is removed.
+void yarimArsiviBitir(const QDir &klasor, const QString &ad, int fd, const QString &sahiplenilen)
+{
+    const QByteArray yol = QFile::encodeName(klasor.filePath(ad));
+    const bool butun = veriTabaniVar(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    if (!sahiplenilen.isEmpty()) {
+        const QByteArray hedef = QFile::encodeName(klasor.filePath(sahiplenilen));
+        if (butun) {
+            if (::rename(yol.constData(), hedef.constData()) == 0)
+                bagsizdosya::klasoruEsitle(klasor.path());
+            return;
+        }
+        // A claim is made only for a whole archive: this one was damaged since, and both go.
+        ::unlink(hedef.constData());
+    } else if (butun && bosAdVar(klasor, ad)) {
+        return;
+    }
+    if (ayniDosya(fd, klasor.filePath(ad)))
+        ::unlink(yol.constData());
 }
 
 } // namespace
@@ -116,16 +213,31 @@ YarimArsiv::YarimArsiv(const QString &programKlasoru, const QString &arsiv) : m_
                 continue;
             break;
         }
-        if (dosyaKilitle(fd) && ayniDosya(fd, m_yol)) {
+        const bool kilitlendi = dosyaKilitle(fd);
+        const int kilitHatasi = errno;
+        if (kilitlendi && ayniDosya(fd, m_yol)) {
             m_fd = fd;
             m_neden.clear();
-        } else {
-            m_neden = QStringLiteral("Yarım yedek dosyası kilitlenemedi.");
-            ::close(fd);
+            break;
         }
+        // Never written into unlocked, where a start could not tell it from an abandoned one: the
+        // file made here goes at once (one a start already took away is not followed).
+        if (ayniDosya(fd, m_yol))
+            ::unlink(QFile::encodeName(m_yol).constData());
+        ::close(fd);
+        m_neden = QStringLiteral("Yarım yedek dosyası kilitlenemedi") +
+                  (kilitlendi ? QStringLiteral(".") : QStringLiteral(": ") + sistemHatasi(kilitHatasi));
+        // A folder whose files take no locks at all refuses every name alike.
+        if (!kilitlendi && kilitHatasi != EAGAIN && kilitHatasi != EACCES)
+            break;
     }
     if (m_fd < 0)
         m_yol.clear();
+}
+
+QString YarimArsiv::acikYol() const
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(m_fd);
 }
 
 YarimArsiv::~YarimArsiv()
@@ -160,12 +272,11 @@ QString YarimArsiv::adlandir(QString *neden)
                 ::unlink(yarim.constData());
         }
         if (hata == EPERM || hata == ENOTSUP || hata == EOPNOTSUPP) {
-            // Nor links: an empty file claims the name, which only this backup then replaces.
-            const int yer =
-                ::open(hedef.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            hata = yer < 0 ? errno : 0;
-            if (yer >= 0) {
-                ::close(yer);
+            // Nor links: a file claims the name, which only this backup then replaces. It holds the
+            // unfinished archive's name, so that a start finishes what a backup stopped between the
+            // two began (yarimArsivleriSil).
+            hata = adiTut(hedef, QFile::encodeName(QFileInfo(m_yol).fileName()));
+            if (hata == 0) {
                 alindi = ::rename(yarim.constData(), hedef.constData()) == 0;
                 hata = alindi ? 0 : errno;
                 if (!alindi)
@@ -200,6 +311,7 @@ void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasor
         return;
     const QString sahip = yarimArsivSahibi(programKlasoru);
     const QDir klasor(yedekKlasoru);
+    const QHash<QString, QString> sahiplenilen = sahiplenilenAdlar(klasor, sahip);
     for (const QString &ad : klasor.entryList({QStringLiteral("VLQ7_*.part")}, QDir::Files | QDir::Hidden)) {
         // Another folder's (or the earlier form, whose owner cannot be told) is not this start's.
         const QRegularExpressionMatch m = yarimArsivKalibi().match(ad);
@@ -212,7 +324,7 @@ void yarimArsivleriSil(const QString &programKlasoru, const QString &yedekKlasor
         if (fd < 0)
             continue;
         if (dosyaKilitle(fd) && ayniDosya(fd, yol))
-            ::unlink(QFile::encodeName(yol).constData());
+            yarimArsiviBitir(klasor, ad, fd, sahiplenilen.value(ad));
         ::close(fd);
     }
 }

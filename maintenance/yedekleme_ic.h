@@ -53,6 +53,9 @@ bool kopyala(QIODevice &kaynak, QIODevice &hedef, bool *okumaHatasi = nullptr,
 bool yarimArsiv(const QString &ad);
 bool eskiArsiv(const QString &ad);
 
+// Whether a written archive holds the database, as its directory lists it.
+bool veriTabaniVar(const QString &arsiv);
+
 // A scratch folder of the program folder removed, never through a link.
 inline bool klasoruSil(const QString &programKlasoru, const QString &yol)
 {

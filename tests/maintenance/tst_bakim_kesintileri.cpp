@@ -1,5 +1,6 @@
 // The maintenance steps killed before each of their file operations in turn, as a power cut or
-// kill -9 would stop them: a restore, a backup, a compaction, each a real process of its own, and
+// kill -9 would stop them: a restore, a backup (onto a local disk and onto network shares that lack
+// what a local disk can do), a compaction, each a real process of its own, and
 // the start-up clean-up that finishes an interrupted restore, killed before its 1st rename, removal,
 // sync or creation, then its 2nd, and so on until it runs to its end (the killer library kesici counts
 // the calls, the database engine's own among them). After every kill the program is started as a
@@ -72,17 +73,28 @@ struct Kosu
     QString cikti;
 };
 
-// A program run on the folder with the killer set to its Nth call (0: no killer).
-Kosu calistir(const QString &program, const QStringList &argumanlar, const QString &klasor, int n)
+// A program run on the folder with the killer set to its Nth call (0: no killer), its files on a
+// network share as the library paylasim plays one (the share's PAYLASIM_ variables; none: a local
+// disk).
+Kosu calistir(const QString &program, const QStringList &argumanlar, const QString &klasor, int n,
+              const QProcessEnvironment &paylasim = {})
 {
     SurecAyari ayar;
     ayar.ortam = QProcessEnvironment::systemEnvironment();
     ayar.ortam.insert(QStringLiteral("VELOSTRA_HOME"), klasor);
     ayar.ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QStringList onceYuklenen;
     if (n > 0) {
-        ayar.ortam.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KESICI));
+        onceYuklenen.append(QStringLiteral(KESICI));
         ayar.ortam.insert(QStringLiteral("KESICI_CAGRILAR"), kCagrilar);
         ayar.ortam.insert(QStringLiteral("KESICI_SIRA"), QString::number(n));
+    }
+    if (!paylasim.isEmpty()) {
+        onceYuklenen.append(QStringLiteral(PAYLASIM));
+        ayar.ortam.insert(paylasim);
+    }
+    if (!onceYuklenen.isEmpty()) {
+        ayar.ortam.insert(QStringLiteral("LD_PRELOAD"), onceYuklenen.join(QLatin1Char(' ')));
         // A sanitized build takes another library loaded before its runtime.
         QString asan = ayar.ortam.value(QStringLiteral("ASAN_OPTIONS"));
         ayar.ortam.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -121,6 +133,7 @@ private Q_SLOTS:
     void restoreKilledAtEachStep();
     void startAfterARestoreKilledAtEachStep_data();
     void startAfterARestoreKilledAtEachStep();
+    void backupKilledAtEachStep_data();
     void backupKilledAtEachStep();
     void compactionKilledAtEachStep();
 
@@ -294,8 +307,39 @@ void TestBakimKesintileri::startAfterARestoreKilledAtEachStep()
     QCOMPARE(satirlar(), beklenen.satirlar);
 }
 
+void TestBakimKesintileri::backupKilledAtEachStep_data()
+{
+    // Where the backup folder lies: a local disk, or a network share as paylasim plays one.
+    QTest::addColumn<QString>("yok");    // what the share cannot do (PAYLASIM_YOK)
+    QTest::addColumn<bool>("bag");       // another user of the share puts a link to an outside file
+                                         // in place of the unfinished archive whenever a program
+                                         // opens it by its name again
+    QTest::addColumn<bool>("oldurulur"); // killed at each step in turn, else run once
+    QTest::addColumn<QString>("sonuc");  // what the backup run to its end says
+    QTest::newRow("local disk") << QString() << false << true << QStringLiteral("yedeklendi");
+    QTest::newRow("share that renames only by replacing and makes no links")
+        << QStringLiteral("noreplace,link") << false << true << QStringLiteral("yedeklendi");
+    QTest::newRow("share whose files take no locks")
+        << QStringLiteral("lock") << false << false << QStringLiteral("Yedek dosyası oluşturulamadı");
+    QTest::newRow("share where the unfinished archive is made a link")
+        << QString() << true << false << QStringLiteral("yedeklendi");
+}
+
 void TestBakimKesintileri::backupKilledAtEachStep()
 {
+    QFETCH(QString, yok);
+    QFETCH(bool, bag);
+    QFETCH(bool, oldurulur);
+    QFETCH(QString, sonuc);
+    QTemporaryDir disari;
+    const QString baskasinin = QDir(disari.path()).filePath(QStringLiteral("baskasinin.txt"));
+    QVERIFY(dosyaYaz(baskasinin, "baskasinin dosyasi"));
+    QProcessEnvironment paylasim;
+    if (!yok.isEmpty())
+        paylasim.insert(QStringLiteral("PAYLASIM_YOK"), yok);
+    if (bag)
+        paylasim.insert(QStringLiteral("PAYLASIM_BAG"), baskasinin);
+
     // The backup folder is the stored one: the start removes an unfinished archive from it.
     const QDir kok(m_folder->path());
     for (const QString &ad : kok.entryList({QStringLiteral("*.fr3")}, QDir::Files))
@@ -311,37 +355,47 @@ void TestBakimKesintileri::backupKilledAtEachStep()
     QVERIFY(kopyala(kok.path(), ilk.path()));
     const QDir hedef(m_hedef->path());
 
-    int n = 1;
+    int n = oldurulur ? 1 : 0;
     for (; n < kEnCok; ++n) {
         QVERIFY(kopyala(ilk.path(), kok.path()));
         QVERIFY(bosalt(hedef.path()));
-        const Kosu yedek =
-            calistir(QStringLiteral(KASA_SURECI), {QStringLiteral("yedekle"), hedef.path()}, kok.path(), n);
+        const Kosu yedek = calistir(QStringLiteral(KASA_SURECI), {QStringLiteral("yedekle"), hedef.path()},
+                                    kok.path(), n, paylasim);
         if (!yedek.olduruldu)
-            QCOMPARE(yedek.cikti, QStringLiteral("yedeklendi"));
-        else
-            tekTaraf(QStringLiteral("backup killed at %1").arg(n), once, once,
-                     calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, kok.path(), 0));
+            QVERIFY2(yedek.cikti.startsWith(sonuc), qPrintable(yedek.cikti));
+        tekTaraf(
+            yedek.olduruldu ? QStringLiteral("backup killed at %1").arg(n) : QStringLiteral("backup"), once,
+            once,
+            calistir(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, kok.path(), 0, paylasim));
         if (QTest::currentTestFailed())
             return;
+        // Nothing was written through the link.
+        QCOMPARE(dosyaOku(baskasinin), QByteArray("baskasinin dosyasi"));
         // No unfinished archive; a finished one holds the database with the sale, as unzip reads it.
-        const QStringList kalan = hedef.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList kalan =
+            hedef.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QVERIFY2(kalan.size() <= 1, qPrintable(kalan.join(QLatin1Char(','))));
         if (!kalan.isEmpty()) {
             QVERIFY2(kalan.first().startsWith(QLatin1String("VLQ7_")) &&
                          kalan.first().endsWith(QLatin1String(".zip")),
                      qPrintable(kalan.first()));
             const QString arsiv = hedef.filePath(kalan.first());
-            QVERIFY(!unzip({QStringLiteral("-tq"), arsiv}).isEmpty());
+            QVERIFY2(!QFileInfo(arsiv).isSymLink(), qPrintable(QFileInfo(arsiv).symLinkTarget()));
+            QVERIFY2(
+                !unzip({QStringLiteral("-tq"), arsiv}).isEmpty(),
+                qPrintable(QStringLiteral("%1 (%2 bytes)").arg(kalan.first()).arg(QFileInfo(arsiv).size())));
             QCOMPARE(arsivdekiSatislar(arsiv), QStringLiteral("SATIS1"));
         } else {
-            QVERIFY2(yedek.olduruldu, "a backup that ended well left no archive");
+            QVERIFY2(yedek.olduruldu || sonuc != QLatin1String("yedeklendi"),
+                     "a backup that ended well left no archive");
         }
         if (!yedek.olduruldu)
             break;
     }
-    QVERIFY2(n > 5 && n < kEnCok, qPrintable(QString::number(n)));
-    qInfo("the backup ran to its end after %d kills", n - 1);
+    if (oldurulur) {
+        QVERIFY2(n > 5 && n < kEnCok, qPrintable(QString::number(n)));
+        qInfo("the backup ran to its end after %d kills", n - 1);
+    }
 }
 
 void TestBakimKesintileri::compactionKilledAtEachStep()
