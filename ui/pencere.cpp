@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,24 +44,32 @@ bool isEnter(const QKeyEvent *event)
 
 void bellegiGeriVer()
 {
-#if defined(__GLIBC__)
     // The window's controls, its model and its connection's page cache are freed after this
     // destructor (with the children) or just before it: the next turn of the event loop finds them
-    // free. glibc keeps freed memory for the process: the heap's top only past a threshold that
-    // grows with every large block freed (up to 64 MB), and pages inside it never. A window that
-    // held a million keys and rows leaves tens of MB so; given back to the system here, once
-    // however many windows close together. The trim is asked for outright: it costs a few
-    // milliseconds, where asking the heap first how much it holds free (mallinfo2) walks every free
-    // block and costs ten times that after a large list.
+    // free, once however many windows close together.
+    //
+    // The style keeps what it drew of the controls (header sections, boxes, buttons) in the
+    // process's pixmap cache, each drawing under the palette it was drawn with. Every window makes
+    // its palettes anew, so nothing a closed window left there is drawn from it again: left, a
+    // window's drawings would pile up opening after opening until the cache's limit of 10 MB. They
+    // go with the window; the windows still open draw theirs once more at their next paint.
+    //
+    // glibc keeps freed memory for the process: the heap's top only past a threshold that grows
+    // with every large block freed (up to 64 MB), and pages inside it never. A window that held a
+    // million keys and rows leaves tens of MB so; given back to the system here. The trim is asked
+    // for outright: it costs a few milliseconds, where asking the heap first how much it holds free
+    // (mallinfo2) walks every free block and costs ten times that after a large list.
     static bool bekliyor = false;
     if (bekliyor || !QCoreApplication::instance())
         return;
     bekliyor = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         bekliyor = false;
+        QPixmapCache::clear();
+#if defined(__GLIBC__)
         malloc_trim(0);
-    });
 #endif
+    });
 }
 
 } // namespace

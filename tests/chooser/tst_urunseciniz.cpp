@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed()
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTest>
 
 using platform::ScriptedScope;
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void ekranGoruntusu();
     void aramaKutusuHarfleriTam_data();
     void aramaKutusuHarfleriTam();
+    void acilislarBirikmez();
 
 private:
     void baslat();
@@ -1160,4 +1163,38 @@ void TestUrunSeciniz::ekranGoruntusu()
 }
 
 QTEST_MAIN(TestUrunSeciniz)
+// A till runs all day: an opening of the chooser leaves none of its drawings behind once it has
+// closed. The style keeps what it draws of the controls under the palette it drew them with, and
+// every opening has palettes of its own: after the twentieth opening, the process's pixmap cache
+// holds no more than after the first (the till's own drawings).
+void TestUrunSeciniz::acilislarBirikmez()
+{
+    baslat();
+    (*sp)->onModal = [](QDialog *d) {
+        auto *s = qobject_cast<UrunSeciniz *>(d);
+        QVERIFY(s);
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        s->repaint(); // the list, its header, the boxes and the buttons
+        s->jcbutton1->click();
+    };
+    const auto acKapat = [&] {
+        f->urunsec->click();
+        QCoreApplication::processEvents(); // the turn after the window went
+        f->repaint();
+        return QPixmapCache::totalUsed();
+    };
+    const int ilk = acKapat();
+    QVERIFY(ilk > 0);
+    int son = ilk;
+    for (int i = 2; i <= 20; ++i)
+        son = acKapat();
+    QCOMPARE((*sp)->modalCount, 20);
+    // Whole MB, rounded up.
+    QVERIFY2(
+        son <= ilk,
+        qPrintable(
+            QStringLiteral("%1 MB after the first opening, %2 MB after the twentieth").arg(ilk).arg(son)));
+}
+
 #include "tst_urunseciniz.moc"
