@@ -217,8 +217,8 @@ void UrunListesiGorunumu::mouseDoubleClickEvent(QMouseEvent *event)
         Q_EMIT doubleClickedAnywhere();
 }
 
-UrunSeciniz::UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent)
-    : Pencere(parent), m_kasaBarkodKutusu(kasaBarkodKutusu)
+UrunSeciniz::UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent, VeriBaglanti *baglanti)
+    : Pencere(parent), VeriBaglanti1(baglanti), m_kasaBarkodKutusu(kasaBarkodKutusu)
 {
     setObjectName(QStringLiteral("UrunSeciniz"));
     setWindowTitle(QStringLiteral(" Kayıtlı Ürünlerden Seç"));
@@ -231,8 +231,11 @@ UrunSeciniz::UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent)
     menuKur();
 
     // Load.
-    VeriBaglanti1 = VeriBaglanti::programVeritabani(this);
-    VeriBaglanti1->VeriTabaninaBaglan();
+    if (!VeriBaglanti1) {
+        m_kendiBaglantisi = VeriBaglanti::programVeritabani(this);
+        m_kendiBaglantisi->VeriTabaninaBaglan();
+        VeriBaglanti1 = m_kendiBaglantisi.get();
+    }
     RenkOku();
     GrupYukle();
     HizliYukle();
@@ -472,7 +475,7 @@ void UrunSeciniz::HizliYukle()
 void UrunSeciniz::anahtarlarlaYukle(const char *sorgu, const QVariantList &degerler, bool azalanlar,
                                     qsizetype beklenen)
 {
-    if (!m_model->anahtarlarlaAyarla(VeriBaglanti1.get(), sorgu, degerler, azalanlar, beklenen) &&
+    if (!m_model->anahtarlarlaAyarla(VeriBaglanti1, sorgu, degerler, azalanlar, beklenen) &&
         VeriBaglanti1->bagli())
         platform::box(this, QStringLiteral("ÜRÜN LİSTESİ OKUNAMADI."), QStringLiteral("UYARI"),
                       platform::Icon::Critical);

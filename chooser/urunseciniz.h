@@ -14,7 +14,12 @@
 //   anything else   the window closes and hands nothing over
 // The chooser only writes the box: the cashier confirms the code in the till.
 //
-//     UrunSeciniz secici(Text1, this);
+// It reads and writes on the connection its opener keeps (the till's, whose page cache then holds
+// what the last opening read) when one is given; otherwise on a connection of its own while it is
+// open. Every read of it is a finished statement, so it holds no read or write open on that
+// connection between two events, and keeps no record set open there.
+//
+//     UrunSeciniz secici(Text1, this, &veriBaglanti());
 //     secici.kodnereye->setText(QStringLiteral("VELOSTRA"));
 //     modalAc(&secici);
 
@@ -66,7 +71,8 @@ class UrunSeciniz : public Pencere
     Q_OBJECT
 
 public:
-    explicit UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent = nullptr);
+    explicit UrunSeciniz(QLineEdit *kasaBarkodKutusu, QWidget *parent = nullptr,
+                         VeriBaglanti *baglanti = nullptr);
     ~UrunSeciniz() override;
 
     // Loaders (each replaces the list and sets csayi).
@@ -140,7 +146,9 @@ private:
     void ilkSatiriSec();
     void sayiyiGoster();
 
-    std::unique_ptr<VeriBaglanti> VeriBaglanti1;
+    // The connection given, or the window's own.
+    std::unique_ptr<VeriBaglanti> m_kendiBaglantisi;
+    VeriBaglanti *VeriBaglanti1 = nullptr;
     UrunSecimModeli *m_model;
     QPointer<QLineEdit> m_kasaBarkodKutusu;
     std::array<QAction *, 30> m_grup1{};

@@ -63,7 +63,8 @@ void anaform::UrunSecAc()
 
 void anaform::SeciciAc()
 {
-    UrunSeciniz secici(Text1, this);
+    // On the till's own connection: an opening makes none and finds the till's page cache warm.
+    UrunSeciniz secici(Text1, this, VeriBaglanti1.get());
     secici.kodnereye->setText(QStringLiteral("VELOSTRA"));
     // The label and "..." open it for every user; assigning favourites stays with the right.
     secici.setFavoriTanimlayabilir(haklar().favoritanimla);

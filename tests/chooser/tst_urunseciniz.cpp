@@ -25,6 +25,8 @@
 #include <QPixmapCache>
 #include <QTest>
 
+#include <sqlcipher/sqlite3.h>
+
 using platform::ScriptedScope;
 
 Q_DECLARE_METATYPE(FavoriGrubu)
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void aramaKutusuHarfleriTam_data();
     void aramaKutusuHarfleriTam();
     void acilislarBirikmez();
+    void kasaninBaglantisinda();
 
 private:
     void baslat();
@@ -1195,6 +1198,94 @@ void TestUrunSeciniz::acilislarBirikmez()
         son <= ilk,
         qPrintable(
             QStringLiteral("%1 MB after the first opening, %2 MB after the twentieth").arg(ilk).arg(son)));
+}
+
+// The chooser opened at the till reads and writes on the till's own connection. Its reads hold nothing there:
+// another till writes while the chooser reads its list (without waiting: that connection has no busy wait),
+// and the sale the till has going when the chooser opens is stored with the product it hands over, after a
+// favourite assigned in it and the other till's write, whose stock the sale goes on from.
+void TestUrunSeciniz::kasaninBaglantisinda()
+{
+    baslat();
+    f->Text1->setFocus();
+    QTest::keyClicks(f->Text1, QStringLiteral("8690001"));
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    QCOMPARE(f->sepet().sayi(), 1);
+
+    auto baska = tf->connect();
+    sqlite3_busy_timeout(baska->handle(), 0);
+    struct Izleme
+    {
+        VeriBaglanti *baska = nullptr;
+        int listeOkumasi = 0; // the chooser's statements of every key run on the till's connection
+        bool okurken = false;
+        int yazimlar = 0;
+        QString hata;
+    } iz;
+    iz.baska = baska.get();
+    sqlite3 *kasa = f->veriBaglanti().handle();
+    QVERIFY(kasa);
+    sqlite3_trace_v2(
+        kasa, SQLITE_TRACE_STMT,
+        [](unsigned, void *baglam, void *, void *metin) {
+            auto *iz = static_cast<Izleme *>(baglam);
+            if (QByteArray(static_cast<const char *>(metin)) == urunsecimi::TumSorgu) {
+                ++iz->listeOkumasi;
+                iz->okurken = true;
+            }
+            return 0;
+        },
+        &iz);
+    // Inside the chooser's read of its keys: another till's write.
+    sqlite3_progress_handler(
+        kasa, 1,
+        [](void *baglam) {
+            auto *iz = static_cast<Izleme *>(baglam);
+            if (!iz->okurken)
+                return 0;
+            iz->okurken = false;
+            if (iz->baska->SQL_KOMUT_ISLE(
+                    QStringLiteral("UPDATE URUNLER SET stok = '7' WHERE barkod = '8690002'")))
+                ++iz->yazimlar;
+            else
+                iz->hata = iz->baska->sonHata();
+            return 0;
+        },
+        &iz);
+    (*sp)->onModal = [&](QDialog *d) {
+        auto *s = qobject_cast<UrunSeciniz *>(d);
+        QVERIFY(s);
+        s->show();
+        QCOMPARE(barkodlar(*s), (QStringList{"8690001", "8690002", "5550001", "8690003"}));
+        s->ListView1->setCurrentIndex(s->ListView1->model()->index(1, 0));
+        s->menuOgesi(FavoriGrubu::Birinci, 3)->trigger();
+        s->aktarbtn->click();
+    };
+    f->urunsec->click();
+    sqlite3_progress_handler(kasa, 0, nullptr, nullptr);
+    sqlite3_trace_v2(kasa, 0, nullptr, nullptr);
+    QCOMPARE((*sp)->modalCount, 1);
+    QVERIFY((*sp)->boxes.isEmpty());
+    QCOMPARE(iz.listeOkumasi, 1);
+    QCOMPARE(iz.hata, QString());
+    QCOMPARE(iz.yazimlar, 1);
+    QCOMPARE(slot(FavoriGrubu::Birinci, QStringLiteral("hizliurunkodu"), 3), QStringLiteral("8690002"));
+
+    // The till takes the handed-over code and sells both lines in cash.
+    QCOMPARE(f->Text1->text(), QStringLiteral("8690002"));
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    QCOMPARE(f->sepet().sayi(), 2);
+    QTest::keyClick(f->Text1, Qt::Key_F5);
+    QTest::keyClick(f->Text1, Qt::Key_F12);
+    QTest::keyClick(f->Text1, Qt::Key_F4);
+    QCOMPARE((*sp)->boxTexts(), QStringList());
+    QVERIFY(f->sepet().bos());
+    QCOMPARE(tf->rows(QStringLiteral("SELECT barkod, miktar FROM KAYITLAR ORDER BY otokod")),
+             (QVector<QStringList>{{"8690001", "1"}, {"8690002", "1"}}));
+    QCOMPARE(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690001'")),
+             QStringLiteral("9"));
+    QCOMPARE(tf->value(QStringLiteral("SELECT stok FROM URUNLER WHERE barkod = '8690002'")),
+             QStringLiteral("6"));
 }
 
 #include "tst_urunseciniz.moc"
