@@ -87,6 +87,8 @@ void urunler::buildList()
 
     siralaniyor = bekleyisYazisi(QStringLiteral("siralaniyor"),
                                  QStringLiteral("SIRALANIYOR, LÜTFEN BEKLEYİN..."), this);
+    sifirlaniyor = bekleyisYazisi(QStringLiteral("sifirlaniyor"),
+                                  QStringLiteral("STOKLAR SIFIRLANIYOR, LÜTFEN BEKLEYİN..."), this);
     connect(baslik, &QHeaderView::sectionClicked, this, &urunler::sutunaGoreSirala);
     herCiftTiklamada(ListView1, [this] { KaydiBul(); });
     connect(ListView1, &QWidget::customContextMenuRequested, this, &urunler::ListView1_MouseDown);
@@ -580,7 +582,14 @@ void urunler::StoklariSifirla()
 {
     if (!platform::askDefaultNo(this, QStringLiteral("BÜTÜN ÜRÜNLERİN STOK MİKTARLARI SIFIRLANSIN MI?")))
         return;
-    if (!urunkarti::stoklariSifirla(*VeriBaglanti1))
+    // Every product is written (seconds for a million): the window paints nothing meanwhile, so the
+    // notice is drawn first.
+    bool sifirlandi = false;
+    {
+        const Bekleyis bekle(sifirlaniyor);
+        sifirlandi = urunkarti::stoklariSifirla(*VeriBaglanti1);
+    }
+    if (!sifirlandi)
         platform::box(this, QStringLiteral("STOKLAR SIFIRLANAMADI.\n") + VeriBaglanti1->sonHata(),
                       UyariBasligi, platform::Icon::Critical);
     UrunAra();

@@ -79,9 +79,10 @@ public:
 
     // The list and its legend.
     DuzListe *ListView1;
-    QLabel *siralaniyor; // the notice over the list while it sorts
-    QLabel *Image5;      // legend: below critical stock
-    QLabel *Image6;      // legend: in stock
+    QLabel *siralaniyor;  // the notice over the list while it sorts
+    QLabel *sifirlaniyor; // the notice over the list while every product's stock is reset
+    QLabel *Image5;       // legend: below critical stock
+    QLabel *Image6;       // legend: in stock
 
     // The bottom bar.
     QFrame *Picture1;

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void numbersSortAsNumbers();
     void noticeDrawnBeforeTheSort_data();
     void noticeDrawnBeforeTheSort();
+    void noticeDrawnBeforeTheStockReset();
     void ticks();
     void longList_data();
     void longList();
@@ -687,6 +688,81 @@ void TestUrunler::noticeDrawnBeforeTheSort()
              m_folder->value(QStringLiteral("SELECT max(CAST(stok AS INTEGER)) FROM URUNLER")));
     QCOMPARE(m->index(sayi - 1, urunkarti::Stok).data().toString(),
              m_folder->value(QStringLiteral("SELECT min(CAST(stok AS INTEGER)) FROM URUNLER")));
+}
+
+// "Stok Miktarlarını Sıfırla", answered Yes, on 10,000 products: by the time the database runs the
+// reset's statement, "STOKLAR SIFIRLANIYOR, LÜTFEN BEKLEYİN..." is up over the list and has been
+// painted (the window paints nothing more until every product is written) and the pointer shows
+// the wait; afterwards both are gone and every stock is 0.
+void TestUrunler::noticeDrawnBeforeTheStockReset()
+{
+    m_folder->exec(QStringLiteral("DELETE FROM URUNLER"));
+    QVERIFY(m_folder->exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "INSERT INTO URUNLER (barkod, uruncinsi, satfiyat, stok, kritikstok) "
+        "SELECT '8691' || printf('%09d', i), 'ÜRÜN ' || (i % 97), '1', (i * 7919) % 1000, '0' FROM n")));
+    auto w = open();
+    QCOMPARE(w->csayi->text(), QStringLiteral("10000"));
+    QLabel *yazi = w->findChild<QLabel *>(QStringLiteral("sifirlaniyor"));
+    QVERIFY(yazi);
+    QVERIFY(yazi->isHidden());
+
+    struct Izleyici : QObject
+    {
+        int boyamalar = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            boyamalar += e->type() == QEvent::Paint;
+            return false;
+        }
+    } izleyici;
+    yazi->installEventFilter(&izleyici);
+    // What stood on the screen when the reset's statement started.
+    struct Ani
+    {
+        QLabel *yazi = nullptr;
+        Izleyici *izleyici = nullptr;
+        int sifirlamalar = 0;
+        bool gorunur = false;
+        int boyamalar = 0;
+        bool bekleyenImlec = false;
+        QRect yer;
+    } ani;
+    ani.yazi = yazi;
+    ani.izleyici = &izleyici;
+    sqlite3_trace_v2(
+        w->VeriBaglanti1->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void *baglam, void *, void *metin) {
+            auto *a = static_cast<Ani *>(baglam);
+            if (!QByteArray(static_cast<const char *>(metin)).startsWith("UPDATE URUNLER SET stok"))
+                return 0;
+            ++a->sifirlamalar;
+            a->gorunur = a->yazi->isVisible();
+            a->boyamalar = a->izleyici->boyamalar;
+            a->yer = a->yazi->geometry();
+            a->bekleyenImlec =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            return 0;
+        },
+        &ani);
+    (*m_scripted)->answers.enqueue(platform::Answer::Yes);
+    w->stoksifirlamenu->trigger();
+    sqlite3_trace_v2(w->VeriBaglanti1->handle(), 0, nullptr, nullptr);
+
+    QCOMPARE((*m_scripted)->boxTexts(),
+             QStringList{QStringLiteral("BÜTÜN ÜRÜNLERİN STOK MİKTARLARI SIFIRLANSIN MI?")});
+    QCOMPARE(ani.sifirlamalar, 1);
+    QVERIFY(ani.gorunur);
+    QVERIFY(ani.boyamalar > 0);
+    QVERIFY(ani.bekleyenImlec);
+    // Over the list, whole inside the window.
+    QVERIFY(w->rect().contains(ani.yer));
+    QVERIFY(ani.yer.intersects(w->ListView1->geometry()));
+    QCOMPARE(yazi->text(), QStringLiteral("STOKLAR SIFIRLANIYOR, LÜTFEN BEKLEYİN..."));
+    QVERIFY(yazi->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE stok = '0'")),
+             QStringLiteral("10000"));
 }
 
 void TestUrunler::longList_data()
