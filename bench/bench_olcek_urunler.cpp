@@ -5,8 +5,11 @@
 // when a baseline gives other rows than the program.
 //  - a keystroke in the till's search panel after a sale at the till, and after a product renamed
 //    (the panel answers from the rows it keeps), against the same filter in plain C++;
-//  - opening the product chooser to its painted list, against its statements (every key in name
-//    order, the first screen's rows) on a connection opened in the round, and kept open;
+//  - the resident memory kept after the 1st and the 30th opening of the product chooser, the first
+//    openings of the process;
+//  - opening the product chooser on the till's connection to its painted list, against its
+//    statements (every key in name order, the first screen's rows) on a connection kept open, and
+//    on one opened in the round;
 //  - the critical-stock list through VeriBaglanti, and the till's count of those products at its
 //    start on a connection opened in the round;
 //  - the chooser filtered by a group and by a place to its painted list, against its statements:
@@ -41,6 +44,8 @@
 #include <QTreeView>
 
 #include <map>
+
+#include <malloc.h>
 
 using namespace olcek;
 
@@ -141,10 +146,43 @@ int main(int argc, char *argv[])
                         << (41 + 21) << " writes)" << Qt::endl;
     delete panel;
 
-    // --- chooser: opening to its painted list --------------------------------------------------------
-    // The chooser made in each round (its connection, every key in name order, the first screen),
-    // beside its statements on a connection opened in the round by the program's opener.
+    // --- chooser: the memory it leaves behind, opening after opening -------------------------------
+    // A till opens the chooser all day, on the till's connection. Resident memory of this process
+    // before its first chooser, and once each of 30 choosers on every product has closed and the
+    // event loop has turned (where a closed window's memory is given back): the 30th against the
+    // 1st. What the openings read stays in the till's connection's page cache (up to 32 MB).
     QLineEdit kutu;
+    {
+        // What the search panel above freed, given back before the count starts.
+        QApplication::processEvents();
+        malloc_trim(0);
+        const double once = bellekMB();
+        std::vector<double> kalan;
+        for (int i = 0; i < 30; ++i) {
+            {
+                UrunSeciniz s(&kutu, nullptr, kasaBaglantisi.get());
+                s.show();
+                QApplication::processEvents();
+                s.ListView1->viewport()->repaint();
+            }
+            QApplication::processEvents();
+            kalan.push_back(bellekMB() - once);
+        }
+        satir(QStringLiteral(
+                  "resident memory kept after the 30th opening of the product chooser on %1 products, "
+                  "each closed and the event loop turned")
+                  .arg(kac),
+              kalan[29], QStringLiteral("after the 1st opening"), kalan[0],
+              QStringLiteral("within 1 MB of the 1st"), "MB");
+        QTextStream(stdout) << "  (the 30th less the 1st: " << QString::number(kalan[29] - kalan[0], 'f', 2)
+                            << " MB; after the 10th: " << QString::number(kalan[9], 'f', 1)
+                            << " MB, the 20th: " << QString::number(kalan[19], 'f', 1) << " MB)" << Qt::endl;
+    }
+
+    // --- chooser: opening to its painted list --------------------------------------------------------
+    // The chooser made in each round on the till's connection, as the till opens it (every key in
+    // name order, the first screen), beside its statements on a connection kept open, and on one
+    // opened in the round by the program's opener (what an opening cost when it made its own).
     QVector<qint64> gosterilen;
     std::vector<qint64> anahtarlar;
     // The chooser's statements: every key in name order, the rows of the first page.
@@ -161,30 +199,30 @@ int main(int argc, char *argv[])
     // The turn of the event loop after the chooser closes, where its heap memory is given back, is
     // timed on its own: a cashier's next click comes after it, never inside the next opening.
     std::vector<double> kapanisMs;
-    const std::vector<Olcum> secici = siraylaOlcen(5, {[&] {
-                                                           Kronometre z;
-                                                           {
-                                                               UrunSeciniz s(&kutu);
-                                                               s.show();
-                                                               QApplication::processEvents();
-                                                               s.ListView1->viewport()->repaint();
-                                                           }
-                                                           const Sure acilis = z.gecen();
-                                                           z.baslat();
-                                                           QApplication::processEvents();
-                                                           kapanisMs.push_back(z.gecen().duvar);
-                                                           return acilis;
-                                                       },
-                                                       sureli([&] {
-                                                           sqlite3 *db = hamAc(dosya, anahtar);
-                                                           seciciTabani(db);
-                                                           sqlite3_close_v2(db);
-                                                       }),
-                                                       sureli([&] { seciciTabani(sifreli); })});
+    const std::vector<Olcum> secici =
+        siraylaOlcen(5, {[&] {
+                             Kronometre z;
+                             {
+                                 UrunSeciniz s(&kutu, nullptr, kasaBaglantisi.get());
+                                 s.show();
+                                 QApplication::processEvents();
+                                 s.ListView1->viewport()->repaint();
+                             }
+                             const Sure acilis = z.gecen();
+                             z.baslat();
+                             QApplication::processEvents();
+                             kapanisMs.push_back(z.gecen().duvar);
+                             return acilis;
+                         },
+                         sureli([&] { seciciTabani(sifreli); }), sureli([&] {
+                             sqlite3 *db = hamAc(dosya, anahtar);
+                             seciciTabani(db);
+                             sqlite3_close_v2(db);
+                         })});
     // Outside the timing: the keys a chooser lists, in its order, against the baseline's, and
     // against every key read whole on the connection kept open.
     {
-        UrunSeciniz s(&kutu);
+        UrunSeciniz s(&kutu, nullptr, kasaBaglantisi.get());
         gosterilen = s.listedekiAnahtarlar();
     }
     ayniSayi(QStringLiteral("chooser, products listed"), gosterilen.size(), tabanSayi);
@@ -196,18 +234,18 @@ int main(int argc, char *argv[])
     }
     {
         const YukAraligi yuk = yukAraligi();
-        satir(QStringLiteral(
-                  "opening the product chooser to its painted list, %1 products listed (window built, "
-                  "connection opened), median")
-                  .arg(kac),
-              secici[0],
-              QStringLiteral("SQLCipher, a connection opened as the program's, then its statements: the keys "
-                             "in name order and the first screen's rows"),
-              secici[1], QStringLiteral("< 150 ms (< 500 ms at 1,000,000), ratio <= 1.5"));
+        satir(
+            QStringLiteral("opening the product chooser on the till's connection to its painted list, %1 "
+                           "products listed (window built), median")
+                .arg(kac),
+            secici[0],
+            QStringLiteral("SQLCipher, its statements on a connection kept open: the keys in name order and "
+                           "the first screen's rows"),
+            secici[1], QStringLiteral("< 150 ms (< 500 ms at 1,000,000), ratio <= 1.5"));
         yukAraligi() = yuk;
         satir(QStringLiteral("opening the product chooser, median"), secici[0],
-              QStringLiteral("SQLCipher, the same statements on a connection kept open"), secici[2],
-              QStringLiteral("-"));
+              QStringLiteral("SQLCipher, a connection opened as the program's, then the same statements"),
+              secici[2], QStringLiteral("-"));
         QTextStream(stdout) << QStringLiteral("the event-loop turn after the product chooser on %1 products "
                                               "closes (its heap memory given back), median: %2 ms, 90th "
                                               "percentile: %3 ms")
@@ -215,33 +253,6 @@ int main(int argc, char *argv[])
                                    .arg(yuzdelik(kapanisMs, 50), 0, 'f', 1)
                                    .arg(yuzdelik(kapanisMs, 90), 0, 'f', 1)
                             << Qt::endl;
-    }
-
-    // --- chooser: the memory it leaves behind ----------------------------------------------------------
-    // Resident memory of this process before a chooser opens on every product and after it has
-    // closed: as the window's destructor leaves it, and after the next turn of the event loop, where
-    // the closed window's heap memory is given back. The median over five openings.
-    {
-        std::vector<double> kalan, geriVerilince;
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            const double once = bellekMB();
-            {
-                UrunSeciniz s(&kutu);
-                s.show();
-                QApplication::processEvents();
-                s.ListView1->viewport()->repaint();
-            }
-            kalan.push_back(bellekMB() - once);
-            QApplication::processEvents();
-            geriVerilince.push_back(bellekMB() - once);
-        }
-        satir(
-            QStringLiteral("resident memory kept after the product chooser on %1 products closes, after the "
-                           "next turn of the event loop, median")
-                .arg(kac),
-            yuzdelik(geriVerilince, 50), QStringLiteral("the same as the closed window leaves it"),
-            yuzdelik(kalan, 50), QStringLiteral("< 5 MB"), "MB");
     }
 
     // --- filtered lists ---------------------------------------------------------------------------------
@@ -298,7 +309,7 @@ int main(int argc, char *argv[])
                 QStringLiteral("INSERT INTO URUN_GRUPKODU (grupkodu) SELECT ? WHERE NOT EXISTS "
                                "(SELECT 1 FROM URUN_GRUPKODU WHERE grupkodu = ?)"),
                 {g, g}));
-        UrunSeciniz s(&kutu);
+        UrunSeciniz s(&kutu, nullptr, kasaBaglantisi.get());
         s.show();
         QApplication::processEvents();
         const auto secilen = [&](QComboBox *kutu, const QString &deger) {
