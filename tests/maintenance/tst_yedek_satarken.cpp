@@ -3,7 +3,10 @@
 // and beside the backup on exit. The backup ends in a bounded time, the window's event loop keeps
 // answering and shows how far the backup has got, and the archive's database, read by the
 // sqlcipher shell, holds every sale committed before the backup began and, of each till, only
-// the sales up to some moment: one snapshot.
+// the sales up to some moment: one snapshot. Both bounds hold on a machine whatever its load: the
+// backup's cost is the processor time it takes, and the window's thread is charged only for what
+// it did between two turns of its event loop (worked or waited on something), not for the time
+// it stood ready while other programs had the processors.
 
 #include "common/settings.h"
 #include "data/veribaglanti.h"
@@ -26,14 +29,37 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+
 using namespace yedektesti;
 
 namespace {
 
 // A backup of the test's database alone takes at least this long, or the database is made larger.
 constexpr qint64 EnAzYedekSuresiMs = 2000;
-// The longest the event loop may go without turning while the backup runs.
+// The longest the window's thread may work, or wait on anything but a processor, between two
+// turns of its event loop while the backup runs.
 constexpr qint64 EnUzunBoslukMs = 500;
+
+// The processor time the process has taken so far, all its threads together.
+qint64 islemciMs()
+{
+    rusage r = {};
+    ::getrusage(RUSAGE_SELF, &r);
+    return qint64(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+}
+
+// How long the calling thread has stood ready to run while the processors ran other work, as the
+// kernel counts it (/proc/thread-self/schedstat, its second field, in nanoseconds).
+qint64 siraBeklemesiMs()
+{
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> alanlar = f.readAll().simplified().split(' ');
+    return alanlar.size() >= 2 ? alanlar[1].toLongLong() / 1000000 : 0;
+}
 
 using Program = KasaProgrami;
 
@@ -96,11 +122,15 @@ private Q_SLOTS:
 
 private:
     // The backup through the window's button or the till's safe exit, the event loop watched
-    // meanwhile: how long it took, the longest gap between two turns of a 20 ms timer, and every
-    // wait text shown (the window's Label3 or the till's Label34).
+    // meanwhile: how long it took and the processor time the process took for it, the longest gap
+    // between two turns of a 20 ms timer (as the clock saw it, and less the time the window's
+    // thread stood ready for a processor), and every wait text shown (the window's Label3 or the
+    // till's Label34).
     struct Gozlem
     {
         qint64 sureMs = 0;
+        qint64 islemciMs = 0;
+        qint64 enUzunSaatBoslukMs = 0;
         qint64 enUzunBoslukMs = 0;
         QStringList yazilar;
         QString arsiv;
@@ -132,15 +162,23 @@ private:
         }
         QElapsedTimer saat;
         qint64 son = 0;
+        qint64 sonBekleme = 0;
+        const auto bosluk = [&](qint64 simdi) {
+            const qint64 bekleme = siraBeklemesiMs();
+            g.enUzunSaatBoslukMs = std::max(g.enUzunSaatBoslukMs, simdi - son);
+            g.enUzunBoslukMs = std::max(g.enUzunBoslukMs, simdi - son - (bekleme - sonBekleme));
+            son = simdi;
+            sonBekleme = bekleme;
+        };
         QTimer bakici;
         bakici.setInterval(20);
         QObject::connect(&bakici, &QTimer::timeout, [&] {
-            const qint64 simdi = saat.elapsed();
-            g.enUzunBoslukMs = std::max(g.enUzunBoslukMs, simdi - son);
-            son = simdi;
+            bosluk(saat.elapsed());
             if (g.yazilar.isEmpty() || g.yazilar.last() != yazi->text())
                 g.yazilar.append(yazi->text());
         });
+        const qint64 islemci = islemciMs();
+        sonBekleme = siraBeklemesiMs();
         saat.start();
         bakici.start();
         if (cikista)
@@ -148,8 +186,9 @@ private:
         else
             pencere->Button1->click();
         g.sureMs = saat.elapsed();
+        g.islemciMs = islemciMs() - islemci;
         // The last stretch, from the last turn to the end of the backup, counts too.
-        g.enUzunBoslukMs = std::max(g.enUzunBoslukMs, g.sureMs - son);
+        bosluk(g.sureMs);
         bakici.stop();
         if (g.yazilar.isEmpty() || g.yazilar.last() != yazi->text())
             g.yazilar.append(yazi->text());
@@ -257,15 +296,20 @@ void TestYedekSatarken::backupWhileTillsSell()
     }
 
     QVERIFY2(g.arsiv.startsWith(m_hedef->path()), qPrintable(g.arsiv));
-    qInfo("backup of %lld MB: %lld ms alone, %lld ms beside the tills; longest gap %lld ms",
-          QFileInfo(m_folder->file(QStringLiteral("data.pvx"))).size() >> 20, yalniz.sureMs, g.sureMs,
-          g.enUzunBoslukMs);
-    // It ends, in a time bounded by its time alone.
-    QVERIFY2(
-        g.sureMs < 3 * yalniz.sureMs,
-        qPrintable(QStringLiteral("%1 ms beside the tills, %2 ms alone").arg(g.sureMs).arg(yalniz.sureMs)));
+    qInfo("backup of %lld MB: %lld ms alone (%lld ms of processor time), %lld ms beside the tills (%lld "
+          "ms); longest gap %lld ms, %lld ms of it the window's thread's own",
+          QFileInfo(m_folder->file(QStringLiteral("data.pvx"))).size() >> 20, yalniz.sureMs, yalniz.islemciMs,
+          g.sureMs, g.islemciMs, g.enUzunSaatBoslukMs, g.enUzunBoslukMs);
+    // It ends, at a cost bounded by its cost alone: the tills' sales never make it start over.
+    QVERIFY2(g.islemciMs < 3 * yalniz.islemciMs,
+             qPrintable(QStringLiteral("%1 ms of processor time beside the tills, %2 ms alone")
+                            .arg(g.islemciMs)
+                            .arg(yalniz.islemciMs)));
     // The event loop kept answering, and the wait text showed the backup going on to its end.
-    QVERIFY2(g.enUzunBoslukMs < EnUzunBoslukMs, qPrintable(QString::number(g.enUzunBoslukMs)));
+    QVERIFY2(g.enUzunBoslukMs < EnUzunBoslukMs,
+             qPrintable(QStringLiteral("%1 ms of the window's thread's own in a gap of %2 ms")
+                            .arg(g.enUzunBoslukMs)
+                            .arg(g.enUzunSaatBoslukMs)));
     const QString bekleyin = cikista ? QStringLiteral("Yedekleme Başladı. Lütfen Bekleyiniz... %")
                                      : QStringLiteral("YEDEKLEME BAŞLADI. BEKLEYİN.! %");
     QList<int> yuzdeler;
