@@ -1,7 +1,5 @@
 #include "access/sayikutusu.h"
 
-#include "products/urun.h"
-
 namespace sayikutusu {
 
 QString cokUzun(const Tanim &kutu)
@@ -14,16 +12,10 @@ QString cokUzun(const Tanim &kutu)
              kutu.yapilmadi.isEmpty() ? QString() : QStringLiteral(" VE ") + kutu.yapilmadi);
 }
 
-std::optional<QString> okutulanKod(VeriBaglanti &vb, const Tanim &kutu, const QString &yazilan)
+QString barkodOkutuldu(const Tanim &kutu, const QString &kod, const QString &urunAdi)
 {
-    const QString kod = yazilan.trimmed();
-    if (kod.size() < BarkodSayilanHane)
-        return std::nullopt;
-    const std::optional<QStringList> urunler = urun::barkodluUrunler(vb, kod);
-    if (!urunler || urunler->isEmpty())
-        return std::nullopt;
     return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE SİLİNDİ%4")
-        .arg(kutu.ad, kod, urunler->first(),
+        .arg(kutu.ad, kod, urunAdi,
              kutu.yapilacak.isEmpty() ? QStringLiteral(".") : QStringLiteral("; ") + kutu.yapilacak);
 }
 

@@ -9,13 +9,11 @@
 //  - an entry of BarkodSayilanHane characters or more, ended with Enter, that is the barcode of a
 //    product as it was typed, its letters included (a box of digits keeps "123" of "ABC123"):
 //    taken out of the box, and its Enter confirms nothing.
-// The window toolkit's side is access/sayikutusukorumasi.h.
+// Here the box's name and length and the texts of its refusals; whether an entry is a product's
+// barcode is the products' to say (products/okutulankod.h), and the window toolkit's side is
+// access/sayikutusukorumasi.h.
 
 #include <QString>
-
-#include <optional>
-
-class VeriBaglanti;
 
 namespace sayikutusu {
 
@@ -35,8 +33,7 @@ constexpr int BarkodSayilanHane = 4;
 // The box of an entry past the box's length.
 QString cokUzun(const Tanim &kutu);
 
-// The box of an entry ended with Enter that is a product's barcode as typed; none when it is no
-// barcode (shorter than BarkodSayilanHane, no product has it, or the products cannot be read).
-std::optional<QString> okutulanKod(VeriBaglanti &vb, const Tanim &kutu, const QString &yazilan);
+// The box of an entry that is the barcode kod of the product named urunAdi.
+QString barkodOkutuldu(const Tanim &kutu, const QString &kod, const QString &urunAdi);
 
 } // namespace sayikutusu

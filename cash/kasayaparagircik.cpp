@@ -7,6 +7,7 @@
 #include "cash/pencereyardim.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -60,8 +61,8 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
     tutartxt = adli(new MetinKutusu(this), QStringLiteral("tutartxt"));
     tutartxt->setText(QStringLiteral("0,00"));
     // Nine characters; a barcode scanned into it is refused, never cut to an amount.
-    sayiKutusunuKoru(tutartxt, {QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}},
-                     [this] { return VeriBaglanti1.get(); });
+    const sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+    sayiKutusunuKoru(tutartxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
     tutartxt->setCentered(true);
     tutartxt->setSelectOnFocus(true);
     tutartxt->setFocusColor(QColor(255, 255, 128));

@@ -9,6 +9,7 @@
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "report/raporcikti.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
@@ -102,8 +103,8 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
         m->setText(QStringLiteral("0"));
         m->setCentered(true);
         // Six characters; a barcode scanned into it is refused, never cut to an amount.
-        sayiKutusunuKoru(m, {adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}},
-                         [this] { return VeriBaglanti1.get(); });
+        const sayikutusu::Tanim tanim{adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}};
+        sayiKutusunuKoru(m, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
         m->setSelectOnFocus(true);
         m->setFocusColor(QColor(128, 255, 128));
         m->setKeyFilter(tusfiltresi::rakamVeTekVirgul());

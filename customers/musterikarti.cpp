@@ -11,6 +11,7 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -101,8 +102,11 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     // into the product code box).
     const auto baglanti = [this] { return VeriBaglanti1.get(); };
     const QString okutun = QStringLiteral("ÜRÜNÜ ÜRÜN KODU KUTUSUNA OKUTUN.");
-    sayiKutusunuKoru(miktartxt, {QStringLiteral("MİKTAR"), 7, true, {}, okutun}, baglanti);
-    sayiKutusunuKoru(fiyattxt, {QStringLiteral("FİYAT"), 7, true, {}, okutun}, baglanti);
+    for (const auto &[k, ad] :
+         {std::pair{miktartxt, QStringLiteral("MİKTAR")}, std::pair{fiyattxt, QStringLiteral("FİYAT")}}) {
+        const sayikutusu::Tanim tanim{ad, 7, true, {}, okutun};
+        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, baglanti));
+    }
     tutartxt = kutu("tutartxt", serit);
     tutartxt->setReadOnly(true);
     // Room for the largest amount the quantity and price boxes give; a larger one (stored by another

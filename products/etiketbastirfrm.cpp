@@ -2,6 +2,7 @@
 
 #include "access/sayikutusukorumasi.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "products/urunciktilari.h"
 #include "products/urunislemleri.h"
 #include "report/raporcikti.h"
@@ -43,10 +44,11 @@ etiketbastirfrm::etiketbastirfrm(Baglanti baglanti, QWidget *parent) : Pencere(p
     birimtxt = kutu("birimtxt", QStringLiteral("0,00"), 7);
     // A barcode scanned into a price is refused, never cut to a price nor printed by its Enter.
     const auto vb = [baglanti = std::move(baglanti)] { return &baglanti(); };
-    sayiKutusunuKoru(satistxt,
-                     {QStringLiteral("SATIŞ FİYATI"), 7, true, QStringLiteral("ETİKET BASILMADI"), {}}, vb);
-    sayiKutusunuKoru(birimtxt,
-                     {QStringLiteral("BİRİM FİYATI"), 7, true, QStringLiteral("ETİKET BASILMADI"), {}}, vb);
+    for (const auto &[k, ad] : {std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")},
+                                std::pair{birimtxt, QStringLiteral("BİRİM FİYATI")}}) {
+        const sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("ETİKET BASILMADI"), {}};
+        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, vb));
+    }
     for (MetinKutusu *k : {satistxt, birimtxt}) {
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
         k->setFont(yazi(QStringLiteral("Agency FB"), 21.75));

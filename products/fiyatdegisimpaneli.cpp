@@ -4,6 +4,7 @@
 #include "common/renksayisi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "products/urunlermodeli.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -47,8 +48,8 @@ FiyatDegisimPaneli::FiyatDegisimPaneli(const UrunlerModeli &model, Baglanti bagl
         auto *k = adli(new MetinKutusu(this), QString::fromLatin1(ad));
         k->setText(QStringLiteral("0"));
         // Five characters; a barcode scanned into it is refused, never cut to a rate.
-        sayiKutusunuKoru(k, {adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}},
-                         [this] { return &m_baglanti(); });
+        const sayikutusu::Tanim tanim{adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}};
+        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, [this] { return &m_baglanti(); }));
         k->setSelectOnFocus(true);
         k->setFocusColor(odak);
         k->setCentered(true);

@@ -6,6 +6,7 @@
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstok.h"
+#include "products/okutulankod.h"
 #include "products/urunsimgeleri.h"
 #include "report/raporcikti.h"
 #include "ui/renk.h"
@@ -127,9 +128,9 @@ KritikStoklar::KritikStoklar(QWidget *parent) : Pencere(parent)
     stoktxt->setText(QStringLiteral("0"));
     // Seven characters; a barcode scanned into it is refused, never cut to a stock nor stored by
     // its Enter.
-    sayiKutusunuKoru(stoktxt,
-                     {QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}},
-                     [this] { return VeriBaglanti1.get(); });
+    const sayikutusu::Tanim tanim{
+        QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}};
+    sayiKutusunuKoru(stoktxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
     stoktxt->setCentered(true);
     stoktxt->setSelectOnFocus(true);
     stoktxt->setFocusColor(OdakRengi);

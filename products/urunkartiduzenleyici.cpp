@@ -4,6 +4,7 @@
 #include "common/secilendosya.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "products/urunlistesi.h"
 #include "products/urunresmi.h"
 #include "ui/pencere.h"
@@ -49,7 +50,8 @@ UrunKartiDuzenleyici::UrunKartiDuzenleyici(const Ayarlar &ayarlar, Baglanti bagl
          {std::pair{alistxt, QStringLiteral("ALIŞ FİYATI")},
           std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")}, std::pair{stoktxt, QStringLiteral("STOK")},
           std::pair{kritiktxt, QStringLiteral("KRİTİK STOK")}}) {
-        sayiKutusunuKoru(k, {ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}}, vb);
+        const sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, vb));
         k->setCentered(true);
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     }

@@ -3,6 +3,7 @@
 #include "access/sayikutusukorumasi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "reports/satisrapor.h"
 #include "till/sepetkayit.h"
 #include "ui/dugme.h"
@@ -38,8 +39,9 @@ IadePaneli::IadePaneli(Baglanti baglanti, QWidget *parent) : QFrame(parent), m_b
     iadetxt->setText(QStringLiteral("0"));
     iadetxt->setCentered(true);
     // Three characters; a barcode scanned into it is refused, never cut to a quantity.
-    sayiKutusunuKoru(iadetxt, {QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}},
-                     [this] { return &m_baglanti(); });
+    const sayikutusu::Tanim tanim{
+        QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}};
+    sayiKutusunuKoru(iadetxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return &m_baglanti(); }));
     iadetxt->setSelectOnFocus(true);
     iadetxt->setFocusColor(QColor(255, 255, 128));
     iadetxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());

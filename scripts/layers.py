@@ -90,6 +90,10 @@ FORBIDDEN = [
     ('velostra_common', 'velostra_ui'),
     ('velostra_ui', 'velostra_data'),
     ('velostra_access', 'velostra_startup_kurallar'),
+    # What every window shares (rights, warnings, colours, the number boxes' guard) reads no
+    # subsystem's tables: the guard's product lookup stands beside the products.
+    ('velostra_access', 'velostra_products_core'),
+    ('velostra_access_ui', 'velostra_products_core'),
     ('velostra_access_ui', 'velostra_startup'),
     ('velostra_access_ui', 'velostra_options'),
     ('velostra_data', 'velostra_report'),

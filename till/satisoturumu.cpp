@@ -2,6 +2,7 @@
 
 #include "common/turkish.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 
 namespace satis {
 

@@ -3,6 +3,7 @@
 #include "access/sayikutusukorumasi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
+#include "products/okutulankod.h"
 #include "till/sepet.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -101,13 +102,17 @@ stoksuzsatisfrm::stoksuzsatisfrm(const QString &kullanici, QWidget *parent)
     // product's barcode ended with Enter.
     fiyattxt = kutuYap("fiyattxt", QStringLiteral("0,00"));
     const auto baglanti = [this] { return VeriBaglanti1.get(); };
-    sayiKutusunuKoru(fiyattxt, StoksuzSatis::sayiKutusu(StoksuzSatis::Kutu::Fiyat), baglanti);
+    const auto koru = [&baglanti](MetinKutusu *kutu, StoksuzSatis::Kutu tur) {
+        const sayikutusu::Tanim tanim = StoksuzSatis::sayiKutusu(tur);
+        sayiKutusunuKoru(kutu, tanim, sayikutusu::kodDenetimi(tanim, baglanti));
+    };
+    koru(fiyattxt, StoksuzSatis::Kutu::Fiyat);
     fiyattxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     barkodtxt = kutuYap("barkodtxt", VarsayilanBarkod);
     barkodtxt->setMaxTypedLength(20);
     uruntxt = kutuYap("uruntxt", VarsayilanUrun);
     miktartxt = kutuYap("miktartxt", QStringLiteral("1"));
-    sayiKutusunuKoru(miktartxt, StoksuzSatis::sayiKutusu(StoksuzSatis::Kutu::Miktar), baglanti);
+    koru(miktartxt, StoksuzSatis::Kutu::Miktar);
     miktartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     tutartxt = kutuYap("tutartxt", QStringLiteral("0,00"));
     tutartxt->setReadOnly(true);

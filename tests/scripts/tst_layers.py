@@ -279,6 +279,18 @@ class WholeCheck(unittest.TestCase):
                 rc, lines = self.run_check(self.CLEAN + extra, tests=tests)
                 self.assertEqual((rc, lines), (1, expected + ['%d problem(s)' % len(expected)]))
 
+    def test_what_every_window_shares_linking_the_products_fails(self):
+        # The number boxes' guard once brought the products' library (and its spreadsheet reader)
+        # into access; directly or through another library, it must not come back.
+        for extra, expected in [
+                ('velostra_access\tvelostra_products_core\n', 'link: velostra_access links velostra_products_core'),
+                ('velostra_access_ui\tvelostra_till_core\nvelostra_till_core\tvelostra_products_core\n',
+                 'link: velostra_access_ui links velostra_products_core')]:
+            with self.subTest(extra=extra):
+                rc, lines = self.run_check(self.CLEAN + extra)
+                self.assertEqual(rc, 1)
+                self.assertIn(expected, lines)
+
     def test_a_library_of_the_program_that_links_the_tests_helpers_fails(self):
         rc, lines = self.run_check(self.CLEAN + 'velostra_data\tvelostra_platform_scripted\n')
         self.assertEqual(rc, 1)
