@@ -25,9 +25,10 @@ each), and reports
      VACUUM, ATTACH …, the transaction and savepoint statements, in any letter case, with comments
      or escaped line breaks and tabs between its words, in one literal, spread over the literals
      of one statement or built up in one string over several (s += …), joined from strings made
-     before (a + b), with a keyword or a name put in by QString::arg (%1) or chosen by ?:, raw
-     strings and #define too) in a window file, and in a header no target lists that a window
-     file includes,
+     before (a + b), with a keyword or a name put in by QString::arg (%1) or a printf form (%s)
+     or chosen by ?:, a keyword held in a constant (const char *, char[]) or returned by a
+     function or a lambda of the file, a blank spelt as an escape (\x20, \040), raw strings and
+     #define too) in a window file, and in a header no target lists that a window file includes,
   6. a file of a rules library that no rules or server test program links: a static library's
      object is in a program only where the program calls into it, so a window call placed in a
      file that no program without the window toolkit links would still link. The link maps say
@@ -139,12 +140,23 @@ QUOTED_NAME = re.compile(r'"[^"]*"|\[[^\]]*\]|`[^`]*`')
 # behind an if) and one that gives a name its first value (QString s = …, s = …, QString s(…)).
 ADDS_TO = re.compile(r'(?:^|[\s;(){}])([A-Za-z_]\w*)\s*(\+=|<<|\.\s*(append|prepend|insert)\s*\()')
 ADDS_TO_ITSELF = re.compile(r'\s*([A-Za-z_]\w*)\s*=\s*\1\s*\+')
-STARTS = re.compile(r'\s*(?:[A-Za-z_][\w:]*(?:<[^;{}]*>)?\s*[&*]?\s+)*'
-                    r'([A-Za-z_]\w*)\s*(=(?!=)|\(|\{)')
+STARTS = re.compile(r'\s*(?:(?:[A-Za-z_][\w:]*(?![\w:])(?:<[^;{}]*>)?|[&*])\s*)*?'
+                    r'([A-Za-z_]\w*)(?!\w)\s*(?:\[[^\]]*\]\s*)?(=(?!=)|\(|\{)')
 # A placeholder of QString::arg, and what a statement's code holds of its strings: its literals
 # ("", each in turn) and the names it reads (not a member, nor a call).
 PLACEHOLDER = re.compile(r'%L?([1-9][0-9]?)')
-CODE_PIECE = re.compile(r'""|(?<![\w.:>])[A-Za-z_]\w*\b(?!\s*\()')
+# A conversion of printf (QString::asprintf, snprintf): each takes the next argument in turn; %% is
+# a percent sign.
+PRINTF = re.compile(r'%%|%(?:\d+\$)?[-+ #0\']*(?:\d+|\*)?(?:\.(?:\d+|\*))?(?:hh|h|ll|l|L|q|j|z|t)?[sdiuoxXcpfFeEgGaA]')
+CODE_PIECE = re.compile(r'""|(?<![\w.:>])([A-Za-z_]\w*)\b(\s*\()?')
+# What a block opens with: a function of the file (its name, bare or qualified, and its
+# parameters) or a lambda given a name (auto f = [..](..) {); the words that open other blocks.
+OPENS_FUNCTION = re.compile(r'(?:^|[\s*&:])([A-Za-z_]\w*)\s*\([^;]*\)\s*(?:const\s*)?(?:noexcept\s*)?'
+                            r'(?:override\s*|final\s*)*(?:->\s*[^{]*)?$')
+OPENS_LAMBDA = re.compile(r'(?:^|[\s,(])([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*(?:\([^)]*\))?\s*(?:mutable\s*)?'
+                          r'(?:noexcept\s*)?(?:->\s*[^{]*)?$')
+NOT_A_FUNCTION = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'defined'}
+RETURNS = re.compile(r'\s*return\b')
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"]+)"|<([^>]+)>)', re.M)
 ANY_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', re.M)
 # The Qt modules of windows, printing, sound and charts, by the folder their headers stand in;
@@ -167,7 +179,8 @@ def _tokens(text):
     code = []
 
     def end(at):
-        found.append(('end', text.count('\n', 0, at) + 1, ''.join(code)))
+        closing = text[at] if at < n and text[at] in ';{}' else ''
+        found.append(('end', text.count('\n', 0, at) + 1, ''.join(code), closing))
         code.clear()
 
     while i < n:
@@ -242,7 +255,7 @@ def _tokens(text):
                 close = j + 1
             between = text[last_end:i - len(prefix)] if last_end >= 0 else None
             if found and found[-1][0] == 'lit' and between is not None and between.strip() == '':
-                found[-1] = ('lit', found[-1][1], found[-1][2] + literal)
+                found[-1] = ('lit', found[-1][1], joined(found[-1][2], literal))
             else:
                 found.append(('lit', start_line, literal))
                 if prefix:
@@ -259,17 +272,47 @@ def _tokens(text):
     return found
 
 
+def joined(first, second):
+    """Two adjacent literals as one, as the compiler joins them: each one's escapes read first, so
+    a hex or octal escape that ends the first ("DELETE\\x20" "FROM") takes no digit of the second.
+    Such an escape is written anew in a form of fixed length (\\u0020)."""
+    m = re.search(r'(?<!\\)((?:\\\\)*)\\(x[0-9a-fA-F]+|[0-7]{1,3})$', first)
+    if m:
+        e = m.group(2)
+        value = int(e[1:], 16) if e[0] == 'x' else int(e, 8)
+        fixed = '\\u%04x' % value if value <= 0xFFFF else '\\U%08x' % min(value, 0x10FFFF)
+        first = first[:m.start(2) - 1] + fixed
+    return first + second
+
+
 def statements(text):
     """Each C++ statement as (its literals: a list of (line number, text), its code, the line it
-    ends on)."""
+    ends on, the character that ends it: ;, { or }, or none)."""
     found, current = [], []
-    for kind, line, value in _tokens(text) + [('end', 0, '')]:
+    for kind, line, value, *closing in _tokens(text) + [('end', 0, '', '')]:
         if kind == 'lit':
             current.append((line, value))
         else:
-            found.append((current, value, line))
+            found.append((current, value, line, closing[0] if closing else ''))
             current = []
     return found
+
+
+def returned_literals(found):
+    """Function or lambda name -> the literals its return statements hold, for the functions and
+    the named lambdas of the file's statements (as statements() gives them)."""
+    returned, frames = {}, []
+    for literals, code, _, closing in found:
+        if RETURNS.match(code):
+            name = next((f for f in reversed(frames) if f), None)
+            if name:
+                returned.setdefault(name, []).extend(literals)
+        if closing == '{':
+            m = OPENS_LAMBDA.search(code) or OPENS_FUNCTION.search(code)
+            frames.append(m.group(1) if m and m.group(1) not in NOT_A_FUNCTION else None)
+        elif closing == '}' and frames:
+            frames.pop()
+    return returned
 
 
 def fill_placeholders(pieces, name=None):
@@ -280,9 +323,14 @@ def fill_placeholders(pieces, name=None):
     while i < len(pieces):
         text = pieces[i]
         numbers = sorted({int(m.group(1)) for m in PLACEHOLDER.finditer(text)})
-        values = [name] * len(numbers) if name else pieces[i + 1:i + 1 + len(numbers)]
+        conversions = sum(1 for m in PRINTF.finditer(text) if m.group(0) != '%%')
+        count = len(numbers) + conversions
+        values = [name] * count if name else pieces[i + 1:i + 1 + count]
         for number, value in zip(numbers, values):
             text = re.sub(r'%L?' + str(number) + r'(?!\d)', lambda _: ' ' + value + ' ', text)
+        # printf's conversions (%s) take the arguments after those of QString::arg, in turn.
+        rest = iter(values[len(numbers):])
+        text = PRINTF.sub(lambda m: m.group(0) if m.group(0) == '%%' else ' ' + next(rest, '') + ' ', text)
         out.append(text)
         i += 1 + (0 if name else len(values))
     return ' '.join(out)
@@ -309,19 +357,26 @@ def sql_lines(text):
     together (s = "UPDATE T"; s += " SET a = 1")."""
     # name -> [its pieces: (line number, text), the number of its statements with text, reported]
     found, strings = [], {}
-    for literals, code, end in statements(text):
+    every = statements(text)
+    # What the file's functions and lambdas return, read where they are called.
+    returned = returned_literals(every)
+    for literals, code, end, _ in every:
         adds = ADDS_TO.search(code) or ADDS_TO_ITSELF.match(code)
         starts = None if adds else STARTS.match(code)
         target = adds.group(1) if adds else starts.group(1) if starts else None
-        # The literals and the strings named, in the order they stand; a member or a call of the
-        # same name is none of them.
+        # The literals, the strings named and what the functions called return, in the order they
+        # stand; a member of the same name is none of them.
         pieces, refs, own = [], [], iter(literals)
         for m in CODE_PIECE.finditer(code):
             if m.group(0) == '""':
                 pieces.append(next(own, (end, '')))
-            elif m.group(0) != target and strings.get(m.group(0), [[]])[0]:
-                refs.append(strings[m.group(0)])
-                pieces.extend(strings[m.group(0)][0])
+            elif m.group(2):
+                if returned.get(m.group(1)) and not RETURNS.match(code):
+                    refs.append([returned[m.group(1)], 1, False])
+                    pieces.extend(returned[m.group(1)])
+            elif m.group(1) != target and strings.get(m.group(1), [[]])[0]:
+                refs.append(strings[m.group(1)])
+                pieces.extend(strings[m.group(1)][0])
         single = [(n, s) for n, s in literals if is_sql(s) or is_sql(fill_placeholders([s], 'T'))]
         reported = bool(single) or any(ref[2] for ref in refs)
         found.extend(single)
@@ -349,10 +404,14 @@ def sql_lines(text):
 SQL_COMMENT = re.compile(r'/\*.*?(\*/|$)|--[^\n]*', re.S)
 
 
-def unescaped(text):
-    """The text of a literal as the program holds it: its escapes (\\n, \\t, \\", \\x41…) read."""
+def unescaped(text, short_hex=False):
+    """The text of a literal as the program holds it: its escapes (\\n, \\t, \\", \\x41…) read;
+    with short_hex, a hex escape read as two digits at most ("DELETE\\x20FROM" as its writer meant
+    it, where the compiler reads \\x20F)."""
     def one(m):
         e = m.group(1)
+        if short_hex and e[0] == 'x' and len(e) > 3:
+            return chr(int(e[1:3], 16)) + e[3:]
         if e[0] in 'xuU' and len(e) > 1:
             value = int(e[1:], 16)
         elif e[0] in '01234567':
@@ -366,9 +425,12 @@ def unescaped(text):
 def is_sql(text):
     """Whether the text holds a statement; its comments (/* */, --) and escaped line breaks read
     as blanks, as the engine reads them, and a quoted name stands apart from the words around it."""
-    plain = SQL_COMMENT.sub(' ', unescaped(text))
-    plain = QUOTED_NAME.sub(lambda m: ' ' + m.group(0) + ' ', plain)
-    return any(p.search(plain) for p in SQL)
+    for short_hex in (False, True):
+        plain = SQL_COMMENT.sub(' ', unescaped(text, short_hex))
+        plain = QUOTED_NAME.sub(lambda m: ' ' + m.group(0) + ' ', plain)
+        if any(p.search(plain) for p in SQL):
+            return True
+    return False
 
 
 def module_includes(text, module_headers, allowed=frozenset()):

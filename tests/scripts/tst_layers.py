@@ -69,7 +69,13 @@ class SqlInWindowFiles(unittest.TestCase):
                        'baslik("Satış sonu"); dugme("Bitir"); s = "delete"; t += "from";',
                        'tus(QStringLiteral("Release")); tus(QStringLiteral("Endeks"));',
                        'label->setText(QStringLiteral("Seçili\\tsatır\\nsilinsin mi?"));',
-                       'const int n = 200\'000; QString s = "Kayıt";']:
+                       'const int n = 200\'000; QString s = "Kayıt";',
+                       # A constant, a function's text and a printf form that make no statement.
+                       'const char *baslik = "Sil"; kutu(QString::fromLatin1(baslik) + " seçilen satırlar");',
+                       'static QString baslik() { return QStringLiteral("Kayıtları sil"); }\n'
+                       'void f() { kutu(baslik() + QStringLiteral(" mi?")); }',
+                       'kutu(QString::asprintf("%s satır silindi (%d%%)", ad, oran));',
+                       'kutu(QStringLiteral("Satır\\x20silindi"));']:
             with self.subTest(source=source):
                 self.assertEqual(layers.sql_lines(source), [])
 
@@ -399,6 +405,30 @@ class WholeCheck(unittest.TestCase):
                  ['sql: till/anaform.cpp:5: UPDATE URUNLER INDEXED BY URUNLER_barkod SET stok = 0']),
                 (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("UPDATE main.URUNLER AS u NOT INDEXED SET stok = 0"));'),
                  ['sql: till/anaform.cpp:5: UPDATE main.URUNLER AS u NOT INDEXED SET stok = 0']),
+                # A keyword held in a constant (const char *, char[]), returned by a function or a
+                # lambda of the file, put in by printf's %s (a name or the keyword), or a blank spelt
+                # as a hex escape, in one literal or at the end of the first of two.
+                (pencere('    const char *islem = "DELETE";\n'
+                         '    vb->SQL_KOMUT_ISLE(QString::fromLatin1(islem) + QStringLiteral(" FROM KASA"));'),
+                 ['sql: till/anaform.cpp:6: DELETE FROM KASA']),
+                (pencere('    static constexpr char islem[] = "DELETE";\n'
+                         '    vb->SQL_KOMUT_ISLE(QLatin1String(islem) + QStringLiteral(" FROM KASA"));'),
+                 ['sql: till/anaform.cpp:6: DELETE FROM KASA']),
+                ({'till/anaform.cpp': ('velostra_till', '#include "till/anaform.h"\n\nstatic QString islem()\n{\n'
+                                       '    return QStringLiteral("DELETE");\n}\n\nvoid anaform::sil()\n{\n'
+                                       '    vb->SQL_KOMUT_ISLE(islem() + QStringLiteral(" FROM KASA"));\n}\n')},
+                 ['sql: till/anaform.cpp:10: DELETE FROM KASA']),
+                (pencere('    const auto islem = [] { return QStringLiteral("DELETE"); };\n'
+                         '    vb->SQL_KOMUT_ISLE(islem() + QStringLiteral(" FROM KASA"));'),
+                 ['sql: till/anaform.cpp:6: DELETE FROM KASA']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QString::asprintf("UPDATE %s SET stok = 0", tablo));'),
+                 ['sql: till/anaform.cpp:5: UPDATE %s SET stok = 0']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QString::asprintf("%s FROM KASA", "DELETE"));'),
+                 ['sql: till/anaform.cpp:5: DELETE FROM KASA']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE\\x20FROM KASA"));'),
+                 ['sql: till/anaform.cpp:5: DELETE\\x20FROM KASA']),
+                (pencere('    vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE\\x20" "FROM KASA"));'),
+                 ['sql: till/anaform.cpp:5: DELETE\\u0020FROM KASA']),
                 # SQL in a header no target lists, included by a window file.
                 ({'till/anaform.cpp': ('velostra_till', '#include "till/sorgular.h"\n\nvoid f() { calistir(Sorgu); }\n'),
                   'till/sorgular.h': (None, '#pragma once\n\ninline const char *Sorgu = "DELETE FROM KASA";\n')},
