@@ -223,7 +223,10 @@ QString satirTutari(const QString &miktar, const QString &fiyat)
         return QStringLiteral("0");
     if (tutarSigmiyor(miktar, fiyat))
         return QString();
-    const auto tutar = Decimal::parse(miktar) * Decimal::parse(fiyat);
+    // The exact product rounded once to the kuruş, as the till rounds a line's amount.
+    const auto m = Decimal::parse(miktar);
+    const auto f = Decimal::parse(fiyat);
+    const auto tutar = m && f ? m->scaled(*f, Decimal::fromInt(1), Decimal::MoneyPlaces) : std::nullopt;
     return tutar ? tutar->toMoneyText() : QStringLiteral("0");
 }
 

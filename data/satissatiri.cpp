@@ -28,4 +28,11 @@ SatisSatiri SatisSatiri::metinlerden(const QStringList &t, const QString &otokod
     return s;
 }
 
+std::optional<Decimal> satirTutari(std::optional<Decimal> miktar, std::optional<Decimal> fiyat)
+{
+    if (!miktar || !fiyat)
+        return std::nullopt;
+    return miktar->scaled(*fiyat, Decimal::fromInt(1), Decimal::MoneyPlaces);
+}
+
 } // namespace satis

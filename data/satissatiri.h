@@ -4,8 +4,12 @@
 // stored text: the till's basket holds such lines, the sales and cash reports read them, and the
 // tests' row writer writes them.
 
+#include "common/decimal.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace satis {
 
@@ -44,5 +48,11 @@ inline const QStringList satirSutunlari = {
     QStringLiteral("satfiyat"), QStringLiteral("iskonto"),   QStringLiteral("tutar"),
     QStringLiteral("tarih"),    QStringLiteral("satistipi"), QStringLiteral("alfiyat"),
     QStringLiteral("kasa_adi"), QStringLiteral("grupkodu"),  QStringLiteral("fisno")};
+
+// The amount of a quantity at a price (a line's amount, its cost): the exact product rounded once
+// to the kuruş, half away from zero. 1,001 kg at 4,95 is 4,95495, so 4,95; rounding the product
+// first to the four decimals a Decimal keeps (4,9550) and that again to the kuruş would give 4,96.
+// None when either has no value or the amount does not fit.
+std::optional<Decimal> satirTutari(std::optional<Decimal> miktar, std::optional<Decimal> fiyat);
 
 } // namespace satis

@@ -477,19 +477,22 @@ std::optional<IadeSonucu> iadeYap(VeriBaglanti &vb, qint64 otokod, const QString
         }
     } else {
         // What stays keeps the line's own price per unit, discount included, and its cost per unit,
-        // its amounts written as the till writes them (so one product at one price stays one).
+        // its amounts written as the till writes them (so one product at one price stays one):
+        // amount × what stays ÷ what was sold, rounded once to the kuruş.
         const std::optional<Decimal> kalan = q - r;
-        const std::optional<Decimal> yeniTutar = tutar * kalan / q;
-        const std::optional<Decimal> yeniAlis = sayi(satir.alfiyat) * kalan / q;
-        const std::optional<Decimal> iadeTutari = yeniTutar ? tutar - yeniTutar->rounded(2) : std::nullopt;
-        if (!kalan || !yeniAlis || !iadeTutari) {
+        const std::optional<Decimal> yeniTutar =
+            kalan ? tutar.scaled(*kalan, q, Decimal::MoneyPlaces) : std::nullopt;
+        const std::optional<Decimal> yeniAlis =
+            kalan ? sayi(satir.alfiyat).scaled(*kalan, q, Decimal::MoneyPlaces) : std::nullopt;
+        const std::optional<Decimal> iadeTutari = tutar - yeniTutar;
+        if (!yeniTutar || !yeniAlis || !iadeTutari) {
             hataVer(hata, yapilmadi);
             return std::nullopt;
         }
         sonuc.iadeTutari = *iadeTutari;
         vb.VeriTablosunaEKLE(QStringLiteral("miktar"), kalan->toPlainText(), 0, true);
-        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar->rounded(2).toMoneyText());
-        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis->rounded(2).toMoneyText());
+        vb.VeriTablosunaEKLE(QStringLiteral("tutar"), yeniTutar->toMoneyText());
+        vb.VeriTablosunaEKLE(QStringLiteral("alfiyat"), yeniAlis->toMoneyText());
         if (!vb.VeriTablosunuGuncelle(QStringLiteral("KAYITLAR"), QStringLiteral("otokod"), anahtar)) {
             hataVer(hata, vb.sonHata());
             return std::nullopt;

@@ -190,8 +190,8 @@ GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi 
             // all fit.
             SatisSatiri &s = m_satirlar[eslesen];
             const std::optional<Decimal> yeniMiktar = sayiOku(s.miktar) + kutu;
-            const std::optional<Decimal> tutar = sayiOku(s.tutar) + sayiOku(s.satfiyat) * kutu;
-            const std::optional<Decimal> maliyet = yeniMiktar * alis;
+            const std::optional<Decimal> tutar = sayiOku(s.tutar) + satirTutari(sayiOku(s.satfiyat), kutu);
+            const std::optional<Decimal> maliyet = satirTutari(yeniMiktar, alis);
             if (!yeniMiktar || !tutar || !maliyet || !toplamIle(eslesen, tutar->toMoneyText())) {
                 sonuc.uyari = sigmiyor(kSatirDegismedi);
                 break;
@@ -207,8 +207,8 @@ GirisSonucu Sepet::Hizli_SAtis(const QVector<Urun> &urunler, const GirisBilgisi 
             continue;
         SatisSatiri s = yeniSatir(u, giris);
         const std::optional<Decimal> net = *fiyat - iskonto.value_or(Decimal());
-        const std::optional<Decimal> tutar = kutu * net;
-        const std::optional<Decimal> maliyet = kutu * alis;
+        const std::optional<Decimal> tutar = satirTutari(kutu, net);
+        const std::optional<Decimal> maliyet = satirTutari(kutu, alis);
         if (!tutar || !maliyet || !toplamIle(-1, tutar->toMoneyText())) {
             sonuc.uyari = sigmiyor(kSatirEklenmedi);
             break;
@@ -255,7 +255,8 @@ GirisSonucu Sepet::RaporYukle(const QString &kod, const QVector<Urun> &urunler, 
             break;
         }
         const std::optional<Decimal> net = *fiyat - iskonto.value_or(Decimal());
-        const std::optional<Decimal> tutar = miktar * net;
+        const std::optional<Decimal> tutar = satirTutari(miktar, net);
+        // The cost stays a plain number of the four decimals kept (3,456), not one to the kuruş.
         const std::optional<Decimal> maliyet = miktar * sayiOku(u.alfiyat);
         if (!tutar || !maliyet || !toplamIle(-1, tutar->toMoneyText())) {
             sonuc.uyari = sigmiyor(kSatirEklenmedi);
@@ -377,17 +378,17 @@ Uyari Sepet::satirDuzenle(int index, const QString &deger, const QString &mesaj,
 
 Uyari Sepet::FiyatiDegistir(int index, const QString &deger)
 {
-    return satirDuzenle(index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."),
-                        [](SatisSatiri &s, const Decimal &v) {
-                            const std::optional<Decimal> tutar = sayiOku(s.miktar) * v - sayiOku(s.iskonto);
-                            if (!tutar)
-                                return sigmiyor(kSatirDegismedi);
-                            if (tutar->isNegative())
-                                return iskontoCarpimdanBuyuk();
-                            s.satfiyat = v.toMoneyText();
-                            s.tutar = tutar->toMoneyText();
-                            return Uyari{};
-                        });
+    return satirDuzenle(
+        index, deger, QStringLiteral("YENİ FİYATI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
+            const std::optional<Decimal> tutar = satirTutari(sayiOku(s.miktar), v) - sayiOku(s.iskonto);
+            if (!tutar)
+                return sigmiyor(kSatirDegismedi);
+            if (tutar->isNegative())
+                return iskontoCarpimdanBuyuk();
+            s.satfiyat = v.toMoneyText();
+            s.tutar = tutar->toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::TutariDegistir(int index, const QString &deger)
@@ -397,7 +398,7 @@ Uyari Sepet::TutariDegistir(int index, const QString &deger)
             const Decimal miktar = sayiOku(s.miktar);
             if (miktar.isZero())
                 return degerHatasi(QStringLiteral("SATIRIN MİKTARI 0, TUTAR DEĞİŞTİRİLEMEZ."));
-            const std::optional<Decimal> fiyat = v / miktar;
+            const std::optional<Decimal> fiyat = v.scaled(Decimal::fromInt(1), miktar, Decimal::MoneyPlaces);
             if (!fiyat)
                 return sigmiyor(kSatirDegismedi);
             s.tutar = v.toMoneyText();
@@ -408,37 +409,38 @@ Uyari Sepet::TutariDegistir(int index, const QString &deger)
 
 Uyari Sepet::MiktariDegistir(int index, const QString &deger)
 {
-    return satirDuzenle(index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."),
-                        [](SatisSatiri &s, const Decimal &v) {
-                            const Decimal eskiMiktar = sayiOku(s.miktar);
-                            const std::optional<Decimal> birimMaliyet =
-                                eskiMiktar.isZero() ? Decimal() : sayiOku(s.alfiyat) / eskiMiktar;
-                            const std::optional<Decimal> tutar = v * sayiOku(s.satfiyat) - sayiOku(s.iskonto);
-                            const std::optional<Decimal> maliyet = birimMaliyet * v;
-                            if (!tutar || !maliyet)
-                                return sigmiyor(kSatirDegismedi);
-                            if (tutar->isNegative())
-                                return iskontoCarpimdanBuyuk();
-                            s.miktar = v.toMoneyText();
-                            s.tutar = tutar->toMoneyText();
-                            s.alfiyat = maliyet->toMoneyText();
-                            return Uyari{};
-                        });
+    return satirDuzenle(
+        index, deger, QStringLiteral("YENİ MİKTARI KONTROL EDİNİZ."), [](SatisSatiri &s, const Decimal &v) {
+            // The cost keeps its cost per unit: cost × new ÷ old quantity.
+            const Decimal eskiMiktar = sayiOku(s.miktar);
+            const std::optional<Decimal> maliyet =
+                eskiMiktar.isZero() ? Decimal()
+                                    : sayiOku(s.alfiyat).scaled(v, eskiMiktar, Decimal::MoneyPlaces);
+            const std::optional<Decimal> tutar = satirTutari(v, sayiOku(s.satfiyat)) - sayiOku(s.iskonto);
+            if (!tutar || !maliyet)
+                return sigmiyor(kSatirDegismedi);
+            if (tutar->isNegative())
+                return iskontoCarpimdanBuyuk();
+            s.miktar = v.toMoneyText();
+            s.tutar = tutar->toMoneyText();
+            s.alfiyat = maliyet->toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::iskontoUygula(int index, const QString &deger)
 {
-    return satirDuzenle(index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."),
-                        [](SatisSatiri &s, const Decimal &v) {
-                            const std::optional<Decimal> brut = sayiOku(s.miktar) * sayiOku(s.satfiyat);
-                            if (!brut)
-                                return sigmiyor(kSatirDegismedi);
-                            if (*brut < v)
-                                return iskontoCarpimdanBuyuk();
-                            s.iskonto = v.toMoneyText();
-                            s.tutar = (*brut - v)->toMoneyText();
-                            return Uyari{};
-                        });
+    return satirDuzenle(
+        index, deger, QStringLiteral("İSKONTO TUTARI YAZINIZ."), [](SatisSatiri &s, const Decimal &v) {
+            const std::optional<Decimal> brut = satirTutari(sayiOku(s.miktar), sayiOku(s.satfiyat));
+            if (!brut)
+                return sigmiyor(kSatirDegismedi);
+            if (*brut < v)
+                return iskontoCarpimdanBuyuk();
+            s.iskonto = v.toMoneyText();
+            s.tutar = (*brut - v)->toMoneyText();
+            return Uyari{};
+        });
 }
 
 Uyari Sepet::dusulecekTutarKontrol(const QString &deger)
@@ -459,20 +461,26 @@ Uyari Sepet::ToplamTutardanDus(const QString &deger)
         return u;
     if (m_satirlar.isEmpty())
         return {};
-    const std::optional<Decimal> pay = *yeniDeger(deger) / Decimal::fromInt(m_satirlar.size());
+    // Each line loses the share, value ÷ lines, unrounded: its amount is (amount × lines − value)
+    // ÷ lines, rounded once to the kuruş.
+    const Decimal dusulen = *yeniDeger(deger);
+    const Decimal satirSayisi = Decimal::fromInt(m_satirlar.size());
     // Every line or none: the lines change together once all of them and the total fit.
     QVector<SatisSatiri> yeni = m_satirlar;
     DecimalSum toplam;
     for (SatisSatiri &s : yeni) {
-        const std::optional<Decimal> tutar = sayiOku(s.tutar) - pay;
+        const std::optional<Decimal> kalan = sayiOku(s.tutar) * satirSayisi - dusulen;
+        const std::optional<Decimal> tutar =
+            kalan ? kalan->scaled(Decimal::fromInt(1), satirSayisi, Decimal::MoneyPlaces) : std::nullopt;
         if (!tutar)
             return sigmiyor(kSatirDegismedi);
         s.iskonto = QStringLiteral("0");
         s.tutar = tutar->toMoneyText();
-        toplam.add(sayiOku(s.tutar));
+        toplam.add(*tutar);
         const Decimal miktar = sayiOku(s.miktar);
         if (!miktar.isZero()) {
-            const std::optional<Decimal> fiyat = sayiOku(s.tutar) / miktar;
+            const std::optional<Decimal> fiyat =
+                tutar->scaled(Decimal::fromInt(1), miktar, Decimal::MoneyPlaces);
             if (!fiyat)
                 return sigmiyor(kSatirDegismedi);
             s.satfiyat = fiyat->toMoneyText();

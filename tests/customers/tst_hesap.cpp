@@ -241,6 +241,10 @@ void TestHesap::amountOfLine_data()
     QTest::newRow("rounded to the kuruş") << "0,333"
                                           << "1,5"
                                           << "0,50";
+    // The exact product rounded once, half away from zero: never 4,9550 and then 4,96.
+    QTest::newRow("1,001 x 4,95 (4,95495)") << "1,001"
+                                            << "4,95"
+                                            << "4,95";
     QTest::newRow("price from the products") << "2"
                                              << "1.234,50"
                                              << "2.469,00";

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void duzeltmeVeIade_data();
     void duzeltmeVeIade();
     void kalanSatirKasaninYazdigiGibi();
+    void kalanBirKezYuvarlanir_data();
+    void kalanBirKezYuvarlanir();
     void fisiniBilmeyenSatis();
 
 private:
@@ -376,6 +378,41 @@ void TestIade::kalanSatirKasaninYazdigiGibi()
                            QString::number(e.satirSayisi));
     }
     QCOMPARE(elmalar, QStringList{QStringLiteral("210,00 105,00 2")});
+}
+
+void TestIade::kalanBirKezYuvarlanir_data()
+{
+    QTest::addColumn<QStringList>("satilan"); // miktar, satfiyat, tutar, alfiyat of a weighed line
+    QTest::addColumn<QStringList>("kalan");   // the same after 0,5 kg came back
+    QTest::addColumn<QString>("iade");        // the refund row's total and cash
+
+    // What stays is amount × what stays ÷ what was sold, rounded once to the kuruş:
+    // 59,99 × 0,701 ÷ 1,201 is 35,01499…, never 42,0530 ÷ 1,201 = 35,0150 and then 35,02.
+    QTest::newRow("the amount") << QStringList{"1,201", "49,95", "59,99", "36,03"}
+                                << QStringList{"0,701", "49,95", "35,01", "21,03"} << "-24,98";
+    QTest::newRow("the cost") << QStringList{"1,201", "60,00", "72,06", "59,99"}
+                              << QStringList{"0,701", "60,00", "42,06", "35,01"} << "-30";
+}
+
+void TestIade::kalanBirKezYuvarlanir()
+{
+    QFETCH(QStringList, satilan);
+    const satis::SatisSatiri satilanSatir = satir(Elma, QStringLiteral("ELMA"), satilan[0], satilan[1],
+                                                  satilan[2], satilan[3], QStringLiteral("NAKIT"));
+    const Decimal tutar = *Decimal::parse(satilan[2]);
+    QString hata;
+    QVERIFY2(sepetkayit::satisiKaydet(*m_vb, {satilanSatir}, 41, {tutar, tutar, {}, {}}, Satici,
+                                      QStringLiteral("04.05.2026 10:00:00"), &hata),
+             qPrintable(hata));
+    QVERIFY2(
+        satisrapor::iadeYap(*m_vb, 1, QStringLiteral("0,5"), QDateTime(Gun, QTime(15, 0)), Satici, &hata),
+        qPrintable(hata));
+    QTEST(m_folder->rows(QStringLiteral("SELECT miktar, satfiyat, tutar, alfiyat FROM KAYITLAR")).value(0),
+          "kalan");
+    QFETCH(QString, iade);
+    QCOMPARE(
+        m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER WHERE otokod > 1")),
+        (QVector<QStringList>{{iade, iade}}));
 }
 
 void TestIade::fisiniBilmeyenSatis()

@@ -23,6 +23,8 @@ class TestSatisUctanUca : public QObject
 private Q_SLOTS:
     void girisOkutOde();
     void geceYarisi();
+    void teraziTutari_data();
+    void teraziTutari();
 };
 
 void TestSatisUctanUca::girisOkutOde()
@@ -197,6 +199,77 @@ void TestSatisUctanUca::geceYarisi()
     QVERIFY(durum.sigdi());
     QCOMPARE(durum.satis->toMoneyText(), satisToplami);
     QCOMPARE(durum.nakitSatis->toMoneyText(), nakitToplami);
+}
+
+void TestSatisUctanUca::teraziTutari_data()
+{
+    // A weighed line's amount is weight × price rounded once to the kuruş, half away from zero:
+    // never the product rounded first to four decimals (4,95495 to 4,9550) and then to 4,96.
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("tutar");
+
+    QTest::newRow("1,001 kg at 4,95 (4,95495)") << "2812345010013"
+                                                << "4,95"
+                                                << "1,001"
+                                                << "4,95";
+    QTest::newRow("1,999 kg at 5,01 (10,01499)") << "2812345019993"
+                                                 << "5,01"
+                                                 << "1,999"
+                                                 << "10,01";
+    QTest::newRow("2,001 kg at 4,95 (9,90495)") << "2812345020012"
+                                                << "4,95"
+                                                << "2,001"
+                                                << "9,90";
+    QTest::newRow("1,501 kg at 4,96 (7,44496)") << "2812345015018"
+                                                << "4,96"
+                                                << "1,501"
+                                                << "7,44";
+    QTest::newRow("1,25 kg at 20,00") << "2812345012505"
+                                      << "20,00"
+                                      << "1,25"
+                                      << "25,00";
+}
+
+void TestSatisUctanUca::teraziTutari()
+{
+    // The weighed code scanned into the till and the sale paid in cash: the stored line, the
+    // payment and the basket's total hold the same amount, as a second process reads them.
+    QFETCH(QString, kod);
+    QFETCH(QString, fiyat);
+    QFETCH(QString, tutar);
+    TestFolder tf;
+    QVERIFY(tf.isValid());
+    QVERIFY(tf.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), fiyat,
+                          QStringLiteral("10")));
+    platform::ScriptedScope sp;
+    anaform kasa;
+    kasa.HaklariUygula(Haklar::tumu());
+    kasa.kasamizlbl->setText(QStringLiteral("AYŞE"));
+    kasa.show();
+    QApplication::setActiveWindow(&kasa);
+    QVERIFY(QTest::qWaitForWindowActive(&kasa));
+    kasa.Text1->setFocus();
+    QTest::keyClicks(kasa.Text1, kod);
+    QTest::keyClick(kasa.Text1, Qt::Key_Return);
+    QCOMPARE(kasa.toptutar->text(), tutar);
+    QTest::keyClick(kasa.Text1, Qt::Key_F12);
+    QTest::keyClick(kasa.Text1, Qt::Key_F5);
+    QTest::keyClick(kasa.Text1, Qt::Key_F4);
+    QVERIFY2(sp->boxes.isEmpty(), qPrintable(sp->boxTexts().join(u'|')));
+    QVERIFY(kasa.sepet().bos());
+
+    const QString vt = tf.file(QStringLiteral("data.pvx"));
+    QFETCH(QString, miktar);
+    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
+                         QStringLiteral("SELECT miktar || '|' || satfiyat || '|' || tutar FROM KAYITLAR")),
+             QStringList({miktar, fiyat, tutar}).join(u'|'));
+    // The payment row keeps the number as a plain text (9,9 for 9,90).
+    const QString odenen = Decimal::parse(tutar)->toPlainText();
+    QCOMPARE(ikinciSurec(vt, settings::databasePassword(),
+                         QStringLiteral("SELECT toplamtutar || '|' || nakitodemetutari FROM ODEMELER")),
+             odenen + u'|' + odenen);
 }
 
 QTEST_MAIN(TestSatisUctanUca)

@@ -63,6 +63,9 @@ private Q_SLOTS:
     void degerHatalari_data();
     void degerHatalari();
     void toplamdanDus();
+    void toplamdanDusBirKezYuvarlanir_data();
+    void toplamdanDusBirKezYuvarlanir();
+    void birlesmeMaliyeti();
 
     void kodVarmiKG_data();
     void kodVarmiKG();
@@ -377,6 +380,23 @@ void TestSepet::satirDegisiklikleri_data()
                                 << QStringList{"2", "10,00", "5,00", "15,00", "2,00"};
     QTest::newRow("discount equal") << 4 << "20" << QStringList{"2", "10,00", "0", "20,00", "2,00"}
                                     << QStringList{"2", "10,00", "20,00", "0,00", "2,00"};
+    // A weighed line: every amount of quantity × price (or ÷ quantity) is worked out exactly and
+    // rounded once to the kuruş, half away from zero.
+    QTest::newRow("weighed, price 4,95 (4,95495)")
+        << 1 << "4,95" << QStringList{"1,001", "4,00", "0", "4,00", "1,5015"}
+        << QStringList{"1,001", "4,95", "0", "4,95", "1,5015"};
+    QTest::newRow("weighed, amount 5,01 (5,004995…)")
+        << 2 << "5,01" << QStringList{"1,001", "4,95", "0", "4,95", "1,5015"}
+        << QStringList{"1,001", "5,00", "0", "5,01", "1,5015"};
+    QTest::newRow("weighed, quantity 1,29, cost 0,6277 × 1,29 ÷ 1,117 (0,72491…)")
+        << 3 << "1,29" << QStringList{"1,117", "2,00", "0", "2,23", "0,6277"}
+        << QStringList{"1,29", "2,00", "0", "2,58", "0,72"};
+    QTest::newRow("weighed, discount of the whole 4,95 (4,95495)")
+        << 4 << "4,95" << QStringList{"1,001", "4,95", "0", "4,95", "1,5015"}
+        << QStringList{"1,001", "4,95", "4,95", "0,00", "1,5015"};
+    QTest::newRow("weighed, discount 1 (3,95495)")
+        << 4 << "1" << QStringList{"1,001", "4,95", "0", "4,95", "1,5015"}
+        << QStringList{"1,001", "4,95", "1,00", "3,95", "1,5015"};
 }
 
 void TestSepet::satirDegisiklikleri()
@@ -471,6 +491,54 @@ void TestSepet::toplamdanDus()
     // Larger than a line: the line goes below zero.
     sepet.ToplamTutardanDus(QStringLiteral("600"));
     QCOMPARE(sepet.satir(0).tutar, QStringLiteral("-103,33"));
+}
+
+void TestSepet::toplamdanDusBirKezYuvarlanir_data()
+{
+    QTest::addColumn<int>("satirSayisi");
+    QTest::addColumn<QStringList>("degerler"); // miktar, satfiyat, tutar of every line
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QStringList>("sonra"); // satfiyat, tutar of every line afterwards
+
+    // Each line loses value ÷ lines, unrounded, and its amount is rounded once: 100 − 0,51 ÷ 101 is
+    // 99,99495…, never 100 − 0,0050 = 99,995 rounded again to 100,00.
+    QTest::newRow("0,51 over 101 lines")
+        << 101 << QStringList{"1", "100,00", "100,00"} << "0,51" << QStringList{"99,99", "99,99"};
+    // The new price is the new amount ÷ the quantity, rounded once: 5,01 ÷ 1,001 is 5,004995….
+    QTest::newRow("weighed line, price 5,01 ÷ 1,001")
+        << 1 << QStringList{"1,001", "5,50", "5,51"} << "0,50" << QStringList{"5,00", "5,01"};
+}
+
+void TestSepet::toplamdanDusBirKezYuvarlanir()
+{
+    QFETCH(int, satirSayisi);
+    QFETCH(QStringList, degerler);
+    QFETCH(QString, deger);
+    QFETCH(QStringList, sonra);
+    Sepet sepet;
+    for (int i = 0; i < satirSayisi; ++i)
+        sepet.ekle(satir(degerler[0], degerler[1], QStringLiteral("0"), degerler[2], QStringLiteral("1,00")));
+    const Uyari u = sepet.ToplamTutardanDus(deger);
+    QVERIFY2(u.bos(), qPrintable(u.mesaj));
+    for (const SatisSatiri &s : sepet.satirlar())
+        QCOMPARE((QStringList{s.satfiyat, s.tutar}), sonra);
+}
+
+void TestSepet::birlesmeMaliyeti()
+{
+    // A line whose quantity F8 made 0,50 gains one more by a scan: its cost is 1,5 × 1,2033 =
+    // 1,80495, rounded once to 1,80 (not 1,8050 and then 1,81).
+    Sepet sepet;
+    const Urun u = urun(QStringLiteral("869001"), QStringLiteral("2,00"), QStringLiteral("1,2033"));
+    sepet.Hizli_SAtis({u}, giris());
+    QCOMPARE(sepet.satir(0).alfiyat, QStringLiteral("1,20"));
+    const Uyari m = sepet.MiktariDegistir(0, QStringLiteral("0,5"));
+    QVERIFY2(m.bos(), qPrintable(m.mesaj));
+    QCOMPARE(sepet.satir(0).alfiyat, QStringLiteral("0,60"));
+    QVERIFY(sepet.Hizli_SAtis({u}, giris()).uyari.bos());
+    QCOMPARE(sepet.sayi(), 1);
+    const SatisSatiri &s = sepet.satir(0);
+    QCOMPARE((QStringList{s.miktar, s.tutar, s.alfiyat}), (QStringList{"1,5", "3,00", "1,80"}));
 }
 
 void TestSepet::kodVarmiKG_data()
