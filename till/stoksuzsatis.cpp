@@ -20,7 +20,7 @@ std::optional<Decimal> StoksuzSatis::yazilanSayi(const QString &text)
 
 std::optional<QString> StoksuzSatis::duzTutar(const QString &miktar, const QString &fiyat)
 {
-    const std::optional<Decimal> tutar = yazilanSayi(fiyat) * yazilanSayi(miktar);
+    const std::optional<Decimal> tutar = satis::satirTutari(yazilanSayi(miktar), yazilanSayi(fiyat));
     if (!tutar)
         return std::nullopt;
     return tutar->toPlainText();
@@ -83,17 +83,12 @@ std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const
     const std::optional<Decimal> f = sayi(fiyat);
     if (fiyat.isEmpty() || fiyat == QLatin1String("0") || !f || f->isNegative())
         return Ret{QStringLiteral("LÜTFEN FİYAT YAZINIZ."), Kutu::Fiyat};
-    const std::optional<Decimal> tutar = *f * *m;
+    // The amount is quantity × price rounded once to the kuruş, as the till's basket rounds it.
+    const std::optional<Decimal> tutar = satis::satirTutari(m, f);
     if (!tutar)
         return Ret{kaydedilmedi, Kutu::Miktar};
     if (tutar->isZero())
         return Ret{QStringLiteral("TUTAR SIFIR OLAMAZ! ÜRÜNÜN FİYATINI YAZINIZ."), Kutu::Fiyat};
-    // The amount is the payment: a weighed quantity whose amount falls between two kuruş is not
-    // rounded into another sum than quantity × price.
-    if (tutar->rounded(Decimal::MoneyPlaces) != *tutar)
-        return Ret{QStringLiteral("TUTAR (") + tutar->toPlainText() + QStringLiteral("): ") +
-                       fazlaOndalikMetni(Decimal::MoneyPlaces, yapilmadi),
-                   Kutu::Fiyat};
     return std::nullopt;
 }
 

@@ -41,8 +41,8 @@ public:
     // decimals); none otherwise, one with more decimals too (never rounded).
     static std::optional<Decimal> yazilanSayi(const QString &text);
     // The amount: price x quantity as a plain number text ("5", "3,75", "0"), rounded once to the
-    // four decimals an amount keeps: what the amount box shows is what is stored. None while
-    // either box holds no number as yazilanSayi reads it.
+    // kuruş as a basket line's amount (1,5 x 3,33 gives 5): what the amount box shows is what is
+    // stored. None while either box holds no number as yazilanSayi reads it.
     static std::optional<QString> duzTutar(const QString &miktar, const QString &fiyat);
 
     // The quantity box stepped by fark (-1: the down button or F2, +1: the up button or F3), one

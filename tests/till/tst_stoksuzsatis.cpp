@@ -104,7 +104,7 @@ void TestStoksuzSatisKurallari::tutar_data()
                                        << "2";
     QTest::newRow("decimal quantity") << "0,5"
                                       << "3,33"
-                                      << "1,665";
+                                      << "1,67";
     QTest::newRow("lone comma") << ","
                                 << "2"
                                 << "-";
@@ -113,7 +113,7 @@ void TestStoksuzSatisKurallari::tutar_data()
                                  << "-";
     // What the amount box shows is stored: a price or quantity the program cannot keep as typed
     // gives no amount, rather than one worked out of a rounded price; the product itself is
-    // rounded once.
+    // rounded once, to the kuruş.
     QTest::newRow("a fifth decimal in the price") << "11"
                                                   << "0,00005"
                                                   << "-";
@@ -122,10 +122,13 @@ void TestStoksuzSatisKurallari::tutar_data()
                                                      << "-";
     QTest::newRow("zeros past the fourth decimal") << "11"
                                                    << "0,000500"
-                                                   << "0,0055";
-    QTest::newRow("the product rounded once") << "1,5"
-                                              << "0,1235"
-                                              << "0,1853";
+                                                   << "0,01";
+    QTest::newRow("the product rounded once (0,18525)") << "1,5"
+                                                        << "0,1235"
+                                                        << "0,19";
+    QTest::newRow("just below half a kuruş (4,99455)") << "1,009"
+                                                       << "4,95"
+                                                       << "4,99";
 }
 
 void TestStoksuzSatisKurallari::tutar()
@@ -236,8 +239,8 @@ void TestStoksuzSatisKurallari::denetle_data()
                                     << "-5" << fiyat << Kutu::Fiyat;
     QTest::newRow("zero amount") << "KREDI KARTI" << bar << urun << "0,0"
                                  << "5" << sifir << Kutu::Fiyat;
-    // The quantity keeps four decimals; the price, and the amount that becomes the payment, are
-    // money: to the kuruş.
+    // The quantity keeps four decimals; the price is money, to the kuruş, and the amount that
+    // becomes the payment is quantity × price rounded once to it.
     const QString ondalik = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 4 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
     const QString kurus = QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ.");
     QTest::newRow("a fifth decimal in the price") << "NAKIT" << bar << urun << "11"
@@ -246,9 +249,10 @@ void TestStoksuzSatisKurallari::denetle_data()
                                                   << "10,555" << kurus << Kutu::Fiyat;
     QTest::newRow("a fifth decimal in the quantity") << "NAKIT" << bar << urun << "0,00005"
                                                      << "11" << ondalik << Kutu::Miktar;
-    QTest::newRow("an amount past the kuruş")
-        << "NAKIT" << bar << urun << "0,5"
-        << "3,33" << QStringLiteral("TUTAR (1,665): ") + kurus << Kutu::Fiyat;
+    QTest::newRow("an amount between two kuruş sells") << "NAKIT" << bar << urun << "0,5"
+                                                       << "3,33" << QString() << Kutu::Yok;
+    QTest::newRow("an amount below half a kuruş") << "NAKIT" << bar << urun << "0,0001"
+                                                  << "0,49" << sifir << Kutu::Fiyat;
     QTest::newRow("a sale") << "NAKIT" << bar << urun << "0,5"
                             << "3,34" << QString() << Kutu::Yok;
 }

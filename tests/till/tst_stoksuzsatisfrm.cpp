@@ -1,7 +1,10 @@
+#include "data/veribaglanti.h"
 #include "platform/scripted.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/pencereyardimi.h"
 #include "tests/support/testfolder.h"
+#include "till/sepet.h"
+#include "till/sepetkayit.h"
 #include "till/stoksuzsatisfrm.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void acilis();
     void satisSatirlari_data();
     void satisSatirlari();
+    void gosterilenSaklanir_data();
     void gosterilenSaklanir();
     void reddedilir_data();
     void reddedilir();
@@ -318,28 +322,78 @@ void TestStoksuzSatis::reddedilir_data()
         << "0,00005"
         << "VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
         << "fiyattxt";
-    QTest::newRow("an amount past the kuruş")
+    QTest::newRow("a price with a third decimal")
         << "kart" << bar << urun << "1,5"
-        << "0,13"
-        << "TUTAR (0,195): VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
+        << "0,135"
+        << "VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR. SATIŞ KAYDEDİLMEDİ."
         << "fiyattxt";
+}
+
+void TestStoksuzSatis::gosterilenSaklanir_data()
+{
+    QTest::addColumn<QString>("miktar");
+    QTest::addColumn<QString>("fiyat");
+    QTest::addColumn<QString>("tutar"); // the amount box, and the amount both rows hold
+
+    // Quantity × price rounded once to the kuruş, half away from zero, as the basket rounds it.
+    QTest::newRow("1,25 x 0,12 (0,15)") << "1,25"
+                                        << "0,12"
+                                        << "0,15";
+    QTest::newRow("1,5 x 0,13 (0,195)") << "1,5"
+                                        << "0,13"
+                                        << "0,2";
+    QTest::newRow("1,5 x 3,33 (4,995)") << "1,5"
+                                        << "3,33"
+                                        << "5";
+    QTest::newRow("0,3333 x 3 (0,9999)") << "0,3333"
+                                         << "3"
+                                         << "1";
+    QTest::newRow("1,0001 x 0,49 (0,490049)") << "1,0001"
+                                              << "0,49"
+                                              << "0,49";
 }
 
 void TestStoksuzSatis::gosterilenSaklanir()
 {
-    // 1,25 × 0,12 is 0,15: what the amount box shows is what both rows hold; the price and the
-    // quantity are kept as typed.
+    // What the amount box shows is what both rows hold; the price and the quantity are kept as
+    // typed. The till's basket sells the same quantity at the same price for the same amount.
+    QFETCH(QString, miktar);
+    QFETCH(QString, fiyat);
+    QFETCH(QString, tutar);
+    // The price typed, then the quantity put in (a key would make one below 1 a 1 again).
     m_frm->nakit->click();
-    m_frm->miktartxt->setText(QStringLiteral("1,25"));
     m_frm->fiyattxt->setFocus();
     m_frm->fiyattxt->selectAll();
-    QTest::keyClicks(m_frm->fiyattxt, QStringLiteral("0,12"));
-    QCOMPARE(m_frm->tutartxt->text(), QStringLiteral("0,15"));
+    QTest::keyClicks(m_frm->fiyattxt, fiyat);
+    m_frm->miktartxt->setText(miktar);
+    QCOMPARE(m_frm->tutartxt->text(), tutar);
     m_frm->jcbutton7->click();
+    QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("İŞLEM TAMAMLANDI."));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT miktar, satfiyat, tutar FROM KAYITLAR")),
-             (QVector<QStringList>{{"1,25", "0,12", "0,15"}}));
+             (QVector<QStringList>{{miktar, fiyat, tutar}}));
     QCOMPARE(m_folder->rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari FROM ODEMELER")),
-             (QVector<QStringList>{{"0,15", "0,15"}}));
+             (QVector<QStringList>{{tutar, tutar}}));
+
+    satis::Sepet sepet;
+    satis::GirisBilgisi giris;
+    giris.miktar = miktar;
+    giris.odemeTipi = QStringLiteral("NAKIT");
+    sepet.Hizli_SAtis({{QStringLiteral("1"), QStringLiteral("869"), QStringLiteral("ÇAY"),
+                        QStringLiteral("0"), fiyat, QStringLiteral("GENEL")}},
+                      giris);
+    QCOMPARE(sepet.sayi(), 1);
+    const std::optional<Decimal> sepetteki = sepet.toplam();
+    QVERIFY(sepetteki);
+    auto vb = m_folder->connect();
+    QString hata;
+    QVERIFY2(sepetkayit::satisiKaydet(*vb, sepet.satirlar(), 1, {*sepetteki, *sepetteki, {}, {}},
+                                      QStringLiteral("AYŞE"), QStringLiteral("15.03.2024 14:05:00"), &hata),
+             qPrintable(hata));
+    const QVector<QStringList> tutarlar = m_folder->rows(QStringLiteral(
+        "SELECT tutar FROM KAYITLAR WHERE grupkodu = 'BARKODSUZ' UNION ALL SELECT tutar FROM KAYITLAR "
+        "WHERE grupkodu = 'GENEL'"));
+    QCOMPARE(tutarlar.size(), 2);
+    QCOMPARE(Decimal::parse(tutarlar[0][0]), Decimal::parse(tutarlar[1][0]));
 }
 
 void TestStoksuzSatis::reddedilir()
