@@ -109,8 +109,13 @@ std::unique_ptr<VeriBaglanti> TestFolder::connect() const
 VeriBaglanti &TestFolder::shared() const
 {
     // Opening a keyed file is slow on purpose; the fixture keeps one connection.
-    if (!m_shared || !m_shared->bagli())
+    if (!m_shared || !m_shared->bagli()) {
+        // The row writer's statements kept the closed connection's file, its log and its shared
+        // memory open (a file since removed, or replaced by a restore, whose next opener would
+        // read that memory): finalized here, they let it go.
+        m_yazici.reset();
         m_shared = connect();
+    }
     return *m_shared;
 }
 
