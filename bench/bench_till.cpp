@@ -22,6 +22,7 @@
 #include "till/fis.h"
 #include "till/odemepaneli.h"
 #include "till/satisoturumu.h"
+#include "till/sepetkayit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,14 +57,15 @@ bool calistir(sqlite3 *db, const char *sql, const QVariantList &degerler = {}, i
     return ok;
 }
 
-// The sale's writes as the till makes them, through SQLCipher alone: the receipt counter, each
-// product's stock read and lowered, the lines, the payment, one transaction. The number of sale
-// lines written.
+// The sale's writes as the till makes them, through SQLCipher alone: the receipt counter and the
+// largest receipt stored, each product's stock read and lowered, the lines, the payment, one
+// transaction. The number of sale lines written.
 int tabanYazim(sqlite3 *db, const QVector<satis::SatisSatiri> &satirlar)
 {
     int yazilan = 0;
     calistir(db, "BEGIN IMMEDIATE");
     hamOku(db, "SELECT * from FISNO", QVariantList());
+    hamOku(db, sepetkayit::EnBuyukFisNoSorgusu.toUtf8().constData(), QVariantList());
     calistir(db, "UPDATE [FISNO] SET [fis_no] = ? WHERE [fis_id] = ?",
              {QStringLiteral("2"), QStringLiteral("FIS")});
     for (const satis::SatisSatiri &s : satirlar) {

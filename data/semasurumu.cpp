@@ -261,6 +261,17 @@ QStringList surumEnCokSatan()
                            "satfiyat, tutar, miktar)")};
 }
 
+// Version 16: the largest receipt number stored, which the till asks at every scan and sale so
+// that a counter behind the stored receipts never gives one of them a second sale, is the last
+// entry of an index of the receipt numbers that read as whole numbers, in each table that
+// carries them, never a pass over every sale line and payment.
+QStringList surumFisNo()
+{
+    const QString sart = QStringLiteral("WHERE length(fisno) BETWEEN 1 AND 15 AND fisno NOT GLOB '*[^0-9]*'");
+    return {QStringLiteral("CREATE INDEX KAYITLAR_fisno_sayi ON KAYITLAR (CAST(fisno AS INTEGER)) ") + sart,
+            QStringLiteral("CREATE INDEX ODEMELER_fisno_sayi ON ODEMELER (CAST(fisno AS INTEGER)) ") + sart};
+}
+
 using Adim = QStringList (*)();
 constexpr Adim Adimlar[] = {surum1,
                             surum2,
@@ -276,7 +287,8 @@ constexpr Adim Adimlar[] = {surum1,
                             surumUrunDegisikligiAnahtarla,
                             surumKritikSayim,
                             surumTopluYazim,
-                            surumEnCokSatan};
+                            surumEnCokSatan,
+                            surumFisNo};
 
 bool calistir(sqlite3 *db, const QString &sql, QString *error)
 {

@@ -200,24 +200,19 @@ QString fisNoOku(VeriBaglanti &vb, bool *satirVar)
 
 std::optional<qint64> sayactakiFisNo(VeriBaglanti &vb, const QString &sayac)
 {
-    // The counter read as the receipt box reads a number; one that cannot be read so is no guide.
-    if (const std::optional<qint64> no = fisNoSayisi(sayac))
-        return no;
+    // The counter read as the receipt box reads a number; one that cannot be read so is no guide,
+    // and one behind the receipts stored (written by another program) would give a stored
+    // receipt a second sale.
     const std::optional<qint64> sonFis = enBuyukFisNo(vb);
     if (!sonFis)
         return std::nullopt;
-    return *sonFis + 1;
+    const std::optional<qint64> no = fisNoSayisi(sayac);
+    return std::max(no.value_or(0), *sonFis + 1);
 }
 
 std::optional<qint64> enBuyukFisNo(VeriBaglanti &vb)
 {
-    // The receipt numbers the sales and their payments carry, as far as they are whole numbers
-    // the receipt box takes (the stockless sale's "00000" reads 0). Asked only while the counter
-    // cannot be read: the sale then writes a counter that can.
-    if (vb.KayitDizisiOLUSTUR(QStringLiteral(
-            "SELECT max(CAST(fisno AS INTEGER)) AS EnBuyuk FROM (SELECT fisno FROM KAYITLAR UNION ALL "
-            "SELECT fisno FROM ODEMELER) WHERE length(fisno) BETWEEN 1 AND 15 AND fisno NOT GLOB "
-            "'*[^0-9]*'")) != 0)
+    if (vb.KayitDizisiOLUSTUR(EnBuyukFisNoSorgusu) != 0)
         return std::nullopt;
     const qint64 n = vb.Kayit_Sayisi() > 0 ? vb.VeriOku(QStringLiteral("EnBuyuk")).toLongLong() : 0;
     vb.KayitDizisiKAPAT();

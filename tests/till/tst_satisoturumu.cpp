@@ -879,6 +879,25 @@ void TestSatisOturumu::fisNumarasi_data()
         << ""
         << "10"
         << "11";
+    // A counter that reads, behind the receipts stored (another program wrote it): past them too.
+    QStringList birdenElliAltiya;
+    for (int no = 1; no <= 56; ++no)
+        birdenElliAltiya.append(QString::number(no));
+    for (const char *sayac : {"5", "50"})
+        QTest::addRow("%s, typed it, after 1 to 56", sayac)
+            << QString::fromLatin1(sayac) << birdenElliAltiya << QStringList{} << QString::fromLatin1(sayac)
+            << ""
+            << "57"
+            << "58";
+    QTest::newRow("5, a payment's receipt 56 counts")
+        << "5" << QStringList{"00000", "5"} << QStringList{"56"} << "5"
+        << ""
+        << "57"
+        << "58";
+    QTest::newRow("a counter ahead stays") << "60" << birdenElliAltiya << QStringList{} << "60"
+                                           << ""
+                                           << "60"
+                                           << "61";
     QTest::newRow("nothing stored") << "abc" << QStringList{} << QStringList{} << "5"
                                     << ""
                                     << "5"

@@ -1,6 +1,7 @@
 // The basket rules without a window: entry, merge, weighed codes, totals, line edits, and the
 // writes of held, voided and completed baskets.
 
+#include "data/semasurumu.h"
 #include "data/veribaglanti.h"
 #include "tests/support/ornekler.h"
 #include "tests/support/testfolder.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void odemeDenetimi();
     void fisNoSayisi_data();
     void fisNoSayisi();
+    void enBuyukFisNoDizinden_data();
+    void enBuyukFisNoDizinden();
 };
 
 void TestSepet::hizliSatis_data()
@@ -781,6 +784,51 @@ void TestSepet::fisNoSayisi()
     QFETCH(QString, metin);
     QFETCH(qint64, sayi);
     QCOMPARE(sepetkayit::fisNoSayisi(metin).value_or(0), sayi);
+}
+
+void TestSepet::enBuyukFisNoDizinden_data()
+{
+    QTest::addColumn<bool>("eskiDosya"); // a file from before the index, brought up to date at start
+    QTest::newRow("new file") << false;
+    QTest::newRow("older file brought up to date") << true;
+}
+
+void TestSepet::enBuyukFisNoDizinden()
+{
+    // The largest receipt number stored, asked at every scan and sale, is read from the end of an
+    // index of the receipt numbers, never by a pass over every sale line and payment; it is the
+    // number a full read of both tables finds.
+    QFETCH(bool, eskiDosya);
+    TestFolder tf;
+    for (const char *no : {"12abc", "9999999999999999", "00000", "", "41", "-50", "12,5", " 7"})
+        QVERIFY(tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, fisno, id) VALUES ('A', ?, 'SATIS')"),
+                        {QString::fromLatin1(no)}));
+    QVERIFY(tf.exec(QStringLiteral("INSERT INTO KAYITLAR (barkod, id) VALUES ('A', 'SATIS')")));
+    for (const char *no : {"43", "abc"})
+        QVERIFY(tf.exec(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, fisno) VALUES ('1', ?)"),
+                        {QString::fromLatin1(no)}));
+    if (eskiDosya) {
+        QVERIFY(tf.exec(QStringLiteral("DROP INDEX KAYITLAR_fisno_sayi")));
+        QVERIFY(tf.exec(QStringLiteral("DROP INDEX ODEMELER_fisno_sayi")));
+        QVERIFY(tf.exec(QStringLiteral("PRAGMA user_version = %1").arg(semasurumu::guncelSurum() - 1)));
+        QString hata;
+        QVERIFY2(semasurumu::programVeritabaniniGuncelle(&hata), qPrintable(hata));
+    }
+    auto vb = tf.connect();
+    QCOMPARE(sepetkayit::enBuyukFisNo(*vb), std::optional<qint64>(43));
+    QCOMPARE(tf.value(QStringLiteral(
+                 "SELECT max(CAST(fisno AS INTEGER)) FROM (SELECT fisno FROM KAYITLAR NOT INDEXED UNION ALL "
+                 "SELECT fisno FROM ODEMELER NOT INDEXED) WHERE length(fisno) BETWEEN 1 AND 15 AND fisno "
+                 "NOT GLOB '*[^0-9]*'")),
+             QStringLiteral("43"));
+    QStringList plan;
+    for (const QStringList &satir :
+         tf.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sepetkayit::EnBuyukFisNoSorgusu))
+        plan.append(satir.join(u' '));
+    const QString planMetni = plan.join(u'\n');
+    QVERIFY2(planMetni.contains(QLatin1String("SCAN TABLE KAYITLAR USING INDEX KAYITLAR_fisno_sayi")) &&
+                 planMetni.contains(QLatin1String("SCAN TABLE ODEMELER USING INDEX ODEMELER_fisno_sayi")),
+             qPrintable(planMetni));
 }
 
 // The checks before a sale is recorded, on the values of the payment panel: total 30,00.
