@@ -132,8 +132,12 @@ void EnCokSatanPaneli::EnCokSatanUrunler()
                                           ? std::nullopt
                                           : std::optional<Decimal>(Decimal::parseOrZero(g.satfiyat)))
                                    : g.ortalamaFiyat();
+        // Quantity × price rounded once to the kuruş, as the till rounds a line's amount.
+        const std::optional<Decimal> satilan = g.miktar.toDecimal();
         const std::optional<Decimal> satirTutari =
-            m_ayarlar.birimFiyatla ? g.miktar.toDecimal() * birim : g.toplamTutar.toDecimal();
+            !m_ayarlar.birimFiyatla ? g.toplamTutar.toDecimal()
+            : satilan && birim      ? satilan->scaled(*birim, Decimal::fromInt(1), Decimal::MoneyPlaces)
+                                    : std::nullopt;
         const std::optional<Decimal> birimFiyat =
             m_ayarlar.birimFiyatla ? birim : (birim ? std::optional(birim->rounded(2)) : std::nullopt);
         const std::optional<Decimal> satirTutar =

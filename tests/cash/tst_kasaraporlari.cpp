@@ -83,6 +83,7 @@ private Q_SLOTS:
     void kullaniciDokumuKasaSecilmeden();
     void enCokSatanPaneli();
     void enCokSatanDokumuTumSatirlar();
+    void enCokSatanTutariBirKezYuvarlanir();
     void excelAktarimi();
     void excelIptal();
     void excelYeriReddedilir_data();
@@ -266,6 +267,33 @@ void TestKasaRaporlari::enCokSatanDokumuTumSatirlar()
     QCOMPARE(m.value("Memo42"), QStringList{"22,00"});
     QCOMPARE(m.value("Memo17"), QStringList{"52,00"});
     QCOMPARE(m.value("Memo14"), QStringList{"MÜDÜR"});
+}
+
+void TestKasaRaporlari::enCokSatanTutariBirKezYuvarlanir()
+{
+    // A row per unit price shows quantity × price rounded once to the kuruş, the amount the till
+    // stored for the line: 1,001 kg at 4,95 (4,95495) is 4,95, never 4,9550 and then 4,96.
+    const char *satirlar[][4] = {{"2810010", "1,001", "4,95", "4,95"},
+                                 {"2810020", "1,999", "5,01", "10,01"},
+                                 {"2810030", "2,001", "4,95", "9,90"},
+                                 {"2810040", "1,501", "4,96", "7,44"}};
+    for (const auto &s : satirlar)
+        raporfikstur::satir(*m_folder, QString::fromLatin1(s[0]),
+                            QStringLiteral("PEYNİR ") + QLatin1String(s[0]), QString::fromLatin1(s[1]),
+                            QString::fromLatin1(s[2]), QStringLiteral("0"), QString::fromLatin1(s[3]),
+                            QStringLiteral("15.03.2026 09:00:00"), QStringLiteral("1"),
+                            QStringLiteral("KASİYER"));
+    KasaRapor w(QStringLiteral("FİRMA"));
+    w.Button1->click();
+    w.Frame2->Button10->click();
+    QMap<QString, QString> listede;
+    for (QTreeWidgetItem *oge : w.Frame2->ListView3->rows())
+        listede.insert(oge->text(0), oge->text(4));
+    QMap<QString, QString> saklanan;
+    for (const QStringList &r : m_folder->rows(QStringLiteral("SELECT barkod, tutar FROM KAYITLAR")))
+        saklanan.insert(r.at(0), r.at(1));
+    QCOMPARE(listede, saklanan);
+    QCOMPARE(etiket(*w.Frame2, "toptutarlbl"), QStringLiteral("32,30"));
 }
 
 void TestKasaRaporlari::excelAktarimi()
