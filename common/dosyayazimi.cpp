@@ -67,8 +67,8 @@ private:
     QByteArray m_tampon;
 };
 
-DosyaYazimi::DosyaYazimi(const QString &hedef, Kip kip)
-    : m_hedef(QFileInfo(hedef).absoluteFilePath()), m_kip(kip)
+DosyaYazimi::DosyaYazimi(const QString &hedef, Kip kip, Kalicilik kalicilik)
+    : m_hedef(QFileInfo(hedef).absoluteFilePath()), m_kip(kip), m_kalicilik(kalicilik)
 {}
 
 DosyaYazimi::~DosyaYazimi()
@@ -123,10 +123,26 @@ bool DosyaYazimi::ac()
         return basarisiz(errno);
     }
 
+    // A file without a name, which takes one only once it is whole: a write cut short (a kill, a
+    // power cut) leaves nothing in the folder. A disk that cannot make one (a network share) gets
+    // a file under a short name of its own.
+    const QString klasor = QFileInfo(m_hedef).absolutePath();
     const mode_t kip = m_kip == Kip::YalnizSahibi ? 0600 : 0666;
+    const int adsiz = ::open(QFile::encodeName(klasor).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kip);
+    if (adsiz >= 0) {
+        // Named through its descriptor: for a writer that fills a file by its name, and for the
+        // link that gives it the target's name.
+        const QString yol = QStringLiteral("/proc/self/fd/%1").arg(adsiz);
+        if (::access(QFile::encodeName(yol).constData(), F_OK) == 0) {
+            m_fd = adsiz;
+            m_adsiz = true;
+            m_gecici = yol;
+            return true;
+        }
+        ::close(adsiz);
+    }
     for (int deneme = 0; deneme < 100; ++deneme) {
-        const QString ad = m_hedef + QStringLiteral(".yaziliyor-") +
-                           QString::number(QRandomGenerator::global()->generate() % 0x1000000, 16);
+        const QString ad = kisaAd(klasor);
         const int fd = ::open(QFile::encodeName(ad).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kip);
         if (fd >= 0) {
@@ -138,6 +154,14 @@ bool DosyaYazimi::ac()
             return basarisiz(errno);
     }
     return basarisiz(EEXIST);
+}
+
+QString DosyaYazimi::kisaAd(const QString &klasor)
+{
+    // Not the target's name with more after it: a target named as long as the folder allows
+    // leaves no room for that.
+    return klasor + QStringLiteral("/yaziliyor-") +
+           QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 QIODevice *DosyaYazimi::aygit()
@@ -155,6 +179,8 @@ bool DosyaYazimi::yaz(const QByteArray &veri)
 
 bool DosyaYazimi::hazirla()
 {
+    if (m_hazir)
+        return true;
     if (m_fd < 0)
         return m_neden.isEmpty() ? basarisiz(EBADF) : false;
     if (m_aygit) {
@@ -166,23 +192,54 @@ bool DosyaYazimi::hazirla()
     }
     if (m_kipBitleri >= 0 && ::fchmod(m_fd, mode_t(m_kipBitleri)) != 0)
         return basarisiz(errno);
-    if (::fsync(m_fd) != 0)
+    if (m_kalicilik == Kalicilik::Kalici && ::fsync(m_fd) != 0)
         return basarisiz(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    // close() may be the first to hear of a write that the disk could not take.
-    if (::close(fd) != 0 && errno != EINTR)
+    // close() may be the first to hear of a write that the disk could not take. A file without a
+    // name keeps its descriptor until it takes its name: a copy of it is closed instead.
+    const int fd = m_adsiz ? ::dup(m_fd) : m_fd;
+    if (!m_adsiz)
+        m_fd = -1;
+    if (fd < 0 || (::close(fd) != 0 && errno != EINTR))
         return basarisiz(errno);
+    m_hazir = true;
     return true;
 }
 
 bool DosyaYazimi::yerineKoy()
 {
-    if (m_fd >= 0 || m_gecici.isEmpty() || m_yerinde || !m_neden.isEmpty())
+    if (!m_hazir || m_yerinde || !m_neden.isEmpty())
         return m_neden.isEmpty() ? basarisiz(EBADF) : false;
-    if (::rename(QFile::encodeName(m_gecici).constData(), QFile::encodeName(m_hedef).constData()) != 0)
+    const QByteArray hedef = QFile::encodeName(m_hedef);
+    if (m_adsiz) {
+        // Where nothing stands, the file takes the name at once; over a file (or a link) there,
+        // it takes a short name of its own and is renamed over it.
+        const QByteArray kaynak = QFile::encodeName(m_gecici);
+        if (::linkat(AT_FDCWD, kaynak.constData(), AT_FDCWD, hedef.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno != EEXIST)
+                return basarisiz(errno);
+            const QString klasor = QFileInfo(m_hedef).absolutePath();
+            for (int deneme = 0; deneme < 100 && m_bagli.isEmpty(); ++deneme) {
+                const QString ad = kisaAd(klasor);
+                if (::linkat(AT_FDCWD, kaynak.constData(), AT_FDCWD, QFile::encodeName(ad).constData(),
+                             AT_SYMLINK_FOLLOW) == 0)
+                    m_bagli = ad;
+                else if (errno != EEXIST)
+                    return basarisiz(errno);
+            }
+            if (m_bagli.isEmpty())
+                return basarisiz(EEXIST);
+            if (::rename(QFile::encodeName(m_bagli).constData(), hedef.constData()) != 0)
+                return basarisiz(errno);
+            m_bagli.clear();
+        }
+        ::close(m_fd);
+        m_fd = -1;
+    } else if (::rename(QFile::encodeName(m_gecici).constData(), hedef.constData()) != 0) {
         return basarisiz(errno);
+    }
     m_yerinde = true;
+    if (m_kalicilik == Kalicilik::Karalama)
+        return true;
     // The new name itself reaches the disk too.
     const int klasor = ::open(QFile::encodeName(QFileInfo(m_hedef).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -234,20 +291,25 @@ void DosyaYazimi::birak()
     if (m_aygit && m_aygit->isOpen())
         m_aygit->QIODevice::close();
     if (m_fd >= 0) {
-        ::close(m_fd);
+        ::close(m_fd); // a file without a name goes with its descriptor
         m_fd = -1;
     }
-    if (!m_yerinde && !m_gecici.isEmpty()) {
-        ::unlink(QFile::encodeName(m_gecici).constData());
-        m_gecici.clear();
+    if (!m_bagli.isEmpty()) {
+        ::unlink(QFile::encodeName(m_bagli).constData());
+        m_bagli.clear();
     }
+    if (!m_yerinde && !m_adsiz && !m_gecici.isEmpty())
+        ::unlink(QFile::encodeName(m_gecici).constData());
+    if (!m_yerinde)
+        m_gecici.clear();
 }
 
 namespace dosyayazimi {
 
-bool yaz(const QString &hedef, const QByteArray &veri, QString *hata, DosyaYazimi::Kip kip)
+bool yaz(const QString &hedef, const QByteArray &veri, QString *hata, DosyaYazimi::Kip kip,
+         DosyaYazimi::Kalicilik kalicilik)
 {
-    DosyaYazimi dosya(hedef, kip);
+    DosyaYazimi dosya(hedef, kip, kalicilik);
     if (dosya.ac() && dosya.yaz(veri) && dosya.bitir())
         return true;
     const QString neden = dosya.basarisizlik();

@@ -1,10 +1,12 @@
 #pragma once
 
-// A file the program writes for the user (an export, a workbook, a picture) is written whole or
-// not at all. Its bytes go to a new file beside it, every write, the sync to the disk and the
+// Every file the program writes (an export, a workbook, a picture, a template, velostra.ini,
+// odbcinst.ini, a report file) is written whole or not at all. Its bytes go to a new file beside
+// it that has no name yet (where the disk cannot make one, a short name of its own: a name as
+// long as the folder allows still takes its file), every write, the sync to the disk and the
 // close are checked, and only then does the new file take the name, in one step. A failure (a
 // full disk, no leave to write, a folder of that name) leaves the file that was there as it was
-// and nothing beside it, and is told with its reason.
+// and nothing beside it, and is told with its reason; so does a write cut short by a kill.
 //
 // Nothing is ever written through the name: whatever stands there (another name of a file, a
 // link) is replaced as a name, and the file it led to keeps its content. A new file is the
@@ -25,8 +27,15 @@ public:
         YalnizSahibi, // a new file is readable by its owner alone (it holds the shop's figures)
         Olagan,       // a new file takes the mode the umask gives (a file other tills read)
     };
+    enum class Kalicilik {
+        Kalici, // the file is on the disk before it takes the name
+        // A scratch copy in the temporary folder that the next one replaces (the report file of a
+        // direct print): not waited on to reach the disk, its writes and its close still checked.
+        Karalama,
+    };
 
-    explicit DosyaYazimi(const QString &hedef, Kip kip = Kip::YalnizSahibi);
+    explicit DosyaYazimi(const QString &hedef, Kip kip = Kip::YalnizSahibi,
+                         Kalicilik kalicilik = Kalicilik::Kalici);
     // A write that was not put in place leaves nothing behind.
     ~DosyaYazimi();
     DosyaYazimi(const DosyaYazimi &) = delete;
@@ -40,12 +49,13 @@ public:
     // that fails fails every later one; bitir() tells why.
     QIODevice *aygit();
     // The new file's path, for a writer that fills a file by its name (the workbook writer); the
-    // file is there, empty, once ac() succeeded.
+    // file is there, empty, once ac() succeeded, and this path leads to it until yerineKoy().
     QString geciciYol() const { return m_gecici; }
     bool yaz(const QByteArray &veri);
 
     // Everything written reaches the disk and the new file is closed and given its mode; false,
-    // with the reason, when any write, the sync or the close failed.
+    // with the reason, when any write, the sync or the close failed. The file stays readable at
+    // geciciYol() until yerineKoy().
     bool hazirla();
     // The new file takes the target's name.
     bool yerineKoy();
@@ -66,6 +76,7 @@ public:
     static QString nedenMetni(int hataNo);
 
 private:
+    static QString kisaAd(const QString &klasor);
     bool basarisiz(int hataNo);
     bool basarisiz(const QString &neden);
     void birak();
@@ -74,8 +85,12 @@ private:
 
     QString m_hedef;
     Kip m_kip;
-    QString m_gecici;
+    Kalicilik m_kalicilik;
+    QString m_gecici; // the new file's path (a file without a name: through its descriptor)
+    QString m_bagli;  // the short name a file without a name takes on its way to the target's
     int m_fd = -1;
+    bool m_adsiz = false;
+    bool m_hazir = false;
     int m_kipBitleri = -1; // the mode the file takes; -1: the one it was made with
     bool m_yerinde = false;
     QString m_neden;
@@ -87,6 +102,7 @@ namespace dosyayazimi {
 // The whole of `veri` as the file at `hedef`; false, with DosyaYazimi::hata() in *hata, when it
 // could not be written.
 bool yaz(const QString &hedef, const QByteArray &veri, QString *hata = nullptr,
-         DosyaYazimi::Kip kip = DosyaYazimi::Kip::YalnizSahibi);
+         DosyaYazimi::Kip kip = DosyaYazimi::Kip::YalnizSahibi,
+         DosyaYazimi::Kalicilik kalicilik = DosyaYazimi::Kalicilik::Kalici);
 
 } // namespace dosyayazimi
