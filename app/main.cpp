@@ -124,8 +124,13 @@ int main(int argc, char *argv[])
     // killed compaction left and the report files of previewers that were killed removed (the
     // clean-ups only while no other till runs on the folder).
     ozeldosya::programDosyalariniDaralt(programFolder());
-    // A folder set up by an older program gets the ODBC drivers' names at its first start.
-    sunucu::surucuTanimlariniYaz(programFolder(), nullptr);
+    // A folder set up by an older program gets the ODBC drivers' names at its first start; a
+    // folder that cannot take them is told why (a server connection would miss its driver).
+    if (QString odbc; !sunucu::surucuTanimlariniYaz(programFolder(), &odbc))
+        soyle(QStringLiteral("ODBC SÜRÜCÜ TANIMLARI YAZILAMADI; VERİ TABANI SUNUCUSUNA BAĞLANTI SÜRÜCÜSÜNÜ "
+                             "BULAMAYABİLİR.\n") +
+                  odbc,
+              platform::Icon::Warning);
     // What the start did to a restore that was cut off is told before anything else.
     if (const QString yarim = yedekleme::artiklariTemizle(programFolder()); !yarim.isEmpty())
         soyle(yarim, platform::Icon::Information);

@@ -1,12 +1,12 @@
 #include "common/settings.h"
 
+#include "common/dosyayazimi.h"
 #include "common/ozeldosya.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -173,14 +173,14 @@ public:
     // *neden, when it cannot be written (a file or a folder without write access, a full disk).
     bool yaz(QString *neden) const
     {
-        QSaveFile dosya(m_yol);
-        bool yazildi = dosya.open(QIODevice::WriteOnly) && dosya.write(m_bom) == m_bom.size();
+        DosyaYazimi dosya(m_yol);
+        bool yazildi = dosya.ac() && dosya.yaz(m_bom);
         for (const QByteArray &satir : m_satirlar)
-            yazildi = yazildi && dosya.write(satir) == satir.size();
-        if (yazildi && dosya.commit())
+            yazildi = yazildi && dosya.yaz(satir);
+        if (yazildi && dosya.bitir())
             return true;
-        *neden = dosya.errorString();
-        dosya.cancelWriting();
+        dosya.basarisizlik();
+        *neden = dosya.neden();
         return false;
     }
 

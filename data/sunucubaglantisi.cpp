@@ -1,5 +1,6 @@
 #include "data/sunucubaglantisi.h"
 
+#include "common/dosyayazimi.h"
 #include "common/settings.h"
 #include "common/turkish.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -145,13 +145,8 @@ bool surucuTanimlariniYaz(const QString &klasor, QString *hata)
     QFile eski(yol);
     if (eski.open(QIODevice::ReadOnly) && eski.readAll() == metin)
         return true;
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(metin) != metin.size() || !dosya.commit()) {
-        if (hata)
-            *hata = yol + QStringLiteral(": ") + dosya.errorString();
-        return false;
-    }
-    return true;
+    // The driver manager of every user of the folder reads it: a new one has the usual mode.
+    return dosyayazimi::yaz(yol, metin, hata, DosyaYazimi::Kip::Olagan);
 }
 
 bool latin5Tasir(QStringView metin, QString *ilk)

@@ -49,7 +49,8 @@ QString ayarHatasi(const Ayarlar &ayarlar);
 // libraries found on the machine (the library's bare name when it is not installed, which the
 // driver manager then reports as a driver it cannot load), no tracing.
 QString surucuTanimlari();
-// Writes odbcinst.ini into the folder when it is missing or differs. False with the reason.
+// Writes odbcinst.ini into the folder when it is missing or differs (common/dosyayazimi: a file
+// that cannot be written keeps what it held). False with the reason in the user's words.
 bool surucuTanimlariniYaz(const QString &klasor, QString *hata);
 
 // Whether a text can travel over a latin5 connection (the Turkish ISO 8859-9 letters); *ilk is the

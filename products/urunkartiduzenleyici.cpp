@@ -328,5 +328,12 @@ bool UrunKartiDuzenleyici::UrunEkle(const urun::UrunKaydi &girdi)
 
 bool UrunKartiDuzenleyici::ResimEkle(const QString &barkod) const
 {
-    return urunResmiKaydet(barkod, m_resim);
+    QString hata;
+    if (urunResmiKaydet(barkod, m_resim, &hata))
+        return true;
+    // The product is stored; its picture file keeps what it held, and the user hears why.
+    if (!hata.isEmpty())
+        platform::box(window(), QStringLiteral("ÜRÜN KAYDEDİLDİ, ANCAK RESMİ YAZILAMADI.\n") + hata,
+                      UyariBasligi, platform::Icon::Warning);
+    return false;
 }

@@ -92,7 +92,8 @@ public:
     int UrunKodVArmi(const QString &barkod);
     // Duplicate test, question and insert (the name in Turkish capitals); true when inserted.
     bool UrunEkle(const urun::UrunKaydi &kayit);
-    // Writes the card's picture as the picture file of the barcode; false when it could not.
+    // Writes the card's picture as the picture file of the barcode; false when it could not (a
+    // picture that could not be written is told in a box).
     bool ResimEkle(const QString &barkod) const;
     QWidget *alanKutusu(urun::Alan alan) const;
 

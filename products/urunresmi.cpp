@@ -1,11 +1,17 @@
 #include "products/urunresmi.h"
 
+#include "common/dosyayazimi.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 static void resimleriYukle()
 {
@@ -37,14 +43,18 @@ QImage urunResmi(const QString &barkod)
     return resim.isNull() ? yerTutucuResim() : resim;
 }
 
-bool urunResmiKaydet(const QString &barkod, const QImage &resim)
+bool urunResmiKaydet(const QString &barkod, const QImage &resim, QString *hata)
 {
     const QString yol = urunResmiYolu(barkod);
     if (yol.isEmpty() || resim.isNull())
         return false;
     const QString klasor = QFileInfo(yol).absolutePath();
-    if (!QFileInfo(klasor).isDir() && !QDir().mkdir(klasor))
+    if (::mkdir(QFile::encodeName(klasor).constData(), 0777) != 0 && errno != EEXIST) {
+        if (hata)
+            *hata = QStringLiteral("DOSYA YAZILAMADI: ") + QDir::toNativeSeparators(yol) + QLatin1Char('\n') +
+                    DosyaYazimi::nedenMetni(errno);
         return false;
+    }
 
     // The file holds bitmap data whatever its ".jpg" says (readers go by content, and other
     // programs reading the folder expect a bitmap). The bitmap has no transparency: transparent
@@ -56,13 +66,14 @@ bool urunResmiKaydet(const QString &barkod, const QImage &resim)
         p.drawImage(0, 0, resim);
     }
 
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&dosya, "bmp");
-    if (!writer.write(duz)) {
-        dosya.cancelWriting();
-        return false;
+    // Every till of the folder shows it: a new file has the usual mode.
+    DosyaYazimi dosya(yol, DosyaYazimi::Kip::Olagan);
+    if (dosya.ac()) {
+        QImageWriter writer(dosya.aygit(), "bmp");
+        if (writer.write(duz) && dosya.bitir())
+            return true;
     }
-    return dosya.commit();
+    if (hata)
+        *hata = dosya.basarisizlik(QStringLiteral("RESİM YAZILAMADI."));
+    return false;
 }

@@ -20,7 +20,8 @@ QImage kayitliUrunResmi(const QString &barkod);
 // The product's picture, or the placeholder when it has none.
 QImage urunResmi(const QString &barkod);
 
-// Writes the picture as the product's picture file (replacing an existing one), creating the
-// folder UrunResim when it is missing. False when the barcode cannot name a file or the
-// picture cannot be written; the callers go on without a picture then.
-bool urunResmiKaydet(const QString &barkod, const QImage &resim);
+// Writes the picture as the product's picture file (replacing an existing one whole, through
+// common/dosyayazimi), creating the folder UrunResim when it is missing. False when the barcode
+// cannot name a file or the picture cannot be written: the file that was there keeps its
+// picture, and *hata says why in the user's words (empty when there was nothing to write).
+bool urunResmiKaydet(const QString &barkod, const QImage &resim, QString *hata = nullptr);

@@ -1,9 +1,10 @@
 #include "report/rapor.h"
 
+#include "common/dosyayazimi.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -497,13 +498,8 @@ bool Rapor::yukle(const QString &yol, QString *hata)
 
 bool Rapor::kaydet(const QString &yol, QString *hata) const
 {
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(xml()) < 0 || !dosya.commit()) {
-        if (hata)
-            *hata = QStringLiteral("RAPOR DOSYASI YAZILAMADI: %1").arg(yol);
-        return false;
-    }
-    return true;
+    // A template is read by every till of the folder: a new one has the usual mode.
+    return dosyayazimi::yaz(yol, xml(), hata, DosyaYazimi::Kip::Olagan);
 }
 
 Nesne *Rapor::nesneBul(const QString &nesneAdi)

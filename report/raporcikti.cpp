@@ -1,5 +1,6 @@
 #include "report/raporcikti.h"
 
+#include "common/dosyayazimi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
@@ -9,9 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+
+#include <unistd.h>
 
 // The module and the end of a printout: the report saved, previewed, printed or made a PDF. The
 // data file's life is in raporverisi.cpp, the template's bindings in raporsablonu.cpp, the reading
@@ -62,30 +65,36 @@ bool Fr_raport_module::raporDosyasiniKaydet(bool onizleme)
     if (klasor.isEmpty())
         return bitisHatasi(neden);
     const QByteArray xml = m_rapor->xml();
+    // Like every file of the program, written whole beside its name and renamed over it (a
+    // reader finds the last file whole, a full disk is told with its reason); readable by the
+    // user alone: it holds the shop's figures. Not waited on to reach the disk: these are
+    // scratch copies in the temporary folder, and a receipt does not wait for one.
+    QString hata;
     if (!onizleme) {
         // A direct print replaces the one file of the last print.
-        // Written beside it and renamed over it, so a reader finds the last file whole; not
-        // flushed to the disk before the receipt prints: it is a copy that the next print replaces.
-        // Like the previews' files, readable by the user alone: it holds the shop's figures.
         const QString yol = QDir(klasor).filePath(QStringLiteral("yazdirilan.fr3"));
-        QTemporaryFile dosya(yol + QStringLiteral(".XXXXXX"));
-        if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush() ||
-            ::rename(QFile::encodeName(dosya.fileName()).constData(), QFile::encodeName(yol).constData()) !=
-                0)
-            return bitisHatasi(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
-        dosya.setAutoRemove(false);
+        if (!dosyayazimi::yaz(yol, xml, &hata, DosyaYazimi::Kip::YalnizSahibi,
+                              DosyaYazimi::Kalicilik::Karalama))
+            return bitisHatasi(hata);
         m_sonRaporDosyasi = yol;
         return true;
     }
-    // Each preview gets a file of its own: an open previewer's file is never overwritten.
+    // Each preview gets a file of its own: an open previewer's file is never overwritten. Its
+    // name is taken first (a new empty file), then the report is put in its place.
     eskiOnizlemeleriSil();
-    QTemporaryFile dosya(QDir(klasor).filePath(QStringLiteral("rapor-XXXXXX.fr3")));
-    dosya.setAutoRemove(false);
-    if (!dosya.open() || dosya.write(xml) != xml.size() || !dosya.flush()) {
-        dosya.remove();
-        return bitisHatasi(QStringLiteral("RAPOR DOSYASI YAZILAMADI."));
+    QByteArray ad = QFile::encodeName(QDir(klasor).filePath(QStringLiteral("rapor-XXXXXX.fr3")));
+    const int fd = ::mkstemps(ad.data(), 4);
+    if (fd < 0)
+        return bitisHatasi(QStringLiteral("DOSYA YAZILAMADI: ") + QDir::toNativeSeparators(klasor) +
+                           QLatin1Char('\n') + DosyaYazimi::nedenMetni(errno));
+    ::close(fd);
+    const QString yol = QFile::decodeName(ad);
+    if (!dosyayazimi::yaz(yol, xml, &hata, DosyaYazimi::Kip::YalnizSahibi,
+                          DosyaYazimi::Kalicilik::Karalama)) {
+        QFile::remove(yol);
+        return bitisHatasi(hata);
     }
-    m_sonRaporDosyasi = QFileInfo(dosya.fileName()).absoluteFilePath();
+    m_sonRaporDosyasi = QFileInfo(yol).absoluteFilePath();
     return true;
 }
 
