@@ -1,11 +1,14 @@
 #pragma once
 
 // A workbook file written whole or not at all: the workbook writer fills a new file beside the
-// target, made beforehand, and the finished file takes the target's name in one step
-// (DosyaYazimi: a new file is the owner's alone, a replaced one passes its mode on).
+// target, made beforehand, keeping its parts' temporary files in the target's folder; the
+// finished file is read back (every part there, whole, as the archive's directory says) and only
+// then takes the target's name in one step (DosyaYazimi: a new file is the owner's alone, a
+// replaced one passes its mode on).
 
 #include "common/dosyayazimi.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <xlsxwriter.h>
@@ -29,6 +32,7 @@ public:
 
 private:
     DosyaYazimi m_dosya;
+    QByteArray m_klasor; // where the writer keeps its parts until it packs them
     lxw_workbook *m_kitap = nullptr;
     QString m_hata;
 };
