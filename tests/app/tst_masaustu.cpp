@@ -10,6 +10,7 @@
 #include "previewer/sayfaayarlaripenceresi.h"
 #include "report/raporcikti.h"
 #include "tests/app/masaustutesti.h"
+#include "tests/support/saltokunur.h"
 #include "tests/support/testfolder.h"
 
 #include <QAbstractItemView>
@@ -164,6 +165,7 @@ private Q_SLOTS:
     void velostraGiristenCikar();
     void velostraSemaKutusunuYazar_data();
     void velostraSemaKutusunuYazar();
+    void velostraSurucuTanimlariniYazamazsaSoyler();
 
 private:
     QTemporaryDir m_klasor;
@@ -573,6 +575,39 @@ void TestMasaustu::velostraSemaKutusunuYazar()
     QCOMPARE(sonra.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
     QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version")),
              QString::number(semasurumu::guncelSurum()));
+}
+
+void TestMasaustu::velostraSurucuTanimlariniYazamazsaSoyler()
+{
+    // A folder whose odbcinst.ini names other drivers and cannot be written: the start says why
+    // (--dene prints it), leaves the file as it was and opens the sign-in all the same.
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QDir kurulu(m_kurulu);
+    for (const QString &ad : kurulu.entryList(QDir::Files))
+        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    const QString odbc = klasor.filePath(QStringLiteral("odbcinst.ini"));
+    const QByteArray eski = "[ODBC]\nTrace=Yes\n";
+    {
+        QFile f(odbc);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(eski) == eski.size());
+    }
+    SaltOkunurDosya salt(odbc);
+    if (!salt.yapildi())
+        QSKIP("this machine lets the test make no read-only file (root without a mount namespace)");
+    const ProgramCiktisi s = programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")},
+                                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                                       QStringLiteral("VELOSTRA_HOME=") + klasor.path()}));
+    QVERIFY2(s.normalBitti, "velostra did not leave the sign-in window by itself");
+    QCOMPARE(s.cikisKodu, 0);
+    QVERIFY2(s.cikti.startsWith(QStringLiteral("ODBC SÜRÜCÜ TANIMLARI YAZILAMADI")) &&
+                 s.cikti.contains(QStringLiteral("DOSYA YAZILAMADI: ") + odbc),
+             qPrintable(s.cikti));
+    QVERIFY2(s.cikti.trimmed().endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+             qPrintable(s.cikti));
+    QFile f(odbc);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), eski);
 }
 
 QTEST_MAIN(TestMasaustu)

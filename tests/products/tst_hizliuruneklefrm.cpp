@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The quick product-add window the till opens for a code it did not find.
 class TestHizliUrunEkle : public QObject
 {
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void insertRefused();
     void noConnection();
     void duplicateBarcode();
+    void pictureNotWritten();
     void declined();
     void chosenPicture();
     void automaticBarcode();
@@ -549,6 +553,45 @@ void TestHizliUrunEkle::duplicateBarcode()
     QCOMPARE(f->barkodtxt->text(), QString());
     QCOMPARE(f->kart->uruntxt->text(), QString());
     QCOMPARE(focused(*f), QStringLiteral("barkodtxt"));
+}
+
+void TestHizliUrunEkle::pictureNotWritten()
+{
+    // The product's picture file belongs to another user, who alone may write it: the product is
+    // added, a box says why its picture was not written, and the file keeps the old picture.
+    QImage old(8, 8, QImage::Format_RGB32);
+    old.fill(Qt::blue);
+    QVERIFY(urunResmiKaydet(QStringLiteral("8690000000012"), old));
+    const QString yol = m_folder->file(QStringLiteral("UrunResim/8690000000012.jpg"));
+    const QByteArray ad = QFile::encodeName(yol);
+    if (::geteuid() == 0)
+        QVERIFY(::chown(ad.constData(), 4242, 4242) == 0 && ::chmod(ad.constData(), 0644) == 0);
+    else
+        QVERIFY(::chmod(ad.constData(), 0444) == 0);
+    QFile dosya(yol);
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    const QByteArray before = dosya.readAll();
+    dosya.close();
+
+    auto f = open(QStringLiteral("8690000000012"));
+    fill(*f, QStringLiteral("SU"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("1"), 0, 0);
+    {
+        YetkisizKapsami yetkisiz;
+        QVERIFY(yetkisiz.etkin());
+        f->kart->jcbutton7->click();
+    }
+    const QStringList kutular = (*m_scripted)->boxTexts();
+    QCOMPARE(kutular.size(), 2);
+    QCOMPARE(kutular.first(), QStringLiteral("EKLEMEK İSTİYOR MUSUNUZ?"));
+    QCOMPARE(kutular.last(), QStringLiteral("ÜRÜN KAYDEDİLDİ, ANCAK RESMİ YAZILAMADI.\nDOSYA YAZILAMADI: ") +
+                                 yol + QStringLiteral("\nYAZMA İZNİ YOK."));
+    QCOMPARE((*m_scripted)->boxes.last().icon, platform::Icon::Warning);
+    QCOMPARE(productCount(), 1);
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.readAll(), before);
+    QCOMPARE(QDir(m_folder->file(QStringLiteral("UrunResim"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("8690000000012.jpg")});
 }
 
 void TestHizliUrunEkle::declined()

@@ -3,6 +3,7 @@
 #include "tests/support/surec.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@ namespace kucukdisk {
 namespace {
 
 const char *const Isaret = "VELOSTRA_KUCUK_DISK";
+const char *const GenisIsaret = "VELOSTRA_GENIS_KLASOR";
 
 QStringList unshare(const QStringList &komut)
 {
@@ -27,27 +29,43 @@ bool icinde()
     return !qEnvironmentVariableIsEmpty(Isaret);
 }
 
-void calistir()
+QString genisKlasor()
+{
+    return qEnvironmentVariable(GenisIsaret);
+}
+
+void calistir(Yer yer, const QString &boyut)
 {
     if (!programiCalistir(QStringLiteral("unshare"), unshare({QStringLiteral("true")})).basarili())
         QSKIP("no mount namespace can be made here (unshare --user --mount)");
 
-    const QTemporaryDir disk;
+    // The folder with room lies beside the test's own temporary files, unless those lie under
+    // /tmp, which the small disk hides.
+    const bool sistem = yer == Yer::SistemGecicisi;
+    const QString gecici = QDir::tempPath();
+    const bool tmpAltinda = gecici == QLatin1String("/tmp") || gecici.startsWith(QLatin1String("/tmp/"));
+    const QTemporaryDir genis((sistem && tmpAltinda ? QCoreApplication::applicationDirPath() : gecici) +
+                              QStringLiteral("/genis-XXXXXX"));
+    QVERIFY(genis.isValid());
+    // Where the small disk is mounted: /tmp, or a folder of the test's own temporary folder.
+    const QTemporaryDir disk(gecici + QStringLiteral("/kucukdisk-XXXXXX"));
     QVERIFY(disk.isValid());
+    const QString baglanti = sistem ? QStringLiteral("/tmp") : disk.path();
     const QString fonksiyon = QString::fromLatin1(QTest::currentTestFunction());
     const QString satir = QString::fromUtf8(QTest::currentDataTag());
     SurecAyari ayar;
     ayar.kanallar = QProcess::MergedChannels;
     ayar.ortam = QProcessEnvironment::systemEnvironment();
     ayar.ortam.insert(QString::fromLatin1(Isaret), QStringLiteral("1"));
-    ayar.ortam.insert(QStringLiteral("TMPDIR"), disk.path());
+    ayar.ortam.insert(QStringLiteral("TMPDIR"), baglanti);
+    ayar.ortam.insert(QString::fromLatin1(GenisIsaret), genis.path());
     ayar.sureMs = 240000;
     const QStringList args{QCoreApplication::applicationFilePath(),
                            satir.isEmpty() ? fonksiyon : fonksiyon + QLatin1Char(':') + satir};
     const SurecSonucu s = programiCalistir(
         QStringLiteral("unshare"),
         unshare({QStringLiteral("sh"), QStringLiteral("-c"),
-                 QStringLiteral("mount -t tmpfs -o size=64m kucukdisk \"$TMPDIR\" && exec \"$@\""),
+                 QStringLiteral("mount -t tmpfs -o size=%1 kucukdisk \"$TMPDIR\" && exec \"$@\"").arg(boyut),
                  QStringLiteral("sh")}) +
             args,
         ayar);
