@@ -79,13 +79,16 @@ Reading readNumber(QStringView text, std::int64_t *raw, int *decimals = nullptr)
     bool seenDigit = false;
     // Thousands points stand between groups of three digits of the whole part ("1.234.567"): a
     // point anywhere else ("12.5", "1.2.3", "12.", ".500") is another locale's decimal point or a
-    // slip, and the text is no number rather than one read a hundred times too large.
+    // slip, and the text is no number rather than one read a hundred times too large. So is a
+    // first group that starts with 0 ("0.500", "00.500", "01.000"): half a kilo written with a
+    // point, never 500.
     bool grouped = false;
     int groupDigits = 0;
+    bool leadingZero = false;
     const auto groupEnds = [&] { return grouped ? groupDigits == 3 : groupDigits >= 1 && groupDigits <= 3; };
     for (QChar c : text) {
         if (c == QLatin1Char('.')) {
-            if (seenComma || !groupEnds())
+            if (seenComma || !groupEnds() || leadingZero)
                 return Reading::NotANumber;
             grouped = true;
             groupDigits = 0;
@@ -99,8 +102,10 @@ Reading readNumber(QStringView text, std::int64_t *raw, int *decimals = nullptr)
         }
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return Reading::NotANumber;
-        seenDigit = true;
         const int digit = c.unicode() - '0';
+        if (!seenDigit && digit == 0)
+            leadingZero = true;
+        seenDigit = true;
         if (!seenComma) {
             ++groupDigits;
             if (!beyond) {

@@ -44,8 +44,10 @@ public:
 
     // Reads a Turkish number: optional sign, digits, an optional decimal comma with digits. The
     // whole part may be grouped by thousands points, which then stand between groups of three
-    // digits ("1.234,5", "12.500"); a point anywhere else ("12.5", "12.50", "1.2.3"), another
-    // locale's decimal point or a slip, makes the text no number, never one read as 125 or 1250.
+    // digits ("1.234,5", "12.500") and the first group starts with a digit other than 0; a point
+    // anywhere else ("12.5", "12.50", "1.2.3", "0.5"), another locale's decimal point or a slip,
+    // makes the text no number, never one read as 125 or 1250, and so does a grouped number whose
+    // first group starts with 0 ("0.500", "01.000"), never read as 500 or 1000.
     // Blanks around it are ignored; more than four decimals are rounded half away from zero.
     // Empty text, a lone comma, any other character or a number outside the range: no value.
     // This is the one reading of a stored number: every reader of stored texts (the sale, the

@@ -114,10 +114,10 @@ QString barkodMetni(double d, bool *sifirEklendi)
 enum class Neden { Yok, Okunamadi, CokBuyuk, FazlaOndalik, Eksi };
 
 // A number typed as text: "12,50", "1.250,00", "7". A point that is no thousands separator
-// ("12.50") is refused rather than read as 1250.
+// ("12.50", "0.500") is refused rather than read as 1250 or 500.
 bool sayiBicimi(const QString &metin)
 {
-    static const QRegularExpression bicim(QStringLiteral("^[+-]?(\\d+|\\d{1,3}(\\.\\d{3})+)(,\\d+)?$"));
+    static const QRegularExpression bicim(QStringLiteral("^[+-]?(\\d+|[1-9]\\d{0,2}(\\.\\d{3})+)(,\\d+)?$"));
     return bicim.match(metin).hasMatch();
 }
 

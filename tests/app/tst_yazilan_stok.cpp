@@ -1,7 +1,8 @@
 // A stock typed into every box that stores one as typed (the critical-stock list's correction, the
 // product card, a workbook's cell taken by the stock import): refused with a box, or stored in a form
-// that a real sale at the till then lowers by exactly one, read back by SQL in another process. And
-// the product list and the sales list showing and counting each stored text alike.
+// that a real sale at the till then lowers by exactly one, read back by SQL in another process; and
+// the same texts stored by another program, read by cdbl in the sqlcipher shell. And the product
+// list and the sales list showing and counting each stored text alike.
 
 #include "common/oturum.h"
 #include "common/settings.h"
@@ -14,6 +15,7 @@
 #include "reports/satis_rapor.h"
 #include "reports/satislistesimodeli.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/sqlcipherkabugu.h"
 #include "tests/support/surec.h"
 #include "till/anaform.h"
 #include "ui/dugme.h"
@@ -29,6 +31,8 @@ namespace {
 
 const QString Barkod = QStringLiteral("8690000000074");
 const QString Ad = QStringLiteral("TUZ 1 KG");
+// The characters the critical-stock list's box holds.
+constexpr int KritikKutuHanesi = 7;
 
 } // namespace
 
@@ -78,74 +82,65 @@ void TestYazilanStok::yazilanStok_data()
     QTest::addColumn<QString>("saklanan"); // empty: refused with the box
     QTest::addColumn<QString>("satistanSonra");
     QTest::addColumn<QString>("kutuMetni"); // the refusal
-    const QString gecersiz = QStringLiteral("GEÇERLİ BİR STOK DEĞERİ GİRİN!");
-    const QString okunamadi =
-        QStringLiteral("ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: 2");
     // The critical-stock list's box takes any character: a point that groups no thousands is
-    // refused, a grouped number kept as typed.
-    QTest::newRow("critical-stock list, 12.5") << "kritik"
-                                               << "12.5"
-                                               << ""
-                                               << "" << gecersiz;
-    QTest::newRow("critical-stock list, 1.2.3") << "kritik"
-                                                << "1.2.3"
-                                                << ""
-                                                << "" << gecersiz;
-    QTest::newRow("critical-stock list, 1.000") << "kritik"
-                                                << "1.000"
-                                                << "1.000"
-                                                << "999"
-                                                << "";
-    QTest::newRow("critical-stock list, 12,5") << "kritik"
-                                               << "12,5"
-                                               << "12,5"
-                                               << "11,5"
-                                               << "";
-    // The card's number boxes take digits and one comma: a point they drop is judged as typed, so
-    // "12.5" is refused rather than stored as 125, and a thousands point is kept as the number.
-    const QString kartta = QStringLiteral("STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL.");
-    QTest::newRow("product card, 12.5") << "kart"
-                                        << "12.5"
-                                        << ""
-                                        << "" << kartta;
-    QTest::newRow("product card, 1.2.3") << "kart"
-                                         << "1.2.3"
-                                         << ""
-                                         << "" << kartta;
-    QTest::newRow("product card, 1.000") << "kart"
-                                         << "1.000"
-                                         << "1000"
-                                         << "999"
-                                         << "";
-    QTest::newRow("product card, 12,5") << "kart"
-                                        << "12,5"
-                                        << "12,5"
-                                        << "11,5"
-                                        << "";
+    // refused, a grouped number kept as typed. The card's number boxes take digits and one comma:
+    // a point they drop is judged as typed, so "12.5" is refused rather than stored as 125, and a
+    // thousands point is kept as the number. A workbook's cell is read as a number of the shop's
+    // form and stored in its plain form. A stock another program stored is read by cdbl in the
+    // sqlcipher shell (the program's functions loaded): NULL for a text that is no number.
+    const QMap<QString, QString> kutular{
+        {QStringLiteral("kritik"), QStringLiteral("GEÇERLİ BİR STOK DEĞERİ GİRİN!")},
+        {QStringLiteral("kart"), QStringLiteral("STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL.")},
+        {QStringLiteral("kitap"),
+         QStringLiteral("ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: 2")},
+        {QStringLiteral("sql"), QStringLiteral("NULL")}};
+    const QString yok;
+    // What each box stores (critical-stock list, card, workbook; cdbl's reading) and the stock
+    // after one is sold; a row of empty texts is refused everywhere.
+    const struct
+    {
+        const char *yazilan;
+        QStringList saklanan;
+        QString satistanSonra;
+    } satirlar[] = {
+        {"12.5", {yok, yok, yok, yok}, yok},
+        {"1.2.3", {yok, yok, yok, yok}, yok},
+        // A grouped number whose first group starts with 0 is no number: half a kilo written with a
+        // point is never 500.
+        {"0.500", {yok, yok, yok, yok}, yok},
+        {"0.005", {yok, yok, yok, yok}, yok},
+        {"000.250", {yok, yok, yok, yok}, yok},
+        {"00.500", {yok, yok, yok, yok}, yok},
+        {"01.000", {yok, yok, yok, yok}, yok},
+        {"-0.250", {yok, yok, yok, yok}, yok},
+        {"0.500,25", {yok, yok, yok, yok}, yok},
+        // A point is no decimal separator, after 0 as after 12.
+        {"0.5", {yok, yok, yok, yok}, yok},
+        {"1.000", {"1.000", "1000", "1000", "1000"}, QStringLiteral("999")},
+        {"12,5", {"12,5", "12,5", "12,5", "12.5"}, QStringLiteral("11,5")},
+    };
+    const QStringList sira{"kritik", "kart", "kitap", "sql"};
+    // The critical-stock list's box holds seven characters: a longer entry is refused whole while
+    // it is typed, as a scan is.
+    const QString uzun = QStringLiteral("YENİ STOK EN FAZLA 7 KARAKTER OLABİLİR");
+    for (const auto &s : satirlar)
+        for (int k = 0; k < sira.size(); ++k) {
+            const QString yazilan = QString::fromUtf8(s.yazilan);
+            const bool sigmaz = sira.at(k) == QLatin1String("kritik") && yazilan.size() > KritikKutuHanesi;
+            QTest::addRow("%s, %s", qPrintable(sira.at(k)), s.yazilan)
+                << sira.at(k) << yazilan << s.saklanan.at(k)
+                << (sira.at(k) == QLatin1String("sql") ? yok : s.satistanSonra)
+                << (sigmaz ? uzun : kutular.value(sira.at(k)));
+        }
+    QTest::newRow("kritik, 0.500,2") << "kritik"
+                                     << "0.500,2"
+                                     << ""
+                                     << "" << kutular.value(QStringLiteral("kritik"));
     // The box drops the sign: a stock of -5 is not stored as 5.
-    QTest::newRow("product card, -5") << "kart"
-                                      << "-5"
-                                      << ""
-                                      << "" << kartta;
-    // A cell is read as a number of the shop's form and stored in its plain form.
-    QTest::newRow("workbook cell, 12.5") << "kitap"
-                                         << "12.5"
-                                         << ""
-                                         << "" << okunamadi;
-    QTest::newRow("workbook cell, 1.2.3") << "kitap"
-                                          << "1.2.3"
-                                          << ""
-                                          << "" << okunamadi;
-    QTest::newRow("workbook cell, 1.000") << "kitap"
-                                          << "1.000"
-                                          << "1000"
-                                          << "999"
-                                          << "";
-    QTest::newRow("workbook cell, 12,5") << "kitap"
-                                         << "12,5"
-                                         << "12,5"
-                                         << "11,5"
-                                         << "";
+    QTest::newRow("kart, -5") << "kart"
+                              << "-5"
+                              << ""
+                              << "" << kutular.value(QStringLiteral("kart"));
 }
 
 void TestYazilanStok::yazilanStok()
@@ -155,6 +150,20 @@ void TestYazilanStok::yazilanStok()
     QFETCH(QString, saklanan);
     QFETCH(QString, satistanSonra);
     QFETCH(QString, kutuMetni);
+    if (kutu == QLatin1String("sql")) {
+        if (!sqlcipherVar())
+            QSKIP("the sqlcipher shell is not installed");
+        QVERIFY(m_folder->addProduct(Barkod, Ad, QStringLiteral("2"), yazilan, QStringLiteral("1"),
+                                     QStringLiteral("GIDA"), QStringLiteral("5")));
+        const KabukCiktisi k = sqlcipherKabugu(
+            m_folder->file(QStringLiteral("data.pvx")),
+            QStringLiteral("SELECT ifnull(cdbl(stok), 'NULL') FROM URUNLER WHERE barkod = '%1';\n")
+                .arg(Barkod),
+            {.anahtar = settings::databasePassword(), .uzanti = true});
+        QCOMPARE(k.hatalar, QString());
+        QCOMPARE(k.cikti, saklanan.isEmpty() ? kutuMetni : saklanan);
+        return;
+    }
     // Below its critical stock of 5, so the critical-stock list shows it.
     if (kutu != QLatin1String("kitap"))
         QVERIFY(m_folder->addProduct(Barkod, Ad, QStringLiteral("2"), QStringLiteral("1"),
@@ -200,6 +209,10 @@ void TestYazilanStok::kritikListeye(const QString &yazilan)
     w.stoktxt->setFocus();
     w.stoktxt->selectAll();
     QTest::keyClicks(w.stoktxt, yazilan);
+    if (yazilan.size() > KritikKutuHanesi) {
+        QCOMPARE(w.stoktxt->text(), QString());
+        return;
+    }
     QCOMPARE(w.stoktxt->text(), yazilan);
     w.jcbutton7->click();
 }

@@ -119,6 +119,19 @@ void TestDecimal::thousandsPoints_data()
     QTest::newRow("letters") << "abc" << yok;
     QTest::newRow("empty") << "" << yok;
     QTest::newRow("past the range") << "922.337.203.685.478" << yok;
+    // A first group that starts with 0 groups no thousands: half a kilo written with a point.
+    QTest::newRow("0.500") << "0.500" << yok;
+    QTest::newRow("0.005") << "0.005" << yok;
+    QTest::newRow("000.250") << "000.250" << yok;
+    QTest::newRow("00.500") << "00.500" << yok;
+    QTest::newRow("01.000") << "01.000" << yok;
+    QTest::newRow("-0.250") << "-0.250" << yok;
+    QTest::newRow("0.500,25") << "0.500,25" << yok;
+    QTest::newRow("0.000") << "0.000" << yok;
+    QTest::newRow("0.5") << "0.5" << yok;
+    QTest::newRow("a 0 inside the groups") << "10.050" << std::optional<qint64>(100500000);
+    QTest::newRow("leading zeros, no group") << "0012,5" << std::optional<qint64>(125000);
+    QTest::newRow("zero and a comma") << "-0,250" << std::optional<qint64>(-2500);
 }
 
 void TestDecimal::thousandsPoints()
