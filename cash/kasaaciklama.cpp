@@ -150,7 +150,10 @@ void kasaaciklama::KasaAciklamaYukle()
     toplamgirislbl->setText(liste.giris.toMoneyText());
     toplamcikislbl->setText(liste.cikis.toMoneyText());
     csayi->setText(QString::number(ListView1->topLevelItemCount()));
-    m_rakamlar.listelendi(this, hepsiSigdi({liste.giris, liste.cikis}));
+    if (const std::optional<QString> okunamayan = kasakayit::okunamayanTutarMetni(liste))
+        m_rakamlar.okunamadi(this, *okunamayan);
+    else
+        m_rakamlar.listelendi(this, hepsiSigdi({liste.giris, liste.cikis}));
 }
 
 void kasaaciklama::SecilenleriTopla()

@@ -8,14 +8,18 @@
 namespace kasakayit {
 namespace {
 
-// The sum of a query that sums in SQL (the exact decimal sum of the data layer) and counts what it
-// summed: its one row is the total and the count. The sum is NULL over no values (a total of 0)
-// and when it lies outside the range (no total: never a wrong one). False when the query failed
-// (no total either: never a zero).
-bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, std::optional<Decimal> *toplam)
+// The sum of a column over the rows `kaynak` ("TABLE WHERE …") names, in SQL (the exact decimal
+// sum of the data layer), with the count of what it summed. The sum is NULL over no values (a
+// total of 0), and when it lies outside the range or a stored value is no number (no total: never
+// a wrong one); then the values that cdbl cannot read are fetched, and those that are no number
+// (not past the range) counted into the status, the first kept. False when a query failed (no
+// total either: never a zero).
+bool topla(VeriBaglanti &vb, const QString &sutun, const QString &kaynak, const QVariantList &params,
+           std::optional<Decimal> *toplam, Durum &d)
 {
     *toplam = std::nullopt;
-    if (vb.KayitDizisiOLUSTUR(sql, params) != 0)
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT sum(%1), count(%1) FROM %2").arg(sutun, kaynak),
+                              params) != 0)
         return false;
     *toplam = Decimal();
     const QVector<QStringList> satirlar = vb.tumSatirlar();
@@ -24,7 +28,25 @@ bool topla(VeriBaglanti &vb, const QString &sql, const QVariantList &params, std
     if (satir.value(1) == QLatin1String("0"))
         return true;
     *toplam = Decimal::parse(satir.value(0));
+    if (*toplam)
+        return true;
+    if (vb.KayitDizisiOLUSTUR(QStringLiteral("SELECT %1 FROM %2 AND cdbl(%1) IS NULL").arg(sutun, kaynak),
+                              params) != 0)
+        return false;
+    for (const QStringList &okunamayan : vb.tumSatirlar()) {
+        const QString &metin = okunamayan.value(0);
+        if (Decimal::isBeyondRange(metin))
+            continue;
+        if (d.okunamayan++ == 0)
+            d.ilkOkunamayan = metin;
+    }
+    vb.KayitDizisiKAPAT();
     return true;
+}
+
+QString okunamayanlarMetni(qint64 sayi, const QString &ilk)
+{
+    return QStringLiteral("%1 KAYDIN TUTARI SAYI DEĞİL (İLKİ: %2). ").arg(sayi).arg(ilk.trimmed());
 }
 
 } // namespace
@@ -74,24 +96,16 @@ Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun)
 {
     Durum d;
     const QVariantList aralik = {tarihno::gunBasi(ilkGun), tarihno::gunSonu(sonGun)};
+    const QString kasa = QStringLiteral("KASA WHERE tarihno BETWEEN ? AND ? AND islemid = ? COLLATE BINARY");
     // The first query that fails ends the reading (the data-access object has said why, once): the
     // figures of a status that could not be read are none, never zeros.
-    d.okundu = topla(vb,
-                     QStringLiteral("SELECT sum(tutar), count(tutar) FROM KAYITLAR WHERE tarihno BETWEEN ? "
-                                    "AND ? AND id = 'SATIS' COLLATE BINARY"),
-                     aralik, &d.satis) &&
-               topla(vb,
-                     QStringLiteral("SELECT sum(nakitodemetutari), count(nakitodemetutari) FROM ODEMELER "
-                                    "WHERE tarihno BETWEEN ? AND ?"),
-                     aralik, &d.nakitSatis) &&
-               topla(vb,
-                     QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? "
-                                    "AND islemid = ? COLLATE BINARY"),
-                     aralik + QVariantList{ParaGiris}, &d.giris) &&
-               topla(vb,
-                     QStringLiteral("SELECT sum(tutar), count(tutar) FROM KASA WHERE tarihno BETWEEN ? AND ? "
-                                    "AND islemid = ? COLLATE BINARY"),
-                     aralik + QVariantList{ParaCikis}, &d.cikis);
+    d.okundu = topla(vb, QStringLiteral("tutar"),
+                     QStringLiteral("KAYITLAR WHERE tarihno BETWEEN ? AND ? AND id = 'SATIS' COLLATE BINARY"),
+                     aralik, &d.satis, d) &&
+               topla(vb, QStringLiteral("nakitodemetutari"),
+                     QStringLiteral("ODEMELER WHERE tarihno BETWEEN ? AND ?"), aralik, &d.nakitSatis, d) &&
+               topla(vb, QStringLiteral("tutar"), kasa, aralik + QVariantList{ParaGiris}, &d.giris, d) &&
+               topla(vb, QStringLiteral("tutar"), kasa, aralik + QVariantList{ParaCikis}, &d.cikis, d);
     if (!d.okundu)
         d = Durum{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false};
     return d;
@@ -111,13 +125,36 @@ HareketListesi hareketler(VeriBaglanti &vb)
     liste.hareketler.reserve(satirlar.size());
     for (const QStringList &s : satirlar) {
         const Hareket h{s.value(0), s.value(1), s.value(2), s.value(3), s.value(4), s.value(5)};
-        if (h.islemid == ParaGiris)
-            liste.giris.addText(h.tutar);
-        else if (h.islemid == ParaCikis)
-            liste.cikis.addText(h.tutar);
+        DecimalSum *toplam = h.islemid == ParaGiris   ? &liste.giris
+                             : h.islemid == ParaCikis ? &liste.cikis
+                                                      : nullptr;
+        if (toplam && !h.tutar.trimmed().isEmpty() && !Decimal::parse(h.tutar) &&
+            !Decimal::isBeyondRange(h.tutar)) {
+            toplam->addUnreadable();
+            if (liste.okunamayan++ == 0)
+                liste.ilkOkunamayan = h;
+        } else if (toplam) {
+            toplam->addText(h.tutar);
+        }
         liste.hareketler.append(h);
     }
     return liste;
+}
+
+std::optional<QString> okunamayanTutarMetni(const Durum &d)
+{
+    if (d.okunamayan == 0)
+        return std::nullopt;
+    return okunamayanlarMetni(d.okunamayan, d.ilkOkunamayan);
+}
+
+std::optional<QString> okunamayanTutarMetni(const HareketListesi &liste)
+{
+    if (liste.okunamayan == 0 || !liste.ilkOkunamayan)
+        return std::nullopt;
+    const Hareket &h = *liste.ilkOkunamayan;
+    return okunamayanlarMetni(liste.okunamayan,
+                              h.tutar + QStringLiteral(", ") + h.islemtarihi + QLatin1Char(' ') + h.aciklama);
 }
 
 QString tutarMetni(const QString &kayitli)

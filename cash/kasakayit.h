@@ -55,7 +55,8 @@ bool hareketEkle(VeriBaglanti &vb, const QString &aciklama, const QString &tutar
                  const QString &islemid, const QString &kullanici, QString *hata = nullptr);
 
 // The register over a range of days, both days included. A figure whose sum lies outside the
-// range of an amount has no value: it cannot be shown, and neither can the drawer's status.
+// range of an amount, or that would leave out a stored amount that is no number ("12.5" written
+// by another program), has no value: it cannot be shown, and neither can the drawer's status.
 struct Durum
 {
     std::optional<Decimal> satis;      // every completed sale line, whatever it was paid with
@@ -63,6 +64,8 @@ struct Durum
     std::optional<Decimal> giris;      // money put in
     std::optional<Decimal> cikis;      // money taken out
     bool okundu = true;                // false when a query failed (no figure is then had)
+    qint64 okunamayan = 0;             // stored amounts of the range that are no number
+    QString ilkOkunamayan{};           // the first of them, as stored
 
     // Whether every figure has a value.
     bool sigdi() const { return satis && nakitSatis && giris && cikis; }
@@ -83,16 +86,25 @@ struct Durum
 Durum kasaDurumu(VeriBaglanti &vb, const QDate &ilkGun, const QDate &sonGun);
 
 // Every movement, in calendar order of its day and then in the order it was entered, with
-// the money-in and money-out totals. An amount that reads as no number is listed as stored
-// and counted nowhere; one past the range leaves its total without a value.
+// the money-in and money-out totals. An amount that reads as no number is listed as stored and
+// leaves its total without a value, as one past the range does; such money-in and money-out
+// movements are counted, the first named.
 struct HareketListesi
 {
     QVector<Hareket> hareketler;
     DecimalSum giris;
     DecimalSum cikis;
     bool okundu = true;
+    qint64 okunamayan = 0;
+    std::optional<Hareket> ilkOkunamayan{};
 };
 HareketListesi hareketler(VeriBaglanti &vb);
+
+// What the box says of the stored amounts that are no number, before what could not be done: "2
+// KAYDIN TUTARI SAYI DEĞİL (İLKİ: 12.5). ", the list's first named by its day and description too;
+// none when there are none.
+std::optional<QString> okunamayanTutarMetni(const Durum &d);
+std::optional<QString> okunamayanTutarMetni(const HareketListesi &liste);
 
 // The amount as the lists show it ("#,##0.00"); text that is no number as stored.
 QString tutarMetni(const QString &kayitli);

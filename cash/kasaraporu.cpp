@@ -135,8 +135,13 @@ void kasaraporu::Listele()
     const kasakayit::Durum d = kasakayit::kasaDurumu(*VeriBaglanti1, DTPicker2->date(), DTPicker3->date());
     rakamlariYaz(d);
     // A status that could not be read has said why already.
-    if (d.okundu)
-        m_rakamlar.listelendi(this, d.sigdi(), QStringLiteral("KASA DURUMU HESAPLANAMIYOR."));
+    if (!d.okundu)
+        return;
+    const QString ne = QStringLiteral("KASA DURUMU HESAPLANAMIYOR.");
+    if (const std::optional<QString> okunamayan = kasakayit::okunamayanTutarMetni(d))
+        m_rakamlar.okunamadi(this, *okunamayan, ne);
+    else
+        m_rakamlar.listelendi(this, d.sigdi(), ne);
 }
 
 void kasaraporu::rakamlariYaz(const kasakayit::Durum &d)

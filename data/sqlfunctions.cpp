@@ -335,29 +335,15 @@ template <typename T> T *toplamDurumu(sqlite3_context *context, bool olustur)
     return static_cast<T *>(std::align(alignof(T), sizeof(T), yer, kalan));
 }
 
-// Whether a value is a number that lies outside the range of an amount (a text too long for one,
-// or a stored integer or real beyond it), as opposed to a text that is no number at all.
-bool sigmayanSayi(sqlite3_value *value)
-{
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return !numberOf(value);
-    case SQLITE_TEXT:
-        return Decimal::isBeyondRange(argText(value));
-    default:
-        return false;
-    }
-}
-
-// sum(x): the exact sum of Turkish amounts, in 128 bits; a text that is no number adds nothing.
-// NULL over no values, and when a value or the sum lies outside the range of an amount: a sum that
-// cannot be had, never a wrapped one.
+// sum(x): the exact sum of Turkish amounts, in 128 bits; a blank text adds nothing. NULL over no
+// values, and when a value is a text that is no number ("12.5", "abc"), or a value or the sum lies
+// outside the range of an amount: a sum that cannot be had, never a wrapped one or one that left
+// a row out unseen. The caller tells which (cdbl of such a value is NULL too).
 struct SumState
 {
     DecimalSum sum;
     bool any = false;
-    bool beyond = false;
+    bool unread = false; // a value that is no number or lies past the range
 };
 
 void sumStep(sqlite3_context *context, int, sqlite3_value **argv)
@@ -368,15 +354,15 @@ void sumStep(sqlite3_context *context, int, sqlite3_value **argv)
     state->any = true;
     if (const std::optional<Decimal> number = numberOf(argv[0]))
         state->sum.add(*number);
-    else if (sigmayanSayi(argv[0]))
-        state->beyond = true;
+    else
+        state->unread = true;
 }
 
 void sumFinal(sqlite3_context *context)
 {
     const SumState *state = toplamDurumu<SumState>(context, false);
     const std::optional<Decimal> sum =
-        state && state->any && !state->beyond ? state->sum.toDecimal() : std::optional<Decimal>();
+        state && state->any && !state->unread ? state->sum.toDecimal() : std::optional<Decimal>();
     if (!sum) {
         sqlite3_result_null(context);
         return;

@@ -199,12 +199,11 @@ void TestKasaKayit::durum()
 
 void TestKasaKayit::durumSayiOlmayanTutarlar()
 {
-    // Amounts never written, blank or no number add nothing; the rest add up exactly, to the
-    // fourth decimal.
+    // Amounts never written or blank add nothing; the rest add up exactly, to the fourth decimal.
     const QDate g(2026, 4, 1);
-    for (const QVariant &tutar : {QVariant(), QVariant(QStringLiteral("")), QVariant(QStringLiteral("yok")),
-                                  QVariant(QStringLiteral("0,3333")), QVariant(QStringLiteral("0,3333")),
-                                  QVariant(QStringLiteral("1.234,5034"))}) {
+    for (const QVariant &tutar :
+         {QVariant(), QVariant(QStringLiteral("")), QVariant(QStringLiteral("0,3333")),
+          QVariant(QStringLiteral("0,3333")), QVariant(QStringLiteral("1.234,5034"))}) {
         // An amount never written (no value) leaves its column empty.
         QVERIFY(m_folder->yaz(satis::SatisSatiri{.tutar = tutar.isValid() ? tutar.toString() : QString(),
                                                  .tarih = QStringLiteral("01.04.2026 10:00:00"),
@@ -222,6 +221,8 @@ void TestKasaKayit::durumSayiOlmayanTutarlar()
         QCOMPARE(toplam->toPlainText(), QStringLiteral("1235,17"));
     }
     QCOMPARE(d.cikis->toPlainText(), QStringLiteral("0"));
+    QCOMPARE(d.okunamayan, qint64(0));
+    QVERIFY(!okunamayanTutarMetni(d));
 }
 
 void TestKasaKayit::durumAralikDisi_data()
@@ -233,26 +234,37 @@ void TestKasaKayit::durumAralikDisi_data()
     QTest::addColumn<QStringList>("nakitler");
     QTest::addColumn<QStringList>("girisler");
     QTest::addColumn<QStringList>("beklenen"); // satis, nakit, giris, son durum
+    QTest::addColumn<QString>("okunamayan");   // what the box says of amounts that are no number
     const QString dortYuz = QStringLiteral("400.000.000.000.000,00");
     const QString ucYuz = QStringLiteral("300.000.000.000.000,01");
     QTest::newRow("three sales of 400 trillion")
         << QStringList{dortYuz, dortYuz, dortYuz} << QStringList{QStringLiteral("5")} << QStringList{}
-        << QStringList{"", "5,00", "0,00", "5,00"};
+        << QStringList{"", "5,00", "0,00", "5,00"} << "";
     QTest::newRow("two cash parts keep their kuruş")
         << QStringList{} << QStringList{ucYuz, ucYuz} << QStringList{}
-        << QStringList{"0,00", "600.000.000.000.000,02", "0,00", "600.000.000.000.000,02"};
+        << QStringList{"0,00", "600.000.000.000.000,02", "0,00", "600.000.000.000.000,02"} << "";
     QTest::newRow("the largest amount and back")
         << QStringList{QStringLiteral("922.337.203.685.477"), QStringLiteral("-0,01")} << QStringList{}
-        << QStringList{} << QStringList{"922.337.203.685.476,99", "0,00", "0,00", "0,00"};
+        << QStringList{} << QStringList{"922.337.203.685.476,99", "0,00", "0,00", "0,00"} << "";
     QTest::newRow("a stored amount beyond the range")
         << QStringList{} << QStringList{QStringLiteral("1")}
         << QStringList{QStringLiteral("1.000.000.000.000.000"), QStringLiteral("1")}
-        << QStringList{"0,00", "1,00", "", ""};
+        << QStringList{"0,00", "1,00", "", ""} << "";
     QTest::newRow("cash and money in past the range together")
         << QStringList{} << QStringList{QStringLiteral("900.000.000.000.000")}
         << QStringList{QStringLiteral("900.000.000.000.000,5")}
-        << QStringList{"0,00", "900.000.000.000.000,00", "900.000.000.000.000,50",
-                       "1.800.000.000.000.000,50"};
+        << QStringList{"0,00", "900.000.000.000.000,00", "900.000.000.000.000,50", "1.800.000.000.000.000,50"}
+        << "";
+    // An amount another program stored that the reading refuses is never left out unseen: its
+    // figure has no value, as one past the range, and the box names it.
+    QTest::newRow("money in another program stored with a point")
+        << QStringList{} << QStringList{QStringLiteral("1")}
+        << QStringList{QStringLiteral("12.5"), QStringLiteral("1")} << QStringList{"0,00", "1,00", "", ""}
+        << "1 KAYDIN TUTARI SAYI DEĞİL (İLKİ: 12.5). ";
+    QTest::newRow("a sale and a cash part that are no number, one past the range")
+        << QStringList{QStringLiteral("abc"), QStringLiteral("2")}
+        << QStringList{QStringLiteral("12.50"), QStringLiteral("1.000.000.000.000.000")} << QStringList{}
+        << QStringList{"", "", "0,00", ""} << "2 KAYDIN TUTARI SAYI DEĞİL (İLKİ: abc). ";
 }
 
 void TestKasaKayit::durumAralikDisi()
@@ -261,6 +273,7 @@ void TestKasaKayit::durumAralikDisi()
     QFETCH(QStringList, nakitler);
     QFETCH(QStringList, girisler);
     QFETCH(QStringList, beklenen);
+    QFETCH(QString, okunamayan);
     const QString an = QStringLiteral("01.04.2026 10:00:00");
     for (const QString &t : satislar)
         QVERIFY(m_folder->yaz(satis::SatisSatiri{.tutar = t, .tarih = an, .id = QStringLiteral("SATIS")}));
@@ -277,6 +290,7 @@ void TestKasaKayit::durumAralikDisi()
         (QStringList{metin(d.satis), metin(d.nakitSatis), metin(d.giris), son ? son->toMoneyText() : ""}),
         beklenen);
     QCOMPARE(d.sigdi(), !beklenen.contains(QString()));
+    QCOMPARE(okunamayanTutarMetni(d).value_or(QString()), okunamayan);
 }
 
 void TestKasaKayit::hareketListesi()
@@ -302,9 +316,16 @@ void TestKasaKayit::hareketListesi()
     QCOMPARE((QStringList{ikinci.aciklama, ikinci.tutar, ikinci.islemid, ikinci.kullanici}),
              (QStringList{"ÇAY OCAĞI", "12,5", "PARA CIKIS", "MÜDÜR"}));
     QVERIFY(!ikinci.otokod.isEmpty());
-    // Unreadable amounts and other kinds count nowhere.
-    QCOMPARE(liste.giris.toMoneyText(), QStringLiteral("1.500,25"));
+    // Other kinds count nowhere; an amount that is no number leaves its total without a value and
+    // is named, never left out unseen.
+    QCOMPARE(liste.giris.toMoneyText(), QString());
     QCOMPARE(liste.cikis.toMoneyText(), QStringLiteral("12,50"));
+    QCOMPARE(okunamayanTutarMetni(liste).value_or(QString()),
+             QStringLiteral("1 KAYDIN TUTARI SAYI DEĞİL (İLKİ: abc, 10.03.2026 AÇIKLAMA). "));
+    QVERIFY(m_vb->SQL_KOMUT_ISLE(QStringLiteral("DELETE FROM KASA WHERE tutar = 'abc'")));
+    const HareketListesi okunan = hareketler(*m_vb);
+    QCOMPARE(okunan.giris.toMoneyText(), QStringLiteral("1.500,25"));
+    QVERIFY(!okunamayanTutarMetni(okunan));
 }
 
 void TestKasaKayit::hareketListesiAralikDisi()

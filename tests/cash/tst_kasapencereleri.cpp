@@ -56,10 +56,12 @@ private Q_SLOTS:
     void durumEnterIleListelenir();
     void durumDokumu();
     void durumDokumuListelemeden();
+    void durumAralikDisi_data();
     void durumAralikDisi();
     void durumBaglantisiz();
 
     void listeSatirlari();
+    void listeOkunamayanTutar();
     void isaretSayisi();
     void listeDokumu();
     void uzunAciklamaTekSatirda();
@@ -329,28 +331,52 @@ void TestKasaPencereleri::durumDokumuListelemeden()
     QCOMPARE(m.value("Memo117"), QStringList{"15.03.2026"});
 }
 
+void TestKasaPencereleri::durumAralikDisi_data()
+{
+    // What the day holds: sale lines, a payment's cash part and money in; the figures as shown, and
+    // what the box says first.
+    QTest::addColumn<QStringList>("satislar");
+    QTest::addColumn<QStringList>("girisler");
+    QTest::addColumn<QStringList>("rakamlar"); // sales, cash, money in, status
+    QTest::addColumn<QString>("kutu");
+    // Three sale lines of 400 trillion: their sum has no value.
+    const QString dortYuz = QStringLiteral("400.000.000.000.000,00");
+    QTest::newRow("a sum past the range") << QStringList{dortYuz, dortYuz, dortYuz} << QStringList{}
+                                          << QStringList{"", "12,50", "0,00", "12,50"} << "SAYI ÇOK BÜYÜK";
+    // A money-in amount another program wrote with a point: never left out of the figures unseen.
+    QTest::newRow("an amount that is no number")
+        << QStringList{QStringLiteral("2")} << QStringList{QStringLiteral("12.5"), QStringLiteral("10")}
+        << QStringList{"2,00", "12,50", "", ""}
+        << "1 KAYDIN TUTARI SAYI DEĞİL (İLKİ: 12.5). KASA DURUMU HESAPLANAMIYOR.";
+}
+
 void TestKasaPencereleri::durumAralikDisi()
 {
-    // Three sale lines of 400 trillion: their sum has no value. The figure stays empty, a box says
-    // why, and the printout is refused; the other figures are shown.
+    // A figure that cannot be had stays empty, a box says why, and the printout is refused; the
+    // other figures are shown.
+    QFETCH(QStringList, satislar);
+    QFETCH(QStringList, girisler);
+    QFETCH(QStringList, rakamlar);
+    QFETCH(QString, kutu);
     const QString an = QStringLiteral("15.03.2026 10:00:00");
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(m_folder->yaz(satis::SatisSatiri{
-            .tutar = QStringLiteral("400.000.000.000.000,00"), .tarih = an, .id = QStringLiteral("SATIS")}));
+    for (const QString &t : satislar)
+        QVERIFY(m_folder->yaz(satis::SatisSatiri{.tutar = t, .tarih = an, .id = QStringLiteral("SATIS")}));
     QVERIFY(m_folder->yaz(satiryazici::Odeme{.islemtarihi = an, .nakitodemetutari = QStringLiteral("12,5")}));
+    for (const QString &t : girisler)
+        kasafikstur::hareketEkle(*m_folder, QStringLiteral("PARA GIRIS"), t, QStringLiteral("15.03.2026"));
     kasaraporu w(QStringLiteral("KASİYER"), QStringLiteral("FİRMA"));
     w.DTPicker2->setDate(QDate(2026, 3, 15));
     w.DTPicker3->setDate(QDate(2026, 3, 15));
     w.Button6->click();
-    QCOMPARE(w.toplamsatislbl->text(), QString());
-    QCOMPARE(w.nakitsatislbl->text(), QStringLiteral("12,50"));
-    QCOMPARE(w.sondurumlbl->text(), QStringLiteral("12,50"));
+    QCOMPARE((QStringList{w.toplamsatislbl->text(), w.nakitsatislbl->text(), w.kasaparagirlbl->text(),
+                          w.sondurumlbl->text()}),
+             rakamlar);
     QCOMPARE((*m_platform)->boxes.size(), 1);
-    QVERIFY2((*m_platform)->boxes.at(0).text.startsWith(QStringLiteral("SAYI ÇOK BÜYÜK")),
-             qPrintable((*m_platform)->boxes.at(0).text));
+    QVERIFY2((*m_platform)->boxes.at(0).text.startsWith(kutu), qPrintable((*m_platform)->boxes.at(0).text));
     w.Button2->click();
     QCOMPARE((*m_platform)->boxes.size(), 2);
     QVERIFY((*m_platform)->boxes.at(1).text.contains(QStringLiteral("DÖKÜM ALINMADI")));
+    QVERIFY((*m_platform)->started.isEmpty());
 }
 
 void TestKasaPencereleri::durumBaglantisiz()
@@ -409,6 +435,29 @@ void TestKasaPencereleri::listeSatirlari()
     QCOMPARE(w.toplamgirislbl->text(), QStringLiteral("1.712,50"));
     QCOMPARE(w.toplamcikislbl->text(), QStringLiteral("1.350,50"));
     QCOMPARE(w.csayi->text(), QStringLiteral("6"));
+}
+
+void TestKasaPencereleri::listeOkunamayanTutar()
+{
+    // A money-in amount another program wrote with a point is listed as stored; the money-in total
+    // stays empty with a box naming the movement, never summed without it, and the printout is
+    // refused.
+    kasafikstur::yukle(*m_folder);
+    kasafikstur::hareketEkle(*m_folder, QStringLiteral("PARA GIRIS"), QStringLiteral("12.5"),
+                             QStringLiteral("16.03.2026"), QStringLiteral("ELDEN"));
+    kasaaciklama w(QStringLiteral("FİRMA"));
+    QCOMPARE(satirMetinleri(w.ListView1->rows().last()),
+             (QStringList{"PARA GIRIS", "ELDEN", "12.5", "16.03.2026", "KASİYER"}));
+    QCOMPARE(w.toplamgirislbl->text(), QString());
+    QCOMPARE(w.toplamcikislbl->text(), QStringLiteral("1.350,50"));
+    QCOMPARE(
+        (*m_platform)->boxTexts(),
+        QStringList{"1 KAYDIN TUTARI SAYI DEĞİL (İLKİ: 12.5, 16.03.2026 ELDEN). TOPLAMLAR HESAPLANAMIYOR."});
+    w.ListView1->rows().at(1)->setCheckState(0, Qt::Checked);
+    w.Button2->click();
+    QCOMPARE((*m_platform)->boxes.size(), 2);
+    QVERIFY((*m_platform)->boxes.at(1).text.contains(QStringLiteral("DÖKÜM ALINMADI")));
+    QVERIFY((*m_platform)->started.isEmpty());
 }
 
 void TestKasaPencereleri::isaretSayisi()

@@ -300,11 +300,10 @@ void TestSqlFunctions::storedNumbersReadAlike()
              d ? QString::number(d->raw()) : QStringLiteral("NULL"));
     QCOMPARE(deger(db, "SELECT cdbl(?1) = tutarno(?1) / 10000.0", {metin}),
              d ? QStringLiteral("1") : QStringLiteral("NULL"));
-    // A sum of the text and 1: a text that is no number adds nothing, one past the range leaves
-    // the sum without a value.
+    // A sum of the text and 1: a text that is no number, as one past the range, leaves the sum
+    // without a value (never a sum that left it out unseen).
     const QString toplam = deger(db, "SELECT sum(x) FROM (SELECT ?1 AS x UNION ALL SELECT '1')", {metin});
-    const std::optional<Decimal> beklenen =
-        sigmaz ? std::nullopt : Decimal::fromInt(1) + d.value_or(Decimal());
+    const std::optional<Decimal> beklenen = Decimal::fromInt(1) + d;
     QCOMPARE(toplam, beklenen ? beklenen->toPlainText().replace(u',', u'.') : QStringLiteral("NULL"));
     // The product list's sale price total: none for a price that is no number or past the range.
     const QByteArray m = metin.toUtf8();

@@ -246,8 +246,11 @@ void TestFiyatDegisimi::bulkChangeOverManyParts()
     const QVector<qint64> liste = anahtarlar();
     QCOMPARE(liste.size(), 1000);
     QVERIFY(m_folder->exec(QStringLiteral("DELETE FROM URUNLER WHERE barkod = 'B700'")));
-    const QString toplamSql = QStringLiteral("SELECT sum(satfiyat) FROM URUNLER");
+    // The prices the reading takes (the sum of all has no value beside "12.50").
+    const QString toplamSql =
+        QStringLiteral("SELECT sum(satfiyat) FROM URUNLER WHERE cdbl(satfiyat) IS NOT NULL");
     const QString once = m_folder->value(toplamSql);
+    QVERIFY(!once.isEmpty());
     m_folder->exec(QStringLiteral("DELETE FROM URUNDEGISIKLIK"));
 
     auto vb = m_folder->connect();
