@@ -30,9 +30,14 @@ bool daralt(const QString &yol)
     constexpr QFileDevice::Permissions baskalari = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                    QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (!(QFile::permissions(yol) & baskalari))
+    const QFileDevice::Permissions izin = QFile::permissions(yol);
+    if (!(izin & baskalari))
         return true;
-    return QFile::setPermissions(yol, kSahibi);
+    // Only taken away: the owner keeps the bits he had and gains none (a file he made read-only
+    // stays so).
+    constexpr QFileDevice::Permissions sahibinin =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    return QFile::setPermissions(yol, izin & sahibinin);
 }
 
 void programDosyalariniDaralt(const QString &klasor)

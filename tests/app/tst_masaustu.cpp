@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -34,12 +35,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace masaustutesti;
 
@@ -166,6 +171,8 @@ private Q_SLOTS:
     void velostraSemaKutusunuYazar_data();
     void velostraSemaKutusunuYazar();
     void velostraSurucuTanimlariniYazamazsaSoyler();
+    void saltOkunurDosyalarSaltOkunurKalir_data();
+    void saltOkunurDosyalarSaltOkunurKalir();
 
 private:
     QTemporaryDir m_klasor;
@@ -608,6 +615,71 @@ void TestMasaustu::velostraSurucuTanimlariniYazamazsaSoyler()
     QFile f(odbc);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), eski);
+}
+
+void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir_data()
+{
+    // Files the shop made read-only for everyone (0444), and what the start does with them: an
+    // unwritable velostra.ini is read and the sign-in opens; a database it may not write cannot
+    // be opened for selling, and the start says so and ends.
+    QTest::addColumn<QStringList>("dosyalar");
+    QTest::addColumn<int>("cikisKodu");
+    QTest::addColumn<QString>("cikti");
+    const QString acildi = QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ");
+    const QString acilamadi = QStringLiteral(
+        "VERİTABANI GÜNCELLENEMEDİ.\nVERİ TABANI DOSYASI AÇILAMADI. DOSYANIN PROGRAM KLASÖRÜNDE OLDUĞUNU VE "
+        "İZİNLERİNİ DENETLEYİP TEKRAR DENEYİN.");
+    QTest::newRow("velostra.ini") << QStringList{"velostra.ini"} << 0 << acildi;
+    QTest::newRow("data.pvx") << QStringList{"data.pvx"} << 1 << acilamadi;
+    QTest::newRow("both") << QStringList{"velostra.ini", "data.pvx"} << 1 << acilamadi;
+}
+
+void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir()
+{
+    // The start narrows the files with the key and the shop's data to their owner by taking the
+    // group's and others' bits away: a read-only file stays read-only (0400), never made writable,
+    // and keeps its bytes.
+    QFETCH(QStringList, dosyalar);
+    QFETCH(int, cikisKodu);
+    QFETCH(QString, cikti);
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QDir kurulu(m_kurulu);
+    for (const QString &ad : kurulu.entryList(QDir::Files))
+        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    QMap<QString, QByteArray> ozetler;
+    for (const QString &ad : dosyalar) {
+        const QString yol = klasor.filePath(ad);
+        QVERIFY(QFile::setPermissions(yol, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        ozetler[ad] = QCryptographicHash::hash(oku(yol), QCryptographicHash::Sha1);
+    }
+    // Root's right to override file modes is dropped for the program (setpriv, util-linux), so it
+    // meets the files as a shop's user does.
+    QString program = QStringLiteral(VELOSTRA_PROGRAMI);
+    QStringList argumanlar{QStringLiteral("--dene")};
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("run as root without setpriv: the program would write the read-only files anyway");
+        const QString yetkiler = QStringLiteral("-dac_override,-dac_read_search,-fowner");
+        argumanlar = QStringList{QStringLiteral("--inh-caps=") + yetkiler,
+                                 QStringLiteral("--bounding-set=") + yetkiler, program} +
+                     argumanlar;
+        program = setpriv;
+    }
+    const ProgramCiktisi s = programinCiktisi(program, argumanlar,
+                                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                                       QStringLiteral("VELOSTRA_HOME=") + klasor.path()}));
+    QVERIFY2(s.normalBitti, "velostra did not end by itself");
+    QCOMPARE(s.cikisKodu, cikisKodu);
+    QVERIFY2(s.cikti.startsWith(cikti), qPrintable(s.cikti));
+    for (const QString &ad : dosyalar) {
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(klasor.filePath(ad)).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QStringLiteral("400"));
+        QCOMPARE(QCryptographicHash::hash(oku(klasor.filePath(ad)), QCryptographicHash::Sha1),
+                 ozetler.value(ad));
+    }
 }
 
 QTEST_MAIN(TestMasaustu)
