@@ -187,7 +187,8 @@ void Yedek_Al_2012::Gozat()
 
 void Yedek_Al_2012::dugmeleriAc(bool acik)
 {
-    for (Dugme *dugme : {Button1, Button2, Button3, Button4})
+    // The flag file's switch too: the backup packs the program folder it lies in.
+    for (Dugme *dugme : {Button1, Button2, Button3, Button4, Check1})
         dugme->setEnabled(acik);
 }
 
@@ -219,12 +220,19 @@ bool Yedek_Al_2012::yedeklemeAdimlari(const std::function<void(int yuzde)> &iler
     Label3->setText(bekleyinYazisi(0));
     // The window keeps answering while the backup runs; it stays open until the backup ends.
     m_yedekleniyor = true;
-    const yedekleme::Sonuc sonuc = yedekleme::yedekleBeklerken(programFolder(), Text1->text(),
-                                                               platform::now(), [this, &ilerleme](int yuzde) {
-                                                                   Label3->setText(bekleyinYazisi(yuzde));
-                                                                   if (ilerleme)
-                                                                       ilerleme(yuzde);
-                                                               });
+    const yedekleme::Sonuc sonuc = yedekleme::yedekleBeklerken(
+        programFolder(), Text1->text(), platform::now(),
+        [this, &ilerleme](int yuzde) {
+            Label3->setText(bekleyinYazisi(yuzde));
+            if (ilerleme)
+                ilerleme(yuzde);
+        },
+        // Once the archive has its name the program ends there and then: nothing on the screen
+        // holds the folder a moment longer.
+        [](const yedekleme::Sonuc &s) {
+            if (s.basarili)
+                platform::current().exitProgram(0);
+        });
     m_yedekleniyor = false;
     if (!sonuc.basarili)
         platform::box(this, QStringLiteral("YEDEKLEME YAPILAMADI!\n") + sonuc.neden, kUyari,
@@ -234,20 +242,19 @@ bool Yedek_Al_2012::yedeklemeAdimlari(const std::function<void(int yuzde)> &iler
 
 void Yedek_Al_2012::Yedekleme_Baslasin()
 {
+    // A backup that succeeds has ended the program.
     if (!yedeklemeAdimlari()) {
         Label3->setText(ipucu());
         dugmeleriAc(true);
-        return;
     }
-    platform::current().exitProgram(0);
 }
 
 void Yedek_Al_2012::Guvenli_Cikis(const std::function<void(int yuzde)> &ilerleme)
 {
     // The user asked to leave: after a failed backup, which the box has reported, the program
     // ends all the same.
-    yedeklemeAdimlari(ilerleme);
-    platform::current().exitProgram(0);
+    if (!yedeklemeAdimlari(ilerleme))
+        platform::current().exitProgram(0);
 }
 
 void Yedek_Al_2012::closeEvent(QCloseEvent *event)

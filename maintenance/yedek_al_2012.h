@@ -13,8 +13,9 @@
 // backs up to the stored folder and ends the program; a failed backup is shown before the end.
 //
 // A backup runs on a thread of its own (yedekleme::yedekleBeklerken): the window, and the till
-// behind the backup on exit, keep answering and show how far it has got, and the window cannot be
-// closed until it ends.
+// behind the backup on exit, keep answering and show how far it has got; the window cannot be
+// closed and its buttons (the flag file's switch among them) stay disabled until it ends. The
+// program ends the moment the archive has its name, whatever is on the screen then.
 
 #include "ui/pencere.h"
 
@@ -76,7 +77,8 @@ protected:
 
 private:
     void dugmeleriAc(bool acik);
-    // The backup steps; false when the archive was not written (the box has been shown).
+    // The backup steps; the program ends the moment the archive has its name. False when the
+    // archive was not written (the box has been shown).
     bool yedeklemeAdimlari(const std::function<void(int yuzde)> &ilerleme = {});
 
     bool m_yedekleniyor = false;

@@ -163,7 +163,8 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
 }
 
 Sonuc yedekleBeklerken(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an,
-                       const std::function<void(int yuzde)> &yuzde)
+                       const std::function<void(int yuzde)> &yuzde,
+                       const std::function<void(const Sonuc &sonuc)> &bitince)
 {
     if (const QString neden = yedeklenemez(programKlasoru, hedefKlasor); !neden.isEmpty())
         return hata(neden);
@@ -179,7 +180,6 @@ Sonuc yedekleBeklerken(const QString &programKlasoru, const QString &hedefKlasor
     std::unique_ptr<QThread> is(QThread::create(
         [&] { sonuc = yedekAl(programKlasoru, hedefKlasor, an, parola, [&](int y) { yapilan.store(y); }); }));
     QEventLoop dongu;
-    QObject::connect(is.get(), &QThread::finished, &dongu, &QEventLoop::quit);
     int gosterilen = -1;
     const auto goster = [&] {
         const int y = yapilan.load();
@@ -189,13 +189,28 @@ Sonuc yedekleBeklerken(const QString &programKlasoru, const QString &hedefKlasor
     QTimer saat;
     saat.setInterval(100);
     QObject::connect(&saat, &QTimer::timeout, goster);
+    // The end is told where it is seen, also inside a box's event loop opened meanwhile, which
+    // would otherwise have to close before this one could.
+    bool bitti = false;
+    const auto bitir = [&] {
+        if (bitti)
+            return;
+        bitti = true;
+        is->wait();
+        saat.stop();
+        goster();
+        if (bitince)
+            bitince(sonuc);
+    };
+    QObject::connect(is.get(), &QThread::finished, &dongu, [&] {
+        bitir();
+        dongu.quit();
+    });
     goster();
     saat.start();
     is->start();
     dongu.exec();
-    is->wait();
-    saat.stop();
-    goster();
+    bitir();
     return sonuc;
 }
 

@@ -59,9 +59,13 @@ Sonuc yedekle(const QString &programKlasoru, const QString &hedefKlasor, const Q
 // The same, its work done on a thread of its own while the calling thread's event loop turns (its
 // windows paint and answer, its timers run) until it ends. The folder's lock is taken on the
 // calling thread, as every other lock of the process. yuzde is called on the calling thread with
-// how much is done (0 to 100; 100 once the archive has its name).
+// how much is done (0 to 100; 100 once the archive has its name). bitince, when given, is called
+// on the calling thread with the result the moment the work has ended, from whatever event loop
+// turns then (a box's too), before this returns: a caller that ends the program there is never
+// held up by a box opened meanwhile.
 Sonuc yedekleBeklerken(const QString &programKlasoru, const QString &hedefKlasor, const QDateTime &an,
-                       const std::function<void(int yuzde)> &yuzde);
+                       const std::function<void(int yuzde)> &yuzde,
+                       const std::function<void(const Sonuc &sonuc)> &bitince = {});
 
 // Brings the data of the archive back into programKlasoru; the database password is the
 // current one of the settings.

@@ -22,8 +22,10 @@ packages=(
     unixodbc-dev odbc-mariadb tdsodbc mariadb-server-core mariadb-client-core
     # tests: PDFs read back as text, archives looked into, printed barcodes read back by a decoder
     poppler-utils unzip libzbar-dev
-    # tests: the till on an X server of a shop's screen size under a window manager
-    xvfb openbox
+    # tests: the till on an X server of a shop's screen size under a window manager; xdotool
+    # presses its keys and clicks its frame there as a user does (x11-utils' xwininfo and xprop
+    # tell where the frame lies)
+    xvfb openbox xdotool x11-utils
     # tests: exported workbooks read back by openpyxl, the layering checked (scripts/layers.py);
     # both run with Debian's own python3
     python3 python3-openpyxl

@@ -245,4 +245,5 @@ private:
     bool m_odemeAcik = false;
     satis::DolulukDurumu m_doluluk;
     YedekIslemi m_yedekIslemi;
+    bool m_cikistaYedekleniyor = false; // the safe exit's backup runs; the program ends with it
 };

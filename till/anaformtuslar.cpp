@@ -112,9 +112,13 @@ void anaform::mouseMoveEvent(QMouseEvent *event)
 
 void anaform::closeEvent(QCloseEvent *event)
 {
+    event->ignore();
+    // The safe exit is already under way: its wait text stands, and the program ends with the
+    // backup. A box here would keep the program, and the folder, waiting for its answer.
+    if (m_cikistaYedekleniyor)
+        return;
     platform::box(this, QStringLiteral("LÜTFEN GÜVENLİ ÇIKIŞI KULLANIN!"), QStringLiteral("UYARI"),
                   platform::Icon::Information);
-    event->ignore();
 }
 
 void anaform::reject()
@@ -139,9 +143,11 @@ void anaform::GuvenliCikis()
         // event loop, which keeps the till answering, and ends the program itself.
         repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_cikistaYedekleniyor = true;
         m_yedekIslemi([this, bekleyin](int yuzde) {
             Label34->setText(bekleyin + QStringLiteral(" %") + QString::number(yuzde));
         });
+        m_cikistaYedekleniyor = false;
         return;
     }
     platform::current().exitProgram(0);

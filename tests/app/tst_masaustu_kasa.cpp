@@ -4,9 +4,13 @@
 // discount box, a box of the payment panel, the line edit's new value or the stockless sale's
 // quantity or price (miktar_dene) is refused with a box that the scanner's own keys do not close.
 // On a shop's screens of 1024 x 768, 1366 x 768 and 1920 x 1080 (ekran_dene) every control a
-// cashier works with lies inside the screen and clear of the on-screen keypad.
+// cashier works with lies inside the screen and clear of the on-screen keypad. The till closed by
+// the window manager during the backup on exit (yedekte_kapat) ends with the backup all the same.
 
+#include "common/klasorkilidi.h"
+#include "common/settings.h"
 #include "tests/app/masaustutesti.h"
+#include "tests/support/sqlcipherkabugu.h"
 #include "tests/support/testfolder.h"
 
 #include <QDir>
@@ -78,6 +82,65 @@ private:
     QString m_hata;
 };
 
+// Has the window manager on the screen close the program's one visible window as a user does:
+// "alt+F4" with the window active, or "kapatma kutusu", a click on the close box at the right end
+// of the window's title bar (a square as high as the bar). xdotool sends the keys and the click as
+// a keyboard and a mouse would. Why it could not, or "".
+QString pencereYoneticisiKapatir(const QString &ekran, qint64 pid, const QString &nasil)
+{
+    SurecAyari ayar;
+    ayar.ortam = ortamla({QStringLiteral("DISPLAY=") + ekran});
+    const auto calistir = [&](const QString &program, const QStringList &argumanlar, QString *cikti) {
+        const SurecSonucu s = programiCalistir(program, argumanlar, ayar);
+        *cikti = QString::fromUtf8(s.cikti);
+        return s.basarili() ? QString()
+                            : program + QLatin1Char(' ') + argumanlar.join(QLatin1Char(' ')) +
+                                  QStringLiteral(": ") + s.aciklama();
+    };
+    QString cikti;
+    if (QString hata = calistir(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--pid"), QString::number(pid)},
+                                &cikti);
+        !hata.isEmpty())
+        return hata;
+    const QStringList pencereler = cikti.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (pencereler.size() != 1)
+        return QStringLiteral("visible windows of the program: ") + pencereler.join(QLatin1Char(' '));
+    const QString pencere = pencereler.first();
+    if (nasil == QLatin1String("alt+F4"))
+        return calistir(QStringLiteral("xdotool"),
+                        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), pencere,
+                         QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")},
+                        &cikti);
+    // The window's place on the screen (xwininfo's absolute corner), and how far the frame reaches
+    // above it.
+    if (QString hata = calistir(QStringLiteral("xwininfo"), {QStringLiteral("-id"), pencere}, &cikti);
+        !hata.isEmpty())
+        return hata;
+    QHash<QString, int> yer;
+    for (const QString &satir : cikti.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        yer.insert(satir.section(QLatin1Char(':'), 0, 0).trimmed(),
+                   satir.section(QLatin1Char(':'), 1).toInt());
+    if (QString hata =
+            calistir(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), pencere, QStringLiteral("_NET_FRAME_EXTENTS")}, &cikti);
+        !hata.isEmpty())
+        return hata;
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList kenarlar = cikti.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    const int ust = kenarlar.value(2).trimmed().toInt();
+    if (kenarlar.size() != 4 || ust <= 0)
+        return QStringLiteral("no title bar: ") + cikti;
+    const int x =
+        yer.value(QStringLiteral("Absolute upper-left X")) + yer.value(QStringLiteral("Width")) - ust / 2;
+    const int y = yer.value(QStringLiteral("Absolute upper-left Y")) - ust / 2;
+    return calistir(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
+                     QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
+                    &cikti);
+}
+
 } // namespace
 
 class TestMasaustuKasa : public QObject
@@ -88,6 +151,8 @@ private Q_SLOTS:
     void initTestCase();
     void kasaOkutupYedekleyipCikar_data();
     void kasaOkutupYedekleyipCikar();
+    void yedeklerkenKapatilir_data();
+    void yedeklerkenKapatilir();
     void miktarKutusunaOkutma_data();
     void miktarKutusunaOkutma();
     void ekranaSigar_data();
@@ -127,6 +192,106 @@ void TestMasaustuKasa::kasaOkutupYedekleyipCikar()
     QCOMPARE(s.cikti.trimmed().split(QLatin1Char('\n')), QStringList({"satır: 1", "satır: 0"}));
     QCOMPARE(s.cikisKodu, 0);
     QCOMPARE(QDir(hedef.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 1);
+}
+
+void TestMasaustuKasa::yedeklerkenKapatilir_data()
+{
+    // While the backup on exit runs: the till closed by the window manager, through Alt+F4 or a
+    // click on its title bar's close box; or a box of the program's own up when the archive is
+    // named.
+    QTest::addColumn<QString>("nasil");
+    QTest::newRow("Alt+F4") << QStringLiteral("alt+F4");
+    QTest::newRow("the close box") << QStringLiteral("kapatma kutusu");
+    QTest::newRow("a box up when the archive is named") << QStringLiteral("kutu");
+}
+
+void TestMasaustuKasa::yedeklerkenKapatilir()
+{
+    // The program ends by itself, with code 0, once the archive is named: no box waits for an
+    // answer (a close request during the backup puts none up, and one that is up holds nothing
+    // back). unzip reads the archive whole, the sqlcipher shell reads the sale in its database,
+    // no process holds the folder's lock, and the program starts on the folder again.
+    QFETCH(QString, nasil);
+    const bool disaridan = nasil != QLatin1String("kutu");
+    TestFolder klasor;
+    QVERIFY(klasor.isValid());
+    QVERIFY(
+        klasor.yaz(satis::SatisSatiri{.barkod = QStringLiteral("YEDEKTE"), .id = QStringLiteral("SATIS")}));
+    // Random bytes, which no packing shrinks: a backup of seconds, for the close to come during it.
+    QVERIFY(klasor.exec(QStringLiteral("CREATE TABLE DOLGU (veri BLOB)")));
+    QVERIFY(klasor.exec(QStringLiteral("INSERT INTO DOLGU SELECT randomblob(4000) FROM (WITH RECURSIVE "
+                                       "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                                       "SELECT i FROM n)")));
+    QTemporaryDir hedef;
+    QVERIFY(hedef.isValid());
+    QVERIFY(klasor.exec(QStringLiteral("UPDATE Yedek_Adresi SET YedekYolu = ?"), {hedef.path()}));
+    QVERIFY(yaz(klasor.file(QStringLiteral("yedek.oto")), {}));
+    VeriBaglanti::tumBaglantilariKapat();
+
+    XMasaustu x(QSize(1366, 768));
+    QVERIFY2(x.hazir(), qPrintable(x.hata()));
+    SurecAyari ayar;
+    ayar.ortam = ortamla({QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=") + x.ekran(),
+                          QStringLiteral("WAYLAND_DISPLAY=")});
+    ayar.sureMs = 180000;
+    Surec kasa(QStringLiteral(YEDEKTE_KAPAT), disaridan ? QStringList() : QStringList{QStringLiteral("kutu")},
+               ayar);
+    QVERIFY(kasa.basladi());
+    QByteArray okunan;
+    QVERIFY2(kasa.bekle("yedekleniyor: 0", 60000, &okunan), okunan.constData());
+    if (disaridan) {
+        const QString hata = pencereYoneticisiKapatir(x.ekran(), kasa->processId(), nasil);
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    }
+    // A program that waits for a box never ends: it is killed at the limit, and this fails.
+    const SurecSonucu s = kasa.bitir(Surec::Bitis::Bekle);
+    const QString cikti = QString::fromUtf8(okunan + s.cikti);
+    QVERIFY2(s.basarili(), qPrintable(s.aciklama() + QLatin1Char('\n') + cikti));
+    const QStringList satirlar = cikti.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList kutular, kapatmalar;
+    for (const QString &satir : satirlar) {
+        if (satir.startsWith(QLatin1String("kutu: ")))
+            kutular << satir.mid(6);
+        else if (satir.startsWith(QLatin1String("kapatma: ")))
+            kapatmalar << satir.mid(9);
+    }
+    if (disaridan) {
+        QCOMPARE(kutular, QStringList());
+        // The close came while the backup ran, before the archive was named.
+        QVERIFY2(!kapatmalar.isEmpty(), qPrintable(cikti));
+        for (const QString &yuzde : std::as_const(kapatmalar))
+            QVERIFY2(yuzde.toInt() >= 0 && yuzde.toInt() < 100, qPrintable(cikti));
+    } else {
+        QCOMPARE(kutular, QStringList{QStringLiteral("ARADA AÇILAN KUTU")});
+        QVERIFY2(!satirlar.contains(QStringLiteral("kutu kapandı")), qPrintable(cikti));
+    }
+
+    const QStringList arsivler = QDir(hedef.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(arsivler.size(), 1);
+    const QString arsiv = QDir(hedef.path()).filePath(arsivler.first());
+    QVERIFY2(arsiv.endsWith(QLatin1String(".zip")), qPrintable(arsiv));
+    const SurecSonucu sinama = programiCalistir(QStringLiteral("unzip"), {QStringLiteral("-tq"), arsiv});
+    QVERIFY2(sinama.basarili(), qPrintable(sinama.aciklama() + QString::fromUtf8(sinama.cikti)));
+    QTemporaryDir acilan;
+    QVERIFY(acilan.isValid());
+    const SurecSonucu acma =
+        programiCalistir(QStringLiteral("unzip"), {QStringLiteral("-q"), arsiv, QStringLiteral("data.pvx"),
+                                                   QStringLiteral("-d"), acilan.path()});
+    QVERIFY2(acma.basarili(), qPrintable(acma.aciklama()));
+    const KabukCiktisi kabuk = sqlcipherKabugu(
+        QDir(acilan.path()).filePath(QStringLiteral("data.pvx")),
+        QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR;\nSELECT count(*) FROM DOLGU;"),
+        {.anahtar = settings::databasePassword(), .uzanti = true, .ilkHatadaDur = true});
+    QCOMPARE(kabuk.metin(), QStringLiteral("YEDEKTE\n12000"));
+
+    const QString kilit = klasor.file(klasorkilidi::KilitDosyasi);
+    for (const char *tur : {"OFDLCK", "POSIX", "FLOCK"})
+        QVERIFY2(!kilitTutuluyor(kilit, tur), tur);
+    const ProgramCiktisi yeniden =
+        programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")},
+                         ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
+    QVERIFY2(yeniden.basarili(), qPrintable(yeniden.cikti));
+    QCOMPARE(yeniden.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
 void TestMasaustuKasa::miktarKutusunaOkutma_data()

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace yedektesti;
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void cancelledFolderChoiceStoresNoFolder();
     void flagFileFollowsTheCheckBox();
     void flagFileStaysWhileTheFolderIsMissing();
+    void buttonsWaitForTheBackup();
     void tillSafeExitBacksUp();
     void closeButtonEndsTheProgram();
     void hintFollowsThePointer_data();
@@ -310,6 +312,35 @@ void TestYedek::flagFileStaysWhileTheFolderIsMissing()
     w->Check1->click(); // ticked, refused again
     QVERIFY(!w->Check1->isChecked());
     QVERIFY(QFile::exists(bayrak));
+}
+
+void TestYedek::buttonsWaitForTheBackup()
+{
+    // While the backup runs, the window answering, every button is disabled, the flag file's
+    // switch among them: a click on each changes nothing (no flag file in the folder being packed,
+    // no box, no second backup), and the program ends with the backup.
+    klasorKaydet(m_hedef->path());
+    const QString bayrak = m_folder->file(QStringLiteral("yedek.oto"));
+    auto w = std::make_unique<Yedek_Al_2012>();
+    bool denendi = false;
+    QStringList acik;
+    QTimer::singleShot(0, w.get(), [&] {
+        denendi = true;
+        for (QAbstractButton *dugme : std::initializer_list<QAbstractButton *>{
+                 w->Button1, w->Button2, w->Button3, w->Button4, w->Check1}) {
+            if (dugme->isEnabled())
+                acik << dugme->objectName();
+            dugme->click();
+        }
+    });
+    w->Button1->click();
+    QVERIFY(denendi);
+    QCOMPARE(acik, QStringList());
+    QVERIFY(!QFile::exists(bayrak));
+    QVERIFY(!girdiler(QDir(m_hedef->path()).filePath(kAdi)).contains(QStringLiteral("yedek.oto")));
+    QCOMPARE((*m_platform)->boxTexts(), QStringList());
+    QCOMPARE((*m_platform)->exitCodes, QList<int>{0});
+    QCOMPARE(QDir(m_hedef->path()).entryList(QDir::Files), QStringList{kAdi});
 }
 
 void TestYedek::tillSafeExitBacksUp()
