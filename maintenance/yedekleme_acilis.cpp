@@ -89,16 +89,20 @@ QString yarimGeriYuklemeyiBitir(const QString &calisma, const QString &programKl
     if (!islem->kararVer(karar, &neden))
         return bitirilemedi + neden;
     if (karar == islemgunlugu::Karar::Ileri) {
+        // The report data file waits for a start that can put it in place: the archive's copy
+        // stays in the scratch folder, and the restore is complete only then.
         QString raporVerisi;
-        if (!ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden))
-            return bitirilemedi + neden;
+        if (!ileriTamamla(*islem, canli.get(), calisma, programKlasoru, &raporVerisi, &neden, true)) {
+            if (raporVerisi.isEmpty())
+                return bitirilemedi + neden;
+            return QStringLiteral("YARIDA KESİLEN GERİ YÜKLEMEDE YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; "
+                                  "YALNIZ RAPOR VERİ DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ. "
+                                  "YEDEKTEKİ KOPYASI SAKLANDI, PROGRAM BİR SONRAKİ AÇILIŞTA YENİDEN "
+                                  "DENEYECEK.\nKlasör: ") +
+                   QDir::toNativeSeparators(calisma) + QStringLiteral("\nNeden: ") + raporVerisi;
+        }
         canli.reset();
         islem->kaldir();
-        if (!raporVerisi.isEmpty())
-            return QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR "
-                                  "YÜKLENDİ; YALNIZ RAPOR VERİ DOSYASI (FRData.mdb) YEDEKTEKİYLE "
-                                  "DEĞİŞTİRİLEMEDİ, PROGRAMIN KENDİ DOSYASI KALDI.\nNeden: ") +
-                   raporVerisi;
         return QStringLiteral(
             "YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ.");
     }

@@ -107,20 +107,25 @@ RaporVerisi raporVerisiniKur(const QString &calisma, const QString &programKlaso
         return RaporVerisi::Atlandi;
     }
     bool kuruldu = false;
+    QString sebep;
     if (!QFileInfo::exists(hedef)) {
-        kuruldu = bagsizdosya::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, neden);
+        kuruldu = bagsizdosya::bagsizTasi(programKlasoru, yeniAd, kRaporVerisi, false, &sebep);
     } else {
-        vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), neden);
-        vtdosyasi::Baglanti h = k ? vtdosyasi::ac(hedef, QString(), neden) : vtdosyasi::Baglanti();
-        kuruldu = h && vtdosyasi::aktar(k.get(), h.get(), neden) && vtdosyasi::gunluguBosalt(h.get(), neden);
+        vtdosyasi::Baglanti k = vtdosyasi::ac(yeni, QString(), &sebep);
+        vtdosyasi::Baglanti h = k ? vtdosyasi::ac(hedef, QString(), &sebep) : vtdosyasi::Baglanti();
+        kuruldu =
+            h && vtdosyasi::aktar(k.get(), h.get(), &sebep) && vtdosyasi::gunluguBosalt(h.get(), &sebep);
     }
     if (kuruldu)
         return RaporVerisi::Kuruldu;
+    // The engine's own advice (to restore the last backup, say) is no advice here: the technical
+    // part alone.
     if (diskDolu(programKlasoru)) {
         *neden = QStringLiteral("Rapor veri dosyası (FRData.mdb) yazılamadı, diskte yer yok: ") +
-                 vthata::teknik(*neden);
+                 vthata::teknik(sebep);
         return RaporVerisi::Ertelendi;
     }
+    *neden = vthata::teknik(sebep);
     return RaporVerisi::Atlandi;
 }
 
@@ -133,7 +138,8 @@ RaporVerisi raporVerisiniKur(const QString &calisma, const QString &programKlaso
 
 // disk included.
 bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &calisma,
-                  const QString &programKlasoru, QString *raporVerisi, QString *neden)
+                  const QString &programKlasoru, QString *raporVerisi, QString *neden,
+                  bool raporVerisiniBekle)
 {
     // Until the journal holds the decision the mark is its only record: it stays, and the next
     // start finishes the restore from it.
@@ -155,8 +161,14 @@ bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &ca
         break;
     case RaporVerisi::Atlandi:
         *raporVerisi = raporNedeni;
+        if (raporVerisiniBekle) {
+            *neden = raporNedeni;
+            return false;
+        }
         break;
     case RaporVerisi::Ertelendi:
+        if (raporVerisiniBekle)
+            *raporVerisi = raporNedeni;
         *neden = raporNedeni;
         return false;
     }

@@ -63,9 +63,13 @@ inline bool klasoruSil(const QString &programKlasoru, const QString &yol)
 }
 
 // The restore going forward once its database is in, and going back: done by the restore itself and
-// by the start that finishes or undoes an interrupted one.
+// by the start that finishes or undoes an interrupted one. Going forward, a report data file that
+// cannot take the place of the folder's is named in *raporVerisi: the restore completes without it,
+// or, with raporVerisiniBekle (a start), it stays incomplete, false, the archive's copy kept in the
+// scratch folder for the next start.
 bool ileriTamamla(islemgunlugu::Gunluk &islem, sqlite3 *canli, const QString &calisma,
-                  const QString &programKlasoru, QString *raporVerisi, QString *neden);
+                  const QString &programKlasoru, QString *raporVerisi, QString *neden,
+                  bool raporVerisiniBekle = false);
 bool geriDon(islemgunlugu::Gunluk &islem, vtdosyasi::Baglanti &canli, const QString &calisma,
              const QString &programKlasoru, QString *neden);
 

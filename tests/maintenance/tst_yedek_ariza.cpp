@@ -187,6 +187,7 @@ private Q_SLOTS:
     void fullDiskDuringRestoreSaysSo();
     void fullDiskAtTheDecisionTellsTheTruth_data();
     void fullDiskAtTheDecisionTellsTheTruth();
+    void fullDiskWhileTheReportDataIsWritten_data();
     void fullDiskWhileTheReportDataIsWritten();
 };
 
@@ -718,15 +719,26 @@ void TestYedekAriza::fullDiskAtTheDecisionTellsTheTruth()
     }
 }
 
+void TestYedekAriza::fullDiskWhileTheReportDataIsWritten_data()
+{
+    // The room the first start after the restore finds: all the disk had (the filler removed), or
+    // 3 MB, more than a full disk's last megabyte and less than the archive's report data file.
+    QTest::addColumn<qint64>("birak"); // bytes of room at the first start; -1: the filler removed
+    QTest::newRow("room made before the start") << qint64(-1);
+    QTest::newRow("too little room at the first start") << qint64(3 * 1024 * 1024);
+}
+
 void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
 {
-    // The disk runs full just as the archive's report data file is written into the program's:
-    // the restore says that the disk is full and that it is not complete, keeps the archive's
-    // copy, and a start, once there is room, puts it in place.
+    // The disk runs full just as the archive's report data file (about 6 MB) is written into the
+    // program's: the restore says that the disk is full and that it is not complete, keeps the
+    // archive's copy, and a start puts it in place once there is room. A start that finds too
+    // little room keeps the copy for the next start, says so and advises no restore.
     if (!kucukdisk::icinde()) {
         kucukdisk::calistir();
         return;
     }
+    QFETCH(qint64, birak);
     const QDir kok(m_folder->path());
     const QString rapor = kok.filePath(QStringLiteral("FRData.mdb"));
     auto raporTablolari = [&] {
@@ -735,7 +747,7 @@ void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
     QCOMPARE(anahtarsizKabuk(
                  rapor, QStringLiteral("CREATE TABLE YEDEKTEKI (a TEXT);\nINSERT INTO YEDEKTEKI "
                                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                                       "i < 50) SELECT hex(randomblob(500)) FROM n;")),
+                                       "i < 6000) SELECT hex(randomblob(500)) FROM n;")),
              QString());
     QVERIFY(
         m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("YEDEK"), .id = QStringLiteral("SATIS")}));
@@ -743,7 +755,8 @@ void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
     QVERIFY2(yedek.basarili, qPrintable(yedek.neden));
     QVERIFY(
         m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("SONRA"), .id = QStringLiteral("SATIS")}));
-    QCOMPARE(anahtarsizKabuk(rapor, QStringLiteral("DROP TABLE YEDEKTEKI;\nCREATE TABLE SONRAKI (a TEXT);")),
+    QCOMPARE(anahtarsizKabuk(
+                 rapor, QStringLiteral("DROP TABLE YEDEKTEKI;\nVACUUM;\nCREATE TABLE SONRAKI (a TEXT);")),
              QString());
     QCOMPARE(raporTablolari(), QStringLiteral("SONRAKI"));
     VeriBaglanti::tumBaglantilariKapat();
@@ -763,7 +776,6 @@ void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
     }
     yedekleme::adimKancasiKoy({});
     QVERIFY(dolduruldu);
-    QVERIFY(QFile::remove(dolgu));
 
     const QString kutu = (*m_platform)->lastBoxText();
     QVERIFY2(kutu.startsWith(QStringLiteral("GERİ YÜKLEME YAPILAMADI!\nDİSK DOLU")) &&
@@ -775,6 +787,35 @@ void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
     // The archive's copy waits in the scratch folder.
     QCOMPARE(kalintilar(kok.path()).size(), 1);
     QCOMPARE(raporTablolari(), QStringLiteral("SONRAKI"));
+    auto veriTabaniYuklendi = [&] {
+        QCOMPARE(kabuk(kok.filePath(QStringLiteral("data.pvx")),
+                       QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR;\n")),
+                 QStringLiteral("YEDEK"));
+    };
+
+    if (birak >= 0) {
+        // The filler gives back all but birak bytes of room: the first start cannot write the
+        // archive's copy, keeps it and says so.
+        QFile f(dolgu);
+        QVERIFY(f.resize(0));
+        QVERIFY(kucukdisk::doldur(dolgu, birak));
+        QByteArray cikti;
+        QCOMPARE(programiDene(kok.path(), &cikti), 0);
+        const QString soylenen = QString::fromUtf8(cikti).trimmed();
+        QVERIFY2(
+            soylenen.startsWith(QStringLiteral(
+                "YARIDA KESİLEN GERİ YÜKLEMEDE YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; YALNIZ RAPOR VERİ "
+                "DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ. YEDEKTEKİ KOPYASI SAKLANDI, PROGRAM "
+                "BİR SONRAKİ AÇILIŞTA YENİDEN DENEYECEK.")) &&
+                !soylenen.contains(QStringLiteral("GERİ YÜKLEYİN")) &&
+                !soylenen.contains(QStringLiteral("GERİ YÜKLEMEYİ YENİDEN")) &&
+                soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+            qPrintable(soylenen));
+        QCOMPARE(kalintilar(kok.path()).size(), 1);
+        QCOMPARE(raporTablolari(), QStringLiteral("SONRAKI"));
+        veriTabaniYuklendi();
+    }
+    QVERIFY(QFile::remove(dolgu));
 
     for (int kez = 1; kez <= 2; ++kez) {
         QByteArray cikti;
@@ -787,9 +828,7 @@ void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
                  qPrintable(soylenen));
         QCOMPARE(kalintilar(kok.path()), QStringList{});
         QCOMPARE(raporTablolari(), QStringLiteral("YEDEKTEKI"));
-        QCOMPARE(ikinciSurec(kok.filePath(QStringLiteral("data.pvx")), settings::databasePassword(),
-                             QStringLiteral("SELECT group_concat(barkod) FROM KAYITLAR")),
-                 QStringLiteral("YEDEK"));
+        veriTabaniYuklendi();
     }
 }
 

@@ -1027,9 +1027,11 @@ void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart_data()
 void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart()
 {
     // A restore stopped once it had decided to go forward, its files and database in place, the
-    // archive's report data file still in the scratch folder. A real start completes it and names
-    // the report data file it could not put in place; nothing is written through a link, and the
-    // start after it says nothing more.
+    // archive's report data file still in the scratch folder. A real start puts what it can in
+    // place and names the report data file it could not, keeping the archive's copy for the next
+    // start and advising no restore (the backup is the one just restored); nothing is written
+    // through a link. Each start tries again; once what lay in the way is gone, the next start
+    // puts the copy in place and completes the restore, and the start after it says nothing more.
     QFETCH(QString, durum);
     QFETCH(QString, neden);
     const QDir kok(m_folder->path());
@@ -1040,9 +1042,8 @@ void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart()
     const QString disaridaki = QDir(disariKlasor.path()).filePath(QStringLiteral("rapor.mdb"));
     QCOMPARE(anahtarsizKabuk(disaridaki, QStringLiteral("CREATE TABLE DISARIDAKI (a TEXT);")), QString());
     QVERIFY(calisma.mkpath(QStringLiteral("yeni")));
-    QCOMPARE(anahtarsizKabuk(calisma.filePath(QStringLiteral("yeni/FRData.mdb")),
-                             QStringLiteral("CREATE TABLE YEDEKTEKI (a TEXT);")),
-             QString());
+    const QString yedektekiKopya = calisma.filePath(QStringLiteral("yeni/FRData.mdb"));
+    QCOMPARE(anahtarsizKabuk(yedektekiKopya, QStringLiteral("CREATE TABLE YEDEKTEKI (a TEXT);")), QString());
     QVERIFY(
         m_folder->yaz(satis::SatisSatiri{.barkod = QStringLiteral("ARSIV"), .id = QStringLiteral("SATIS")}));
     QVERIFY(m_folder->exec(QStringLiteral("PRAGMA application_id = %1").arg(isaret)));
@@ -1067,27 +1068,55 @@ void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart()
     };
     const QByteArray raporOnce = raporHali();
     const QByteArray disarisiOnce = dosyaOku(disaridaki);
+    auto veriTabaniYuklendi = [&] {
+        QCOMPARE(kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx"))), QStringLiteral("ARSIV"));
+        QCOMPARE(kabuk(kok.filePath(QStringLiteral("data.pvx")), QStringLiteral("PRAGMA application_id;\n")),
+                 QStringLiteral("0"));
+    };
 
     for (int kez = 1; kez <= 2; ++kez) {
         QByteArray cikti;
         QCOMPARE(programiDene(kok.path(), &cikti), 0);
         const QString soylenen = QString::fromUtf8(cikti).trimmed();
-        QVERIFY2(kez == 1
-                     ? soylenen.startsWith(QStringLiteral(
-                           "YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; "
-                           "YALNIZ RAPOR VERİ DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ")) &&
-                           soylenen.contains(neden) &&
-                           soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"))
-                     : soylenen == QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"),
-                 qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
-        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QVERIFY2(
+            soylenen.startsWith(QStringLiteral(
+                "YARIDA KESİLEN GERİ YÜKLEMEDE YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; YALNIZ RAPOR VERİ "
+                "DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ. YEDEKTEKİ KOPYASI SAKLANDI, PROGRAM "
+                "BİR SONRAKİ AÇILIŞTA YENİDEN DENEYECEK.")) &&
+                soylenen.contains(neden) && !soylenen.contains(QStringLiteral("YEDEĞİ GERİ YÜKLEYİN")) &&
+                !soylenen.contains(QStringLiteral("GERİ YÜKLEMEYİ YENİDEN")) &&
+                soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+            qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
+        QCOMPARE(kalintilar(kok.path()), QStringList{QFileInfo(calisma.path()).fileName()});
+        QCOMPARE(
+            anahtarsizKabuk(yedektekiKopya, QStringLiteral("SELECT group_concat(name) FROM sqlite_master;")),
+            QStringLiteral("YEDEKTEKI"));
         QCOMPARE(raporHali(), raporOnce);
         QCOMPARE(dosyaOku(disaridaki), disarisiOnce);
         QCOMPARE(anahtarsizKabuk(disaridaki, QStringLiteral("SELECT group_concat(name) FROM sqlite_master;")),
                  QStringLiteral("DISARIDAKI"));
-        QCOMPARE(kabuktanSatislar(kok.filePath(QStringLiteral("data.pvx"))), QStringLiteral("ARSIV"));
-        QCOMPARE(kabuk(kok.filePath(QStringLiteral("data.pvx")), QStringLiteral("PRAGMA application_id;\n")),
-                 QStringLiteral("0"));
+        veriTabaniYuklendi();
+    }
+
+    // What lay in the way taken away: the next start puts the archive's copy in place.
+    if (QFileInfo(rapor).isDir() && !QFileInfo(rapor).isSymLink())
+        QVERIFY(QDir(rapor).removeRecursively());
+    else
+        QVERIFY(QFile::remove(rapor));
+    for (int kez = 3; kez <= 4; ++kez) {
+        QByteArray cikti;
+        QCOMPARE(programiDene(kok.path(), &cikti), 0);
+        const QString soylenen = QString::fromUtf8(cikti).trimmed();
+        QVERIFY2(soylenen == (kez == 3 ? QStringLiteral("YARIDA KESİLEN GERİ YÜKLEME TAMAMLANDI: YEDEKTEKİ "
+                                                        "VERİLER VE DOSYALAR YÜKLENDİ.\n")
+                                       : QString()) +
+                                 QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"),
+                 qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
+        QCOMPARE(kalintilar(kok.path()), QStringList{});
+        QCOMPARE(anahtarsizKabuk(rapor, QStringLiteral("SELECT group_concat(name) FROM sqlite_master;")),
+                 QStringLiteral("YEDEKTEKI"));
+        QCOMPARE(dosyaOku(disaridaki), disarisiOnce);
+        veriTabaniYuklendi();
     }
 }
 
