@@ -62,6 +62,18 @@ int kur(bool withSamples)
     return 0;
 }
 
+// Why the program's database does not open with the key of the settings, as the data-access
+// control says it; "" when it opens.
+QString veriTabaniAcilmaz()
+{
+    const auto vb = VeriBaglanti::programVeritabani();
+    vb->setHataMesajiGoster(false);
+    if (vb->VeriTabaninaBaglan() != 0)
+        return vb->baglantiHatasi();
+    vb->BaglantiyiKes();
+    return {};
+}
+
 // The sales screen lives for the whole run. Its first use loads it, so its load step runs
 // before the sign-in applies the rights; the exit routine may load it too, to save its widths.
 anaform &anaformuYukle()
@@ -136,6 +148,12 @@ int main(int argc, char *argv[])
         soyle(yarim, platform::Icon::Information);
     vtbakim::artiklariTemizle(programFolder());
     Fr_raport_module::eskiOnizlemeleriSil();
+    // A database that does not open is told once, and the start ends: every window after this
+    // would fail on it with a box of its own.
+    if (const QString neden = veriTabaniAcilmaz(); !neden.isEmpty()) {
+        soyle(neden, platform::Icon::Critical);
+        return 1;
+    }
     yedekleme::yarimArsivleriSil(programFolder(), yedekleme::yedekYolunuOku());
 
     // A database made by an older program gets the schema steps it lacks before any window uses it.

@@ -213,9 +213,13 @@ int VeriBaglanti::VeriTabaninaBaglan()
             : m_baglanti.dosyayaBaglan(cozulmusYol(), m_sifre))
         return 0;
     if (m_hataMesajiGoster)
-        box(QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + m_dosyaadi + QLatin1Char('\n') + sonHata(),
-            int(platform::Icon::Critical));
+        box(baglantiHatasi(), int(platform::Icon::Critical));
     return 1;
+}
+
+QString VeriBaglanti::baglantiHatasi() const
+{
+    return QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-") + m_dosyaadi + QLatin1Char('\n') + sonHata();
 }
 
 int VeriBaglanti::BaglantiyiKes()

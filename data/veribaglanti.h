@@ -106,6 +106,9 @@ public:
     void programVeritabaniniKullan(); // sets Dosyaadi and Sifre as above
 
     int VeriTabaninaBaglan();
+    // What a failed VeriTabaninaBaglan says in its box: "BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-", the
+    // file name as set, and the reason on the next line.
+    QString baglantiHatasi() const;
     int BaglantiyiKes();
     bool bagli() const { return m_baglanti.bagli(); }
 

@@ -173,6 +173,8 @@ private Q_SLOTS:
     void velostraSurucuTanimlariniYazamazsaSoyler();
     void saltOkunurDosyalarSaltOkunurKalir_data();
     void saltOkunurDosyalarSaltOkunurKalir();
+    void velostraVeriTabaniAcilmazsaSoyler_data();
+    void velostraVeriTabaniAcilmazsaSoyler();
 
 private:
     QTemporaryDir m_klasor;
@@ -680,6 +682,81 @@ void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir()
         QCOMPARE(QCryptographicHash::hash(oku(klasor.filePath(ad)), QCryptographicHash::Sha1),
                  ozetler.value(ad));
     }
+}
+
+void TestMasaustu::velostraVeriTabaniAcilmazsaSoyler_data()
+{
+    // A program folder whose data.pvx the start cannot open, and the engine's word for it.
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("data.pvx missing")
+        << QStringLiteral("yok") << QStringLiteral("unable to open database file");
+    QTest::newRow("data.pvx a text file") << QStringLiteral("metin") << QStringLiteral("not a database");
+    QTest::newRow("velostra.ini holding another key")
+        << QStringLiteral("baska anahtar") << QStringLiteral("not a database");
+    QTest::newRow("a folder named data.pvx")
+        << QStringLiteral("klasor") << QStringLiteral("unable to open database file");
+}
+
+void TestMasaustu::velostraVeriTabaniAcilmazsaSoyler()
+{
+    // velostra --dene prints the one box that says why the database does not open, once, and ends
+    // with code 1, waiting for no click (a normal start shows that box alone); nothing is made in
+    // the file's place. With the file and the key put back the program starts as always.
+    QFETCH(QString, durum);
+    QFETCH(QString, neden);
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QDir kurulu(m_kurulu);
+    for (const QString &ad : kurulu.entryList(QDir::Files))
+        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    const QString vt = klasor.filePath(QStringLiteral("data.pvx"));
+    const QString ini = klasor.filePath(QStringLiteral("velostra.ini"));
+    const QString saklanan = klasor.filePath(QStringLiteral("saklanan"));
+    QVERIFY(QDir().mkpath(saklanan));
+    QVERIFY(QFile::copy(vt, QDir(saklanan).filePath(QStringLiteral("data.pvx"))));
+    QVERIFY(QFile::copy(ini, QDir(saklanan).filePath(QStringLiteral("velostra.ini"))));
+    if (durum == QLatin1String("yok")) {
+        QVERIFY(QFile::remove(vt));
+    } else if (durum == QLatin1String("metin")) {
+        QVERIFY(QFile::remove(vt));
+        QVERIFY(yaz(vt, "bu bir veri tabani degil\n"));
+    } else if (durum == QLatin1String("baska anahtar")) {
+        QSettings ayar(ini, QSettings::IniFormat);
+        ayar.setValue(QStringLiteral("Veritabani/Sifre"), QStringLiteral("baska-anahtar"));
+    } else {
+        QVERIFY(QFile::remove(vt));
+        QVERIFY(QDir().mkpath(vt));
+    }
+    const QByteArray once = QFileInfo(vt).isFile() ? oku(vt) : QByteArray();
+    const QProcessEnvironment ortam = ortamla(
+        {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + klasor.path()});
+    const ProgramCiktisi s =
+        programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam, 30000);
+    QVERIFY2(s.normalBitti, "velostra --dene waited on a box");
+    QCOMPARE(s.cikisKodu, 1);
+    const QString kutu = QStringLiteral("BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-data.pvx\n");
+    QVERIFY2(s.cikti.startsWith(kutu) && s.cikti.count(kutu) == 1 && s.cikti.contains(neden) &&
+                 !s.cikti.contains(QStringLiteral("Giriş penceresi")),
+             qPrintable(s.cikti));
+    if (durum == QLatin1String("yok"))
+        QVERIFY(!QFileInfo::exists(vt));
+    else if (durum == QLatin1String("klasor"))
+        QVERIFY(QFileInfo(vt).isDir() && QDir(vt).isEmpty());
+    else
+        QCOMPARE(oku(vt), once);
+
+    if (QFileInfo(vt).isDir())
+        QVERIFY(QDir(vt).removeRecursively());
+    QFile::remove(vt);
+    QFile::remove(ini);
+    QVERIFY(QFile::copy(QDir(saklanan).filePath(QStringLiteral("data.pvx")), vt));
+    QVERIFY(QFile::copy(QDir(saklanan).filePath(QStringLiteral("velostra.ini")), ini));
+    const ProgramCiktisi sonra =
+        programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam);
+    QVERIFY2(sonra.normalBitti, "velostra did not leave the sign-in window by itself");
+    QCOMPARE(sonra.cikisKodu, 0);
+    QCOMPARE(sonra.cikti.trimmed(), QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ"));
 }
 
 QTEST_MAIN(TestMasaustu)
