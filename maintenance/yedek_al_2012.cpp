@@ -285,10 +285,9 @@ void Yedek_Al_2012::Check1_Click()
         return;
     }
     if (Check1->isChecked()) {
-        if (!yedekleme::bayrakKoy()) {
-            platform::box(this,
-                          QStringLiteral("OTOMATİK YEDEKLEME AÇILAMADI!\n") + yedekleme::bayrakDosyasi(),
-                          kUyari, platform::Icon::Critical);
+        if (QString hata; !yedekleme::bayrakKoy(&hata)) {
+            platform::box(this, QStringLiteral("OTOMATİK YEDEKLEME AÇILAMADI!\n") + hata, kUyari,
+                          platform::Icon::Critical);
             Check1->setChecked(false);
         }
         return;

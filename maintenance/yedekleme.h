@@ -148,8 +148,9 @@ bool yedekYolunuKaydet(const QString &yol, QString *neden);
 // The flag file yedek.oto of the program folder.
 QString bayrakDosyasi();
 bool bayrakVar();
-// Creates it empty (an existing one is emptied); false when it could not be written.
-bool bayrakKoy();
+// Creates it empty (an existing one is emptied) through the checked writer; false, with the file
+// and the reason in *hata, when it could not be written.
+bool bayrakKoy(QString *hata);
 // Deletes it; true when it is gone afterwards.
 bool bayrakSil();
 

@@ -4,6 +4,7 @@
 #include "maintenance/yedekleme.h"
 
 #include "access/denetim.h"
+#include "common/dosyayazimi.h"
 #include "common/klasorkilidi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
@@ -181,10 +182,9 @@ bool bayrakVar()
     return QFile::exists(bayrakDosyasi());
 }
 
-bool bayrakKoy()
+bool bayrakKoy(QString *hata)
 {
-    QFile bayrak(bayrakDosyasi());
-    return bayrak.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return dosyayazimi::yaz(bayrakDosyasi(), {}, hata);
 }
 
 bool bayrakSil()

@@ -32,6 +32,9 @@ private Q_SLOTS:
     void reportDataOfAnyPageSizeComesBack();
     void whatComesBack_data();
     void whatComesBack();
+    void startClearsABackupsScratchAndLeavesALink();
+    void autoBackupFlagIsWrittenAsAName_data();
+    void autoBackupFlagIsWrittenAsAName();
 };
 
 void TestYedekleme::repeatedBackupsNeverHoldEarlierOnes_data()
@@ -254,6 +257,83 @@ void TestYedekleme::whatComesBack()
 {
     QFETCH(QString, ad);
     QTEST(yedekleme::geriYuklenir(ad), "gelir");
+}
+
+void TestYedekleme::startClearsABackupsScratchAndLeavesALink()
+{
+    // What a killed backup left is removed at the next start; a link bearing a restore's scratch
+    // name is neither followed nor removed, and the start says so.
+    const QDir kok(m_folder->path());
+    QVERIFY(dosyaYaz(kok.filePath(QStringLiteral(".yedek-1234/data.pvx")), "yarim kopya"));
+    const QString baska = QDir(m_hedef->path()).filePath(QStringLiteral("baska-dukkan"));
+    QVERIFY(dosyaYaz(baska + QStringLiteral("/data.pvx"), "baska dukkanin verisi"));
+    const QString bag = kok.filePath(QStringLiteral(".geriyukleme-5678"));
+    QVERIFY(QFile::link(baska, bag));
+
+    const QString mesaj = yedekleme::artiklariTemizle(m_folder->path());
+    QVERIFY(!QFileInfo::exists(kok.filePath(QStringLiteral(".yedek-1234"))));
+    QVERIFY2(mesaj.contains(QStringLiteral("OLDUĞU GİBİ BIRAKILDI")) && mesaj.contains(bag) &&
+                 mesaj.contains(QStringLiteral("bağlantı (link)")),
+             qPrintable(mesaj));
+    QVERIFY(QFileInfo(bag).isSymLink());
+    QCOMPARE(dosyaOku(baska + QStringLiteral("/data.pvx")), QByteArray("baska dukkanin verisi"));
+}
+
+void TestYedekleme::autoBackupFlagIsWrittenAsAName_data()
+{
+    // What stands at the flag's name when the backup on exit is turned on.
+    QTest::addColumn<QString>("yerinde");
+    QTest::addColumn<bool>("konur");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("an old flag with bytes in it") << QStringLiteral("dosya") << true;
+    QTest::newRow("a link to another file") << QStringLiteral("bag") << true;
+    QTest::newRow("a folder") << QStringLiteral("klasor") << false;
+}
+
+void TestYedekleme::autoBackupFlagIsWrittenAsAName()
+{
+    // The flag is written as a name: a link there is replaced and the file it led to keeps its
+    // bytes; a flag that cannot be written says why, and nothing is left beside it.
+    QFETCH(QString, yerinde);
+    QFETCH(bool, konur);
+    const QString bayrak = yedekleme::bayrakDosyasi();
+    QCOMPARE(QFileInfo(bayrak).path(), QDir(m_folder->path()).absolutePath());
+    const QString baska = QDir(m_hedef->path()).filePath(QStringLiteral("fis.txt"));
+    QVERIFY(dosyaYaz(baska, "baska bir dosya"));
+    if (yerinde == QLatin1String("dosya"))
+        QVERIFY(dosyaYaz(bayrak, "eski"));
+    else if (yerinde == QLatin1String("bag"))
+        QVERIFY(QFile::link(baska, bayrak));
+    else if (yerinde == QLatin1String("klasor"))
+        QVERIFY(QDir().mkpath(bayrak));
+    // The program folder's names but the flag's own.
+    const auto adlar = [&] {
+        QStringList liste =
+            QDir(m_folder->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        liste.removeAll(QFileInfo(bayrak).fileName());
+        return liste;
+    };
+    const QStringList once = adlar();
+
+    QString hata;
+    QCOMPARE(yedekleme::bayrakKoy(&hata), konur);
+    QCOMPARE(dosyaOku(baska), QByteArray("baska bir dosya"));
+    QCOMPARE(adlar(), once);
+    if (konur) {
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        const QFileInfo bilgi(bayrak);
+        QVERIFY(bilgi.isFile() && !bilgi.isSymLink());
+        QCOMPARE(bilgi.size(), 0);
+        QVERIFY(yedekleme::bayrakVar());
+        QVERIFY(yedekleme::bayrakSil());
+        QVERIFY(!yedekleme::bayrakVar());
+    } else {
+        QVERIFY2(hata.startsWith(QStringLiteral("DOSYA YAZILAMADI: ")) && hata.contains(bayrak) &&
+                     hata.contains(QStringLiteral("BU ADDA BİR KLASÖR VAR")),
+                 qPrintable(hata));
+        QVERIFY(QFileInfo(bayrak).isDir());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestYedekleme)
