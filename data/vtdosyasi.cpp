@@ -105,6 +105,11 @@ int dene(const QByteArray &yol, const QByteArray &anahtar, int flags, int sayfa,
 {
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(yol.constData(), &db, flags, nullptr);
+    // A file this process may not write is opened by the engine for reading alone. Nothing of the
+    // program's runs on such a file, and its first read would leave the log files beside it
+    // unwritable too, so that the file, once writable again, would still not open.
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db, "main") == 1)
+        rc = SQLITE_READONLY;
     if (rc == SQLITE_OK && !anahtar.isEmpty())
         rc = sqlite3_key(db, anahtar.constData(), anahtar.size());
     if (rc == SQLITE_OK && !anahtar.isEmpty())

@@ -622,15 +622,15 @@ void TestMasaustu::velostraSurucuTanimlariniYazamazsaSoyler()
 void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir_data()
 {
     // Files the shop made read-only for everyone (0444), and what the start does with them: an
-    // unwritable velostra.ini is read and the sign-in opens; a database it may not write cannot
-    // be opened for selling, and the start says so and ends.
+    // unwritable velostra.ini is read and the sign-in opens; a database it may not write is not
+    // opened at all, and the start says so and ends.
     QTest::addColumn<QStringList>("dosyalar");
     QTest::addColumn<int>("cikisKodu");
     QTest::addColumn<QString>("cikti");
     const QString acildi = QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ");
     const QString acilamadi = QStringLiteral(
-        "VERİTABANI GÜNCELLENEMEDİ.\nVERİ TABANI DOSYASI AÇILAMADI. DOSYANIN PROGRAM KLASÖRÜNDE OLDUĞUNU VE "
-        "İZİNLERİNİ DENETLEYİP TEKRAR DENEYİN.");
+        "BAĞLANTI SAĞLANIRKEN HATA OLUŞTU-data.pvx\nVERİ TABANI DOSYASI SALT OKUNUR, KAYIT YAPILAMADI. "
+        "DOSYANIN VE PROGRAM KLASÖRÜNÜN YAZMA İZNİNİ DENETLEYİP TEKRAR DENEYİN.");
     QTest::newRow("velostra.ini") << QStringList{"velostra.ini"} << 0 << acildi;
     QTest::newRow("data.pvx") << QStringList{"data.pvx"} << 1 << acilamadi;
     QTest::newRow("both") << QStringList{"velostra.ini", "data.pvx"} << 1 << acilamadi;
@@ -682,6 +682,18 @@ void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir()
         QCOMPARE(QCryptographicHash::hash(oku(klasor.filePath(ad)), QCryptographicHash::Sha1),
                  ozetler.value(ad));
     }
+    // The shop makes the files writable again: the program starts as always, nothing the refused
+    // start did (a log file it could not write) stands in its way.
+    for (const QString &ad : dosyalar)
+        QVERIFY(QFile::setPermissions(klasor.filePath(ad), QFile::ReadOwner | QFile::WriteOwner));
+    const ProgramCiktisi sonra =
+        programinCiktisi(program, argumanlar,
+                         ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                  QStringLiteral("VELOSTRA_HOME=") + klasor.path()}));
+    QVERIFY2(sonra.normalBitti, "velostra did not end by itself");
+    QCOMPARE(sonra.cikisKodu, 0);
+    QVERIFY2(sonra.cikti.trimmed().endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+             qPrintable(sonra.cikti));
 }
 
 void TestMasaustu::velostraVeriTabaniAcilmazsaSoyler_data()
