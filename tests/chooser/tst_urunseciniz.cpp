@@ -25,6 +25,8 @@
 #include <QPixmapCache>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sqlcipher/sqlite3.h>
 
 using platform::ScriptedScope;
@@ -1165,7 +1167,6 @@ void TestUrunSeciniz::ekranGoruntusu()
              QString());
 }
 
-QTEST_MAIN(TestUrunSeciniz)
 // A till runs all day: an opening of the chooser leaves none of its drawings behind once it has
 // closed. The style keeps what it draws of the controls under the palette it drew them with, and
 // every opening has palettes of its own: after the twentieth opening, the process's pixmap cache
@@ -1173,12 +1174,14 @@ QTEST_MAIN(TestUrunSeciniz)
 void TestUrunSeciniz::acilislarBirikmez()
 {
     baslat();
-    (*sp)->onModal = [](QDialog *d) {
+    int acikken = 0; // the cache while the chooser is drawn, the most of any opening
+    (*sp)->onModal = [&acikken](QDialog *d) {
         auto *s = qobject_cast<UrunSeciniz *>(d);
         QVERIFY(s);
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s));
         s->repaint(); // the list, its header, the boxes and the buttons
+        acikken = std::max(acikken, QPixmapCache::totalUsed());
         s->jcbutton1->click();
     };
     const auto acKapat = [&] {
@@ -1187,17 +1190,22 @@ void TestUrunSeciniz::acilislarBirikmez()
         f->repaint();
         return QPixmapCache::totalUsed();
     };
+    // The first opening leaves the till in the state every later one finds it in (the focus back
+    // on its button); the figures are counted from the next.
+    acKapat();
     const int ilk = acKapat();
-    QVERIFY(ilk > 0);
+    // The chooser's drawings do go through the cache, so a cache that kept them would grow.
+    QVERIFY2(acikken > 0, "the style cached nothing while the chooser was drawn");
     int son = ilk;
     for (int i = 2; i <= 20; ++i)
         son = acKapat();
-    QCOMPARE((*sp)->modalCount, 20);
-    // Whole MB, rounded up.
-    QVERIFY2(
-        son <= ilk,
-        qPrintable(
-            QStringLiteral("%1 MB after the first opening, %2 MB after the twentieth").arg(ilk).arg(son)));
+    QCOMPARE((*sp)->modalCount, 21);
+    // In KB, as the cache counts.
+    QVERIFY2(son <= ilk,
+             qPrintable(QStringLiteral("%1 KB in the pixmap cache after the first opening, %2 KB after the "
+                                       "twentieth")
+                            .arg(ilk)
+                            .arg(son)));
 }
 
 // The chooser opened at the till reads and writes on the till's own connection. Its reads hold nothing there:
@@ -1288,4 +1296,5 @@ void TestUrunSeciniz::kasaninBaglantisinda()
              QStringLiteral("6"));
 }
 
+QTEST_MAIN(TestUrunSeciniz)
 #include "tst_urunseciniz.moc"
