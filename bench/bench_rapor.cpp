@@ -9,6 +9,7 @@
 #include "platform/scripted.h"
 #include "report/cizim.h"
 #include "report/raporcikti.h"
+#include "tests/support/raporsablonu.h"
 #include "tests/support/testfolder.h"
 
 #include <QGuiApplication>
@@ -26,13 +27,7 @@ rapor::Rapor liste()
     using namespace rapor;
     Rapor r;
     r.ad = QStringLiteral("urunler");
-    const auto memo = [](const QString &ad, const QRectF &alan, const QString &metin) {
-        Nesne n;
-        n.ad = ad;
-        n.alan = alan;
-        n.metin = metin;
-        return n;
-    };
+    using raporsablonu::memo;
     Sayfa s;
     Band ust{BandTuru::SayfaBasligi, QStringLiteral("PageHeader1"), 7, {}, {}};
     ust.nesneler << memo(QStringLiteral("B1"), {0, 0, 40, 7}, QStringLiteral("BARKOD"))

@@ -177,6 +177,11 @@ private Q_SLOTS:
     void velostraVeriTabaniAcilmazsaSoyler();
 
 private:
+    // Copies the program folder `velostra --kur` laid out into `klasor`.
+    bool kuruluKopyala(const QString &klasor) const;
+    // The environment of a headless start on the program folder `klasor`.
+    static QProcessEnvironment klasorOrtami(const QString &klasor);
+
     QTemporaryDir m_klasor;
     QStringList m_sesler;
     // A program folder as `velostra --kur` lays it out, with the sounds: velostra starts on copies.
@@ -184,6 +189,20 @@ private:
     // Each standard dialog's texts as Qt shows them before any translation is installed.
     QMap<QString, QStringList> m_ingilizce;
 };
+
+bool TestMasaustu::kuruluKopyala(const QString &klasor) const
+{
+    const QDir kurulu(m_kurulu);
+    for (const QString &ad : kurulu.entryList(QDir::Files))
+        if (!QFile::copy(kurulu.filePath(ad), QDir(klasor).filePath(ad)))
+            return false;
+    return true;
+}
+
+QProcessEnvironment TestMasaustu::klasorOrtami(const QString &klasor)
+{
+    return ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + klasor});
+}
 
 void TestMasaustu::initTestCase()
 {
@@ -506,9 +525,7 @@ void TestMasaustu::velostraGiristenCikar()
     QFETCH(QStringList, ortam);
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
-    const QDir kurulu(m_kurulu);
-    for (const QString &ad : kurulu.entryList(QDir::Files))
-        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    QVERIFY(kuruluKopyala(klasor.path()));
     ortam << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("VELOSTRA_HOME=") + klasor.path();
     const ProgramCiktisi s =
         programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortamla(ortam));
@@ -533,16 +550,13 @@ void TestMasaustu::velostraSemaKutusunuYazar()
     QFETCH(QString, durum);
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
-    const QDir kurulu(m_kurulu);
-    for (const QString &ad : kurulu.entryList(QDir::Files))
-        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    QVERIFY(kuruluKopyala(klasor.path()));
     const QString vt = klasor.filePath(QStringLiteral("data.pvx"));
     const QString ini = klasor.filePath(QStringLiteral("velostra.ini"));
     const QString anahtar =
         QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Veritabani/Sifre")).toString();
     QVERIFY(!anahtar.isEmpty());
-    const QProcessEnvironment ortam = ortamla(
-        {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + klasor.path()});
+    const QProcessEnvironment ortam = klasorOrtami(klasor.path());
     const int surum = semasurumu::guncelSurum() + (durum == QLatin1String("yeni") ? 1 : -1);
     QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version = %1").arg(surum)), QString());
     QCOMPARE(ikinciSurec(vt, anahtar, QStringLiteral("PRAGMA user_version")), QString::number(surum));
@@ -592,9 +606,7 @@ void TestMasaustu::velostraSurucuTanimlariniYazamazsaSoyler()
     // (--dene prints it), leaves the file as it was and opens the sign-in all the same.
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
-    const QDir kurulu(m_kurulu);
-    for (const QString &ad : kurulu.entryList(QDir::Files))
-        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    QVERIFY(kuruluKopyala(klasor.path()));
     const QString odbc = klasor.filePath(QStringLiteral("odbcinst.ini"));
     const QByteArray eski = "[ODBC]\nTrace=Yes\n";
     {
@@ -605,8 +617,7 @@ void TestMasaustu::velostraSurucuTanimlariniYazamazsaSoyler()
     if (!salt.yapildi())
         QSKIP("this machine lets the test make no read-only file (root without a mount namespace)");
     const ProgramCiktisi s = programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")},
-                                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                                                       QStringLiteral("VELOSTRA_HOME=") + klasor.path()}));
+                                              klasorOrtami(klasor.path()));
     QVERIFY2(s.normalBitti, "velostra did not leave the sign-in window by itself");
     QCOMPARE(s.cikisKodu, 0);
     QVERIFY2(s.cikti.startsWith(QStringLiteral("ODBC SÜRÜCÜ TANIMLARI YAZILAMADI")) &&
@@ -646,9 +657,7 @@ void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir()
     QFETCH(QString, cikti);
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
-    const QDir kurulu(m_kurulu);
-    for (const QString &ad : kurulu.entryList(QDir::Files))
-        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    QVERIFY(kuruluKopyala(klasor.path()));
     QMap<QString, QByteArray> ozetler;
     for (const QString &ad : dosyalar) {
         const QString yol = klasor.filePath(ad);
@@ -669,9 +678,7 @@ void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir()
                      argumanlar;
         program = setpriv;
     }
-    const ProgramCiktisi s = programinCiktisi(program, argumanlar,
-                                              ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                                                       QStringLiteral("VELOSTRA_HOME=") + klasor.path()}));
+    const ProgramCiktisi s = programinCiktisi(program, argumanlar, klasorOrtami(klasor.path()));
     QVERIFY2(s.normalBitti, "velostra did not end by itself");
     QCOMPARE(s.cikisKodu, cikisKodu);
     QVERIFY2(s.cikti.startsWith(cikti), qPrintable(s.cikti));
@@ -686,10 +693,7 @@ void TestMasaustu::saltOkunurDosyalarSaltOkunurKalir()
     // start did (a log file it could not write) stands in its way.
     for (const QString &ad : dosyalar)
         QVERIFY(QFile::setPermissions(klasor.filePath(ad), QFile::ReadOwner | QFile::WriteOwner));
-    const ProgramCiktisi sonra =
-        programinCiktisi(program, argumanlar,
-                         ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                                  QStringLiteral("VELOSTRA_HOME=") + klasor.path()}));
+    const ProgramCiktisi sonra = programinCiktisi(program, argumanlar, klasorOrtami(klasor.path()));
     QVERIFY2(sonra.normalBitti, "velostra did not end by itself");
     QCOMPARE(sonra.cikisKodu, 0);
     QVERIFY2(sonra.cikti.trimmed().endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
@@ -719,9 +723,7 @@ void TestMasaustu::velostraVeriTabaniAcilmazsaSoyler()
     QFETCH(QString, neden);
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
-    const QDir kurulu(m_kurulu);
-    for (const QString &ad : kurulu.entryList(QDir::Files))
-        QVERIFY(QFile::copy(kurulu.filePath(ad), klasor.filePath(ad)));
+    QVERIFY(kuruluKopyala(klasor.path()));
     const QString vt = klasor.filePath(QStringLiteral("data.pvx"));
     const QString ini = klasor.filePath(QStringLiteral("velostra.ini"));
     const QString saklanan = klasor.filePath(QStringLiteral("saklanan"));
@@ -741,8 +743,7 @@ void TestMasaustu::velostraVeriTabaniAcilmazsaSoyler()
         QVERIFY(QDir().mkpath(vt));
     }
     const QByteArray once = QFileInfo(vt).isFile() ? oku(vt) : QByteArray();
-    const QProcessEnvironment ortam = ortamla(
-        {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELOSTRA_HOME=") + klasor.path()});
+    const QProcessEnvironment ortam = klasorOrtami(klasor.path());
     const ProgramCiktisi s =
         programinCiktisi(QStringLiteral(VELOSTRA_PROGRAMI), {QStringLiteral("--dene")}, ortam, 30000);
     QVERIFY2(s.normalBitti, "velostra --dene waited on a box");

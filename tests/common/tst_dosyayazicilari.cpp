@@ -17,6 +17,7 @@
 #include "report/raporcikti.h"
 #include "tests/support/kucukdisk.h"
 #include "tests/support/openpyxl.h"
+#include "tests/support/raporsablonu.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
@@ -118,13 +119,7 @@ Rapor listeSablonu()
     Rapor r;
     r.ad = QStringLiteral("urunler");
     Sayfa s;
-    const auto memo = [](const QString &ad, const QRectF &alan, const QString &metin) {
-        Nesne n;
-        n.ad = ad;
-        n.alan = alan;
-        n.metin = metin;
-        return n;
-    };
+    using raporsablonu::memo;
     Band baslik{BandTuru::RaporBasligi, QStringLiteral("ReportTitle1"), 15, {}, {}};
     baslik.nesneler << memo(QStringLiteral("Memo10"), {0, 0, 190, 10}, QStringLiteral("ÜRÜN LİSTESİ"));
     Band veri{BandTuru::AnaVeri, QStringLiteral("MasterData1"), 6, {}, {}};

@@ -12,6 +12,7 @@
 #include "tests/support/kucukdisk.h"
 #include "tests/support/openpyxl.h"
 #include "tests/support/penceretesti.h"
+#include "tests/support/raporsablonu.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 #include "tests/support/yazmahedefleri.h"
@@ -48,13 +49,7 @@ void listeSablonuYaz(const QString &yol)
     Rapor r;
     r.ad = QStringLiteral("urunler");
     Sayfa s;
-    const auto memo = [](const QString &ad, const QRectF &alan, const QString &metin) {
-        Nesne n;
-        n.ad = ad;
-        n.alan = alan;
-        n.metin = metin;
-        return n;
-    };
+    using raporsablonu::memo;
     Band baslik{BandTuru::RaporBasligi, QStringLiteral("ReportTitle1"), 15, {}, {}};
     baslik.nesneler << memo(QStringLiteral("Memo10"), {0, 0, 190, 10}, QStringLiteral("ÜRÜN LİSTESİ"));
     Band ust{BandTuru::SayfaBasligi, QStringLiteral("PageHeader1"), 7, {}, {}};

@@ -5,6 +5,7 @@
 #include "report/rapor.h"
 #include "report/yazitipi.h"
 #include "tests/support/barkodokuyucu.h"
+#include "tests/support/raporsablonu.h"
 #include "tests/support/surec.h"
 #include "tests/support/testfolder.h"
 
@@ -20,14 +21,7 @@ using namespace rapor;
 
 namespace {
 
-Nesne memo(const QString &ad, const QRectF &alan, const QString &metin)
-{
-    Nesne n;
-    n.ad = ad;
-    n.alan = alan;
-    n.metin = metin;
-    return n;
-}
+using raporsablonu::memo;
 
 Band band(BandTuru tur, const QString &ad, double yukseklik, QVector<Nesne> nesneler,
           const QString &kume = {})
