@@ -802,15 +802,11 @@ void TestYedekAriza::fullDiskWhileTheReportDataIsWritten()
         QByteArray cikti;
         QCOMPARE(programiDene(kok.path(), &cikti), 0);
         const QString soylenen = QString::fromUtf8(cikti).trimmed();
-        QVERIFY2(
-            soylenen.startsWith(QStringLiteral(
-                "YARIDA KESİLEN GERİ YÜKLEMEDE YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; YALNIZ RAPOR VERİ "
-                "DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ. YEDEKTEKİ KOPYASI SAKLANDI, PROGRAM "
-                "BİR SONRAKİ AÇILIŞTA YENİDEN DENEYECEK.")) &&
-                !soylenen.contains(QStringLiteral("GERİ YÜKLEYİN")) &&
-                !soylenen.contains(QStringLiteral("GERİ YÜKLEMEYİ YENİDEN")) &&
-                soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
-            qPrintable(soylenen));
+        QVERIFY2(soylenen.startsWith(yedektesti::RaporVerisiBekliyor) &&
+                     !soylenen.contains(QStringLiteral("GERİ YÜKLEYİN")) &&
+                     !soylenen.contains(QStringLiteral("GERİ YÜKLEMEYİ YENİDEN")) &&
+                     soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+                 qPrintable(soylenen));
         QCOMPARE(kalintilar(kok.path()).size(), 1);
         QCOMPARE(raporTablolari(), QStringLiteral("SONRAKI"));
         veriTabaniYuklendi();

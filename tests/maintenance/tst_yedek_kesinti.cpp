@@ -1078,15 +1078,11 @@ void TestYedekKesinti::reportDataLeftAsItIsIsNamedAtStart()
         QByteArray cikti;
         QCOMPARE(programiDene(kok.path(), &cikti), 0);
         const QString soylenen = QString::fromUtf8(cikti).trimmed();
-        QVERIFY2(
-            soylenen.startsWith(QStringLiteral(
-                "YARIDA KESİLEN GERİ YÜKLEMEDE YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; YALNIZ RAPOR VERİ "
-                "DOSYASI (FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ. YEDEKTEKİ KOPYASI SAKLANDI, PROGRAM "
-                "BİR SONRAKİ AÇILIŞTA YENİDEN DENEYECEK.")) &&
-                soylenen.contains(neden) && !soylenen.contains(QStringLiteral("YEDEĞİ GERİ YÜKLEYİN")) &&
-                !soylenen.contains(QStringLiteral("GERİ YÜKLEMEYİ YENİDEN")) &&
-                soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
-            qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
+        QVERIFY2(soylenen.startsWith(yedektesti::RaporVerisiBekliyor) && soylenen.contains(neden) &&
+                     !soylenen.contains(QStringLiteral("YEDEĞİ GERİ YÜKLEYİN")) &&
+                     !soylenen.contains(QStringLiteral("GERİ YÜKLEMEYİ YENİDEN")) &&
+                     soylenen.endsWith(QStringLiteral("Giriş penceresi açıldı: OTURUM AÇ")),
+                 qPrintable(QStringLiteral("start %1: %2").arg(kez).arg(soylenen)));
         QCOMPARE(kalintilar(kok.path()), QStringList{QFileInfo(calisma.path()).fileName()});
         QCOMPARE(
             anahtarsizKabuk(yedektekiKopya, QStringLiteral("SELECT group_concat(name) FROM sqlite_master;")),

@@ -65,6 +65,13 @@ inline QByteArray girdiIcerigi(const QString &arsiv, const QString &ad)
     return unzip({QStringLiteral("-p"), arsiv, ad});
 }
 
+// What the start says when it restored a backup but could not put the archive's report data file
+// in place, keeping the archive's copy for the next start.
+inline const QString RaporVerisiBekliyor = QStringLiteral(
+    "YARIDA KESİLEN GERİ YÜKLEMEDE YEDEKTEKİ VERİLER VE DOSYALAR YÜKLENDİ; YALNIZ RAPOR VERİ DOSYASI "
+    "(FRData.mdb) YEDEKTEKİYLE DEĞİŞTİRİLEMEDİ. YEDEKTEKİ KOPYASI SAKLANDI, PROGRAM BİR SONRAKİ AÇILIŞTA "
+    "YENİDEN DENEYECEK.");
+
 inline bool dosyaYaz(const QString &yol, const QByteArray &icerik)
 {
     QDir().mkpath(QFileInfo(yol).path());
