@@ -70,9 +70,11 @@ std::span<const SayiAlani> sayiAlanlari()
     return alanlar;
 }
 
-Hata sayiDegil(const SayiAlani &s)
+// Named as typed: a box that drops what it does not take shows "15" of "1a5".
+Hata sayiDegil(const SayiAlani &s, const QString &yazilan)
 {
-    return Hata{s.alan, s.ad + QStringLiteral(" GEÇERLİ BİR SAYI DEĞİL.")};
+    return Hata{s.alan,
+                QStringLiteral("%1 OLARAK YAZILAN \"%2\" GEÇERLİ BİR SAYI DEĞİL.").arg(s.ad, yazilan)};
 }
 
 } // namespace
@@ -105,7 +107,7 @@ std::optional<Hata> yeniUrunuDenetle(const UrunKaydi &k, const QString &kayitYer
         if (s.bosOlabilir && metin.isEmpty())
             continue;
         if (sayiOkunusu(metin) == Decimal::Reading::NotANumber)
-            return sayiDegil(s);
+            return sayiDegil(s, metin);
         if (const std::optional<QString> neden =
                 saklanamayanSayiMetni(metin, SayiHanesi, QStringLiteral("KAYIT YAPILMADI.")))
             return Hata{s.alan, *neden};
@@ -123,7 +125,7 @@ std::optional<Hata> yazilanSayilariDenetle(const UrunKaydi &yazilan, const UrunK
         Decimal yazilanSayi, kutudakiSayi;
         if (sayiOkunusu(yazilanMetin, &yazilanSayi) != Decimal::Reading::Number ||
             sayiOkunusu(kutuMetni, &kutudakiSayi) != Decimal::Reading::Number || yazilanSayi != kutudakiSayi)
-            return sayiDegil(s);
+            return sayiDegil(s, yazilanMetin);
     }
     return std::nullopt;
 }

@@ -85,15 +85,18 @@ void TestYazilanStok::yazilanStok_data()
     // The critical-stock list's box takes any character: a point that groups no thousands is
     // refused, a grouped number kept as typed. The card's number boxes take digits and one comma:
     // a point they drop is judged as typed, so "12.5" is refused rather than stored as 125, and a
-    // thousands point is kept as the number. A workbook's cell is read as a number of the shop's
+    // thousands point is kept as the number; its refusal names what was typed, not what the box kept
+    // ("15" of "1a5"). A workbook's cell is read as a number of the shop's
     // form and stored in its plain form. A stock another program stored is read by cdbl in the
     // sqlcipher shell (the program's functions loaded): NULL for a text that is no number.
     const QMap<QString, QString> kutular{
         {QStringLiteral("kritik"), QStringLiteral("GEÇERLİ BİR STOK DEĞERİ GİRİN!")},
-        {QStringLiteral("kart"), QStringLiteral("STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL.")},
         {QStringLiteral("kitap"),
          QStringLiteral("ŞU SATIRLARDAKİ DEĞERLER OKUNAMADIĞI İÇİN BU SATIRLAR ALINMADI: 2")},
         {QStringLiteral("sql"), QStringLiteral("NULL")}};
+    const auto kartta = [](const QString &yazilan) {
+        return QStringLiteral("STOK MİKTARI OLARAK YAZILAN \"%1\" GEÇERLİ BİR SAYI DEĞİL.").arg(yazilan);
+    };
     const QString yok;
     // What each box stores (critical-stock list, card, workbook; cdbl's reading) and the stock
     // after one is sold; a row of empty texts is refused everywhere.
@@ -130,7 +133,9 @@ void TestYazilanStok::yazilanStok_data()
             QTest::addRow("%s, %s", qPrintable(sira.at(k)), s.yazilan)
                 << sira.at(k) << yazilan << s.saklanan.at(k)
                 << (sira.at(k) == QLatin1String("sql") ? yok : s.satistanSonra)
-                << (sigmaz ? uzun : kutular.value(sira.at(k)));
+                << (sigmaz                                ? uzun
+                    : sira.at(k) == QLatin1String("kart") ? kartta(yazilan)
+                                                          : kutular.value(sira.at(k)));
         }
     QTest::newRow("kritik, 0.500,2") << "kritik"
                                      << "0.500,2"
@@ -140,7 +145,11 @@ void TestYazilanStok::yazilanStok_data()
     QTest::newRow("kart, -5") << "kart"
                               << "-5"
                               << ""
-                              << "" << kutular.value(QStringLiteral("kart"));
+                              << "" << kartta(QStringLiteral("-5"));
+    QTest::newRow("kart, 1a5") << "kart"
+                               << "1a5"
+                               << ""
+                               << "" << kartta(QStringLiteral("1a5"));
 }
 
 void TestYazilanStok::yazilanStok()

@@ -205,17 +205,19 @@ void TestHizliUrunEkle::checks_data()
     QTest::newRow("7 no storage place") << ok << 0 << -1 << "BİR KAYIT YERİ SEÇİN"
                                         << "depomagazacmb";
     // A box holding only a comma holds no number: never stored.
-    QTest::newRow("lone comma as stock") << with(4, ",") << 0 << 0 << "STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL."
-                                         << "stoktxt";
+    QTest::newRow("lone comma as stock")
+        << with(4, ",") << 0 << 0 << "STOK MİKTARI OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
+        << "stoktxt";
     QTest::newRow("lone comma as critical stock")
-        << with(5, ",") << 0 << 0 << "KRİTİK STOK GEÇERLİ BİR SAYI DEĞİL."
+        << with(5, ",") << 0 << 0 << "KRİTİK STOK OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
         << "kritiktxt";
     QTest::newRow("lone comma as purchase price passes 1, then refused")
-        << with(2, ",") << 0 << 0 << "ALIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL."
+        << with(2, ",") << 0 << 0 << "ALIŞ FİYATI OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
         << "alistxt";
-    QTest::newRow("lone comma as sale price") << QStringList{"8690000000012", "çay", "", ",", "1", "1"} << 0
-                                              << 0 << "SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL."
-                                              << "satistxt";
+    QTest::newRow("lone comma as sale price")
+        << QStringList{"8690000000012", "çay", "", ",", "1", "1"} << 0 << 0
+        << "SATIŞ FİYATI OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
+        << "satistxt";
 }
 
 void TestHizliUrunEkle::checks()
@@ -311,7 +313,8 @@ void TestHizliUrunEkle::productAdded()
 
     // The save judges what was typed: "1a5 -." is no price, refused with the box, nothing stored.
     QTest::keyClick(f->kart->uruntxt, Qt::Key_Return);
-    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")});
+    QCOMPARE((*m_scripted)->boxTexts(),
+             QStringList{QStringLiteral("SATIŞ FİYATI OLARAK YAZILAN \"1a5 -.\" GEÇERLİ BİR SAYI DEĞİL.")});
     QCOMPARE(m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER")), QStringLiteral("0"));
     (*m_scripted)->boxes.clear();
     // Typed again as the boxes show them ("2,5,0" too is no stock).

@@ -911,14 +911,15 @@ void TestUrunler::cardChecks_data()
     QTest::newRow("no place") << QStringList{"123", "X", "1", "2", "1", "1"} << 0 << -1
                               << "STOK KAYIT YERİ SEÇİN"
                               << "depomagazacmb";
-    QTest::newRow("stock is a lone comma")
-        << QStringList{"123", "X", "1", "2", ",", "1"} << 0 << 0 << "STOK MİKTARI GEÇERLİ BİR SAYI DEĞİL."
-        << "stoktxt";
-    QTest::newRow("sale price is a lone comma")
-        << QStringList{"123", "X", "0", ",", "1", "1"} << 0 << 0 << "SATIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL."
-        << "satistxt";
+    QTest::newRow("stock is a lone comma") << QStringList{"123", "X", "1", "2", ",", "1"} << 0 << 0
+                                           << "STOK MİKTARI OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
+                                           << "stoktxt";
+    QTest::newRow("sale price is a lone comma") << QStringList{"123", "X", "0", ",", "1", "1"} << 0 << 0
+                                                << "SATIŞ FİYATI OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
+                                                << "satistxt";
     QTest::newRow("critical stock is a lone comma")
-        << QStringList{"123", "X", "0", "1", "1", ","} << 0 << 0 << "KRİTİK STOK GEÇERLİ BİR SAYI DEĞİL."
+        << QStringList{"123", "X", "0", "1", "1", ","} << 0 << 0
+        << "KRİTİK STOK OLARAK YAZILAN \",\" GEÇERLİ BİR SAYI DEĞİL."
         << "kritiktxt";
 }
 
@@ -996,7 +997,8 @@ void TestUrunler::addThenFind()
     // "40,5.-0" is no price: refused, the focus on the box, nothing stored.
     QCOMPARE(w->kart->alistxt->text(), QStringLiteral("40,50"));
     QTest::keyClick(w->kart->uruntxt, Qt::Key_Return);
-    QCOMPARE((*m_scripted)->boxTexts(), QStringList{QStringLiteral("ALIŞ FİYATI GEÇERLİ BİR SAYI DEĞİL.")});
+    QCOMPARE((*m_scripted)->boxTexts(),
+             QStringList{QStringLiteral("ALIŞ FİYATI OLARAK YAZILAN \"40,5.-0\" GEÇERLİ BİR SAYI DEĞİL.")});
     QCOMPARE(focused(*w), QStringLiteral("alistxt"));
     QCOMPARE(
         m_folder->value(QStringLiteral("SELECT count(*) FROM URUNLER WHERE barkod LIKE '%8680000000017%'")),
