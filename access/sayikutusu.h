@@ -25,6 +25,13 @@ struct Tanim
     bool virgul = false; // it takes a decimal comma: its length is told in characters, not digits
     QString yapilmadi;   // what an entry past the length left undone ("ÜRÜN EKLENMEDİ"); empty: none
     QString yapilacak;   // what to do with a product's barcode instead ("ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+    // How a number typed by hand that is also a product's code is taken instead of by Enter
+    // (dugmeyleAlinir); empty: no way is named.
+    QString alinis = {};
+    // A button pressed takes the entry as it stands (the button alinis names); false: a press of
+    // any button judges it as Enter does (the till's quantity and discount, which its product
+    // buttons sell with).
+    bool dugmeAlir = true;
 };
 
 // The shortest entry taken for a barcode: shorter codes are quantities and amounts people type.
@@ -33,7 +40,12 @@ constexpr int BarkodSayilanHane = 4;
 // The box of an entry past the box's length.
 QString cokUzun(const Tanim &kutu);
 
-// The box of an entry that is the barcode kod of the product named urunAdi.
+// The box of an entry that is the barcode kod of the product named urunAdi. A kod that is a number
+// the box takes as typed may be the cashier's own: the box then names the way it is taken.
 QString barkodOkutuldu(const Tanim &kutu, const QString &kod, const QString &urunAdi);
+
+// The way a number is taken by the button of the caption given ("&Onayla": typed again and taken
+// with the button "ONAYLA"), for Tanim::alinis.
+QString dugmeyleAlinir(const QString &dugmeYazisi);
 
 } // namespace sayikutusu

@@ -5,4 +5,5 @@ void sayiKutusunuKoru(MetinKutusu *kutu, const sayikutusu::Tanim &tanim, MetinKu
     kutu->setMaxTypedLength(tanim.hane);
     kutu->setOverflowRefusal(sayikutusu::cokUzun(tanim));
     kutu->setEntryCheck(std::move(kodDenetimi));
+    kutu->setTakenByButton(tanim.dugmeAlir);
 }

@@ -61,7 +61,8 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
     tutartxt = adli(new MetinKutusu(this), QStringLiteral("tutartxt"));
     tutartxt->setText(QStringLiteral("0,00"));
     // Nine characters; a barcode scanned into it is refused, never cut to an amount.
-    const sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+    sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Onayla"));
     sayiKutusunuKoru(tutartxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
     tutartxt->setCentered(true);
     tutartxt->setSelectOnFocus(true);

@@ -103,7 +103,8 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
         m->setText(QStringLiteral("0"));
         m->setCentered(true);
         // Six characters; a barcode scanned into it is refused, never cut to an amount.
-        const sayikutusu::Tanim tanim{adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}};
+        sayikutusu::Tanim tanim{adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}};
+        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
         sayiKutusunuKoru(m, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
         m->setSelectOnFocus(true);
         m->setFocusColor(QColor(128, 255, 128));

@@ -104,7 +104,8 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     const QString okutun = QStringLiteral("ÜRÜNÜ ÜRÜN KODU KUTUSUNA OKUTUN.");
     for (const auto &[k, ad] :
          {std::pair{miktartxt, QStringLiteral("MİKTAR")}, std::pair{fiyattxt, QStringLiteral("FİYAT")}}) {
-        const sayikutusu::Tanim tanim{ad, 7, true, {}, okutun};
+        sayikutusu::Tanim tanim{ad, 7, true, {}, okutun};
+        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Onayla"));
         sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, baglanti));
     }
     tutartxt = kutu("tutartxt", serit);

@@ -45,7 +45,8 @@ musteritahsilatfrm::musteritahsilatfrm(musterikarti *kart) : Pencere(kart), m_ka
     tutartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     // Nine characters; a barcode scanned into it is refused, never cut to an amount nor recorded
     // by its Enter.
-    const sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+    sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&ONAYLA"));
     sayiKutusunuKoru(tutartxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), platform::now().date(), this);
     jcbutton1 = adli(new Dugme(QStringLiteral("&ONAYLA"), this), QStringLiteral("jcbutton1"));

@@ -13,6 +13,12 @@ std::vector<std::function<void()>> &cikisAdimlari()
     return adimlar;
 }
 
+std::vector<std::function<void(QWidget *)>> &redAdimlari()
+{
+    static std::vector<std::function<void(QWidget *)>> adimlar;
+    return adimlar;
+}
+
 std::unique_ptr<Platform> &installed()
 {
     static std::unique_ptr<Platform> platform;
@@ -61,9 +67,19 @@ void cikisAdimlariniCalistir()
         adim();
 }
 
+void reddenSonraCalistir(std::function<void(QWidget *parent)> adim)
+{
+    redAdimlari().push_back(std::move(adim));
+}
+
 Answer box(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
-    return current().messageBox(parent, text, title, icon, false);
+    const Answer cevap = current().messageBox(parent, text, title, icon, false);
+    if (icon == Icon::Critical || icon == Icon::Warning) {
+        for (const auto &adim : redAdimlari())
+            adim(parent);
+    }
+    return cevap;
 }
 
 bool ask(QWidget *parent, const QString &text, const QString &title)

@@ -87,6 +87,11 @@ void varsayilanPlatformuBelirle(std::unique_ptr<Platform> (*yap)());
 void cikistaCalistir(std::function<void()> adim);
 void cikisAdimlariniCalistir();
 
+// Steps run after a box of box() with the error or the warning icon (a refusal) has closed, given
+// the box's parent: the window toolkit lets the text box the focus is in be typed over
+// (ui/metinkutusu.h).
+void reddenSonraCalistir(std::function<void(QWidget *parent)> adim);
+
 // Short forms used by the windows.
 Answer box(QWidget *parent, const QString &text, const QString &title = {}, Icon icon = Icon::None);
 bool ask(QWidget *parent, const QString &text, const QString &title = {});

@@ -46,7 +46,8 @@ etiketbastirfrm::etiketbastirfrm(Baglanti baglanti, QWidget *parent) : Pencere(p
     const auto vb = [baglanti = std::move(baglanti)] { return &baglanti(); };
     for (const auto &[k, ad] : {std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")},
                                 std::pair{birimtxt, QStringLiteral("BİRİM FİYATI")}}) {
-        const sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("ETİKET BASILMADI"), {}};
+        sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("ETİKET BASILMADI"), {}};
+        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("Bastır"));
         sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, vb));
     }
     for (MetinKutusu *k : {satistxt, birimtxt}) {

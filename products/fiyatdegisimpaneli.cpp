@@ -48,7 +48,8 @@ FiyatDegisimPaneli::FiyatDegisimPaneli(const UrunlerModeli &model, Baglanti bagl
         auto *k = adli(new MetinKutusu(this), QString::fromLatin1(ad));
         k->setText(QStringLiteral("0"));
         // Five characters; a barcode scanned into it is refused, never cut to a rate.
-        const sayikutusu::Tanim tanim{adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}};
+        sayikutusu::Tanim tanim{adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}};
+        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
         sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, [this] { return &m_baglanti(); }));
         k->setSelectOnFocus(true);
         k->setFocusColor(odak);

@@ -128,8 +128,8 @@ KritikStoklar::KritikStoklar(QWidget *parent) : Pencere(parent)
     stoktxt->setText(QStringLiteral("0"));
     // Seven characters; a barcode scanned into it is refused, never cut to a stock nor stored by
     // its Enter.
-    const sayikutusu::Tanim tanim{
-        QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}};
+    sayikutusu::Tanim tanim{QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}};
+    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
     sayiKutusunuKoru(stoktxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
     stoktxt->setCentered(true);
     stoktxt->setSelectOnFocus(true);

@@ -50,7 +50,8 @@ UrunKartiDuzenleyici::UrunKartiDuzenleyici(const Ayarlar &ayarlar, Baglanti bagl
          {std::pair{alistxt, QStringLiteral("ALIŞ FİYATI")},
           std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")}, std::pair{stoktxt, QStringLiteral("STOK")},
           std::pair{kritiktxt, QStringLiteral("KRİTİK STOK")}}) {
-        const sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+        sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
+        tanim.alinis = sayikutusu::dugmeyleAlinir(m_ayarlar.kaydetYazisi);
         sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, vb));
         k->setCentered(true);
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());

@@ -39,8 +39,8 @@ IadePaneli::IadePaneli(Baglanti baglanti, QWidget *parent) : QFrame(parent), m_b
     iadetxt->setText(QStringLiteral("0"));
     iadetxt->setCentered(true);
     // Three characters; a barcode scanned into it is refused, never cut to a quantity.
-    const sayikutusu::Tanim tanim{
-        QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}};
+    sayikutusu::Tanim tanim{QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}};
+    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
     sayiKutusunuKoru(iadetxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return &m_baglanti(); }));
     iadetxt->setSelectOnFocus(true);
     iadetxt->setFocusColor(QColor(255, 255, 128));

@@ -358,24 +358,43 @@ sayikutusu::Tanim SatisOturumu::tanim(SayiKutusu kutu)
     const QString okutun = QStringLiteral("ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
     // The payment panel's Enter confirms the sale: the Enter of an entry refused is dropped.
     const QString onaylanmadi = QStringLiteral("SATIŞ ONAYLANMADI");
+    // An amount of the payment panel is taken by what confirms the sale; a quantity keyed on the
+    // on-screen keypad is taken as it stands.
+    const QString onayla = QStringLiteral("YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN");
     switch (kutu) {
     case SayiKutusu::Miktar:
-        return {QStringLiteral("MİKTAR"), MiktarHanesi, false, QStringLiteral("ÜRÜN EKLENMEDİ"), okutun};
+        return {QStringLiteral("MİKTAR"),
+                MiktarHanesi,
+                false,
+                QStringLiteral("ÜRÜN EKLENMEDİ"),
+                okutun,
+                QStringLiteral("EKRAN KLAVYESİYLE YAZIN"),
+                false};
     case SayiKutusu::Iskonto:
-        return {QStringLiteral("İSKONTO"), IskontoHanesi, false, QStringLiteral("ÜRÜN EKLENMEDİ"), okutun};
+        return {QStringLiteral("İSKONTO"),
+                IskontoHanesi,
+                false,
+                QStringLiteral("ÜRÜN EKLENMEDİ"),
+                okutun,
+                {},
+                false};
     case SayiKutusu::Kart:
-        return {QStringLiteral("KART TUTARI"), OdemeHanesi, true, onaylanmadi, okutun};
+        return {QStringLiteral("KART TUTARI"), OdemeHanesi, true, onaylanmadi, okutun, onayla};
     case SayiKutusu::Nakit:
-        return {QStringLiteral("NAKİT TUTARI"), OdemeHanesi, true, onaylanmadi, okutun};
+        return {QStringLiteral("NAKİT TUTARI"), OdemeHanesi, true, onaylanmadi, okutun, onayla};
     case SayiKutusu::OdemeIskontosu:
-        return {QStringLiteral("İSKONTO TUTARI"), OdemeHanesi, true, onaylanmadi, okutun};
+        return {QStringLiteral("İSKONTO TUTARI"), OdemeHanesi, true, onaylanmadi, okutun, onayla};
     case SayiKutusu::FisNo:
-        return {QStringLiteral("FİŞ NO"), OdemeHanesi, true, onaylanmadi, okutun};
+        return {QStringLiteral("FİŞ NO"), OdemeHanesi, true, onaylanmadi, okutun, onayla};
     case SayiKutusu::Alinan:
-        return {QStringLiteral("ALINAN PARA"), OdemeHanesi, true, onaylanmadi, okutun};
+        return {QStringLiteral("ALINAN PARA"), OdemeHanesi, true, onaylanmadi, okutun, onayla};
     case SayiKutusu::YeniDeger:
-        return {QStringLiteral("YENİ DEĞER"), YeniDegerHanesi, true, QStringLiteral("SATIR DEĞİŞMEDİ"),
-                okutun};
+        return {QStringLiteral("YENİ DEĞER"),
+                YeniDegerHanesi,
+                true,
+                QStringLiteral("SATIR DEĞİŞMEDİ"),
+                okutun,
+                sayikutusu::dugmeyleAlinir(QStringLiteral("UYGULA"))};
     }
     return {};
 }

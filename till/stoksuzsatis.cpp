@@ -50,7 +50,8 @@ sayikutusu::Tanim StoksuzSatis::sayiKutusu(Kutu kutu)
             Hane,
             true,
             {},
-            QStringLiteral("KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")};
+            QStringLiteral("KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN."),
+            sayikutusu::dugmeyleAlinir(QStringLiteral("&Satışı Bitir"))};
 }
 
 std::optional<StoksuzSatis::Ret> StoksuzSatis::denetle() const

@@ -217,9 +217,10 @@ stoksuzsatisfrm::~stoksuzsatisfrm() = default;
 
 void stoksuzsatisfrm::HESAPLA()
 {
-    if (miktartxt->text().isEmpty() || fiyattxt->text().isEmpty())
-        return;
-    const std::optional<QString> tutar = StoksuzSatis::duzTutar(miktartxt->text(), fiyattxt->text());
+    // A box emptied (by the cashier or by a refusal) sells nothing: the amount shown is none.
+    const bool bos = miktartxt->text().isEmpty() || fiyattxt->text().isEmpty();
+    const std::optional<QString> tutar = bos ? std::optional<QString>(QStringLiteral("0,00"))
+                                             : StoksuzSatis::duzTutar(miktartxt->text(), fiyattxt->text());
     if (!tutar)
         return;
     tutartxt->setText(*tutar);

@@ -4,7 +4,9 @@
 #include "ui/sigdirma.h"
 #include "ui/taramakalkani.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -14,12 +16,89 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+// Watches, for every box, what comes after a refusal and what a press of a button means: the
+// window of the last refusal, until the user's next key or press, which finds the box to be typed
+// over as the refusal left the focus (before a press moves it); and a button pressed takes the
+// entry of the box the focus is in as it stands.
+class MetinKutusuIzleyici : public QObject
+{
+public:
+    static MetinKutusuIzleyici &kur()
+    {
+        static MetinKutusuIzleyici *izleyici = nullptr;
+        if (!izleyici) {
+            izleyici = new MetinKutusuIzleyici(qApp);
+            qApp->installEventFilter(izleyici);
+            platform::reddenSonraCalistir([](QWidget *parent) { izleyici->reddedildi(parent); });
+        }
+        return *izleyici;
+    }
+
+    bool reddedildiMi(const QWidget *pencere) const { return m_reddedilen && m_reddedilen == pencere; }
+    // The user went to another control: the refusal's box is no longer the one typed into.
+    void birak() { m_reddedilen = nullptr; }
+    // The press that moved the focus out of a box whose entry it refused goes no further: it
+    // comes to the window once the focus has moved, and the refusal's box has closed.
+    void basmayiYut()
+    {
+        m_basmayiYut = true;
+        QTimer::singleShot(0, this, [this] { m_basmayiYut = false; });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type tur = event->type();
+        const bool basma = tur == QEvent::MouseButtonPress || tur == QEvent::MouseButtonDblClick;
+        if (tur != QEvent::KeyPress && !basma)
+            return false;
+        if (basma && m_basmayiYut) {
+            m_basmayiYut = false;
+            return true;
+        }
+        // A key or a press comes to its window before the widget: the focus is still where the
+        // refusal left it.
+        if (QWidget *pencere = m_reddedilen.data()) {
+            m_reddedilen = nullptr;
+            if (auto *kutu = qobject_cast<MetinKutusu *>(pencere->focusWidget()))
+                kutu->retypeAfterRefusal();
+        }
+        if (basma && watched->isWidgetType()) {
+            auto *hedef = static_cast<QWidget *>(watched);
+            for (QWidget *w = hedef; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+                if (qobject_cast<QAbstractButton *>(w)) {
+                    auto *kutu = qobject_cast<MetinKutusu *>(hedef->window()->focusWidget());
+                    // A button that takes no refused entry is not pressed.
+                    return kutu && !kutu->buttonPressed();
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    void reddedildi(QWidget *parent)
+    {
+        QWidget *pencere = parent ? parent->window() : QApplication::activeWindow();
+        m_reddedilen = pencere;
+        if (auto *kutu = qobject_cast<MetinKutusu *>(pencere ? pencere->focusWidget() : nullptr))
+            kutu->retypeAfterRefusal();
+    }
+
+    QPointer<QWidget> m_reddedilen;
+    bool m_basmayiYut = false;
+};
+
 MetinKutusu::MetinKutusu(QWidget *parent) : QLineEdit(parent)
 {
+    MetinKutusuIzleyici::kur();
     connect(this, &QLineEdit::textChanged, this, &MetinKutusu::typedFollowsText);
     connect(this, &QLineEdit::selectionChanged, this, &MetinKutusu::typedFollowsText);
     connect(this, &QLineEdit::cursorPositionChanged, this, &MetinKutusu::typedFollowsText);
@@ -100,9 +179,27 @@ bool MetinKutusu::roomFor(int count) const
     return text().size() - selectedText().size() + count <= m_maxTypedLength;
 }
 
+void MetinKutusu::retypeAfterRefusal()
+{
+    // A box that judges its entry: a search too short is typed on, not over.
+    if (isReadOnly() || !isEnabled() || !m_entryCheck)
+        return;
+    m_replaceOnNextKey = true;
+    selectAll();
+}
+
+void MetinKutusu::replaceOnFirstKey()
+{
+    if (!m_replaceOnNextKey)
+        return;
+    m_replaceOnNextKey = false;
+    selectAll();
+}
+
 int MetinKutusu::typeText(const QString &typed)
 {
     m_droppingRest = false;
+    replaceOnFirstKey();
     if (!m_overflowRefusal.isEmpty()) {
         // Refused whole when it does not fit: nothing of it is put in, and the box is emptied.
         QString sonra = text();
@@ -144,10 +241,26 @@ void MetinKutusu::refuseOverflow(bool restFollows)
 
 bool MetinKutusu::takeEntry()
 {
+    return judgeEntry();
+}
+
+bool MetinKutusu::buttonPressed()
+{
+    if (m_takenByButton) {
+        takeAsTyped();
+        return true;
+    }
+    return !isVisible() || !isEnabled() || judgeEntry();
+}
+
+bool MetinKutusu::judgeEntry()
+{
     // Only what came in by keys or a paste is judged: no scanner types what the program put in
     // (a stored receipt number, the total, banknotes added up) or what an on-screen keypad keyed.
     if (!m_entryCheck || isReadOnly() || !m_entryTyped)
         return true;
+    // Judged once: taken, it is judged again only with what is typed after it.
+    m_entryTyped = false;
     const QString refusal = m_entryCheck(m_typed);
     if (refusal.isEmpty())
         return true;
@@ -244,6 +357,7 @@ bool MetinKutusu::pasteText(QString metin)
         return false;
     if (m_keyFilter && filtered(Paste).isNull())
         return false;
+    replaceOnFirstKey();
     metin.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     metin.remove(QLatin1Char('\r'));
     // The filter sees each character with the text as it would stand before it. What it lets
@@ -309,6 +423,9 @@ void MetinKutusu::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    // A part of the text the user selected is what the next key replaces.
+    if (hasSelectedText())
+        m_replaceOnNextKey = false;
 }
 
 void MetinKutusu::keyPressEvent(QKeyEvent *event)
@@ -326,6 +443,28 @@ void MetinKutusu::keyPressEvent(QKeyEvent *event)
             return;
         }
         m_droppingRest = false;
+    }
+    if (m_replaceOnNextKey) {
+        // The first key after a refusal: a character or a paste replaces the refused text, a key
+        // that moves or deletes edits it. A modifier alone is neither.
+        switch (event->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            break;
+        default: {
+            const QString t = event->text();
+            const bool yazi = t.size() == 1 && t[0].isPrint() &&
+                              !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+            if (yazi || event->matches(QKeySequence::Paste))
+                replaceOnFirstKey();
+            m_replaceOnNextKey = false;
+        }
+        }
     }
     if (event->matches(QKeySequence::Paste)) {
         pasteFiltered();
@@ -426,6 +565,17 @@ void MetinKutusu::focusInEvent(QFocusEvent *event)
                 selectAll();
         });
     }
+    // The program moved the focus here after a refusal (to the box it is about), or the window
+    // came back to it when the refusal's box closed.
+    const Qt::FocusReason neden = event->reason();
+    MetinKutusuIzleyici &izleyici = MetinKutusuIzleyici::kur();
+    if (izleyici.reddedildiMi(window())) {
+        if (neden == Qt::MouseFocusReason || neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason ||
+            neden == Qt::ShortcutFocusReason)
+            izleyici.birak();
+        else
+            retypeAfterRefusal();
+    }
     Q_EMIT gotFocus();
 }
 
@@ -435,6 +585,21 @@ void MetinKutusu::focusOutEvent(QFocusEvent *event)
     m_droppingRest = false;
     QLineEdit::focusOutEvent(event);
     applyBackground(false);
+    const Qt::FocusReason neden = event->reason();
+    // The window gave the focus to another (a box, a menu, another program): the entry waits.
+    if (neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason ||
+        neden == Qt::MenuBarFocusReason)
+        return;
+    m_replaceOnNextKey = false;
+    // A button clicked (as the box was told) or a shortcut acts on the entry as it stands.
+    if (neden == Qt::ShortcutFocusReason || (m_takenByButton && neden == Qt::MouseFocusReason &&
+                                             qobject_cast<QAbstractButton *>(QApplication::focusWidget()))) {
+        takeAsTyped();
+        return;
+    }
+    // A box hidden or disabled with its panel or window holds nothing anyone acts on.
+    if (isVisible() && isEnabled() && !judgeEntry() && neden == Qt::MouseFocusReason)
+        MetinKutusuIzleyici::kur().basmayiYut();
 }
 
 namespace tusfiltresi {

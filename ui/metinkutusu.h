@@ -24,7 +24,19 @@
 // - a check of the entry that Enter ends (setEntryCheck), which sees it as typed: an entry it
 //   refuses (a barcode scanned into a number box) is taken out of the box and refused with a box
 //   that the scanner's keys after it never close, and its Enter goes no further (it clicks no
-//   default button);
+//   default button). The entry is judged the same way when the focus leaves the box by Tab, by a
+//   click on a control that is no button, or by the program (a scanner set to end a code with Tab,
+//   a code followed by a click elsewhere); the click that ended an entry refused does nothing else.
+//   A button clicked (unless setTakenByButton(false)), a function key or a shortcut takes the entry
+//   as it stands (takeAsTyped): no scanner sends those, so a cashier's own amount that is also a
+//   product's code goes in that way. The window losing the focus to another (a box, another
+//   program) leaves the entry to be judged when the focus leaves the box;
+// - after a box that refuses something (platform::box with the error or warning icon), a box
+//   with an entry check that the focus is in has its text selected, and the first key typed,
+//   keyed or pasted into it replaces that text, also after a click into the box (which puts the
+//   cursor in the text): a correction never runs on from the refused entry. A key that moves
+//   the cursor or deletes, a selection of the user's own or the focus going to another control
+//   ends that;
 // - gotFocus(), emitted when the box receives the focus.
 //
 // Ready filters for the number boxes are in namespace tusfiltresi below.
@@ -72,6 +84,7 @@ public:
 
     void setKeyFilter(KeyFilter filter);
     bool hasKeyFilter() const { return bool(m_keyFilter); }
+    KeyFilter keyFilter() const { return m_keyFilter; }
     // The entry that made the box's text, as it was typed or pasted before the key filter: the
     // characters the filter dropped are in it ("ABC123" where the box holds "123"). Typing over
     // the whole text starts a new entry, typing at its end adds to it. Text the program sets, the
@@ -88,6 +101,14 @@ public:
     // check refused it, the box then emptied and the refusal shown, kept up while a scanner's
     // keys still come.
     bool takeEntry();
+    // A button or a function key acts on the entry as it stands: it is taken unjudged.
+    void takeAsTyped() { m_entryTyped = false; }
+    // Whether a button pressed takes the entry as it stands (the default); off, a press of any
+    // button judges it as Enter does, and a press after which it is refused does nothing else.
+    void setTakenByButton(bool on) { m_takenByButton = on; }
+    bool takenByButton() const { return m_takenByButton; }
+    // The first key typed into the box replaces its text (after a refusal; see above).
+    bool replacesOnNextKey() const { return m_replaceOnNextKey; }
 
     // The box's text that refuses an entry past the maximum length; empty: such a key is dropped.
     void setOverflowRefusal(const QString &message) { m_overflowRefusal = message; }
@@ -126,6 +147,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    friend class MetinKutusuIzleyici;
+    // After a refusal: the text selected, the next key to replace it.
+    void retypeAfterRefusal();
+    // The first key after a refusal: the whole text selected so that the key replaces it.
+    void replaceOnFirstKey();
+    bool judgeEntry();
+    // A button of the window was pressed: false when the entry was judged and refused.
+    bool buttonPressed();
     QChar filtered(QChar key) const;
     bool roomFor(int count) const;
     void applyBackground(bool focused);
@@ -148,6 +177,8 @@ private:
     bool m_typedOverSelection = false; // m_typed is a new entry the whole selected text still stands for
     bool m_typing = false;             // a typed key or a paste is changing the text
     bool m_entryTyped = false;         // m_typed came in by keys or a paste
+    bool m_replaceOnNextKey = false;   // a refusal came since: the next key replaces the text
+    bool m_takenByButton = true;
     bool m_shrinkToFit = false;
     bool m_fitting = false;
     QFont m_ownFont;

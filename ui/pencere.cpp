@@ -111,6 +111,10 @@ protected:
             key->accept();
             return true;
         }
+        // A function key acts on the entry as it stands (F4 confirms the amount typed): no scanner
+        // sends one.
+        if (kutu && key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35)
+            kutu->takeAsTyped();
         if (!kutununKalan && window->routeKey(key)) {
             key->accept();
             return true;

@@ -10,7 +10,8 @@
 //   nothing to confirm and no button (a picture, a page) closes on Esc as on its close box;
 //   without a default button Enter goes to the focused control. A focused push button takes Enter itself, as
 //   on any desktop. A text box that checks the entry its Enter ends (MetinKutusu::setEntryCheck) judges
-//   it first: an entry it refuses clicks nothing and reaches no key preview. A disabled button, or one hidden
+//   it first: an entry it refuses clicks nothing and reaches no key preview; a function key takes the entry
+//   unjudged (MetinKutusu::takeAsTyped). A disabled button, or one hidden
 //   with its panel, is never clicked: the key then goes on as if there were none.
 //
 // Key preview

@@ -2,7 +2,9 @@
 // its sound or stays silent on machines that lack what playing needs, and the till's safe exit
 // ends the program with code 0 after the backup on exit. A barcode scanned into the quantity or the
 // discount box, a box of the payment panel, the line edit's new value or the stockless sale's
-// quantity or price (miktar_dene) is refused with a box that the scanner's own keys do not close.
+// quantity or price (miktar_dene) is refused with a box that the scanner's own keys do not close;
+// on an X server under a window manager, so is a code that leaves the quantity, the discount, the
+// card amount or the money put into the drawer by Tab or by a click elsewhere.
 // On a shop's screens of 1024 x 768, 1366 x 768 and 1920 x 1080 (ekran_dene) every control a
 // cashier works with lies inside the screen and clear of the on-screen keypad. The till closed by
 // the window manager during the backup on exit (yedekte_kapat) ends with the backup all the same.
@@ -155,12 +157,37 @@ private Q_SLOTS:
     void yedeklerkenKapatilir();
     void miktarKutusunaOkutma_data();
     void miktarKutusunaOkutma();
+    void kodKutudanCikar_data();
+    void kodKutudanCikar();
     void ekranaSigar_data();
     void ekranaSigar();
 
 private:
+    // What miktar_dene leaves behind once the scan was refused: ÇAY 500 G sold alone (once, or
+    // twice when it was in the basket before), in cash, under the receipt number the till offered,
+    // and its stock the only one lowered; read by SQL from this process.
+    static void yalnizCaySatildi(const TestFolder &klasor, bool panelde, const QString &fisno);
+
     QTemporaryDir m_klasor;
 };
+
+void TestMasaustuKasa::yalnizCaySatildi(const TestFolder &klasor, bool panelde, const QString &fisno)
+{
+    const QString miktar = panelde ? QStringLiteral("2") : QStringLiteral("1");
+    const QString tutar = panelde ? QStringLiteral("10.000.000,00") : QStringLiteral("5.000.000,00");
+    const QString odenen = panelde ? QStringLiteral("10000000") : QStringLiteral("5000000");
+    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, miktar, iskonto, tutar, fisno FROM KAYITLAR")),
+             (QVector<QStringList>{{"8690001", miktar, "0", tutar, fisno}}));
+    QCOMPARE(
+        klasor.rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
+                                   "FROM ODEMELER")),
+        (QVector<QStringList>{{odenen, odenen, "0", "0"}}));
+    QCOMPARE(klasor.value(QStringLiteral("SELECT fis_no FROM FISNO")), QString::number(fisno.toInt() + 1));
+    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER WHERE barkod <> '1234567' "
+                                        "ORDER BY barkod")),
+             (QVector<QStringList>{
+                 {"1000", "10"}, {"2812345", "10"}, {"8690001", panelde ? "8" : "9"}, {"ABC123", "10"}}));
+}
 
 void TestMasaustuKasa::initTestCase()
 {
@@ -317,9 +344,17 @@ void TestMasaustuKasa::miktarKutusunaOkutma_data()
                               "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
             .arg(kutu, kod, ad);
     };
+    // A code that is a number may be the cashier's own: the box says how such a number is taken.
+    const auto alinir = [](const QString &kutu, const QString &kod, const QString &nasil) {
+        return QStringLiteral(" %1 %2 İSE %3.").arg(kutu, kod, nasil);
+    };
     for (const QString &hedef : {QStringLiteral("miktartxt"), QStringLiteral("iskontotxt")}) {
         const bool miktar = hedef == QLatin1String("miktartxt");
         const QString ad = miktar ? QStringLiteral("MİKTAR") : QStringLiteral("İSKONTO");
+        // The quantity keyed on the on-screen keypad is taken as it stands.
+        const auto klavye = [&](const QString &kod) {
+            return miktar ? alinir(ad, kod, QStringLiteral("EKRAN KLAVYESİYLE YAZIN")) : QString();
+        };
         const QString kutular = miktar ? QStringLiteral("||0") : QStringLiteral("|1|");
         const auto satir = [&](const char *adi, const char *tuslar, const QString &kutu) {
             QTest::addRow("%s, %s", qPrintable(hedef), adi)
@@ -327,9 +362,11 @@ void TestMasaustuKasa::miktarKutusunaOkutma_data()
         };
         const QString cokUzun = uzun(ad, 7, QStringLiteral("HANELİ"), QStringLiteral("ÜRÜN EKLENMEDİ"));
         satir("13 digits and Enter", "8690000000012\\n", cokUzun);
-        satir("the weighed key and Enter", "2812345\\n", barkod(ad, "2812345", "BEYAZ PEYNİR"));
-        satir("the weighed key, CR and LF", "2812345\\n\\n", barkod(ad, "2812345", "BEYAZ PEYNİR"));
-        satir("four digits and Enter", "1000\\n", barkod(ad, "1000", "KİBRİT"));
+        satir("the weighed key and Enter", "2812345\\n",
+              barkod(ad, "2812345", "BEYAZ PEYNİR") + klavye("2812345"));
+        satir("the weighed key, CR and LF", "2812345\\n\\n",
+              barkod(ad, "2812345", "BEYAZ PEYNİR") + klavye("2812345"));
+        satir("four digits and Enter", "1000\\n", barkod(ad, "1000", "KİBRİT") + klavye("1000"));
         satir("letters and digits and Enter", "ABC123\\n", barkod(ad, "ABC123", "KALEM"));
     }
     // The payment panel's boxes take six characters, and their Enter confirms the sale.
@@ -345,7 +382,10 @@ void TestMasaustuKasa::miktarKutusunaOkutma_data()
                                                << kutu << QStringLiteral("|1|0") << true;
         };
         satir("letters and digits and Enter", "ABC123\\n", barkod(ad, "ABC123", "KALEM"));
-        satir("four digits and Enter", "1000\\n", barkod(ad, "1000", "KİBRİT"));
+        satir("four digits and Enter", "1000\\n",
+              barkod(ad, "1000", "KİBRİT") +
+                  alinir(ad, QStringLiteral("1000"),
+                         QStringLiteral("YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN")));
         satir("the weighed key and Enter", "2812345\\n",
               uzun(ad, 6, QStringLiteral("KARAKTER"), QStringLiteral("SATIŞ ONAYLANMADI")));
     }
@@ -356,17 +396,25 @@ void TestMasaustuKasa::miktarKutusunaOkutma_data()
                                            << kutu << QStringLiteral("|1|0") << true;
     };
     yeniSatir("letters and digits and Enter", "ABC123\\n", barkod(yeni, "ABC123", "KALEM"));
-    yeniSatir("four digits and Enter", "1000\\n", barkod(yeni, "1000", "KİBRİT"));
+    yeniSatir(
+        "four digits and Enter", "1000\\n",
+        barkod(yeni, "1000", "KİBRİT") +
+            alinir(yeni, QStringLiteral("1000"), QStringLiteral("YENİDEN YAZIP \"UYGULA\" DÜĞMESİYLE ALIN")));
     yeniSatir("13 digits and Enter", "8690000000012\\n",
               uzun(yeni, 7, QStringLiteral("KARAKTER"), QStringLiteral("SATIR DEĞİŞMEDİ")));
     // The stockless sale's boxes take seven characters, and their Enter finishes the sale.
     for (const auto &[hedef, adi] :
          {std::pair{"stoksuz/miktartxt", "MİKTAR"}, std::pair{"stoksuz/fiyattxt", "FİYAT"}}) {
         const QString ad = QString::fromUtf8(adi);
-        const auto stoksuz = [&ad](const char *kod, const char *urun) {
-            return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
-                                  "SİLİNDİ; KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")
-                .arg(ad, QString::fromUtf8(kod), QString::fromUtf8(urun));
+        const auto stoksuz = [&ad, &alinir](const char *kod, const char *urun) {
+            const QString k = QString::fromUtf8(kod);
+            QString metin =
+                QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI "
+                               "VE SİLİNDİ; KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")
+                    .arg(ad, k, QString::fromUtf8(urun));
+            if (k.front().isDigit())
+                metin += alinir(ad, k, QStringLiteral("YENİDEN YAZIP \"SATIŞI BİTİR\" DÜĞMESİYLE ALIN"));
+            return metin;
         };
         const auto satir = [&](const char *ne, const char *tuslar, const QString &kutu) {
             QTest::addRow("%s, %s", hedef, ne) << QString::fromLatin1(tuslar) << QString::fromLatin1(hedef)
@@ -406,19 +454,98 @@ void TestMasaustuKasa::miktarKutusunaOkutma()
                           QStringLiteral("miktar: ") + kutuSonra.at(1),
                           QStringLiteral("iskonto: ") + kutuSonra.at(2), once, "satır: 1", "satır: 0"}));
     QCOMPARE(s.cikisKodu, 0);
-    const QString miktar = panelde ? QStringLiteral("2") : QStringLiteral("1");
-    const QString tutar = panelde ? QStringLiteral("10.000.000,00") : QStringLiteral("5.000.000,00");
-    const QString odenen = panelde ? QStringLiteral("10000000") : QStringLiteral("5000000");
-    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, miktar, iskonto, tutar, fisno FROM KAYITLAR")),
-             (QVector<QStringList>{{"8690001", miktar, "0", tutar, fisno}}));
-    QCOMPARE(
-        klasor.rows(QStringLiteral("SELECT toplamtutar, nakitodemetutari, kartodemetutari, iskontotutari "
-                                   "FROM ODEMELER")),
-        (QVector<QStringList>{{odenen, odenen, "0", "0"}}));
-    QCOMPARE(klasor.value(QStringLiteral("SELECT fis_no FROM FISNO")), QString::number(fisno.toInt() + 1));
-    QCOMPARE(klasor.rows(QStringLiteral("SELECT barkod, stok FROM URUNLER ORDER BY barkod")),
-             (QVector<QStringList>{
-                 {"1000", "10"}, {"2812345", "10"}, {"8690001", panelde ? "8" : "9"}, {"ABC123", "10"}}));
+    yalnizCaySatildi(klasor, panelde, fisno);
+}
+
+void TestMasaustuKasa::kodKutudanCikar_data()
+{
+    // A code scanned into the quantity, the discount, the split payment's card amount (the panel
+    // open over ÇAY 500 G) or the amount of money put into the drawer, 5 ms a key, ended by Enter,
+    // by Tab (a scanner set to end its codes so), or followed by a click elsewhere in the window
+    // (the barcode box, the cash amount, the money's description), or by a click on a button.
+    QTest::addColumn<QString>("tuslar");
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("kutular"); // the box typed into, the quantity and the discount box after
+    QTest::addColumn<bool>("panelde");
+    const auto okutuldu = [](const QString &kutu, const QString &kod, const QString &ad,
+                             const QString &sonu) {
+        return QStringLiteral(
+                   "%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE SİLİNDİ%4")
+            .arg(kutu, kod, ad, sonu);
+    };
+    const QString okutun = QStringLiteral("; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    const struct
+    {
+        const char *hedef;
+        const char *kod;
+        QString kutu;
+        const char *kutular;
+        bool panelde;
+    } kutular[] = {{"miktartxt", "ABC123", okutuldu("MİKTAR", "ABC123", "KALEM", okutun), "||0", false},
+                   {"iskontotxt", "ABC123", okutuldu("İSKONTO", "ABC123", "KALEM", okutun), "|1|", false},
+                   {"karttxt", "ABC123", okutuldu("KART TUTARI", "ABC123", "KALEM", okutun), "|1|0", true},
+                   {"kasaya/tutartxt", "1234567",
+                    okutuldu("TUTAR", "1234567", "DEFTER",
+                             QStringLiteral(". TUTAR 1234567 İSE YENİDEN YAZIP \"ONAYLA\" DÜĞMESİYLE ALIN.")),
+                    "|1|0", false}};
+    for (const auto &k : kutular) {
+        for (const auto &[son, adi] :
+             {std::pair{"\\n", "Enter"}, std::pair{"\\t", "Tab"}, std::pair{"\\c", "a click"}})
+            QTest::addRow("%s, %s and %s", k.hedef, k.kod, adi)
+                << QString::fromLatin1(k.kod) + QString::fromLatin1(son) << QString::fromLatin1(k.hedef)
+                << k.kutu << QString::fromLatin1(k.kutular) << k.panelde;
+    }
+    // The till's product buttons sell with the quantity and the discount as they stand: a click on
+    // one ("Aktar -Enter-") judges them first.
+    for (const auto &k : {kutular[0], kutular[1]})
+        QTest::addRow("%s, %s and a click on Aktar", k.hedef, k.kod)
+            << QString::fromLatin1(k.kod) + QStringLiteral("\\d") << QString::fromLatin1(k.hedef) << k.kutu
+            << QString::fromLatin1(k.kutular) << k.panelde;
+}
+
+void TestMasaustuKasa::kodKutudanCikar()
+{
+    // The box is up 700 ms after the last key; nothing of the code is sold, paid or put into the
+    // drawer (whose confirmation then finds no amount), and the till sells ÇAY 500 G next as it
+    // would have.
+    QFETCH(QString, tuslar);
+    QFETCH(QString, hedef);
+    QFETCH(QString, kutu);
+    QFETCH(QString, kutular);
+    QFETCH(bool, panelde);
+    TestFolder klasor;
+    QVERIFY(klasor.isValid());
+    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("5000000"));
+    klasor.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    klasor.addProduct(QStringLiteral("1234567"), QStringLiteral("DEFTER"), QStringLiteral("15,00"));
+    const QString fisno = klasor.value(QStringLiteral("SELECT fis_no FROM FISNO"));
+    XMasaustu x(QSize(1366, 768));
+    QVERIFY2(x.hazir(), qPrintable(x.hata()));
+    const ProgramCiktisi s = programinCiktisi(
+        QStringLiteral(MIKTAR_DENE), {tuslar, hedef},
+        ortamla({QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=") + x.ekran(),
+                 QStringLiteral("WAYLAND_DISPLAY=")}));
+    QVERIFY2(s.normalBitti, qPrintable(s.cikti));
+    QStringList satirlar = s.cikti.trimmed().split(QLatin1Char('\n'));
+    // What the drawer's confirmation said; it took nothing.
+    QStringList onaylar;
+    for (const QString &satir : std::as_const(satirlar))
+        if (satir.startsWith(QLatin1String("onay: ")))
+            onaylar << satir.mid(6);
+    satirlar.removeIf([](const QString &satir) { return satir.startsWith(QLatin1String("onay: ")); });
+    QVERIFY2(!onaylar.contains(QStringLiteral("İŞLEM TAMAM")), qPrintable(onaylar.join(u'|')));
+    const QStringList kutuSonra = kutular.split(QLatin1Char('|'));
+    QCOMPARE(satirlar,
+             (QStringList{QStringLiteral("kutu: ") + kutu, QStringLiteral("hedef: ") + kutuSonra.at(0),
+                          QStringLiteral("miktar: ") + kutuSonra.at(1),
+                          QStringLiteral("iskonto: ") + kutuSonra.at(2),
+                          QStringLiteral("satır: %1").arg(panelde ? 1 : 0), "satır: 1", "satır: 0"}));
+    QCOMPARE(s.cikisKodu, 0);
+    QCOMPARE(klasor.value(QStringLiteral("SELECT count(*) FROM KASA")), QStringLiteral("0"));
+    yalnizCaySatildi(klasor, panelde, fisno);
 }
 
 void TestMasaustuKasa::ekranaSigar_data()

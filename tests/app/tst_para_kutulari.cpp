@@ -1,7 +1,8 @@
 // Amounts typed into the program's boxes, across its windows, read back by SQL from another
 // connection: each box keeps what it stores as typed, or refuses it with the cash entry's words.
 // And the payment of a sale that names no receipt, corrected and returned in either order, with
-// the day's cash and card summed by a second process over plain SQLite.
+// the day's cash and card summed by a second process over plain SQLite. And an amount refused,
+// clicked into and typed again: the new entry replaces the refused one.
 
 #include "cash/kasaraporu.h"
 #include "cash/kasayaparagircik.h"
@@ -21,6 +22,8 @@
 #include "tests/customers/musterikoy.h"
 #include "tests/support/penceretesti.h"
 #include "tests/support/surec.h"
+#include "till/anaform.h"
+#include "till/odemepaneli.h"
 #include "till/stoksuzsatisfrm.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void kutular();
     void fissizOdeme_data();
     void fissizOdeme();
+    void reddedilenYenidenYazilir_data();
+    void reddedilenYenidenYazilir();
 
 private:
     // Types the value into the named box of its window, confirms, and reads the box's column.
@@ -386,6 +391,96 @@ void TestParaKutulari::fissizOdeme()
     QCOMPARE(
         (QStringList{durum.toplamsatislbl->text(), durum.nakitsatislbl->text(), durum.sondurumlbl->text()}),
         (QStringList{"0,00", "0,00", "0,00"}));
+}
+
+void TestParaKutulari::reddedilenYenidenYazilir_data()
+{
+    QTest::addColumn<QString>("kutu");
+    for (const char *kutu : {"split payment card", "cash entry", "payment correction"})
+        QTest::newRow(kutu) << QString::fromLatin1(kutu);
+}
+
+void TestParaKutulari::reddedilenYenidenYazilir()
+{
+    // 20,005 typed and confirmed is refused with a box. The cashier clicks into the box, which puts
+    // the cursor into the refused text, and types 200: that replaces it (never 20,005200, past the
+    // box's length or its kuruş), the confirmation takes it without a refusal, and 200 is stored.
+    QFETCH(QString, kutu);
+    QString sql;
+    MetinKutusu *m = nullptr;
+    std::function<void()> onayla;
+    std::unique_ptr<anaform> kasa;
+    std::unique_ptr<kasayaparagircik> giris;
+    std::unique_ptr<nakitraporfrm> duzeltme;
+    if (kutu == QLatin1String("split payment card")) {
+        // A sale of 500, split: 300 in cash, the card what is typed.
+        m_folder->addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("500"));
+        kasa = std::make_unique<anaform>();
+        kasa->HaklariUygula(Haklar::tumu());
+        kasa->kasamizlbl->setText(QStringLiteral("TEST-1"));
+        kasa->show();
+        QApplication::setActiveWindow(kasa.get());
+        QVERIFY(QTest::qWaitForWindowActive(kasa.get()));
+        kasa->Text1->setFocus();
+        QTest::keyClicks(kasa->Text1, QStringLiteral("8690001"));
+        QTest::keyClick(kasa->Text1, Qt::Key_Return);
+        QTest::keyClick(kasa->Text1, Qt::Key_F5);
+        QVERIFY(kasa->odemePaneliAcik());
+        kasa->odemepanel->parcali->click();
+        kasa->odemepanel->nakittxt->setText(QStringLiteral("300"));
+        m = kasa->odemepanel->karttxt;
+        onayla = [&] { QTest::keyClick(m, Qt::Key_F4); };
+        sql = QStringLiteral("SELECT kartodemetutari FROM ODEMELER");
+    } else if (kutu == QLatin1String("cash entry")) {
+        giris = std::make_unique<kasayaparagircik>(QStringLiteral("KASİYER"));
+        giris->paraGirisiHazirla();
+        giris->show();
+        giris->aciklamatxt->setPlainText(QStringLiteral("AÇILIŞ"));
+        m = giris->tutartxt;
+        onayla = [&] { giris->Button1->click(); };
+        sql = QStringLiteral("SELECT tutar FROM KASA");
+    } else {
+        // A cash sale of 500 with its receipt, moved to the card.
+        m_folder->exec(QStringLiteral("INSERT INTO ODEMELER (toplamtutar, islemtarihi, nakitodemetutari, "
+                                      "kartodemetutari, iskontotutari, nakitodeme, kartodeme, iskontoodeme, "
+                                      "kullanici, fisno) VALUES ('500', '06.04.2026 09:00:00', '500', '0', "
+                                      "'0', 'NAKIT', 'KREDI KARTI', 'ISKONTO', 'KASİYER', '41')"));
+        duzeltme = std::make_unique<nakitraporfrm>(QStringLiteral("FİRMA"));
+        duzeltme->show();
+        duzeltme->Button1->click();
+        duzeltme->Button2->click();
+        QVERIFY(duzeltme->Picture4->isVisibleTo(duzeltme.get()));
+        duzeltme->nakittxt->setText(QStringLiteral("300"));
+        m = duzeltme->karttxt;
+        onayla = [&] { duzeltme->jcbutton7->click(); };
+        sql = QStringLiteral("SELECT kartodemetutari FROM ODEMELER");
+    }
+    QWidget *pencere = m->window();
+    QApplication::setActiveWindow(pencere);
+    QVERIFY(QTest::qWaitForWindowActive(pencere));
+    m->setFocus();
+    m->selectAll();
+    QTest::keyClicks(m, QStringLiteral("20,005"));
+    onayla();
+    const QStringList ret = (*m_platform)->boxTexts();
+    QCOMPARE(ret.size(), 1);
+    QVERIFY2(ret.first().startsWith(QStringLiteral("VİRGÜLDEN SONRA EN ÇOK 2 HANE YAZILABİLİR.")),
+             qPrintable(ret.first()));
+    QCOMPARE(m->text(), QStringLiteral("20,005"));
+    QVERIFY(m->hasFocus());
+    (*m_platform)->boxes.clear();
+
+    QTest::mouseClick(m, Qt::LeftButton);
+    QVERIFY(!m->hasSelectedText());
+    QTest::keyClicks(m, QStringLiteral("200"));
+    QCOMPARE(m->text(), QStringLiteral("200"));
+    onayla();
+    QStringList reddedilen;
+    for (const platform::ShownBox &b : std::as_const((*m_platform)->boxes))
+        if (b.icon == platform::Icon::Critical || b.icon == platform::Icon::Warning)
+            reddedilen << b.text;
+    QVERIFY2(reddedilen.isEmpty(), qPrintable(reddedilen.join(u'|')));
+    QCOMPARE(m_folder->value(sql), QStringLiteral("200"));
 }
 
 QTEST_MAIN(TestParaKutulari)

@@ -243,7 +243,8 @@ void TestKasaPencereleri::tutarTusFiltresi()
     QCOMPARE((*m_platform)->boxTexts(),
              QStringList{
                  QStringLiteral("TUTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). TUTAR "
-                                "OLARAK ALINMADI VE SİLİNDİ.")});
+                                "OLARAK ALINMADI VE SİLİNDİ. TUTAR 2812345 İSE YENİDEN YAZIP \"ONAYLA\" "
+                                "DÜĞMESİYLE ALIN.")});
     QCOMPARE(w.tutartxt->text(), QString());
     w.Button1->click();
     QCOMPARE((*m_platform)->lastBoxText(), QStringLiteral("LÜTFEN TUTAR YAZIN!"));

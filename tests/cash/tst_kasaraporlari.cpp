@@ -717,7 +717,8 @@ void TestKasaRaporlari::odemeDuzeltmesineOkutma_data()
         << "tutartxt"
         << "1000\n"
         << "TOPLAM TUTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). TOPLAM "
-           "TUTAR OLARAK ALINMADI VE SİLİNDİ.";
+           "TUTAR OLARAK ALINMADI VE SİLİNDİ. TOPLAM TUTAR 1000 İSE YENİDEN YAZIP \"UYGULA\" DÜĞMESİYLE "
+           "ALIN.";
 }
 
 void TestKasaRaporlari::odemeDuzeltmesineOkutma()

@@ -708,10 +708,17 @@ void TestMusteriKarti::scanIntoANumberBox_data()
     const char *okutun = "; ÜRÜNÜ ÜRÜN KODU KUTUSUNA OKUTUN.";
     QTest::newRow("quantity, letters and digits") << "miktartxt"
                                                   << "ABC123" << ret("MİKTAR", "ABC123", "KALEM", okutun);
-    QTest::newRow("price, the weighed key") << "fiyattxt"
-                                            << "2812345" << ret("FİYAT", "2812345", "BEYAZ PEYNİR", okutun);
-    QTest::newRow("collection, four digits") << "tahsilat"
-                                             << "1000" << ret("TUTAR", "1000", "KİBRİT", ".");
+    // A code that is a number may be the cashier's own: the box names the button that takes it.
+    QTest::newRow("price, the weighed key")
+        << "fiyattxt"
+        << "2812345"
+        << ret("FİYAT", "2812345", "BEYAZ PEYNİR", okutun) +
+               QStringLiteral(" FİYAT 2812345 İSE YENİDEN YAZIP \"ONAYLA\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("collection, four digits")
+        << "tahsilat"
+        << "1000"
+        << ret("TUTAR", "1000", "KİBRİT", ".") +
+               QStringLiteral(" TUTAR 1000 İSE YENİDEN YAZIP \"ONAYLA\" DÜĞMESİYLE ALIN.");
     QTest::newRow("collection, an amount") << "tahsilat"
                                            << "1234" << QString();
 }

@@ -379,7 +379,7 @@ void TestHizliUrunEkle::scannedIntoANumberBox_data()
         << "stoktxt"
         << "2812345\n"
         << "STOK KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
-           "STOK OLARAK ALINMADI VE SİLİNDİ.";
+           "STOK OLARAK ALINMADI VE SİLİNDİ. STOK 2812345 İSE YENİDEN YAZIP \"ÜRÜNÜ EKLE\" DÜĞMESİYLE ALIN.";
     QTest::newRow("purchase price, letters and digits")
         << "alistxt"
         << "ABC123\n"

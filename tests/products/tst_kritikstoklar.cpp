@@ -384,7 +384,8 @@ void TestKritikStoklar::okutulanKodStokOlmaz_data()
     QTest::newRow("the weighed key")
         << "2812345\n"
         << "YENİ STOK KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). "
-           "YENİ STOK OLARAK ALINMADI VE SİLİNDİ."
+           "YENİ STOK OLARAK ALINMADI VE SİLİNDİ. YENİ STOK 2812345 İSE YENİDEN YAZIP \"UYGULA\" DÜĞMESİYLE "
+           "ALIN."
         << "0";
     QTest::newRow("a stock") << "40\n"
                              << "ÜRÜN STOK BİLGİSİ GÜNCELLENSİN Mİ?"

@@ -626,7 +626,8 @@ void TestUrunIslemleri::scanIntoANumberBox_data()
                                               << "1000\n"
                                               << "İNDİRİM TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 "
                                                  "(KİBRİT). İNDİRİM TUTARI OLARAK ALINMADI VE "
-                                                 "SİLİNDİ.";
+                                                 "SİLİNDİ. İNDİRİM TUTARI 1000 İSE YENİDEN YAZIP \"UYGULA\" "
+                                                 "DÜĞMESİYLE ALIN.";
     QTest::newRow("shelf label price, the short code")
         << "satistxt"
         << "96385074\n"
@@ -637,8 +638,7 @@ void TestUrunIslemleri::scanIntoANumberBox_data()
         << "birimtxt"
         << "1000\n"
         << "BİRİM FİYATI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). BİRİM FİYATI OLARAK ALINMADI "
-           "VE "
-           "SİLİNDİ.";
+           "VE SİLİNDİ. BİRİM FİYATI 1000 İSE YENİDEN YAZIP \"BASTIR\" DÜĞMESİYLE ALIN.";
 }
 
 void TestUrunIslemleri::scanIntoANumberBox()

@@ -1644,12 +1644,12 @@ void TestAnaform::miktarKutusuSiniri()
 
 void TestAnaform::miktarKutusundaBarkod_data()
 {
-    // Keys typed into the quantity or the discount box and ended with Enter (a scanner's), or left
-    // there; then ÇAY 500 G (here at 5.000.000,00) scanned into the barcode box and sold in cash.
-    // An entry of four characters or more that is a product's barcode, as typed (the letters the
-    // box keeps out included), is a scan into the wrong box: refused with a box and taken out of
-    // the box, ÇAY sells one without a discount; so is an entry past the box's seven digits. Any
-    // other entry stays and sells. Read back by SQL.
+    // Keys typed into the quantity or the discount box and ended with Enter (a scanner's), or by a
+    // click into the barcode box; then ÇAY 500 G (here at 5.000.000,00) scanned into the barcode box and sold
+    // in cash. An entry of four characters or more that is a product's barcode, as typed (the letters the box
+    // keeps out included), is a scan into the wrong box: refused with a box and taken out of the box, ÇAY
+    // sells one without a discount; so is an entry past the box's seven digits. Any other entry stays and
+    // sells. Read back by SQL.
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<bool>("enter");
@@ -1659,10 +1659,15 @@ void TestAnaform::miktarKutusundaBarkod_data()
     QTest::addColumn<QString>("iskonto");
     QTest::addColumn<QString>("stok");
     const QString okutun = QStringLiteral("LÜTFEN BARKODU OKUTUN YADA ELLE GİRİP AKTARA BASIN");
+    // A quantity that is a number is taken by the on-screen keypad, and the box says so.
     const auto ret = [](const QString &kutu, const QString &kod, const QString &ad) {
-        return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
-                              "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-            .arg(kutu, kod, ad);
+        QString metin =
+            QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                           "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+                .arg(kutu, kod, ad);
+        if (kutu == QStringLiteral("MİKTAR") && kod.front().isDigit())
+            metin += QStringLiteral(" %1 %2 İSE EKRAN KLAVYESİYLE YAZIN.").arg(kutu, kod);
+        return metin;
     };
     const QString m = QStringLiteral("miktartxt");
     const QString i = QStringLiteral("iskontotxt");
@@ -1693,10 +1698,17 @@ void TestAnaform::miktarKutusundaBarkod_data()
                                              << "1234"
                                              << "0"
                                              << "-1224";
-    QTest::newRow("a barcode typed without Enter") << m << "8690003" << false << QString() << "8690003"
-                                                   << "8690003"
-                                                   << "0"
-                                                   << "-8689993";
+    // Left by a click into the barcode box: judged as its Enter would have it.
+    QTest::newRow("a barcode left by a click")
+        << m << "8690003" << false << ret(miktar, "8690003", "TUZ") << ""
+        << "1"
+        << "0"
+        << "9";
+    QTest::newRow("discount, a barcode left by a click")
+        << i << "ABC123" << false << ret(iskonto, "ABC123", "KALEM") << ""
+        << "1"
+        << "0"
+        << "9";
     QTest::newRow("discount, the weighed key")
         << i << "2812345" << true << ret(iskonto, "2812345", "BEYAZ PEYNİR") << ""
         << "1"
@@ -1745,6 +1757,8 @@ void TestAnaform::miktarKutusundaBarkod()
     QTest::keyClicks(yazilan, girdi);
     if (enter)
         QTest::keyClick(yazilan, Qt::Key_Return);
+    else
+        QTest::mouseClick(f->Text1, Qt::LeftButton);
     QCOMPARE((*sp)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
     QCOMPARE(yazilan->text(), kalan);
     QCOMPARE(f->sepet().sayi(), 0);
@@ -1775,10 +1789,21 @@ void TestAnaform::odemeKutusundaBarkod_data()
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<QString>("kutu");      // the box shown; empty: none
     QTest::addColumn<QStringList>("satis"); // miktar, tutar, fisno ("N": the offered one), nakit, kart
+    // A code that is a number may be the cashier's own amount: the box names the button that takes
+    // it.
     const auto ret = [](const char *kutu, const char *kod, const char *urun) {
-        return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
-                              "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-            .arg(QString::fromUtf8(kutu), QString::fromUtf8(kod), QString::fromUtf8(urun));
+        const QString k = QString::fromUtf8(kutu);
+        QString metin =
+            QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
+                           "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+                .arg(k, QString::fromUtf8(kod), QString::fromUtf8(urun));
+        if (QChar::fromLatin1(kod[0]).isDigit())
+            metin += QStringLiteral(" %1 %2 İSE YENİDEN YAZIP %3 DÜĞMESİYLE ALIN.")
+                         .arg(k, QString::fromUtf8(kod),
+                              k == QStringLiteral("YENİ DEĞER")
+                                  ? QStringLiteral("\"UYGULA\"")
+                                  : QStringLiteral("F4 YA DA \"SATIŞI ONAYLA -F4-\""));
+        return metin;
     };
     const auto uzun = [](const char *kutu, int hane, const char *yapilmadi) {
         return QStringLiteral(

@@ -1411,10 +1411,23 @@ void TestSatisOturumu::sayiKutusundaBarkod()
     }
     QCOMPARE(a.sonuc, Adim::Sonuc::Reddedildi);
     QFETCH(QString, adi);
-    QCOMPARE(a.kutu.mesaj,
-             QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI "
-                            "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-                 .arg(adi, yazilan, urun));
+    QString beklenen = QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI "
+                                      "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
+                           .arg(adi, yazilan, urun);
+    // A code that is a number may be the cashier's own: the box says how it is taken (the
+    // discount has no such way).
+    bool sayi = false;
+    yazilan.toLongLong(&sayi);
+    using K = SatisOturumu::SayiKutusu;
+    const QString nasil = kutu == K::Miktar    ? QStringLiteral("EKRAN KLAVYESİYLE YAZIN")
+                          : kutu == K::Iskonto ? QString()
+                          : kutu == K::YeniDeger
+                              ? QStringLiteral("YENİDEN YAZIP \"UYGULA\" DÜĞMESİYLE ALIN")
+                              : QStringLiteral("YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" "
+                                               "DÜĞMESİYLE ALIN");
+    if (sayi && !nasil.isEmpty())
+        beklenen += QStringLiteral(" %1 %2 İSE %3.").arg(adi, yazilan, nasil);
+    QCOMPARE(a.kutu.mesaj, beklenen);
     QCOMPARE(a.kutu.baslik, QStringLiteral("UYARI"));
     QCOMPARE(a.kutu.ikon, platform::Icon::Critical);
     QVERIFY(k.oturum->sepet().bos());

@@ -136,18 +136,24 @@ void TestStoksuzSatis::sayiKutusundaBarkod_data()
     // of 2,5, then "Satışı Bitir". A product's barcode as typed (letters included) ended with
     // Enter, and an entry past the box's seven characters, are refused with a box and taken out of
     // the box: the finish then asks for the price or the quantity and nothing is written (a
-    // quantity emptied under the scanner's following keys becomes 1 again, as at any key). Other
-    // entries sell.
+    // quantity emptied under the scanner's following keys becomes 1 again, as at any key), and the
+    // amount shown follows the box emptied. Other entries sell.
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<QString>("kutu");      // the refusal; empty: none
     QTest::addColumn<QString>("kalan");     // what the box holds then
+    QTest::addColumn<QString>("tutar");     // the amount shown then
     QTest::addColumn<QString>("bitir");     // the finish's box
     QTest::addColumn<QStringList>("satir"); // miktar, satfiyat, tutar stored; empty: no row
     const auto ret = [](const char *kutu, const char *kod, const char *urun) {
         return QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI VE "
                               "SİLİNDİ; KARTI OLAN ÜRÜNÜ SATIŞ EKRANINDA OKUTUN.")
             .arg(QString::fromUtf8(kutu), QString::fromUtf8(kod), QString::fromUtf8(urun));
+    };
+    // A code that is a number may be the cashier's own: the box says how it is taken.
+    const auto alin = [](const char *kutu, const char *kod) {
+        return QStringLiteral(" %1 %2 İSE YENİDEN YAZIP \"SATIŞI BİTİR\" DÜĞMESİYLE ALIN.")
+            .arg(QString::fromUtf8(kutu), QString::fromUtf8(kod));
     };
     const auto uzun = [](const char *kutu) {
         return QStringLiteral("%1 EN FAZLA 7 KARAKTER OLABİLİR; YAZILAN %1 SİLİNDİ. (%1 KUTUSUNA BARKOD "
@@ -157,39 +163,45 @@ void TestStoksuzSatis::sayiKutusundaBarkod_data()
     const QString fiyatYok = QStringLiteral("LÜTFEN FİYAT YAZINIZ.");
     const QString miktarYok = QStringLiteral("LÜTFEN MİKTAR YAZINIZ.");
     const QString tamam = QStringLiteral("İŞLEM TAMAMLANDI.");
-    QTest::newRow("price, letters and digits")
-        << "fiyattxt"
-        << "ABC123\n"
-        << ret("FİYAT", "ABC123", "KALEM") << "" << fiyatYok << QStringList{};
+    QTest::newRow("price, letters and digits") << "fiyattxt"
+                                               << "ABC123\n"
+                                               << ret("FİYAT", "ABC123", "KALEM") << ""
+                                               << "0,00" << fiyatYok << QStringList{};
     QTest::newRow("price, four digits") << "fiyattxt"
                                         << "1000\n"
-                                        << ret("FİYAT", "1000", "KİBRİT") << "" << fiyatYok << QStringList{};
+                                        << ret("FİYAT", "1000", "KİBRİT") + alin("FİYAT", "1000") << ""
+                                        << "0,00" << fiyatYok << QStringList{};
     QTest::newRow("price, the weighed key")
         << "fiyattxt"
         << "2812345\n"
-        << ret("FİYAT", "2812345", "BEYAZ PEYNİR") << "" << fiyatYok << QStringList{};
+        << ret("FİYAT", "2812345", "BEYAZ PEYNİR") + alin("FİYAT", "2812345") << ""
+        << "0,00" << fiyatYok << QStringList{};
     QTest::newRow("price, 13 digits") << "fiyattxt"
                                       << "8690000000011\n"
-                                      << uzun("FİYAT") << "" << fiyatYok << QStringList{};
-    QTest::newRow("quantity, letters and digits")
-        << "miktartxt"
-        << "ABC123\n"
-        << ret("MİKTAR", "ABC123", "KALEM") << "" << miktarYok << QStringList{};
+                                      << uzun("FİYAT") << ""
+                                      << "0,00" << fiyatYok << QStringList{};
+    QTest::newRow("quantity, letters and digits") << "miktartxt"
+                                                  << "ABC123\n"
+                                                  << ret("MİKTAR", "ABC123", "KALEM") << ""
+                                                  << "0,00" << miktarYok << QStringList{};
     QTest::newRow("quantity, the weighed key")
         << "miktartxt"
         << "2812345\n"
-        << ret("MİKTAR", "2812345", "BEYAZ PEYNİR") << "" << miktarYok << QStringList{};
+        << ret("MİKTAR", "2812345", "BEYAZ PEYNİR") + alin("MİKTAR", "2812345") << ""
+        << "0,00" << miktarYok << QStringList{};
     QTest::newRow("quantity, 13 digits") << "miktartxt"
                                          << "8690000000011\n"
-                                         << uzun("MİKTAR") << "1" << tamam << QStringList{"1", "2,5", "2,5"};
+                                         << uzun("MİKTAR") << "1"
+                                         << "2,5" << tamam << QStringList{"1", "2,5", "2,5"};
     // No product has these: they stay and sell.
-    QTest::newRow("price, four digits of no product")
-        << "fiyattxt"
-        << "1234\n"
-        << QString() << "1234" << tamam << QStringList{"1", "1234", "1234"};
+    QTest::newRow("price, four digits of no product") << "fiyattxt"
+                                                      << "1234\n"
+                                                      << QString() << "1234"
+                                                      << "1234" << tamam << QStringList{"1", "1234", "1234"};
     QTest::newRow("quantity, three") << "miktartxt"
                                      << "3\n"
-                                     << QString() << "3" << tamam << QStringList{"3", "2,5", "7,5"};
+                                     << QString() << "3"
+                                     << "7,5" << tamam << QStringList{"3", "2,5", "7,5"};
 }
 
 void TestStoksuzSatis::sayiKutusundaBarkod()
@@ -210,6 +222,7 @@ void TestStoksuzSatis::sayiKutusundaBarkod()
     tusla(yazilan, girdi);
     QCOMPARE((*m_platform)->boxTexts(), kutu.isEmpty() ? QStringList() : QStringList{kutu});
     QTEST(yazilan->text(), "kalan");
+    QTEST(m_frm->tutartxt->text(), "tutar");
     m_frm->jcbutton7->click();
     QFETCH(QString, bitir);
     QCOMPARE((*m_platform)->lastBoxText(), bitir);
