@@ -11,6 +11,10 @@
 // monitor of 1024 x 768, maximised ones as a window manager gives them the screen: each fits the
 // screen, every control whole inside it, no button below its size hint and no text smaller than
 // EnAzPunto.
+//
+// And every number box of those windows (a text box whose key filter takes digits alone) guards
+// against a barcode scanned into it, its length and its entry judged, unless it is named among
+// the boxes that hold a password or a code.
 
 #include "announcements/duyuru_haber.h"
 #include "announcements/tcmbxml.h"
@@ -42,6 +46,7 @@
 #include "till/stoksuzsatisfrm.h"
 #include "till/urunaramapaneli.h"
 #include "till/urunfiyatgorfrm.h"
+#include "ui/metinkutusu.h"
 #include "ui/olcek.h"
 #include "ui/pencere.h"
 #include "ui/resimdugmesi.h"
@@ -493,6 +498,8 @@ private Q_SLOTS:
     void sabitRenklerKalir();
     void cerceveVeBaslik_data();
     void cerceveVeBaslik();
+    void sayiKutulariKorunur_data();
+    void sayiKutulariKorunur();
 
     void tuslar_data();
     void tuslar();
@@ -613,6 +620,45 @@ void TestEkranlar::herPencereOkunur()
 {
     QFETCH(QString, ad);
     pencereyeVar(ad, [this, ad](QWidget *w) { bak(w, ad); });
+}
+
+void TestEkranlar::sayiKutulariKorunur_data()
+{
+    if (KUCUK_EKRAN)
+        QSKIP("the other two programs look at every window's boxes");
+    herPencereOkunur_data();
+}
+
+void TestEkranlar::sayiKutulariKorunur()
+{
+    // Digits typed into them are no amount a scan must not become: a password, a customer's code.
+    static const QStringList Istisnalar{
+        QStringLiteral("sistemegirfrm/xpText1"),   // the user's password at sign-in
+        QStringLiteral("SuperAdminGiris/xpText1"), // the super-administrator's password
+        QStringLiteral("sifre_tanimla/Text1"),     // a new password
+        QStringLiteral("sifre_tanimla/Text2"),     // and again
+        QStringLiteral("superadminayar/xpText2"),  // a user's password
+        QStringLiteral("superadminayar/xpText3"),  // and again
+        QStringLiteral("superadminayar/xpText4"),  // the super-administrator's password
+        QStringLiteral("superadminayar/xpText5"),  // a new one
+        QStringLiteral("superadminayar/xpText6"),  // and again
+        QStringLiteral("musterieklefrm/mkodu"),    // a customer's code
+    };
+    QFETCH(QString, ad);
+    pencereyeVar(ad, [](QWidget *pencere) {
+        QStringList korunmayan;
+        for (MetinKutusu *kutu : pencere->findChildren<MetinKutusu *>()) {
+            const MetinKutusu::KeyFilter filtre = kutu->keyFilter();
+            if (!filtre || filtre(QLatin1Char('7'), {}).isNull() || !filtre(QLatin1Char('x'), {}).isNull())
+                continue;
+            const QString adi = kutu->window()->objectName() + QLatin1Char('/') + kutu->objectName();
+            const bool korunur = kutu->hasEntryCheck() && !kutu->overflowRefusal().isEmpty() &&
+                                 kutu->maxTypedLength() < MetinKutusu::SutunUzunlugu;
+            if (!korunur && !Istisnalar.contains(adi))
+                korunmayan << adi;
+        }
+        QVERIFY2(korunmayan.isEmpty(), qPrintable(korunmayan.join(u'\n')));
+    });
 }
 
 void TestEkranlar::pencereyeVar(const QString &ad, const Adim &son)
