@@ -1,13 +1,12 @@
 #include "cash/kasayaparagircik.h"
 
 #include "access/denetim.h"
-#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "cash/kasakayit.h"
 #include "cash/pencereyardim.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -61,9 +60,8 @@ kasayaparagircik::kasayaparagircik(const QString &kullanici, QWidget *parent)
     tutartxt = adli(new MetinKutusu(this), QStringLiteral("tutartxt"));
     tutartxt->setText(QStringLiteral("0,00"));
     // Nine characters; a barcode scanned into it is refused, never cut to an amount.
-    sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
-    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Onayla"));
-    sayiKutusunuKoru(tutartxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
+    urunKoduylaKoru(tutartxt, {QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}},
+                    QStringLiteral("&Onayla"), [this] { return VeriBaglanti1.get(); });
     tutartxt->setCentered(true);
     tutartxt->setSelectOnFocus(true);
     tutartxt->setFocusColor(QColor(255, 255, 128));

@@ -1,7 +1,6 @@
 #include "cash/nakitraporfrm.h"
 
 #include "access/denetim.h"
-#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "cash/kasaraporkayit.h"
 #include "cash/pencereyardim.h"
@@ -9,7 +8,7 @@
 #include "common/turkish.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "report/raporcikti.h"
 #include "ui/dugme.h"
 #include "ui/listegorunumu.h"
@@ -103,9 +102,8 @@ nakitraporfrm::nakitraporfrm(const QString &firmaAdi, QWidget *parent) : Pencere
         m->setText(QStringLiteral("0"));
         m->setCentered(true);
         // Six characters; a barcode scanned into it is refused, never cut to an amount.
-        sayikutusu::Tanim tanim{adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}};
-        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
-        sayiKutusunuKoru(m, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
+        urunKoduylaKoru(m, {adi, 6, true, QStringLiteral("ÖDEME GÜNCELLENMEDİ"), {}},
+                        QStringLiteral("&Uygula"), [this] { return VeriBaglanti1.get(); });
         m->setSelectOnFocus(true);
         m->setFocusColor(QColor(128, 255, 128));
         m->setKeyFilter(tusfiltresi::rakamVeTekVirgul());

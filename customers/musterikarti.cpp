@@ -1,7 +1,6 @@
 #include "customers/musterikarti.h"
 
 #include "access/denetim.h"
-#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "chooser/urunseciniz.h"
 #include "common/renksayisi.h"
@@ -11,7 +10,7 @@
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -103,11 +102,8 @@ musterikarti::musterikarti(QWidget *parent) : Pencere(parent)
     const auto baglanti = [this] { return VeriBaglanti1.get(); };
     const QString okutun = QStringLiteral("ÜRÜNÜ ÜRÜN KODU KUTUSUNA OKUTUN.");
     for (const auto &[k, ad] :
-         {std::pair{miktartxt, QStringLiteral("MİKTAR")}, std::pair{fiyattxt, QStringLiteral("FİYAT")}}) {
-        sayikutusu::Tanim tanim{ad, 7, true, {}, okutun};
-        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Onayla"));
-        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, baglanti));
-    }
+         {std::pair{miktartxt, QStringLiteral("MİKTAR")}, std::pair{fiyattxt, QStringLiteral("FİYAT")}})
+        urunKoduylaKoru(k, {ad, 7, true, {}, okutun}, QStringLiteral("&Onayla"), baglanti);
     tutartxt = kutu("tutartxt", serit);
     tutartxt->setReadOnly(true);
     // Room for the largest amount the quantity and price boxes give; a larger one (stored by another

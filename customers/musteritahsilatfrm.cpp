@@ -1,14 +1,13 @@
 #include "customers/musteritahsilatfrm.h"
 
 #include "access/denetim.h"
-#include "access/sayikutusukorumasi.h"
 #include "access/uyarigoster.h"
 #include "customers/hesap.h"
 #include "customers/musterikarti.h"
 #include "customers/satirmodeli.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "ui/coksatirlikutu.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -45,9 +44,8 @@ musteritahsilatfrm::musteritahsilatfrm(musterikarti *kart) : Pencere(kart), m_ka
     tutartxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     // Nine characters; a barcode scanned into it is refused, never cut to an amount nor recorded
     // by its Enter.
-    sayikutusu::Tanim tanim{QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
-    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&ONAYLA"));
-    sayiKutusunuKoru(tutartxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
+    urunKoduylaKoru(tutartxt, {QStringLiteral("TUTAR"), 9, true, QStringLiteral("KAYDEDİLMEDİ"), {}},
+                    QStringLiteral("&ONAYLA"), [this] { return VeriBaglanti1.get(); });
     DTPicker1 = tarihKutusu(QStringLiteral("DTPicker1"), platform::now().date(), this);
     jcbutton1 = adli(new Dugme(QStringLiteral("&ONAYLA"), this), QStringLiteral("jcbutton1"));
     jcbutton1->setToolTip(QStringLiteral("İŞLEMİ ONAYLA"));

@@ -1,10 +1,9 @@
 #include "products/etiketbastirfrm.h"
 
-#include "access/sayikutusukorumasi.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
 #include "products/urunciktilari.h"
 #include "products/urunislemleri.h"
+#include "products/urunkodukorumasi.h"
 #include "report/raporcikti.h"
 #include "ui/renk.h"
 
@@ -45,11 +44,9 @@ etiketbastirfrm::etiketbastirfrm(Baglanti baglanti, QWidget *parent) : Pencere(p
     // A barcode scanned into a price is refused, never cut to a price nor printed by its Enter.
     const auto vb = [baglanti = std::move(baglanti)] { return &baglanti(); };
     for (const auto &[k, ad] : {std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")},
-                                std::pair{birimtxt, QStringLiteral("BİRİM FİYATI")}}) {
-        sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("ETİKET BASILMADI"), {}};
-        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("Bastır"));
-        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, vb));
-    }
+                                std::pair{birimtxt, QStringLiteral("BİRİM FİYATI")}})
+        urunKoduylaKoru(k, {ad, 7, true, QStringLiteral("ETİKET BASILMADI"), {}}, QStringLiteral("Bastır"),
+                        vb);
     for (MetinKutusu *k : {satistxt, birimtxt}) {
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
         k->setFont(yazi(QStringLiteral("Agency FB"), 21.75));

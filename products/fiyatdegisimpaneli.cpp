@@ -1,10 +1,9 @@
 #include "products/fiyatdegisimpaneli.h"
 
-#include "access/sayikutusukorumasi.h"
 #include "common/renksayisi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "products/urunlermodeli.h"
 #include "ui/dugme.h"
 #include "ui/metinkutusu.h"
@@ -48,9 +47,8 @@ FiyatDegisimPaneli::FiyatDegisimPaneli(const UrunlerModeli &model, Baglanti bagl
         auto *k = adli(new MetinKutusu(this), QString::fromLatin1(ad));
         k->setText(QStringLiteral("0"));
         // Five characters; a barcode scanned into it is refused, never cut to a rate.
-        sayikutusu::Tanim tanim{adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}};
-        tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
-        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, [this] { return &m_baglanti(); }));
+        urunKoduylaKoru(k, {adi, 5, true, QStringLiteral("FİYATLAR DEĞİŞMEDİ"), {}},
+                        QStringLiteral("&Uygula"), [this] { return &m_baglanti(); });
         k->setSelectOnFocus(true);
         k->setFocusColor(odak);
         k->setCentered(true);

@@ -1,12 +1,11 @@
 #include "products/kritikstoklar.h"
 
 #include "access/arayuzrengi.h"
-#include "access/sayikutusukorumasi.h"
 #include "common/settings.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "products/kritikstok.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "products/urunsimgeleri.h"
 #include "report/raporcikti.h"
 #include "ui/renk.h"
@@ -128,9 +127,8 @@ KritikStoklar::KritikStoklar(QWidget *parent) : Pencere(parent)
     stoktxt->setText(QStringLiteral("0"));
     // Seven characters; a barcode scanned into it is refused, never cut to a stock nor stored by
     // its Enter.
-    sayikutusu::Tanim tanim{QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}};
-    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
-    sayiKutusunuKoru(stoktxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return VeriBaglanti1.get(); }));
+    urunKoduylaKoru(stoktxt, {QStringLiteral("YENİ STOK"), 7, true, QStringLiteral("STOK GÜNCELLENMEDİ"), {}},
+                    QStringLiteral("&Uygula"), [this] { return VeriBaglanti1.get(); });
     stoktxt->setCentered(true);
     stoktxt->setSelectOnFocus(true);
     stoktxt->setFocusColor(OdakRengi);

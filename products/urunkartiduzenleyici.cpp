@@ -1,10 +1,9 @@
 #include "products/urunkartiduzenleyici.h"
 
-#include "access/sayikutusukorumasi.h"
 #include "common/secilendosya.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "products/urunlistesi.h"
 #include "products/urunresmi.h"
 #include "ui/pencere.h"
@@ -50,9 +49,7 @@ UrunKartiDuzenleyici::UrunKartiDuzenleyici(const Ayarlar &ayarlar, Baglanti bagl
          {std::pair{alistxt, QStringLiteral("ALIŞ FİYATI")},
           std::pair{satistxt, QStringLiteral("SATIŞ FİYATI")}, std::pair{stoktxt, QStringLiteral("STOK")},
           std::pair{kritiktxt, QStringLiteral("KRİTİK STOK")}}) {
-        sayikutusu::Tanim tanim{ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}};
-        tanim.alinis = sayikutusu::dugmeyleAlinir(m_ayarlar.kaydetYazisi);
-        sayiKutusunuKoru(k, tanim, sayikutusu::kodDenetimi(tanim, vb));
+        urunKoduylaKoru(k, {ad, 7, true, QStringLiteral("KAYDEDİLMEDİ"), {}}, m_ayarlar.kaydetYazisi, vb);
         k->setCentered(true);
         k->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
     }

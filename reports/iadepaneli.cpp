@@ -1,9 +1,8 @@
 #include "reports/iadepaneli.h"
 
-#include "access/sayikutusukorumasi.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
-#include "products/okutulankod.h"
+#include "products/urunkodukorumasi.h"
 #include "reports/satisrapor.h"
 #include "till/sepetkayit.h"
 #include "ui/dugme.h"
@@ -39,9 +38,8 @@ IadePaneli::IadePaneli(Baglanti baglanti, QWidget *parent) : QFrame(parent), m_b
     iadetxt->setText(QStringLiteral("0"));
     iadetxt->setCentered(true);
     // Three characters; a barcode scanned into it is refused, never cut to a quantity.
-    sayikutusu::Tanim tanim{QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}};
-    tanim.alinis = sayikutusu::dugmeyleAlinir(QStringLiteral("&Uygula"));
-    sayiKutusunuKoru(iadetxt, tanim, sayikutusu::kodDenetimi(tanim, [this] { return &m_baglanti(); }));
+    urunKoduylaKoru(iadetxt, {QStringLiteral("İADE MİKTARI"), 3, true, QStringLiteral("İADE YAPILMADI"), {}},
+                    QStringLiteral("&Uygula"), [this] { return &m_baglanti(); });
     iadetxt->setSelectOnFocus(true);
     iadetxt->setFocusColor(QColor(255, 255, 128));
     iadetxt->setKeyFilter(tusfiltresi::rakamVeTekVirgul());
