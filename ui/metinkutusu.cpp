@@ -239,21 +239,16 @@ void MetinKutusu::refuseOverflow(bool restFollows)
     platform::box(this, m_overflowRefusal, QStringLiteral("UYARI"), platform::Icon::Critical);
 }
 
-bool MetinKutusu::takeEntry()
-{
-    return judgeEntry();
-}
-
 bool MetinKutusu::buttonPressed()
 {
     if (m_takenByButton) {
         takeAsTyped();
         return true;
     }
-    return !isVisible() || !isEnabled() || judgeEntry();
+    return !isVisible() || !isEnabled() || takeEntry();
 }
 
-bool MetinKutusu::judgeEntry()
+bool MetinKutusu::takeEntry()
 {
     // Only what came in by keys or a paste is judged: no scanner types what the program put in
     // (a stored receipt number, the total, banknotes added up) or what an on-screen keypad keyed.
@@ -598,7 +593,7 @@ void MetinKutusu::focusOutEvent(QFocusEvent *event)
         return;
     }
     // A box hidden or disabled with its panel or window holds nothing anyone acts on.
-    if (isVisible() && isEnabled() && !judgeEntry() && neden == Qt::MouseFocusReason)
+    if (isVisible() && isEnabled() && !takeEntry() && neden == Qt::MouseFocusReason)
         MetinKutusuIzleyici::kur().basmayiYut();
 }
 

@@ -97,18 +97,16 @@ public:
     using EntryCheck = std::function<QString(const QString &typed)>;
     void setEntryCheck(EntryCheck check) { m_entryCheck = std::move(check); }
     bool hasEntryCheck() const { return bool(m_entryCheck); }
-    // Enter ended the entry (the window calls it before the key does anything else): false when the
-    // check refused it, the box then emptied and the refusal shown, kept up while a scanner's
-    // keys still come.
+    // Judges the entry once it ends: by Enter (the window calls it before the key does anything
+    // else), by the focus leaving the box, or by a button that does not take it as it stands. False
+    // when the check refused it, the box then emptied and the refusal shown, kept up while a
+    // scanner's keys still come.
     bool takeEntry();
     // A button or a function key acts on the entry as it stands: it is taken unjudged.
     void takeAsTyped() { m_entryTyped = false; }
     // Whether a button pressed takes the entry as it stands (the default); off, a press of any
     // button judges it as Enter does, and a press after which it is refused does nothing else.
     void setTakenByButton(bool on) { m_takenByButton = on; }
-    bool takenByButton() const { return m_takenByButton; }
-    // The first key typed into the box replaces its text (after a refusal; see above).
-    bool replacesOnNextKey() const { return m_replaceOnNextKey; }
 
     // The box's text that refuses an entry past the maximum length; empty: such a key is dropped.
     void setOverflowRefusal(const QString &message) { m_overflowRefusal = message; }
@@ -152,7 +150,6 @@ private:
     void retypeAfterRefusal();
     // The first key after a refusal: the whole text selected so that the key replaces it.
     void replaceOnFirstKey();
-    bool judgeEntry();
     // A button of the window was pressed: false when the entry was judged and refused.
     bool buttonPressed();
     QChar filtered(QChar key) const;
