@@ -1347,87 +1347,179 @@ void TestSatisOturumu::sayiKutusundaBarkod_data()
     // What Enter in one of the till's number boxes holds, as typed before the box dropped what it
     // does not take: an entry that is the barcode of a product (four characters or more, letter
     // case aside as the database compares) is refused with a box naming the box, the code and the
-    // product; anything else goes on. The bar's quantity and discount, the payment panel's boxes
-    // (its Enter confirms the sale) and the line edit's new value (its Enter applies it).
+    // product, and, for a code that is a number the cashier may have meant, how such a number is
+    // taken (the discount has no such way); anything else goes on. The bar's quantity and
+    // discount, the payment panel's boxes (its Enter confirms the sale) and the line edit's new
+    // value (its Enter applies it). A receipt number or an amount with its comma is no barcode.
     QTest::addColumn<SatisOturumu::SayiKutusu>("kutu");
-    QTest::addColumn<QString>("adi"); // the box as the refusal names it
     QTest::addColumn<QString>("yazilan");
-    QTest::addColumn<QString>("urun"); // the product the box names; empty: not refused
+    QTest::addColumn<QString>("mesaj"); // the refusal's text; empty: not refused
     using K = SatisOturumu::SayiKutusu;
-    const struct
-    {
-        K kutu;
-        const char *ad;
-        const char *adi;
-    } kutular[] = {{K::Miktar, "quantity", "MİKTAR"},
-                   {K::Iskonto, "discount", "İSKONTO"},
-                   {K::Kart, "card amount", "KART TUTARI"},
-                   {K::Nakit, "cash amount", "NAKİT TUTARI"},
-                   {K::OdemeIskontosu, "payment discount", "İSKONTO TUTARI"},
-                   {K::FisNo, "receipt number", "FİŞ NO"},
-                   {K::Alinan, "money handed over", "ALINAN PARA"},
-                   {K::YeniDeger, "line edit", "YENİ DEĞER"}};
-    for (const auto &k : kutular) {
-        const auto satir = [&k](const char *adi, const char *yazilan, const char *urun) {
-            QTest::addRow("%s, %s", k.ad, adi)
-                << k.kutu << QString::fromUtf8(k.adi) << QString::fromUtf8(yazilan) << QString::fromUtf8(urun);
-        };
-        satir("the weighed key", "2812345", "BEYAZ PEYNİR");
-        satir("four characters", "1000", "KİBRİT");
-        satir("letters and digits", "ABC123", "KURŞUN KALEM");
-        satir("no such product", "1234", "");
-        if (k.kutu != K::Miktar && k.kutu != K::Iskonto)
-            continue;
-        satir("an EAN-13", "8690000000012", "KAHVE");
-        satir("lower case", "abcd", "KALEM");
-        satir("three characters", "999", "");
-        satir("a part of a barcode", "869000", "");
-        satir("empty", "", "");
-    }
-    // A receipt number or an amount with its comma is no barcode of these.
-    QTest::newRow("receipt number, 12,5") << K::FisNo << "FİŞ NO"
-                                          << "12,5"
-                                          << "";
-    QTest::newRow("money handed over, 100,5") << K::Alinan << "ALINAN PARA"
-                                              << "100,5"
-                                              << "";
+    QTest::newRow("quantity, the weighed key")
+        << K::Miktar << QStringLiteral("2812345")
+        << QStringLiteral(
+               "MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). MİKTAR OLARAK ALINMADI "
+               "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. MİKTAR 2812345 İSE EKRAN KLAVYESİYLE YAZIN.");
+    QTest::newRow("quantity, four characters")
+        << K::Miktar << QStringLiteral("1000")
+        << QStringLiteral(
+               "MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). MİKTAR OLARAK ALINMADI VE "
+               "SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. MİKTAR 1000 İSE EKRAN KLAVYESİYLE YAZIN.");
+    QTest::newRow("quantity, letters and digits")
+        << K::Miktar << QStringLiteral("ABC123")
+        << QStringLiteral("MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). MİKTAR OLARAK "
+                          "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("quantity, no such product") << K::Miktar << QStringLiteral("1234") << QString();
+    QTest::newRow("quantity, an EAN-13")
+        << K::Miktar << QStringLiteral("8690000000012")
+        << QStringLiteral(
+               "MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 8690000000012 (KAHVE). MİKTAR OLARAK ALINMADI "
+               "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. MİKTAR 8690000000012 İSE EKRAN KLAVYESİYLE YAZIN.");
+    QTest::newRow("quantity, lower case")
+        << K::Miktar << QStringLiteral("abcd")
+        << QStringLiteral("MİKTAR KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: abcd (KALEM). MİKTAR OLARAK ALINMADI "
+                          "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("quantity, three characters") << K::Miktar << QStringLiteral("999") << QString();
+    QTest::newRow("quantity, a part of a barcode") << K::Miktar << QStringLiteral("869000") << QString();
+    QTest::newRow("quantity, empty") << K::Miktar << QStringLiteral("") << QString();
+    QTest::newRow("discount, the weighed key")
+        << K::Iskonto << QStringLiteral("2812345")
+        << QStringLiteral("İSKONTO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). İSKONTO "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("discount, four characters")
+        << K::Iskonto << QStringLiteral("1000")
+        << QStringLiteral("İSKONTO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). İSKONTO OLARAK "
+                          "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("discount, letters and digits")
+        << K::Iskonto << QStringLiteral("ABC123")
+        << QStringLiteral("İSKONTO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). İSKONTO "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("discount, no such product") << K::Iskonto << QStringLiteral("1234") << QString();
+    QTest::newRow("discount, an EAN-13")
+        << K::Iskonto << QStringLiteral("8690000000012")
+        << QStringLiteral("İSKONTO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 8690000000012 (KAHVE). İSKONTO "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("discount, lower case")
+        << K::Iskonto << QStringLiteral("abcd")
+        << QStringLiteral("İSKONTO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: abcd (KALEM). İSKONTO OLARAK "
+                          "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("discount, three characters") << K::Iskonto << QStringLiteral("999") << QString();
+    QTest::newRow("discount, a part of a barcode") << K::Iskonto << QStringLiteral("869000") << QString();
+    QTest::newRow("discount, empty") << K::Iskonto << QStringLiteral("") << QString();
+    QTest::newRow("card amount, the weighed key")
+        << K::Kart << QStringLiteral("2812345")
+        << QStringLiteral("KART TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). KART "
+                          "TUTARI OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. KART TUTARI "
+                          "2812345 İSE YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("card amount, four characters")
+        << K::Kart << QStringLiteral("1000")
+        << QStringLiteral("KART TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). KART TUTARI "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. KART TUTARI 1000 İSE "
+                          "YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("card amount, letters and digits")
+        << K::Kart << QStringLiteral("ABC123")
+        << QStringLiteral("KART TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). KART "
+                          "TUTARI OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("card amount, no such product") << K::Kart << QStringLiteral("1234") << QString();
+    QTest::newRow("cash amount, the weighed key")
+        << K::Nakit << QStringLiteral("2812345")
+        << QStringLiteral("NAKİT TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). NAKİT "
+                          "TUTARI OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. NAKİT TUTARI "
+                          "2812345 İSE YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("cash amount, four characters")
+        << K::Nakit << QStringLiteral("1000")
+        << QStringLiteral("NAKİT TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). NAKİT TUTARI "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. NAKİT TUTARI 1000 İSE "
+                          "YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("cash amount, letters and digits")
+        << K::Nakit << QStringLiteral("ABC123")
+        << QStringLiteral("NAKİT TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). NAKİT "
+                          "TUTARI OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("cash amount, no such product") << K::Nakit << QStringLiteral("1234") << QString();
+    QTest::newRow("payment discount, the weighed key")
+        << K::OdemeIskontosu << QStringLiteral("2812345")
+        << QStringLiteral(
+               "İSKONTO TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). İSKONTO TUTARI "
+               "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. İSKONTO TUTARI 2812345 İSE YENİDEN "
+               "YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("payment discount, four characters")
+        << K::OdemeIskontosu << QStringLiteral("1000")
+        << QStringLiteral("İSKONTO TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). İSKONTO "
+                          "TUTARI OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. İSKONTO TUTARI "
+                          "1000 İSE YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("payment discount, letters and digits")
+        << K::OdemeIskontosu << QStringLiteral("ABC123")
+        << QStringLiteral("İSKONTO TUTARI KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). "
+                          "İSKONTO TUTARI OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("payment discount, no such product")
+        << K::OdemeIskontosu << QStringLiteral("1234") << QString();
+    QTest::newRow("receipt number, the weighed key")
+        << K::FisNo << QStringLiteral("2812345")
+        << QStringLiteral("FİŞ NO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). FİŞ NO "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. FİŞ NO 2812345 İSE "
+                          "YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("receipt number, four characters")
+        << K::FisNo << QStringLiteral("1000")
+        << QStringLiteral("FİŞ NO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). FİŞ NO OLARAK "
+                          "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. FİŞ NO 1000 İSE YENİDEN YAZIP "
+                          "F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("receipt number, letters and digits")
+        << K::FisNo << QStringLiteral("ABC123")
+        << QStringLiteral("FİŞ NO KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). FİŞ NO OLARAK "
+                          "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("receipt number, no such product") << K::FisNo << QStringLiteral("1234") << QString();
+    QTest::newRow("receipt number, 12,5") << K::FisNo << QStringLiteral("12,5") << QString();
+    QTest::newRow("money handed over, the weighed key")
+        << K::Alinan << QStringLiteral("2812345")
+        << QStringLiteral("ALINAN PARA KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). ALINAN "
+                          "PARA OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. ALINAN PARA "
+                          "2812345 İSE YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("money handed over, four characters")
+        << K::Alinan << QStringLiteral("1000")
+        << QStringLiteral("ALINAN PARA KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). ALINAN PARA "
+                          "OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. ALINAN PARA 1000 İSE "
+                          "YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("money handed over, letters and digits")
+        << K::Alinan << QStringLiteral("ABC123")
+        << QStringLiteral("ALINAN PARA KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). ALINAN "
+                          "PARA OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("money handed over, no such product") << K::Alinan << QStringLiteral("1234") << QString();
+    QTest::newRow("money handed over, 100,5") << K::Alinan << QStringLiteral("100,5") << QString();
+    QTest::newRow("line edit, the weighed key")
+        << K::YeniDeger << QStringLiteral("2812345")
+        << QStringLiteral("YENİ DEĞER KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 2812345 (BEYAZ PEYNİR). YENİ "
+                          "DEĞER OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. YENİ DEĞER "
+                          "2812345 İSE YENİDEN YAZIP \"UYGULA\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("line edit, four characters")
+        << K::YeniDeger << QStringLiteral("1000")
+        << QStringLiteral("YENİ DEĞER KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: 1000 (KİBRİT). YENİ DEĞER OLARAK "
+                          "ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN. YENİ DEĞER 1000 İSE YENİDEN "
+                          "YAZIP \"UYGULA\" DÜĞMESİYLE ALIN.");
+    QTest::newRow("line edit, letters and digits")
+        << K::YeniDeger << QStringLiteral("ABC123")
+        << QStringLiteral("YENİ DEĞER KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: ABC123 (KURŞUN KALEM). YENİ "
+                          "DEĞER OLARAK ALINMADI VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.");
+    QTest::newRow("line edit, no such product") << K::YeniDeger << QStringLiteral("1234") << QString();
 }
 
 void TestSatisOturumu::sayiKutusundaBarkod()
 {
     QFETCH(SatisOturumu::SayiKutusu, kutu);
     QFETCH(QString, yazilan);
-    QFETCH(QString, urun);
+    QFETCH(QString, mesaj);
     Kasa k;
     for (const auto &[kod, ad] : {std::pair{"2812345", "BEYAZ PEYNİR"}, std::pair{"8690000000012", "KAHVE"},
                                   std::pair{"1000", "KİBRİT"}, std::pair{"ABCD", "KALEM"},
                                   std::pair{"999", "SAKIZ"}, std::pair{"ABC123", "KURŞUN KALEM"}})
         k.tf.addProduct(QString::fromUtf8(kod), QString::fromUtf8(ad), QStringLiteral("1,00"));
     const Adim a = k.oturum->sayiKutusunaGirildi(kutu, yazilan);
-    QCOMPARE(a.yapildi(), urun.isEmpty());
-    if (urun.isEmpty()) {
+    QCOMPARE(a.yapildi(), mesaj.isEmpty());
+    if (mesaj.isEmpty()) {
         QVERIFY(a.kutu.bos());
         return;
     }
     QCOMPARE(a.sonuc, Adim::Sonuc::Reddedildi);
-    QFETCH(QString, adi);
-    QString beklenen = QStringLiteral("%1 KUTUSUNA BİR ÜRÜNÜN BARKODU OKUTULDU: %2 (%3). %1 OLARAK ALINMADI "
-                                      "VE SİLİNDİ; ÜRÜNÜ BARKOD KUTUSUNA OKUTUN.")
-                           .arg(adi, yazilan, urun);
-    // A code that is a number may be the cashier's own: the box says how it is taken (the
-    // discount has no such way).
-    bool sayi = false;
-    yazilan.toLongLong(&sayi);
-    using K = SatisOturumu::SayiKutusu;
-    const QString nasil = kutu == K::Miktar    ? QStringLiteral("EKRAN KLAVYESİYLE YAZIN")
-                          : kutu == K::Iskonto ? QString()
-                          : kutu == K::YeniDeger
-                              ? QStringLiteral("YENİDEN YAZIP \"UYGULA\" DÜĞMESİYLE ALIN")
-                              : QStringLiteral("YENİDEN YAZIP F4 YA DA \"SATIŞI ONAYLA -F4-\" "
-                                               "DÜĞMESİYLE ALIN");
-    if (sayi && !nasil.isEmpty())
-        beklenen += QStringLiteral(" %1 %2 İSE %3.").arg(adi, yazilan, nasil);
-    QCOMPARE(a.kutu.mesaj, beklenen);
+    QCOMPARE(a.kutu.mesaj, mesaj);
     QCOMPARE(a.kutu.baslik, QStringLiteral("UYARI"));
     QCOMPARE(a.kutu.ikon, platform::Icon::Critical);
     QVERIFY(k.oturum->sepet().bos());
