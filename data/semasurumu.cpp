@@ -267,7 +267,7 @@ QStringList surumEnCokSatan()
 // carries them, never a pass over every sale line and payment.
 QStringList surumFisNo()
 {
-    const QString sart = QStringLiteral("WHERE length(fisno) BETWEEN 1 AND 15 AND fisno NOT GLOB '*[^0-9]*'");
+    const QString sart = QStringLiteral("WHERE ") + QLatin1String(FisNoSayiSarti);
     return {QStringLiteral("CREATE INDEX KAYITLAR_fisno_sayi ON KAYITLAR (CAST(fisno AS INTEGER)) ") + sart,
             QStringLiteral("CREATE INDEX ODEMELER_fisno_sayi ON ODEMELER (CAST(fisno AS INTEGER)) ") + sart};
 }

@@ -21,6 +21,12 @@ inline constexpr char TopluYazimBasi[] = "INSERT INTO URUNDEGISIKLIK (otokod) VA
 inline constexpr const char *TopluYazimSonu[] = {"DELETE FROM URUNDEGISIKLIK WHERE otokod IS NULL",
                                                  "UPDATE URUNDEGISIKLIK SET otokod = NULL WHERE otokod = -1"};
 
+// The receipt numbers (fisno of KAYITLAR and ODEMELER) that read as whole numbers the receipt box
+// takes: the condition of each table's index of them (version 16). A statement that repeats it
+// word for word is answered from that index; stored files hold the index with this text, so it
+// never changes.
+inline constexpr char FisNoSayiSarti[] = "length(fisno) BETWEEN 1 AND 15 AND fisno NOT GLOB '*[^0-9]*'";
+
 // The version every step brings a file to.
 int guncelSurum();
 // The file's version (PRAGMA user_version); -1 when it cannot be read.

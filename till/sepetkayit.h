@@ -8,6 +8,7 @@
 #include "access/denetim.h"
 #include "common/decimal.h"
 #include "data/satissatiri.h"
+#include "data/semasurumu.h"
 #include "till/sepet.h"
 
 #include <QString>
@@ -62,11 +63,15 @@ std::optional<qint64> enBuyukFisNo(VeriBaglanti &vb);
 // whole numbers the receipt box takes (the stockless sale's "00000" reads 0). Asked at every scan
 // and sale, each table's largest is the last entry of its index of those numbers (semasurumu),
 // whose condition the statement repeats word for word so that the engine takes that index.
-inline const QString EnBuyukFisNoSorgusu = QStringLiteral(
-    "SELECT max(n) AS EnBuyuk FROM (SELECT (SELECT CAST(fisno AS INTEGER) FROM KAYITLAR WHERE "
-    "length(fisno) BETWEEN 1 AND 15 AND fisno NOT GLOB '*[^0-9]*' ORDER BY CAST(fisno AS INTEGER) DESC "
-    "LIMIT 1) AS n UNION ALL SELECT (SELECT CAST(fisno AS INTEGER) FROM ODEMELER WHERE length(fisno) "
-    "BETWEEN 1 AND 15 AND fisno NOT GLOB '*[^0-9]*' ORDER BY CAST(fisno AS INTEGER) DESC LIMIT 1))");
+inline const QString EnBuyukFisNoSorgusu =
+    QStringLiteral(
+        "SELECT max(n) AS EnBuyuk FROM (SELECT (SELECT CAST(fisno AS INTEGER) FROM KAYITLAR WHERE ") +
+    QLatin1String(semasurumu::FisNoSayiSarti) +
+    QStringLiteral(
+        " ORDER BY CAST(fisno AS INTEGER) DESC LIMIT 1) AS n UNION ALL SELECT (SELECT CAST(fisno AS "
+        "INTEGER) FROM ODEMELER WHERE ") +
+    QLatin1String(semasurumu::FisNoSayiSarti) +
+    QStringLiteral(" ORDER BY CAST(fisno AS INTEGER) DESC LIMIT 1))");
 // The number of the next receipt a sale takes from the counter's stored text: the counter when it
 // reads as a receipt number (fisNoSayisi) past every receipt stored, else the number past them (a
 // counter of 5 or 50 with receipts 1 to 56 stored gives 57); none when those could not be read
