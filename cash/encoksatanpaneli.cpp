@@ -5,6 +5,7 @@
 #include "common/secilendosya.h"
 #include "common/settings.h"
 #include "common/turkish.h"
+#include "data/satissatiri.h"
 #include "data/veribaglanti.h"
 #include "platform/platform.h"
 #include "report/raporcikti.h"
@@ -135,9 +136,7 @@ void EnCokSatanPaneli::EnCokSatanUrunler()
         // Quantity × price rounded once to the kuruş, as the till rounds a line's amount.
         const std::optional<Decimal> satilan = g.miktar.toDecimal();
         const std::optional<Decimal> satirTutari =
-            !m_ayarlar.birimFiyatla ? g.toplamTutar.toDecimal()
-            : satilan && birim      ? satilan->scaled(*birim, Decimal::fromInt(1), Decimal::MoneyPlaces)
-                                    : std::nullopt;
+            !m_ayarlar.birimFiyatla ? g.toplamTutar.toDecimal() : satis::satirTutari(satilan, birim);
         const std::optional<Decimal> birimFiyat =
             m_ayarlar.birimFiyatla ? birim : (birim ? std::optional(birim->rounded(2)) : std::nullopt);
         const std::optional<Decimal> satirTutar =
@@ -156,7 +155,7 @@ void EnCokSatanPaneli::EnCokSatanUrunler()
             if (deger)
                 toplam->add(*deger);
             else
-                toplam->addBeyondRange();
+                toplam->addWithoutValue();
         }
     }
     ListView3->addTopLevelItems(ogeler);

@@ -2,6 +2,7 @@
 
 #include "common/turkish.h"
 #include "data/deyim.h"
+#include "data/satissatiri.h"
 #include "data/tarihno.h"
 #include "data/veribaglanti.h"
 
@@ -223,10 +224,8 @@ QString satirTutari(const QString &miktar, const QString &fiyat)
         return QStringLiteral("0");
     if (tutarSigmiyor(miktar, fiyat))
         return QString();
-    // The exact product rounded once to the kuruş, as the till rounds a line's amount.
-    const auto m = Decimal::parse(miktar);
-    const auto f = Decimal::parse(fiyat);
-    const auto tutar = m && f ? m->scaled(*f, Decimal::fromInt(1), Decimal::MoneyPlaces) : std::nullopt;
+    // Rounded once to the kuruş, as the till rounds a line's amount.
+    const auto tutar = satis::satirTutari(Decimal::parse(miktar), Decimal::parse(fiyat));
     return tutar ? tutar->toMoneyText() : QStringLiteral("0");
 }
 
