@@ -130,7 +130,7 @@ HareketListesi hareketler(VeriBaglanti &vb)
                                                       : nullptr;
         if (toplam && !h.tutar.trimmed().isEmpty() && !Decimal::parse(h.tutar) &&
             !Decimal::isBeyondRange(h.tutar)) {
-            toplam->addUnreadable();
+            toplam->addWithoutValue();
             if (liste.okunamayan++ == 0)
                 liste.ilkOkunamayan = h;
         } else if (toplam) {

@@ -182,16 +182,15 @@ public:
     // cannot be had, as one past 128 bits), never counted as 0 or left out; text that is no
     // number at all (a blank cell) adds nothing.
     void addText(QStringView text);
-    // An amount that cannot be had (one past the range) takes part: the sum has no value either.
-    void addBeyondRange() { m_overflowed = true; }
-    // So does a stored amount that is no number, where a total must not leave a row out unseen
-    // (the caller names the row).
-    void addUnreadable() { m_overflowed = true; }
+    // An amount whose value cannot be had takes part: the sum has no value either. So it is for
+    // one past the range, and for a stored amount that is no number where a total must not leave
+    // a row out unseen (the caller names the row).
+    void addWithoutValue() { m_overflowed = true; }
     // Sums of sums: a report's net of two of its totals.
     DecimalSum operator+(const DecimalSum &o) const;
     DecimalSum operator-(const DecimalSum &o) const;
     // Whether the sum cannot be had: an amount added was past the range or no number
-    // (addUnreadable), or the sum went past even 128 bits (some 10^34 lira). Its texts are then
+    // (addWithoutValue), or the sum went past even 128 bits (some 10^34 lira). Its texts are then
     // empty.
     bool overflowed() const { return m_overflowed; }
     // "#,##0.00", rounded half away from zero for the display only.

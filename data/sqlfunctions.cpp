@@ -431,8 +431,8 @@ KesinSayi kesinSayi(sqlite3_value *value)
 void fiyatEkle(const KesinSayi &fiyat, const KesinSayi &stok, DecimalSum &toplam, DecimalSum &stokToplami)
 {
     if (fiyat.sigmadi || fiyat.okunamadi) {
-        toplam.addBeyondRange();
-        stokToplami.addBeyondRange();
+        toplam.addWithoutValue();
+        stokToplami.addWithoutValue();
         return;
     }
     if (!fiyat.deger)
@@ -441,7 +441,7 @@ void fiyatEkle(const KesinSayi &fiyat, const KesinSayi &stok, DecimalSum &toplam
     if (stok.deger)
         stokToplami.addProduct(*stok.deger, *fiyat.deger);
     else if (stok.sigmadi || stok.okunamadi)
-        stokToplami.addBeyondRange();
+        stokToplami.addWithoutValue();
 }
 
 void kesinToplamAdimi(sqlite3_context *context, int, sqlite3_value **argv)

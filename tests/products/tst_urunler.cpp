@@ -417,15 +417,15 @@ void TestUrunler::totalsFollowEveryWrite()
             const auto ekle = [](const std::optional<Decimal> &fiyat, const std::optional<Decimal> &miktar,
                                  DecimalSum &toplam, DecimalSum &stokToplami) {
                 if (!fiyat) {
-                    toplam.addBeyondRange();
-                    stokToplami.addBeyondRange();
+                    toplam.addWithoutValue();
+                    stokToplami.addWithoutValue();
                     return;
                 }
                 toplam.add(*fiyat);
                 if (miktar)
                     stokToplami.addProduct(*miktar, *fiyat);
                 else
-                    stokToplami.addBeyondRange();
+                    stokToplami.addWithoutValue();
             };
             ekle(alis, stok, t.alis, t.stokAlis);
             ekle(satis, stok, t.satis, t.stokSatis);
