@@ -1,12 +1,15 @@
 #pragma once
 
 // Every file the program writes (an export, a workbook, a picture, a template, velostra.ini,
-// odbcinst.ini, a report file) is written whole or not at all. Its bytes go to a new file beside
-// it that has no name yet (where the disk cannot make one, a short name of its own: a name as
-// long as the folder allows still takes its file), every write, the sync to the disk and the
-// close are checked, and only then does the new file take the name, in one step. A failure (a
-// full disk, no leave to write, a folder of that name) leaves the file that was there as it was
-// and nothing beside it, and is told with its reason; so does a write cut short by a kill.
+// odbcinst.ini, a report file, the backup-on-exit flag) is written whole or not at all. The
+// database, the backup's archive and the journals of the maintenance steps have writers of their
+// own. Its bytes go to a new file beside it that has no name yet (where the disk cannot make
+// one, a short name of its own, "yaziliyor-" and eight hex digits: a name as long as the folder
+// allows still takes its file), every write, the sync to the disk and the close are checked, and
+// only then does the new file take the name, in one step. A failure (a full disk, no leave to
+// write, a folder of that name) leaves the file that was there as it was and nothing beside it,
+// and is told with its reason. A write cut short by a kill leaves the file there as it was too;
+// on a disk without unnamed files (a network share) the short-named new file stays beside it.
 //
 // Nothing is ever written through the name: whatever stands there (another name of a file, a
 // link) is replaced as a name, and the file it led to keeps its content. A new file is the
