@@ -28,6 +28,16 @@ using namespace masaustutesti;
 
 namespace {
 
+// The products a scan into a number box meets: one priced above every code, a weighed one, one
+// whose short code is an amount a hand might type, and one whose code holds letters.
+void kodluUrunler(TestFolder &klasor)
+{
+    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("5000000"));
+    klasor.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
+    klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
+    klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+}
+
 // An X server of the given size (Xvfb) with a window manager on it (openbox), for as long as the
 // object lives; both are ended with it.
 class XMasaustu
@@ -436,10 +446,7 @@ void TestMasaustuKasa::miktarKutusunaOkutma()
     QFETCH(QString, hedef);
     TestFolder klasor;
     QVERIFY(klasor.isValid());
-    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("5000000"));
-    klasor.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
-    klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
-    klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    kodluUrunler(klasor);
     const QString fisno = klasor.value(QStringLiteral("SELECT fis_no FROM FISNO"));
     const ProgramCiktisi s = programinCiktisi(QStringLiteral(MIKTAR_DENE), {tuslar, hedef},
                                               ortamla({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
@@ -516,10 +523,7 @@ void TestMasaustuKasa::kodKutudanCikar()
     QFETCH(bool, panelde);
     TestFolder klasor;
     QVERIFY(klasor.isValid());
-    klasor.addProduct(QStringLiteral("8690001"), QStringLiteral("ÇAY 500 G"), QStringLiteral("5000000"));
-    klasor.addProduct(QStringLiteral("2812345"), QStringLiteral("BEYAZ PEYNİR"), QStringLiteral("20,00"));
-    klasor.addProduct(QStringLiteral("1000"), QStringLiteral("KİBRİT"), QStringLiteral("0,50"));
-    klasor.addProduct(QStringLiteral("ABC123"), QStringLiteral("KALEM"), QStringLiteral("5,00"));
+    kodluUrunler(klasor);
     klasor.addProduct(QStringLiteral("1234567"), QStringLiteral("DEFTER"), QStringLiteral("15,00"));
     const QString fisno = klasor.value(QStringLiteral("SELECT fis_no FROM FISNO"));
     XMasaustu x(QSize(1366, 768));
