@@ -16,6 +16,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The till of a cashier with every right, shown and active; false when it did not become active.
+bool kasayiAc(anaform &kasa)
+{
+    kasa.HaklariUygula(Haklar::tumu());
+    kasa.kasamizlbl->setText(QStringLiteral("AYŞE"));
+    kasa.show();
+    QApplication::setActiveWindow(&kasa);
+    return QTest::qWaitForWindowActive(&kasa);
+}
+
+} // namespace
+
 class TestSatisUctanUca : public QObject
 {
     Q_OBJECT
@@ -113,11 +127,7 @@ void TestSatisUctanUca::geceYarisi()
                   QStringLiteral("100"), QStringLiteral("16,00"));
     platform::ScriptedScope sp;
     anaform kasa;
-    kasa.HaklariUygula(Haklar::tumu());
-    kasa.kasamizlbl->setText(QStringLiteral("AYŞE"));
-    kasa.show();
-    QApplication::setActiveWindow(&kasa);
-    QVERIFY(QTest::qWaitForWindowActive(&kasa));
+    QVERIFY(kasayiAc(kasa));
 
     const QDate gun(2026, 1, 1);
     const QDateTime anlar[] = {QDateTime(gun.addDays(-1), QTime(23, 59, 59)), QDateTime(gun, QTime(0, 0, 0)),
@@ -245,11 +255,7 @@ void TestSatisUctanUca::teraziTutari()
                           QStringLiteral("10")));
     platform::ScriptedScope sp;
     anaform kasa;
-    kasa.HaklariUygula(Haklar::tumu());
-    kasa.kasamizlbl->setText(QStringLiteral("AYŞE"));
-    kasa.show();
-    QApplication::setActiveWindow(&kasa);
-    QVERIFY(QTest::qWaitForWindowActive(&kasa));
+    QVERIFY(kasayiAc(kasa));
     kasa.Text1->setFocus();
     QTest::keyClicks(kasa.Text1, kod);
     QTest::keyClick(kasa.Text1, Qt::Key_Return);
